@@ -1,0 +1,83 @@
+// The code tables: what each stored code means, where the forms list it and
+// which string of the rudder library's table names it.
+#pragma once
+
+#include "RecordTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace codes {
+
+// Rule sets.
+enum RuleSetCode : Long { kSteelShips = 0, kInland = 1, kCsrBulk = 2, kYachts = 3 };
+// The fixed name of a rule set; empty for an unknown code.
+std::u16string RuleSetName(Long ruleSet);
+
+// Rudder types 1 to 11 (11 is "6 bis").
+constexpr int kRudderTypeCount = 11;
+bool IsRudderType(Long code);
+// List position (0-based) of the general-data form <-> rudder type code.
+Long RudderTypeCode(int listPosition);        // 0 for a position outside 0-10
+int RudderTypeListPosition(Long rudderType);  // -1 for an unknown code
+std::u16string RudderTypeFormEntry(Long rudderType);
+int RudderTypeTextId(Long rudderType);            // 0 for an unknown code
+Integer RudderTypePintleCount(Long rudderType);   // 0 for an unknown code
+bool RudderTypeHasHorn(Long rudderType);
+int RudderTypeAxisCrossings(Long rudderType);     // expected stock-axis crossings of the blade
+bool RudderTypeInScope(Long rudderType, Long ruleSet);
+
+// Coupling types: 1 horizontal flange, 2 cone, 3 vertical flange, 4 continuous stock.
+enum CouplingCode : Long { kHorizontalFlange = 1, kCone = 2, kVerticalFlange = 3, kContinuousStock = 4 };
+int CouplingTypeTextId(Long couplingType);
+bool CouplingUsesFlange(Long couplingType);
+
+// Blade types 1 to 3.
+int BladeTypeTextId(Long bladeType);
+// Blade profiles 1 to 8 (6 single plate).
+constexpr Long kSinglePlateProfile = 6;
+int ProfileTypeTextId(Long profileType);
+// Location of the blade against the propeller 1 to 3.
+int PropellerLocationTextId(Long location);
+
+// Service notations 1 to 24 (22 "Bulk carrier CSR" switches the rule set to 2).
+constexpr Long kBulkCarrierCsr = 22;
+int ServiceNotationTextId(Long notation);  // 500 ("unknown") outside 1-24
+// The inland rule set's wording of a service-notation text.
+std::u16string InlandServiceNotationText(std::u16string text);
+
+// Navigation notations 1 to 5.
+int NavigationTextId(Long navigation);  // 400 ("unknown") outside 1-5
+
+// Inland range: list positions 0 "IN", 1 "IN(X)".
+std::u16string InlandRangeName(Long range);
+
+// Ice classes: two sets, chosen by the inland rule set. The name is
+// fixedPrefix, then the text of textId (none when -1; 0 is the missing text
+// "Res #0" of an unknown steel-ship code), then suffix.
+struct IceClassName {
+    std::u16string fixedPrefix;
+    int textId = -1;
+    std::u16string suffix;
+};
+IceClassName IceClassNameOf(Long iceClass, bool inlandRules);
+constexpr Long kInlandIceCodes[] = {0, 1, 20, 21, 22};
+
+// Material types 0 to 4.
+int MaterialTypeTextId(Long type);       // 0 outside 0-4
+int MaterialShortNameTextId(Long type);  // 0 outside 0-4
+
+// Bearing materials 1 to 4.
+int BearingMaterialTextId(Long bearingMaterial);
+
+// Stiffener orientation: 0 none, 1 horizontal, 2 vertical, 3 almost vertical.
+enum StiffenerOrientation : Long { kNoOrientation = 0, kHorizontal = 1, kVertical = 2, kAlmostVertical = 3 };
+int StiffenerOrientationTextId(Long orientation);  // 0 for none or unknown
+
+// Plate reinforcement types 0 to 11.
+int ReinforcementTextId(Long reinforcement);
+
+// Blade section location 1 to 3.
+int SectionLocationTextId(Long location);
+
+}  // namespace codes

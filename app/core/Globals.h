@@ -1,0 +1,40 @@
+// The program-wide state of the project core: the open project, its undo
+// snapshot, the drawing options and the flags every module reads. One
+// instance each for the whole run, on the user-interface thread.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "TY_TraceInfo.h"
+
+#include <QString>
+
+struct TY_PathSettings {
+    QString RudderPath;  // folders end with one separator
+    QString WorkPath;
+    QString DosDBPath;
+    QString CurrentDB;   // the open data file, empty for none
+    Integer BAKFile = 0; // non-zero keeps a ".bak" copy on save
+};
+
+// Mouse modes of the drawing windows.
+enum MouseModeCode : Long { kMouseNormal = 1, kMouseZoom = 2 };
+
+extern TY_Rudder Project;
+extern TY_Rudder UndoCopy;
+extern QString UndoLabel;
+extern TY_PathSettings PathSettings;
+extern TY_TraceInfo TraceInfo;
+extern TY_TraceInfo PrintTraceInfo;
+extern Fixed<Integer, 1, 10> CalcFlags;  // element 6: blade geometry prepared
+extern Boolean IsModified;
+extern Boolean IsInlandRules;
+extern Boolean IsCSRRules;
+extern Boolean IsYachtRules;
+extern Long MouseMode;
+extern Long MouseState2;  // the drawing windows' second mouse-state value
+extern Boolean IsFillingControls;
+extern Boolean DebugMode;
+extern QString TabSep;  // the data file's field separator
+
+// Sets IsInlandRules, IsCSRRules and IsYachtRules from a rule set code.
+void SetRuleFlags(Long ruleSet);
