@@ -1,0 +1,72 @@
+#include "UiServices.h"
+
+#include <cstdlib>
+
+namespace {
+
+UiServices silentUi;
+UiServices* installedUi = nullptr;
+
+} // namespace
+
+MsgAnswer DefaultAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Yes;
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel:
+        break;
+    }
+    return MsgAnswer::Ok;
+}
+
+void UiServices::PostErrorLine(const QString&) {}
+
+void UiServices::ClearErrorList() {}
+
+void UiServices::ShowStatusText(const QString&) {}
+
+MsgAnswer UiServices::MessageBox(const QString&, const QString&, MsgButtons buttons, MsgIcon)
+{
+    return DefaultAnswer(buttons);
+}
+
+std::optional<QString> UiServices::PromptText(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+QString UiServices::PromptFileName(const QString&, const QString&, const QString&, const QString&,
+                                   bool)
+{
+    return {};
+}
+
+void UiServices::DoEvents() {}
+
+void UiServices::SetCursorShape(CursorShape) {}
+
+void UiServices::RefreshMenuToolBar() {}
+
+void UiServices::RefreshMenuButt4Results(Boolean, Boolean) {}
+
+void UiServices::RefreshCurrentGraphic() {}
+
+void UiServices::AffectConeKeyVals() {}
+
+void UiServices::EndProgram()
+{
+    std::exit(EXIT_FAILURE);
+}
+
+UiServices& Ui()
+{
+    return installedUi ? *installedUi : silentUi;
+}
+
+void InstallUi(UiServices* services)
+{
+    installedUi = services;
+}
