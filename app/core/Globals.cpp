@@ -4,6 +4,7 @@
 
 TY_Rudder Project;
 TY_Rudder UndoCopy;
+TY_ResRudder Results;
 QString UndoLabel;
 TY_PathSettings PathSettings;
 TY_TraceInfo TraceInfo;

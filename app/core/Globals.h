@@ -5,6 +5,7 @@
 
 #include "TY_Rudder.h"
 #include "TY_TraceInfo.h"
+#include "core/results/TY_ResRudder.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ enum MouseModeCode : Long { kMouseNormal = 1, kMouseZoom = 2 };
 
 extern TY_Rudder Project;
 extern TY_Rudder UndoCopy;
+extern TY_ResRudder Results;  // the last computation run
 extern QString UndoLabel;
 extern TY_PathSettings PathSettings;
 extern TY_TraceInfo TraceInfo;
