@@ -48,6 +48,27 @@ void UiServices::DoEvents() {}
 
 void UiServices::SetCursorShape(CursorShape) {}
 
+// The classic desktop colours, for runs without a window.
+Long UiServices::SystemColor(SystemColorRole role)
+{
+    switch (role) {
+    case SystemColorRole::ButtonShadow:
+        return 0x808080;
+    case SystemColorRole::ButtonFace:
+        return 0xC0C0C0;
+    case SystemColorRole::ButtonText:
+        return 0x000000;
+    case SystemColorRole::Window:
+        break;
+    }
+    return 0xFFFFFF;
+}
+
+bool UiServices::OpenUrl(const QString&)
+{
+    return false;
+}
+
 void UiServices::RefreshMenuToolBar() {}
 
 void UiServices::RefreshMenuButt4Results(Boolean, Boolean) {}

@@ -8,6 +8,9 @@
 // The base class is itself the silent implementation used when nothing is
 // installed: it shows nothing, answers every message box with its default
 // button (Ok, or Yes), cancels every prompt and ends the program on request.
+//
+// Texts handed to message boxes break their lines with carriage returns
+// (character 13), as the message templates produce them.
 #pragma once
 
 #include "RecordTypes.h"
@@ -25,6 +28,9 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 enum class CursorShape { Default, Hourglass };
+
+// System colours the core asks for (drawing colour defaults, picture colours).
+enum class SystemColorRole { ButtonShadow, ButtonFace, ButtonText, Window };
 
 // The default button of a message box: the one the silent implementation presses.
 MsgAnswer DefaultAnswer(MsgButtons buttons);
@@ -57,6 +63,11 @@ public:
     // Lets pending window events through once.
     virtual void DoEvents();
     virtual void SetCursorShape(CursorShape shape);
+    // A system colour as red + 256 x green + 65536 x blue.
+    virtual Long SystemColor(SystemColorRole role);
+    // Opens a link (such as a "mailto:" link) with the desktop's program for
+    // it; true when the desktop accepted it.
+    virtual bool OpenUrl(const QString& url);
 
     // Enables the object menus and toolbar buttons from the project record
     // and sets its HasHorn, HasDCModel and IsSinglePlate flags.

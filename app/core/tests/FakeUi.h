@@ -31,6 +31,7 @@ public:
     QStringList statusTexts;    // every status text shown
     std::vector<Box> boxes;     // every message box shown
     int endProgramCalls = 0;
+    bool openUrlAnswer = true;  // what OpenUrl answers
 
     std::deque<MsgAnswer> boxAnswers;    // script for MessageBox
     std::deque<QString> promptAnswers;   // script for PromptText; a null QString cancels
@@ -102,6 +103,17 @@ public:
     {
         calls << (shape == CursorShape::Hourglass ? "SetCursorShape: hourglass"
                                                   : "SetCursorShape: default");
+    }
+
+    Long SystemColor(SystemColorRole role) override
+    {
+        return UiServices::SystemColor(role);
+    }
+
+    bool OpenUrl(const QString& url) override
+    {
+        calls << "OpenUrl: " + url;
+        return openUrlAnswer;
     }
 
     void RefreshMenuToolBar() override { calls << "RefreshMenuToolBar"; }
