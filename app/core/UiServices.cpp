@@ -38,12 +38,6 @@ std::optional<QString> UiServices::PromptText(const QString&, const QString&, co
     return std::nullopt;
 }
 
-QString UiServices::PromptFileName(const QString&, const QString&, const QString&, const QString&,
-                                   bool)
-{
-    return {};
-}
-
 void UiServices::DoEvents() {}
 
 void UiServices::SetCursorShape(CursorShape) {}

@@ -54,11 +54,6 @@ public:
     // Asks for a line of text; no value when the user cancels.
     virtual std::optional<QString> PromptText(const QString& prompt, const QString& title,
                                               const QString& initialText);
-    // The open (save false) or save (save true) file dialog. The filter is a
-    // text of pairs, a description and a pattern, each followed by "|".
-    // Returns the chosen path, or the empty text when cancelled.
-    virtual QString PromptFileName(const QString& defaultExtension, const QString& filter,
-                                   const QString& initialName, const QString& title, bool save);
 
     // Lets pending window events through once.
     virtual void DoEvents();

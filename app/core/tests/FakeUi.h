@@ -3,9 +3,9 @@
 // Constructing a FakeUi installs it; destroying it puts the silent services
 // back. Every call is recorded in `calls` as one line ("Name: argument|...");
 // the error list and the status texts are also kept as the window would hold
-// them. Message boxes, prompts and file dialogs take their answers from the
-// scripts, in order; with a script empty a box gets its default button, a
-// prompt and a file dialog are cancelled.
+// them. Message boxes and prompts take their answers from the scripts, in
+// order; with a script empty a box gets its default button and a prompt is
+// cancelled.
 #pragma once
 
 #include "core/UiServices.h"
@@ -35,7 +35,6 @@ public:
 
     std::deque<MsgAnswer> boxAnswers;    // script for MessageBox
     std::deque<QString> promptAnswers;   // script for PromptText; a null QString cancels
-    std::deque<QString> fileNameAnswers; // script for PromptFileName
 
     FakeUi() { InstallUi(this); }
     ~FakeUi() override { InstallUi(nullptr); }
@@ -82,18 +81,6 @@ public:
         promptAnswers.pop_front();
         if (answer.isNull())
             return std::nullopt;
-        return answer;
-    }
-
-    QString PromptFileName(const QString& defaultExtension, const QString& filter,
-                           const QString& initialName, const QString& title, bool save) override
-    {
-        calls << "PromptFileName: " + defaultExtension + "|" + filter + "|" + initialName + "|"
-                     + title + "|" + (save ? "save" : "open");
-        if (fileNameAnswers.empty())
-            return {};
-        QString answer = fileNameAnswers.front();
-        fileNameAnswers.pop_front();
         return answer;
     }
 

@@ -10,7 +10,6 @@ TEST(UiServices, SilentServicesAnswerTheDefaultButton)
     EXPECT_EQ(ui.MessageBox("t", "c", MsgButtons::YesNo, MsgIcon::None), MsgAnswer::Yes);
     EXPECT_EQ(ui.MessageBox("t", "c", MsgButtons::YesNoCancel, MsgIcon::None), MsgAnswer::Yes);
     EXPECT_FALSE(ui.PromptText("p", "t", "x").has_value());
-    EXPECT_TRUE(ui.PromptFileName("rud", "", "", "", false).isEmpty());
 }
 
 TEST(UiServices, FakeIsInstalledWhileItLives)
