@@ -1,0 +1,17 @@
+// The whole solution of one beam, as CBeam runs it.
+#pragma once
+
+#include "BeamRecords.h"
+
+#include <cstdint>
+
+namespace stavik {
+
+// Solves the beam and writes the results of every span and station: 1 when
+// solved, 0 with the records untouched when there is no span, the arrays are
+// shorter than the counts say, a spring column lies outside the model, or the
+// system cannot be solved (the beam is a mechanism, or a stiffness or spring
+// makes it unstable). All working memory lives within the call.
+int16_t SolveBeam(BeamInput& input);
+
+}  // namespace stavik

@@ -1,0 +1,21 @@
+# Compares the symbols a shared library defines for the dynamic linker with
+# the expected list. Arguments: LIBRARY (path), EXPECTED (names).
+execute_process(COMMAND nm -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(exported "")
+foreach(line ${lines})
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  if(name)
+    list(APPEND exported ${name})
+  endif()
+endforeach()
+list(SORT exported)
+set(expected ${EXPECTED})
+list(SORT expected)
+if(NOT exported STREQUAL expected)
+  message(FATAL_ERROR "exported: ${exported}; expected: ${expected}")
+endif()
