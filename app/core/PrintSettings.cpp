@@ -1,0 +1,3 @@
+#include "PrintSettings.h"
+
+TY_PrintSettings PrintSettings;
