@@ -1,0 +1,156 @@
+#include "LegacyImport.h"
+
+#include "CodeTables.h"
+#include "Dll_Ledrin.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kMaxContourNodes = 20;
+constexpr int kStockMaterialEntry = 1;
+constexpr int kBladeMaterialEntry = 2;
+
+// The legacy texts are single-byte; each byte becomes the character of the
+// same number, and all of the text is kept, trailing blanks included.
+std::u16string WideText(std::string_view text)
+{
+    std::u16string wide;
+    for (char c : text)
+        wide.push_back(char16_t(static_cast<unsigned char>(c)));
+    return wide;
+}
+
+Long NavigationOf(Integer code, Long current)
+{
+    switch (code) {
+    case 1: return 1;
+    case 2: return 4;
+    case 3: return 5;
+    case 4: return 4;
+    case 5: return 4;
+    case 6: return 5;
+    default: return current;
+    }
+}
+
+// Ice class 5 of the old program is no ice class.
+Long IceClassOf(Integer code)
+{
+    return code == 5 ? 0 : code;
+}
+
+Long RudderTypeOf(Integer legacyType, Long current)
+{
+    switch (legacyType) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 4;
+    case 4: return 5;
+    case 5: return 6;
+    case 6: return 7;
+    case 7: return 7;
+    case 8: return 3;
+    default: return current;
+    }
+}
+
+Long CouplingTypeOf(Integer code, Long current)
+{
+    switch (code) {
+    case 1: return codes::kHorizontalFlange;
+    case 2: return codes::kCone;
+    case 3: return codes::kContinuousStock;
+    default: return current;
+    }
+}
+
+Long MaterialOf(const LegacyRudderRecord& legacy, int entry, ColMat& materials)
+{
+    return FindOrAddMaterial(materials, legacy.MaterialType(entry), legacy.MaterialValue(entry, 1),
+                             legacy.MaterialValue(entry, 2), legacy.MaterialValue(entry, 3),
+                             legacy.MaterialValue(entry, 4));
+}
+
+void MapShipData(const LegacyRudderRecord& legacy, TY_ShipData& ship)
+{
+    ship.IsRudderData = kTrue;
+    SetText(ship.ShipName, WideText(legacy.GeneralLine(1).View()));
+    SetText(ship.Builder, WideText(legacy.GeneralLine(2).View()));
+    SetText(ship.JobDescription, WideText(legacy.GeneralLine(4).View()));
+    ship.ServiceNotation = legacy.GeneralCode(1);
+    ship.Navigation = NavigationOf(legacy.GeneralCode(2), ship.Navigation);
+    ship.Length = legacy.GeneralReal(1);
+    ship.Draught = legacy.GeneralReal(6);
+    ship.AhSpeed = legacy.GeneralReal(10);
+    ship.AsSpeed = legacy.GeneralReal(21);
+    ship.IceClass = IceClassOf(legacy.GeneralCode(10));
+}
+
+// Both bearings are a tenth of the second bearing value high; the lower one's
+// midspan lies that height above the first value, the upper one's the second
+// value above it. Single precision, in this order.
+void MapStockBearings(const LegacyRudderRecord& legacy, TY_RudderData& data)
+{
+    const Single b1 = legacy.BearingReal(1);
+    const Single b2 = legacy.BearingReal(2);
+    data.HBear(1) = b2 / 10;
+    data.HBear(2) = data.HBear(1);
+    data.ZMid(1) = b1 + data.HBear(1);
+    data.ZMid(2) = data.ZMid(1) + b2;
+}
+
+// The contour's nodes, closed by a copy of the first one. A count outside
+// what the record holds is taken as the nearest count it can hold.
+void MapContour(const LegacyRudderRecord& legacy, TY_BladeContour& contour)
+{
+    const int count = std::clamp<int>(legacy.ContourCount, 0, kMaxContourNodes);
+    contour.Nodes.ReDim(1, count + 1);
+    for (int i = 1; i <= count; ++i)
+        contour.Nodes(i) = TY_PointUV{legacy.Contour(i, 1), legacy.Contour(i, 2)};
+    contour.Nodes(count + 1) = contour.Nodes(1);
+}
+
+}  // namespace
+
+void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder)
+{
+    MapShipData(legacy, rudder.ShipData);
+
+    TY_RudderData& data = rudder.RudderData;
+    data.eRudderType = RudderTypeOf(legacy.LegacyRudderType, data.eRudderType);
+    data.eCouplingType = CouplingTypeOf(legacy.CouplingCode, data.eCouplingType);
+    data.eBladType = legacy.BladeTypeCode;
+    data.Propeller = legacy.PropellerCode;
+    data.X = legacy.StockReal(1);
+    MapStockBearings(legacy, data);
+
+    ColMat& materials = rudder.ShipData.Materials.Get();
+    data.iMat = MaterialOf(legacy, kStockMaterialEntry, materials);
+    data.Shaft.a = legacy.ShaftReal(1);
+    data.Shaft.b = legacy.ShaftReal(2);
+    data.Shaft.l = legacy.ShaftReal(3);
+    data.Shaft.d = legacy.ShaftReal(4);
+    data.Blade.Contour.iMat = MaterialOf(legacy, kBladeMaterialEntry, materials);
+    MapContour(legacy, data.Blade.Contour);
+}
+
+LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder)
+{
+    auto legacy = std::make_unique<LegacyRudderRecord>();
+    std::memset(static_cast<void*>(legacy.get()), 0, sizeof(LegacyRudderRecord));
+    int16_t status = 0;
+    const QByteArray name = QFile::encodeName(path);
+    dll::importrudder(name.constData(), legacy.get(), &status);
+
+    const auto result = static_cast<LegacyImportStatus>(status);
+    if (result != LegacyImportStatus::FileMissing)
+        MapLegacyRecord(*legacy, rudder);
+    return result;
+}
