@@ -25,4 +25,17 @@ TEST(RudderBinding, DataVersionAndCentroid)
     EXPECT_EQ(centre, (TY_PointUV{1.0f, 0.5f}));
 }
 
+TEST(RudderBinding, DrawingExportsAreFoundAndRefuseAMissingTarget)
+{
+    TY_RudderData rudder;
+    TY_TraceInfo options;
+    TitleBlock title;
+    EXPECT_EQ(dll::TraceBlade(nullptr, &rudder, 1, 1, &options), 0);
+    EXPECT_EQ(dll::TraceBladeSect(nullptr, &rudder, 1, 1, &options), 0);
+    EXPECT_EQ(dll::TraceFlangeCoupling(nullptr, &rudder, 1, 1, &options), 0);
+    EXPECT_EQ(dll::PrintDrawingData(nullptr, &rudder, &options, &title, 0, 0, 1, 1, 0, 0, 2), 0);
+    EXPECT_EQ(dll::ScaleWindow(nullptr, nullptr, 0, 0, 1, 1, 200), 0);
+    EXPECT_EQ(dll::Cartouche(nullptr, &title, 0, 0, 0, 0), 0);
+}
+
 }  // namespace

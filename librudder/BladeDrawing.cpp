@@ -1,0 +1,231 @@
+#include "BladeDrawing.h"
+
+#include <vector>
+
+#include "DrawPrimitives.h"
+#include "GravityCenter.h"
+#include "ViewAxes.h"
+
+namespace rudder {
+
+namespace {
+
+bool HasClosedBearing(Long rudderType)
+{
+    return rudderType == 9 || rudderType == 10;
+}
+
+bool HasHornStep(Long rudderType)
+{
+    return rudderType == 4 || rudderType == 8 || rudderType == 9 || rudderType == 10;
+}
+
+// Zone z filled and outlined, masked over what lies below on the screen and
+// merged on a printer, with its number at its centroid.
+void DrawPlateZone(View& view, const ZArray<TY_Plate>& plates, QColor colour, int z, bool numbers,
+                   bool printer)
+{
+    if (z == 0 || !plates.InBounds(z))
+        return;
+    const ZArray<TY_PointUV>& polygon = plates(z).Polygon;
+    if (!polygon.IsDim())
+        return;
+    QPolygon points;
+    for (int i = polygon.LBound(); i < polygon.UBound(); ++i)
+        points << QPoint(view.L(polygon(i).u), view.L(polygon(i).v));
+    if (points.size() < 3)
+        return;
+    DeviceContext& dc = view.dc;
+    {
+        KeepTools keep(dc);
+        const QPainter::CompositionMode mode = dc.Painter().compositionMode();
+        dc.SetPen(colour, 0);
+        dc.SetBrush(colour);
+        dc.SetRasterOp(printer ? RasterOp::MergePen : RasterOp::MaskPen);
+        dc.Polygon(points);
+        dc.Painter().setCompositionMode(mode);
+    }
+    TY_PointUV centre;
+    Single area = 0;
+    // A zone without area has no centroid, so no place for its number.
+    if (numbers && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area))
+        dc.TextOut(view.L(centre.u), view.L(centre.v) + 5 * view.u, QString::number(z));
+}
+
+void DrawPlateZones(View& view, const TY_Blade& blade)
+{
+    const TY_TraceInfo& o = view.options;
+    const ZArray<TY_Plate>& plates = blade.Plates;
+    const bool printer = o.Style.ForPrinter != 0;
+    const QColor highlight = view.Colour(11);
+    KeepTextColour keepColour(view.dc);
+    KeepTools keep(view.dc);
+    view.dc.SetTextColour(kOutlineColour);
+    view.SetFont(kWeightNormal);
+    const ZArray<Integer>& selection = o.Style.SelectedPlates;
+    for (int z = plates.LBound(); z <= plates.UBound(); ++z) {
+        if (o.Style.UseSelection && selection.IsDim()) {
+            // Drawn once per entry: white passes change nothing under the
+            // mask, a matching entry tints the zone.
+            for (int k = selection.LBound(); k <= selection.UBound(); ++k) {
+                const bool lit = selection(k) == z && !printer;
+                DrawPlateZone(view, plates, lit ? highlight : kWhite, z, o.ShowPlateNumbers, printer);
+            }
+        } else if (o.Style.UseSelection) {
+            DrawPlateZone(view, plates, kWhite, z, o.ShowPlateNumbers, printer);
+        } else {
+            const bool lit = z == blade.CurPlate && !printer;
+            DrawPlateZone(view, plates, lit ? highlight : kWhite, z, o.ShowPlateNumbers, printer);
+        }
+    }
+}
+
+// The drawn segments of one stiffener, with its number at the first of them.
+void DrawStiffener(View& view, const TY_Stiffener& stiffener, int number, QColor colour, int width)
+{
+    const ZArray<TY_PointUV>& points = stiffener.CutPoints;
+    if (!points.IsDim() || points.UBound() < 2)
+        return;
+    DeviceContext& dc = view.dc;
+    KeepTextColour keepColour(dc);
+    KeepTools keep(dc);
+    view.SetFont(kWeightNormal);
+    bool numbered = false;
+    for (int i = points.LBound() + 1; i <= points.UBound(); ++i) {
+        const bool drawn = stiffener.CutData.InBounds(i - 1) && stiffener.CutData(i - 1) != 0;
+        if (!drawn)
+            continue;
+        const TY_PointUV& from = points(i - 1);
+        DrawWorldLine(view, points(i), colour, from.u, from.v, Qt::SolidLine, width);
+        if (!numbered && view.options.ShowStiffenerNumbers) {
+            dc.SetTextColour(colour);
+            dc.SetTextAlign(kAlignBaseline);
+            dc.TextOut(view.L(from.u) + 4 * view.u, view.L(from.v) + 2 * view.u, QString::number(number));
+        }
+        numbered = true;
+    }
+}
+
+void DrawStiffeners(View& view, const TY_Blade& blade)
+{
+    const ZArray<TY_Stiffener>& stiffeners = blade.Stiffeners;
+    const QColor c6 = view.Colour(6);
+    KeepTools keep(view.dc);
+    view.dc.SetPen(c6, 0);
+    view.dc.SetBrush(c6);
+    for (int i = stiffeners.LBound(); i <= stiffeners.UBound(); ++i)
+        DrawStiffener(view, stiffeners(i), i, c6, 1);
+    const int current = blade.CurStiffener;
+    if (current != 0 && view.options.ShowStiffenerNumbers && stiffeners.InBounds(current))
+        DrawStiffener(view, stiffeners(current), current, view.Colour(8), 2);
+}
+
+// A level line from rightX - 45u to leftX, labelled "S n" near its right end.
+void DrawSectionMark(View& view, Single z, int leftX, int rightX, int number, QColor colour, int width,
+                     bool label)
+{
+    const Single s = Single(view.S);
+    const int y = view.L(z);
+    const TY_PointUV to{Single(leftX) / s, z};
+    DrawWorldLine(view, to, colour, Single(rightX - 45 * view.u) / s, z, Qt::SolidLine, width);
+    if (!label)
+        return;
+    view.dc.SetTextColour(colour);
+    view.dc.SetTextAlign(kAlignBaseline);
+    view.dc.TextOut(rightX - 40 * view.u, y - 3 * view.u, QString("S %1").arg(number));
+}
+
+// Every level in colour 6, then the current one (0: none) again in colour 8.
+void DrawSectionLevels(View& view, const std::vector<Single>& levels, int leftX, int rightX, bool label,
+                       int current)
+{
+    const QColor c6 = view.Colour(6);
+    for (size_t i = 0; i < levels.size(); ++i)
+        DrawSectionMark(view, levels[i], leftX, rightX, int(i) + 1, c6, 1, label);
+    if (current >= 1 && current <= int(levels.size()) && label)
+        DrawSectionMark(view, levels[size_t(current) - 1], leftX, rightX, current, view.Colour(8), 2, label);
+}
+
+std::vector<Single> BladeSectionLevels(const ZArray<TY_BladeSection>& sections)
+{
+    std::vector<Single> levels;
+    for (const TY_BladeSection& s : sections)
+        levels.push_back(s.z);
+    return levels;
+}
+
+std::vector<Single> HornSectionLevels(const ZArray<TY_HornSectionH>& sections)
+{
+    std::vector<Single> levels;
+    for (const TY_HornSectionH& s : sections)
+        levels.push_back(s.ZLoc);
+    return levels;
+}
+
+void DrawLevels(View& view, const std::vector<Single>& levels, int leftX, int rightX, bool label, int current)
+{
+    KeepTextColour keepColour(view.dc);
+    KeepTools keep(view.dc);
+    view.dc.SetTextColour(kOutlineColour);
+    view.SetFont(kWeightNormal);
+    DrawSectionLevels(view, levels, leftX, rightX, label, current);
+}
+
+void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
+{
+    const TY_HornData& horn = rudder.Horn;
+    int zc = 0;
+    if (horn.HornSectH.InBounds(horn.CurHornSection))
+        zc = view.L(horn.HornSectH(horn.CurHornSection).ZLoc);
+    KeepTools keep(view.dc);
+    view.SetFont(kWeightNormal);
+    DrawDimensionLines(view, HasHornStep(rudder.eRudderType), horn, rudder.Blade.Contour.HCutLow,
+                       kOutlineColour, view.Colour(8), viewHeight, zc);
+}
+
+void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single viewHeight)
+{
+    const TY_TraceInfo& o = view.options;
+    const TY_Blade& blade = rudder.Blade;
+    const TY_HornData& horn = rudder.Horn;
+    const QRect window = view.dc.Window();
+
+    if (view.ShowsAxes())
+        DrawBladeAxes(view, rudder, viewWidth, viewHeight, HasClosedBearing(rudder.eRudderType),
+                      view.Colour(1));
+    if (o.ShowPlates && blade.Plates.IsDim())
+        DrawPlateZones(view, blade);
+    if (o.ShowStiffeners && blade.Stiffeners.IsDim())
+        DrawStiffeners(view, blade);
+
+    const ZArray<TY_PointUV>& contour = blade.Contour.Nodes;
+    if (o.ShowOutline)
+        DrawNodePolyline(view, contour);
+    if (o.ShowNodeMarks || o.ShowNodeNumbers)
+        DrawNodeMarkers(view, contour, blade.Contour.CurNode);
+
+    if (o.ShowBladeLevels && blade.Sections.IsDim()) {
+        const int m = Trunc(Single(view.S) * o.Style.DrawingUnit * 2);
+        DrawLevels(view, BladeSectionLevels(blade.Sections), window.x() + 6 * m,
+                   window.x() + window.width() - 6 * m, o.ShowBladeLevelLabels, blade.CurSection);
+    }
+    if (horn.d == 0)
+        return;
+    if (o.ShowHornDimensions)
+        DrawHornSketch(view, rudder, viewHeight);
+    if (o.ShowHornLevels && horn.HornSectH.IsDim()) {
+        const int p = Trunc(o.Style.DrawingUnit * viewHeight * Single(view.S));
+        DrawLevels(view, HornSectionLevels(horn.HornSectH), window.x() + p, window.x() + window.width() - p,
+                   o.ShowHornLevelLabels, horn.CurHornSection);
+    }
+}
+
+}  // namespace
+
+Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
+                    TY_TraceInfo* options)
+{
+    return DrawView(painter, options, 2, [&](View& view) { DrawBlade(view, rudder, viewWidth, viewHeight); });
+}
+
+}  // namespace rudder

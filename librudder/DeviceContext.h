@@ -1,0 +1,120 @@
+// The drawing target of the views: a QPainter with the state a drawing
+// routine expects of a device context besides its pen, brush and font.
+//
+// Logical units are those of the painter's window (the views use 1/S metre
+// with y growing upward: a negative window height). Texts are written
+// upright whatever the mapping, at a size given in device terms, so that a
+// drawing reads the same on screen and on paper.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include "RecordTypes.h"
+
+namespace rudder {
+
+// A colour as the records hold it: 0x00BBGGRR, red in the low byte.
+QColor ColourOf(Long rgb);
+
+// Where a text stands against its reference point.
+enum TextAlign : int {
+    kAlignLeft = 0,
+    kAlignRight = 2,
+    kAlignCenter = 6,
+    kAlignTop = 0,
+    kAlignBottom = 8,
+    kAlignBaseline = 24,
+};
+
+// How a filled shape combines with what lies below it.
+enum class RasterOp { CopyPen, MaskPen, MergePen };
+
+// Font weights: 0 lets the font choose (normal), 400 normal, 700 bold.
+constexpr int kWeightDontCare = 0;
+constexpr int kWeightNormal = 400;
+constexpr int kWeightBold = 700;
+
+class DeviceContext {
+public:
+    explicit DeviceContext(QPainter& painter);
+
+    QPainter& Painter() { return painter_; }
+
+    // The window (logical origin and extent) and the device units per
+    // logical unit along each axis.
+    QRect Window() const { return painter_.window(); }
+    double DeviceUnitsPerLogicalX() const;
+    double DeviceUnitsPerLogicalY() const;
+
+    // A pen of the style, the colour and a width in logical units (0: the
+    // thinnest line of the device).
+    void SetPen(QColor colour, int width = 0, Qt::PenStyle style = Qt::SolidLine);
+    void SetBrush(QColor colour);
+    // A font of the face (empty: the default face) and weight; height in
+    // logical units, 0 for the default text size of the device.
+    void SetFont(const QString& face, int weight, int height = 0);
+
+    QColor TextColour() const { return textColour_; }
+    void SetTextColour(QColor colour) { textColour_ = colour; }
+    void SetTextAlign(int align) { textAlign_ = align; }
+
+    void SetRasterOp(RasterOp op);
+
+    void MoveTo(int x, int y) { position_ = QPoint(x, y); }
+    void LineTo(int x, int y);
+    void Line(int x1, int y1, int x2, int y2);
+    // Filled with the brush and outlined with the pen: the box between two
+    // corners, the ellipse in such a box, a polygon.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(double x1, double y1, double x2, double y2);
+    void Polygon(const QPolygon& points);
+    // Single device pixels in the colour.
+    void SetPixels(const QPolygon& points, QColor colour);
+
+    // Writes the text in the text colour, placed by the text alignment.
+    void TextOut(int x, int y, const QString& text);
+    // Width and height of the text in the current font, in logical units.
+    QSize TextExtent(const QString& text) const;
+    // Average character width of the current font, in logical units.
+    int AverageCharWidth() const;
+
+private:
+    QPainter& painter_;
+    QColor textColour_ = Qt::black;
+    int textAlign_ = kAlignLeft | kAlignTop;
+    QPoint position_;
+};
+
+// Puts back the pen, brush and font a routine found selected.
+class KeepTools {
+public:
+    explicit KeepTools(DeviceContext& dc);
+    ~KeepTools();
+    KeepTools(const KeepTools&) = delete;
+    KeepTools& operator=(const KeepTools&) = delete;
+
+private:
+    QPainter& painter_;
+    QPen pen_;
+    QBrush brush_;
+    QFont font_;
+};
+
+// Puts back the text colour a routine found set.
+class KeepTextColour {
+public:
+    explicit KeepTextColour(DeviceContext& dc) : dc_(dc), colour_(dc.TextColour()) {}
+    ~KeepTextColour() { dc_.SetTextColour(colour_); }
+    KeepTextColour(const KeepTextColour&) = delete;
+    KeepTextColour& operator=(const KeepTextColour&) = delete;
+
+private:
+    DeviceContext& dc_;
+    QColor colour_;
+};
+
+}  // namespace rudder

@@ -1,0 +1,46 @@
+// The drawing primitives the views share: world lines, node markers with
+// numbers that keep clear of each other, arrowheads, graduations and the
+// bearing and coupling symbols of the blade axes.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "ViewFrame.h"
+
+namespace rudder {
+
+// A line from (fromX, fromY) to the point, both in metres.
+void DrawWorldLine(View& view, const TY_PointUV& to, QColor colour, Single fromX, Single fromY,
+                   Qt::PenStyle style, int width);
+
+// The nodes joined in order, thin and near black.
+void DrawNodePolyline(View& view, const ZArray<TY_PointUV>& nodes);
+
+// A square marker at the point (and at its mirror image in the section
+// views) and, when asked, its number at a free place nearby.
+void DrawNodeMarker(View& view, const TY_PointUV& point, bool withNumber, int number, QColor colour);
+
+// Markers and numbers of the nodes as the options ask, then the current
+// node (0: none) once more in colour 3.
+void DrawNodeMarkers(View& view, const ZArray<TY_PointUV>& nodes, int current);
+
+enum class Arrow { Up, Down, Left, Right };
+
+// Two strokes from the tip (x, y), A = trunc(w / 80) along and B =
+// trunc(h / 50) across, with the current pen.
+void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int h);
+
+// Axis graduations with the current pen and text alignment: whole metres
+// written every step, ticks every metre.
+void DrawScaleNumbersX(View& view, int step, int right, int left, int y);
+void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
+void DrawTicksX(View& view, int right, int left, int y);
+void DrawTicksY(View& view, int top, int bottom, int x);
+
+// Symbols on the stock axis for a left edge x, width w, centre level y,
+// height h and tick t, with the current pen and a dash-dot centre line in
+// the axes colour.
+void DrawBearingSymbol(View& view, int x, int w, int y, int h, int t, QColor axesColour);
+void DrawBearingSymbolBox(View& view, int x, int w, int y, int h, int t, QColor axesColour);
+void DrawCouplingSymbol(View& view, int x, int w, int y, int h, int t, QColor axesColour);
+
+}  // namespace rudder

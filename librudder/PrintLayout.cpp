@@ -1,0 +1,171 @@
+#include "PrintLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BladeDrawing.h"
+#include "CouplingDrawing.h"
+#include "SectionDrawing.h"
+#include "ViewFrame.h"
+
+namespace rudder {
+
+namespace {
+
+// A world box in metres.
+struct Box {
+    Single left = 0;
+    Single right = 0;
+    Single bottom = 0;
+    Single top = 0;
+};
+
+// Sets the window and viewport of the painter, keeping the viewport's
+// origin; false, changing nothing, when an extent is 0.
+bool SetMapping(QPainter& painter, const QRect& window, const QSize& viewport)
+{
+    if (window.width() == 0 || window.height() == 0 || viewport.width() == 0 || viewport.height() == 0)
+        return false;
+    const QPoint viewportOrigin = painter.viewport().topLeft();
+    painter.setWindow(window);
+    painter.setViewport(QRect(viewportOrigin, viewport));
+    return true;
+}
+
+// Maps the view of the drawing type onto the drawing area with equal scales
+// on both axes: the box's top-left corner at the area's top-left corner,
+// shifted by (30 pageX, 25 pageY) device units, y growing upward. Returns
+// the height to hand to a section view (0 for the others). A degenerate box
+// leaves the mapping as it was.
+Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1, Single size2,
+                      Long areaWidth, Long areaHeight, const TY_RudderData& rudder, const TY_TraceInfo& options)
+{
+    Single h = 0;
+    int aw = areaWidth;
+    int ah = areaHeight * 9 / 10;
+    if (areaWidth == 0 || areaHeight == 0) {
+        aw = painter.device()->width();
+        ah = painter.device()->height();
+    }
+    const Single X = rudder.X;
+    Box box;
+    Single kx = 0;
+    Single ky = 0;
+    if (type == kBladeDrawing) {
+        const Single w = std::max(1.2f * size1, 1.0f);
+        const Single margin = Single(ah) * options.Style.DrawingUnit / 20;
+        box.left = X - 0.8f * w;
+        box.right = box.left + w;
+        box.bottom = std::min({rudder.Blade.Contour.ZMin, rudder.ZMid(1), rudder.ZMid(2)}) - margin;
+        box.top = std::max({rudder.Blade.Contour.ZMax, size2, rudder.ZMid(1), rudder.ZMid(2)}) + margin;
+        kx = Single(aw) / w;
+        ky = Single(ah) / std::fabs(box.top - box.bottom);
+    } else if (type == kBladeSectionDrawing || type == kHornSectionDrawing) {
+        const Single w = std::max(2 * size1, 3.0f);
+        kx = Single(aw) / w;
+        ky = Single(ah) / w;
+        if (type == kBladeSectionDrawing) {
+            box = Box{X - 0.65f * w, X - 0.65f * w + w, -w / 2, w / 2};
+            h = w;
+        } else {
+            box = Box{X, X + w, -Single(ah) / kx, Single(ah) / kx};
+            h = 2 * Single(ah) / kx;
+        }
+    } else if (type == kCouplingDrawing) {
+        const Single w = std::max(size1, 0.1f);
+        box = Box{-w / 2, w / 2, -w / 2, w / 2};
+        kx = Single(aw) / w;
+        ky = Single(ah) / w;
+    }
+    if (!(kx > 0) || !(ky > 0) || !std::isfinite(kx) || !std::isfinite(ky))
+        return h;
+
+    if (kx > ky) {
+        box.left = (box.left + box.right) / 2 - ((box.right - box.left) / 2) * kx / ky;
+        box.right = box.left + Single(aw) / ky;
+    } else {
+        box.bottom = (box.bottom + box.top) / 2 - ((box.top - box.bottom) / 2) * ky / kx;
+        box.top = box.bottom + Single(ah) / kx;
+    }
+
+    const Single Q = Single(options.Style.DrawingScale);
+    const int left = Trunc(Q * box.left);
+    const int top = Trunc(Q * box.top);
+    const QRect window(left, top, Trunc(Q * box.right) - left, Trunc(Q * box.bottom) - top);
+    if (SetMapping(painter, window, QSize(aw, ah))) {
+        const QRect viewport = painter.viewport();
+        painter.setViewport(viewport.translated(30 * pageX, 25 * pageY));
+    }
+    return h;
+}
+
+// The painter's mapping and raster operation, put back when this goes.
+class KeepMapping {
+public:
+    explicit KeepMapping(QPainter& painter)
+        : painter_(painter),
+          mapped_(painter.viewTransformEnabled()),
+          window_(painter.window()),
+          viewport_(painter.viewport()),
+          mode_(painter.compositionMode())
+    {
+    }
+    ~KeepMapping()
+    {
+        painter_.setWindow(window_);
+        painter_.setViewport(viewport_);
+        painter_.setViewTransformEnabled(mapped_);
+        painter_.setCompositionMode(mode_);
+    }
+    KeepMapping(const KeepMapping&) = delete;
+    KeepMapping& operator=(const KeepMapping&) = delete;
+
+private:
+    QPainter& painter_;
+    bool mapped_;
+    QRect window_;
+    QRect viewport_;
+    QPainter::CompositionMode mode_;
+};
+
+}  // namespace
+
+bool ScaleWindow(const QPaintDevice& window, QPainter& painter, Single x1, Single y1, Single x2, Single y2,
+                 int scale)
+{
+    const Single s = Single(scale);
+    const int a = Trunc(s * x1);
+    const int c = Trunc(s * x2);
+    const int b = Trunc(s * y1);
+    const int d = Trunc(s * y2);
+    return SetMapping(painter, QRect(a, d, c - a, b - d), QSize(window.width(), window.height()));
+}
+
+Long PrintDrawingData(QPainter& painter, const TY_RudderData& rudder, TY_TraceInfo& options, Long pageX,
+                      Long pageY, Single size1, Single size2, Long areaWidth, Long areaHeight, Long type)
+{
+    if (options.Colours.First.IsNull())
+        return 1;
+    KeepMapping keep(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBackground(QBrush(kWhite));
+    const Single h =
+        SetPrintLayout(painter, type, pageX, pageY, size1, size2, areaWidth, areaHeight, rudder, options);
+    switch (type) {
+    case kBladeDrawing:
+        TraceBladeView(&painter, rudder, size1, size2, &options);
+        break;
+    case kBladeSectionDrawing:
+    case kHornSectionDrawing:
+        TraceSectionView(&painter, rudder, size1, h, &options);
+        break;
+    case kCouplingDrawing:
+        TraceCouplingView(&painter, rudder, size1, size1, &options);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+}  // namespace rudder

@@ -1,0 +1,207 @@
+#include "SectionDrawing.h"
+
+#include <cmath>
+#include <functional>
+
+#include "DrawPrimitives.h"
+#include "ViewAxes.h"
+
+namespace rudder {
+
+namespace {
+
+// A per-segment or per-web value; a list shorter than the nodes or webs
+// reads as 0 for what it lacks.
+template <class T>
+T ValueAt(const ZArray<T>& list, int i)
+{
+    return list.InBounds(i) ? list(i) : T{};
+}
+
+// The arc between two nodes, a parabola in x of curvature k through both:
+// y = y0 + k (x - x0)^2 + (dy / dx - k dx)(x - x0), drawn in 20 pieces.
+void DrawCurveBetweenNodes(View& view, const TY_PointUV& first, const TY_PointUV& second, Single k,
+                           QColor colour)
+{
+    const Single dx = second.u - first.u;
+    const Single dy = second.v - first.v;
+    if (std::fabs(dx) < 0.00001f) {
+        DrawWorldLine(view, second, colour, first.u, first.v, Qt::SolidLine, 1);
+        return;
+    }
+    TY_PointUV previous = first;
+    for (int j = 1; j <= 20; ++j) {
+        const Single x = first.u + Single(j) * dx / 20;
+        const Single t = x - first.u;
+        const TY_PointUV next{x, first.v + k * t * t + (dy / dx - k * dx) * t};
+        DrawWorldLine(view, next, colour, previous.u, previous.v, Qt::SolidLine, 1);
+        previous = next;
+    }
+}
+
+TY_PointUV Mirrored(const TY_PointUV& p)
+{
+    return TY_PointUV{p.u, -p.v};
+}
+
+// Segments of a half contour: node i to i + 1 for each drawn i, above the
+// chord and, where asked, mirrored below it with the opposite curvature.
+// The segment ending at the current node is drawn in colour 3.
+void DrawHalfContours(View& view, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& arcCoef,
+                      int currentNode, const std::function<bool(int)>& drawn,
+                      const std::function<bool(int)>& mirrored)
+{
+    const QColor c3 = view.Colour(3);
+    for (int i = nodes.LBound(); i < nodes.UBound(); ++i) {
+        if (drawn(i))
+            DrawCurveBetweenNodes(view, nodes(i), nodes(i + 1), ValueAt(arcCoef, i),
+                                  i == currentNode - 1 ? c3 : kOutlineColour);
+    }
+    for (int i = nodes.LBound(); i < nodes.UBound(); ++i) {
+        if (drawn(i) && mirrored(i))
+            DrawCurveBetweenNodes(view, Mirrored(nodes(i)), Mirrored(nodes(i + 1)), -ValueAt(arcCoef, i),
+                                  i == currentNode - 1 ? c3 : kOutlineColour);
+    }
+}
+
+// A grey web face between two abscissae and four levels (logical).
+void DrawWebPolygon(View& view, int leftX, int rightX, int leftTop, int rightTop, int rightBottom,
+                    int leftBottom, QColor colour, int width)
+{
+    KeepTools keep(view.dc);
+    view.dc.SetPen(colour, width);
+    view.dc.SetBrush(ColourOf(0xD0D0D0));
+    view.dc.Polygon(QPolygon({QPoint(leftX, leftBottom), QPoint(leftX, leftTop), QPoint(rightX, rightTop),
+                              QPoint(rightX, rightBottom)}));
+}
+
+struct WebLists {
+    const ZArray<Single>& pos;
+    const ZArray<Single>& thick;  // mm
+    const ZArray<Single>& faceY1;
+    const ZArray<Single>& faceY2;
+    const ZArray<Single>* hole;  // null: the webs have no holes
+    int current;
+};
+
+// Each web drawn twice as wide as it is thick between the contour's
+// distances from the chord at its faces, cut in two around a hole that
+// leaves plate above and below; labelled "Wn" when labels is set.
+void DrawWebs(View& view, const WebLists& webs, bool labels)
+{
+    DeviceContext& dc = view.dc;
+    const double S = view.S;
+    const QColor c6 = view.Colour(6);
+    const QColor c8 = view.Colour(8);
+    KeepTextColour keepColour(dc);
+    KeepTools keep(dc);
+    view.SetFont(kWeightNormal);
+    for (int w = webs.pos.LBound(); w <= webs.pos.UBound(); ++w) {
+        const Single x = webs.pos(w);
+        const Single t = ValueAt(webs.thick, w);
+        Single y1 = ValueAt(webs.faceY1, w);
+        Single y2 = ValueAt(webs.faceY2, w);
+        const Single h = webs.hole ? ValueAt(*webs.hole, w) : 0;
+        const int leftX = Trunc((x - 2 * t * 0.001 / 2) * S);
+        const int rightX = Trunc((x + 2 * t * 0.001 / 2) * S);
+        if (h != 0 && h / 2 >= y1 && h / 2 >= y2) {
+            y1 = 0;
+            y2 = 0;
+        }
+        const int b = view.L(y1);
+        const int e = view.L(y2);
+        const int g = view.L(h / 2);
+        const bool current = w == webs.current && webs.current != 0 && labels;
+        const QColor colour = current ? c8 : c6;
+        const int width = current ? 2 : 1;
+        const bool hasFaces = b != 0 && e != 0;
+        if (labels && hasFaces) {
+            dc.SetTextColour(colour);
+            dc.SetTextAlign(kAlignBaseline);
+            dc.TextOut(view.L(x) - 8 * view.u, -b - 20 * view.u, QString("W%1").arg(w));
+        }
+        if (h != 0 && h / 2 < y1 && h / 2 < y2) {
+            DrawWebPolygon(view, leftX, rightX, b, e, g, g, colour, width);
+            DrawWebPolygon(view, leftX, rightX, -g, -g, -e, -b, colour, width);
+        } else if (hasFaces) {
+            DrawWebPolygon(view, leftX, rightX, b, e, -e, -b, colour, width);
+        }
+    }
+}
+
+void DrawBladeSection(View& view, const TY_BladeSection& section)
+{
+    const TY_TraceInfo& o = view.options;
+    KeepTextColour keepColour(view.dc);
+    view.dc.SetTextColour(view.Colour(1));
+    DrawHalfContours(
+        view, section.Nodes, section.ArcCoef, section.CurNode,
+        [&](int i) { return ValueAt(section.Thick, i) != 0; },
+        [&](int i) { return ValueAt(section.Sym, i) != 0; });
+    if (o.ShowSectionNodeNumbers || o.ShowSectionNodes)
+        DrawNodeMarkers(view, section.Nodes, section.CurNode);
+}
+
+void DrawHornSection(View& view, const TY_HornSectionH& section)
+{
+    const TY_TraceInfo& o = view.options;
+    KeepTextColour keepColour(view.dc);
+    view.dc.SetTextColour(kOutlineColour);
+    if (!section.Nodes.IsDim())
+        return;
+    // Every segment of a horn section is drawn, on both sides.
+    auto always = [](int) { return true; };
+    DrawHalfContours(view, section.Nodes, section.ArcCoef, section.CurNode, always, always);
+    if (o.ShowHornNodeNumbers)
+        DrawNodeMarkers(view, section.Nodes, section.CurNode);
+    if (o.ShowHornWebNumbers && section.WebPos.IsDim())
+        DrawWebs(view,
+                 WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2, nullptr,
+                          section.CurWeb},
+                 true);
+}
+
+// The horizontal horn section that the current entry of the section index
+// names; null when there is none.
+const TY_HornSectionH* CurrentHornSection(const TY_HornData& horn)
+{
+    if (!horn.SectionIndex.InBounds(horn.CurHornSection))
+        return nullptr;
+    const TY_HornSectionRef& entry = horn.SectionIndex(horn.CurHornSection);
+    if (!entry.IsHorizontal || !horn.HornSectH.InBounds(entry.Section))
+        return nullptr;
+    return &horn.HornSectH(entry.Section);
+}
+
+void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Single viewHeight)
+{
+    const TY_TraceInfo& o = view.options;
+    const TY_Blade& blade = rudder.Blade;
+    if (view.ShowsAxes())
+        DrawSectionAxes(view, viewWidth, viewHeight, rudder.X, view.Colour(0));
+
+    if (o.ShowSectionNodes && blade.Sections.InBounds(blade.CurSection)) {
+        const TY_BladeSection& section = blade.Sections(blade.CurSection);
+        if (section.Nodes.IsDim())
+            DrawBladeSection(view, section);
+        if (section.WebPos.IsDim() && (o.ShowSectionWebs || o.ShowSectionWebNumbers))
+            DrawWebs(view,
+                     WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2,
+                              &section.WebHole, section.CurWeb},
+                     o.ShowSectionWebNumbers != 0);
+    }
+    if (o.ShowHornNodes) {
+        if (const TY_HornSectionH* section = CurrentHornSection(rudder.Horn))
+            DrawHornSection(view, *section);
+    }
+}
+
+}  // namespace
+
+Long TraceSectionView(QPainter* painter, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
+                      TY_TraceInfo* options)
+{
+    return DrawView(painter, options, 2, [&](View& view) { DrawSections(view, rudder, viewWidth, viewHeight); });
+}
+
+}  // namespace rudder

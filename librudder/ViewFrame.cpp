@@ -1,0 +1,81 @@
+#include "ViewFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rudder {
+
+int Trunc(double value)
+{
+    constexpr double kLimit = 1 << 30;
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(value, -kLimit, kLimit));
+}
+
+View::View(DeviceContext& context, const TY_TraceInfo& drawOptions)
+    : dc(context), options(drawOptions), face(RecordText(drawOptions.Style.FontFace))
+{
+}
+
+QColor View::Colour(int k) const
+{
+    const ZArray<Long>& table = options.Colours.First;
+    return table.InBounds(k) ? ColourOf(table(k)) : kOutlineColour;
+}
+
+QString RecordText(const ZText& text)
+{
+    const std::u16string units = TextOf(text);
+    return QString::fromStdU16String(units.substr(0, units.find(u'\0')));
+}
+
+void SetTraceOptions(TY_TraceInfo& options)
+{
+    Long bits = options.BaseOptionBits;
+    if (options.ShowAxes)
+        bits |= kOptionAxes;
+    switch (options.CurrentObject) {
+    case 2:
+        bits |= 1 | 2;
+        break;
+    case 3:
+        bits |= 16 | 1;
+        break;
+    case 5:
+        bits |= 4 | 1;
+        break;
+    default:
+        break;
+    }
+    options.OptionBits = bits;
+}
+
+Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
+              const std::function<void(View&)>& draw)
+{
+    if (!painter || !painter->isActive() || !options)
+        return 0;
+    DeviceContext dc(*painter);
+    painter->setBackgroundMode(Qt::TransparentMode);
+    SetTraceOptions(*options);
+    const QPainter::CompositionMode savedMode = painter->compositionMode();
+    dc.SetRasterOp(RasterOp::CopyPen);
+    View view(dc, *options);
+    view.S = options->Style.DrawingScale;
+    Long result = 1;
+    if (view.S > 0) {
+        KeepTools keep(dc);
+        dc.SetFont(view.face, kWeightDontCare);
+        view.u = std::max(minTextUnit, dc.AverageCharWidth() / 8);
+        try {
+            draw(view);
+        } catch (...) {
+            result = 0;
+        }
+    }
+    painter->setCompositionMode(savedMode);
+    return result;
+}
+
+}  // namespace rudder

@@ -1,0 +1,63 @@
+// What every view export shares: the view's state for one call, the option
+// bits, and the frame drawn around each view.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "DeviceContext.h"
+#include "TY_TraceInfo.h"
+
+namespace rudder {
+
+// Near black: outlines, dimension sketch, section contours.
+const QColor kOutlineColour = ColourOf(0x101010);
+const QColor kWhite = ColourOf(0xFFFFFF);
+
+// Option bit set while the axes are shown.
+constexpr Long kOptionAxes = 8;
+
+// A real truncated toward zero to a logical coordinate, kept within the
+// range a device can take.
+int Trunc(double value);
+
+// The state of one view while it is drawn; nothing of it outlives the call.
+struct View {
+    View(DeviceContext& dc, const TY_TraceInfo& options);
+
+    DeviceContext& dc;
+    const TY_TraceInfo& options;
+    int S = 0;  // logical units per metre
+    int u = 2;  // text unit: every text offset is a multiple of it
+    QString face;
+    std::vector<QPoint> nodeLabels;  // node numbers already written
+
+    // World metres to logical units, truncated toward zero.
+    int L(Single metres) const { return Trunc(Single(S) * metres); }
+    // Entry k of the options' colour table; near black when it has none.
+    QColor Colour(int k) const;
+    bool ShowsAxes() const { return (options.OptionBits & kOptionAxes) != 0; }
+    void SetFont(int weight) { dc.SetFont(face, weight); }
+};
+
+// A text of a record, up to its first zero character; empty when absent.
+// A font face read this way names the default face when empty.
+QString RecordText(const ZText& text);
+
+// Writes the option bits from the base bits, the axes flag and the current
+// input object.
+void SetTraceOptions(TY_TraceInfo& options);
+
+// Draws a view inside the common frame: transparent text background, copy
+// raster operation, the scale and text unit (at least minTextUnit) taken
+// from the options; afterwards the raster operation, pen, brush and font are
+// put back. Nothing is drawn for a scale of 0 or below. Returns 0 when there
+// is no target or the drawing failed, else 1.
+Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
+              const std::function<void(View&)>& draw);
+
+}  // namespace rudder

@@ -1,0 +1,331 @@
+// The blade view and the primitives it shares with the other views.
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+#include "DrawingFixture.h"
+
+namespace {
+
+// A blade view on a 400 x 500 area showing (-2, -1) to (6, 9): 0.25 device
+// units per logical unit.
+struct BladeCanvas : Canvas {
+    BladeCanvas() : Canvas(400, 500, -2, -1, 6, 9) {}
+    void Draw(const TY_RudderData& rudder, TY_TraceInfo& options, Single width = 8, Single height = 10)
+    {
+        result = TraceBlade(painter.get(), &rudder, width, height, &options);
+        Finish();
+    }
+    Long result = 0;
+};
+
+TEST(BladeView, NothingShownDrawsNothingAndKeepsTheRasterOperation)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_TraceInfo options = MakeOptions();
+    BladeCanvas canvas;
+    canvas.painter->setCompositionMode(QPainter::CompositionMode_Multiply);
+    TraceBlade(canvas.painter.get(), &project.RudderData, 8, 10, &options);
+    EXPECT_EQ(canvas.painter->compositionMode(), QPainter::CompositionMode_Multiply);
+    canvas.Finish();
+    EXPECT_TRUE(canvas.device.Primitives().empty());
+}
+
+TEST(BladeView, WorldCoordinatesAreTruncatedTowardZero)
+{
+    TY_RudderData rudder;
+    rudder.Blade.Contour.Nodes = List<TY_PointUV>({{-1.004f, 0}, {1.004f, 0.999f}});
+    TY_TraceInfo options = MakeOptions();
+    options.ShowOutline = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(rudder, options);
+    const auto lines = canvas.device.Of(Primitive::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points, QPolygonF({QPointF(-200, 0), QPointF(200, 199)}));
+    EXPECT_EQ(lines[0].pen.color(), kNearBlack);
+}
+
+TEST(BladeView, OptionBitsFollowAxesAndCurrentObject)
+{
+    struct Case {
+        Long object;
+        Long added;
+    };
+    for (const Case& c : {Case{2, 1 | 2}, Case{3, 16 | 1}, Case{5, 4 | 1}, Case{7, 0}, Case{0, 0}}) {
+        TY_RudderData rudder;
+        TY_TraceInfo options = MakeOptions();
+        options.BaseOptionBits = 0x100;
+        options.OptionBits = 0x7000;
+        options.ShowAxes = kTrue;
+        options.CurrentObject = c.object;
+        BladeCanvas canvas;
+        canvas.Draw(rudder, options);
+        EXPECT_EQ(options.OptionBits, 0x100 | 8 | c.added) << c.object;
+    }
+}
+
+TEST(BladeView, CurrentPlateZoneIsTintedOnScreenOnly)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    for (bool printer : {false, true}) {
+        TY_TraceInfo options = MakeOptions();
+        options.ShowPlates = kTrue;
+        options.Style.ForPrinter = printer ? kTrue : kFalse;
+        BladeCanvas canvas;
+        canvas.Draw(project.RudderData, options);
+        const auto zones = canvas.device.Of(Primitive::Polygon);
+        ASSERT_EQ(zones.size(), 4u);
+        for (size_t z = 0; z < zones.size(); ++z) {
+            const bool lit = z + 1 == 3 && !printer;
+            EXPECT_EQ(zones[z].brush.color(), lit ? TableColour(11) : QColor(Qt::white)) << z;
+            EXPECT_EQ(zones[z].mode, printer ? QPainter::RasterOp_SourceOrDestination
+                                             : QPainter::RasterOp_SourceAndDestination);
+            // The closing point is left out.
+            EXPECT_EQ(zones[z].points.size(), 4);
+        }
+    }
+}
+
+TEST(BladeView, SelectionListTintsItsZonesAndDrawsEachZonePerEntry)
+{
+    TY_RudderData rudder;
+    TY_Plate plate;
+    plate.Polygon = List<TY_PointUV>({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
+    rudder.Blade.Plates.ReDim(1, 6);
+    for (TY_Plate& p : rudder.Blade.Plates)
+        p = plate;
+    TY_TraceInfo options = MakeOptions();
+    options.ShowPlates = kTrue;
+    options.Style.UseSelection = kTrue;
+    options.Style.SelectedPlates = List<Integer>({2, 5});
+    BladeCanvas canvas;
+    canvas.Draw(rudder, options);
+    EXPECT_EQ(canvas.device.Of(Primitive::Polygon).size(), 12u);
+    EXPECT_EQ(canvas.device.WithBrush(Primitive::Polygon, TableColour(11)).size(), 2u);
+}
+
+TEST(BladeView, PlateNumbersStandAtTheZoneCentroids)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_TraceInfo options = MakeOptions();
+    options.ShowPlates = kTrue;
+    options.ShowPlateNumbers = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(project.RudderData, options);
+    EXPECT_EQ(canvas.device.Texts(), (std::vector<QString>{"1", "2", "3", "4"}));
+}
+
+TEST(BladeView, StiffenerDrawsOnlyItsFlaggedSegmentsAndNumbersTheFirst)
+{
+    TY_RudderData rudder;
+    TY_Stiffener stiffener;
+    stiffener.CutPoints = List<TY_PointUV>({{0, 1}, {1, 1}, {2, 1}});
+    stiffener.CutData = List<Integer>({0, -1});
+    rudder.Blade.Stiffeners = List<TY_Stiffener>({stiffener});
+    TY_TraceInfo options = MakeOptions();
+    options.ShowStiffeners = kTrue;
+    options.ShowStiffenerNumbers = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(rudder, options);
+    const auto lines = canvas.device.Of(Primitive::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points, QPolygonF({QPointF(200, 200), QPointF(400, 200)}));
+    EXPECT_EQ(lines[0].pen.color(), TableColour(6));
+    const auto texts = canvas.device.Of(Primitive::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "1");
+    // Right of and above the segment's first point: (200, 200) logical is
+    // (150, 400) on the device.
+    const QPointF corner(150, 400);
+    EXPECT_GT(texts[0].points[0].x(), corner.x());
+    EXPECT_LT(texts[0].points[0].y(), corner.y());
+}
+
+TEST(BladeView, MissingStiffenersStillLeaveTheOutline)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    project.RudderData.Blade.Stiffeners.Erase();
+    TY_TraceInfo options = MakeOptions();
+    options.ShowStiffeners = kTrue;
+    options.ShowOutline = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(project.RudderData, options);
+    EXPECT_EQ(canvas.device.WithPen(Primitive::Line, kNearBlack).size(), 5u);
+}
+
+TEST(BladeView, SectionLevelsThenTheCurrentOneHighlighted)
+{
+    TY_RudderData rudder;
+    rudder.Blade.Sections.ReDim(1, 4);
+    for (int i = 1; i <= 4; ++i)
+        rudder.Blade.Sections(i).z = Single(i);
+    rudder.Blade.CurSection = 2;
+    TY_TraceInfo options = MakeOptions();
+    options.ShowBladeLevels = kTrue;
+    options.ShowBladeLevelLabels = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(rudder, options);
+    const auto lines = canvas.device.Of(Primitive::Line);
+    ASSERT_EQ(lines.size(), 5u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lines[i].pen.color(), TableColour(6));
+        EXPECT_EQ(lines[i].points[0].y(), 200 * (i + 1));
+    }
+    EXPECT_EQ(lines[4].pen.color(), TableColour(8));
+    EXPECT_EQ(lines[4].points[0].y(), 400);
+    // Margin 2 x 0.1 m x 200 = 40 logical units; six of them from each side.
+    EXPECT_EQ(lines[0].points[1].x(), -400 + 6 * 40);
+    EXPECT_EQ(canvas.device.Texts(), (std::vector<QString>{"S 1", "S 2", "S 3", "S 4", "S 2"}));
+}
+
+struct SketchCase {
+    Long rudderType;
+    bool step;
+};
+
+TEST(BladeView, HornSketchWritesTheHeightAndDrawsTheStepOnlyForStepTypes)
+{
+    for (const SketchCase& c : {SketchCase{4, true}, SketchCase{7, false}, SketchCase{10, true}}) {
+        TY_Rudder project = BuildRealisticRudder();
+        project.RudderData.eRudderType = c.rudderType;
+        project.RudderData.Horn.HornSectH.Erase();
+        TY_TraceInfo options = MakeOptions();
+        options.ShowHornDimensions = kTrue;
+        BladeCanvas canvas;
+        canvas.Draw(project.RudderData, options);
+        const std::vector<QString> texts = canvas.device.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "d=2.50"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "e at d/2"), texts.end());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "z"), texts.end());
+        size_t dashDot = 0;
+        bool stepLevel = false;
+        for (const Primitive& p : canvas.device.Of(Primitive::Line)) {
+            if (p.pen.style() == Qt::DashDotLine)
+                ++dashDot;
+            // The step's level: 200 x (4.5 - 3.5).
+            stepLevel |= p.pen.style() == Qt::SolidLine && p.points[0].y() == 200 - 40 &&
+                         p.points[1].y() == 200 - 40;
+        }
+        EXPECT_EQ(dashDot, c.step ? 3u : 2u) << c.rudderType;
+        EXPECT_EQ(stepLevel, c.step) << c.rudderType;
+    }
+}
+
+TEST(BladeView, HornSketchMarksTheCurrentHornSectionLevel)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_TraceInfo options = MakeOptions();
+    options.ShowHornDimensions = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(project.RudderData, options);
+    const auto texts = canvas.device.Of(Primitive::Text);
+    const auto z = std::find_if(texts.begin(), texts.end(), [](const Primitive& p) { return p.text == "z"; });
+    ASSERT_NE(z, texts.end());
+    EXPECT_EQ(z->pen.color(), TableColour(8));
+}
+
+TEST(BladeView, HornTooLowForTheScaleSkipsOnlyTheSketch)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    project.RudderData.Horn.d = 0.004f;  // under one logical unit
+    TY_TraceInfo options = MakeOptions();
+    options.ShowHornDimensions = kTrue;
+    options.ShowHornLevels = kTrue;
+    options.ShowOutline = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(project.RudderData, options);
+    EXPECT_EQ(canvas.result, 1);
+    EXPECT_EQ(canvas.device.WithPen(Primitive::Line, kNearBlack).size(), 5u);
+    EXPECT_EQ(canvas.device.WithPen(Primitive::Line, TableColour(6)).size(), 1u);  // horn level
+    const std::vector<QString> texts = canvas.device.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("d="); }),
+              0);
+}
+
+TEST(BladeView, CloseNodeNumbersMoveApart)
+{
+    TY_RudderData rudder;
+    rudder.Blade.Contour.Nodes = List<TY_PointUV>({{1, 1}, {1, 1}, {3, 1}, {1, 1}});
+    TY_TraceInfo options = MakeOptions();
+    options.ShowNodeNumbers = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(rudder, options);
+    const auto texts = canvas.device.Of(Primitive::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "1");
+    EXPECT_EQ(texts[1].text, "2");
+    // Moved right and up (device y grows downward).
+    EXPECT_GT(texts[1].points[0].x(), texts[0].points[0].x());
+    EXPECT_LT(texts[1].points[0].y(), texts[0].points[0].y());
+}
+
+int tooManyNodesMessages = 0;
+
+void CountTooManyNodes(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message == "Too many nodes")
+        ++tooManyNodesMessages;
+}
+
+TEST(BladeView, MoreThanAThousandNodeNumbersWarnsForEachExtra)
+{
+    TY_RudderData rudder;
+    rudder.Blade.Contour.Nodes.ReDim(1, 1003);
+    for (int i = 1; i <= 1003; ++i)
+        rudder.Blade.Contour.Nodes(i) = TY_PointUV{Single(i) * 0.5f, 0};
+    TY_TraceInfo options = MakeOptions();
+    options.ShowNodeNumbers = kTrue;
+    tooManyNodesMessages = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(CountTooManyNodes);
+    BladeCanvas canvas;
+    canvas.Draw(rudder, options);
+    qInstallMessageHandler(previous);
+    // 1002 numbered nodes (the last closes the contour): two past the table.
+    EXPECT_EQ(tooManyNodesMessages, 2);
+    EXPECT_EQ(canvas.device.Of(Primitive::Text).size(), 1002u);
+}
+
+TEST(BladeView, AxesOfAWideViewAreNumberedEveryFiveMetres)
+{
+    TY_RudderData rudder;
+    TY_TraceInfo options = MakeOptions();
+    options.ShowAxes = kTrue;
+    Canvas canvas(900, 900, -5, -5, 40, 40);
+    TraceBlade(canvas.painter.get(), &rudder, 45, 45, &options);
+    canvas.Finish();
+    std::vector<QString> numbers;
+    for (const QString& t : canvas.device.Texts())
+        if (t != "x")
+            numbers.push_back(t);
+    EXPECT_EQ(numbers, (std::vector<QString>{"0", "5", "10", "15", "20", "25", "30", "35"}));
+    // Ticks every metre from 0 to 39 m and from 0 to -4 m.
+    size_t ticks = 0;
+    for (const Primitive& p : canvas.device.Of(Primitive::Line)) {
+        const bool vertical = p.points[0].x() == p.points[1].x();
+        if (vertical && int(p.points[0].x()) % 200 == 0 && p.points[0].y() > p.points[1].y())
+            ++ticks;
+    }
+    EXPECT_EQ(ticks, 45u);
+}
+
+TEST(BladeView, BearingAndCouplingSymbolsAreLabelled)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_TraceInfo options = MakeOptions();
+    options.ShowAxes = kTrue;
+    options.ShowBearingMarks = kTrue;
+    options.ShowConeMark = kTrue;
+    options.ShowStockLabel = kTrue;
+    BladeCanvas canvas;
+    canvas.Draw(project.RudderData, options);
+    const std::vector<QString> texts = canvas.device.Texts();
+    for (const char* label : {"Stock", "Z1", "Z2", "Zcc"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    for (const Primitive& p : canvas.device.Of(Primitive::Text))
+        EXPECT_EQ(p.pen.color(), TableColour(1)) << p.text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "RecordingDevice.h"
+
+RecordingEngine::RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+Primitive RecordingEngine::Make(Primitive::Kind kind) const
+{
+    Primitive p;
+    p.kind = kind;
+    const QPainter* painter = this->painter();
+    p.pen = painter->pen();
+    p.brush = painter->brush();
+    p.mode = painter->compositionMode();
+    p.window = painter->window();
+    p.viewport = painter->viewport();
+    return p;
+}
+
+void RecordingEngine::drawLines(const QLineF* lines, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Primitive p = Make(Primitive::Line);
+        p.points << lines[i].p1() << lines[i].p2();
+        primitives.push_back(p);
+    }
+}
+
+void RecordingEngine::drawLines(const QLine* lines, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QLineF line(lines[i]);
+        drawLines(&line, 1);
+    }
+}
+
+void RecordingEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode)
+{
+    Primitive p = Make(Primitive::Polygon);
+    for (int i = 0; i < count; ++i)
+        p.points << points[i];
+    primitives.push_back(p);
+}
+
+void RecordingEngine::drawPolygon(const QPoint* points, int count, PolygonDrawMode mode)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << QPointF(points[i]);
+    drawPolygon(polygon.constData(), count, mode);
+}
+
+void RecordingEngine::drawEllipse(const QRectF& rect)
+{
+    Primitive p = Make(Primitive::Ellipse);
+    p.rect = rect;
+    primitives.push_back(p);
+}
+
+void RecordingEngine::drawRects(const QRectF* rects, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Primitive p = Make(Primitive::Rect);
+        p.rect = rects[i];
+        primitives.push_back(p);
+    }
+}
+
+void RecordingEngine::drawRects(const QRect* rects, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRectF rect(rects[i]);
+        drawRects(&rect, 1);
+    }
+}
+
+void RecordingEngine::drawPoints(const QPointF* points, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Primitive p = Make(Primitive::Point);
+        p.points << points[i];
+        primitives.push_back(p);
+    }
+}
+
+void RecordingEngine::drawPoints(const QPoint* points, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF point(points[i]);
+        drawPoints(&point, 1);
+    }
+}
+
+void RecordingEngine::drawTextItem(const QPointF& position, const QTextItem& textItem)
+{
+    Primitive p = Make(Primitive::Text);
+    p.points << painter()->combinedTransform().map(position);
+    p.text = textItem.text();
+    primitives.push_back(p);
+}
+
+std::vector<Primitive> RecordingDevice::Of(Primitive::Kind kind) const
+{
+    std::vector<Primitive> found;
+    for (const Primitive& p : Primitives())
+        if (p.kind == kind)
+            found.push_back(p);
+    return found;
+}
+
+std::vector<Primitive> RecordingDevice::WithPen(Primitive::Kind kind, QColor colour) const
+{
+    std::vector<Primitive> found;
+    for (const Primitive& p : Of(kind))
+        if (p.pen.color() == colour)
+            found.push_back(p);
+    return found;
+}
+
+std::vector<Primitive> RecordingDevice::WithBrush(Primitive::Kind kind, QColor colour) const
+{
+    std::vector<Primitive> found;
+    for (const Primitive& p : Of(kind))
+        if (p.brush.color() == colour)
+            found.push_back(p);
+    return found;
+}
+
+std::vector<QString> RecordingDevice::Texts() const
+{
+    std::vector<QString> texts;
+    for (const Primitive& p : Of(Primitive::Text))
+        texts.push_back(p.text);
+    return texts;
+}
+
+int RecordingDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return width_;
+    case PdmHeight:
+        return height_;
+    case PdmWidthMM:
+        return width_ * 254 / 960;
+    case PdmHeightMM:
+        return height_ * 254 / 960;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return 0x7fffffff;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+}
