@@ -77,7 +77,6 @@ public:
     // 1 after a failed open, a short transfer or a damaged directory, chain
     // or record; the routines never clear it.
     int16_t ErrorFlag() const { return errorFlag_; }
-    void ClearErrorFlag() { errorFlag_ = 0; }
 
     // Mode 0 loads the directory from the file, mode 1 saves it.
     void DafDirectory(int mode);
@@ -87,13 +86,6 @@ public:
     // the record's last block. A read of an absent key reads nothing.
     void DafRecordIO(int16_t key, int mode, int how, int& recNo, RecordHeader& header,
                      const RecordParts& parts);
-
-    // Reads the record that starts at relative block recNo.
-    void DafReadRecord(int& recNo, RecordHeader& header, const RecordParts& parts);
-
-    // Writes a record from relative block recNo along the existing chain; a
-    // chain too short for the record refuses the write.
-    void DafWriteRecord(int& recNo, const RecordHeader& header, const RecordParts& parts);
 
     // The position (from 1) of the key's first entry, 0 when absent.
     int DafFindKey(int16_t key) const;
@@ -108,14 +100,15 @@ public:
     // Creates the file, or empties an existing one.
     void DafCreate();
 
-    // The directory in memory.
-    int16_t Word(int word) const { return words_[size_t(word)]; }
-    int16_t KeyAt(int index) const { return keys_[size_t(index)]; }
-    int16_t FirstBlockAt(int index) const { return firstBlocks_[size_t(index)]; }
-    int16_t ChainEntry(int block) const { return chain_[size_t(block)]; }
+    // The directory in memory: header words 1 to 33, key table entries 1 to
+    // 320, chain table entries 1 to 6400.
+    int16_t Word(int word) const { return words_.at(size_t(word)); }
+    int16_t KeyAt(int index) const { return keys_.at(size_t(index)); }
+    int16_t FirstBlockAt(int index) const { return firstBlocks_.at(size_t(index)); }
+    int16_t ChainEntry(int block) const { return chain_.at(size_t(block)); }
 
 private:
-    int16_t& Words(int word) { return words_[size_t(word)]; }
+    int16_t& Words(int word) { return words_.at(size_t(word)); }
     int FreeHeadBlock() const { return Word(kFreeHead) - Word(kFirstDataBlock) + 1; }
     bool IsDataBlock(int block) const { return block >= 1 && block < Word(kChainSize); }
     bool DirectoryIsSound() const;
@@ -146,6 +139,13 @@ private:
                        const RecordParts& parts);
     bool WriteKeyRecord(int16_t key, int mode, int how, int& recNo, const RecordHeader& header,
                         const RecordParts& parts);
+
+    // Reads the record that starts at relative block recNo; recNo ends on
+    // the record's last block.
+    void DafReadRecord(int& recNo, RecordHeader& header, const RecordParts& parts);
+    // Writes a record from relative block recNo along the existing chain; a
+    // chain too short for the record refuses the write.
+    void DafWriteRecord(int& recNo, const RecordHeader& header, const RecordParts& parts);
     void AddKeyEntry(int16_t key);
     void RemoveKeyEntry(int index);
 

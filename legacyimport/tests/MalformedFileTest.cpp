@@ -195,16 +195,18 @@ TEST_F(MalformedFile, WritesOntoDamagedChainsAreRefused)
         SCOPED_TRACE(entry);
         WriteWholeFile(path, whole);
         PatchInt16(path, ChainEntryOffset(entry), int16_t(entry));  // a loop
-        RecordFile file(path);
-        file.DafDirectory(0);
-        ASSERT_EQ(file.ErrorFlag(), 0);
         TestRecord record = RealsRecord(24);
         RecordHeader header = record.Header();
         int recNo = 0;
-        file.DafRecordIO(1000, kModeWriteCommitSave, kHowFirst, recNo, header, record.Parts());
-        EXPECT_EQ(file.ErrorFlag(), 1);
-        file.ClearErrorFlag();
-        file.DafFreeKey(1000, 0);
-        EXPECT_EQ(file.ErrorFlag(), 1);
+        RecordFile writer(path);
+        writer.DafDirectory(0);
+        ASSERT_EQ(writer.ErrorFlag(), 0);
+        writer.DafRecordIO(1000, kModeWriteCommitSave, kHowFirst, recNo, header, record.Parts());
+        EXPECT_EQ(writer.ErrorFlag(), 1);
+
+        RecordFile releaser(path);
+        releaser.DafDirectory(0);
+        releaser.DafFreeKey(1000, 0);
+        EXPECT_EQ(releaser.ErrorFlag(), 1);
     }
 }

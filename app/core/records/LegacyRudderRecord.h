@@ -43,7 +43,6 @@ struct FixedMatrix {
     static_assert(Rows > 0 && Cols > 0);
     T item[Rows * Cols] = {};
 
-    static constexpr int Lead = Rows;
     T& operator()(int i, int j) { return item[Checked(i, j)]; }
     const T& operator()(int i, int j) const { return item[Checked(i, j)]; }
     bool operator==(const FixedMatrix&) const = default;
