@@ -1,0 +1,117 @@
+#include "FakeUi.h"
+#include "SettingsFolder.h"
+
+#include "core/GeneralTools.h"
+#include "core/RudderIni.h"
+
+#include <QDir>
+
+namespace {
+
+using RudderIniTest = SettingsFolderTest;
+
+TEST_F(RudderIniTest, PrintDataDefaults)
+{
+    TY_PrintSettings settings;
+    ReadPrintData("Zodoze.ini", settings);
+    EXPECT_EQ(settings.LeftMargin, 2.8f);
+    EXPECT_EQ(settings.FootMargin, 0.9f);
+    EXPECT_EQ(settings.BottomMargin, 1.2f);
+    EXPECT_EQ(settings.FontSize, 10);
+    EXPECT_EQ(settings.FontName, "Arial");
+    EXPECT_EQ(settings.PageNumber, 1);
+    EXPECT_EQ(settings.SymbolFont, "Symbol");
+    EXPECT_EQ(settings.User, "");
+    EXPECT_FALSE(QFile::exists(IniPath()));
+}
+
+TEST_F(RudderIniTest, MarginsReadTheNumberAtTheStart)
+{
+    WriteIni("[Print Data]\nLeft Margin=abc\nFoot Margin=0\nBottom Margin=3.5cm\n"
+             "Font Name=Courier New\nUser=  Ann  \nOrganisation= Yard \n");
+    TY_PrintSettings settings;
+    ReadPrintData("Zodoze.ini", settings);
+    EXPECT_EQ(settings.LeftMargin, 2.8f);
+    EXPECT_EQ(settings.FootMargin, 0.9f);
+    EXPECT_EQ(settings.BottomMargin, 3.5f);
+    EXPECT_EQ(settings.FontName, "Courier New");
+    EXPECT_EQ(settings.User, "Ann");
+    EXPECT_EQ(settings.Organisation, "Yard");
+}
+
+TEST_F(RudderIniTest, PrintSettingsRoundTrip)
+{
+    TY_PrintSettings written;
+    written.LeftMargin = 3.25f;
+    written.FootMargin = 1.1f;
+    written.BottomMargin = 0.7f;
+    written.FontSize = 12;
+    written.FontName = "DejaVu Sans";
+    written.PageNumber = 17;
+    written.User = "Ann Smith";
+    written.Organisation = "North Yard";
+    written.LastLogin = "asmith";
+    written.SymbolFont = "OpenSymbol";
+    WritePrintData("Zodoze.ini", written);
+
+    TY_PrintSettings read;
+    ReadPrintData("Zodoze.ini", read);
+    EXPECT_EQ(read.LeftMargin, written.LeftMargin);
+    EXPECT_EQ(read.FootMargin, written.FootMargin);
+    EXPECT_EQ(read.BottomMargin, written.BottomMargin);
+    EXPECT_EQ(read.FontSize, written.FontSize);
+    EXPECT_EQ(read.FontName, written.FontName);
+    EXPECT_EQ(read.PageNumber, written.PageNumber);
+    EXPECT_EQ(read.User, written.User);
+    EXPECT_EQ(read.Organisation, written.Organisation);
+    EXPECT_EQ(read.SymbolFont, written.SymbolFont);
+
+    const QByteArray file = ReadIni();
+    EXPECT_TRUE(file.startsWith("[Print Data]\nLeft Margin=3.25\nFoot Margin=1.1\nBottom Margin=0.7\n"
+                                "Font Size=12\nFont Name=DejaVu Sans\nStart Page=17\nUser=Ann Smith\n"
+                                "Organisation=North Yard\nLast Login=asmith\nSymbol Font Name=OpenSymbol\n"))
+        << file.toStdString();
+}
+
+TEST_F(RudderIniTest, ConfigFallsBackToExistingFolders)
+{
+    QTemporaryDir work;
+    QFile project(work.filePath("a.rud"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.close();
+    WriteIni(("[Config]\nWork_Path=" + work.path() + "\nLedrin_DB_Path=/no/such/folder\nCurrent_DB="
+              + work.filePath("a.rud") + "\nBAKFile=0\n")
+                 .toUtf8());
+    TY_PathSettings paths;
+    ReadRudderIniConfig("Zodoze.ini", paths);
+    EXPECT_EQ(paths.RudderPath, DirWithSlash(ProgramFolder()));
+    EXPECT_EQ(paths.WorkPath, work.path() + "/");
+    EXPECT_EQ(paths.DosDBPath, work.path() + "/");
+    EXPECT_EQ(paths.CurrentDB, work.filePath("a.rud"));
+    EXPECT_EQ(paths.BAKFile, 0);
+}
+
+TEST_F(RudderIniTest, ConfigWithMissingFoldersAndFile)
+{
+    WriteIni("[Config]\nWork_Path=/no/such/folder\nCurrent_DB=/no/such/file.rud\n");
+    TY_PathSettings paths;
+    ReadRudderIniConfig("Zodoze.ini", paths);
+    EXPECT_EQ(paths.WorkPath, paths.RudderPath);
+    EXPECT_EQ(paths.DosDBPath, paths.RudderPath);
+    EXPECT_EQ(paths.CurrentDB, "");
+    EXPECT_EQ(paths.BAKFile, -1);
+}
+
+TEST_F(RudderIniTest, WriteWorkPathWritesOnlyThatKey)
+{
+    const QByteArray before = "[Config]\nWork_Path=/old/\nCurrent_DB=/x.rud\n";
+    WriteIni(before);
+    TY_PathSettings paths;
+    paths.WorkPath = "/new work/";
+    paths.CurrentDB = "/other.rud";
+    WriteWorkPath(paths, "Zodoze.ini");
+    EXPECT_EQ(ReadIni(), "[Config]\nWork_Path=/new work/\nCurrent_DB=/x.rud\n");
+    EXPECT_EQ(ReadIniString("Config", "Work_Path", "", "Zodoze.ini"), "/new work/");
+}
+
+} // namespace
