@@ -1,0 +1,320 @@
+#include "kernel/BladePreparation.h"
+
+#include "core/CodeTables.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/UiServices.h"
+#include "kernel/PlaneGeometry.h"
+#include "kernel/PolygonCutting.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kZonesUpToDateFlag = 6;
+// An almost vertical stiffener's Angle is measured from the vertical; the
+// cut routine takes the angle from the horizontal.
+constexpr Single kSlantAngleOffset = 90;
+// Two rebuilds of the same zone give centroids that agree far closer than
+// this; distinct zones lie much farther apart.
+constexpr Single kSameZoneCentroidTolerance = 0.001f;
+
+void TakePlateData(TY_Plate& plate, const TY_Plate& from)
+{
+    plate.Thick1 = from.Thick1;
+    plate.ReinfType1 = from.ReinfType1;
+    plate.Thick2 = from.Thick2;
+    plate.ReinfType2 = from.ReinfType2;
+}
+
+void ClearPlateData(TY_Plate& plate)
+{
+    TakePlateData(plate, TY_Plate{});
+}
+
+// The old zone that a rebuilt zone is the same as: its centroid agrees with
+// the rebuilt outline's centroid. 0 when none.
+int SameZoneAs(const TY_Plate& plate, const ZArray<TY_Plate>& old)
+{
+    TY_PointUV centre;
+    Single area = 0;
+    if (!geo::ComputeGravityCenter(plate.Polygon, centre, area))
+        return 0;
+    for (int k = 1; k <= old.UBound(); ++k)
+        if (geo::IsSamePoint(old(k).CG, centre, kSameZoneCentroidTolerance))
+            return k;
+    return 0;
+}
+
+// The centroid of every zone whose centroid can be computed.
+void SetZoneCentroids(ZArray<TY_Plate>& plates)
+{
+    for (int i = 1; i <= plates.UBound(); ++i) {
+        TY_PointUV centre;
+        Single area = 0;
+        if (geo::ComputeGravityCenter(plates(i).Polygon, centre, area))
+            plates(i).CG = centre;
+    }
+}
+
+}  // namespace
+
+void PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
+{
+    CalcFlags(kZonesUpToDateFlag) = kTrue;
+    TY_Blade& blade = rudder.Blade;
+    CheckContourClosed(blade.Contour.Nodes, rudder.IsBladeClosed);
+    if (!rudder.IsBladeClosed)
+        return;
+    ZArray<TY_Plate> old;
+    CopyZones(old, blade.Plates);
+    for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
+        ComputeCutLine(blade, blade.Stiffeners(i));
+    BuildPlatingZones(blade, tolerance);
+    CarryZoneData(blade.Plates, old);
+}
+
+void CheckContourClosed(PointArray& nodes, Boolean& flag)
+{
+    const int n = PointCount(nodes);
+    if (n <= 2) {
+        flag = kFalse;
+        return;
+    }
+    const TY_PointUV& first = nodes(nodes.LBound());
+    const TY_PointUV& last = nodes(n);
+    if (first.u == last.u && first.v == last.v) {
+        flag = kTrue;
+        return;
+    }
+    const QString question = QStringLiteral(
+        "The edges of the Blade profile do not form a closed contour!\r\r"
+        "Do you want to automatically close the contour now?");
+    if (Ui().MessageBox(question, ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Exclamation)
+        != MsgAnswer::Yes) {
+        flag = kFalse;
+        return;
+    }
+    ClosePolyline(nodes);
+    Ui().RefreshCurrentGraphic();
+    flag = kTrue;
+}
+
+void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener)
+{
+    stiffener.CutPoints.ReDim(0, 0);
+    CutPolygonByLine(blade.Contour.Nodes, Integer(stiffener.Orientation), stiffener.Position,
+                     stiffener.Angle + kSlantAngleOffset, stiffener.CutPoints, stiffener.CutData);
+}
+
+void BuildPlatingZones(TY_Blade& blade, Single tolerance)
+{
+    const PointArray& contour = blade.Contour.Nodes;
+    if (!contour.IsDim())
+        return;
+    if (!blade.Stiffeners.IsDim()) {
+        // The single zone gets its centroid too: the plate data are matched
+        // to the rebuilt zones by centroid at the next preparation.
+        blade.Plates.ReDim(1, 1);
+        CopyPoints(contour, blade.Plates(1).Polygon);
+        SetZoneCentroids(blade.Plates);
+        return;
+    }
+    PolylineList lines;
+    StiffenerCutLines(lines, blade.Stiffeners);
+    PolylineList zones;
+    SplitPolygonByPolylines(contour, lines, zones, tolerance);
+    ZonesToPlates(zones, blade.Plates);
+    SetZoneCentroids(blade.Plates);
+    ZArray<Single> levels;
+    HorizontalStiffenerLevels(levels, blade.Stiffeners);
+    OrderPlatesByLevel(blade.Plates, levels);
+}
+
+void StiffenerCutLines(PolylineList& lines, const ZArray<TY_Stiffener>& stiffeners)
+{
+    lines.Erase();
+    if (!stiffeners.IsDim())
+        return;
+    lines.ReDim(1, stiffeners.UBound());
+    for (int s = 1; s <= stiffeners.UBound(); ++s) {
+        const TY_Stiffener& stiffener = stiffeners(s);
+        const PointArray& cuts = stiffener.CutPoints;
+        if (PointCount(cuts) <= 1)
+            continue;
+        PointArray& line = lines(s);
+        for (int piece = 1; piece < PointCount(cuts); ++piece) {
+            if (!stiffener.CutData.InBounds(piece) || stiffener.CutData(piece) != kPieceInside)
+                continue;
+            line.ReDimPreserve(line.UBound() + 2);
+            line(line.UBound() - 1) = cuts(piece);
+            line(line.UBound()) = cuts(piece + 1);
+        }
+    }
+}
+
+void ZonesToPlates(const PolylineList& zones, ZArray<TY_Plate>& plates)
+{
+    const int count = zones.UBound();
+    if (count == 0) {
+        plates.Erase();
+        return;
+    }
+    plates.ReDimPreserve(count);
+    for (int i = 1; i <= count; ++i)
+        plates(i).Polygon = zones(i);
+}
+
+void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener>& stiffeners)
+{
+    levels.Erase();
+    for (int s = 1; s <= stiffeners.UBound(); ++s) {
+        if (stiffeners(s).Orientation != codes::kHorizontal)
+            continue;
+        levels.ReDimPreserve(levels.UBound() + 1);
+        levels(levels.UBound()) = stiffeners(s).Position;
+    }
+    for (int i = 1; i <= levels.UBound(); ++i)
+        for (int j = i + 1; j <= levels.UBound(); ++j)
+            if (levels(j) < levels(i))
+                std::swap(levels(i), levels(j));
+}
+
+void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels)
+{
+    const int n = plates.UBound();
+    if (n == 0)
+        return;
+    for (int i = 1; i <= n; ++i)
+        plates(i).IsOrdered = kFalse;
+    std::vector<int> order;
+    auto take = [&](int i) {
+        order.push_back(i);
+        plates(i).IsOrdered = kTrue;
+    };
+    for (int l = 1; l <= levels.UBound(); ++l)
+        for (int i = 1; i <= n; ++i)
+            if (!plates(i).IsOrdered && plates(i).CG.v <= levels(l))
+                take(i);
+    for (int i = 1; i <= n; ++i)
+        if (!plates(i).IsOrdered)
+            take(i);
+
+    ZArray<TY_Plate> ordered;
+    ordered.ReDim(1, n);
+    for (int k = 1; k <= n; ++k)
+        ordered(k) = std::move(plates(order[size_t(k - 1)]));
+    plates = std::move(ordered);
+}
+
+void CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old)
+{
+    for (int i = 1; i <= plates.UBound(); ++i) {
+        TY_Plate& plate = plates(i);
+        int holder = 0;
+        int held = 0;
+        for (int k = 1; k <= old.UBound(); ++k) {
+            if (!IsInsidePolygon(plate.Polygon, old(k).CG.u, old(k).CG.v))
+                continue;
+            if (++held == 1)
+                holder = k;
+        }
+        if (held == 0)
+            holder = SameZoneAs(plate, old);
+        if (held <= 1 && holder != 0)
+            TakePlateData(plate, old(holder));
+        else
+            ClearPlateData(plate);
+    }
+}
+
+void CopyZones(ZArray<TY_Plate>& copy, const ZArray<TY_Plate>& plates)
+{
+    if (!plates.IsDim())
+        return;
+    copy.ReDim(1, plates.UBound());
+    for (int i = 1; i <= plates.UBound(); ++i) {
+        copy(i).CG = plates(i).CG;
+        TakePlateData(copy(i), plates(i));
+    }
+}
+
+void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderData& rudder,
+                             Single& lowest, Single& highest, Single& secondLevel,
+                             Single& fourthLevel, Single& firstCutOutHeight,
+                             Single& secondCutOutHeight, Integer& status, Boolean show)
+{
+    status = kStockAxisOk;
+    lowest = highest = secondLevel = fourthLevel = firstCutOutHeight = secondCutOutHeight = 0;
+    auto fail = [&] {
+        if (show)
+            Ui().PostErrorLine(QStringLiteral("Incoherence between Blade and Stock axis"));
+        status = kStockAxisIncoherent;
+    };
+
+    PointArray crossings;
+    ZArray<Integer> pieceKinds;
+    CutPolygonByLine(nodes, kCutLineVertical, x, 0, crossings, pieceKinds);
+    const int n = PointCount(crossings);
+    const Long type = rudder.eRudderType;
+    if (!codes::IsRudderType(type)) {
+        fail();
+        return;
+    }
+    const int expected = codes::RudderTypeAxisCrossings(type);
+    const bool countFits = type == 4 ? n >= 4 : n == expected;
+    if (!countFits) {
+        fail();
+        return;
+    }
+    if (n == 0)
+        return;
+    auto v = [&](int k) { return crossings(k).v; };
+    lowest = v(1);
+    highest = v(n);
+    if (expected == 4) {
+        secondLevel = v(2);
+        firstCutOutHeight = v(3) - v(2);
+    } else if (expected == 6) {
+        secondLevel = v(2);
+        fourthLevel = v(4);
+        firstCutOutHeight = v(3) - v(2);
+        // A semi-spade rudder of type 4 may show only four crossings.
+        if (n < 5) {
+            fail();
+            return;
+        }
+        secondCutOutHeight = v(5) - v(4);
+    }
+}
+
+void BladeExtents(TY_BladeContour& contour)
+{
+    contour.ZMax = PolygonExtremePoint(contour.Nodes, kHighestV).v;
+    contour.ZMin = PolygonExtremePoint(contour.Nodes, kLowestV).v;
+    contour.XMin = PolygonExtremePoint(contour.Nodes, kLowestU).u;
+    contour.XMax = PolygonExtremePoint(contour.Nodes, kHighestU).u;
+}
+
+void CopyPoints(const PointArray& source, PointArray& destination)
+{
+    const int n = PointCount(source);
+    if (n == 0) {
+        destination.Erase();
+        return;
+    }
+    destination.ReDim(1, n);
+    for (int k = 1; k <= n; ++k)
+        destination(k) = source(k);
+}
+
+void CopyPolylines(const PolylineList& source, PolylineList& destination)
+{
+    if (!source.IsDim())
+        return;
+    destination.ReDimPreserve(source.UBound());
+    for (int i = 1; i <= source.UBound(); ++i)
+        if (PointCount(source(i)) > 0)
+            CopyPoints(source(i), destination(i));
+}

@@ -1,0 +1,71 @@
+// Derived blade data rebuilt from what the user entered: the closure of the
+// contour, the stiffeners' cut lines, the plating zones with their centroids,
+// order and plate data, the stock-axis crossings and the contour's extents.
+//
+// Runs before every computation, save and print and after a file is read.
+#pragma once
+
+#include "kernel/PolygonTools.h"
+
+// Checks the contour's closure (offering to close it), then rebuilds the cut
+// lines and the plating zones, carrying the plate data of the old zones over
+// to the new ones. Nothing is rebuilt when the contour is not closed.
+void PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance);
+
+// True when the contour has more than two nodes and its last node equals the
+// first exactly. Otherwise, with more than two nodes, asks whether to close
+// it; Yes appends a copy of the first node.
+void CheckContourClosed(PointArray& nodes, Boolean& flag);
+
+// The stiffener's cut points and piece kinds against the blade contour.
+void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener);
+
+// Rebuilds the plating zones from the contour and the stiffeners: outlines,
+// centroids and order. The plate data stay with the position in the list.
+void BuildPlatingZones(TY_Blade& blade, Single tolerance);
+
+// One polyline per stiffener: the end points of its pieces inside the contour.
+void StiffenerCutLines(PolylineList& lines, const ZArray<TY_Stiffener>& stiffeners);
+
+// The plate list resized to the zones, each record taking its zone's outline.
+void ZonesToPlates(const PolylineList& zones, ZArray<TY_Plate>& plates);
+
+// The levels of the horizontal stiffeners, ascending.
+void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener>& stiffeners);
+
+// Regroups the plates band by band from the bottom: first those whose
+// centroid lies at or below the lowest level, and so on; the rest last.
+void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels);
+
+// Gives each new plate the plate data of the one old zone whose centroid it
+// holds. A plate holding several old centroids, or none, starts with empty
+// plate data, except that a zone rebuilt unchanged (its centroid equal to an
+// old zone's) keeps that zone's data even when its centroid lies outside it.
+void CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old);
+
+// The centroid and plate data of every zone, without the outlines.
+void CopyZones(ZArray<TY_Plate>& copy, const ZArray<TY_Plate>& plates);
+
+// Status of CheckStockAxisCrossings.
+enum StockAxisStatus : Integer { kStockAxisOk = 0, kStockAxisIncoherent = 1 };
+
+// The levels where the stock axis u = x crosses the contour, checked against
+// the number the rudder type expects: the lowest and highest crossing, the
+// second and fourth crossing (0 when the type has fewer), and the heights of
+// the cut-outs between the second and third and the fourth and fifth. On a
+// mismatch the status is 1, with "Incoherence between Blade and Stock axis"
+// in the error list when show is True.
+void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderData& rudder,
+                             Single& lowest, Single& highest, Single& secondLevel,
+                             Single& fourthLevel, Single& firstCutOutHeight,
+                             Single& secondCutOutHeight, Integer& status, Boolean show);
+
+// ZMax, ZMin, XMin, XMax of the contour's nodes; zeros without nodes.
+void BladeExtents(TY_BladeContour& contour);
+
+// The destination becomes a copy of the source's points.
+void CopyPoints(const PointArray& source, PointArray& destination);
+
+// Copies every source polyline that has points into the destination polyline
+// at the same index; the others keep what they had.
+void CopyPolylines(const PolylineList& source, PolylineList& destination);

@@ -1,0 +1,36 @@
+// The libraries' plane geometry put in terms of points: the point and segment
+// tests of the utility library and the polygon centroid of the rudder library.
+//
+// The kernel's polygon routines call these instead of the library functions
+// directly, so that each call site reads as the geometry it asks for.
+#pragma once
+
+#include "TY_Rudder.h"
+
+namespace geo {
+
+// Both coordinates differ by less than tol (strict).
+bool IsSamePoint(const TY_PointUV& p, const TY_PointUV& q, Single tol);
+
+// p lies within tol of the segment from a to b.
+bool IsPointInSegment(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& p, Single tol);
+
+// Line kinds of SegmentCut: the vertical line u = value (the crossing's v is
+// computed) and the horizontal line v = value (its u is computed).
+enum SegmentCutKind : Integer { kCutVertical = 1, kCutHorizontal = 2 };
+
+// Where the segment a-b crosses the line of the given kind through value;
+// false when it does not (a segment along the line gives no crossing).
+bool SegmentCut(const TY_PointUV& a, const TY_PointUV& b, SegmentCutKind kind, Single value,
+                TY_PointUV& crossing, Single tol);
+
+// The common point of the segments a-b and c-d.
+bool SegmentIntersection(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& c,
+                         const TY_PointUV& d, TY_PointUV& crossing, Single tol);
+
+// Area (positive) and centroid of a closed ring of points; false, with the
+// outputs untouched, for fewer than three points, and false with the area 0
+// for a ring that encloses no area.
+bool ComputeGravityCenter(const ZArray<TY_PointUV>& ring, TY_PointUV& centre, Single& area);
+
+}  // namespace geo
