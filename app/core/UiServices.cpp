@@ -69,6 +69,10 @@ void UiServices::RefreshMenuButt4Results(Boolean, Boolean) {}
 
 void UiServices::RefreshCurrentGraphic() {}
 
+void UiServices::RefreshCaption() {}
+
+void UiServices::RefreshUndoMenu() {}
+
 void UiServices::AffectConeKeyVals() {}
 
 void UiServices::EndProgram()

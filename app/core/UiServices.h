@@ -72,6 +72,10 @@ public:
     virtual void RefreshMenuButt4Results(Boolean stockFlag, Boolean platingFlag);
     // Repaints the drawing of the current input object where it is visible.
     virtual void RefreshCurrentGraphic();
+    // Rebuilds the main window's caption from the project and its state.
+    virtual void RefreshCaption();
+    // Brings the Edit menu's undo item in step with the undo label.
+    virtual void RefreshUndoMenu();
     // The coupling form's key defaults, run before the cone coupling is
     // computed: WithKey becomes the opposite of WithLockKey.
     virtual void AffectConeKeyVals();

@@ -112,6 +112,10 @@ public:
 
     void RefreshCurrentGraphic() override { calls << "RefreshCurrentGraphic"; }
 
+    void RefreshCaption() override { calls << "RefreshCaption"; }
+
+    void RefreshUndoMenu() override { calls << "RefreshUndoMenu"; }
+
     void AffectConeKeyVals() override { calls << "AffectConeKeyVals"; }
 
     // Records the request and returns: the caller goes on to its own return.

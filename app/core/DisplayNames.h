@@ -1,0 +1,42 @@
+// The names the user sees for the project's coded values (ship type,
+// navigation, ice class, materials, rudder, blade, coupling, stiffener and
+// section kinds), read from the rudder library's string table; and the rules
+// by which the general-data form carries the ship type and the ice class
+// across a change of rule set or ship type.
+//
+// A code outside a table gives the table's "unknown" text where it has one,
+// else the missing text of id 0 ("Res #0"). Names that depend on the rule set
+// read IsInlandRules. A missing rudder library throws LibraryError.
+#pragma once
+
+#include "Materials.h"
+#include "RecordTypes.h"
+
+#include <QString>
+
+QString ShipTypeName(Long serviceNotation);
+QString NavigationName(Long navigation);
+QString IceClassName(Long iceClass);
+QString MaterialName(const CMat& material);
+QString MaterialShortName(const CMat& material);
+QString BearingMaterialName(Long bearingMaterial);
+QString RudderTypeName(Long rudderType);
+QString ReinforcementName(Long reinforcement);
+QString BladeProfileName(Long profileType);
+QString BladeLocationName(Long location);
+QString BladeTypeName(Long bladeType);
+QString CouplingTypeName(Long couplingType);
+QString StiffenerPositionName(Long orientation);
+QString SectionKindName(Long location);
+
+// The representative ship type of the type's group, used as the ship type
+// under the inland rule set.
+Long ShipTypeGroup(Long shipType);
+// Whether the ship type belongs to the group whose representative is group
+// (type 23 belongs to none here).
+bool IsSameShipTypeGroup(Long group, Long shipType);
+// The ice class after the ship type changes from oldType to newType: 0 with
+// reset; leaving the icebreaker type turns ICEBREAKER n into POLAR CLASS n;
+// becoming an icebreaker turns lower classes into ICEBREAKER 1 and POLAR
+// CLASS n into ICEBREAKER n.
+Long AdaptIceClass(Long iceClass, Long newType, Long oldType, Integer reset);

@@ -1,0 +1,69 @@
+#include "DisplayState.h"
+
+#include "GeneralTools.h"
+#include "Globals.h"
+#include "UiServices.h"
+
+#include <iterator>
+
+namespace {
+
+struct RuleSetEdition {
+    const char* name;
+    const char* edition;
+};
+
+constexpr RuleSetEdition kRuleSetEditions[] = {
+    {"Zarn Rules for Steel Ships", "July 2021"},
+    {"Zarn Rules for Inland Vessels", "June 2021"},
+    {"CSR for Bulk Carriers", "July 2012*"},
+    {"Zarn Rules for Yachts KT208", "June 2021"},
+};
+
+}  // namespace
+
+void DataChanged(const QString& label)
+{
+    IsModified = kTrue;
+    UndoLabel = label;
+    UndoCopy = Project;
+    Ui().RefreshMenuButt4Results(kFalse, kFalse);
+    Ui().RefreshCaption();
+    Ui().RefreshUndoMenu();
+}
+
+void UndoDataChange()
+{
+    Project = UndoCopy;
+    UndoLabel.clear();
+    Ui().RefreshCaption();
+    Ui().RefreshUndoMenu();
+}
+
+QString UndoMenuCaption()
+{
+    return QStringLiteral("Undo ") + UndoLabel;
+}
+
+QString MainCaption()
+{
+    QString caption = ApplicationTitle() + QStringLiteral(" - ") + FileNameOfPath(PathSettings.CurrentDB);
+    const QString shipName = QString::fromStdU16String(TextOf(Project.ShipData.ShipName));
+    if (!shipName.isEmpty())
+        caption += QStringLiteral(" - ") + shipName;
+    if (IsModified)
+        caption += QStringLiteral(" *");
+    return caption + QString(30, QLatin1Char(' ')) + RuleSetLabel(Project.ShipData.RuleSet, 0);
+}
+
+QString RuleSetLabel(Long ruleSet, Integer mode)
+{
+    const bool known = ruleSet >= 0 && ruleSet < Long(std::size(kRuleSetEditions));
+    if (mode == 0)
+        return (known ? QString::fromLatin1(kRuleSetEditions[ruleSet].name).toUpper() : QString())
+               + QStringLiteral(" SELECTED");
+    if (!known)
+        return QString();
+    return QString::fromLatin1(kRuleSetEditions[ruleSet].name) + QChar(13)
+           + QString::fromLatin1(kRuleSetEditions[ruleSet].edition);
+}

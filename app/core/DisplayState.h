@@ -1,0 +1,34 @@
+// The signs of an edited project kept in step with the project record: the
+// modified flag, the one-level undo slot with its label, and the texts of the
+// main window's caption and undo item. The window itself is reached through
+// the user-interface services.
+#pragma once
+
+#include "RecordTypes.h"
+
+#include <QString>
+
+// Records an undo step before a change to the project: the project is marked
+// modified, the label names the step, the undo slot takes a copy of the
+// project as it is now, the result commands are switched off (the results no
+// longer match the data), and the caption and the undo item are refreshed.
+void DataChanged(const QString& label);
+
+// Puts the undo slot back into the project and empties the label, then
+// refreshes the caption and the undo item. The modified flag, the rule-set
+// flags and the result commands stay as they are; the slot keeps its content,
+// but with the empty label there is nothing more to undo.
+void UndoDataChange();
+
+// The caption of the undo item: "Undo " followed by the label.
+QString UndoMenuCaption();
+
+// The main window's caption: "Zodoze - ", the current file's name, " - " and
+// the ship name when there is one, " *" when modified, 30 blanks and the
+// rule-set label.
+QString MainCaption();
+
+// The label of a rule set 0 to 3. Mode 0, the caption form: the name in
+// upper case and " SELECTED" (" SELECTED" alone for another code). Any other
+// mode: the name, a carriage return and its edition (empty for another code).
+QString RuleSetLabel(Long ruleSet, Integer mode);

@@ -1,0 +1,91 @@
+#include "core/DisplayNames.h"
+#include "core/Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sets the inland flag for one test and puts it back.
+class InlandRules {
+public:
+    explicit InlandRules(bool inland) : old_(IsInlandRules) { IsInlandRules = ToBoolean(inland); }
+    ~InlandRules() { IsInlandRules = old_; }
+
+private:
+    Boolean old_;
+};
+
+CMat MaterialOfType(Long type)
+{
+    CMat material;
+    material.SetMatType(type);
+    return material;
+}
+
+}  // namespace
+
+TEST(DisplayNames, ShipTypes)
+{
+    {
+        InlandRules sea(false);
+        EXPECT_EQ(ShipTypeName(1), "Cargo ship");
+        EXPECT_EQ(ShipTypeName(24), "Charter Yacht");
+        EXPECT_EQ(ShipTypeName(0), "Unknown serv. not.");
+    }
+    InlandRules inland(true);
+    EXPECT_EQ(ShipTypeName(1), "Cargo vessel");
+    EXPECT_EQ(ShipTypeName(7), "Bulk cargo");
+    EXPECT_EQ(ShipTypeName(12), "Hopper dredger/barge");
+    EXPECT_EQ(ShipTypeName(13), "Split hopper barge");
+    EXPECT_EQ(ShipTypeName(18), "Tug / Pusher");
+}
+
+TEST(DisplayNames, IceClasses)
+{
+    {
+        InlandRules sea(false);
+        EXPECT_EQ(IceClassName(0), "No ICE notation");
+        EXPECT_EQ(IceClassName(3), "ICE CLASS IB");
+        EXPECT_EQ(IceClassName(8), "POLAR CLASS  3");
+        EXPECT_EQ(IceClassName(13), "ICEBREAKER  1");
+        EXPECT_EQ(IceClassName(30), "ICE CLASS Res #0");
+    }
+    InlandRules inland(true);
+    EXPECT_EQ(IceClassName(1), "ICE");
+    EXPECT_EQ(IceClassName(22), "ICE-40+");
+    EXPECT_EQ(IceClassName(5), "");
+}
+
+TEST(DisplayNames, PlainLookUps)
+{
+    EXPECT_EQ(NavigationName(4), "Coastal area");
+    EXPECT_EQ(NavigationName(9), "Unknown nav. not.");
+    EXPECT_EQ(MaterialName(MaterialOfType(3)), "Aluminium rolled");
+    EXPECT_EQ(MaterialShortName(MaterialOfType(4)), "ALEXT");
+    EXPECT_EQ(MaterialShortName(MaterialOfType(0)), "No material");
+    EXPECT_EQ(BearingMaterialName(1), "Lignum vitae");
+    EXPECT_EQ(RudderTypeName(11), RudderTypeName(6));
+    EXPECT_EQ(ReinforcementName(9), "Next to solid part linked to pintle /at boundary openings");
+    EXPECT_EQ(ReinforcementName(12), "Res #0");
+    EXPECT_EQ(BladeProfileName(6), "Single plate");
+    EXPECT_EQ(BladeLocationName(3), "other case");
+    EXPECT_EQ(BladeTypeName(2), "Stiffened single plate rudder");
+    EXPECT_EQ(CouplingTypeName(2), "Cone couplings");
+    EXPECT_EQ(StiffenerPositionName(3), "Almost vertical");
+    EXPECT_EQ(SectionKindName(3), "In way of recess");
+}
+
+TEST(DisplayNames, ShipTypeGroupsAndIceClassAdaptation)
+{
+    EXPECT_EQ(ShipTypeGroup(23), 1);
+    EXPECT_FALSE(IsSameShipTypeGroup(1, 23));
+    EXPECT_TRUE(IsSameShipTypeGroup(10, 21));
+    EXPECT_EQ(ShipTypeGroup(11), 11);
+    EXPECT_TRUE(IsSameShipTypeGroup(11, 11));
+
+    EXPECT_EQ(AdaptIceClass(3, 23, 1, 0), 13);
+    EXPECT_EQ(AdaptIceClass(8, 23, 1, 0), 15);
+    EXPECT_EQ(AdaptIceClass(15, 1, 23, 0), 8);
+    EXPECT_EQ(AdaptIceClass(15, 1, 23, -1), 0);
+    EXPECT_EQ(AdaptIceClass(4, 2, 1, 0), 4);
+}
