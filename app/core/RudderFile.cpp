@@ -1,0 +1,311 @@
+#include "RudderFile.h"
+
+#include "GeneralTools.h"
+#include "Globals.h"
+#include "Messages.h"
+#include "ProjectDefaults.h"
+#include "RudderFileReader.h"
+#include "RudderFileWriter.h"
+#include "UiServices.h"
+#include "UtilityWrappers.h"
+#include "kernel/BladePreparation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+using namespace rudfile;
+
+namespace {
+
+// The tolerance of the blade preparation after a read.
+constexpr Single kBladeTolerance = 0.00001f;
+
+const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
+const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
+const QString kNotSaved = QStringLiteral("The file :²¤²was not saved: ¤");
+
+// Clears the status line however the operation ends.
+class StatusLine {
+public:
+    StatusLine(long id, const QString& path) { ShowStatus(id, {path}); }
+    ~StatusLine() { Ui().ShowStatusText(QString()); }
+    StatusLine(const StatusLine&) = delete;
+    StatusLine& operator=(const StatusLine&) = delete;
+};
+
+bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool IsReadOnlyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isWritable();
+}
+
+// The save dialog offered when the chosen file is read-only; the empty text
+// when the user cancels.
+QString AskOtherName(const QString& path)
+{
+    ShowMessage(int(kReadOnlyMessage), {path});
+    try {
+        return AskFileName(QStringLiteral("rud"), path, QStringLiteral("Save as..."), FileText(kFileFilter), true);
+    } catch (const std::exception& error) {
+        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        return QString();
+    }
+}
+
+// Puts the content on disk as the file at path: written completely to a
+// temporary file first, then moved over the target, so the target keeps its
+// old content when anything fails. The backup, when asked for, is made just
+// before the move. Reports a failure and returns false.
+bool ReplaceFileContent(const QString& path, const QByteArray& content, const QString& backupExtension)
+{
+    QString temporary;
+    try {
+        temporary = TempFileName();
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
+            const QString error = file.errorString();
+            file.close();
+            QFile::remove(temporary);
+            ShowMessage(kNotSaved, {path, error});
+            return false;
+        }
+        file.close();
+        if (!backupExtension.isEmpty() && !BackupRudderFile(path, backupExtension)) {
+            QFile::remove(temporary);
+            ShowMessage(kNotSaved, {path, QStringLiteral("its backup copy could not be made")});
+            return false;
+        }
+        // The move reports its own failure, after leaving a recovery copy.
+        if (SafeFileMove(temporary, path))
+            return true;
+        QFile::remove(temporary);
+        return false;
+    } catch (const std::exception& error) {
+        // Even the recovery copy failed: the new content stays in the temporary file.
+        QString reason = QString::fromLocal8Bit(error.what());
+        if (QFile::exists(temporary))
+            reason += QStringLiteral("; the new content is in ") + temporary;
+        ShowMessage(kNotSaved, {path, reason});
+        return false;
+    }
+}
+
+// The lines of the old content before its VERSION header, each ended by CR LF.
+void CopyFileHeader(const QByteArray& oldContent, RudderFileWriter& writer)
+{
+    const QByteArray version = AnsiFromText(FileText(kHeaderVersion));
+    qsizetype start = 0;
+    while (start < oldContent.size()) {
+        qsizetype end = oldContent.indexOf('\n', start);
+        if (end < 0)
+            end = oldContent.size();
+        QByteArray line = oldContent.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line == version)
+            return;
+        writer.Line(line);
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+bool IsRudderFile(const QString& path)
+{
+    QByteArray content;
+    QString error;
+    if (!ReadWholeFile(path, content, error))
+        return false;
+    try {
+        return RudderFileReader(content).StartsWithZodozeHeader();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The whole read into the scratch record, the derived blade data included;
+// throws on anything that stops it.
+Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch)
+{
+    NewRudderDefaults(scratch);
+    const Single version = reader.ReadDataVersion();
+    reader.ReadShipData(scratch.ShipData, version);
+    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
+    return version;
+}
+
+}  // namespace
+
+Single OpenRudderFile(const QString& path, TY_Rudder& project)
+{
+    if (!IsRudderFile(path)) {
+        ShowMessage(int(kNotARudderFile), {path});
+        return 0;
+    }
+    QByteArray content;
+    QString error;
+    if (!ReadWholeFile(path, content, error)) {
+        ShowMessage(kUnreadableFile, {path, error});
+        return 0;
+    }
+
+    TY_Rudder scratch;
+    Single version = 0;
+    QStringList warnings;
+    {
+        StatusLine status(kReadingStatus, path);
+        try {
+            RudderFileReader reader(content);
+            version = ReadProject(reader, scratch);
+            warnings = reader.Warnings();
+        } catch (const RudderFileError& failure) {
+            ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
+            return 0;
+        } catch (const std::exception& failure) {
+            ShowMessage(kUnreadableFile, {path, QString::fromLocal8Bit(failure.what())});
+            return 0;
+        }
+    }
+    for (const QString& warning : warnings)
+        PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
+
+    project = std::move(scratch);
+    const Long ruleSet = project.ShipData.RuleSet;
+    if (ruleSet >= 0 && ruleSet <= 3)
+        SetRuleFlags(ruleSet);
+    return version;
+}
+
+bool CreateRudderFile(QString& path)
+{
+    FileStamp stamp;
+    try {
+        stamp = CurrentFileStamp();
+    } catch (const std::exception& error) {
+        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        return false;
+    }
+    return CreateRudderFile(path, stamp);
+}
+
+bool CreateRudderFile(QString& path, const FileStamp& stamp)
+{
+    if (path.isEmpty())
+        return false;
+    if (IsReadOnlyFile(path)) {
+        path = AskOtherName(path);
+        return CreateRudderFile(path, stamp);
+    }
+    QByteArray content;
+    try {
+        RudderFileWriter(content).WriteHeaderBlock(stamp);
+    } catch (const std::exception& error) {
+        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        return false;
+    }
+    return ReplaceFileContent(path, content, QString());
+}
+
+QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& project, const FileStamp& stamp)
+{
+    QByteArray content;
+    RudderFileWriter writer(content);
+    CopyFileHeader(oldContent, writer);
+    writer.WriteVersionSection(stamp);
+    writer.WriteShipData(project.ShipData);
+    writer.WriteRudderSections(project.RudderData);
+    return content;
+}
+
+bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup)
+{
+    FileStamp stamp;
+    try {
+        stamp = CurrentFileStamp();
+    } catch (const std::exception& error) {
+        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        return false;
+    }
+    return SaveRudderFile(path, project, backup, stamp);
+}
+
+bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup, const FileStamp& stamp)
+{
+    if (path.isEmpty())
+        return false;
+    if (IsReadOnlyFile(path))
+        return SaveRudderFile(AskOtherName(path), project, backup, stamp);
+
+    StatusLine status(kWritingStatus, path);
+    TabSep = QStringLiteral("\t");
+    QByteArray oldContent;
+    QString error;
+    if (!ReadWholeFile(path, oldContent, error)) {
+        ShowMessage(kNotSaved, {path, error});
+        return false;
+    }
+    QByteArray content;
+    try {
+        content = RudderFileContent(oldContent, project, stamp);
+    } catch (const std::exception& failure) {
+        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
+        return false;
+    }
+    return ReplaceFileContent(path, content, backup ? QStringLiteral(".bak") : QString());
+}
+
+bool BackupRudderFile(const QString& path, const QString& extension)
+{
+    // Only the file name's own extension is replaced, never a dot in a folder name.
+    const QFileInfo info(path.trimmed());
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QChar('.'));
+    const QString backup =
+        info.dir().filePath((dot >= 0 ? name.left(dot) : name) + extension);
+    if (QFile::exists(backup) && !QFile::remove(backup))
+        return false;
+    return QFile::copy(path, backup);
+}
+
+void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
+{
+    PrepareBladeGeometry(rudder, kBladeTolerance);
+    CarryZoneData(rudder.Blade.Plates, storedPlates);
+    TY_BladeContour& contour = rudder.Blade.Contour;
+    BladeExtents(contour);
+    Single lowest = 0;
+    Single highest = 0;
+    Single second = 0;
+    Single fourth = 0;
+    Single firstHeight = 0;
+    Single secondHeight = 0;
+    Integer status = 0;
+    CheckStockAxisCrossings(contour.Nodes, rudder.X, rudder, lowest, highest, second, fourth, firstHeight,
+                            secondHeight, status, kTrue);
+    contour.ZCutLow = second;
+    contour.ZCutUp = fourth;
+    contour.HCutLow = firstHeight;
+    contour.HCutUp = secondHeight;
+}

@@ -1,0 +1,62 @@
+// Moving a project between the project record and a rudder data file (".rud"):
+// open, create and save.
+//
+// Opening reads the whole file into a scratch record and hands it to the
+// project only when every line was read; a damaged file is refused with a
+// message naming the file and the line, and the project stays as it was.
+// Saving writes the new content completely beside the target before it
+// replaces the target, so a failing save leaves the old file intact.
+#pragma once
+
+#include "RudderFileFormat.h"
+#include "TY_Rudder.h"
+
+#include <QByteArray>
+#include <QString>
+
+// True when the first line of the file that is not a comment is the ZODOZE
+// header; false for a missing or empty file.
+bool IsRudderFile(const QString& path);
+
+// Replaces the project by the file's content and rebuilds the derived blade
+// data (a contour left open may bring the question whether to close it).
+// Returns the data version read (above 0); 0 when the file is refused,
+// with a message shown and the project untouched. The rule-set flags follow
+// the rule set read (an unknown rule set leaves them as they were).
+Single OpenRudderFile(const QString& path, TY_Rudder& project);
+
+// Creates the file, or empties an existing one, with only the header block.
+// A read-only file is refused with a message and the save dialog is shown;
+// the name chosen replaces the path. Returns true when the file was written.
+bool CreateRudderFile(QString& path);
+// The same with a given stamp in the file's comment block instead of the
+// user of the settings file and the present time.
+bool CreateRudderFile(QString& path, const rudfile::FileStamp& stamp);
+
+// Rewrites an existing data file from the project: the lines before its
+// VERSION section are kept, everything after is written anew. With the
+// backup flag the old file is first copied to the same name with ".bak".
+// The caller prepares the blade geometry first (PrepareBladeGeometry), as
+// the save commands do, so that the plate data are stored with their zones.
+// A read-only file is refused with a message and the save dialog is shown,
+// and the save goes to the name chosen. Returns true when the file holds the
+// project; false, with the failure reported, when nothing was saved.
+bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup);
+// The same with a given stamp in the VERSION section's comment block.
+bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup,
+                    const rudfile::FileStamp& stamp);
+
+// The whole content SaveRudderFile writes: the old file's lines before its
+// VERSION header, then the VERSION section and the project's sections.
+QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& project,
+                             const rudfile::FileStamp& stamp);
+
+// Copies the file to the same name with the given extension (".bak"), which
+// replaces the file name's own extension. Returns true when copied.
+bool BackupRudderFile(const QString& path, const QString& extension);
+
+// The derived blade data after a read: zones, cut lines and closure
+// (carrying the plate data read from the file onto the rebuilt zones by
+// centroid), the contour's extents and the stock-axis levels, reporting an
+// incoherent blade in the error list.
+void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);

@@ -1,0 +1,103 @@
+// Reads the content of a rudder data file into a project record.
+//
+// The reader takes the file whole or not at all: a file that ends early, has
+// no VERSION section, holds a value that is not a number, a count or index
+// outside its range, or lacks one of the sections a complete file has, stops
+// the read with a RudderFileError naming the line. Callers read into a
+// scratch record and keep it only when the read succeeds.
+//
+// Older data versions are converted as they are read (see the comments at
+// each conversion). A link of the direct-calculation data to a section that
+// does not exist is cut, with a warning.
+#pragma once
+
+#include "RecordTypes.h"
+#include "TY_Rudder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+#include <vector>
+
+struct RudderFileError {
+    int line = 0;  // 1-based; the line count + 1 when the end of the file is meant
+    QString reason;
+};
+
+class RudderFileReader {
+public:
+    // The bytes must outlive the reader.
+    explicit RudderFileReader(const QByteArray& bytes);
+
+    // True when the first line that is not a comment is the ZODOZE header
+    // (blanks around it and the letter case do not matter).
+    bool StartsWithZodozeHeader() const;
+
+    // The version after the VERSION header. Throws when the section, its
+    // number or a positive version is missing.
+    Single ReadDataVersion();
+    // BASIC SHIP DATA, searched forward from the version.
+    void ReadShipData(TY_ShipData& ship, Single version);
+    // Every later section, in any order; each must be there once. The rule
+    // set decides one conversion of old cone couplings.
+    void ReadRudderSections(TY_RudderData& rudder, Single version, Long ruleSet);
+
+    // The plate data of BLADE REINFORCEMENT: per stored zone its centroid,
+    // reinforcement types and thicknesses (no outline).
+    const ZArray<TY_Plate>& StoredPlates() const { return storedPlates_; }
+
+    // Warnings about links that were cut because their section does not
+    // exist, for the error list.
+    const QStringList& Warnings() const { return warnings_; }
+
+private:
+    class ValueLine;
+
+    // A link to a section whose range is known only at the end: the fields
+    // of the scratch record it was read into.
+    struct PendingLink {
+        int line = 0;
+        QString what;
+        Long* idSec = nullptr;
+        Boolean* isLink = nullptr;
+        bool horn = false;  // a horizontal horn section, else a blade section
+    };
+
+    bool ReadDataLine(std::string_view& line);
+    bool SeekSection(long id);
+    std::string_view ExpectLine(const QString& what);
+    QString ExpectText(const QString& what);
+    ValueLine ExpectValues(const QString& what, size_t minimum);
+    // The next line of a section that ends at the next header: false at the
+    // end of the file or at a header, which is left for the caller to read.
+    bool NextOpenLine(std::string_view& line);
+    [[noreturn]] void Fail(int line, const QString& reason) const;
+    long RudderSectionOf(std::string_view line) const;
+
+    void ReadSection(long id, TY_RudderData& rudder, Long ruleSet);
+    void ReadMain(TY_RudderData& rudder);
+    void ReadBladeGeometry(TY_BladeContour& contour);
+    void ReadStiffening(TY_Blade& blade);
+    void ReadReinforcement();
+    void ReadBladeSections(TY_Blade& blade);
+    void ReadStock(TY_RudderData& rudder);
+    void ReadHornSections(TY_HornData& horn);
+    void ReadHornIndex(TY_HornData& horn);
+    void ReadDirectCalculation(TY_DCData& dc);
+    void ReadCoupling(TY_RudderData& rudder, Long ruleSet);
+    void ReadFlange(TY_Flange& flange);
+    void ReadPintles(TY_RudderData& rudder);
+    void ReadPoints(ZArray<TY_PointUV>& points, const QString& what);
+    void CutDanglingLinks(const TY_RudderData& rudder);
+
+    std::vector<std::string_view> lines_;
+    size_t next_ = 0;      // index of the next line to read
+    int lineNumber_ = 0;   // number of the line read last
+    Single version_ = 0;
+    std::vector<QByteArray> headers_;  // the header texts of the rudder sections
+    ZArray<TY_Plate> storedPlates_;
+    std::vector<PendingLink> pending_;
+    QStringList warnings_;
+};
