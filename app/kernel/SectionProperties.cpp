@@ -1,0 +1,237 @@
+#include "kernel/SectionProperties.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kChordsPerArc = 20;
+
+// Entry i of a per-segment or per-web array; the fallback when a damaged
+// project holds a shorter array.
+template <class T>
+T ValueOr(const ZArray<T>& values, int i, T fallback)
+{
+    return values.InBounds(i) ? values(i) : fallback;
+}
+
+Single Sign(Single a)
+{
+    return a >= 0 ? 1.0f : -1.0f;
+}
+
+// Curvature of the parabola through nodes k and k + 1 fitted to both
+// neighbours, with the limiter that keeps the profile free of wiggles.
+Single FittedArcCoefficient(const ZArray<TY_PointUV>& nodes, int k, int n)
+{
+    const Single xk = nodes(k).u, yk = nodes(k).v;
+    const Single xk1 = nodes(k + 1).u, yk1 = nodes(k + 1).v;
+    const Single dx = xk1 - xk;
+    if (std::fabs(dx) < 1e-6f)
+        return 0;  // vertical segment
+    const Single s = (yk1 - yk) / dx;
+
+    int j = std::max(k - 1, 1);
+    if (std::fabs(nodes(j).u - xk) < 0.001f)
+        j = k;
+    int m = std::min(k + 2, n);
+    if (std::fabs(nodes(m).u - xk1) < 0.001f)
+        m = k + 1;
+    const Single xj = nodes(j).u, yj = nodes(j).v;
+    const Single xm = nodes(m).u, ym = nodes(m).v;
+
+    const Single D = xj + xm - xk - xk1;
+    const Single den = xj * xj + xm * xm - xk * xk - xk1 * xk1 - (xk + xk1) * D;
+    if (std::fabs(den) < 1e-4f)
+        return 0;
+    Single a = ((yj + ym - yk - yk1) - D * s) / den;
+
+    if (j != k && m != k + 1) {
+        const Single sL = (yk - yj) / (xk - xj);
+        const Single sR = (ym - yk1) / (xm - xk1);
+        const Single cap = 0.5f * std::min(std::fabs(s - sR), std::fabs(s - sL)) / std::fabs(dx);
+        a = Sign(a) * std::min(cap, std::fabs(a));
+    }
+    return a;
+}
+
+void AddChord(const TY_PointUV& from, const TY_PointUV& to, Single thick, Single times, SectionSums& total)
+{
+    SectionSums chord;
+    PlateSegmentSums(from.u, from.v, to.u, to.v, thick, chord);
+    total.Area += times * chord.Area;
+    total.SumXA += times * chord.SumXA;
+    total.SumY2A += times * chord.SumY2A;
+    total.SumX2A += times * chord.SumX2A;
+    total.SumYA = 0;
+}
+
+// Area under the arc of one segment of length h (positive from the first
+// node down to the second), with the end ordinates y1, y2.
+Single SegmentArea(Single h, Single y1, Single y2, Single a)
+{
+    return h * ((y1 + y2) - a * h * h / 3) / 2;
+}
+
+}  // namespace
+
+void ProfileArcCoefficients(const ZArray<TY_PointUV>& nodes, ZArray<Single>& coefs)
+{
+    const int n = nodes.UBound();
+    coefs.ReDim(1, n);
+    if (n < 3)
+        return;
+    for (int k = 1; k < n; ++k)
+        coefs(k) = FittedArcCoefficient(nodes, k, n);
+}
+
+Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x)
+{
+    const TY_PointUV& p = nodes(k);
+    const TY_PointUV& q = nodes(k + 1);
+    const Single dx = q.u - p.u;
+    if (dx == 0)
+        return std::max(p.v, q.v);
+    const Single s = (q.v - p.v) / dx;
+    const Single a = ValueOr(coefs, k, 0.0f);
+    const Single t = x - p.u;
+    return p.v + (s - a * dx) * t + a * t * t;
+}
+
+Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs)
+{
+    Single y = 0;
+    for (int k = 1; k < nodes.UBound(); ++k) {
+        const TY_PointUV& p = nodes(k);
+        const TY_PointUV& q = nodes(k + 1);
+        if (x < std::min(p.u, q.u) || x > std::max(p.u, q.u))
+            continue;
+        if (std::fabs(q.u - p.u) > 1e-8f)
+            y = ArcOrdinate(nodes, coefs, k, x);
+        else
+            y = std::max(p.v, q.v);
+    }
+    return y;
+}
+
+void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, SectionSums& sums)
+{
+    const Single dx = x2 - x1;
+    const Single dy = y2 - y1;
+    const Single A = thick / 1000.0f * std::sqrt(dx * dx + dy * dy);
+    const Single xm = (x1 + x2) / 2;
+    const Single ym = (y1 + y2) / 2;
+    sums.Area = A;
+    sums.SumYA = ym * A;
+    sums.SumXA = xm * A;
+    sums.SumY2A = (dy * dy / 12 + ym * ym) * A;
+    sums.SumX2A = (dx * dx / 12 + xm * xm) * A;
+    sums.SumXYA = (x2 * y2 + x1 * y1 + (x2 * y1 + x1 * y2) / 2) * A / 3;
+}
+
+void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thick, const ZArray<Boolean>& sym,
+                     const ZArray<Single>& coefs, SectionSums& sums)
+{
+    sums = SectionSums{};
+    for (int k = 1; k < nodes.UBound(); ++k) {
+        const Single t = ValueOr(thick, k, 0.0f);
+        const Single times = ValueOr(sym, k, kFalse) != 0 ? 2.0f : 1.0f;
+        const TY_PointUV& p = nodes(k);
+        const Single dx = nodes(k + 1).u - p.u;
+        if (std::fabs(dx) >= 1e-5f) {
+            TY_PointUV previous = p;
+            for (int i = 1; i <= kChordsPerArc; ++i) {
+                TY_PointUV next;
+                next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
+                next.v = ArcOrdinate(nodes, coefs, k, next.u);
+                AddChord(previous, next, t, times, sums);
+                previous = next;
+            }
+        } else {
+            AddChord(p, nodes(k + 1), t, times, sums);
+        }
+    }
+    if (sums.Area != 0) {
+        sums.CentreX = sums.SumXA / sums.Area;
+        sums.CentreY = sums.SumYA / sums.Area;
+    }
+}
+
+void ProfileThicknessAtWebs(TY_BladeSection& section)
+{
+    if (!section.Nodes.IsDim())
+        return;
+    ProfileArcCoefficients(section.Nodes, section.ArcCoef);
+    const int webs = section.WebPos.UBound();
+    if (webs == 0)
+        return;
+    section.WebFaceY1.ReDim(1, webs);
+    section.WebFaceY2.ReDim(1, webs);
+    for (int i = 1; i <= webs; ++i) {
+        const Single halfThick = ValueOr(section.WebThick, i, 0.0f) * 0.001f / 2;
+        const Single x = section.WebPos(i);
+        section.WebFaceY1(i) = ProfileOrdinateAt(x - halfThick, section.Nodes, section.ArcCoef);
+        section.WebFaceY2(i) = ProfileOrdinateAt(x + halfThick, section.Nodes, section.ArcCoef);
+    }
+}
+
+void BladeWebSums(const TY_BladeSection& section, SectionSums& sums)
+{
+    for (int i = 1; i <= section.WebPos.UBound(); ++i) {
+        const Single t = ValueOr(section.WebThick, i, 0.0f) / 1000.0f;
+        const Single x = section.WebPos(i);
+        // The full height between the two plates, from the half ordinates.
+        const Single h = std::fabs(ValueOr(section.WebFaceY1, i, 0.0f)) + std::fabs(ValueOr(section.WebFaceY2, i, 0.0f));
+        sums.Area += h * t;
+        sums.SumXA += h * t * x;
+        sums.SumY2A += h * h * h * t / 12;
+        sums.SumX2A += t * t * t * h / 12 + h * t * x * x;
+        sums.SumYA = 0;
+
+        // A hole centred on the centre line.
+        const Single b = ValueOr(section.WebHole, i, 0.0f);
+        if (b > 0) {
+            sums.Area -= t * b;
+            sums.SumXA -= t * b * x;
+            sums.SumY2A -= b * b * b * t / 12;
+            sums.SumX2A -= t * t * t * b / 12 + t * b * x * x;
+        }
+    }
+    // A section without any plate or web thickness has no centroid; it is
+    // left on x = 0 and the stress check reports the section.
+    sums.CentreX = sums.Area != 0 ? sums.SumXA / sums.Area : 0;
+    sums.CentreY = sums.Area != 0 ? sums.SumYA / sums.Area : 0;
+}
+
+void ComputeSectionProperties(TY_BladeSection& section, SectionResult& result)
+{
+    if (!section.Nodes.IsDim())
+        return;
+    ProfileThicknessAtWebs(section);
+    PlatingLineSums(section.Nodes, section.Thick, section.Sym, section.ArcCoef, result.Plating);
+    result.Total = result.Plating;
+    BladeWebSums(section, result.Total);
+    if (result.YMax != 0)
+        result.W = result.Total.SumY2A / result.YMax;
+}
+
+void ProfileArea(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, Single& area,
+                 const TY_PointUV& end, Boolean endFlag)
+{
+    area = 0;
+    const int n = nodes.UBound();
+    // A profile that closes on the centre line at its small-x end.
+    const bool closesOnCentre = n > 0 && nodes(n).v == 0;
+    for (int i = 2; i <= n; ++i) {
+        const TY_PointUV& first = nodes(i - 1);
+        const TY_PointUV& second = nodes(i);
+        const Single a = ValueOr(coefs, i - 1, 0.0f);
+        const Single whole = SegmentArea(first.u - second.u, second.v, first.v, a);
+        if (second.u >= end.u || !endFlag)
+            area += whole;
+        else if (first.u >= end.u)
+            area += SegmentArea(first.u - end.u, end.v, first.v, a);
+        else if (closesOnCentre)
+            area += whole;
+    }
+}

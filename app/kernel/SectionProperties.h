@@ -1,0 +1,47 @@
+// Profile lines and area properties of horizontal blade and horn sections.
+//
+// A section is entered as half a profile: a polyline of nodes (u = x along
+// the chord, v = y away from the centre line, m) whose segments carry a
+// plate thickness (mm), plus straight webs across the profile. Each segment
+// is drawn as a parabolic arc; the section is symmetric about y = 0.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "core/results/SectionResult.h"
+
+// Dimensions coefs 1 to n (n = number of nodes) and fills entry k with the
+// curvature coefficient (1/m) of the arc of segment k; the last entry stays 0.
+void ProfileArcCoefficients(const ZArray<TY_PointUV>& nodes, ZArray<Single>& coefs);
+
+// y of the arc of segment k (node k to node k + 1) at x; a vertical segment
+// gives the larger of its two ordinates.
+Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x);
+
+// y of the profile at x: the last segment whose x range holds x gives it; a
+// vertical segment gives the larger of its two ordinates; 0 outside.
+Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs);
+
+// Area sums of one straight plate strip from (x1, y1) to (x2, y2) of
+// thickness thick (mm); CentreX and CentreY are not set.
+void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, SectionSums& sums);
+
+// Area sums of the whole plating, each arc integrated in 20 chords; a
+// segment flagged in sym counts for both sides of the centre line.
+void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thick, const ZArray<Boolean>& sym,
+                     const ZArray<Single>& coefs, SectionSums& sums);
+
+// Fills ArcCoef, WebFaceY1 and WebFaceY2 of the section.
+void ProfileThicknessAtWebs(TY_BladeSection& section);
+
+// Adds the webs, less their holes, to the sums.
+void BladeWebSums(const TY_BladeSection& section, SectionSums& sums);
+
+// Fills Plating, Total and, when YMax is not 0, W of the result; YMax must be
+// stored first. A section without nodes leaves the result untouched.
+void ComputeSectionProperties(TY_BladeSection& section, SectionResult& result);
+
+// Area (m², one side) between the profile and the centre line, integrated
+// from the node of largest x down to the end point. The nodes run from
+// large to small x. With endFlag clear every segment counts whole.
+void ProfileArea(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, Single& area,
+                 const TY_PointUV& end, Boolean endFlag);
