@@ -22,6 +22,8 @@ QString TabSep = QStringLiteral("\t");
 
 void SetRuleFlags(Long ruleSet)
 {
+    if (ruleSet < codes::kSteelShips || ruleSet > codes::kYachts)
+        return;  // an unknown code leaves the flags as they were
     IsInlandRules = ToBoolean(ruleSet == codes::kInland);
     IsCSRRules = ToBoolean(ruleSet == codes::kCsrBulk);
     IsYachtRules = ToBoolean(ruleSet == codes::kYachts);

@@ -38,5 +38,6 @@ extern Boolean IsFillingControls;
 extern Boolean DebugMode;
 extern QString TabSep;  // the data file's field separator
 
-// Sets IsInlandRules, IsCSRRules and IsYachtRules from a rule set code.
+// Sets IsInlandRules, IsCSRRules and IsYachtRules from a rule set code 0-3;
+// any other code leaves them as they were.
 void SetRuleFlags(Long ruleSet);

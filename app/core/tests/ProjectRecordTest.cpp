@@ -73,6 +73,8 @@ TEST(ProjectRecord, RuleFlagsFollowTheRuleSet)
     SetRuleFlags(3);
     EXPECT_EQ(IsInlandRules, kFalse);
     EXPECT_EQ(IsYachtRules, kTrue);
+    SetRuleFlags(7);
+    EXPECT_EQ(IsYachtRules, kTrue);
     SetRuleFlags(0);
     EXPECT_EQ(IsYachtRules, kFalse);
 }
