@@ -1,0 +1,328 @@
+#include "kernel/DCBeamModel.h"
+
+#include "core/Dll_Stavik.h"
+#include "core/GeneralTools.h"
+#include "core/UiServices.h"
+#include "kernel/DCSupportData.h"
+#include "kernel/RuleCoefficients.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// Length (m) and second moment of area (cm⁴) of one span of the model.
+struct SpanSource {
+    Single Length = 0;
+    Single Inertia = 0;
+};
+
+SpanSource SpanOf(const TY_BeamBlade& b) { return {b.Length, b.Inertia}; }
+SpanSource SpanOf(const TY_BeamStock& b) { return {b.Length, b.Inertia}; }
+
+// The spans of the model from the bottom up; empty for types without one.
+std::vector<SpanSource> ModelSpans(const TY_RudderData& rudder)
+{
+    const TY_DCData& dc = rudder.DC;
+    switch (rudder.eRudderType) {
+    case 2: return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1))};
+    case 4: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(1))};
+    case 5: return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case 6: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case 7:
+    case 9: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case 8:
+    case 10: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(2))};
+    case 11: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1))};
+    default: return {};
+    }
+}
+
+bool HasNoModel(Long rudderType) { return rudderType == 1 || rudderType == 3; }
+
+bool NearZero(const TY_BeamBlade& b) { return IsNearZero(b.Inertia * b.Length); }
+bool NearZero(const TY_BeamStock& b) { return IsNearZero(b.Inertia * b.Length); }
+
+// The values the model of the rudder type divides by or rests on.
+bool HasNearZeroValue(const TY_RudderData& rudder)
+{
+    const TY_DCData& dc = rudder.DC;
+    const Long type = rudder.eRudderType;
+    auto is = [type](std::initializer_list<Long> types) {
+        for (Long t : types)
+            if (t == type)
+                return true;
+        return false;
+    };
+    const bool hornFactors = IsNearZero(dc.J1h.Value) || IsNearZero(dc.J2h.Value) || IsNearZero(dc.Jth.Value);
+
+    if (type == 6 && IsNearZero(dc.C1 + dc.C2))
+        return true;
+    if (!is({6, 11}) && NearZero(dc.BBlad(1)))
+        return true;
+    if (is({2, 4, 7, 8, 9, 10}) && NearZero(dc.BBlad(2)))
+        return true;
+    if (is({4, 8, 10}) && NearZero(dc.BBlad(3)))
+        return true;
+    if (type == 7 && IsNearZero(dc.HornBeam.Value))
+        return true;
+    if (is({9, 10}) && hornFactors)
+        return true;
+    if (is({2, 5}) && (NearZero(dc.SoleBeam) || NearZero(dc.SoleBeamPintle)))
+        return true;
+    if (!is({8, 10, 11}) && NearZero(dc.BStock(1)))
+        return true;
+    if (!is({2, 4, 11}) && NearZero(dc.BStock(2)))
+        return true;
+    return false;
+}
+
+void LowerBearingBox(const char* where, const char* type)
+{
+    Ui().MessageBox(QStringLiteral("Lower stock bearing is %1 the rudder.\r\nZodoze type should be %2!")
+                        .arg(QLatin1String(where), QLatin1String(type)),
+                    ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+BeamNode FreeNode(int node)
+{
+    const Long dof = std::max(2, 2 * node);
+    return {kSupportSprung, dof, 0, dof, 0};
+}
+
+BeamNode PinnedNode() { return {kSupportPinned, 0, 0, 0, 0}; }
+
+BeamNode SpringNode(Long dof1, Single k1, Long dof2, Single k2) { return {kSupportSprung, dof1, k1, dof2, k2}; }
+
+// Node supports of the rudder types from node 0 upwards, free nodes marked
+// 'f', pinned nodes 'p' and sprung nodes 's' (filled by the caller).
+const char* SupportPattern(Long type)
+{
+    switch (type) {
+    case 2: return "sfpfp";
+    case 4: return "fspfp";
+    case 5: return "sffpp";
+    case 6: return "ffpp";
+    case 7: return "fsfpp";
+    case 8: return "fspfp";
+    case 9: return "fsfsp";
+    case 10: return "fssfp";
+    case 11: return "fpp";
+    default: return "";
+    }
+}
+
+void SetUniformLoad(BeamSpan& span, Single q)
+{
+    span.Load1Start = q;
+    span.Load1End = q;
+}
+
+void ApplyLoads(const TY_RudderData& rudder, const TY_ResRudder& results, const ForceSet& F, int j,
+                BeamInput& beam)
+{
+    const TY_DCData& dc = rudder.DC;
+    const Single L1 = dc.BBlad(1).Length;
+    const Single L2 = dc.BBlad(2).Length;
+    const Single L3 = dc.BBlad(3).Length;
+    switch (rudder.eRudderType) {
+    case 2:
+        SetUniformLoad(beam.Spans(2), F.CR(j) / (L1 + L2));
+        SetUniformLoad(beam.Spans(3), F.CR(j) / (L1 + L2));
+        break;
+    case 5:
+        // The blade is the one span BBlad(1): its load alone makes up CR.
+        SetUniformLoad(beam.Spans(2), F.CR(j) / L1);
+        break;
+    case 6: {
+        const Single sumC = dc.C1 + dc.C2;
+        beam.Spans(1).Load1Start = 2 * F.CR(j) * dc.C1 / sumC / L1;
+        beam.Spans(1).Load1End = 2 * F.CR(j) * dc.C2 / sumC / L1;
+        break;
+    }
+    case 11: {
+        const Single c = rudder.ZMid(1) - results.BladeGeoResult.Centroid.v;
+        TrapezoidLoad(beam.Spans(1).Load1Start, beam.Spans(1).Load1End, F.CR(j), L1, c);
+        break;
+    }
+    case 4:
+    case 8:
+    case 10:
+        SetUniformLoad(beam.Spans(1), F.CR2(j) / L1);
+        SetUniformLoad(beam.Spans(2), F.CR1(j) / (L2 + L3));
+        SetUniformLoad(beam.Spans(3), F.CR1(j) / (L2 + L3));
+        break;
+    case 7:
+    case 9:
+        SetUniformLoad(beam.Spans(1), F.CR2(j) / L1);
+        SetUniformLoad(beam.Spans(2), F.CR1(j) / L2);
+        break;
+    default:
+        break;
+    }
+}
+
+void EmptyBeam(BeamInput& beam)
+{
+    beam.SpanCount = 0;
+    beam.Spans.Erase();
+    beam.Nodes.Erase();
+}
+
+}  // namespace
+
+Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& results)
+{
+    const Long type = rudder.eRudderType;
+    const bool hasMaterial = rudder.Blade.Contour.iMat > 0;
+    if (HasNoModel(type))
+        return ToBoolean(hasMaterial);
+    if (type < 1 || type > 11)
+        return kFalse;
+    if (type == 6 && rudder.ZMid(1) < results.AxisZHigh) {
+        LowerBearingBox("inside", "6 bis");
+        return kFalse;
+    }
+    if (type == 11 && rudder.ZMid(1) > results.AxisZHigh) {
+        LowerBearingBox("outside", "6");
+        return kFalse;
+    }
+    bool ok = hasMaterial && !HasNearZeroValue(rudder);
+    // Reported whatever else is wrong: a length that is not positive means
+    // the blade, bearing or horn levels are out of order.
+    if (!CheckDCBeamLengths(rudder))
+        ok = false;
+    return ToBoolean(ok);
+}
+
+Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, BeamInput& beam,
+                       const ForceSet& forces, int j, TY_ResRudder& results)
+{
+    const Long type = rudder.eRudderType;
+    if (HasNoModel(type))
+        return kTrue;
+
+    // A span without a positive length cannot be solved: the levels it
+    // comes from are out of order (reported by CheckDirectCalcData).
+    const std::vector<SpanSource> sources = ModelSpans(rudder);
+    bool usable = !sources.empty();
+    for (const SpanSource& s : sources)
+        usable = usable && s.Length > 0;
+    if (type == 2 || type == 5)
+        usable = usable && rudder.DC.SoleBeam.Length > 0;  // the solepiece spring
+    if (!usable) {
+        EmptyBeam(beam);
+        return kFalse;
+    }
+
+    // Without a stiffness the solver cannot hold the beam and would give
+    // the loads of clamped spans as if they were a solution.
+    const Long iMat = rudder.Blade.Contour.iMat;
+    const CMat* material = iMat > 0 ? ship.Materials.Item(iMat) : nullptr;
+    const Single young = material ? material->Young() * 1.0e6f : 0.0f;
+    if (!(young > 0)) {
+        EmptyBeam(beam);
+        return kFalse;
+    }
+    const int n = int(sources.size());
+    beam.SpanCount = n;
+    beam.Spans.ReDim(1, n);
+    beam.Nodes.ReDim(0, n);
+    for (int k = 1; k <= n; ++k) {
+        BeamSpan& span = beam.Spans(k);
+        span.Length = sources[size_t(k - 1)].Length;
+        span.Inertia = sources[size_t(k - 1)].Inertia * 1.0e-8f;
+        span.Young = young;
+    }
+
+    const TY_DCData& dc = rudder.DC;
+    Single detA = 0;
+    if (type == 9 || type == 10) {
+        HornSpringCoefs(rudder.Horn.d, rudder.Horn.e, dc.BBlad(2).Length, dc.BStock(1).Length, dc.J1h, dc.J2h,
+                        dc.Jth, young, results.k11, results.k12, results.k22, ToBoolean(type == 9));
+        detA = results.k11 * results.k22 - results.k12 * results.k12;
+        // A matrix that cannot be inverted, or coefficients that are not
+        // numbers (a horn inertia of 0), give no springs.
+        if (detA == 0 || !std::isfinite(detA)) {
+            Ui().MessageBox(QStringLiteral("Error in computation of k11, k12, k22 coef.: detA = 0!"),
+                            ApplicationTitle(), MsgButtons::Ok, MsgIcon::Critical);
+            EmptyBeam(beam);
+            return kFalse;
+        }
+    }
+
+    const char* pattern = SupportPattern(type);
+    for (int node = 0; node <= n; ++node) {
+        BeamNode& b = beam.Nodes(node);
+        switch (pattern[node]) {
+        case 'f': b = FreeNode(node); break;
+        case 'p': b = PinnedNode(); break;
+        default: break;
+        }
+    }
+    switch (type) {
+    case 2:
+    case 5: {
+        const Single L = dc.SoleBeam.Length;
+        beam.Nodes(0) = SpringNode(0, 6180 * dc.SoleBeam.Inertia / (L * L * L), 0, 0);
+        break;
+    }
+    case 4:
+    case 7:
+    case 8:
+        beam.Nodes(1) = SpringNode(2, dc.HornBeam.Value, 2, 0);
+        break;
+    case 9:
+    case 10: {
+        const int bearingNode = type == 9 ? 3 : 2;
+        const Long m = 2 * bearingNode;
+        beam.Nodes(1) = SpringNode(2, results.k11 / detA, m, -results.k12 / detA);
+        beam.Nodes(bearingNode) = SpringNode(2, -results.k12 / detA, m, results.k22 / detA);
+        break;
+    }
+    default:
+        break;
+    }
+
+    ApplyLoads(rudder, results, forces, j, beam);
+    return kTrue;
+}
+
+Integer SolveBeamModel(Long rudderType, BeamInput& beam)
+{
+    if (HasNoModel(rudderType))
+        return 1;
+    try {
+        return dll::CBeam(&beam);
+    } catch (const LibraryError&) {
+        return 0;
+    }
+}
+
+void HornSpringCoefs(Single d, Single e, Single L2, Single LS1, const TY_BeamLink& J1h,
+                     const TY_BeamLink& J2h, const TY_BeamLink& Jth, Single E, Single& k11, Single& k12,
+                     Single& k22, Boolean type9)
+{
+    const Single o = type9 ? L2 + LS1 : L2;
+    const Single t = d - o;
+    const Single G = ShearModulus(E);
+    const Single J1 = J1h.Value * 1.0e-8f;
+    const Single J2 = J2h.Value * 1.0e-8f;
+    const Single Jt = Jth.Value * 1.0e-8f;
+    const Single f = 1.3f;  // on the bending terms only
+    const Single tip = t * t * t / (3 * E * J1);
+    const Single torsion = e * e * t / (G * Jt);
+    k11 = f * tip + torsion;
+    k12 = f * (tip + t * t * o / (2 * E * J1)) + torsion;
+    k22 = f * (tip + t * t * o / (E * J1) + t * o * o / (E * J1) + o * o * o / (3 * E * J2)) + e * e * d / (G * Jt);
+}
+
+void TrapezoidLoad(Single& p, Single& q, Single F, Single L, Single c)
+{
+    p = 2 * F / L * (3 * c / L - 1);
+    q = 2 * F / L * (2 - 3 * c / L);
+}

@@ -1,0 +1,56 @@
+// The lengths and second moments of area of the direct-calculation beams.
+//
+// The lengths are derived from the blade, stock and horn levels for each
+// rudder type; an inertia, a horn spring constant or a horn factor may be
+// linked to a blade section, a horn section or a diameter and is then
+// recomputed from it. Lengths in m, diameters in m, inertias in cm⁴.
+#pragma once
+
+#include "TY_Rudder.h"
+
+// What a link delivers.
+enum DCLinkKind : Long {
+    kLinkBlade1 = 0,        // BBlad(1) inertia from a blade section
+    kLinkBlade2 = 1,
+    kLinkBlade3 = 2,
+    kLinkStock1 = 3,        // BStock(1) inertia from a diameter
+    kLinkStock2 = 4,
+    kLinkHornSpring = 5,    // HornBeam spring constant from a horn section
+    kLinkSoleBeam = 6,      // SoleBeam inertia from a solepiece section
+    kLinkSolePintle = 7,    // SoleBeamPintle inertia from its diameter
+    kLinkJ1h = 8,
+    kLinkJ2h = 9,
+    kLinkJth = 10,
+};
+
+// π d⁴ / 64 with π in single precision; d in the caller's unit.
+Single CircleInertia(Single d);
+
+// The value that a link of the given kind delivers: from blade section or
+// horizontal horn section number `section`, or from a diameter (the stock
+// diameter DSto when useStockDiameter is set, else `value`). diameter
+// receives the diameter used for kinds 3, 4 and 7. Kinds outside 0 to 10
+// leave both outputs untouched. Computing a horn section may ask the user for
+// the horn's d and refreshes that section's derived arrays.
+void LinkedInertia(TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
+                   Single& diameter, Single& result);
+
+// Refreshes the inertia of BBlad(kind + 1) from its linked blade section.
+void UpdateDCSectionBeam(TY_RudderData& rudder, Long kind, Single& inertia);
+
+// Refreshes BStock(1) (kind 3), BStock(2) (kind 4) or SoleBeamPintle (kind 7)
+// from its diameter when its inertia comes from one.
+void UpdateDCLinkedBeam(Long kind, TY_RudderData& rudder);
+
+// Refreshes J1h, J2h and Jth from their linked horn sections.
+void UpdateDCHornData(TY_RudderData& rudder);
+
+// Derives the beam lengths of the rudder type from the blade, stock and horn
+// levels and refreshes every linked value. Shows the messages of the
+// stock-axis crossing check.
+void UpdateDCBeams(TY_RudderData& rudder);
+
+// True when every beam of the rudder type's model has a positive length. A
+// beam that has not gets an error line naming it: its levels are out of
+// order and the model cannot be solved.
+Boolean CheckDCBeamLengths(const TY_RudderData& rudder);

@@ -1,0 +1,349 @@
+#include "kernel/HornSections.h"
+
+#include "core/GeneralTools.h"
+#include "core/UiServices.h"
+#include "kernel/PolygonTools.h"
+#include "kernel/RuleCoefficients.h"
+#include "kernel/RuleRatios.h"
+#include "kernel/SectionProperties.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kChordsPerArc = 20;
+
+template <class T>
+T ValueOr(const ZArray<T>& values, int i, T fallback)
+{
+    return values.InBounds(i) ? values(i) : fallback;
+}
+
+void PostNotCalculable(const QString& what, Integer i)
+{
+    Ui().PostErrorLine(what + QString::number(i) + QStringLiteral(" not calculable"));
+}
+
+// The nodes from large x to small x with their arc coefficients.
+void OrderedProfile(const TY_HornSectionH& section, ZArray<TY_PointUV>& nodes, ZArray<Single>& coefs)
+{
+    const int n = section.Nodes.UBound();
+    if (section.Nodes(1).u > section.Nodes(n).u) {
+        nodes = section.Nodes;
+        coefs = section.ArcCoef;
+        return;
+    }
+    nodes.ReDim(1, n);
+    for (int k = 1; k <= n; ++k)
+        nodes(k) = section.Nodes(n + 1 - k);
+    ProfileArcCoefficients(nodes, coefs);
+}
+
+// Half the area enclosed by the torsion cell: the profile down to the face
+// of the first web, or the whole profile without webs.
+Single HalfCellArea(const TY_HornSectionH& section)
+{
+    Single xw = 0;
+    Integer iw = 0;
+    MinOfArray(section.WebPos, xw, iw);
+    ZArray<TY_PointUV> nodes;
+    ZArray<Single> coefs;
+    OrderedProfile(section, nodes, coefs);
+    TY_PointUV end = nodes(nodes.UBound());
+    Boolean endFlag = kFalse;
+    if (iw != 0) {
+        end.u = xw - ValueOr(section.WebThick, iw, 0.0f) / 2 * 0.001f;
+        end.v = ValueOr(section.WebFaceY1, iw, 0.0f);
+        endFlag = kTrue;
+    }
+    Single half = 0;
+    ProfileArea(nodes, coefs, half, end, endFlag);
+    return half;
+}
+
+Single Distance(const TY_PointUV& p, const TY_PointUV& q)
+{
+    const Single du = q.u - p.u;
+    const Single dv = q.v - p.v;
+    return std::sqrt(du * du + dv * dv);
+}
+
+// Σ u/t of the plating, both halves; false when a plate has no thickness.
+bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
+{
+    sumUT = 0;
+    const ZArray<TY_PointUV>& nodes = section.Nodes;
+    for (int k = 1; k < nodes.UBound(); ++k) {
+        const Single t = ValueOr(section.Thick, k, 0.0f);
+        if (!(t > 0))
+            return false;
+        const TY_PointUV& p = nodes(k);
+        const Single dx = nodes(k + 1).u - p.u;
+        if (std::fabs(dx) >= 1e-5f) {
+            TY_PointUV previous = p;
+            for (int i = 1; i <= kChordsPerArc; ++i) {
+                TY_PointUV next;
+                next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
+                next.v = ArcOrdinate(nodes, section.ArcCoef, k, next.u);
+                sumUT += Distance(previous, next) * 1000 / t;
+                previous = next;
+            }
+        } else {
+            sumUT += Distance(p, nodes(k + 1)) * 1000 / t;
+        }
+    }
+    sumUT *= 2;
+    return true;
+}
+
+StressCheck Checked(Single value, Single allowable)
+{
+    return {value, allowable, DemandRatio(value, allowable)};
+}
+
+StressCheck NotCalculable(Single allowable)
+{
+    return {0, allowable, kRatioNotCalculable};
+}
+
+bool IsAllowable(Single allowable) { return allowable > 0 && std::isfinite(allowable); }
+
+}  // namespace
+
+void HornWebCrossings(TY_HornSectionH& section)
+{
+    if (!section.Nodes.IsDim())
+        return;
+    ProfileArcCoefficients(section.Nodes, section.ArcCoef);
+    const int webs = section.WebPos.UBound();
+    if (webs == 0)
+        return;
+    section.WebFaceY1.ReDim(1, webs);
+    section.WebFaceY2.ReDim(1, webs);
+    for (int i = 1; i <= webs; ++i) {
+        const Single halfThick = ValueOr(section.WebThick, i, 0.0f) * 0.001f / 2;
+        const Single x = section.WebPos(i);
+        section.WebFaceY1(i) = ProfileOrdinateAt(x - halfThick, section.Nodes, section.ArcCoef);
+        section.WebFaceY2(i) = ProfileOrdinateAt(x + halfThick, section.Nodes, section.ArcCoef);
+    }
+}
+
+void HornWebSums(const TY_HornSectionH& section, SectionSums& sums)
+{
+    for (int i = 1; i <= section.WebPos.UBound(); ++i) {
+        const Single t = ValueOr(section.WebThick, i, 0.0f) / 1000.0f;
+        const Single x = section.WebPos(i);
+        const Single h = ValueOr(section.WebFaceY1, i, 0.0f) + ValueOr(section.WebFaceY2, i, 0.0f);
+        sums.Area += h * t;
+        sums.SumXA += h * t * x;
+        sums.SumY2A += h * h * h * t / 12;
+        sums.SumX2A += t * t * t * h / 12 + h * t * x * x;
+        sums.SumYA = 0;
+    }
+    // Without any area the section has no centre; the caller reports it.
+    sums.CentreX = sums.Area != 0 ? sums.SumXA / sums.Area : 0;
+    sums.CentreY = sums.Area != 0 ? sums.SumYA / sums.Area : 0;
+}
+
+Boolean HornTorsionAndSpring(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result)
+{
+    Single sumUT = 0;
+    const Single inertia = result.Total.SumY2A;
+    const Single cell2 = result.CellArea * result.CellArea;
+    if (!CellWallSum(section, sumUT) || !(sumUT > 0) || !(inertia > 0) || !(cell2 > 0))
+        return kFalse;
+
+    const Single fb = d * d * d * 1.3f * 1.0e-8f / (6180 * inertia);
+    const Single ft = e * e * d * 1.0e-8f / (cell2 * 3140) * sumUT;
+    result.SumUT = sumUT;
+    result.Jth = 4 * cell2 / sumUT;
+    result.Fb = fb;
+    result.Ft = ft;
+    if (d != 0) {
+        result.Z = 1 / (fb + ft);
+    } else if (Ui().MessageBox(QStringLiteral("You have to input a value for d of the horn!"), ApplicationTitle(),
+                               MsgButtons::OkCancel, MsgIcon::Exclamation)
+               == MsgAnswer::Cancel) {
+        return kTrue;
+    }
+    result.Fb = fb * 1.0e8f;
+    result.Ft = ft * 1.0e8f;
+    return kTrue;
+}
+
+void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result)
+{
+    const QString sectionText = QStringLiteral("Horn section nb. ");
+    if (!horn.HornSectH.InBounds(i) || !horn.HornSectH(i).Nodes.IsDim()) {
+        PostNotCalculable(sectionText, i);
+        return;
+    }
+    TY_HornSectionH copy = horn.HornSectH(i);
+    const int n = copy.Nodes.UBound();
+
+    // Horn sections count every segment for both sides of the centre line.
+    ZArray<Boolean> sym;
+    if (n > 1) {
+        sym.ReDim(1, n - 1);
+        for (Boolean& flag : sym)
+            flag = kTrue;
+    }
+    HornWebCrossings(copy);
+    PlatingLineSums(copy.Nodes, copy.Thick, sym, copy.ArcCoef, result.Plating);
+    result.Total = result.Plating;
+    HornWebSums(copy, result.Total);
+    result.Total.SumX2A -= result.Total.CentreX * result.Total.CentreX * result.Total.Area;
+
+    result.CellArea = 2 * HalfCellArea(copy);
+    result.WebArea = result.Total.Area - result.Plating.Area;
+
+    if (result.Total.Area != 0 && result.CellArea != 0 && HornTorsionAndSpring(copy, horn.d, horn.e, result))
+        horn.HornSectH(i) = copy;
+    else
+        PostNotCalculable(sectionText, i);
+}
+
+void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudder, TY_ResRudder& results)
+{
+    if (!results.HornResults.InBounds(i) || !rudder.Horn.HornSectH.InBounds(i))
+        return;
+    HornSectionResult& r = results.HornResults(i);
+    TY_HornSectionH& section = rudder.Horn.HornSectH(i);
+    const Long type = rudder.eRudderType;
+    const Single hornLow = rudder.Horn.ZMidHornLow;
+
+    Single zU = 0;
+    if (type == 4)
+        zU = rudder.Horn.ZMidHornUp;
+    else if (type == 8 || type == 9 || type == 10)
+        zU = rudder.ZMid(1);
+    const bool springCase = type == 9 || type == 10;
+    const int upperNode = type == 9 ? 3 : 2;
+    const Single z = section.ZLoc;
+    const bool above = zU - hornLow < z;
+    const Single dz = z - (zU - hornLow);
+    const bool useDC = directCalculation != 0;
+    const bool ice = results.IceGoverns != 0;
+    const DCCaseResults& dc = ice ? results.IceDC : results.NormalDC;
+    const ForceSet& forces = ice ? results.IceForces : results.NormalForces;
+
+    const Single e = std::max(0.0f, r.Total.CentreX - (rudder.X - section.XOrigin));
+    section.HornSecValue3 = e;
+
+    // The simplified lower support force shares the moment about the lower
+    // stock bearing; the lever runs over the blade top.
+    const Single zG = results.BladeGeoResult.Centroid.v;
+    const Single lever = (rudder.ZMid(1) - results.AxisZHigh) + (results.AxisZHigh - hornLow);
+    if (!useDC && lever == 0)
+        PostNotCalculable(QStringLiteral("Horn section nb. "), i);
+
+    for (int c = 1; c <= 2; ++c) {
+        Single B1 = 0;
+        if (useDC)
+            B1 = dc.Nodes(c)(1).RAbs;
+        else if (lever != 0)
+            B1 = forces.CR(c) * (rudder.ZMid(1) - zG) / lever;
+        Single B2 = 0;
+        if (springCase && useDC) {
+            const DCNode& node = dc.Nodes(c)(upperNode);
+            B2 = node.RAbs * node.RSign;
+            r.UpperSupportForce(c) = B2;
+        }
+        r.LowerSupportForce(c) = B1;
+
+        const bool withUpper = springCase && above;
+        const Single Q = withUpper ? B1 + B2 : B1;
+        const Single M = withUpper ? z * B1 + dz * B2 : z * B1;
+        if (ice) {
+            r.QIce(c) = Q;
+            r.MIce(c) = M;
+        } else {
+            r.QNormal(c) = Q;
+            r.MNormal(c) = M;
+        }
+        r.Torsion(c) = withUpper ? e * (B1 + B2) : e * B1;
+    }
+}
+
+void HornSectionStresses(Integer i, const TY_RudderData& rudder, const MaterialsRef& materials,
+                         HornSectionResult& r, Boolean useIce, Long ruleSet)
+{
+    if (!rudder.Horn.HornSectH.InBounds(i))
+        return;
+    const TY_HornSectionH& section = rudder.Horn.HornSectH(i);
+
+    r.YMax = MaxProfileOrdinate(section.Nodes, section.ArcCoef);
+    if (r.YMax != 0)
+        r.W = r.Total.SumY2A / r.YMax;
+    const CMat* material = section.iMat > 0 ? materials.Item(section.iMat) : nullptr;
+    r.K = material ? MaterialFactorK1(*material, ruleSet) : 1.0f;
+    r.TMin = section.Thick.IsDim() ? HornMinThickness(section) : 0;
+
+    Integer status = 0;
+    const Single bendingAllowable = AllowableHornStress(kBendingStress, r.K);
+    const Single shearAllowable = AllowableHornStress(kShearStress, r.K);
+    const Single equivalentAllowable = AllowableHornStress(kEquivalentStress, r.K);
+    for (int c = 1; c <= 2; ++c) {
+        const Single M = useIce ? r.MIce(c) : r.MNormal(c);
+        const Single Q = useIce ? r.QIce(c) : r.QNormal(c);
+        const Single T = r.Torsion(c);
+
+        const bool hasBending = r.W != 0;
+        const bool hasShear = r.WebArea != 0;  // only the webs carry the shear
+        const bool hasTorsion = r.TMin != 0 && r.CellArea != 0;
+        const Single sigma = hasBending ? M / (r.W * 1.0e6f) : 0;
+        const Single tauQ = hasShear ? Q / (r.WebArea * 1.0e6f) : 0;
+        const Single tauT = hasTorsion ? 1000 * T / (2 * r.TMin * r.CellArea * 1.0e6f) : 0;
+        // A later failure overwrites an earlier one.
+        if (!hasBending)
+            status = 1;
+        if (!hasShear)
+            status = 2;
+        if (!hasTorsion)
+            status = 3;
+        if (!IsAllowable(bendingAllowable))
+            status = 1;
+        if (!IsAllowable(shearAllowable))
+            status = 2;
+        if (!IsAllowable(equivalentAllowable))
+            status = 5;
+        r.TauShear(c) = tauQ;
+        r.TauTorsion(c) = tauT;
+
+        r.BendingCheck(c) = hasBending ? Checked(sigma, bendingAllowable) : NotCalculable(bendingAllowable);
+        r.ShearCheck(c) = hasShear ? Checked(tauQ, shearAllowable) : NotCalculable(shearAllowable);
+        // The combined stress needs all three parts.
+        if (hasBending && hasShear && hasTorsion) {
+            r.EquivalentCheck(c) =
+                Checked(std::sqrt(sigma * sigma + 3 * (tauQ * tauQ + tauT * tauT)), equivalentAllowable);
+        } else {
+            r.EquivalentCheck(c) = NotCalculable(equivalentAllowable);
+        }
+    }
+
+    const char* what = nullptr;
+    switch (status) {
+    case 1: what = "Bending stress for horn section nb. "; break;
+    case 2: what = "Stress du to shear force for horn section nb. "; break;
+    case 3: what = "Stress du to torsion for horn section nb. "; break;
+    case 5: what = "Combined stress for horn section nb. "; break;
+    default: break;
+    }
+    if (what)
+        PostNotCalculable(QString::fromLatin1(what), i);
+}
+
+Single HornMinThickness(const TY_HornSectionH& section)
+{
+    Single smallest = 0;
+    const int segments = std::min(section.Thick.UBound(), section.Nodes.UBound() - 1);
+    for (int k = 1; k <= segments; ++k) {
+        const Single t = section.Thick(k);
+        if (t != 0 && (smallest == 0 || t < smallest))
+            smallest = t;
+    }
+    return smallest;
+}

@@ -1,0 +1,46 @@
+// The horizontal sections of a rudder horn: area properties, the closed
+// torsion cell, the horn's torsional constant and spring constant, the loads
+// at each section for both conditions and the stresses against the rule's
+// allowable horn stresses.
+//
+// Coordinates, ZLoc, XOrigin, d and e in m; thicknesses in mm; forces in N,
+// moments in N·m, stresses in N/mm².
+#pragma once
+
+#include "TY_Rudder.h"
+#include "core/results/TY_ResRudder.h"
+
+// Properties, torsion cell, Jth and spring constant of horizontal horn
+// section i into the result. A section that cannot be calculated is
+// reported "not calculable" in the error list and keeps its stored derived
+// arrays; otherwise the section is written back with fresh derived arrays.
+void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result);
+
+// ArcCoef, WebFaceY1 and WebFaceY2 of the section.
+void HornWebCrossings(TY_HornSectionH& section);
+
+// Adds the webs to the sums (the web height from the signed face ordinates)
+// and sets the centre.
+void HornWebSums(const TY_HornSectionH& section, SectionSums& sums);
+
+// Fb, Ft, SumUT, Jth and Z from the section and the result's Total and
+// CellArea. False, with nothing written, when the section has a plate of no
+// thickness or no bending inertia. A d of 0 asks the user to enter one and
+// leaves Z unset.
+Boolean HornTorsionAndSpring(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result);
+
+// Support forces, shear force, bending moment and torsional moment of
+// section i for both conditions into HornResults(i); writes the torsion
+// lever into the section's HornSecValue3. With direct calculation the forces
+// come from the beam model's node reactions.
+void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudder, TY_ResRudder& results);
+
+// Section modulus, material factor, smallest thickness, stresses and checks
+// of section i. A stress that cannot be formed is reported once per section
+// and its check carries a ratio that cannot pass.
+void HornSectionStresses(Integer i, const TY_RudderData& rudder, const MaterialsRef& materials,
+                         HornSectionResult& result, Boolean useIce, Long ruleSet);
+
+// The smallest plate thickness of the section that is not 0 (mm); 0 when
+// every thickness is 0.
+Single HornMinThickness(const TY_HornSectionH& section);
