@@ -1,0 +1,693 @@
+#include "kernel/ComputationDriver.h"
+
+#include "core/CodeTables.h"
+#include "core/GeneralTools.h"
+#include "core/Messages.h"
+#include "core/UiServices.h"
+#include "kernel/BladeGeometry.h"
+#include "kernel/BladePlating.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/BladeSectionChecks.h"
+#include "kernel/ConeCoupling.h"
+#include "kernel/ConeKey.h"
+#include "kernel/DCBeamModel.h"
+#include "kernel/DCResults.h"
+#include "kernel/DCSupportData.h"
+#include "kernel/FlangeCoupling.h"
+#include "kernel/ForceAndTorque.h"
+#include "kernel/HornSections.h"
+#include "kernel/Pintles.h"
+#include "kernel/PolygonTools.h"
+#include "kernel/RuleCoefficients.h"
+#include "kernel/SectionProperties.h"
+#include "kernel/StockDiameters.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+BeamInput GoverningBeamModel;
+
+namespace {
+
+constexpr Single kBladeTolerance = 1e-5f;
+constexpr Long kTugNotation = 18;
+constexpr Long kSectionInWayOfRecess = 3;
+const QChar kCarriageReturn(13);
+
+// How a step leaves the run.
+enum class Outcome { Continue, Partial, Failed };
+
+// Passes every call on to the services installed before the run, counting
+// the error lines posted: a run that posted one never ends "SUCCESSFULLY".
+// Every service of UiServices must be passed on here.
+class ErrorLineWatch : public UiServices {
+public:
+    ErrorLineWatch() : inner_(Ui()) { InstallUi(this); }
+    ~ErrorLineWatch() override { InstallUi(&inner_); }
+    ErrorLineWatch(const ErrorLineWatch&) = delete;
+    ErrorLineWatch& operator=(const ErrorLineWatch&) = delete;
+
+    int LinesPosted() const { return lines_; }
+
+    void PostErrorLine(const QString& text) override
+    {
+        ++lines_;
+        inner_.PostErrorLine(text);
+    }
+    void ClearErrorList() override { inner_.ClearErrorList(); }
+    void ShowStatusText(const QString& text) override { inner_.ShowStatusText(text); }
+    MsgAnswer MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override
+    {
+        return inner_.MessageBox(text, title, buttons, icon);
+    }
+    std::optional<QString> PromptText(const QString& prompt, const QString& title,
+                                      const QString& initialText) override
+    {
+        return inner_.PromptText(prompt, title, initialText);
+    }
+    void DoEvents() override { inner_.DoEvents(); }
+    void SetCursorShape(CursorShape shape) override { inner_.SetCursorShape(shape); }
+    Long SystemColor(SystemColorRole role) override { return inner_.SystemColor(role); }
+    bool OpenUrl(const QString& url) override { return inner_.OpenUrl(url); }
+    void RefreshMenuToolBar() override { inner_.RefreshMenuToolBar(); }
+    void RefreshMenuButt4Results(Boolean stockFlag, Boolean platingFlag) override
+    {
+        inner_.RefreshMenuButt4Results(stockFlag, platingFlag);
+    }
+    void RefreshCurrentGraphic() override { inner_.RefreshCurrentGraphic(); }
+    void RefreshCaption() override { inner_.RefreshCaption(); }
+    void RefreshUndoMenu() override { inner_.RefreshUndoMenu(); }
+    void AffectConeKeyVals() override { inner_.AffectConeKeyVals(); }
+    void EndProgram() override { inner_.EndProgram(); }
+
+private:
+    UiServices& inner_;
+    int lines_ = 0;
+};
+
+// Refuses a second run while one is under way: events let through during a
+// run may bring another start command.
+class RunGuard {
+public:
+    RunGuard() : acquired_(!underWay_) { underWay_ = true; }
+    ~RunGuard()
+    {
+        if (acquired_)
+            underWay_ = false;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+    bool Acquired() const { return acquired_; }
+
+private:
+    static inline bool underWay_ = false;
+    bool acquired_;
+};
+
+// The three ways a text reaches the error list.
+void PostDirectLine(const QString& text)
+{
+    Ui().PostErrorLine(text);
+}
+
+void PostPlainLine(const QString& text)
+{
+    PostError(text);
+}
+
+void PostErrorLine(const QString& text)
+{
+    PostError(QStringLiteral("Error: "), {text});
+}
+
+bool IsSet(Boolean flag)
+{
+    return flag != kFalse;
+}
+
+// One computation run over the project's records.
+class ComputationRun {
+public:
+    ComputationRun(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results)
+        : ship_(ship), rudder_(rudder), results_(results)
+    {
+    }
+
+    Outcome Steps();
+    void SuccessTail();
+    // A stock step left unfinished by an unexpected error.
+    void AbandonStockStep();
+
+private:
+    Outcome MaterialsAndBlade();
+    Outcome RuleDataAndAxis();
+    Outcome BladeGeometryStep();
+    void ForceStep();
+    Outcome StockStep();
+    Outcome BeamModelsOfForceSet(ForceSet& forces, DCCaseResults& dc, Boolean ice, Fixed<BeamInput, 1, 2>& models);
+    void StockDiametersOfForceSet(const ForceSet& forces, StockResult& reference, StockResult& withMaterial);
+    Outcome FailStockStep();
+    void DecideGoverningSet();
+    void SectionStep();
+    void HornSectionStep();
+    Outcome CouplingStep();
+    Outcome FlangeStep(const StockResult& stock, Single bendingDiameter);
+    Outcome ConeStep(const StockResult& stock, Single torsionDiameter);
+    Outcome PintleStep();
+    Outcome PlatingStep();
+
+    Single PlatingNavCoef() const;
+    bool HasSections() const { return rudder_.Blade.Sections.UBound() > 0; }
+    bool UsesBeamModel() const { return IsSet(results_.StatusFlags(kUseDirectCalculation)); }
+    bool IsInlandTug() const
+    {
+        return ship_.RuleSet == codes::kInland && ship_.ServiceNotation == kTugNotation;
+    }
+
+    TY_ShipData& ship_;
+    TY_RudderData& rudder_;
+    TY_ResRudder& results_;
+    bool iceCase_ = false;
+    Integer forceStatus_ = kForceOk;
+    bool stockStepOpen_ = false;
+    Fixed<BeamInput, 1, 2> normalModels_;
+    Fixed<BeamInput, 1, 2> iceModels_;
+};
+
+// Keeps the caller's choice (flags 10 to 20) and clears everything else.
+void ResetResults(TY_ResRudder& results)
+{
+    const Fixed<Boolean, 0, 20> kept = results.StatusFlags;
+    results = TY_ResRudder{};
+    for (int i = kAskStock; i <= kUseDirectCalculation; ++i)
+        results.StatusFlags(i) = kept(i);
+}
+
+Outcome ComputationRun::Steps()
+{
+    Outcome outcome = MaterialsAndBlade();
+    if (outcome == Outcome::Continue)
+        outcome = RuleDataAndAxis();
+    if (outcome == Outcome::Continue)
+        outcome = BladeGeometryStep();
+    if (outcome != Outcome::Continue)
+        return outcome;
+
+    if (IsSet(results_.StatusFlags(kAskStock)) || IsSet(results_.StatusFlags(kAskPlating)))
+        ForceStep();
+    if (IsSet(results_.StatusFlags(kAskStock))) {
+        outcome = StockStep();
+        if (outcome != Outcome::Continue)
+            return outcome;
+    }
+    if (IsSet(results_.StatusFlags(kAskSections)) && HasSections())
+        SectionStep();
+    if (IsSet(results_.StatusFlags(kAskHornSections)))
+        HornSectionStep();
+
+    outcome = CouplingStep();
+    if (outcome == Outcome::Continue)
+        outcome = PintleStep();
+    if (outcome == Outcome::Continue)
+        outcome = PlatingStep();
+    return outcome;
+}
+
+Outcome ComputationRun::MaterialsAndBlade()
+{
+    if (ship_.Materials.Count() == 0) {
+        PostDirectLine(QStringLiteral("No materials input!"));
+        return Outcome::Failed;
+    }
+    PrepareBladeGeometry(rudder_, kBladeTolerance);
+    if (!IsSet(rudder_.IsBladeClosed)) {
+        PostDirectLine(QStringLiteral("Blade edges not closed! or not enough nodes for blade edges!"));
+        return Outcome::Failed;
+    }
+    return Outcome::Continue;
+}
+
+Outcome ComputationRun::RuleDataAndAxis()
+{
+    SetHornFlag(rudder_, results_.RuleData);
+    SetServiceFlag(ship_.ServiceNotation, results_.RuleData, ship_.RuleSet);
+    ComputeRuleSpeeds(ship_, results_.RuleData);
+    SetPintleCount(rudder_);
+
+    Single firstCutOut = 0;
+    Single secondCutOut = 0;
+    Integer status = kStockAxisOk;
+    CheckStockAxisCrossings(rudder_.Blade.Contour.Nodes, rudder_.X, rudder_, results_.AxisZLow, results_.AxisZHigh,
+                            results_.AxisZCutLow, results_.AxisZCutUp, firstCutOut, secondCutOut, status, kTrue);
+    // The crossing check has posted its own lines.
+    if (status != kStockAxisOk)
+        return Outcome::Failed;
+    if (HasSections())
+        results_.SectionResults.ReDim(1, rudder_.Blade.Sections.UBound());
+    return Outcome::Continue;
+}
+
+Outcome ComputationRun::BladeGeometryStep()
+{
+    Ui().ShowStatusText(QStringLiteral("Compute Blade"));
+    Integer status = kBladeGeoOk;
+    ComputeBladeGeometry(rudder_, results_.RuleData.HornFlag, results_.AxisZCutLow, results_.BladeGeoResult, status);
+    switch (status) {
+    case kBladeGeoOk:
+        results_.StatusFlags(kFlagBladeGeometry) = kTrue;
+        return Outcome::Continue;
+    case kBladeGeoNoContour:
+        PostPlainLine(QStringLiteral("No input data for blade geometry!"));
+        break;
+    case kBladeGeoNoArea:
+        PostPlainLine(QStringLiteral("No blade area defined!"));
+        break;
+    case kBladeGeoAxisMisses:
+        PostPlainLine(QStringLiteral("Wrong input data for Z of the stock!"));
+        break;
+    case kBladeGeoMeanError:
+        PostPlainLine(QStringLiteral("Error in Hmean or Bmean computation!"));
+        break;
+    default:
+        break;
+    }
+    return Outcome::Failed;
+}
+
+void ComputationRun::ForceStep()
+{
+    iceCase_ = ship_.IceClass != 0
+               && (ship_.RuleSet == codes::kSteelShips || ship_.RuleSet == codes::kInland
+                   || ship_.RuleSet == codes::kYachts);
+    Ui().ShowStatusText(QStringLiteral("Zodoze force and torque"));
+    const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
+    const Single factor = ship_.RuleSet == codes::kYachts ? 0.85f : 1.0f;
+    Fixed<Single, 1, 2> v;
+    v(1) = speeds.VAhead * factor;
+    v(2) = speeds.VAstern * factor;
+    forceStatus_ = kForceOk;
+    ComputeForceAndTorque(v, ship_, kFalse, rudder_, results_.RuleData, AxisLevelsOf(results_),
+                          results_.BladeGeoResult, results_.NormalForces, forceStatus_);
+    if (forceStatus_ == kForceNoBendingMoment)
+        PostPlainLine(QStringLiteral("Wrong input data for lower bearing! Bending moment not computed!"));
+    else
+        results_.StatusFlags(kFlagForces) = kTrue;
+}
+
+Outcome ComputationRun::StockStep()
+{
+    Ui().ShowStatusText(QStringLiteral("Rule Stock Diameter"));
+    if (UsesBeamModel()) {
+        // Whatever happens now, no model of an earlier run stays behind.
+        GoverningBeamModel = BeamInput{};
+        UpdateDCBeams(rudder_);
+        if (!IsSet(CheckDirectCalcData(rudder_, results_))) {
+            PostPlainLine(QStringLiteral("A problem was found with the Beam Model, please check your data"));
+            return Outcome::Failed;
+        }
+        results_.StatusFlags(kFlagStockBeamModel) = kTrue;
+        stockStepOpen_ = true;
+        if (BeamModelsOfForceSet(results_.NormalForces, results_.NormalDC, kFalse, normalModels_) != Outcome::Continue)
+            return FailStockStep();
+    }
+    StockDiametersOfForceSet(results_.NormalForces, results_.StockNormalRef, results_.StockNormalMat);
+
+    if (iceCase_) {
+        const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
+        Fixed<Single, 1, 2> v;
+        v(1) = speeds.VIceAhead;
+        v(2) = speeds.VIceAstern;
+        Integer iceStatus = kForceOk;
+        ComputeForceAndTorque(v, ship_, kTrue, rudder_, results_.RuleData, AxisLevelsOf(results_),
+                              results_.BladeGeoResult, results_.IceForces, iceStatus);
+        // The lower-bearing geometry is that of the normal set, already
+        // reported when it failed there.
+        if (iceStatus == kForceNoBendingMoment && forceStatus_ == kForceOk) {
+            PostPlainLine(QStringLiteral("Wrong input data for lower bearing! Bending moment not computed!"));
+            results_.StatusFlags(kFlagForces) = kFalse;
+        }
+        if (rudder_.Blade.Contour.iMat == 0 && ship_.Materials.Count() > 0)
+            rudder_.Blade.Contour.iMat = 1;
+        if (IsSet(results_.StatusFlags(kFlagStockBeamModel))
+            && BeamModelsOfForceSet(results_.IceForces, results_.IceDC, kTrue, iceModels_) != Outcome::Continue)
+            return FailStockStep();
+        StockDiametersOfForceSet(results_.IceForces, results_.StockIceRef, results_.StockIceMat);
+    }
+
+    DecideGoverningSet();
+    results_.StatusFlags(kFlagStockBeamModel) =
+        ToBoolean(IsSet(results_.StatusFlags(kFlagStockBeamModel)) && IsSet(results_.StatusFlags(kFlagForces)));
+    stockStepOpen_ = false;
+    return Outcome::Continue;
+}
+
+// Builds, solves and reads the beam model of both conditions of one force
+// set. A model that cannot be built or solved fails the stock step: its
+// results would be zeros that read as a stock without load.
+Outcome ComputationRun::BeamModelsOfForceSet(ForceSet& forces, DCCaseResults& dc, Boolean ice,
+                                             Fixed<BeamInput, 1, 2>& models)
+{
+    for (int c = 1; c <= 2; ++c) {
+        BeamInput beam;
+        if (!IsSet(BuildBeamModel(ship_, rudder_, beam, forces, c, results_))) {
+            PostPlainLine(QStringLiteral("Inconsistence in the Direct Calculation data"));
+            return Outcome::Failed;
+        }
+        if (SolveBeamModel(rudder_.eRudderType, beam) == 0) {
+            CursorDefault();
+            Ui().MessageBox(QStringLiteral("Error: CBeam DLL call failed!"), ApplicationTitle(), MsgButtons::Ok,
+                            MsgIcon::Exclamation);
+            CursorHourglass();
+            return Outcome::Failed;
+        }
+        ProcessBeamResults(rudder_, beam, c, dc, forces, results_.BladeGeoResult.Hmean, ice, results_.AxisZLow,
+                           results_.PintleResults);
+        StoreBearingReactions(results_, rudder_, ice, c, forces, dc);
+        if (HasSections()) {
+            const Single z0 = BeamStartZ(rudder_, beam, results_.AxisZLow);
+            BladeSectionLoads(rudder_, rudder_.Blade.Sections, z0, beam.Spans, c, results_.SectionResults, ice);
+        }
+        models(c) = beam;
+    }
+    return Outcome::Continue;
+}
+
+// The bearing reactions of the beam model are in place before the second
+// call reads them.
+void ComputationRun::StockDiametersOfForceSet(const ForceSet& forces, StockResult& reference,
+                                              StockResult& withMaterial)
+{
+    const Boolean useBeam = results_.StatusFlags(kUseDirectCalculation);
+    ComputeStockDiameters(0, kFalse, useBeam, ship_, rudder_, forces, reference);
+    ComputeStockDiameters(rudder_.iMat, results_.RuleData.ServiceFlag, useBeam, ship_, rudder_, forces, withMaterial);
+}
+
+Outcome ComputationRun::FailStockStep()
+{
+    AbandonStockStep();
+    return Outcome::Failed;
+}
+
+void ComputationRun::AbandonStockStep()
+{
+    if (!stockStepOpen_)
+        return;
+    results_.StatusFlags(kFlagStockBeamModel) = kFalse;
+    GoverningBeamModel = BeamInput{};
+    stockStepOpen_ = false;
+}
+
+// A tie goes to the ice set; without an ice set its values are 0.
+void ComputationRun::DecideGoverningSet()
+{
+    const bool beam = UsesBeamModel();
+    const Single normal = beam ? results_.StockNormalMat.DMaxBendDC : results_.StockNormalMat.DMaxBend;
+    const Single ice = beam ? results_.StockIceMat.DMaxBendDC : results_.StockIceMat.DMaxBend;
+    results_.IceGoverns = ToBoolean(Single(MaxOf(normal, {ice})) == ice);
+    if (beam)
+        GoverningBeamModel = IsSet(results_.IceGoverns) ? iceModels_(1) : normalModels_(1);
+}
+
+void ComputationRun::SectionStep()
+{
+    results_.StatusFlags(kFlagSections) = kTrue;
+    const Long blade = rudder_.Blade.Contour.iMat;
+    const CMat* material = blade != 0 ? ship_.Materials.Item(blade) : nullptr;
+    results_.BladeMaterialK = 1.0f;
+    if (material)
+        results_.BladeMaterialK = ship_.RuleSet == codes::kYachts ? MaterialFactorK1(*material, ship_.RuleSet)
+                                                                  : MaterialFactorK(*material, ship_.RuleSet);
+    // The inland rules give the sections their properties but no stress check.
+    const bool checked = ship_.RuleSet == codes::kSteelShips || ship_.RuleSet == codes::kCsrBulk
+                         || ship_.RuleSet == codes::kYachts;
+    for (int i = 1; i <= rudder_.Blade.Sections.UBound(); ++i) {
+        Ui().ShowStatusText(QStringLiteral("Compute Blade Section nb. ") + QString::number(i));
+        TY_BladeSection& section = rudder_.Blade.Sections(i);
+        if (section.Nodes.UBound() <= 1)
+            continue;
+        SectionResult& result = results_.SectionResults(i);
+        ProfileThicknessAtWebs(section);
+        result.YMax = MaxProfileOrdinate(section.Nodes, section.ArcCoef);
+        ComputeSectionProperties(section, result);
+        if (!checked)
+            continue;
+        Integer status = CheckSectionStresses(results_.BladeMaterialK, kFalse, result, results_.IceGoverns,
+                                              ship_.RuleSet, results_.RuleData.HornFlag);
+        if (section.Loc == kSectionInWayOfRecess)
+            status |= CheckSectionStresses(results_.BladeMaterialK, kTrue, result, results_.IceGoverns,
+                                           ship_.RuleSet, results_.RuleData.HornFlag);
+        if (status != kSectionChecked)
+            PostDirectLine(QStringLiteral("Blade section nb. ") + QString::number(i) + QStringLiteral(" not calculable"));
+    }
+}
+
+void ComputationRun::HornSectionStep()
+{
+    const int n = rudder_.Horn.HornSectH.UBound();
+    if (n == 0)
+        return;
+    results_.HornResults.ReDim(1, n);
+    const Boolean useIce = ToBoolean(IsSet(results_.IceGoverns) && iceCase_);
+    for (int i = 1; i <= n; ++i) {
+        ComputeHornSection(Integer(i), rudder_.Horn, results_.HornResults(i));
+        HornSectionForces(Integer(i), results_.StatusFlags(kUseDirectCalculation), rudder_, results_);
+        HornSectionStresses(Integer(i), rudder_, ship_.Materials, results_.HornResults(i), useIce, ship_.RuleSet);
+    }
+}
+
+Outcome ComputationRun::CouplingStep()
+{
+    if (!IsSet(results_.StatusFlags(kAskCoupling)))
+        return Outcome::Continue;
+    Ui().ShowStatusText(QStringLiteral("Compute Coupling"));
+    const StockResult& stock = IsSet(results_.IceGoverns) ? results_.StockIceMat : results_.StockNormalMat;
+    const bool beam = UsesBeamModel();
+    switch (rudder_.eCouplingType) {
+    case codes::kHorizontalFlange:
+        return FlangeStep(stock, beam ? stock.DMaxBendDC : stock.DMaxBend);
+    case codes::kCone:
+        return ConeStep(stock, beam ? stock.DMaxTorsDC : stock.DMaxTors);
+    default:
+        return Outcome::Continue;
+    }
+}
+
+Outcome ComputationRun::FlangeStep(const StockResult& stock, Single bendingDiameter)
+{
+    Integer status = kFlangeOk;
+    ComputeFlangeCoupling(rudder_.Coupling.Flange, ship_.Materials, bendingDiameter, stock.K1,
+                          results_.FlangeResult, ship_.RuleSet, status);
+    switch (status) {
+    case kFlangeOk:
+        return Outcome::Continue;
+    case kFlangeNoBolts:
+        PostErrorLine(QStringLiteral("Coupling computation failed! No bolts!"));
+        return Outcome::Continue;
+    case kFlangeBoltsOutside:
+        PostErrorLine(QStringLiteral("Coupling computation failed! Bolts out of flange!"));
+        return Outcome::Continue;
+    case kFlangeNoOutline:
+        PostErrorLine(QStringLiteral("Coupling computation failed! No flange!"));
+        return Outcome::Continue;
+    case kFlangeNoBoltMaterial:
+        PostErrorLine(QStringLiteral("Rule flange thickness computation failed! No bolts material!"));
+        return Outcome::Partial;
+    case kFlangeNoStockDiameter:
+        PostErrorLine(QStringLiteral("Coupling computation failed! No rule stock diameter!"));
+        return Outcome::Partial;
+    default:
+        PostErrorLine(QStringLiteral("Coupling computation failed!"));
+        return Outcome::Partial;
+    }
+}
+
+Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiameter)
+{
+    // The moment in the coupling comes from this run's beam model only.
+    Single M = 0;
+    if (UsesBeamModel()) {
+        if (rudder_.ZCCMid == 0) {
+            PostErrorLine(QStringLiteral("Zcc at midspan not input: Bending moment in cone coupling not considered!"));
+        } else if (IsSet(results_.StatusFlags(kFlagStockBeamModel))) {
+            Single V = 0;
+            Single R = 0;
+            const Single z0 = BeamStartZ(rudder_, GoverningBeamModel, results_.AxisZLow);
+            BeamResultsAtZ(rudder_.ZCCMid, z0, GoverningBeamModel.Spans, M, V, R);
+        }
+    }
+    AffectConeKeyRecord(rudder_.Coupling.Cone);
+    Ui().AffectConeKeyVals();
+
+    Integer status = kConeOk;
+    ComputeConeCoupling(ship_.RuleSet, rudder_.Coupling.Cone, ship_.Materials, stock.K1, rudder_.iMat,
+                        torsionDiameter, 1000 * rudder_.DSto(2), std::fabs(M), results_.ConeResult, status);
+    switch (status) {
+    case kConeOk:
+        return Outcome::Continue;
+    case kConeWrongGeometry:
+        PostErrorLine(QStringLiteral("Coupling computation failed! Wrong input for cone geometry!"));
+        return Outcome::Partial;
+    case kConeNullMeanDiameter:
+        PostErrorLine(QStringLiteral("Mean diameter of conical bore is null! Taper On Dia Min not computed!"));
+        return Outcome::Continue;
+    case kConeNoStockDiameter:
+        PostErrorLine(QStringLiteral("Coupling computation failed! No rule stock diameter!"));
+        return Outcome::Partial;
+    default:
+        PostErrorLine(QStringLiteral("Coupling computation failed!"));
+        return Outcome::Partial;
+    }
+}
+
+Outcome ComputationRun::PintleStep()
+{
+    if (!IsSet(results_.StatusFlags(kAskPintles)))
+        return Outcome::Continue;
+    Ui().ShowStatusText(QStringLiteral("Compute Pintles"));
+    Integer status = kPintleOk;
+    const int count = std::min<int>(rudder_.NbPintles, rudder_.Pintle.UBound());
+    for (int i = 1; i <= count; ++i) {
+        TY_Pintle& pintle = rudder_.Pintle(i);
+        if (pintle.PintleMat == 0 && ship_.Materials.Count() > 0)
+            pintle.PintleMat = 1;
+        if (pintle.PintleBearMat == 0)
+            pintle.PintleBearMat = 1;
+        ComputePintle(ship_.RuleSet, rudder_, i, ship_.Materials, results_, status);
+    }
+    static const char* const kTexts[] = {
+        "",
+        "A Pintle computation failed! No mat. selected for pintle.",
+        "A Pintle computation failed! Null pintle diameter!",
+        "A Pintle computation failed! Null pintle bearing length!",
+        "A Pintle computation failed! Null tS of pintle cone coupling.",
+        "A Pintle computation failed! Null outer diameter of the pintle gudgeon.",
+        "A Pintle computation failed! Null dG of pintle cone coupling.",
+        "A Pintle computation failed! Null ti of pintle cone coupling.",
+        "A Pintle computation failed! Null lc of pintle cone coupling.",
+    };
+    if (status == kPintleOk)
+        return Outcome::Continue;
+    if (status >= kPintleNoMaterial && status <= kPintleNullLc)
+        PostErrorLine(QString::fromLatin1(kTexts[status]));
+    else
+        PostErrorLine(QStringLiteral("A Pintle computation failed!"));
+    return Outcome::Partial;
+}
+
+// The inland rules take the ship's range; a tug takes range IN(X) with x at
+// least 1.2. Other rule sets have no inland coefficient.
+Single ComputationRun::PlatingNavCoef() const
+{
+    if (ship_.RuleSet != codes::kInland)
+        return InlandNavCoef(0, 0);
+    if (ship_.ServiceNotation == kTugNotation)
+        return InlandNavCoef(1, Single(MaxOf(1.2f, {ship_.INXRange})));
+    return InlandNavCoef(ship_.INRange, ship_.INXRange);
+}
+
+// A plating failure is shown as a partial run: the assessments before it
+// stand, the plating does not.
+Outcome ComputationRun::PlatingStep()
+{
+    if (!IsSet(results_.StatusFlags(kAskPlating)))
+        return Outcome::Continue;
+    if (rudder_.Blade.Plates.UBound() == 0) {
+        PostErrorLine(QStringLiteral("Blade plating computation failed! No plates!"));
+        return Outcome::Partial;
+    }
+    Ui().ShowStatusText(QStringLiteral("Compute Blade Plating"));
+    const Single iceAhead = results_.RuleData.RuleSpeeds.VIceAhead;
+    const Single V = ship_.RuleSet == codes::kYachts ? Single(MaxOf(iceAhead, {ship_.AhSpeed})) : iceAhead;
+    Integer status = kPlatingOk;
+    ComputeBladePlating(rudder_, rudder_.Blade, results_, ship_.Materials, ship_.Draught, V, rudder_.IsSinglePlate,
+                        ship_.RuleSet, PlatingNavCoef(), status);
+    if (status == kPlatingOk) {
+        results_.StatusFlags(kFlagPlating) = kTrue;
+        return Outcome::Continue;
+    }
+    if (status == kPlatingWrongPlates)
+        PostErrorLine(QStringLiteral("Blade plating computation failed! Wrong plates or stiffeners input data!"));
+    return Outcome::Partial;
+}
+
+// The force and plating steps used the tug's range; the results show the
+// coefficient of the ship's own range.
+void ComputationRun::SuccessTail()
+{
+    if (IsInlandTug())
+        results_.NormalForces.NavCoef = InlandNavCoef(ship_.INRange, ship_.INXRange);
+    Ui().DoEvents();
+}
+
+void ShowOutcome(Outcome outcome)
+{
+    CursorDefault();
+    Ui().ShowStatusText(QString());
+    const QString more = kCarriageReturn + QStringLiteral("You can print or display results!");
+    switch (outcome) {
+    case Outcome::Continue:
+        Ui().MessageBox(QStringLiteral("Computation SUCCESSFULLY completed!") + more, ApplicationTitle(),
+                        MsgButtons::Ok, MsgIcon::Information);
+        break;
+    case Outcome::Partial:
+        Ui().MessageBox(QStringLiteral("Computation PARTIALLY completed!") + more, ApplicationTitle(),
+                        MsgButtons::Ok, MsgIcon::Information);
+        break;
+    case Outcome::Failed:
+        Ui().MessageBox(QStringLiteral("Computation failed!"), ApplicationTitle(), MsgButtons::Ok,
+                        MsgIcon::Critical);
+        break;
+    }
+}
+
+} // namespace
+
+void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results)
+{
+    RunGuard guard;
+    if (!guard.Acquired())
+        return;
+    ErrorLineWatch watch;
+    CursorHourglass();
+    Ui().ClearErrorList();
+    Ui().ShowStatusText(QString());
+    ResetResults(results);
+
+    ComputationRun run(ship, rudder, results);
+    Outcome outcome = Outcome::Failed;
+    try {
+        outcome = run.Steps();
+        if (outcome == Outcome::Continue)
+            run.SuccessTail();
+    } catch (const std::exception& error) {
+        run.AbandonStockStep();
+        ReportError(QStringLiteral("RunComputation"), error);
+        outcome = Outcome::Failed;
+    } catch (...) {
+        run.AbandonStockStep();
+        ReportError(QStringLiteral("RunComputation"), RuntimeError{0, QStringLiteral("Unexpected error"), {}, 0});
+        outcome = Outcome::Failed;
+    }
+    if (outcome == Outcome::Continue && watch.LinesPosted() > 0)
+        outcome = Outcome::Partial;
+    ShowOutcome(outcome);
+    Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
+    CursorDefault();
+}
+
+Boolean IsHornRudder(Long rudderType)
+{
+    switch (rudderType) {
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return kTrue;
+    default:
+        return kFalse;
+    }
+}

@@ -1,0 +1,35 @@
+// The computation run: the one entry of the rule computation.
+//
+// RunComputation resets the results record, prepares and checks the blade,
+// computes the blade geometry, then runs the assessments chosen in the
+// results' StatusFlags 10 to 15 in a fixed order: rudder force and torque,
+// stock diameters (with the direct-calculation beam model when StatusFlags 20
+// is set), blade sections, horn sections, coupling, pintles and blade
+// plating. It names each step in the status panel, posts problems to the
+// error list and ends with one message box: "Computation SUCCESSFULLY
+// completed!", "Computation PARTIALLY completed!" or "Computation failed!".
+// A run that posted any error line never ends "SUCCESSFULLY". At the end it
+// tells the main window which result commands to enable.
+#pragma once
+
+#include "BeamRecords.h"
+#include "TY_Rudder.h"
+#include "core/results/TY_ResRudder.h"
+
+// The solved beam model of the ahead condition of the governing force set,
+// read by the direct-calculation curves and the results file. Emptied when
+// the stock step of a run with direct calculation fails; left as it was by a
+// run that does not compute the stock with the beam model.
+extern BeamInput GoverningBeamModel;
+
+// Runs the computation on the project's records. The caller sets StatusFlags
+// 10 to 15 (the assessments chosen) and 20 (use the beam model) first. The
+// driver changes the project in three places: the pintle count follows the
+// rudder type; a blade material index of 0 becomes 1 when an ice force set
+// is computed; pintle and pintle bearing materials of 0 become 1. A call made
+// while a run is under way (from events let through during it) returns at
+// once and changes nothing.
+void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results);
+
+// True for the rudder types with a horn: 4, 7, 8, 9 and 10.
+Boolean IsHornRudder(Long rudderType);
