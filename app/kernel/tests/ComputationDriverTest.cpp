@@ -1,0 +1,357 @@
+// The computation run step by step: what it tells the user, how each kind of
+// failure ends the run, what it leaves in the results and the project.
+#include "DriverTestSupport.h"
+
+#include "core/Globals.h"
+#include "core/tests/FakeUi.h"
+#include "kernel/ComputationDriver.h"
+#include "kernel/ConeKey.h"
+#include "kernel/DCResultsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kSuccess = QStringLiteral("Computation SUCCESSFULLY completed!\rYou can print or display results!");
+const QString kPartial = QStringLiteral("Computation PARTIALLY completed!\rYou can print or display results!");
+const QString kFailed = QStringLiteral("Computation failed!");
+
+const QString kSpade = QStringLiteral("yacht_spade_42m.rud");           // type 11, continuous stock
+const QString kSpadeCone = QStringLiteral("spade_container_200m.rud");  // type 6, cone coupling
+const QString kSemiSpade = QStringLiteral("semispade_cargo_120m.rud");  // type 4, flange, horn, 2 pintles
+const QString kIceCoaster = QStringLiteral("coaster_3bearing_ice.rud"); // type 2, ice class
+
+TY_Rudder Loaded(const QString& fixture)
+{
+    TY_Rudder project;
+    EXPECT_TRUE(LoadFixture(fixture, project)) << qPrintable(fixture);
+    return project;
+}
+
+// One run of a fixture, changed before the run, with the assessments given
+// (all of them when none is given). The fake user interface records the run
+// only, not the reading of the fixture.
+struct DriverRun {
+    TY_Rudder project;
+    TY_ResRudder results;
+    FakeUi ui;
+
+    DriverRun(const QString& fixture, const std::function<void(TY_Rudder&)>& change = {},
+        std::initializer_list<int> chosen = {})
+        : project(Loaded(fixture))
+    {
+        if (change)
+            change(project);
+        if (chosen.size() == 0)
+            ChooseAllAssessments(results);
+        for (int flag : chosen)
+            results.StatusFlags(flag) = kTrue;
+    }
+
+    void Compute() { RunComputation(project.ShipData, project.RudderData, results); }
+    QString Outcome() const { return ui.boxes.empty() ? QString() : ui.boxes.back().text; }
+    MsgIcon OutcomeIcon() const { return ui.boxes.empty() ? MsgIcon::None : ui.boxes.back().icon; }
+    QString LastCall(const QString& prefix) const
+    {
+        for (auto it = ui.calls.crbegin(); it != ui.calls.crend(); ++it)
+            if (it->startsWith(prefix))
+                return *it;
+        return QString();
+    }
+};
+
+TEST(ComputationDriver, SuccessfulRunNamesEachStepAndEnablesTheResults)
+{
+    DriverRun run(kSemiSpade);
+    run.Compute();
+
+    EXPECT_EQ(run.Outcome(), kSuccess);
+    EXPECT_EQ(run.OutcomeIcon(), MsgIcon::Information);
+    EXPECT_TRUE(run.ui.errorList.isEmpty()) << qPrintable(run.ui.errorList.join('\n'));
+    const QStringList expected = {"", "Compute Blade", "Zodoze force and torque", "Rule Stock Diameter",
+                                  "Compute Blade Section nb. 1", "Compute Blade Section nb. 2",
+                                  "Compute Blade Section nb. 3", "Compute Blade Section nb. 4", "Compute Coupling",
+                                  "Compute Pintles", "Compute Blade Plating", ""};
+    EXPECT_EQ(run.ui.statusTexts, expected);
+    EXPECT_EQ(run.ui.calls.first(), "SetCursorShape: hourglass");
+    EXPECT_EQ(run.ui.calls.at(1), "ClearErrorList");
+    EXPECT_EQ(run.ui.calls.last(), "SetCursorShape: default");
+    EXPECT_EQ(run.LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: -1|-1");
+    for (int flag = kFlagBladeGeometry; flag <= kFlagSections; ++flag)
+        EXPECT_EQ(run.results.StatusFlags(flag), kTrue) << flag;
+    EXPECT_EQ(GoverningBeamModel.SpanCount, 4);
+}
+
+TEST(ComputationDriver, ProjectWithoutMaterialsFailsAndLeavesOnlyTheChoice)
+{
+    DriverRun run(kSpade, [](TY_Rudder& p) { p.ShipData.Materials.Reset(); });
+    run.results.NormalForces.CR(1) = 12345;  // left by an earlier run
+    run.Compute();
+
+    EXPECT_EQ(run.ui.errorList, QStringList{"No materials input!"});
+    EXPECT_EQ(run.Outcome(), kFailed);
+    EXPECT_EQ(run.OutcomeIcon(), MsgIcon::Critical);
+    TY_ResRudder expected;
+    ChooseAllAssessments(expected);
+    EXPECT_EQ(run.results, expected);
+    EXPECT_EQ(run.LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: 0|0");
+    EXPECT_EQ(run.ui.statusTexts.last(), "");
+}
+
+TEST(ComputationDriver, OpenBladeContourThatTheUserLeavesOpenFails)
+{
+    DriverRun run(kSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.Nodes.ReDimPreserve(
+                                            p.RudderData.Blade.Contour.Nodes.UBound() - 1); });
+    run.ui.boxAnswers = {MsgAnswer::No};  // do not close it
+    run.Compute();
+
+    EXPECT_EQ(run.ui.errorList, QStringList{"Blade edges not closed! or not enough nodes for blade edges!"});
+    EXPECT_EQ(run.Outcome(), kFailed);
+    EXPECT_EQ(run.results.StatusFlags(kFlagBladeGeometry), kFalse);
+}
+
+// The spade rudder's model has two spans: its results file holds the 11
+// header lines and 11 lines per span.
+TEST(ComputationDriver, SpadeRudderStockStepGivesTheModelOfTheResultsFile)
+{
+    DriverRun run(kSpade, {}, {kAskStock, kUseDirectCalculation});
+    run.Compute();
+    ASSERT_EQ(run.Outcome(), kSuccess);
+    EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kTrue);
+    EXPECT_EQ(run.results.StatusFlags(kFlagPlating), kFalse);
+    EXPECT_EQ(run.LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: -1|0");
+    ASSERT_EQ(GoverningBeamModel.SpanCount, 2);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const TY_PathSettings saved = PathSettings;
+    PathSettings.WorkPath = folder.path();
+    PathSettings.CurrentDB = QStringLiteral("/projects/yacht_spade_42m.rud");
+    CreateDCResultsFile(run.project.ShipData, run.project.RudderData, run.results);
+    PathSettings = saved;
+    const QString path = folder.filePath(QStringLiteral("yacht_spade_42m_FileDCRes.txt"));
+    EXPECT_EQ(run.ui.boxes.back().text, QStringLiteral("File ") + path + QStringLiteral(" created!"));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 11 + 22 + 1);  // the last line end leaves an empty piece
+    EXPECT_EQ(lines.at(10), "\r");
+    // The first data line is the beam start: the bottom of the blade, no
+    // moment, the shear of the first span.
+    EXPECT_TRUE(lines.at(11).startsWith("0.000\t0.000\t")) << lines.at(11).toStdString();
+    // The top of the beam: the upper bearing, no moment.
+    const QList<QByteArray> last = lines.at(32).split('\t');
+    EXPECT_EQ(last.at(0), QByteArray::number(run.project.RudderData.ZMid(2), 'f', 3));
+    EXPECT_EQ(last.at(1), "0.000");
+}
+
+TEST(ComputationDriver, ErrorLinesOfAChosenAssessmentMakeTheRunPartial)
+{
+    struct Case {
+        const char* name;
+        QString fixture;
+        std::function<void(TY_Rudder&)> change;
+        QString line;
+    };
+    const Case cases[] = {
+        {"flange without bolts", kSemiSpade,
+         [](TY_Rudder& p) {
+             p.RudderData.Coupling.Flange.Bolts.BoltsNb = 0;
+             p.RudderData.Coupling.Flange.Bolts.Nodexy.Erase();
+             p.RudderData.Coupling.Flange.Bolts.NodeRT.Erase();
+             p.RudderData.Coupling.Flange.Bolts.PolarCoordinates.Erase();
+         },
+         "Error:  Coupling computation failed! No bolts!"},
+        {"horn section without nodes", kSemiSpade,
+         [](TY_Rudder& p) { p.RudderData.Horn.HornSectH(1).Nodes.Erase(); }, "Horn section nb. 1 not calculable"},
+        {"cone without the level of its mid-span", kSpadeCone, [](TY_Rudder& p) { p.RudderData.ZCCMid = 0; },
+         "Error:  Zcc at midspan not input: Bending moment in cone coupling not considered!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverRun run(c.fixture, c.change);
+        run.Compute();
+        EXPECT_TRUE(run.ui.errorList.contains(c.line)) << qPrintable(run.ui.errorList.join('\n'));
+        EXPECT_EQ(run.Outcome(), kPartial);
+        // The run went on to the end.
+        EXPECT_EQ(run.results.StatusFlags(kFlagPlating), kTrue);
+    }
+}
+
+TEST(ComputationDriver, ConeWithoutItsMidSpanLevelTakesNoBendingMoment)
+{
+    DriverRun run(kSpadeCone, [](TY_Rudder& p) { p.RudderData.ZCCMid = 0; });
+    run.Compute();
+    EXPECT_EQ(run.results.ConeResult.BendingMoment, 0);
+    EXPECT_GT(run.results.ConeResult.MeanDia, 0);
+}
+
+// A failed pintle ends the run partly: the plating after it is not computed.
+TEST(ComputationDriver, FailedPintleEndsTheRunPartly)
+{
+    DriverRun run(kSemiSpade, [](TY_Rudder& p) { p.RudderData.Pintle(1).PintleDia = 0; });
+    run.Compute();
+
+    EXPECT_EQ(run.ui.errorList, QStringList{"Error:  A Pintle computation failed! Null pintle diameter!"});
+    EXPECT_EQ(run.Outcome(), kPartial);
+    EXPECT_EQ(run.results.StatusFlags(kFlagPlating), kFalse);
+    EXPECT_EQ(run.results.PlatingResult, PlatingResult{});
+    EXPECT_EQ(run.LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: -1|0");
+}
+
+// A beam model that cannot be used leaves no model of an earlier run behind
+// and no direct-calculation command enabled.
+TEST(ComputationDriver, FailedBeamModelLeavesNoStaleGoverningModel)
+{
+    DriverRun first(kSpade);
+    first.Compute();
+    ASSERT_EQ(GoverningBeamModel.SpanCount, 2);
+
+    // The lower stock bearing above the blade: type 11 must be type 6.
+    DriverRun second(kSpade, [](TY_Rudder& p) { p.RudderData.ZMid(1) = p.RudderData.ZMid(2) - 0.1f; });
+    second.Compute();
+    EXPECT_TRUE(second.ui.errorList.contains("A problem was found with the Beam Model, please check your data"))
+        << qPrintable(second.ui.errorList.join('\n'));
+    EXPECT_EQ(second.Outcome(), kFailed);
+    EXPECT_EQ(GoverningBeamModel, BeamInput{});
+    EXPECT_EQ(second.results.StatusFlags(kFlagStockBeamModel), kFalse);
+    EXPECT_EQ(second.LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: 0|0");
+}
+
+// A solver that cannot solve the model fails the stock step: its zero
+// moments would read as a stock without load.
+TEST(ComputationDriver, UnsolvableBeamModelFailsTheRun)
+{
+    DriverRun run(kSemiSpade, [](TY_Rudder& p) {
+        // The stock span above the blade, with a stiffness that makes the
+        // model unstable.
+        TY_BeamStock& stock = p.RudderData.DC.BStock(1);
+        stock.InertiaFromDiam = kFalse;
+        stock.isLink = kFalse;
+        stock.Inertia = -1.0e9f;
+    });
+    run.Compute();
+    ASSERT_FALSE(run.ui.boxes.empty());
+    EXPECT_EQ(run.ui.boxes.front().text, "Error: CBeam DLL call failed!");
+    EXPECT_EQ(run.Outcome(), kFailed);
+    EXPECT_EQ(GoverningBeamModel, BeamInput{});
+    EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kFalse);
+}
+
+// Events let through during a run may bring a second start; it is refused.
+TEST(ComputationDriver, SecondRunCannotStartWhileOneIsUnderWay)
+{
+    struct RestartingUi : FakeUi {
+        TY_Rudder* project = nullptr;
+        TY_ResRudder* results = nullptr;
+        int restarts = 0;
+        void ShowStatusText(const QString& text) override
+        {
+            FakeUi::ShowStatusText(text);
+            if (text == "Compute Blade" && restarts++ == 0)
+                RunComputation(project->ShipData, project->RudderData, *results);
+        }
+    };
+    TY_Rudder project;
+    ASSERT_TRUE(LoadFixture(kSpade, project));
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RestartingUi ui;
+    ui.project = &project;
+    ui.results = &results;
+    RunComputation(project.ShipData, project.RudderData, results);
+
+    EXPECT_EQ(ui.restarts, 1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes.front().text, kSuccess);
+    EXPECT_EQ(ui.calls.count("ClearErrorList"), 1);
+}
+
+// An unexpected error inside a step ends the run with "Computation failed!",
+// never the program.
+TEST(ComputationDriver, UnexpectedErrorInAStepFailsTheRun)
+{
+    DriverRun run(kSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = -1; }, {kAskSections});
+    const Boolean saved = DebugMode;
+    DebugMode = kTrue;  // the error trap shows what it caught
+    run.Compute();
+    DebugMode = saved;
+    ASSERT_EQ(run.ui.boxes.size(), 2u);
+    EXPECT_TRUE(run.ui.boxes.front().text.contains("RunComputation")) << qPrintable(run.ui.boxes.front().text);
+    EXPECT_EQ(run.Outcome(), kFailed);
+    EXPECT_EQ(run.ui.endProgramCalls, 0);
+    EXPECT_EQ(run.LastCall("SetCursorShape"), "SetCursorShape: default");
+}
+
+TEST(ComputationDriver, OnlyPlatingComputesTheForcesButNotTheStock)
+{
+    DriverRun run(kIceCoaster, {}, {kAskPlating, kUseDirectCalculation});
+    run.Compute();
+    EXPECT_EQ(run.Outcome(), kSuccess);
+    EXPECT_EQ(run.results.StatusFlags(kFlagForces), kTrue);
+    EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kFalse);
+    EXPECT_EQ(run.results.StatusFlags(kFlagPlating), kTrue);
+    EXPECT_EQ(run.results.IceGoverns, kFalse);
+    EXPECT_EQ(run.results.StockNormalMat, StockResult{});
+    EXPECT_EQ(run.results.IceForces, ForceSet{});
+    EXPECT_EQ(run.LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: 0|-1");
+}
+
+// Without the beam model the simplified diameters decide the governing set
+// and the model of an earlier run stays; the run fills the project's missing
+// materials.
+TEST(ComputationDriver, StockWithoutBeamModelAndMaterialDefaults)
+{
+    DriverRun first(kSpade);
+    first.Compute();
+    const BeamInput earlier = GoverningBeamModel;
+
+    DriverRun run(kIceCoaster, [](TY_Rudder& p) {
+        p.RudderData.Blade.Contour.iMat = 0;
+        p.RudderData.Pintle(1).PintleMat = 0;
+        p.RudderData.Pintle(2).PintleBearMat = 0;
+        p.RudderData.NbPintles = 0;
+    });
+    run.results.StatusFlags(kUseDirectCalculation) = kFalse;
+    run.Compute();
+
+    EXPECT_EQ(run.Outcome(), kSuccess) << qPrintable(run.ui.errorList.join('\n'));
+    EXPECT_EQ(GoverningBeamModel, earlier);
+    EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kFalse);
+    EXPECT_EQ(run.results.StockNormalMat.DMaxBendDC, 0);
+    EXPECT_EQ(bool(run.results.IceGoverns), run.results.StockIceMat.DMaxBend >= run.results.StockNormalMat.DMaxBend);
+    const TY_RudderData& r = run.project.RudderData;
+    EXPECT_EQ(r.Blade.Contour.iMat, 1);
+    EXPECT_EQ(r.NbPintles, 2);
+    EXPECT_EQ(r.Pintle(1).PintleMat, 1);
+    EXPECT_EQ(r.Pintle(2).PintleBearMat, 1);
+}
+
+TEST(ComputationDriver, ConeKeyFollowsTheLockKeyBeforeTheConeIsComputed)
+{
+    for (Boolean lockKey : {kTrue, kFalse}) {
+        DriverRun run(kSpadeCone, [lockKey](TY_Rudder& p) {
+            p.RudderData.Coupling.Cone.WithLockKey = lockKey;
+            p.RudderData.Coupling.Cone.WithKey = lockKey;
+        });
+        run.Compute();
+        EXPECT_EQ(run.project.RudderData.Coupling.Cone.WithKey, lockKey ? kFalse : kTrue);
+        const qsizetype refresh = run.ui.calls.indexOf("AffectConeKeyVals");
+        EXPECT_GT(refresh, run.ui.calls.indexOf("ShowStatusText: Compute Coupling"));
+    }
+}
+
+TEST(ComputationDriver, HornRudderTypes)
+{
+    for (Long type = 0; type <= 12; ++type)
+        EXPECT_EQ(IsHornRudder(type), ToBoolean(type == 4 || (type >= 7 && type <= 10))) << type;
+}
+
+} // namespace

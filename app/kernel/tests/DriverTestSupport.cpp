@@ -1,0 +1,57 @@
+#include "DriverTestSupport.h"
+
+#include "ResultsDump.h"
+#include "core/RudderFile.h"
+#include "core/tests/FakeUi.h"
+#include "kernel/ComputationDriver.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QStringList FixtureFileNames()
+{
+    return QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).entryList({QStringLiteral("*.rud")}, QDir::Files, QDir::Name);
+}
+
+bool LoadFixture(const QString& fileName, TY_Rudder& project)
+{
+    return OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(fileName), project) > 0;
+}
+
+void ChooseAllAssessments(TY_ResRudder& results)
+{
+    for (int i = kAskStock; i <= kAskPintles; ++i)
+        results.StatusFlags(i) = kTrue;
+    results.StatusFlags(kUseDirectCalculation) = kTrue;
+}
+
+bool ComputeFixture(const QString& fileName, TY_Rudder& project, TY_ResRudder& results, RunRecord& record)
+{
+    if (!LoadFixture(fileName, project))
+        return false;
+    ChooseAllAssessments(results);
+    FakeUi ui;
+    RunComputation(project.ShipData, project.RudderData, results);
+    record.outcome = ui.boxes.empty() ? QString() : ui.boxes.back().text;
+    record.errorLines = ui.errorList;
+    return true;
+}
+
+QString GoldenFilePath(const QString& fileName)
+{
+    return QDir(QStringLiteral(ZODOZE_DRIVER_GOLDEN_DIR)).filePath(QFileInfo(fileName).completeBaseName()
+                                                                    + QStringLiteral(".txt"));
+}
+
+QStringList GoldenText(const QString& fileName, const TY_ResRudder& results, const RunRecord& record)
+{
+    QStringList lines;
+    lines << QStringLiteral("# Results of a computation of tests/data/%1, every assessment chosen.").arg(fileName)
+          << QStringLiteral("# Written by driver_golden; review every changed value before committing.");
+    QString outcome = record.outcome;
+    lines << QStringLiteral("# box: ") + outcome.replace(QChar(13), QLatin1Char('|'));
+    for (const QString& line : record.errorLines)
+        lines << QStringLiteral("# error: ") + line;
+    lines << DumpResults(results);
+    return lines;
+}

@@ -1,0 +1,43 @@
+// Running the computation on the fixture projects of tests/data, shared by
+// the computation tests, their golden-file tool and the benchmark.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "core/results/TY_ResRudder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// Failure messages and test names show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << text.toStdString();
+}
+
+// The data files of tests/data, sorted by name.
+QStringList FixtureFileNames();
+
+// Reads a data file of tests/data into the project through the user-interface
+// services installed; false when it is refused.
+bool LoadFixture(const QString& fileName, TY_Rudder& project);
+
+// Every assessment chosen and the beam model on, as the computation dialog
+// leaves the flags when all its boxes are ticked.
+void ChooseAllAssessments(TY_ResRudder& results);
+
+// What a run showed the user, besides the results record.
+struct RunRecord {
+    QString outcome;          // text of the last message box
+    QStringList errorLines;   // the error list at the end of the run
+};
+
+// Loads the fixture, chooses every assessment and runs the computation with
+// a recording user interface. False when the fixture cannot be read.
+bool ComputeFixture(const QString& fileName, TY_Rudder& project, TY_ResRudder& results, RunRecord& record);
+
+// The golden file of a fixture: its results record as text, with the outcome
+// and the error lines as "# box: " and "# error: " comment lines.
+QString GoldenFilePath(const QString& fileName);
+QStringList GoldenText(const QString& fileName, const TY_ResRudder& results, const RunRecord& record);
