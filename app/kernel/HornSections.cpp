@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kChordsPerArc = 20;
 
-template <class T>
-T ValueOr(const ZArray<T>& values, int i, T fallback)
-{
-    return values.InBounds(i) ? values(i) : fallback;
-}
-
 void PostNotCalculable(const QString& what, Integer i)
 {
     Ui().PostErrorLine(what + QString::number(i) + QStringLiteral(" not calculable"));
@@ -55,8 +49,8 @@ Single HalfCellArea(const TY_HornSectionH& section)
     TY_PointUV end = nodes(nodes.UBound());
     Boolean endFlag = kFalse;
     if (iw != 0) {
-        end.u = xw - ValueOr(section.WebThick, iw, 0.0f) / 2 * 0.001f;
-        end.v = ValueOr(section.WebFaceY1, iw, 0.0f);
+        end.u = xw - section.WebThick.ValueOr(iw, 0.0f) / 2 * 0.001f;
+        end.v = section.WebFaceY1.ValueOr(iw, 0.0f);
         endFlag = kTrue;
     }
     Single half = 0;
@@ -77,7 +71,7 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
     sumUT = 0;
     const ZArray<TY_PointUV>& nodes = section.Nodes;
     for (int k = 1; k < nodes.UBound(); ++k) {
-        const Single t = ValueOr(section.Thick, k, 0.0f);
+        const Single t = section.Thick.ValueOr(k, 0.0f);
         if (!(t > 0))
             return false;
         const TY_PointUV& p = nodes(k);
@@ -115,28 +109,16 @@ bool IsAllowable(Single allowable) { return allowable > 0 && std::isfinite(allow
 
 void HornWebCrossings(TY_HornSectionH& section)
 {
-    if (!section.Nodes.IsDim())
-        return;
-    ProfileArcCoefficients(section.Nodes, section.ArcCoef);
-    const int webs = section.WebPos.UBound();
-    if (webs == 0)
-        return;
-    section.WebFaceY1.ReDim(1, webs);
-    section.WebFaceY2.ReDim(1, webs);
-    for (int i = 1; i <= webs; ++i) {
-        const Single halfThick = ValueOr(section.WebThick, i, 0.0f) * 0.001f / 2;
-        const Single x = section.WebPos(i);
-        section.WebFaceY1(i) = ProfileOrdinateAt(x - halfThick, section.Nodes, section.ArcCoef);
-        section.WebFaceY2(i) = ProfileOrdinateAt(x + halfThick, section.Nodes, section.ArcCoef);
-    }
+    WebFaceOrdinates(section.Nodes, section.ArcCoef, section.WebPos, section.WebThick, section.WebFaceY1,
+                     section.WebFaceY2);
 }
 
 void HornWebSums(const TY_HornSectionH& section, SectionSums& sums)
 {
     for (int i = 1; i <= section.WebPos.UBound(); ++i) {
-        const Single t = ValueOr(section.WebThick, i, 0.0f) / 1000.0f;
+        const Single t = section.WebThick.ValueOr(i, 0.0f) / 1000.0f;
         const Single x = section.WebPos(i);
-        const Single h = ValueOr(section.WebFaceY1, i, 0.0f) + ValueOr(section.WebFaceY2, i, 0.0f);
+        const Single h = section.WebFaceY1.ValueOr(i, 0.0f) + section.WebFaceY2.ValueOr(i, 0.0f);
         sums.Area += h * t;
         sums.SumXA += h * t * x;
         sums.SumY2A += h * h * h * t / 12;

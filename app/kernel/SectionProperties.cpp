@@ -7,14 +7,6 @@ namespace {
 
 constexpr int kChordsPerArc = 20;
 
-// Entry i of a per-segment or per-web array; the fallback when a damaged
-// project holds a shorter array.
-template <class T>
-T ValueOr(const ZArray<T>& values, int i, T fallback)
-{
-    return values.InBounds(i) ? values(i) : fallback;
-}
-
 Single Sign(Single a)
 {
     return a >= 0 ? 1.0f : -1.0f;
@@ -93,7 +85,7 @@ Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs,
     if (dx == 0)
         return std::max(p.v, q.v);
     const Single s = (q.v - p.v) / dx;
-    const Single a = ValueOr(coefs, k, 0.0f);
+    const Single a = coefs.ValueOr(k, 0.0f);
     const Single t = x - p.u;
     return p.v + (s - a * dx) * t + a * t * t;
 }
@@ -134,8 +126,8 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
 {
     sums = SectionSums{};
     for (int k = 1; k < nodes.UBound(); ++k) {
-        const Single t = ValueOr(thick, k, 0.0f);
-        const Single times = ValueOr(sym, k, kFalse) != 0 ? 2.0f : 1.0f;
+        const Single t = thick.ValueOr(k, 0.0f);
+        const Single times = sym.ValueOr(k, kFalse) != 0 ? 2.0f : 1.0f;
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
@@ -157,31 +149,38 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
     }
 }
 
-void ProfileThicknessAtWebs(TY_BladeSection& section)
+void WebFaceOrdinates(const ZArray<TY_PointUV>& nodes, ZArray<Single>& arcCoef, const ZArray<Single>& webPos,
+                      const ZArray<Single>& webThick, ZArray<Single>& faceY1, ZArray<Single>& faceY2)
 {
-    if (!section.Nodes.IsDim())
+    if (!nodes.IsDim())
         return;
-    ProfileArcCoefficients(section.Nodes, section.ArcCoef);
-    const int webs = section.WebPos.UBound();
+    ProfileArcCoefficients(nodes, arcCoef);
+    const int webs = webPos.UBound();
     if (webs == 0)
         return;
-    section.WebFaceY1.ReDim(1, webs);
-    section.WebFaceY2.ReDim(1, webs);
+    faceY1.ReDim(1, webs);
+    faceY2.ReDim(1, webs);
     for (int i = 1; i <= webs; ++i) {
-        const Single halfThick = ValueOr(section.WebThick, i, 0.0f) * 0.001f / 2;
-        const Single x = section.WebPos(i);
-        section.WebFaceY1(i) = ProfileOrdinateAt(x - halfThick, section.Nodes, section.ArcCoef);
-        section.WebFaceY2(i) = ProfileOrdinateAt(x + halfThick, section.Nodes, section.ArcCoef);
+        const Single halfThick = webThick.ValueOr(i, 0.0f) * 0.001f / 2;
+        const Single x = webPos(i);
+        faceY1(i) = ProfileOrdinateAt(x - halfThick, nodes, arcCoef);
+        faceY2(i) = ProfileOrdinateAt(x + halfThick, nodes, arcCoef);
     }
+}
+
+void ProfileThicknessAtWebs(TY_BladeSection& section)
+{
+    WebFaceOrdinates(section.Nodes, section.ArcCoef, section.WebPos, section.WebThick, section.WebFaceY1,
+                     section.WebFaceY2);
 }
 
 void BladeWebSums(const TY_BladeSection& section, SectionSums& sums)
 {
     for (int i = 1; i <= section.WebPos.UBound(); ++i) {
-        const Single t = ValueOr(section.WebThick, i, 0.0f) / 1000.0f;
+        const Single t = section.WebThick.ValueOr(i, 0.0f) / 1000.0f;
         const Single x = section.WebPos(i);
         // The full height between the two plates, from the half ordinates.
-        const Single h = std::fabs(ValueOr(section.WebFaceY1, i, 0.0f)) + std::fabs(ValueOr(section.WebFaceY2, i, 0.0f));
+        const Single h = std::fabs(section.WebFaceY1.ValueOr(i, 0.0f)) + std::fabs(section.WebFaceY2.ValueOr(i, 0.0f));
         sums.Area += h * t;
         sums.SumXA += h * t * x;
         sums.SumY2A += h * h * h * t / 12;
@@ -189,7 +188,7 @@ void BladeWebSums(const TY_BladeSection& section, SectionSums& sums)
         sums.SumYA = 0;
 
         // A hole centred on the centre line.
-        const Single b = ValueOr(section.WebHole, i, 0.0f);
+        const Single b = section.WebHole.ValueOr(i, 0.0f);
         if (b > 0) {
             sums.Area -= t * b;
             sums.SumXA -= t * b * x;
@@ -225,7 +224,7 @@ void ProfileArea(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, S
     for (int i = 2; i <= n; ++i) {
         const TY_PointUV& first = nodes(i - 1);
         const TY_PointUV& second = nodes(i);
-        const Single a = ValueOr(coefs, i - 1, 0.0f);
+        const Single a = coefs.ValueOr(i - 1, 0.0f);
         const Single whole = SegmentArea(first.u - second.u, second.v, first.v, a);
         if (second.u >= end.u || !endFlag)
             area += whole;

@@ -30,6 +30,11 @@ void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, 
 void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thick, const ZArray<Boolean>& sym,
                      const ZArray<Single>& coefs, SectionSums& sums);
 
+// Fills the arc coefficients and the profile ordinates at both faces of each
+// web (web thicknesses in mm); nothing without nodes.
+void WebFaceOrdinates(const ZArray<TY_PointUV>& nodes, ZArray<Single>& arcCoef, const ZArray<Single>& webPos,
+                      const ZArray<Single>& webThick, ZArray<Single>& faceY1, ZArray<Single>& faceY2);
+
 // Fills ArcCoef, WebFaceY1 and WebFaceY2 of the section.
 void ProfileThicknessAtWebs(TY_BladeSection& section);
 

@@ -136,6 +136,8 @@ public:
 
     T& operator()(int32_t i) { return *Checked(i); }
     const T& operator()(int32_t i) const { return *Checked(i); }
+    // Element i, or the fallback where a damaged project holds a shorter array.
+    T ValueOr(int32_t i, T fallback) const { return InBounds(i) ? *Checked(i) : fallback; }
 
     T* begin() { return desc_ ? static_cast<T*>(desc_->pvData) : nullptr; }
     T* end() { return begin() ? begin() + Count() : nullptr; }
