@@ -1,0 +1,249 @@
+// The main window's project commands: New, Open (with the import of a
+// DOS-era project), Save, Save as, the question whether to save changes,
+// Undo, the steering-nozzle notice and the About box.
+#include "AboutBox.h"
+#include "MainWindow.h"
+
+#include "core/DisplayState.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/LegacyImport.h"
+#include "core/Messages.h"
+#include "core/ProjectDefaults.h"
+#include "core/RudderFile.h"
+#include "core/RudderIni.h"
+#include "core/UtilityWrappers.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/Pintles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr Single kBladeTolerance = 0.00001f;
+const QString kRudderExtension = QStringLiteral("rud");
+
+QString SettingsFile()
+{
+    return QString::fromLatin1(kSettingsFileName);
+}
+
+// The filter of the rudder data files, "Zodoze (*.rud)|*.rud|".
+QString RudderFilter()
+{
+    return FormatRudderText(StringId(100));
+}
+
+Boolean BackupFlag()
+{
+    return ToBoolean(PathSettings.BAKFile != 0);
+}
+
+// Writes the project into the file after rebuilding the blade's derived
+// data, as every save does.
+bool SaveProjectInto(const QString& path, TY_Rudder& project)
+{
+    PrepareBladeGeometry(project.RudderData, kBladeTolerance);
+    return SaveRudderFile(path, project, BackupFlag());
+}
+
+// The message for an import that did not give a whole project.
+QString ImportFailureTemplate(LegacyImportStatus status)
+{
+    switch (status) {
+    case LegacyImportStatus::FileMissing: return QStringLiteral(u"File ¤ not found!");
+    case LegacyImportStatus::ReadError: return QStringLiteral(u"Error reading file ¤!");
+    case LegacyImportStatus::NoGeneralData:
+    case LegacyImportStatus::NoRudderData: return QStringLiteral(u"File ¤ is not a complete rudder project!");
+    case LegacyImportStatus::Done: break;
+    }
+    return QString();
+}
+
+// Imports the DOS-era project into a new project and writes it to the new
+// data file. The current project is replaced only when the import was
+// complete and the new file holds it.
+bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
+{
+    TY_Rudder imported;
+    NewRudderDefaults(imported);
+    const LegacyImportStatus status = ImportRulFile(legacyPath, imported);
+    if (status != LegacyImportStatus::Done) {
+        ShowMessage(ImportFailureTemplate(status), {legacyPath});
+        return false;
+    }
+    SetPintleCount(imported.RudderData);
+    if (!CreateRudderFile(newPath) || !SaveProjectInto(newPath, imported))
+        return false;
+    Project = imported;
+    SetRuleFlags(Project.ShipData.RuleSet);
+    return true;
+}
+
+// Copies the current file to the new name so that the new file keeps its
+// header block; creates a new file when there is none to copy.
+bool PrepareSaveAsTarget(QString& target)
+{
+    const QString current = PathSettings.CurrentDB;
+    if (current.isEmpty() || !QFile::exists(current))
+        return CreateRudderFile(target);
+    if (QFileInfo(current).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return true;
+    if (QFile::exists(target) && !QFile::remove(target))
+        return CreateRudderFile(target);
+    return QFile::copy(current, target) || CreateRudderFile(target);
+}
+
+}  // namespace
+
+QString ProposedSaveAsName(const QString& currentDB, const QString& folder)
+{
+    const QString base = FileNameOfPath(StripExtension(currentDB)).trimmed();
+    const bool hasFile = !currentDB.isEmpty();
+    QString name = FormatRudderText(StringId(hasFile ? 101 : 103), {base, kRudderExtension});
+    for (int n = 2; FileExist(QDir(folder).filePath(name)); ++n)
+        name = FormatRudderText(StringId(hasFile ? 102 : 104), {base, n, kRudderExtension});
+    return name;
+}
+
+bool FM_Main::AskSaveChanges()
+{
+    ChangeDirectory(PathSettings.WorkPath);
+    if (!IsModified)
+        return false;
+    const MsgAnswer answer =
+        MessageBox(FormatRudderText(StringId(107), {PathSettings.CurrentDB}), ApplicationTitle(),
+                   MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (answer == MsgAnswer::Cancel)
+        return true;
+    // Changes that were to be saved and were not stay in the program.
+    if (answer == MsgAnswer::Yes && !ME_Save_Click())
+        return true;
+    UndoLabel.clear();
+    return false;
+}
+
+void FM_Main::ME_New_Click()
+{
+    if (IsModified && AskSaveChanges())
+        return;
+    IsModified = kFalse;
+    UndoLabel.clear();
+    PathSettings.CurrentDB.clear();
+    NewRudderDefaults(Project);
+    IsInlandRules = kFalse;
+    IsCSRRules = kFalse;
+    IsYachtRules = kFalse;
+    TraceInfo.CurrentObject = 1;
+    RefreshMenuButt4Results(kFalse, kFalse);
+    RefreshActiveForm();
+}
+
+void FM_Main::ME_Load_Click()
+{
+    if (IsModified && AskSaveChanges())
+        return;
+    IsFillingControls = kTrue;
+    const QString startFolder = QDir::currentPath();
+    ChangeDirectory(PathSettings.WorkPath);
+    auto giveUp = [&] {
+        ChangeDirectory(startFolder);
+        IsFillingControls = kFalse;
+    };
+
+    QString chosen = AskFileName(kRudderExtension, QString(), QStringLiteral("Open"),
+                                 QStringLiteral("Dos Database (*.rul)|*.rul|") + RudderFilter(), false);
+    if (chosen.isEmpty())
+        return giveUp();
+    DoEvents();
+    PathSettings.WorkPath = PathOfFile(chosen);
+    WriteWorkPath(PathSettings, SettingsFile());
+
+    const QString extension = FileExtension(chosen);
+    if (extension == QStringLiteral("rul")) {
+        QString newName = AskFileName(kRudderExtension, StripExtension(chosen) + QStringLiteral(".rud"),
+                                      QStringLiteral("Save as"), RudderFilter(), true);
+        if (newName.isEmpty() || !ImportLegacyProject(chosen, newName))
+            return giveUp();
+        chosen = newName;
+    } else if (extension == kRudderExtension) {
+        if (OpenRudderFile(chosen, Project) <= 0)
+            return giveUp();
+    } else {
+        // Neither a data file nor a DOS-era project: nothing is read.
+        ShowMessage(int(108), {chosen});
+        return giveUp();
+    }
+
+    IsModified = kFalse;
+    UndoLabel.clear();
+    PathSettings.CurrentDB = chosen;
+    if (Project.ShipData.IsRudderData != kFalse) {
+        TraceInfo.CurrentObject = 1;
+        RefreshMenuButt4Results(kFalse, kFalse);
+    } else {
+        IsFillingControls = kFalse;
+        NozzleNotice();
+    }
+    IsFillingControls = kFalse;
+    RefreshActiveForm();
+}
+
+bool FM_Main::ME_Save_Click()
+{
+    if (PathSettings.CurrentDB.isEmpty())
+        return ME_SaveAs_Click();
+    if (!SaveProjectInto(PathSettings.CurrentDB, Project))
+        return false;
+    UndoLabel.clear();
+    IsModified = kFalse;
+    RefreshActiveForm();
+    return true;
+}
+
+bool FM_Main::ME_SaveAs_Click()
+{
+    ChangeDirectory(PathSettings.WorkPath);
+    const QString proposed = ProposedSaveAsName(PathSettings.CurrentDB, QDir::currentPath());
+    QString chosen = AskFileName(kRudderExtension, QDir::current().filePath(proposed), QStringLiteral("Save as"),
+                                 RudderFilter(), true);
+    if (chosen.isEmpty())
+        return false;
+    if (!PrepareSaveAsTarget(chosen))
+        return false;
+    PathSettings.WorkPath = PathOfFile(chosen);
+    WriteWorkPath(PathSettings, SettingsFile());
+    if (!SaveProjectInto(chosen, Project))
+        return false;
+    PathSettings.CurrentDB = chosen;
+    UndoLabel.clear();
+    IsModified = kFalse;
+    RefreshActiveForm();
+    return true;
+}
+
+void FM_Main::ME_EditUndo_Click()
+{
+    UndoDataChange();
+    RefreshActiveForm();
+}
+
+void FM_Main::NozzleNotice()
+{
+    const QString kept = PathSettings.CurrentDB;
+    ME_New_Click();
+    const QChar cr(13);
+    MessageBox(QStringLiteral("The Steering Nozzle display has been discontinued as no calculation was provided.") + cr
+                   + QStringLiteral("Please follow further releases of the ZODOZE software for Steering Nozzle "
+                                    "assessment.")
+                   + cr + cr + QStringLiteral("The \"") + kept + QStringLiteral("\" database will not be open."),
+               QStringLiteral("Information note for ZODOZE.exe"), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void FM_Main::ME_About_Click()
+{
+    FM_AboutRud about(this);
+    about.exec();
+}

@@ -1,0 +1,489 @@
+#include "MainWindow.h"
+
+#include "PrerunDialog.h"
+#include "StatusPanel.h"
+
+#include "core/CodeTables.h"
+#include "core/DisplayState.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "kernel/DCResultsFile.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const kObjectButtonTexts[kObjectCount] = {
+    "General Data", "Stock",              "Blade Geometry", "Stiffening - Scantling", "Blade Section",
+    "Horn Section", "Direct Calculation", "Coupling",       "Pintle",
+};
+
+struct ObjectMenuItem {
+    const char* name;
+    const char* caption;
+};
+
+const ObjectMenuItem kObjectMenuItems[kObjectCount] = {
+    {"ME_GDATA", "General data"},
+    {"ME_STOCK", "Stock"},
+    {"ME_BGEOMETRY", "Blade geometry"},
+    {"ME_BSTIFFENING", "Blade Stiffening"},
+    {"ME_BSECTION", "Blade Section"},
+    {"ME_HSECTION", "Horn Section"},
+    {"ME_MODELDC", "Model for direct calculation"},
+    {"ME_COUPLING", "Coupling"},
+    {"ME_PINTLE", "Pintles"},
+};
+
+const char* const kFileButtonTexts[] = {"Save", "Print Data", "Print Result", "View Direct Calculation Curves",
+                                        "Exit"};
+
+enum ObjectButton { kStiffeningButton = 3, kBladeSectionButton = 4, kHornSectionButton = 5, kDCModelButton = 6,
+                    kCouplingButton = 7, kPintleButton = 8 };
+
+// The flags of the rudder data that the object menus follow.
+void SetSinglePlateFlag(TY_RudderData& rudder)
+{
+    rudder.IsSinglePlate = rudder.eBladType == 1 ? ToBoolean(rudder.eProfilType == codes::kSinglePlateProfile)
+                                                 : kTrue;
+}
+
+void SetHornFlag(TY_RudderData& rudder)
+{
+    rudder.HasHorn = ToBoolean(codes::RudderTypeHasHorn(rudder.eRudderType));
+}
+
+void SetModelDCFlag(TY_RudderData& rudder)
+{
+    rudder.HasDCModel = kTrue;
+}
+
+// Message texts break their lines with carriage returns.
+QString BoxText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar(13), QChar(10));
+    return shown;
+}
+
+QMessageBox::Icon BoxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgAnswer AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+Long ColourValue(const QColor& colour)
+{
+    return Long(colour.red() + 256 * colour.green() + 65536 * colour.blue());
+}
+
+}  // namespace
+
+FM_Main::FM_Main()
+{
+    setObjectName(QStringLiteral("FM_Main"));
+    setWindowTitle(ApplicationTitle());
+
+    // The input forms take the client area; until the project is shown it
+    // holds the name of the current object.
+    formArea_ = new QLabel(this);
+    formArea_->setObjectName(QStringLiteral("InputFormArea"));
+    formArea_->setAlignment(Qt::AlignCenter);
+    setCentralWidget(formArea_);
+
+    statusPanel_ = new StatusPanel(this);
+    setStatusBar(nullptr);
+    auto* bottom = new QToolBar(this);
+    bottom->setObjectName(QStringLiteral("StatusPanelBar"));
+    bottom->setMovable(false);
+    bottom->setFloatable(false);
+    bottom->addWidget(statusPanel_);
+    statusPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addToolBar(Qt::BottomToolBarArea, bottom);
+
+    CreateMenus();
+    CreateButtonBars();
+    RefreshMenuButt4Results(kFalse, kFalse);
+}
+
+FM_Main::~FM_Main()
+{
+    SetCursorShape(CursorShape::Default);
+}
+
+void FM_Main::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("ME_File"));
+    connect(AddMenuItem(file, "ME_New", QStringLiteral("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, [this] { ME_New_Click(); });
+    connect(AddMenuItem(file, "ME_Load", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, [this] { ME_Load_Click(); });
+    connect(AddMenuItem(file, "ME_Save", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { ME_Save_Click(); });
+    connect(AddMenuItem(file, "ME_SaveAs", QStringLiteral("Sa&ve as...")), &QAction::triggered, this,
+            [this] { ME_SaveAs_Click(); });
+    file->addSeparator();
+    // The print commands and the curves come with the reports and the
+    // drawing windows; the results enable them already.
+    AddMenuItem(file, "ME_PrintData", QStringLiteral("Print &Data..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    printResultItem_ = AddMenuItem(file, "ME_PrintResult", QStringLiteral("Print &Result..."));
+    dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View &Direct Calculation Curves"));
+    file->addSeparator();
+    connect(AddMenuItem(file, "ME_Quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("ME_Edit"));
+    undoItem_ = AddMenuItem(edit, "ME_EditUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoItem_->setEnabled(false);
+    connect(undoItem_, &QAction::triggered, this, [this] { ME_EditUndo_Click(); });
+
+    QMenu* rudder = menuBar()->addMenu(QStringLiteral("&Zodoze"));
+    rudder->setObjectName(QStringLiteral("ME_Rudder"));
+    for (int i = 0; i < kObjectCount; ++i) {
+        objectItems_[size_t(i)] =
+            AddMenuItem(rudder, kObjectMenuItems[i].name, QString::fromLatin1(kObjectMenuItems[i].caption));
+        connect(objectItems_[size_t(i)], &QAction::triggered, this, [this, i] {
+            ObjectButtonPressed(i);
+            PressObjectButton(i);
+        });
+    }
+    rudder->addSeparator();
+    dcFileItem_ = AddMenuItem(rudder, "ME_CreateDCFile_Excel", QStringLiteral("Create DC file for Excel..."));
+    connect(dcFileItem_, &QAction::triggered, this,
+            [] { CreateDCResultsFile(Project.ShipData, Project.RudderData, Results); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("ME_Help"));
+    connect(AddMenuItem(help, "ME_About", QStringLiteral("&About Zodoze...")), &QAction::triggered, this,
+            [this] { ME_About_Click(); });
+}
+
+void FM_Main::CreateButtonBars()
+{
+    auto newBar = [this](const char* name) {
+        auto* bar = new QToolBar(this);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setOrientation(Qt::Vertical);
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        addToolBar(Qt::LeftToolBarArea, bar);
+        return bar;
+    };
+
+    QToolBar* fileBar = newBar("SS_File");
+    for (int i = 0; i < int(fileButtons_.size()); ++i) {
+        fileButtons_[size_t(i)] = AddBarButton(fileBar, QStringLiteral("SS_File_%1").arg(i),
+                                               QString::fromLatin1(kFileButtonTexts[i]));
+        connect(fileButtons_[size_t(i)], &QAction::triggered, this, [this, i] { FileBarClicked(i); });
+    }
+
+    QToolBar* runBar = newBar("SS_RUN");
+    connect(AddBarButton(runBar, QStringLiteral("SS_RUN_0"), QStringLiteral("Compute")), &QAction::triggered, this,
+            [this] { RunButtonClicked(); });
+
+    QToolBar* objectBar = newBar("SS_Objects");
+    objectGroup_ = new QActionGroup(this);
+    objectGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int i = 0; i < kObjectCount; ++i) {
+        QAction* button = AddBarButton(objectBar, QStringLiteral("SS_Objects_%1").arg(i),
+                                       QString::fromLatin1(kObjectButtonTexts[i]));
+        button->setCheckable(true);
+        objectGroup_->addAction(button);
+        objectButtons_[size_t(i)] = button;
+        // A programmatic check raises no trigger, so only the user's press
+        // reaches the handler.
+        connect(button, &QAction::triggered, this, [this, i](bool down) {
+            if (down)
+                ObjectButtonPressed(i);
+        });
+    }
+}
+
+QAction* FM_Main::AddMenuItem(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        item->setShortcut(shortcut);
+    return item;
+}
+
+QAction* FM_Main::AddBarButton(QToolBar* bar, const QString& name, const QString& text)
+{
+    QAction* button = bar->addAction(text);
+    button->setObjectName(name);
+    button->setToolTip(text);
+    return button;
+}
+
+// ---- User-interface services
+
+void FM_Main::PostErrorLine(const QString& text)
+{
+    statusPanel_->PostErrorLine(text);
+}
+
+void FM_Main::ClearErrorList()
+{
+    statusPanel_->ClearErrorList();
+}
+
+void FM_Main::ShowStatusText(const QString& text)
+{
+    if (statusPanel_->ShowStatusText(text))
+        DoEvents();
+}
+
+QWidget* FM_Main::BoxParent()
+{
+    return isVisible() ? this : nullptr;
+}
+
+MsgAnswer FM_Main::MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
+{
+    if (answerer_)
+        return answerer_(text, title, buttons, icon);
+    QMessageBox box(BoxIcon(icon), title, BoxText(text), BoxButtons(buttons), BoxParent());
+    box.setDefaultButton(buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? QMessageBox::Yes
+                                                                                            : QMessageBox::Ok);
+    return AnswerOf(box.exec());
+}
+
+std::optional<QString> FM_Main::PromptText(const QString& prompt, const QString& title, const QString& initialText)
+{
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(BoxParent(), title, BoxText(prompt), QLineEdit::Normal, initialText, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+void FM_Main::DoEvents()
+{
+    // Long work runs on this thread: windows repaint, but the user's input
+    // waits until the work is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FM_Main::SetCursorShape(CursorShape shape)
+{
+    if (shape == CursorShape::Hourglass) {
+        if (QApplication::overrideCursor())
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+Long FM_Main::SystemColor(SystemColorRole role)
+{
+    const QPalette palette = QApplication::palette();
+    switch (role) {
+    case SystemColorRole::ButtonShadow: return ColourValue(palette.color(QPalette::Dark));
+    case SystemColorRole::ButtonFace: return ColourValue(palette.color(QPalette::Button));
+    case SystemColorRole::ButtonText: return ColourValue(palette.color(QPalette::ButtonText));
+    case SystemColorRole::Window: break;
+    }
+    return ColourValue(palette.color(QPalette::Base));
+}
+
+bool FM_Main::OpenUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+void FM_Main::RefreshMenuToolBar()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    RefreshUndoMenu();
+    TY_RudderData& rudder = Project.RudderData;
+
+    SetSinglePlateFlag(rudder);
+    if (rudder.IsSinglePlate == kFalse) {
+        SetObjectEnabled(kStiffeningButton, true);
+        SetObjectEnabled(kBladeSectionButton, true);
+        SetObjectEnabled(kHornSectionButton, true);
+    } else {
+        SetObjectEnabled(kStiffeningButton, rudder.eBladType != 3);
+        SetObjectEnabled(kBladeSectionButton, false);
+    }
+    SetHornFlag(rudder);
+    SetObjectEnabled(kHornSectionButton, rudder.HasHorn != kFalse);
+    SetModelDCFlag(rudder);
+    SetObjectEnabled(kDCModelButton, rudder.HasDCModel != kFalse);
+    SetObjectEnabled(kCouplingButton, rudder.eCouplingType == codes::kHorizontalFlange
+                                          || rudder.eCouplingType == codes::kCone);
+    SetObjectEnabled(kPintleButton, rudder.NbPintles != 0);
+
+    IsFillingControls = saved;
+}
+
+void FM_Main::RefreshMenuButt4Results(Boolean stockFlag, Boolean platingFlag)
+{
+    const bool printable = stockFlag != kFalse || platingFlag != kFalse;
+    printResultItem_->setEnabled(printable);
+    fileButtons_[2]->setEnabled(printable);
+    dcFileItem_->setEnabled(stockFlag != kFalse);
+    dcCurvesItem_->setEnabled(stockFlag != kFalse);
+    fileButtons_[3]->setEnabled(stockFlag != kFalse);
+}
+
+void FM_Main::RefreshCurrentGraphic()
+{
+    // The drawing windows come with the graphics; ending the filling phase
+    // is what every caller relies on.
+    IsFillingControls = kFalse;
+}
+
+void FM_Main::RefreshCaption()
+{
+    setWindowTitle(MainCaption());
+}
+
+void FM_Main::RefreshUndoMenu()
+{
+    undoItem_->setEnabled(!UndoLabel.isEmpty());
+    undoItem_->setText(UndoMenuCaption());
+}
+
+void FM_Main::EndProgram()
+{
+    std::exit(EXIT_FAILURE);
+}
+
+void FM_Main::SetBoxAnswerer(BoxAnswerer answerer)
+{
+    answerer_ = std::move(answerer);
+}
+
+// ---- Input objects and forms
+
+void FM_Main::SetObjectEnabled(int button, bool enabled)
+{
+    objectItems_[size_t(button)]->setEnabled(enabled);
+    objectButtons_[size_t(button)]->setEnabled(enabled);
+}
+
+void FM_Main::PressObjectButton(int button)
+{
+    objectButtons_[size_t(button)]->setChecked(true);
+}
+
+void FM_Main::ObjectButtonPressed(int button)
+{
+    if (IsFillingControls)
+        return;
+    MouseMode = kMouseNormal;
+    TraceInfo.CurrentObject = button + 1;
+    RefreshActiveForm();
+}
+
+void FM_Main::RefreshActiveForm()
+{
+    PostError(0);
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    RefreshMenuToolBar();
+    IsFillingControls = saved;
+    ShowInputForm();
+    RefreshCaption();
+}
+
+void FM_Main::ShowInputForm()
+{
+    const Long object = TraceInfo.CurrentObject;
+    formArea_->setText(object >= 1 && object <= kObjectCount ? QString::fromLatin1(kObjectButtonTexts[object - 1])
+                                                             : QString());
+    if (object >= 1 && object <= kObjectCount && !objectButtons_[size_t(object - 1)]->isChecked())
+        PressObjectButton(int(object - 1));
+}
+
+void FM_Main::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- Bars and closing
+
+void FM_Main::RunButtonClicked()
+{
+    if (IsFillingControls)
+        return;
+    IsFillingControls = kTrue;
+    if (!objectGroup_->checkedAction())
+        PressObjectButton(0);
+    IsFillingControls = kFalse;
+    {
+        FM_Prerun dialog(this);
+        dialog.exec();
+    }
+    activateWindow();
+}
+
+void FM_Main::FileBarClicked(int button)
+{
+    switch (button) {
+    case 0: ME_Save_Click(); break;
+    case 4: close(); break;
+    default: break;  // printing and the curves come with the reports and the drawings
+    }
+    MouseMode = kMouseNormal;
+}
+
+void FM_Main::closeEvent(QCloseEvent* event)
+{
+    if (AskSaveChanges())
+        event->ignore();
+    else
+        event->accept();
+}

@@ -1,0 +1,110 @@
+// The main window FM_Main: menus, the three button bars at the left (file
+// commands, the computation, the nine input objects), the area where the
+// input forms go, and the status panel with the error list. It is also the
+// program's user-interface services: the core and the kernel reach the user
+// through it.
+#pragma once
+
+#include "core/UiServices.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QToolBar;
+class StatusPanel;
+
+// The input objects 1 to 9, each with its button on the object bar (button
+// i - 1) and its item in the "&Zodoze" menu.
+inline constexpr int kObjectCount = 9;
+
+class FM_Main : public QMainWindow, public UiServices {
+public:
+    FM_Main();
+    ~FM_Main() override;
+
+    // ---- User-interface services
+    void PostErrorLine(const QString& text) override;
+    void ClearErrorList() override;
+    void ShowStatusText(const QString& text) override;
+    MsgAnswer MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override;
+    std::optional<QString> PromptText(const QString& prompt, const QString& title,
+                                      const QString& initialText) override;
+    void DoEvents() override;
+    void SetCursorShape(CursorShape shape) override;
+    Long SystemColor(SystemColorRole role) override;
+    bool OpenUrl(const QString& url) override;
+    void RefreshMenuToolBar() override;
+    void RefreshMenuButt4Results(Boolean stockFlag, Boolean platingFlag) override;
+    void RefreshCurrentGraphic() override;
+    void RefreshCaption() override;
+    void RefreshUndoMenu() override;
+    void EndProgram() override;
+
+    // Someone standing in for the user at message boxes: when set, it gets
+    // every box instead of the screen and its answer is the button pressed.
+    using BoxAnswerer = std::function<MsgAnswer(const QString& text, const QString& title, MsgButtons buttons,
+                                                MsgIcon icon)>;
+    void SetBoxAnswerer(BoxAnswerer answerer);
+
+    // ---- Input objects and forms
+    // The object button (0 to 8) pressed, or its "&Zodoze" menu item chosen.
+    void ObjectButtonPressed(int button);
+    // Shows the form of the current object with the menus, buttons and
+    // caption refreshed, the error list cleared.
+    void RefreshActiveForm();
+    // Shows the input form of the current object.
+    void ShowInputForm();
+    // Brings the window to the front (a second start of the program asks it).
+    void BringToFront();
+
+    // ---- Commands of the file bar, the menus and the run bar
+    void ME_New_Click();
+    void ME_Load_Click();
+    // Save and Save as return true when the project was written.
+    bool ME_Save_Click();
+    bool ME_SaveAs_Click();
+    void ME_EditUndo_Click();
+    void ME_About_Click();
+    void RunButtonClicked();
+    // Starts a new project and says that steering-nozzle files are no longer
+    // opened (the file read held one).
+    void NozzleNotice();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateButtonBars();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut = {});
+    QAction* AddBarButton(QToolBar* bar, const QString& name, const QString& text);
+    void SetObjectEnabled(int button, bool enabled);
+    void PressObjectButton(int button);
+    // Asks whether to save a modified project; true when the command that
+    // asked is to be abandoned.
+    bool AskSaveChanges();
+    void FileBarClicked(int button);
+    QWidget* BoxParent();
+
+    StatusPanel* statusPanel_ = nullptr;
+    QLabel* formArea_ = nullptr;
+    QAction* undoItem_ = nullptr;
+    QAction* printResultItem_ = nullptr;
+    QAction* dcCurvesItem_ = nullptr;
+    QAction* dcFileItem_ = nullptr;
+    std::array<QAction*, 5> fileButtons_{};
+    std::array<QAction*, kObjectCount> objectItems_{};
+    std::array<QAction*, kObjectCount> objectButtons_{};
+    QActionGroup* objectGroup_ = nullptr;
+    BoxAnswerer answerer_;
+};
+
+// The name Save as proposes in the folder: "Copy of " and the current file's
+// name (or "New rudder file " without a current file), with " (2)", " (3)"
+// ... added while a file of that name exists there.
+QString ProposedSaveAsName(const QString& currentDB, const QString& folder);

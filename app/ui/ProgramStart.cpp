@@ -1,0 +1,109 @@
+#include "ProgramStart.h"
+
+#include "MainWindow.h"
+#include "SingleInstance.h"
+
+#include "core/DrawingDefaults.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/LibraryBinding.h"
+#include "core/Messages.h"
+#include "core/ProjectDefaults.h"
+#include "core/RudderFile.h"
+#include "core/RudderIni.h"
+#include "core/UtilityWrappers.h"
+
+#include <QDir>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr Integer kScreenDrawingScale = 200;
+
+void StartNewProject()
+{
+    NewRudderDefaults(Project);
+    PathSettings.CurrentDB.clear();
+}
+
+// Reads the project file named at start-up; a file that is not a rudder
+// data file is replaced by one the user chooses. False when none is chosen.
+bool OpenStartProject()
+{
+    if (!FileExist(PathSettings.CurrentDB)) {
+        StartNewProject();
+        return true;
+    }
+    if (!IsRudderFile(PathSettings.CurrentDB)) {
+        ShowMessage(QStringLiteral("Database file on command line or in Zodoze.ini invalid"));
+        PathSettings.CurrentDB = AskFileName(QStringLiteral("rud"), QString(), QStringLiteral("Select database"),
+                                             FormatRudderText(StringId(100)), false);
+        if (!FileExist(PathSettings.CurrentDB))
+            return false;
+        if (PathSettings.BAKFile != 0)
+            BackupRudderFile(PathSettings.CurrentDB, QStringLiteral(".bak"));
+    }
+    // A file refused while reading never becomes the current file.
+    if (OpenRudderFile(PathSettings.CurrentDB, Project) <= 0)
+        StartNewProject();
+    return true;
+}
+
+// The steps up to the project being read; false when the program must end.
+bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersionQuery>& libraries)
+{
+    // A relative name on the command line is meant from where the program
+    // was started, not from the work folder.
+    const QDir startFolder = QDir::current();
+    TraceInfo.Style.DrawingScale = kScreenDrawingScale;
+    InitDrawingColors(TraceInfo, kTrue);
+    if (!CheckRegionalSettings())
+        return false;
+    ReadRudderIniConfig(QString::fromLatin1(kSettingsFileName), PathSettings);
+    ChangeDirectory(PathSettings.WorkPath);
+    const QString firstWord = ParseCommandLine(commandLine, DebugMode);
+    if (!CheckLibraryVersions(libraries))
+        return false;
+    if (FileExtension(firstWord) == QStringLiteral("rud"))
+        PathSettings.CurrentDB = QDir::cleanPath(startFolder.absoluteFilePath(firstWord));
+    return OpenStartProject();
+}
+
+}  // namespace
+
+std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString& commandLine,
+                        const std::vector<LibraryVersionQuery>& libraries)
+{
+    IsFillingControls = kTrue;
+    if (!instance.Claim([&window] { window.BringToFront(); }))
+        return EXIT_SUCCESS;
+    CursorHourglass();
+    bool ready = false;
+    try {
+        ready = PrepareProject(commandLine, libraries);
+    } catch (const LibraryError& error) {
+        // A library the program cannot do without is missing.
+        ShowMessage(QString::fromLocal8Bit(error.what()) + QStringLiteral(u"²Must end!"));
+    }
+    if (!ready) {
+        CursorDefault();
+        return EXIT_FAILURE;
+    }
+
+    window.DoEvents();
+    IsModified = kFalse;
+    IsFillingControls = kFalse;
+    InitDrawingStyle(TraceInfo.Style);
+    MouseState2 = 0;
+    MouseMode = kMouseNormal;
+    TraceInfo.CurrentObject = 1;
+    window.showMaximized();
+    window.ShowInputForm();
+    window.RefreshMenuToolBar();
+    window.RefreshCaption();
+    if (Project.ShipData.IsRudderData == kFalse)
+        window.NozzleNotice();
+    CursorDefault();
+    return std::nullopt;
+}

@@ -1,0 +1,219 @@
+#include "MainWindowFixture.h"
+
+#include "core/DisplayState.h"
+#include "core/RudderFile.h"
+
+#include "RecordFileFixture.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QString kFixture = "semispade_cargo_120m.rud";
+
+class FileCommandsTest : public MainWindowFixture {
+protected:
+    QString ShipName() const { return QString::fromStdU16String(TextOf(Project.ShipData.ShipName)); }
+
+    void WriteFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+};
+
+}  // namespace
+
+TEST_F(FileCommandsTest, SaveAsProposesTheNextFreeName)
+{
+    ASSERT_FALSE(Start('"' + CopyFixture(kFixture, "Ship A.rud") + '"'));
+    WriteFile(QDir(WorkFolder()).filePath("Copy of Ship A.rud"), "taken");
+    AnswerFileDialog("Copy of Ship A (2).rud");
+    EXPECT_TRUE(window->ME_SaveAs_Click());
+    EXPECT_EQ(proposed, QStringList{"Copy of Ship A (2).rud"});
+    EXPECT_EQ(dialogTitles, QStringList{"Save as"});
+
+    const QString saved = QDir(WorkFolder()).filePath("Copy of Ship A (2).rud");
+    EXPECT_EQ(PathSettings.CurrentDB, saved);
+    EXPECT_TRUE(IsRudderFile(saved));
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_TRUE(window->windowTitle().startsWith("Zodoze - Copy of Ship A (2).rud - Sea Mistral     "));
+    // The new file keeps the old file's header block.
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Fixture generator, 15 Jan 2024"));
+}
+
+TEST_F(FileCommandsTest, ProposedNamesWithAndWithoutAFile)
+{
+    const QString folder = WorkFolder();
+    EXPECT_EQ(ProposedSaveAsName("/x/Ship A.rud", folder), "Copy of Ship A.rud");
+    EXPECT_EQ(ProposedSaveAsName("", folder), "New rudder file .rud");
+    WriteFile(QDir(folder).filePath("New rudder file .rud"), "taken");
+    WriteFile(QDir(folder).filePath("New rudder file  (2).rud"), "taken");
+    EXPECT_EQ(ProposedSaveAsName("", folder), "New rudder file  (3).rud");
+}
+
+TEST_F(FileCommandsTest, SaveWithoutFileIsSaveAs)
+{
+    ASSERT_FALSE(Start(""));
+    DataChanged("Main data changes");
+    AnswerFileDialog("first.rud");
+    Action("ME_Save")->trigger();
+    EXPECT_EQ(PathSettings.CurrentDB, QDir(WorkFolder()).filePath("first.rud"));
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+    EXPECT_FALSE(Action("ME_EditUndo")->isEnabled());
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsTheModifiedMark)
+{
+    ASSERT_FALSE(Start(CopyFixture(kFixture)));
+    DataChanged("Main data changes");
+    // The current file's name now names a folder: it cannot be written.
+    QFile::remove(PathSettings.CurrentDB);
+    ASSERT_TRUE(QDir().mkpath(PathSettings.CurrentDB));
+    EXPECT_FALSE(window->ME_Save_Click());
+    EXPECT_EQ(IsModified, kTrue);
+    EXPECT_EQ(UndoLabel, "Main data changes");
+}
+
+TEST_F(FileCommandsTest, CancelledSaveAsKeepsNewFromLosingEdits)
+{
+    ASSERT_FALSE(Start(""));
+    SetText(Project.ShipData.ShipName, u"Unsaved");
+    DataChanged("Main data changes");
+    answers = {MsgAnswer::Yes};
+    AnswerFileDialog("");
+    Action("ME_New")->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Save changes in file :" + QString(QChar(13)) + " ?");
+    EXPECT_EQ(boxes[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(dialogTitles, QStringList{"Save as"});
+    EXPECT_EQ(ShipName(), "Unsaved");
+    EXPECT_EQ(IsModified, kTrue);
+}
+
+TEST_F(FileCommandsTest, CancelledSaveAsKeepsTheWindowOpen)
+{
+    ASSERT_FALSE(Start(""));
+    DataChanged("Main data changes");
+    answers = {MsgAnswer::Yes};
+    AnswerFileDialog("");
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+
+    answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+
+    answers = {MsgAnswer::No};
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(FileCommandsTest, NewAfterNoStartsAFreshProject)
+{
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    DataChanged("Main data changes");
+    TraceInfo.CurrentObject = 4;
+    answers = {MsgAnswer::No};
+    Action("ME_New")->trigger();
+    EXPECT_TRUE(PathSettings.CurrentDB.isEmpty());
+    EXPECT_EQ(ShipName(), "");
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_EQ(TraceInfo.CurrentObject, 1);
+    EXPECT_TRUE(Action("SS_Objects_0")->isChecked());
+    EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
+}
+
+TEST_F(FileCommandsTest, OpenReadsADataFile)
+{
+    ASSERT_FALSE(Start(""));
+    CopyFixture(kFixture);
+    AnswerFileDialog(kFixture);
+    Action("ME_Load")->trigger();
+    EXPECT_EQ(dialogTitles, QStringList{"Open"});
+    EXPECT_EQ(PathSettings.CurrentDB, QDir(WorkFolder()).filePath(kFixture));
+    EXPECT_EQ(ShipName(), "Sea Mistral");
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_EQ(IsFillingControls, kFalse);
+}
+
+TEST_F(FileCommandsTest, ForeignFileIsRefusedAndTheProjectKept)
+{
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    WriteFile(QDir(WorkFolder()).filePath("letter.rud"), "Dear Sir,\n");
+    AnswerFileDialog("letter.rud");
+    Action("ME_Load")->trigger();
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(ShipName(), "Sea Mistral");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("is not a Zodoze database"));
+    EXPECT_EQ(IsFillingControls, kFalse);
+}
+
+TEST_F(FileCommandsTest, LegacyProjectIsImportedAndSavedAtOnce)
+{
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    ledrin::testing::SampleProject legacy = ledrin::testing::MakeSampleProject();
+    legacy.general.int1 = {3, 2, 0, 0, 0, 0, 0, 0, 0, 5};
+    legacy.general.real1.assign(30, 0.0f);
+    legacy.general.real1[0] = 120.5f;
+    legacy.rudder1.int2 = {8, 2, 1, 2, 0, 0, 0, 0, 0};
+    legacy.rudder1.realRowsA = 3;
+    legacy.rudder1.realColsA = 2;
+    legacy.rudder1.realA = {0, 1, 1, 0, 0, 2};
+    const QString legacyPath = QDir(WorkFolder()).filePath("R1.rul");
+    ledrin::testing::WriteProject(legacyPath.toStdString(), legacy);
+
+    AnswerFileDialogs({"R1.rul", "R1.rud"});
+    Action("ME_Load")->trigger();
+    EXPECT_EQ(dialogTitles, (QStringList{"Open", "Save as"}));
+    EXPECT_EQ(proposed.value(1), "R1.rud");
+    const QString imported = QDir(WorkFolder()).filePath("R1.rud");
+    EXPECT_EQ(PathSettings.CurrentDB, imported);
+    EXPECT_TRUE(IsRudderFile(imported));
+    EXPECT_TRUE(ShipName().startsWith("MV SAMPLE"));
+    EXPECT_EQ(Project.ShipData.Length, 120.5f);
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|").toStdString();
+
+    // The file written holds the imported project.
+    TY_Rudder reread;
+    EXPECT_GT(OpenRudderFile(imported, reread), 0);
+    EXPECT_EQ(reread.ShipData.Length, 120.5f);
+}
+
+TEST_F(FileCommandsTest, FailedImportWritesNothingAndKeepsTheProject)
+{
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    const QString damaged = QDir(WorkFolder()).filePath("bad.rul");
+    WriteFile(damaged, QByteArray(300, 'A'));
+
+    AnswerFileDialogs({"bad.rul", "bad.rud"});
+    Action("ME_Load")->trigger();
+    EXPECT_EQ(BoxTexts(), QStringList{"Error reading file " + damaged + "!"});
+    EXPECT_FALSE(QFile::exists(QDir(WorkFolder()).filePath("bad.rud")));
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(ShipName(), "Sea Mistral");
+    EXPECT_EQ(IsFillingControls, kFalse);
+}
+
+TEST_F(FileCommandsTest, CancelledOpenChangesNothing)
+{
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    const QString before = QDir::currentPath();
+    AnswerFileDialog("");
+    Action("ME_Load")->trigger();
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(IsFillingControls, kFalse);
+}

@@ -1,0 +1,229 @@
+// The main window under test: a fresh window for each test, installed as the
+// user-interface services, with its own settings folder and work folder, the
+// program's globals reset, and message boxes answered by the test.
+#pragma once
+
+#include "../MainWindow.h"
+#include "../ProgramStart.h"
+#include "../SingleInstance.h"
+
+#include "core/Globals.h"
+#include "core/tests/SettingsFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void EnsureApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "zodoze_ui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+inline void ResetProgramGlobals()
+{
+    Project = TY_Rudder();
+    UndoCopy = TY_Rudder();
+    Results = TY_ResRudder();
+    UndoLabel.clear();
+    PathSettings = TY_PathSettings();
+    TraceInfo = TY_TraceInfo();
+    IsModified = kFalse;
+    IsInlandRules = kFalse;
+    IsCSRRules = kFalse;
+    IsYachtRules = kFalse;
+    IsFillingControls = kFalse;
+    DebugMode = kFalse;
+    MouseMode = kMouseNormal;
+}
+
+// Calls act with the first visible top-level widget of type T whose object
+// name is name (any name when empty), as soon as one is shown; a dialog that
+// act leaves open is then closed (unless act closes it later itself), so
+// that no test waits for the user. The watch ends with its owner.
+template <class T>
+void WhenShown(QObject* owner, const QString& name, std::function<void(T*)> act, bool closeAfter = true)
+{
+    auto* poll = new QTimer(owner);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act, tries, closeAfter] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* found = qobject_cast<T*>(widget);
+            if (!found || !found->isVisible() || (!name.isEmpty() && found->objectName() != name))
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            act(found);
+            if (auto* dialog = qobject_cast<QDialog*>(widget); closeAfter && dialog && dialog->isVisible())
+                dialog->reject();
+            return;
+        }
+        if (++*tries > 500) {
+            ADD_FAILURE() << "No window " << name.toStdString() << " was shown";
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+class MainWindowFixture : public SettingsFolderTest {
+protected:
+    struct Box {
+        QString text;
+        QString title;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+
+    static void SetUpTestSuite() { EnsureApplication(); }
+
+    void SetUp() override
+    {
+        SettingsFolderTest::SetUp();
+        ASSERT_TRUE(work_.isValid());
+        startFolder_ = QDir::currentPath();
+        ResetProgramGlobals();
+        watches_ = std::make_unique<QObject>();
+        WriteIni("[Config]\nWork_Path=" + WorkFolder().toUtf8() + "/\n");
+        window = std::make_unique<FM_Main>();
+        InstallUi(window.get());
+        window->SetBoxAnswerer([this](const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
+            boxes.push_back({text, title, buttons, icon});
+            if (answers.empty())
+                return DefaultAnswer(buttons);
+            const MsgAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+
+    void TearDown() override
+    {
+        watches_.reset();
+        InstallUi(nullptr);
+        window.reset();
+        QDir::setCurrent(startFolder_);
+        ResetProgramGlobals();
+        SettingsFolderTest::TearDown();
+    }
+
+    // Starts the program on the window with this command line.
+    std::optional<int> Start(const QString& commandLine,
+                             const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries())
+    {
+        SingleInstance instance(QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128));
+        return Main(*window, instance, commandLine, libraries);
+    }
+
+    QString WorkFolder() const { return work_.path(); }
+    // The owner of this test's watches for windows: none outlives the test.
+    QObject* Watches() const { return watches_.get(); }
+
+    // A copy of a data file of tests/data in the work folder.
+    QString CopyFixture(const QString& name, const QString& copyName = QString())
+    {
+        const QString target = QDir(WorkFolder()).filePath(copyName.isEmpty() ? name : copyName);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + name, target)) << target.toStdString();
+        return target;
+    }
+
+    QAction* Action(const char* name) const
+    {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    // Answers the next file dialogs, one after the other, with the files
+    // (relative names in the work folder), cancelling a dialog for an empty
+    // name; records the titles and the names the dialogs proposed. A name is
+    // accepted only once the dialog has kept it for a moment: the dialog may
+    // still be filling its name box from the folder it has just read.
+    void AnswerFileDialogs(QStringList files)
+    {
+        if (files.isEmpty())
+            return;
+        WhenShown<QFileDialog>(Watches(), {}, [this, files](QFileDialog* dialog) mutable {
+            dialogTitles << dialog->windowTitle();
+            proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            const QString file = files.takeFirst();
+            QObject::connect(dialog, &QDialog::finished, Watches(), [this, files] { AnswerFileDialogs(files); });
+            if (file.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            const QFileInfo chosen(QDir(WorkFolder()).filePath(file));
+            // The name goes straight into the name box: the dialog does not
+            // take a selection while that box has the focus.
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            dialog->setDirectory(chosen.absolutePath());
+            nameBox->setText(chosen.fileName());
+            auto* settle = new QTimer(dialog);
+            auto steady = std::make_shared<int>(0);
+            auto tries = std::make_shared<int>(0);
+            QObject::connect(settle, &QTimer::timeout, dialog, [dialog, nameBox, chosen, steady, tries] {
+                if (++*tries > 250) {
+                    ADD_FAILURE() << "The file dialog did not take " << chosen.filePath().toStdString() << ", it holds "
+                                  << dialog->selectedFiles().join('|').toStdString();
+                    dialog->reject();
+                } else if (dialog->selectedFiles().value(0) != chosen.absoluteFilePath()) {
+                    *steady = 0;
+                    nameBox->setText(chosen.fileName());
+                } else if (++*steady >= 3) {
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+            });
+            settle->start(20);
+        }, /*closeAfter=*/false);
+    }
+    void AnswerFileDialog(const QString& file) { AnswerFileDialogs({file}); }
+
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const Box& box : boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    std::unique_ptr<FM_Main> window;
+    std::vector<Box> boxes;
+    std::deque<MsgAnswer> answers;
+    QStringList dialogTitles;
+    QStringList proposed;
+
+private:
+    QTemporaryDir work_;
+    QString startFolder_;
+    std::unique_ptr<QObject> watches_;
+};

@@ -1,0 +1,199 @@
+#include "MainWindowFixture.h"
+
+#include "core/LibraryBinding.h"
+#include "core/ProjectDefaults.h"
+#include "core/RudderFile.h"
+
+#include <QFileDialog>
+#include <QLocalServer>
+#include <QTest>
+
+namespace {
+
+const QString kBlanks(30, ' ');
+const QString kSteelShips = "ZARN RULES FOR STEEL SHIPS SELECTED";
+const QString kFixture = "semispade_cargo_120m.rud";
+const QString kFixtureCaption = "Zodoze - semispade_cargo_120m.rud - Sea Mistral" + kBlanks + kSteelShips;
+
+class ProgramStartTest : public MainWindowFixture {};
+
+}  // namespace
+
+TEST_F(ProgramStartTest, FixtureOnTheCommandLineShowsItsCaption)
+{
+    const QString path = CopyFixture(kFixture);
+    EXPECT_FALSE(Start(path));
+    EXPECT_EQ(window->windowTitle(), kFixtureCaption);
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(TraceInfo.CurrentObject, 1);
+    EXPECT_EQ(IsFillingControls, kFalse);
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_EQ(DebugMode, kFalse);
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("\n").toStdString();
+}
+
+TEST_F(ProgramStartTest, NoWordGivesANewProject)
+{
+    EXPECT_FALSE(Start(""));
+    EXPECT_TRUE(PathSettings.CurrentDB.isEmpty());
+    EXPECT_EQ(window->windowTitle(), "Zodoze - " + kBlanks + kSteelShips);
+    EXPECT_EQ(Project.RudderData.eRudderType, 1);
+}
+
+// The command-line cases: the file opened and the debug flag.
+TEST_F(ProgramStartTest, CommandLineCases)
+{
+    struct Case {
+        QString name;
+        QString commandLine;
+        QString opened;       // empty: a new project
+        Boolean debug;
+        QString startFolder;  // empty: the work folder
+    };
+    const QString spaced = CopyFixture(kFixture, "My Ships/A B.rud");
+    const QString plain = CopyFixture(kFixture);
+    const std::vector<Case> cases = {
+        {"quoted path with a blank, then /d", '"' + spaced + "\" /d", spaced, kTrue, ""},
+        {"/D in capitals", plain + " /D", plain, kTrue, ""},
+        {"/dx is no switch", plain + " /dx", plain, kFalse, ""},
+        {"a .rul word is ignored", QDir(WorkFolder()).filePath("old.rul"), "", kFalse, ""},
+        {"a relative name is taken from the start folder", "\"A B.rud\"", spaced, kFalse,
+         QDir(WorkFolder()).filePath("My Ships")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ResetProgramGlobals();
+        boxes.clear();
+        QDir::setCurrent(c.startFolder.isEmpty() ? WorkFolder() : c.startFolder);
+        EXPECT_FALSE(Start(c.commandLine));
+        EXPECT_EQ(PathSettings.CurrentDB, c.opened);
+        EXPECT_EQ(DebugMode, c.debug);
+        EXPECT_EQ(QString::fromStdU16String(TextOf(Project.ShipData.ShipName)),
+                  c.opened.isEmpty() ? "" : "Sea Mistral");
+        // Debug mode shows the program's folder first.
+        EXPECT_EQ(boxes.size(), c.debug ? 1u : 0u);
+        if (c.debug && !boxes.empty()) {
+            EXPECT_TRUE(boxes[0].text.startsWith("Debug : change dir to exe dir : "));
+        }
+    }
+}
+
+TEST_F(ProgramStartTest, LegacyWordLeavesTheProjectOfTheSettings)
+{
+    const QString path = CopyFixture(kFixture);
+    WriteIni("[Config]\nWork_Path=" + WorkFolder().toUtf8() + "/\nCurrent_DB=" + path.toUtf8() + "\n");
+    EXPECT_FALSE(Start(QDir(WorkFolder()).filePath("old.rul")));
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(window->windowTitle(), kFixtureCaption);
+}
+
+TEST_F(ProgramStartTest, InvalidFileAsksForAnotherAndEndsWhenNoneIsChosen)
+{
+    const QString path = QDir(WorkFolder()).filePath("notes.rud");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a rudder project\n");
+    file.close();
+
+    QString title;
+    WhenShown<QFileDialog>(Watches(), {}, [&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    const std::optional<int> exitCode = Start(path);
+    ASSERT_TRUE(exitCode);
+    EXPECT_NE(*exitCode, 0);
+    EXPECT_EQ(title, "Select database");
+    EXPECT_EQ(BoxTexts(), QStringList{"Database file on command line or in Zodoze.ini invalid"});
+}
+
+TEST_F(ProgramStartTest, InvalidFileReplacedByTheChosenOne)
+{
+    const QString bad = QDir(WorkFolder()).filePath("bad.rud");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("junk\n");
+    file.close();
+    const QString good = CopyFixture(kFixture);
+    AnswerFileDialog(kFixture);
+    EXPECT_FALSE(Start(bad));
+    EXPECT_EQ(PathSettings.CurrentDB, good);
+    EXPECT_EQ(window->windowTitle(), kFixtureCaption);
+}
+
+TEST_F(ProgramStartTest, NozzleProjectStartsANewOneWithANotice)
+{
+    TY_Rudder nozzle;
+    NewRudderDefaults(nozzle);
+    nozzle.ShipData.IsRudderData = kFalse;
+    QString path = QDir(WorkFolder()).filePath("nozzle.rud");
+    ASSERT_TRUE(CreateRudderFile(path));
+    ASSERT_TRUE(SaveRudderFile(path, nozzle, kFalse));
+
+    EXPECT_FALSE(Start(path));
+    EXPECT_TRUE(PathSettings.CurrentDB.isEmpty());
+    EXPECT_EQ(Project.ShipData.IsRudderData, kTrue);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Information note for ZODOZE.exe");
+    EXPECT_TRUE(boxes[0].text.endsWith("The \"" + path + "\" database will not be open.")) << boxes[0].text.toStdString();
+}
+
+TEST_F(ProgramStartTest, LibraryOfAnotherVersionEndsTheProgram)
+{
+    std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
+    libraries[1].query = [] { return 0.8f; };
+    const std::optional<int> exitCode = Start("", libraries);
+    ASSERT_TRUE(exitCode);
+    EXPECT_NE(*exitCode, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "Program extension 'ZarnBeam.dll' version is 0.8 instead of 0.9" + QString(QChar(13)) + "Must end! ");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ProgramStartTest, MissingLibraryEndsTheProgram)
+{
+    std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
+    libraries[2].query = []() -> Single {
+        throw LibraryError("libLedrin.so: cannot open shared object file: No such file or directory");
+    };
+    const std::optional<int> exitCode = Start("", libraries);
+    ASSERT_TRUE(exitCode);
+    EXPECT_NE(*exitCode, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString cr(QChar(13));
+    EXPECT_EQ(boxes[0].text, "Program extension 'Ledrin.dll' version is Unknown ver. instead of 1.1" + cr
+                                 + "Must end! " + cr
+                                 + "libLedrin.so: cannot open shared object file: No such file or directory");
+}
+
+TEST_F(ProgramStartTest, SecondStartBringsTheFirstToTheFront)
+{
+    const QString key = QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(key);
+    int activations = 0;
+    ASSERT_TRUE(first.Claim([&] { ++activations; }));
+
+    SingleInstance second(key);
+    EXPECT_FALSE(second.Claim([] {}));
+    QTRY_COMPARE(activations, 1);
+
+    // Main ends at once for a second start.
+    SingleInstance third(key);
+    EXPECT_EQ(Main(*window, third, ""), 0);
+    EXPECT_FALSE(window->isVisible());
+    QTRY_COMPARE(activations, 2);
+}
+
+TEST_F(ProgramStartTest, SocketLeftBehindDoesNotBlockTheStart)
+{
+    const QString key = QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    // A socket file that nobody answers, as a crashed program leaves it.
+    const QString socketPath = QDir::temp().filePath(key);
+    QFile stale(socketPath);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    SingleInstance instance(key);
+    EXPECT_TRUE(instance.Claim([] {}));
+}
