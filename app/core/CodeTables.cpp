@@ -165,34 +165,6 @@ std::u16string InlandRangeName(Long range)
     }
 }
 
-IceClassName IceClassNameOf(Long iceClass, bool inlandRules)
-{
-    IceClassName name;
-    if (iceClass == 0) {
-        name.textId = 525;
-    } else if (inlandRules) {
-        switch (iceClass) {
-        case 1: name.fixedPrefix = u"ICE"; break;
-        case 20: name.fixedPrefix = u"ICE-30"; break;
-        case 21: name.fixedPrefix = u"ICE-40"; break;
-        case 22: name.fixedPrefix = u"ICE-40+"; break;
-        default: break;
-        }
-    } else if (iceClass >= 1 && iceClass <= 5) {
-        name.fixedPrefix = u"ICE CLASS ";
-        name.textId = 525 + iceClass;
-    } else if (iceClass >= 6 && iceClass <= 12) {
-        name.textId = 531;
-        name.suffix = std::u16string(u" ") + char16_t(u'0' + (iceClass - 5));
-    } else if (iceClass >= 13 && iceClass <= 19) {
-        name.textId = 532;
-        name.suffix = std::u16string(u" ") + char16_t(u'0' + (iceClass - 12));
-    } else {
-        name.textId = 0;
-    }
-    return name;
-}
-
 int MaterialTypeTextId(Long type) { return IdFrom(type, 0, {534, 535, 536, 537, 538}); }
 
 int MaterialShortNameTextId(Long type) { return IdFrom(type, 0, {534, 539, 540, 541, 542}); }

@@ -52,17 +52,6 @@ int NavigationTextId(Long navigation);  // 400 ("unknown") outside 1-5
 // Inland range: list positions 0 "IN", 1 "IN(X)".
 std::u16string InlandRangeName(Long range);
 
-// Ice classes: two sets, chosen by the inland rule set. The name is
-// fixedPrefix, then the text of textId (none when -1; 0 is the missing text
-// "Res #0" of an unknown steel-ship code), then suffix.
-struct IceClassName {
-    std::u16string fixedPrefix;
-    int textId = -1;
-    std::u16string suffix;
-};
-IceClassName IceClassNameOf(Long iceClass, bool inlandRules);
-constexpr Long kInlandIceCodes[] = {0, 1, 20, 21, 22};
-
 // Material types 0 to 4.
 int MaterialTypeTextId(Long type);       // 0 outside 0-4
 int MaterialShortNameTextId(Long type);  // 0 outside 0-4

@@ -71,22 +71,6 @@ TEST(CodeTables, TextIdsOfTheSmallTables)
     }
 }
 
-TEST(CodeTables, IceClassNames)
-{
-    EXPECT_EQ(IceClassNameOf(0, false).textId, 525);
-    EXPECT_EQ(IceClassNameOf(2, false).fixedPrefix, u"ICE CLASS ");
-    EXPECT_EQ(IceClassNameOf(2, false).textId, 527);
-    EXPECT_EQ(IceClassNameOf(12, false).textId, 531);
-    EXPECT_EQ(IceClassNameOf(12, false).suffix, u" 7");
-    EXPECT_EQ(IceClassNameOf(13, false).textId, 532);
-    EXPECT_EQ(IceClassNameOf(13, false).suffix, u" 1");
-    EXPECT_EQ(IceClassNameOf(20, false).textId, 0);
-    EXPECT_EQ(IceClassNameOf(21, true).fixedPrefix, u"ICE-40");
-    const auto unknownInland = IceClassNameOf(5, true);
-    EXPECT_EQ(unknownInland.textId, -1);
-    EXPECT_TRUE(unknownInland.fixedPrefix.empty());
-}
-
 TEST(CodeTables, InlandWordingOfServiceNotations)
 {
     EXPECT_EQ(InlandServiceNotationText(u"Ro-ro cargo ship"), u"Ro-ro cargo vessel");
