@@ -203,13 +203,18 @@ void FM_Main::CreateMenus()
 
 void FM_Main::CreateButtonBars()
 {
-    auto newBar = [this](const char* name) {
+    bool firstBar = true;
+    auto newBar = [this, &firstBar](const char* name) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QString::fromLatin1(name));
         bar->setOrientation(Qt::Vertical);
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Each bar runs the full height, side by side from the left edge.
+        if (!firstBar)
+            addToolBarBreak(Qt::LeftToolBarArea);
+        firstBar = false;
         addToolBar(Qt::LeftToolBarArea, bar);
         return bar;
     };
