@@ -73,9 +73,11 @@ TY_BeamBlade LinkedBladeBeam(Single inertia, Long section)
     return beam;
 }
 
-// Half of a symmetric NACA 00xx profile from the leading edge (x = 0) to the
-// trailing edge (x = chord), y the half thickness.
-std::vector<TY_PointUV> HalfProfile(Single chord, Single thicknessRatio)
+// Half of a symmetric NACA 00xx profile from the leading edge to the
+// trailing edge, y the half thickness. Section abscissas are measured like
+// the blade's u, growing towards the bow: the leading edge stands at x =
+// leadingEdge and the trailing edge at leadingEdge - chord.
+std::vector<TY_PointUV> HalfProfile(Single chord, Single thicknessRatio, Single leadingEdge)
 {
     static const double fractions[] = {0, 0.025, 0.075, 0.15, 0.25, 0.40, 0.55, 0.70, 0.85, 1.0};
     std::vector<TY_PointUV> nodes;
@@ -83,7 +85,7 @@ std::vector<TY_PointUV> HalfProfile(Single chord, Single thicknessRatio)
         const double y = 5 * thicknessRatio * chord
                          * (0.2969 * std::sqrt(f) - 0.1260 * f - 0.3516 * f * f + 0.2843 * f * f * f
                             - 0.1036 * f * f * f * f);
-        nodes.push_back({Mm(f * chord), Mm(y)});
+        nodes.push_back({Mm(leadingEdge - f * chord), Mm(y)});
     }
     return nodes;
 }
@@ -95,16 +97,19 @@ struct Web {
 };
 
 // A horizontal blade section: plating noseThick on the two nose segments and
-// sideThick elsewhere, both sides of the centre line.
+// sideThick elsewhere, both sides of the centre line. Its trailing edge lies
+// on the blade's aft edge at u = trailingEdge, its leading edge a chord
+// further forward.
 TY_BladeSection BladeSection(const std::u16string& name, Long location, Single z, Single chord,
                              Single thicknessRatio, Single noseThick, Single sideThick,
-                             const std::vector<Web>& webs)
+                             const std::vector<Web>& webs, Single trailingEdge = 0)
 {
     TY_BladeSection section;
     Text(section.Name, name);
     section.Loc = location;
     section.z = z;
-    const std::vector<TY_PointUV> nodes = HalfProfile(chord, thicknessRatio);
+    const Single leadingEdge = trailingEdge + chord;
+    const std::vector<TY_PointUV> nodes = HalfProfile(chord, thicknessRatio, leadingEdge);
     Fill(section.Nodes, nodes);
     std::vector<Single> thick;
     std::vector<Boolean> sym;
@@ -116,7 +121,7 @@ TY_BladeSection BladeSection(const std::u16string& name, Long location, Single z
     Fill(section.Sym, sym);
     std::vector<Single> positions, thicknesses, holes;
     for (const Web& web : webs) {
-        positions.push_back(web.position);
+        positions.push_back(Mm(leadingEdge - web.position));
         thicknesses.push_back(web.thick);
         holes.push_back(web.hole);
     }
@@ -126,6 +131,8 @@ TY_BladeSection BladeSection(const std::u16string& name, Long location, Single z
     return section;
 }
 
+// A horizontal horn section whose own origin (XOrigin in the blade's u) is
+// its trailing edge: the nose lies a chord forward of it.
 TY_HornSectionH HornSection(const std::u16string& name, Long material, Single zLoc, Single xOrigin,
                             Single chord, Single thicknessRatio, Single plateThick,
                             const std::vector<Web>& webs)
@@ -135,7 +142,7 @@ TY_HornSectionH HornSection(const std::u16string& name, Long material, Single zL
     section.iMat = material;
     section.ZLoc = zLoc;
     section.XOrigin = xOrigin;
-    const std::vector<TY_PointUV> nodes = HalfProfile(chord, thicknessRatio);
+    const std::vector<TY_PointUV> nodes = HalfProfile(chord, thicknessRatio, chord);
     Fill(section.Nodes, nodes);
     // The nose plate of a horn is the thickest.
     std::vector<Single> thick;
@@ -144,7 +151,7 @@ TY_HornSectionH HornSection(const std::u16string& name, Long material, Single zL
     Fill(section.Thick, thick);
     std::vector<Single> positions, thicknesses;
     for (const Web& web : webs) {
-        positions.push_back(web.position);
+        positions.push_back(Mm(chord - web.position));
         thicknesses.push_back(web.thick);
     }
     Fill(section.WebPos, positions);
@@ -304,10 +311,10 @@ FixtureProject ContainerSpade()
     const std::vector<Web> webs = {{0.95f, 20}, {2.25f, 25}, {3.70f, 20, 0.25f}};
     Fill(blade.Sections,
          {BladeSection(u"Section z = 7.60 m, stock housing", 1, 7.60f, 5.34f, 0.18f, 28, 25,
-                       {{1.12f, 30}, {2.42f, 30}, {3.87f, 20}}),
-          BladeSection(u"Section z = 4.50 m", 2, 4.50f, 5.01f, 0.18f, 22, 18, webs),
+                       {{1.12f, 30}, {2.42f, 30}, {3.87f, 20}}, 0.03f),
+          BladeSection(u"Section z = 4.50 m", 2, 4.50f, 5.01f, 0.18f, 22, 18, webs, 0.18f),
           BladeSection(u"Section z = 1.50 m", 2, 1.50f, 4.69f, 0.18f, 22, 18,
-                       {{0.77f, 20}, {2.07f, 20}, {3.52f, 20, 0.25f}})});
+                       {{0.77f, 20}, {2.07f, 20}, {3.52f, 20, 0.25f}}, 0.33f)});
 
     // The neck bearing carries the bending of the whole blade.
     r.X = 3.60f;
@@ -790,8 +797,8 @@ FixtureProject YachtSpade()
     Stiffeners(blade, {0.60f, 1.20f}, {0.50f, 1.00f});
     Fill(blade.Sections,
          {BladeSection(u"Section z = 1.45 m, lower bearing", 1, 1.45f, 1.21f, 0.20f, 12, 10,
-                       {{0.24f, 12}, {0.74f, 10}}),
-          BladeSection(u"Section z = 0.60 m", 2, 0.60f, 1.02f, 0.20f, 10, 8, {{0.12f, 10}, {0.62f, 8}})});
+                       {{0.24f, 12}, {0.74f, 10}}, 0.03f),
+          BladeSection(u"Section z = 0.60 m", 2, 0.60f, 1.02f, 0.20f, 10, 8, {{0.12f, 10}, {0.62f, 8}}, 0.10f)});
 
     r.X = 0.90f;
     r.iMat = duplex;
