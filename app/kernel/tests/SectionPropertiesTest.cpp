@@ -209,7 +209,7 @@ TEST(ProfileAreaTest, ProfileClosingOnTheCentreLineCountsBeyondTheEnd)
     const auto coefs = ArrayOf<Single>({0, 0, 0, 0});
     Single area = 0;
     ProfileArea(nodes, coefs, area, {0.5f, 0.1f}, kTrue);
-    // 0.04 + the part 0.6 to 0.5 (0.01) + the whole last segment (0.02).
+    // 0.04 + the stretch from 0.6 to 0.5 (0.01) + the whole last segment (0.02).
     EXPECT_NEAR(area, 0.07f, 1e-7f);
 }
 
