@@ -22,7 +22,13 @@ MsgAnswer DefaultAnswer(MsgButtons buttons)
     return MsgAnswer::Ok;
 }
 
-void UiServices::PostErrorLine(const QString&) {}
+void UiServices::PostErrorLine(const QString& text)
+{
+    ++errorLinesPosted_;
+    AppendErrorLine(text);
+}
+
+void UiServices::AppendErrorLine(const QString&) {}
 
 void UiServices::ClearErrorList() {}
 

@@ -40,8 +40,11 @@ public:
     virtual ~UiServices() = default;
 
     // Appends a line to the main window's error list (carriage returns shown
-    // as blanks, at most 40 lines kept, the newest selected).
-    virtual void PostErrorLine(const QString& text);
+    // as blanks, at most 40 lines kept, the newest selected), counting it.
+    void PostErrorLine(const QString& text);
+    // How many error lines have been posted since the program started: a
+    // computation compares it before and after to know whether it posted any.
+    long ErrorLinesPosted() const { return errorLinesPosted_; }
     // Removes every line of the error list.
     virtual void ClearErrorList();
     // Shows a progress text in the status panel (followed by "..."); an empty
@@ -83,6 +86,13 @@ public:
     // Ends the program at once. A test fake may record the call and return,
     // so callers return right after it.
     virtual void EndProgram();
+
+protected:
+    // Shows a posted error line; PostErrorLine has counted it.
+    virtual void AppendErrorLine(const QString& text);
+
+private:
+    long errorLinesPosted_ = 0;
 };
 
 // The installed implementation, or the silent one when none is installed.

@@ -40,54 +40,6 @@ const QChar kCarriageReturn(13);
 // How a step leaves the run.
 enum class Outcome { Continue, Partial, Failed };
 
-// Passes every call on to the services installed before the run, counting
-// the error lines posted: a run that posted one never ends "SUCCESSFULLY".
-// Every service of UiServices must be passed on here.
-class ErrorLineWatch : public UiServices {
-public:
-    ErrorLineWatch() : inner_(Ui()) { InstallUi(this); }
-    ~ErrorLineWatch() override { InstallUi(&inner_); }
-    ErrorLineWatch(const ErrorLineWatch&) = delete;
-    ErrorLineWatch& operator=(const ErrorLineWatch&) = delete;
-
-    int LinesPosted() const { return lines_; }
-
-    void PostErrorLine(const QString& text) override
-    {
-        ++lines_;
-        inner_.PostErrorLine(text);
-    }
-    void ClearErrorList() override { inner_.ClearErrorList(); }
-    void ShowStatusText(const QString& text) override { inner_.ShowStatusText(text); }
-    MsgAnswer MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override
-    {
-        return inner_.MessageBox(text, title, buttons, icon);
-    }
-    std::optional<QString> PromptText(const QString& prompt, const QString& title,
-                                      const QString& initialText) override
-    {
-        return inner_.PromptText(prompt, title, initialText);
-    }
-    void DoEvents() override { inner_.DoEvents(); }
-    void SetCursorShape(CursorShape shape) override { inner_.SetCursorShape(shape); }
-    Long SystemColor(SystemColorRole role) override { return inner_.SystemColor(role); }
-    bool OpenUrl(const QString& url) override { return inner_.OpenUrl(url); }
-    void RefreshMenuToolBar() override { inner_.RefreshMenuToolBar(); }
-    void RefreshMenuButt4Results(Boolean stockFlag, Boolean platingFlag) override
-    {
-        inner_.RefreshMenuButt4Results(stockFlag, platingFlag);
-    }
-    void RefreshCurrentGraphic() override { inner_.RefreshCurrentGraphic(); }
-    void RefreshCaption() override { inner_.RefreshCaption(); }
-    void RefreshUndoMenu() override { inner_.RefreshUndoMenu(); }
-    void AffectConeKeyVals() override { inner_.AffectConeKeyVals(); }
-    void EndProgram() override { inner_.EndProgram(); }
-
-private:
-    UiServices& inner_;
-    int lines_ = 0;
-};
-
 // Refuses a second run while one is under way: events let through during a
 // run may bring another start command.
 class RunGuard {
@@ -650,7 +602,7 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
     RunGuard guard;
     if (!guard.Acquired())
         return;
-    ErrorLineWatch watch;
+    const long linesBefore = Ui().ErrorLinesPosted();
     CursorHourglass();
     Ui().ClearErrorList();
     Ui().ShowStatusText(QString());
@@ -671,7 +623,7 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
         ReportError(QStringLiteral("RunComputation"), RuntimeError{0, QStringLiteral("Unexpected error"), {}, 0});
         outcome = Outcome::Failed;
     }
-    if (outcome == Outcome::Continue && watch.LinesPosted() > 0)
+    if (outcome == Outcome::Continue && Ui().ErrorLinesPosted() > linesBefore)
         outcome = Outcome::Partial;
     ShowOutcome(outcome);
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));

@@ -267,7 +267,7 @@ QAction* FM_Main::AddBarButton(QToolBar* bar, const QString& name, const QString
 
 // ---- User-interface services
 
-void FM_Main::PostErrorLine(const QString& text)
+void FM_Main::AppendErrorLine(const QString& text)
 {
     statusPanel_->PostErrorLine(text);
 }

@@ -28,7 +28,6 @@ public:
     ~FM_Main() override;
 
     // ---- User-interface services
-    void PostErrorLine(const QString& text) override;
     void ClearErrorList() override;
     void ShowStatusText(const QString& text) override;
     MsgAnswer MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override;
@@ -77,6 +76,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void AppendErrorLine(const QString& text) override;
 
 private:
     void CreateMenus();

@@ -41,7 +41,7 @@ public:
     FakeUi(const FakeUi&) = delete;
     FakeUi& operator=(const FakeUi&) = delete;
 
-    void PostErrorLine(const QString& text) override
+    void AppendErrorLine(const QString& text) override
     {
         calls << "PostErrorLine: " + text;
         errorList << text;
