@@ -1,0 +1,141 @@
+// Valuna: the numeric input box of the program's forms.
+//
+// A line edit that filters the characters typed into a number ("," becomes
+// ".", whatever the desktop's locale), keeps a committed text and commits on
+// Enter or when it loses the focus, raising Change only when the committed
+// text differs from the one before. Escape puts the committed text back. The
+// host writes numbers through SetSingleValue (brought within MinSingle and
+// MaxSingle, written with Precision decimals) and texts through SetText;
+// neither ever raises Change.
+//
+// A committed text that is not a number is refused: the box shows its
+// committed text again, raises no Change and tells the user why through the
+// refusal reporter. Arrows, Home, End, Enter and Escape stay in the box, so
+// no dialog button or window shortcut takes them; Ctrl+Z and Ctrl+Y go to
+// the window's own undo when it has one.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+#define VALUNA_EXPORT __attribute__((visibility("default")))
+
+class VALUNA_EXPORT Valuna : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(qint16 Align READ Align WRITE SetAlign)
+    Q_PROPERTY(bool Numeric READ Numeric WRITE SetNumeric)
+    Q_PROPERTY(float SingleValue READ SingleValue WRITE SetSingleValue)
+    Q_PROPERTY(qint16 Precision READ Precision WRITE SetPrecision)
+    Q_PROPERTY(float MaxSingle READ MaxSingle WRITE SetMaxSingle)
+    Q_PROPERTY(float MinSingle READ MinSingle WRITE SetMinSingle)
+    Q_PROPERTY(bool SelectOnFocus READ SelectOnFocus WRITE SetSelectOnFocus)
+    Q_PROPERTY(qint16 CaseStyle READ CaseStyle WRITE SetCaseStyle)
+    Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
+    // The box's value as text; also its default value.
+    Q_PROPERTY(QString Text READ Text WRITE SetText USER true)
+
+public:
+    explicit Valuna(QWidget* parent = nullptr);
+
+    // 0 left, 1 right, 2 centred; any other value is left.
+    qint16 Align() const { return align_; }
+    void SetAlign(qint16 align);
+    // A numeric box filters what is typed and formats its number on commit.
+    bool Numeric() const { return numeric_; }
+    void SetNumeric(bool numeric);
+    // Decimals written by SetSingleValue (cut to 10 when a value is written).
+    qint16 Precision() const { return precision_; }
+    void SetPrecision(qint16 precision);
+    float MaxSingle() const { return maxSingle_; }
+    void SetMaxSingle(float value);
+    // Also decides whether "-" may be typed (only below 0).
+    float MinSingle() const { return minSingle_; }
+    void SetMinSingle(float value);
+    // The whole text is selected when the box gets the focus.
+    bool SelectOnFocus() const { return selectOnFocus_; }
+    void SetSelectOnFocus(bool select) { selectOnFocus_ = select; }
+    // 0 as typed, 1 lower case, 2 upper case.
+    qint16 CaseStyle() const { return caseStyle_; }
+    void SetCaseStyle(qint16 style);
+    // A locked box is read-only for the user; the host still writes it.
+    bool Locked() const { return isReadOnly(); }
+    void SetLocked(bool locked) { setReadOnly(locked); }
+
+    // The number the text begins with ("." as the decimal point, an optional
+    // exponent): 0 for an empty text or one that does not begin with a
+    // number, 12 for "12abc". Never brought within the bounds.
+    float SingleValue() const;
+    // Writes the value within the bounds (a value that is not a number
+    // becomes MinSingle) with Precision decimals.
+    void SetSingleValue(float value);
+    QString Text() const { return text(); }
+    // Shows the text as the committed text; pending typing is dropped.
+    void SetText(const QString& text);
+
+    // Commits pending typing now, as Enter would, without EnterKey: the
+    // program calls it before a command that reads the project.
+    void Commit();
+    // Drops pending typing: the committed text comes back, no event.
+    void Revert();
+    // True while the box holds typing that is not committed yet.
+    bool IsEdited() const { return edited_; }
+
+    // Tells the user that a committed text was refused. The default shows a
+    // warning box over the box's window; a program installs its own so that
+    // its message boxes look alike. Passing an empty function restores the
+    // default.
+    using RefusalReporter = std::function<void(Valuna& box, const QString& message)>;
+    static void SetRefusalReporter(RefusalReporter reporter);
+
+signals:
+    // A committed user edit changed the text.
+    void Change();
+    // Escape put the committed text back.
+    void Escape();
+    // Enter was pressed (after the commit and its Change).
+    void EnterKey();
+    // Every key down, after the box's own handling of it.
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A typed character that passed the filter, as it reaches the text.
+    void KeyPress(QChar character);
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void Click();
+    void DblClick();
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // Brings the text of a numeric box to its number within the bounds and
+    // with Precision decimals, keeping the committed text as it was.
+    void Reformat();
+    // What a typed character becomes: itself, "." for ",", or nothing.
+    QChar Filtered(QChar character) const;
+    void TypedByUser();
+    void Refuse(const QString& typed);
+
+    bool edited_ = false;
+    bool clicked_ = false;  // the click that brought the focus is under way
+    QString committed_;
+    qint16 align_ = 0;
+    bool numeric_ = false;
+    qint16 precision_ = 3;
+    float maxSingle_ = 1e38f;
+    float minSingle_ = -1e38f;
+    bool selectOnFocus_ = true;
+    qint16 caseStyle_ = 0;
+};

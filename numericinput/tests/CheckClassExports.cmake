@@ -1,0 +1,28 @@
+# Fails when a shared library defines, for the dynamic linker, a symbol that
+# is not a member, the virtual table or the type information of its class.
+# Arguments: LIBRARY (path), CLASS (the class name).
+execute_process(COMMAND nm -D -C --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(foreign "")
+set(members 0)
+foreach(line ${lines})
+  string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Za-z] " "" name "${line}")
+  if(name STREQUAL "")
+    continue()
+  endif()
+  if(name MATCHES "^(${CLASS}::|vtable for ${CLASS}$|typeinfo for ${CLASS}$|typeinfo name for ${CLASS}$)")
+    math(EXPR members "${members} + 1")
+  else()
+    list(APPEND foreign "${name}")
+  endif()
+endforeach()
+if(foreign)
+  message(FATAL_ERROR "exported beside ${CLASS}: ${foreign}")
+endif()
+if(members EQUAL 0)
+  message(FATAL_ERROR "${CLASS} is not exported")
+endif()

@@ -1,0 +1,417 @@
+// The numeric input box as a user types into it and a host writes it: the
+// character filter, formatting and bounds, the commit and its events, Escape,
+// refusals of texts that are not numbers, pastes, and the keys it keeps.
+#include "Valuna.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+void EnsureApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "numericinput_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// A shown window with the box and a second field that takes the focus away;
+// the box's events are recorded in order and refusals are collected.
+class ValunaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+
+    void SetUp() override
+    {
+        window = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(window.get());
+        box = new Valuna;
+        other = new QLineEdit;
+        layout->addWidget(box);
+        layout->addWidget(other);
+        QObject::connect(box, &Valuna::Change, [this] { events << "Change"; });
+        QObject::connect(box, &Valuna::Escape, [this] { events << "Escape"; });
+        QObject::connect(box, &Valuna::EnterKey, [this] { events << "EnterKey"; });
+        QObject::connect(box, &Valuna::KeyDown, [this](int, Qt::KeyboardModifiers) { events << "KeyDown"; });
+        QObject::connect(box, &Valuna::KeyPress, [this](QChar c) { events << QStringLiteral("KeyPress ") + c; });
+        Valuna::SetRefusalReporter([this](Valuna&, const QString& message) { refusals << message; });
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        box->setFocus();
+    }
+
+    void TearDown() override
+    {
+        Valuna::SetRefusalReporter({});
+        window.reset();
+    }
+
+    void MakeNumeric(qint16 precision = 3, float minimum = -1e38f)
+    {
+        box->SetNumeric(true);
+        box->SetPrecision(precision);
+        box->SetMinSingle(minimum);
+    }
+
+    // Replaces the whole text by typing.
+    void TypeOver(const QString& keys)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, keys);
+    }
+
+    int Count(const QString& event) const { return int(events.count(event)); }
+
+    std::unique_ptr<QDialog> window;
+    Valuna* box = nullptr;
+    QLineEdit* other = nullptr;
+    QStringList events;
+    QStringList refusals;
+};
+
+TEST_F(ValunaTest, NewBoxHasTheDefaults)
+{
+    EXPECT_EQ(box->Precision(), 3);
+    EXPECT_EQ(box->MaxSingle(), 1e38f);
+    EXPECT_EQ(box->MinSingle(), -1e38f);
+    EXPECT_TRUE(box->SelectOnFocus());
+    EXPECT_FALSE(box->Numeric());
+    EXPECT_EQ(box->Align(), 0);
+    EXPECT_EQ(box->CaseStyle(), 0);
+    EXPECT_FALSE(box->Locked());
+    EXPECT_EQ(box->Text(), "");
+    // The text is the box's default value, as for a line edit.
+    EXPECT_EQ(box->metaObject()->userProperty().name(), QByteArray("Text"));
+}
+
+TEST_F(ValunaTest, TypedCharactersAreFiltered)
+{
+    struct Case {
+        bool numeric;
+        qint16 precision;
+        float minimum;
+        QString keys;
+        QString shown;
+    };
+    const Case cases[] = {
+        {true, 3, -1e38f, "1,5", "1.5"},
+        {true, 0, -1e38f, "1.5", "15"},       // no decimal point without decimals
+        {true, 0, -1e38f, "1,5", "15"},
+        {true, 3, 0, "-2", "2"},              // no sign when negatives are out of bounds
+        {true, 3, -1, "-2e+3", "-2e+3"},
+        {true, 3, -1e38f, "a 1x/", "1"},
+        {false, 3, 0, "ab,-c", "ab,-c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        box->SetNumeric(c.numeric);
+        box->SetPrecision(c.precision);
+        box->SetMinSingle(c.minimum);
+        TypeOver(QString());
+        events.clear();
+        QTest::keyClicks(box, c.keys);
+        EXPECT_EQ(box->Text(), c.shown);
+        // Only the characters that reach the text raise KeyPress.
+        QStringList passed;
+        for (QChar character : c.shown)
+            passed << QStringLiteral("KeyPress ") + character;
+        EXPECT_EQ(events.filter("KeyPress"), passed);
+        EXPECT_EQ(Count("Change"), 0);
+    }
+}
+
+TEST_F(ValunaTest, WrittenValuesAreBoundedAndFormatted)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        qint16 precision;
+        float minimum;
+        float maximum;
+        float value;
+        QString shown;
+        qint16 precisionAfter;
+    };
+    const Case cases[] = {
+        {2, -1e38f, 1e38f, 12.346f, "12.35", 2},
+        {12, -1e38f, 1e38f, 5, "5.0000000000", 10},
+        {3, -1e38f, 100, 250, "100.000", 3},
+        {3, 0, 100, -4, "0.000", 3},
+        {3, 0, 100, nan, "0.000", 3},        // not a number: the lower bound
+        {1, 5, 1, 3, "5.0", 1},              // bounds crossed: always the lower bound
+        {0, -1e38f, 1e38f, 2.5f, "2", 0},    // no decimal point at precision 0
+        {-2, -1e38f, 1e38f, 7.25f, "7", -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        box->SetPrecision(c.precision);
+        box->SetMinSingle(c.minimum);
+        box->SetMaxSingle(c.maximum);
+        box->SetSingleValue(c.value);
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_EQ(box->Precision(), c.precisionAfter);
+    }
+    EXPECT_EQ(Count("Change"), 0);
+}
+
+TEST_F(ValunaTest, SingleValueReadsTheNumberTheTextBeginsWith)
+{
+    struct Case {
+        QString text;
+        float value;
+    };
+    const Case cases[] = {
+        {"", 0}, {"12abc", 12}, {"1e3", 1000}, {"abc", 0}, {"1e", 1}, {" -2.5e-1x", -0.25f}, {".5", 0.5f},
+        {"+7", 7}, {"-", 0}, {".", 0},
+    };
+    for (const Case& c : cases) {
+        box->SetText(c.text);
+        EXPECT_EQ(box->SingleValue(), c.value) << c.text.toStdString();
+    }
+    box->SetText("1e39");
+    EXPECT_TRUE(std::isinf(box->SingleValue()));
+}
+
+TEST_F(ValunaTest, EnterAfterAnEditRaisesChangeThenEnterKeyThenKeyDown)
+{
+    MakeNumeric();
+    box->SetSingleValue(1);
+    TypeOver("2");
+    events.clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(events, QStringList({"Change", "EnterKey", "KeyDown"}));
+    EXPECT_EQ(box->Text(), "2.000");
+
+    // Enter without an edit commits nothing.
+    events.clear();
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(events, QStringList({"EnterKey", "KeyDown"}));
+
+    // The same value typed again is no change.
+    TypeOver("2.0");
+    events.clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "2.000");
+    EXPECT_EQ(Count("Change"), 0);
+}
+
+TEST_F(ValunaTest, LeavingTheBoxCommitsAndFormats)
+{
+    MakeNumeric();
+    // The host's text was "2"; a key press alone makes it an edit.
+    box->SetText("2");
+    QTest::keyClick(box, Qt::Key_Right);
+    other->setFocus();
+    EXPECT_EQ(box->Text(), "2.000");
+    EXPECT_EQ(Count("Change"), 1);
+
+    box->setFocus();
+    TypeOver("7");
+    other->setFocus();
+    EXPECT_EQ(box->Text(), "7.000");
+    EXPECT_EQ(Count("Change"), 2);
+}
+
+TEST_F(ValunaTest, EscapeRestoresTheCommittedTextWithoutChange)
+{
+    MakeNumeric();
+    box->SetSingleValue(4);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(Count("Escape"), 0);
+
+    TypeOver("7");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), "4.000");
+    EXPECT_EQ(Count("Escape"), 1);
+    QTest::keyClick(box, Qt::Key_Return);
+    other->setFocus();
+    EXPECT_EQ(Count("Change"), 0);
+}
+
+TEST_F(ValunaTest, HostWritesNeverRaiseChange)
+{
+    MakeNumeric();
+    box->SetSingleValue(3);
+    box->SetText("8");
+    box->SetMaxSingle(5);
+    box->SetNumeric(true);
+    EXPECT_EQ(Count("Change"), 0);
+
+    // A value the host writes while handling Change raises nothing more and
+    // is what Escape later brings back.
+    QObject::connect(box, &Valuna::Change, [this] { box->SetSingleValue(1); });
+    TypeOver("2");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(Count("Change"), 1);
+    EXPECT_EQ(box->Text(), "1.000");
+    TypeOver("4");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), "1.000");
+}
+
+TEST_F(ValunaTest, EachRefusalKeepsTheCommittedText)
+{
+    MakeNumeric();
+    box->setAccessibleName("Bearing height:");
+    for (const QString typed : {".", "-", "1e", "1.2.3", "e5", "1-2"}) {
+        SCOPED_TRACE(typed.toStdString());
+        box->SetSingleValue(7.5f);
+        refusals.clear();
+        TypeOver(typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Text(), "7.500");
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_EQ(refusals[0], "Bearing height: \"" + typed + "\" is not a number: the field keeps 7.500.");
+    }
+    // Leaving the box refuses as Enter does.
+    TypeOver("1.2.3");
+    other->setFocus();
+    EXPECT_EQ(box->Text(), "7.500");
+    EXPECT_EQ(refusals.size(), 2);
+    EXPECT_EQ(Count("Change"), 0);
+}
+
+TEST_F(ValunaTest, PastesAreEditsCheckedLikeTyping)
+{
+    MakeNumeric();
+    box->SetSingleValue(7.5f);
+    QApplication::clipboard()->setText("12abc");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "7.500");
+    EXPECT_EQ(refusals.size(), 1);
+
+    // A paste from the context menu is an edit too.
+    QApplication::clipboard()->setText("12");
+    box->selectAll();
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste"))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    other->setFocus();
+    EXPECT_EQ(box->Text(), "12.000");
+    EXPECT_EQ(Count("Change"), 1);
+}
+
+TEST_F(ValunaTest, EmptiedBoxCommitsEmpty)
+{
+    MakeNumeric();
+    box->SetSingleValue(3);
+    TypeOver("");
+    events.clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(events, QStringList({"Change", "EnterKey", "KeyDown"}));
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(box->SingleValue(), 0);
+    EXPECT_TRUE(refusals.isEmpty());
+}
+
+TEST_F(ValunaTest, LoweredBoundClampsAtOnceAndKeepsTheCommittedText)
+{
+    MakeNumeric();
+    box->SetSingleValue(50);
+    box->SetMaxSingle(10);
+    EXPECT_EQ(box->Text(), "10.000");
+    TypeOver("3");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), "50.000");
+    // A typed value beyond the bound is brought to it.
+    TypeOver("250");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "10.000");
+    EXPECT_EQ(Count("Change"), 1);
+}
+
+TEST_F(ValunaTest, EnterEscapeAndArrowsStayInTheBox)
+{
+    auto* button = new QPushButton("OK", window.get());
+    button->setDefault(true);
+    window->layout()->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    MakeNumeric();
+    box->SetSingleValue(12);
+    box->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                              Qt::Key_End, Qt::Key_Left, Qt::Key_Right})
+        QTest::keyClick(box, key);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST_F(ValunaTest, CtrlZGoesToTheWindowsUndo)
+{
+    auto* undo = new QAction(window.get());
+    undo->setShortcut(QKeySequence::Undo);
+    window->addAction(undo);
+    int undone = 0;
+    QObject::connect(undo, &QAction::triggered, [&undone] { ++undone; });
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undone, 1);
+}
+
+TEST_F(ValunaTest, CaseStyleLockAndAlignment)
+{
+    box->SetCaseStyle(2);
+    QTest::keyClicks(box, "ab");
+    EXPECT_EQ(box->Text(), "AB");
+    box->SetCaseStyle(1);
+    QTest::keyClicks(box, "C");
+    EXPECT_EQ(box->Text(), "abc");
+
+    box->SetLocked(true);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->Text(), "abc");
+    box->SetSingleValue(2);
+    EXPECT_EQ(box->Text(), "2.000");
+
+    for (const auto& [align, expected] : {std::pair{qint16(1), Qt::AlignRight}, std::pair{qint16(2), Qt::AlignHCenter},
+                                          std::pair{qint16(5), Qt::AlignLeft}}) {
+        box->SetAlign(align);
+        EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, expected) << align;
+    }
+}
+
+TEST_F(ValunaTest, TheClickThatBringsTheFocusSelectsTheText)
+{
+    box->SetText("123.000");
+    other->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "123.000");
+    // A click into the focused box places the caret.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_EQ(box->selectedText(), "");
+}
+
+}  // namespace
