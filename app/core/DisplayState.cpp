@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "UiServices.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -66,4 +67,9 @@ QString RuleSetLabel(Long ruleSet, Integer mode)
         return QString();
     return QString::fromLatin1(kRuleSetEditions[ruleSet].name) + QChar(13)
            + QString::fromLatin1(kRuleSetEditions[ruleSet].edition);
+}
+
+void RaiseDrawingHeight(TY_ShipData& ship)
+{
+    ship.GrHeight = std::max({ship.GrHeight, ship.Length / 20, 2.0f});
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "TY_Rudder.h"
 
 #include <QString>
 
@@ -32,3 +33,8 @@ QString MainCaption();
 // upper case and " SELECTED" (" SELECTED" alone for another code). Any other
 // mode: the name, a carriage return and its edition (empty for another code).
 QString RuleSetLabel(Long ruleSet, Integer mode);
+
+// Makes the drawing extent's height at least a twentieth of the ship's
+// length and at least 2 m, so that a drawing window shown for a project
+// without an extent has room to draw. Records no undo step.
+void RaiseDrawingHeight(TY_ShipData& ship);

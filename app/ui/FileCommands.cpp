@@ -13,6 +13,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
+#include "forms/FormTools.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/Pintles.h"
 
@@ -127,6 +128,7 @@ bool FM_Main::AskSaveChanges()
 
 void FM_Main::ME_New_Click()
 {
+    CommitPendingInput(this);
     if (IsModified && AskSaveChanges())
         return;
     IsModified = kFalse;
@@ -143,6 +145,7 @@ void FM_Main::ME_New_Click()
 
 void FM_Main::ME_Load_Click()
 {
+    CommitPendingInput(this);
     if (IsModified && AskSaveChanges())
         return;
     IsFillingControls = kTrue;
@@ -193,6 +196,7 @@ void FM_Main::ME_Load_Click()
 
 bool FM_Main::ME_Save_Click()
 {
+    CommitPendingInput(this);
     if (PathSettings.CurrentDB.isEmpty())
         return ME_SaveAs_Click();
     if (!SaveProjectInto(PathSettings.CurrentDB, Project))
@@ -205,6 +209,7 @@ bool FM_Main::ME_Save_Click()
 
 bool FM_Main::ME_SaveAs_Click()
 {
+    CommitPendingInput(this);
     ChangeDirectory(PathSettings.WorkPath);
     const QString proposed = ProposedSaveAsName(PathSettings.CurrentDB, QDir::currentPath());
     QString chosen = AskFileName(kRudderExtension, QDir::current().filePath(proposed), QStringLiteral("Save as"),
@@ -226,6 +231,7 @@ bool FM_Main::ME_SaveAs_Click()
 
 void FM_Main::ME_EditUndo_Click()
 {
+    DiscardPendingInput(this);
     UndoDataChange();
     RefreshActiveForm();
 }

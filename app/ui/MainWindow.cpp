@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "PrerunDialog.h"
+#include "InputFormArea.h"
 #include "StatusPanel.h"
 
 #include "core/CodeTables.h"
@@ -8,6 +9,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "forms/FormTools.h"
 #include "kernel/DCResultsFile.h"
 
 #include <QAction>
@@ -16,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QToolBar>
@@ -125,12 +126,10 @@ FM_Main::FM_Main()
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(ApplicationTitle());
 
-    // The input forms take the client area; until the project is shown it
-    // holds the name of the current object.
-    formArea_ = new QLabel(this);
-    formArea_->setObjectName(QStringLiteral("InputFormArea"));
-    formArea_->setAlignment(Qt::AlignCenter);
+    // The input forms and their drawing windows take the client area.
+    formArea_ = new InputFormArea(this);
     setCentralWidget(formArea_);
+    InstallRefusalMessages();
 
     statusPanel_ = new StatusPanel(this);
     setStatusBar(nullptr);
@@ -381,13 +380,6 @@ void FM_Main::RefreshMenuButt4Results(Boolean stockFlag, Boolean platingFlag)
     fileButtons_[3]->setEnabled(stockFlag != kFalse);
 }
 
-void FM_Main::RefreshCurrentGraphic()
-{
-    // The drawing windows come with the graphics; ending the filling phase
-    // is what every caller relies on.
-    IsFillingControls = kFalse;
-}
-
 void FM_Main::RefreshCaption()
 {
     setWindowTitle(MainCaption());
@@ -426,28 +418,15 @@ void FM_Main::ObjectButtonPressed(int button)
 {
     if (IsFillingControls)
         return;
+    CommitPendingInput(this);
     MouseMode = kMouseNormal;
     TraceInfo.CurrentObject = button + 1;
     RefreshActiveForm();
 }
 
-void FM_Main::RefreshActiveForm()
+QString FM_Main::ObjectName(Long object)
 {
-    PostError(0);
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    RefreshMenuToolBar();
-    IsFillingControls = saved;
-    ShowInputForm();
-    RefreshCaption();
-}
-
-void FM_Main::ShowInputForm()
-{
-    const Long object = TraceInfo.CurrentObject;
-    formArea_->setText(object >= 1 && object <= kObjectCount ? QString::fromLatin1(kObjectButtonTexts[object - 1])
-                                                             : QString());
-    if (object >= 1 && object <= kObjectCount && !objectButtons_[size_t(object - 1)]->isChecked())
-        PressObjectButton(int(object - 1));
+    return object >= 1 && object <= kObjectCount ? QString::fromLatin1(kObjectButtonTexts[object - 1]) : QString();
 }
 
 void FM_Main::BringToFront()
@@ -464,6 +443,7 @@ void FM_Main::RunButtonClicked()
 {
     if (IsFillingControls)
         return;
+    CommitPendingInput(this);
     IsFillingControls = kTrue;
     if (!objectGroup_->checkedAction())
         PressObjectButton(0);
@@ -487,6 +467,7 @@ void FM_Main::FileBarClicked(int button)
 
 void FM_Main::closeEvent(QCloseEvent* event)
 {
+    CommitPendingInput(this);
     if (AskSaveChanges())
         event->ignore();
     else

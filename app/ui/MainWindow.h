@@ -12,9 +12,10 @@
 #include <array>
 #include <functional>
 
+class InputForm;
+class InputFormArea;
 class QAction;
 class QActionGroup;
-class QLabel;
 class QToolBar;
 class StatusPanel;
 
@@ -54,10 +55,19 @@ public:
     // The object button (0 to 8) pressed, or its "&Zodoze" menu item chosen.
     void ObjectButtonPressed(int button);
     // Shows the form of the current object with the menus, buttons and
-    // caption refreshed, the error list cleared.
+    // caption refreshed, the error list cleared; a drawing window shown for a
+    // project without a drawing extent gets one from the ship's length.
     void RefreshActiveForm();
-    // Shows the input form of the current object.
-    void ShowInputForm();
+    // The input form of the object (the current one when not given), made
+    // the first time it is asked for; null for an object without a form.
+    InputForm* GetInputForm(Long object = -1);
+    // Shows the form (docked with its drawing window, its drawing refreshed,
+    // its controls filled), or the object's name when there is no form.
+    void ShowInputForm(InputForm* form);
+    // Docks the form in the form area.
+    void PlaceInputForm(InputForm* form);
+    // The form area, where the forms and their drawing windows are.
+    InputFormArea* FormArea() const { return formArea_; }
     // Brings the window to the front (a second start of the program asks it).
     void BringToFront();
 
@@ -83,6 +93,8 @@ private:
     void CreateButtonBars();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut = {});
     QAction* AddBarButton(QToolBar* bar, const QString& name, const QString& text);
+    // The object's name on its button; empty outside 1 to 9.
+    static QString ObjectName(Long object);
     void SetObjectEnabled(int button, bool enabled);
     void PressObjectButton(int button);
     // Asks whether to save a modified project; true when the command that
@@ -92,7 +104,8 @@ private:
     QWidget* BoxParent();
 
     StatusPanel* statusPanel_ = nullptr;
-    QLabel* formArea_ = nullptr;
+    InputFormArea* formArea_ = nullptr;
+    std::array<InputForm*, kObjectCount + 1> forms_{};  // by object; 0 shares the form of 1
     QAction* undoItem_ = nullptr;
     QAction* printResultItem_ = nullptr;
     QAction* dcCurvesItem_ = nullptr;

@@ -100,7 +100,7 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     TraceInfo.CurrentObject = 1;
     window.resize(1024, 768);  // the size to come back to from maximised
     window.showMaximized();
-    window.ShowInputForm();
+    window.ShowInputForm(window.GetInputForm());
     window.RefreshMenuToolBar();
     window.RefreshCaption();
     if (Project.ShipData.IsRudderData == kFalse)

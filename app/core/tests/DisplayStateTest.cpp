@@ -96,3 +96,19 @@ TEST(RuleSetLabel, BothForms)
     EXPECT_EQ(RuleSetLabel(0, -1), "Zarn Rules for Steel Ships" + QString(QChar(13)) + "July 2021");
     EXPECT_EQ(RuleSetLabel(-1, 1), "");
 }
+
+TEST_F(DisplayStateTest, DrawingHeightIsRaisedToTheShipsLength)
+{
+    struct Case {
+        Single height;
+        Single length;
+        Single raised;
+    };
+    for (const Case& c : {Case{0, 100, 5}, Case{0, 20, 2}, Case{7, 100, 7}, Case{0, 0, 2}}) {
+        Project.ShipData.GrHeight = c.height;
+        Project.ShipData.Length = c.length;
+        RaiseDrawingHeight(Project.ShipData);
+        EXPECT_EQ(Project.ShipData.GrHeight, c.raised) << c.height << " " << c.length;
+    }
+    EXPECT_EQ(IsModified, kFalse);
+}

@@ -1,0 +1,67 @@
+// Tools the input forms and dialogs share: lists whose items carry a number,
+// enabling and focusing inputs, placing a window on the screen, showing a
+// stored value in a numeric box, and typing not yet committed.
+//
+// List indexes count from 0; -1 is no item.
+#pragma once
+
+#include "RecordTypes.h"
+
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QWidget;
+class Valuna;
+
+// ---- Lists whose items carry a number
+
+// Appends the text as an item carrying the number.
+void AddItemData(QComboBox* list, const QString& text, Long number);
+// The first item carrying the number; -1 when none does.
+int FindItemData(const QComboBox* list, Long number);
+// Selects the first item carrying the number; no item when none does.
+void SelectItemData(QComboBox* list, Long number);
+// The number of the selected item; an invalid value when none is selected.
+QVariant GetItemData(const QComboBox* list);
+// Selects the index when -1 <= index < the item count, otherwise no item.
+void SetListIndex(QComboBox* list, int index);
+
+// ---- Inputs and focus
+
+// Enables the input; disabling also empties it (a box's text, a list's
+// selection), so a disabled input never shows a value that does not apply.
+void EnableInput(QWidget* input, bool enable = true);
+// True when the input is enabled, visible, takes the focus by Tab and is
+// not read-only.
+bool CanTakeFocus(const QWidget* input);
+// Gives the focus to the next input of the form, in tab order, that can
+// take it; after the last one the search goes on from the first. Without
+// such an input the focus stays where it is.
+void NextFocus(QWidget* form);
+
+// ---- Windows
+
+// Centres the window on its screen.
+void CenterForm(QWidget* window);
+// Centres the window across its screen and in the upper three quarters of
+// its height.
+void CenterFormHigh(QWidget* window);
+
+// ---- Numeric boxes
+
+// A numeric box as the forms use it: right-aligned, with the decimals and
+// the lower bound given.
+Valuna* NewNumericBox(QWidget* parent, qint16 precision = 3, float minimum = -1e38f);
+// Shows the value, or an empty box for the no-value mark.
+void ShowValueOrBlank(Valuna* box, Single value);
+
+// Commits the typing not yet committed in the window's numeric boxes (each
+// box refuses a text that is not a number). The main window calls it before
+// a command that reads or replaces the project: save, run, print, a switch
+// of object, a pick on a drawing, New, Open and closing.
+void CommitPendingInput(QWidget* window);
+// Drops the typing not yet committed in the window's numeric boxes (Undo).
+void DiscardPendingInput(QWidget* window);
+// Boxes tell the user of a refused text in the program's message box.
+void InstallRefusalMessages();

@@ -1,0 +1,48 @@
+// The contract between the main window and an input form.
+//
+// An input form edits one input object. The main window keeps each form it
+// has created for the whole run, shows the one of the current object docked
+// at the right of its form area with the drawing window its graph tag names
+// filling the rest (a form with tag kNoGraph fills the whole area), hides the
+// others, and asks the form to fill itself.
+//
+// A form is thin: RefreshControls copies the project into the controls under
+// IsFillingControls; each control handler returns at once while that flag is
+// set, and otherwise hands the edit to the form's edit functions in app/core
+// or app/kernel (which validate, record the undo step, store and derive),
+// then refills the form and ends with Ui().RefreshCurrentGraphic().
+#pragma once
+
+#include "graphics/GraphWindow.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+
+class InputForm : public QWidget {
+public:
+    explicit InputForm(QWidget* parent = nullptr);
+
+    // Copies the project into the controls, with IsFillingControls set and
+    // restored afterwards.
+    virtual void RefreshControls() = 0;
+    // Runs when the form is made the shown one, before RefreshControls: a
+    // form that has pages turns to its first, one with a list chooses none.
+    virtual void PrepareToShow() {}
+    // Draws again the picture the form draws itself, for the forms that
+    // stand beside a prepared picture; the others are drawn by their graph
+    // window.
+    virtual void RefreshOwnDrawing() {}
+
+    // The drawing window beside the form; a form may change it while shown.
+    GraphTag Tag() const { return tag_; }
+    void SetTag(GraphTag tag) { tag_ = tag; }
+
+protected:
+    // Enter that no control used moves the focus on, as Enter in a numeric
+    // box does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    GraphTag tag_ = kNoGraph;
+};

@@ -1,0 +1,8 @@
+#include "InputForms.h"
+
+#include "InputForm.h"
+
+InputForm* CreateInputForm(Long /*object*/, QWidget* /*parent*/)
+{
+    return nullptr;
+}

@@ -1,0 +1,126 @@
+// The form area and the switching of input forms: a form docked at the right
+// with its drawing window filling the rest, a form without one across the
+// whole area, other forms kept but hidden, the name of an object without a
+// form, and the drawing extent given to a project that has none.
+#include "MainWindowFixture.h"
+
+#include "../InputFormArea.h"
+
+#include "forms/InputForm.h"
+
+#include <QLabel>
+#include <QLayout>
+
+namespace {
+
+class CountingForm : public InputForm {
+public:
+    explicit CountingForm(GraphTag tag) { SetTag(tag); }
+    void RefreshControls() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+class CountingGraph : public GraphWindow {
+public:
+    void RefreshGraphic() override { ++redraws; }
+    int redraws = 0;
+};
+
+class InputFormAreaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+
+    void SetUp() override
+    {
+        area = std::make_unique<InputFormArea>();
+        area->resize(1000, 600);
+        area->show();
+    }
+
+    void Settle() { area->layout()->activate(); }
+
+    std::unique_ptr<InputFormArea> area;
+};
+
+class FormSwitchingTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_FALSE(Start(""));
+    }
+
+    QLabel* Placeholder() const { return window->findChild<QLabel*>("InputFormPlaceholder"); }
+};
+
+}  // namespace
+
+TEST_F(InputFormAreaTest, DockedFormAtTheRightItsDrawingFillsTheRest)
+{
+    auto* stock = new CountingForm(kGraphBlade);
+    auto* general = new CountingForm(kNoGraph);
+    area->AddForm(stock);
+    area->AddForm(general);
+
+    area->Place(stock);
+    Settle();
+    GraphWindow* drawing = area->Graph(kGraphBlade);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_TRUE(stock->isVisible());
+    EXPECT_TRUE(drawing->isVisible());
+    EXPECT_FALSE(general->isVisible());
+    EXPECT_FALSE(area->Graph(kGraphSection)->isVisible());
+    EXPECT_EQ(stock->geometry().right(), area->width() - 1);
+    EXPECT_GE(stock->width(), InputFormArea::kDockedFormMinimumWidth);
+    EXPECT_EQ(drawing->geometry().left(), 0);
+    EXPECT_EQ(drawing->geometry().right() + 1, stock->geometry().left());
+    EXPECT_EQ(drawing->height(), area->height());
+
+    // A form without a drawing window takes the whole area; the stock form
+    // is kept, hidden.
+    area->Place(general);
+    Settle();
+    EXPECT_EQ(general->geometry(), area->rect());
+    EXPECT_FALSE(stock->isVisible());
+    EXPECT_FALSE(drawing->isVisible());
+    EXPECT_EQ(stock->parent(), area.get());
+
+    area->ShowPlaceholder("Pintle");
+    EXPECT_FALSE(general->isVisible());
+    EXPECT_EQ(area->findChild<QLabel*>("InputFormPlaceholder")->text(), "Pintle");
+}
+
+TEST_F(InputFormAreaTest, ADrawingWindowTakesTheBlankOnesPlace)
+{
+    auto* form = new CountingForm(kGraphSection);
+    area->AddForm(form);
+    area->Place(form);
+    auto* sections = new CountingGraph;
+    area->SetGraphWindow(kGraphSection, sections);
+    Settle();
+    EXPECT_EQ(area->Graph(kGraphSection), sections);
+    EXPECT_TRUE(sections->isVisible());
+    EXPECT_EQ(sections->geometry().right() + 1, form->geometry().left());
+    EXPECT_EQ(area->Graph(kNoGraph), nullptr);
+}
+
+TEST_F(FormSwitchingTest, ObjectsWithoutAFormShowTheirName)
+{
+    Action("SS_Objects_8")->trigger();
+    EXPECT_TRUE(Placeholder()->isVisible());
+    EXPECT_EQ(Placeholder()->text(), "Pintle");
+    EXPECT_EQ(window->GetInputForm(), nullptr);
+    EXPECT_EQ(window->GetInputForm(42), nullptr);
+}
+
+TEST_F(FormSwitchingTest, AnObjectWithADrawingGetsADrawingExtent)
+{
+    Project.ShipData.GrHeight = 0;
+    Project.ShipData.Length = 100;
+    Action("SS_Objects_0")->trigger();
+    EXPECT_EQ(Project.ShipData.GrHeight, 0);
+    Action("ME_STOCK")->trigger();
+    EXPECT_EQ(Project.ShipData.GrHeight, 5);
+    // The extent is the drawing's, not an edit of the project.
+    EXPECT_EQ(IsModified, kFalse);
+}
