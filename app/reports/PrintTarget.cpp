@@ -1,0 +1,183 @@
+#include "PrintTarget.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+// Lines are drawn 0.1 mm wide: a fine rule on any printer.
+constexpr double kLineWidthCm = 0.01;
+
+} // namespace
+
+PrintTarget::PrintTarget(QPrinter& printer)
+    : printer_(printer)
+{
+    painter_.begin(&printer_);
+    font_ = QFont(QStringLiteral("Arial"), 10);
+    ResetPainter();
+}
+
+PrintTarget::~PrintTarget()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+bool PrintTarget::IsActive() const
+{
+    return painter_.isActive();
+}
+
+TY_PrintSettings& PrintTarget::Settings()
+{
+    if (!settings_)
+        throw std::logic_error("print target used before InitPrintTarget");
+    return *settings_;
+}
+
+double PrintTarget::ScaleWidth() const
+{
+    return printer_.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10.0;
+}
+
+double PrintTarget::ScaleHeight() const
+{
+    return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height() / 10.0;
+}
+
+double PrintTarget::PaperHeight() const
+{
+    return printer_.pageLayout().fullRect(QPageLayout::Millimeter).height() / 10.0;
+}
+
+double PrintTarget::DeviceUnitsPerCm() const
+{
+    return printer_.resolution() / kCmPerInch;
+}
+
+QPointF PrintTarget::ToDevice(double x, double y) const
+{
+    return QPointF((x - scaleLeft_) * DeviceUnitsPerCm(), y * DeviceUnitsPerCm());
+}
+
+void PrintTarget::SetFontName(const QString& name)
+{
+    font_.setFamily(name);
+}
+
+void PrintTarget::SetFontSize(double points)
+{
+    // A font cannot be smaller than a point, whatever a size step asks.
+    font_.setPointSizeF(points < 1.0 ? 1.0 : points);
+}
+
+double PrintTarget::TextWidth(const QString& text) const
+{
+    return QFontMetricsF(font_, &printer_).horizontalAdvance(text) / DeviceUnitsPerCm();
+}
+
+double PrintTarget::TextHeight(const QString& text) const
+{
+    const qsizetype lines = text.count(u'\n') + 1;
+    return lines * QFontMetricsF(font_, &printer_).height() / DeviceUnitsPerCm();
+}
+
+double PrintTarget::LineHeight() const
+{
+    return TextHeight(QStringLiteral("Ég"));
+}
+
+double PrintTarget::ColumnWidth() const
+{
+    return QFontMetricsF(font_, &printer_).averageCharWidth() / DeviceUnitsPerCm();
+}
+
+void PrintTarget::Print(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (painter_.isActive())
+        DrawWords(text);
+    CurrentX += TextWidth(text);
+}
+
+// Each run of characters between blanks is drawn on its own at its place in
+// the line: the PDF then holds no blank glyphs, which some fonts would map
+// to tabs when text is copied out of the file.
+void PrintTarget::DrawWords(const QString& text)
+{
+    painter_.setFont(font_);
+    const QFontMetricsF metrics(font_, &printer_);
+    const QPointF start = ToDevice(CurrentX, CurrentY) + QPointF(0, metrics.ascent());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype end = text.indexOf(u' ', i);
+        if (end < 0)
+            end = text.size();
+        painter_.drawText(start + QPointF(metrics.horizontalAdvance(text.left(i)), 0), text.mid(i, end - i));
+        i = end;
+    }
+}
+
+void PrintTarget::EndLine()
+{
+    CurrentX = 0;
+    CurrentY += LineHeight();
+}
+
+void PrintTarget::Tab(int column)
+{
+    const double x = (column < 1 ? 0 : column - 1) * ColumnWidth();
+    if (x < CurrentX)
+        CurrentY += LineHeight();
+    CurrentX = x;
+}
+
+void PrintTarget::Line(double x1, double y1, double x2, double y2)
+{
+    if (painter_.isActive())
+        painter_.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+}
+
+void PrintTarget::PaintPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    if (painter_.isActive() && !picture.isNull())
+        painter_.drawImage(QRectF(ToDevice(x, y), ToDevice(x + width, y + height)), picture);
+}
+
+void PrintTarget::ResetPainter()
+{
+    if (!painter_.isActive())
+        return;
+    painter_.resetTransform();
+    painter_.setClipping(false);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setPen(QPen(Qt::black, kLineWidthCm * DeviceUnitsPerCm(), Qt::SolidLine, Qt::FlatCap));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setFont(font_);
+}
+
+void PrintTarget::NewPage()
+{
+    if (painter_.isActive())
+        printer_.newPage();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void PrintTarget::EndDoc()
+{
+    if (painter_.isActive())
+        painter_.end();
+}

@@ -1,0 +1,120 @@
+#include "PdfTargetFixture.h"
+
+#include "reports/PageFlow.h"
+#include "reports/TextPrimitives.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PageFlow : public PdfTargetFixture {
+protected:
+    void SetUp() override
+    {
+        PdfTargetFixture::SetUp();
+        settings.HeaderTexts(2) = QStringLiteral("Zodoze v.1.0");
+        settings.HeaderTexts(3) = QStringLiteral("File: /work/ship.rud");
+        settings.HeaderTexts(5) = QStringLiteral("Ship Name: M_V Aurora");
+        settings.HeaderTexts(6) = QStringLiteral("2024-05-01");
+    }
+
+    // Puts the print position so that a block of `room` lines still fits.
+    void LeaveRoomFor(double room)
+    {
+        target->CurrentY = target->ScaleHeight() - settings.BottomMargin - room * target->LineHeight();
+    }
+};
+
+TEST_F(PageFlow, SetUpFollowsTheSettings)
+{
+    EXPECT_EQ(target->ScaleLeft(), -2.8f);
+    EXPECT_EQ(target->FontName(), "Arial");
+    EXPECT_EQ(target->FontSize(), 10.0);
+    EXPECT_EQ(target->SymbolFontName, "Symbol");
+
+    // A size of 0 becomes 10 in the settings; empty faces keep what was.
+    settings.FontSize = 0;
+    settings.FontName.clear();
+    settings.SymbolFont = QStringLiteral("Standard Symbols PS");
+    InitPrintTarget(*target, settings);
+    settings.SymbolFont.clear();
+    InitPrintTarget(*target, settings);
+    EXPECT_EQ(settings.FontSize, 10);
+    EXPECT_EQ(target->FontName(), "Arial");
+    EXPECT_EQ(target->SymbolFontName, "Standard Symbols PS");
+}
+
+TEST_F(PageFlow, ABlockBreaksThePageOnlyWhenItDoesNotFit)
+{
+    LeaveRoomFor(5.5);
+    EXPECT_FALSE(NewPageIfNeeded(*target, 5, true));
+    // The footer's line counts too.
+    EXPECT_FALSE(NewPageIfNeeded(*target, 4));
+    EXPECT_TRUE(NewPageIfNeeded(*target, 5));
+    EXPECT_GT(target->CurrentY, 0.0);  // under the new page's header
+    EXPECT_LT(target->CurrentY, 6 * target->LineHeight());
+    EXPECT_EQ(settings.PageNumber, 2);
+    EXPECT_EQ(Pages().size(), 2);
+}
+
+TEST_F(PageFlow, FitsOnPageCountsLinesAboveTheBottomMargin)
+{
+    target->CurrentY = 10;
+    const double room = target->ScaleHeight() - 10 - 3 * target->LineHeight();
+    EXPECT_TRUE(FitsOnPage(*target, room - 0.001, 3));
+    EXPECT_FALSE(FitsOnPage(*target, room + 0.001, 3));
+    EXPECT_TRUE(FitsOnPage(*target, room + 0.001));
+}
+
+TEST_F(PageFlow, ForcedBreakPrintsFooterThenHeader)
+{
+    PrintAtColumn(*target, 1, "first page");
+    NewPageIfNeeded(*target, kForcePageBreak);
+    PrintAtColumn(*target, 1, "second page");
+    NewPageIfNeeded(*target, kForcePageBreak, true);
+    PrintAtColumn(*target, 1, "third page");
+    PrintPageFooter(*target);
+
+    const QStringList pages = Pages();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("Page 2"));
+    EXPECT_FALSE(pages[0].contains("Ship Name"));
+    EXPECT_TRUE(pages[1].contains("Zodoze v.1.0"));
+    EXPECT_TRUE(pages[1].contains("File: /work/ship.rud"));
+    EXPECT_TRUE(HasText(pages[1], "Ship Name: M_V Aurora"));  // as typed, not marked up
+    EXPECT_TRUE(pages[1].contains("2024-05-01"));
+    EXPECT_FALSE(pages[1].contains("Page "));  // broken without a footer
+    EXPECT_TRUE(pages[2].contains("Page 3"));
+    EXPECT_EQ(settings.PageNumber, 3);
+}
+
+TEST_F(PageFlow, FooterSitsOnTheFootMarginCentredOnThePage)
+{
+    PrintPageFooter(*target);
+    const double footerLine = target->ScaleHeight() - settings.FootMargin;
+    const QList<PdfWord> words = Words();
+    const QList<PdfWord> page = FindWords(words, "Page");
+    const QList<PdfWord> number = FindWords(words, "2");
+    ASSERT_EQ(page.size(), 1);
+    ASSERT_EQ(number.size(), 1);
+    EXPECT_LT(page[0].yMax, PageY(footerLine) + 0.5);
+    EXPECT_GT(page[0].yMin, PageY(footerLine) - 20);
+    // Centred between the left margin and the right edge.
+    const double middle = (page[0].xMin + number[0].xMax) / 2;
+    EXPECT_NEAR(middle, (PageX(0) + PageX(target->RightEdge())) / 2, 1.0);
+}
+
+TEST_F(PageFlow, RuleLinesAndLineSteps)
+{
+    const double line = target->LineHeight();
+    target->CurrentX = 5;
+    PrintRuleLine(*target);
+    EXPECT_NEAR(target->CurrentY, 2 * line / 3, 1e-9);
+    EXPECT_EQ(target->CurrentX, 0.0);
+    AdvanceLine(*target, -2);
+    EXPECT_NEAR(target->CurrentY, line / 6, 1e-9);
+    AdvanceLine(*target, 1);
+    EXPECT_NEAR(target->CurrentY, 7 * line / 6, 1e-9);
+}
+
+} // namespace

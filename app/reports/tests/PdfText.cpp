@@ -1,0 +1,111 @@
+#include "PdfText.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The output of pdftotext with these arguments before the file and "-" (to
+// standard output) after it.
+QByteArray RunPdfToText(QStringList arguments, const QString& path)
+{
+    arguments << path << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) cannot be started; tools/install-deps.sh installs it";
+        return {};
+    }
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+void EnsureGuiApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "zodoze_report_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path)
+{
+    EnsureGuiApplication();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    return printer;
+}
+
+namespace {
+
+QString WithSingleBlanks(QString text)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
+    return text.replace(blanks, QStringLiteral(" "));
+}
+
+} // namespace
+
+QStringList PdfPages(const QString& path)
+{
+    QStringList pages = QString::fromUtf8(RunPdfToText({QStringLiteral("-layout")}, path)).split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = WithSingleBlanks(page);
+    return pages;
+}
+
+bool HasText(const QString& page, const QString& text)
+{
+    return page.contains(WithSingleBlanks(text));
+}
+
+QList<PdfWord> PdfWords(const QString& path)
+{
+    QList<PdfWord> words;
+    QXmlStreamReader xml(RunPdfToText({QStringLiteral("-bbox")}, path));
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            ++page;
+        } else if (xml.name() == u"word") {
+            const QXmlStreamAttributes a = xml.attributes();
+            PdfWord word;
+            word.page = page;
+            word.xMin = a.value(QLatin1String("xMin")).toDouble();
+            word.yMin = a.value(QLatin1String("yMin")).toDouble();
+            word.xMax = a.value(QLatin1String("xMax")).toDouble();
+            word.yMax = a.value(QLatin1String("yMax")).toDouble();
+            word.text = xml.readElementText();
+            words.append(word);
+        }
+    }
+    return words;
+}
+
+QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text)
+{
+    QList<PdfWord> found;
+    for (const PdfWord& word : words)
+        if (word.text == text)
+            found.append(word);
+    return found;
+}

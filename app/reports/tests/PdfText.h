@@ -1,0 +1,52 @@
+// Printing to a PDF file in a test and reading its text back with
+// pdftotext (poppler-utils), so that a report page is checked as it prints.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <ostream>
+
+class QPrinter;
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline std::ostream& operator<<(std::ostream& os, const QString& text)
+{
+    return os << text.toStdString();
+}
+
+// A QApplication for the printer's fonts and for dialogs.
+void EnsureGuiApplication();
+
+// A printer writing an A4 PDF file at high resolution.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
+
+// The text of each page, in page order, as pdftotext lays it out, every run
+// of blanks reduced to one (a PDF holds no blanks: their number can only be
+// guessed from the gaps).
+QStringList PdfPages(const QString& path);
+// True when the page text holds the text, its runs of blanks reduced to one.
+bool HasText(const QString& page, const QString& text);
+
+// One word as pdftotext places it: page from 1, box in points from the
+// page's top-left corner.
+struct PdfWord {
+    QString text;
+    int page = 0;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+QList<PdfWord> PdfWords(const QString& path);
+// The words of one text, in order; none when the PDF has no such word.
+QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text);
+
+inline constexpr double kPointsPerCm = 72.0 / 2.54;

@@ -1,0 +1,164 @@
+#include "PdfTargetFixture.h"
+
+#include "reports/TextPrimitives.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+class TextPrimitives : public PdfTargetFixture {};
+
+TEST_F(TextPrimitives, ColumnsFollowTheFontSize)
+{
+    const double normal = TabX(*target, 11);
+    EXPECT_NEAR(normal, 10 * target->ColumnWidth(), kTolerance);
+    EXPECT_EQ(TabX(*target, 0), 0.0);
+    target->SetFontSize(20);
+    EXPECT_GT(TabX(*target, 11), 1.8 * normal);
+    // TabX leaves the print position where it was.
+    target->CurrentX = 3;
+    target->CurrentY = 4;
+    TabX(*target, 2);
+    EXPECT_EQ(target->CurrentX, 3);
+    EXPECT_EQ(target->CurrentY, 4);
+}
+
+TEST_F(TextPrimitives, AColumnLeftOfThePrintPositionIsReachedOnTheNextLine)
+{
+    const double line = target->LineHeight();
+    target->CurrentX = TabX(*target, 30);
+    PrintAtColumn(*target, 5, QStringLiteral("x"));
+    EXPECT_NEAR(target->CurrentY, line, kTolerance);
+
+    // Centred values stay on their line whatever the print position.
+    target->CurrentX = TabX(*target, 30);
+    PrintCentered(*target, 5, QStringLiteral("x"));
+    EXPECT_NEAR(target->CurrentY, line, kTolerance);
+}
+
+TEST_F(TextPrimitives, ValuesAlignOnTheirColumn)
+{
+    const double column = TabX(*target, 40);
+    PrintDecimalAligned(*target, 40, 12.5, QStringLiteral("##0.000"));
+    EXPECT_NEAR(target->CurrentX, column - target->TextWidth("12") + target->TextWidth("12.500"), kTolerance);
+
+    target->EndLine();
+    PrintDecimalAligned(*target, 40, 7, QStringLiteral("##0"));
+    EXPECT_NEAR(target->CurrentX, column, kTolerance);
+
+    target->EndLine();
+    PrintRightAligned(*target, 40, QStringLiteral("abc"));
+    EXPECT_NEAR(target->CurrentX, column, kTolerance);
+
+    target->EndLine();
+    PrintCentered(*target, 40, QStringLiteral("abcd"));
+    EXPECT_NEAR(target->CurrentX, column + target->TextWidth("abcd") / 2, kTolerance);
+
+    target->EndLine();
+    PrintDotLeaderRight(*target, 40, QStringLiteral("9.25"));
+    EXPECT_NEAR(target->CurrentX, column, kTolerance);
+
+    const QStringList pages = Pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(HasText(pages[0], "12.500"));
+    // Leaders run from the line start up to the value.
+    const QStringList lines = pages[0].split(u'\n');
+    const auto leaders = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("9.25"); });
+    ASSERT_NE(leaders, lines.end());
+    EXPECT_TRUE(leaders->trimmed().startsWith(".....")) << pages[0];
+}
+
+TEST_F(TextPrimitives, MarkedCharactersAreSmallerAndMeasuredSo)
+{
+    const double plain = target->TextWidth("P") + target->TextWidth(" (Min)");
+    target->SetFontSize(7);
+    const double small = target->TextWidth("Req");
+    target->SetFontSize(10);
+    // Each marked character is measured alone.
+    EXPECT_NEAR(MarkedTextWidth(*target, "P_R_e_q (Min)"), plain + small, 0.01);
+    EXPECT_NEAR(MarkedTextWidth(*target, "a^^b"), target->TextWidth("a^b"), kTolerance);
+    EXPECT_NEAR(MarkedTextWidth(*target, "end_"), target->TextWidth("end"), kTolerance);
+    EXPECT_EQ(MarkedTextWidth(*target, ""), 0.0);
+    // Measuring prints nothing and leaves the position.
+    EXPECT_EQ(target->CurrentX, 0.0);
+}
+
+TEST_F(TextPrimitives, SubscriptsAreLoweredAndSuperscriptsRaised)
+{
+    target->CurrentY = 2;
+    PrintMarkedText(*target, "A _B ^C a^^b end_");
+    EXPECT_EQ(target->CurrentY, 2.0);
+    const QList<PdfWord> words = Words();
+    const QList<PdfWord> a = FindWords(words, "A");
+    const QList<PdfWord> b = FindWords(words, "B");
+    const QList<PdfWord> c = FindWords(words, "C");
+    ASSERT_EQ(a.size(), 1);
+    ASSERT_EQ(b.size(), 1);
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_GT(b[0].yMax, a[0].yMax + 1);
+    EXPECT_LT(b[0].yMax - b[0].yMin, a[0].yMax - a[0].yMin);
+    EXPECT_LT(c[0].yMin, a[0].yMin - 1);
+    EXPECT_LT(c[0].yMax - c[0].yMin, a[0].yMax - a[0].yMin);
+    EXPECT_EQ(FindWords(words, "a^b").size(), 1);
+    EXPECT_EQ(FindWords(words, "end").size(), 1);
+}
+
+TEST_F(TextPrimitives, TitlesAreCentredAndNeverStartLeftOfTheMargin)
+{
+    const QString wide = QString("WIDE TITLE ").repeated(12).trimmed();
+    target->CurrentY = 1;
+    PrintTitle(*target, "CENTRED", 10.0, 1);
+    PrintTitle(*target, wide);
+    // A little wider than the line: it starts left of the margin, on the paper.
+    PrintPlainTitle(*target, "PLAIN" + QString("WIDE TITLE ").repeated(7).trimmed());
+    PrintTitle(*target, "START", std::nullopt, 0);
+    EXPECT_EQ(target->FontSize(), 10.0);
+    EXPECT_FALSE(target->Bold());
+
+    const QList<PdfWord> words = Words();
+    const QList<PdfWord> centred = FindWords(words, "CENTRED");
+    ASSERT_EQ(centred.size(), 1);
+    EXPECT_NEAR((centred[0].xMin + centred[0].xMax) / 2, PageX(5.0), 1.0);
+    ASSERT_FALSE(FindWords(words, "WIDE").isEmpty());
+    EXPECT_NEAR(FindWords(words, "WIDE")[0].xMin, PageX(0), 1.0);
+    ASSERT_EQ(FindWords(words, "PLAINWIDE").size(), 1);
+    EXPECT_LT(FindWords(words, "PLAINWIDE")[0].xMin, PageX(0) - 10);
+    ASSERT_EQ(FindWords(words, "START").size(), 1);
+    EXPECT_NEAR(FindWords(words, "START")[0].xMin, PageX(0), 1.0);
+}
+
+TEST_F(TextPrimitives, SubtitleIsUnderlinedAndEndsOneAndAHalfLinesLower)
+{
+    const double line = target->LineHeight();
+    target->CurrentY = 3;
+    PrintSubtitle(*target, 1, "GEOMETRY RESULTS");
+    EXPECT_NEAR(target->CurrentY, 3 + 1.5 * line, 1e-6);
+    EXPECT_EQ(target->CurrentX, 0.0);
+}
+
+TEST(PrintFlags, AllZeroFromTheFirstIndex)
+{
+    EXPECT_FALSE(IsAllZero(QList<Integer>{0, 0, 1}));
+    EXPECT_TRUE(IsAllZero(QList<Integer>{0, 0, 1}, 3));
+    EXPECT_TRUE(IsAllZero(QList<Integer>{-1, 0, 0}, 1));
+    EXPECT_TRUE(IsAllZero(QList<Integer>{}));
+    ZArray<Integer> flags;
+    EXPECT_TRUE(IsAllZero(flags));
+    flags.ReDim(1, 3);
+    flags(2) = -1;
+    EXPECT_FALSE(IsAllZero(flags));
+    EXPECT_TRUE(IsAllZero(flags, 3));
+}
+
+TEST(PrintColumns, NearestColumnHalvesToEven)
+{
+    EXPECT_EQ(NearestColumn(60 + 2.5), 62);
+    EXPECT_EQ(NearestColumn(60 + 3.5), 64);
+    EXPECT_EQ(NearestColumn(40 + 1.51), 42);
+}
+
+} // namespace
