@@ -5,6 +5,7 @@
 #include "Messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -68,6 +69,23 @@ QString MaterialName(const CMat& material)
 QString MaterialShortName(const CMat& material)
 {
     return RudderText(codes::MaterialShortNameTextId(material.MatType()));
+}
+
+QString MaterialComboText(Long position, const TY_ShipData& ship)
+{
+    const CMat* material = position > 0 ? ship.Materials.Item(position) : nullptr;
+    const Long type = material ? material->MatType() : kMatNone;
+    const long yield = material ? std::lround(material->Yield()) : 0;
+    QString prefix;
+    QString suffix;
+    switch (type) {
+    case kMatSteel: prefix = QStringLiteral("ST"); break;
+    case kMatStainless: prefix = QStringLiteral("SS"); break;
+    case kMatAluRolled: prefix = QStringLiteral("AL"); suffix = QStringLiteral("ROL"); break;
+    case kMatAluExtruded: prefix = QStringLiteral("AL"); suffix = QStringLiteral("EXT"); break;
+    default: break;
+    }
+    return prefix + QStringLiteral("%1").arg(yield, 3, 10, QLatin1Char('0')) + suffix;
 }
 
 QString BearingMaterialName(Long bearingMaterial)

@@ -11,6 +11,7 @@
 
 #include "Materials.h"
 #include "RecordTypes.h"
+#include "TY_Rudder.h"
 
 #include <QString>
 
@@ -20,6 +21,10 @@ QString IceClassName(Long iceClass);
 QString MaterialName(const CMat& material);
 QString MaterialShortName(const CMat& material);
 QString BearingMaterialName(Long bearingMaterial);
+// A material as the forms' material lists show it: "ST", "SS" or "AL", the
+// yield stress rounded with at least three digits, and "ROL" or "EXT" for
+// aluminium ("ST235", "AL095EXT"); no material reads as "000".
+QString MaterialComboText(Long position, const TY_ShipData& ship);
 QString RudderTypeName(Long rudderType);
 QString ReinforcementName(Long reinforcement);
 QString BladeProfileName(Long profileType);

@@ -293,19 +293,6 @@ void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& stor
 {
     PrepareBladeGeometry(rudder, kBladeTolerance);
     CarryZoneData(rudder.Blade.Plates, storedPlates);
-    TY_BladeContour& contour = rudder.Blade.Contour;
-    BladeExtents(contour);
-    Single lowest = 0;
-    Single highest = 0;
-    Single second = 0;
-    Single fourth = 0;
-    Single firstHeight = 0;
-    Single secondHeight = 0;
-    Integer status = 0;
-    CheckStockAxisCrossings(contour.Nodes, rudder.X, rudder, lowest, highest, second, fourth, firstHeight,
-                            secondHeight, status, kTrue);
-    contour.ZCutLow = second;
-    contour.ZCutUp = fourth;
-    contour.HCutLow = firstHeight;
-    contour.HCutUp = secondHeight;
+    BladeExtents(rudder.Blade.Contour);
+    UpdateCutOutLevels(rudder, kTrue);
 }

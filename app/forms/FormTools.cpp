@@ -1,9 +1,12 @@
 #include "FormTools.h"
 
 #include "Valuna.h"
+#include "core/DisplayNames.h"
 #include "core/Messages.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -37,6 +40,14 @@ QVariant GetItemData(const QComboBox* list)
 void SetListIndex(QComboBox* list, int index)
 {
     list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
+}
+
+void FillMaterialList(QComboBox* list, const TY_ShipData& ship)
+{
+    list->clear();
+    for (Long k = 1; k <= ship.Materials.Count(); ++k)
+        list->addItem(MaterialComboText(k, ship));
+    list->setCurrentIndex(-1);
 }
 
 // ---- Inputs and focus
@@ -93,6 +104,47 @@ void CenterFormHigh(QWidget* window)
                  screen.y() + (screen.height() * 3 / 4 - size.height()) / 2);
 }
 
+// ---- Building forms
+
+QLabel* NewFormTitle(const QString& text, QWidget* parent)
+{
+    auto* title = new QLabel(text, parent);
+    title->setObjectName(QStringLiteral("Label11"));
+    QPalette colours = title->palette();
+    colours.setColor(QPalette::Window, QColor(0, 0, 128));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(colours);
+    title->setAutoFillBackground(true);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    title->setContentsMargins(6, 3, 6, 3);
+    return title;
+}
+
+QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, const QString& unit)
+{
+    // The captions take the room left, so the inputs of a form line up
+    // at its right edge.
+    grid->setColumnStretch(0, 1);
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption);
+    label->setBuddy(input);
+    input->setAccessibleName(caption);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(input, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit), row, 2);
+    return label;
+}
+
+void SetCaption(QLabel* caption, const QString& text)
+{
+    caption->setText(text);
+    if (QWidget* input = caption->buddy())
+        input->setAccessibleName(text);
+}
+
 // ---- Numeric boxes
 
 Valuna* NewNumericBox(QWidget* parent, qint16 precision, float minimum)
@@ -102,6 +154,9 @@ Valuna* NewNumericBox(QWidget* parent, qint16 precision, float minimum)
     box->SetNumeric(true);
     box->SetPrecision(precision);
     box->SetMinSingle(minimum);
+    // Wide enough for a level or size in metres with its decimals; every box
+    // of the forms has the same width, so they line up.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-00000.0000")) + 16);
     return box;
 }
 

@@ -6,11 +6,14 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "TY_Rudder.h"
 
 #include <QString>
 #include <QVariant>
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QWidget;
 class Valuna;
 
@@ -26,6 +29,11 @@ void SelectItemData(QComboBox* list, Long number);
 QVariant GetItemData(const QComboBox* list);
 // Selects the index when -1 <= index < the item count, otherwise no item.
 void SetListIndex(QComboBox* list, int index);
+
+// Fills the list with the project's materials in collection order (item
+// k - 1 is material k), each as MaterialComboText shows it; no item is
+// selected afterwards.
+void FillMaterialList(QComboBox* list, const TY_ShipData& ship);
 
 // ---- Inputs and focus
 
@@ -47,6 +55,17 @@ void CenterForm(QWidget* window);
 // Centres the window across its screen and in the upper three quarters of
 // its height.
 void CenterFormHigh(QWidget* window);
+
+// ---- Building forms
+
+// The title bar across the top of an input form, white on blue.
+QLabel* NewFormTitle(const QString& text, QWidget* parent);
+// Adds a row to a label-input-unit grid: the caption (the input's buddy and
+// its accessible name), the input and the unit. Returns the caption, for
+// forms that change it.
+QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, const QString& unit = QString());
+// Changes a caption and the accessible name of the input it labels.
+void SetCaption(QLabel* caption, const QString& text);
 
 // ---- Numeric boxes
 

@@ -1,8 +1,11 @@
 #include "InputForms.h"
 
-#include "InputForm.h"
+#include "FM_Stock.h"
 
-InputForm* CreateInputForm(Long /*object*/, QWidget* /*parent*/)
+InputForm* CreateInputForm(Long object, QWidget* parent)
 {
-    return nullptr;
+    switch (object) {
+    case 2: return new FM_Stock(parent);
+    default: return nullptr;  // an object that has no form
+    }
 }

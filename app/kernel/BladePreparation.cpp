@@ -289,6 +289,16 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
     }
 }
 
+void UpdateCutOutLevels(TY_RudderData& rudder, Boolean show)
+{
+    TY_BladeContour& contour = rudder.Blade.Contour;
+    Single lowest = 0;
+    Single highest = 0;
+    Integer status = 0;
+    CheckStockAxisCrossings(contour.Nodes, rudder.X, rudder, lowest, highest, contour.ZCutLow, contour.ZCutUp,
+                            contour.HCutLow, contour.HCutUp, status, show);
+}
+
 void BladeExtents(TY_BladeContour& contour)
 {
     contour.ZMax = PolygonExtremePoint(contour.Nodes, kHighestV).v;

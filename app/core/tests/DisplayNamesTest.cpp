@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // Sets the inland flag for one test and puts it back.
@@ -88,4 +90,23 @@ TEST(DisplayNames, ShipTypeGroupsAndIceClassAdaptation)
     EXPECT_EQ(AdaptIceClass(15, 1, 23, 0), 8);
     EXPECT_EQ(AdaptIceClass(15, 1, 23, -1), 0);
     EXPECT_EQ(AdaptIceClass(4, 2, 1, 0), 4);
+}
+
+TEST(DisplayNames, MaterialComboTexts)
+{
+    TY_ShipData ship;
+    const struct {
+        Long type;
+        Single yield;
+        const char* text;
+    } materials[] = {
+        {kMatSteel, 235, "ST235"},      {kMatStainless, 1000, "SS1000"}, {kMatAluRolled, 100, "AL100ROL"},
+        {kMatAluExtruded, 95, "AL095EXT"}, {kMatSteel, 354.5f, "ST355"},
+    };
+    for (const auto& m : materials)
+        ship.Materials->Add(m.type)->SetYield(m.yield);
+    for (Long i = 1; i <= Long(std::size(materials)); ++i)
+        EXPECT_EQ(MaterialComboText(i, ship), QString::fromLatin1(materials[i - 1].text)) << i;
+    EXPECT_EQ(MaterialComboText(0, ship), "000");
+    EXPECT_EQ(MaterialComboText(9, ship), "000");
 }

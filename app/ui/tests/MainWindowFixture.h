@@ -7,9 +7,11 @@
 #include "../ProgramStart.h"
 #include "../SingleInstance.h"
 
+#include "Valuna.h"
 #include "core/Globals.h"
 #include "core/tests/SettingsFolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -207,6 +210,56 @@ protected:
         }, /*closeAfter=*/false);
     }
     void AnswerFileDialog(const QString& file) { AnswerFileDialogs({file}); }
+
+    // ---- Input forms
+
+    // Makes the window the active one, so that keys and the focus reach it.
+    void Activate()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Chooses the input object (1 to 9) with its button.
+    void ChooseObject(int object) { Action(qPrintable(QStringLiteral("SS_Objects_%1").arg(object - 1)))->trigger(); }
+
+    // A control of the window by its name.
+    template <class T>
+    T* Control(const QString& name) const
+    {
+        auto* control = window->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    // Types the text over the box's text, then presses the key (Enter
+    // commits; Qt::Key_unknown leaves the typing pending).
+    static void TypeInto(Valuna* box, const QString& text, Qt::Key key = Qt::Key_Return)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(box, key);
+    }
+
+    // What assistive technology reads of a control: its name and its value.
+    static QString AccessibleText(QWidget* control, QAccessible::Text kind)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        return accessible ? accessible->text(kind) : QString();
+    }
+    // The text of the label that assistive technology reads for a control
+    // (a list's name on Linux is its current item; its label comes so).
+    static QString AccessibleLabel(QWidget* control)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible)
+            return QString();
+        const auto labels = accessible->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
 
     QStringList BoxTexts() const
     {

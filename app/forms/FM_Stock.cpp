@@ -1,0 +1,205 @@
+#include "FM_Stock.h"
+
+#include "FormTools.h"
+
+#include "Valuna.h"
+#include "core/CodeTables.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/UiServices.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kBearingMaterials[] = {
+    "1 - Lignum vitae",
+    "2 - White metal, oil lubrificated",
+    "3 - Synthetic material with hardness greater than 60 Shore D",
+    "4 - Steel, bronze and hot-pressed bronze-graphite materials",
+};
+
+const QString kMetres = QStringLiteral("m");
+
+// Rudder types 1 to 4 turn on one stock bearing.
+bool HasOneStockBearing(Long rudderType)
+{
+    return rudderType >= 1 && rudderType <= 4;
+}
+
+// On rudder types 9 and 10 the lower level is the upper horn bearing's.
+bool LowerLevelIsTheHornBearings(Long rudderType)
+{
+    return rudderType == 9 || rudderType == 10;
+}
+
+bool ShowsConeLevel(const TY_Rudder& project)
+{
+    const Long ruleSet = project.ShipData.RuleSet;
+    return ruleSet >= 0 && ruleSet <= 3 && project.RudderData.eCouplingType == codes::kCone;
+}
+
+
+}  // namespace
+
+FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
+{
+    setObjectName(QStringLiteral("FM_Stock"));
+    SetTag(kGraphBlade);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze Stock"), this));
+
+    auto* axis = new QGridLayout;
+    TX_X = NewNumericBox(this);
+    TX_X->setObjectName(QStringLiteral("TX_X"));
+    AddInputRow(axis, QStringLiteral("X coordinate of the stock axis (*) :"), TX_X, kMetres);
+    CB_SMat = new QComboBox(this);
+    CB_SMat->setObjectName(QStringLiteral("CB_SMat"));
+    CB_SMat->setFixedWidth(TX_X->width());
+    AddInputRow(axis, QStringLiteral("Material of stock:"), CB_SMat);
+    layout->addLayout(axis);
+
+    FR_LowBear = new QGroupBox(this);
+    FR_LowBear->setObjectName(QStringLiteral("FR_LowBear"));
+    BuildBearingFrame(FR_LowBear, TX_BLow, "TX_BLow", 1);
+    LB_Coment = new QLabel(QStringLiteral("(**) Z at mid-height of the upper rudder horn bearing"), FR_LowBear);
+    LB_Coment->setObjectName(QStringLiteral("LB_Coment"));
+    LB_Coment->setWordWrap(true);
+    auto* lowGrid = static_cast<QGridLayout*>(FR_LowBear->layout());
+    lowGrid->addWidget(LB_Coment, lowGrid->rowCount(), 0, 1, 3);
+    layout->addWidget(FR_LowBear);
+
+    FR_UpBear = new QGroupBox(QStringLiteral("Upper rudder stock bearing"), this);
+    FR_UpBear->setObjectName(QStringLiteral("FR_UpBear"));
+    BuildBearingFrame(FR_UpBear, TX_BUp, "TX_BUp", 2);
+    layout->addWidget(FR_UpBear);
+
+    // The bearing materials' long names get a row of their own.
+    CB_BMat = new QComboBox(this);
+    CB_BMat->setObjectName(QStringLiteral("CB_BMat"));
+    for (const char* item : kBearingMaterials)
+        CB_BMat->addItem(QString::fromLatin1(item));
+    auto* bearingCaption = new QLabel(QStringLiteral("Material of bearing:"), this);
+    bearingCaption->setBuddy(CB_BMat);
+    CB_BMat->setAccessibleName(bearingCaption->text());
+    layout->addWidget(bearingCaption);
+    layout->addWidget(CB_BMat);
+
+    auto* footnote = new QLabel(QStringLiteral("(*) in the user reference system"), this);
+    footnote->setObjectName(QStringLiteral("Label12"));
+    layout->addWidget(footnote);
+
+    FR_StckCC_CSR = new QGroupBox(QStringLiteral("Cone coupling between stock/blade"), this);
+    FR_StckCC_CSR->setObjectName(QStringLiteral("FR_StckCC_CSR"));
+    auto* cone = new QGridLayout(FR_StckCC_CSR);
+    TX_StckCC = NewNumericBox(FR_StckCC_CSR);
+    TX_StckCC->setObjectName(QStringLiteral("TX_StckCC"));
+    AddInputRow(cone, QStringLiteral("Zcc at midspan:"), TX_StckCC, kMetres);
+    layout->addWidget(FR_StckCC_CSR);
+    layout->addStretch(1);
+
+    // A moved axis also moves the blade's cut-out levels, in the store, so
+    // the drawing shows them moved.
+    for (Valuna* box : findChildren<Valuna*>()) {
+        connect(box, &Valuna::Change, this, [this] { BoxChanged(); });
+        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    }
+    for (QComboBox* list : {CB_SMat, CB_BMat})
+        connect(list, &QComboBox::activated, this, [this] { ListClicked(); });
+}
+
+void FM_Stock::BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, const char* name, int level)
+{
+    auto* grid = new QGridLayout(frame);
+    const QString z = QString::number(level);
+    const QString captions[] = {
+        QStringLiteral("Z%1 at midspan:").arg(z),
+        QStringLiteral("Stock diameter at Z%1:").arg(z),
+        QStringLiteral("Bearing height:"),
+        QStringLiteral("Bearing inner diameter:"),
+    };
+    for (int i = 0; i < 4; ++i) {
+        // The level may lie below the base line; sizes may not be negative.
+        boxes[size_t(i)] = NewNumericBox(frame, 3, i == 0 ? -1e38f : 0);
+        boxes[size_t(i)]->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+        QLabel* caption = AddInputRow(grid, captions[i], boxes[size_t(i)], kMetres);
+        if (level == 1 && i == 0)
+            lowLevelCaption_ = caption;
+    }
+}
+
+void FM_Stock::RefreshControls()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    const TY_RudderData& rudder = Project.RudderData;
+    const StockValues values = StockValuesOf(rudder);
+
+    TX_X->SetSingleValue(values.X);
+    FillMaterialList(CB_SMat, Project.ShipData);
+    SetListIndex(CB_SMat, std::max<int>(values.iMat - 1, 0));
+    for (int i = 1; i <= 2; ++i) {
+        std::array<Valuna*, 4>& boxes = i == 1 ? TX_BLow : TX_BUp;
+        boxes[0]->SetSingleValue(values.ZMid(i));
+        boxes[1]->SetSingleValue(values.DSto(i));
+        boxes[2]->SetSingleValue(values.HBear(i));
+        boxes[3]->SetSingleValue(values.DiBear(i));
+    }
+    SetListIndex(CB_BMat, values.BearMat - 1);
+
+    const bool oneBearing = HasOneStockBearing(rudder.eRudderType);
+    FR_LowBear->setTitle(oneBearing ? QStringLiteral("Zodoze stock bearing")
+                                    : QStringLiteral("Lower rudder stock bearing"));
+    FR_UpBear->setVisible(!oneBearing);
+    const bool hornLevel = LowerLevelIsTheHornBearings(rudder.eRudderType);
+    LB_Coment->setVisible(hornLevel);
+    SetCaption(lowLevelCaption_, hornLevel ? QStringLiteral("Z1 at midspan (**):") : QStringLiteral("Z1 at midspan:"));
+
+    FR_StckCC_CSR->setVisible(ShowsConeLevel(Project));
+    TX_StckCC->SetSingleValue(values.ZCCMid);
+    IsFillingControls = saved;
+}
+
+StockValues FM_Stock::ReadStockData() const
+{
+    StockValues values;
+    values.X = TX_X->SingleValue();
+    values.iMat = CB_SMat->currentIndex() + 1;
+    for (int i = 1; i <= 2; ++i) {
+        const std::array<Valuna*, 4>& boxes = i == 1 ? TX_BLow : TX_BUp;
+        values.ZMid(i) = boxes[0]->SingleValue();
+        values.DSto(i) = boxes[1]->SingleValue();
+        values.HBear(i) = boxes[2]->SingleValue();
+        values.DiBear(i) = boxes[3]->SingleValue();
+    }
+    values.BearMat = CB_BMat->currentIndex() + 1;
+    values.ZCCMid = TX_StckCC->SingleValue();
+    return values;
+}
+
+void FM_Stock::StoreStockData()
+{
+    if (StoreStockValues(ReadStockData()))
+        Ui().DoEvents();
+    RefreshControls();
+}
+
+void FM_Stock::BoxChanged()
+{
+    if (IsFillingControls)
+        return;
+    StoreStockData();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_Stock::ListClicked()
+{
+    if (IsFillingControls)
+        return;
+    StoreStockData();
+}

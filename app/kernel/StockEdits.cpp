@@ -1,0 +1,77 @@
+#include "StockEdits.h"
+
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "kernel/BladePreparation.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Long kBearingMaterials = 4;
+
+}  // namespace
+
+StockValues StockValuesOf(const TY_RudderData& rudder)
+{
+    StockValues values;
+    values.X = rudder.X;
+    values.iMat = rudder.iMat;
+    values.ZMid = rudder.ZMid;
+    values.DSto = rudder.DSto;
+    values.HBear = rudder.HBear;
+    values.DiBear = rudder.DiBear;
+    values.BearMat = rudder.BearMat;
+    values.ZCCMid = rudder.ZCCMid;
+    return values;
+}
+
+QString StockValuesProblem(const StockValues& values, Long materialCount)
+{
+    if (!std::isfinite(values.X) || !std::isfinite(values.ZCCMid))
+        return QStringLiteral("A level of the stock is not a number.");
+    for (int i = 1; i <= 2; ++i) {
+        const QString bearing = i == 1 ? QStringLiteral("lower") : QStringLiteral("upper");
+        if (!std::isfinite(values.ZMid(i)))
+            return QStringLiteral("The level of the %1 stock bearing is not a number.").arg(bearing);
+        const struct {
+            Single value;
+            const char* name;
+        } sizes[] = {{values.DSto(i), "stock diameter"},
+                     {values.HBear(i), "bearing height"},
+                     {values.DiBear(i), "bearing inner diameter"}};
+        for (const auto& size : sizes)
+            if (!(size.value >= 0) || !std::isfinite(size.value))
+                return QStringLiteral("The %1 at the %2 stock bearing must be a number of 0 or more.")
+                    .arg(QString::fromLatin1(size.name), bearing);
+    }
+    if (values.iMat < 0 || values.iMat > materialCount)
+        return QStringLiteral("The stock material %1 does not exist.").arg(values.iMat);
+    if (values.BearMat < 0 || values.BearMat > kBearingMaterials)
+        return QStringLiteral("The bearing material %1 does not exist.").arg(values.BearMat);
+    return QString();
+}
+
+bool StoreStockValues(const StockValues& values)
+{
+    const QString problem = StockValuesProblem(values, Project.ShipData.Materials.Count());
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    DataChanged(QStringLiteral("Stock data changes"));
+    TY_RudderData& rudder = Project.RudderData;
+    const bool axisMoved = values.X != rudder.X;
+    rudder.X = values.X;
+    rudder.iMat = values.iMat;
+    rudder.ZMid = values.ZMid;
+    rudder.DSto = values.DSto;
+    rudder.HBear = values.HBear;
+    rudder.DiBear = values.DiBear;
+    rudder.BearMat = values.BearMat;
+    rudder.ZCCMid = values.ZCCMid;
+    if (axisMoved)
+        UpdateCutOutLevels(rudder, kFalse);
+    return true;
+}

@@ -1,0 +1,203 @@
+// The stock form in the real window: frames by rudder type and coupling,
+// edits stored as one undo step, the material lists, Enter walking the
+// fields, labels read by assistive technology, and typing committed before
+// the commands that read the project.
+#include "MainWindowFixture.h"
+
+#include "../InputFormArea.h"
+
+#include "core/CodeTables.h"
+#include "core/DisplayNames.h"
+#include "core/RudderFile.h"
+#include "forms/InputForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+class CountingGraph : public GraphWindow {
+public:
+    void RefreshGraphic() override { ++redraws; }
+    int redraws = 0;
+};
+
+class StockFormTest : public MainWindowFixture {
+protected:
+    // Opens the fixture project and chooses Stock.
+    void OpenStock(const QString& fixture)
+    {
+        ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
+        ChooseObject(2);
+        ASSERT_NE(Form(), nullptr);
+    }
+
+    InputForm* Form() const { return window->findChild<InputForm*>("FM_Stock"); }
+    Valuna* Box(const QString& name) const { return Control<Valuna>(name); }
+    QComboBox* List(const QString& name) const { return Control<QComboBox>(name); }
+    QGroupBox* Frame(const QString& name) const { return Control<QGroupBox>(name); }
+};
+
+}  // namespace
+
+TEST_F(StockFormTest, OneStockBearingShowsOneFrame)
+{
+    OpenStock("semispade_cargo_120m.rud");
+    EXPECT_TRUE(Form()->isVisible());
+    EXPECT_EQ(Frame("FR_LowBear")->title(), "Zodoze stock bearing");
+    EXPECT_FALSE(Frame("FR_UpBear")->isVisible());
+    EXPECT_FALSE(Control<QLabel>("LB_Coment")->isVisible());
+}
+
+TEST_F(StockFormTest, FramesFollowTheRudderTypeAndTheCoupling)
+{
+    OpenStock("spade_container_200m.rud");
+    EXPECT_EQ(Frame("FR_LowBear")->title(), "Lower rudder stock bearing");
+    EXPECT_TRUE(Frame("FR_UpBear")->isVisible());
+    EXPECT_EQ(Frame("FR_StckCC_CSR")->title(), "Cone coupling between stock/blade");
+    EXPECT_TRUE(Frame("FR_StckCC_CSR")->isVisible());
+    EXPECT_EQ(Box("TX_StckCC")->Text(), "7.700");
+    EXPECT_EQ(Box("TX_BUp_0")->Text(), "12.400");
+
+    // Rudder type 9: the lower level is the upper horn bearing's.
+    Project.RudderData.eRudderType = 9;
+    Project.RudderData.eCouplingType = codes::kHorizontalFlange;
+    ChooseObject(1);
+    ChooseObject(2);
+    EXPECT_EQ(AccessibleText(Box("TX_BLow_0"), QAccessible::Name), "Z1 at midspan (**):");
+    EXPECT_TRUE(Control<QLabel>("LB_Coment")->isVisible());
+    EXPECT_EQ(Control<QLabel>("LB_Coment")->text(), "(**) Z at mid-height of the upper rudder horn bearing");
+    EXPECT_FALSE(Frame("FR_StckCC_CSR")->isVisible());
+}
+
+TEST_F(StockFormTest, ATypedBearingHeightIsOneUndoStep)
+{
+    OpenStock("spade_container_200m.rud");
+    auto* drawing = new CountingGraph;
+    window->FormArea()->SetGraphWindow(kGraphBlade, drawing);
+
+    TypeInto(Box("TX_BLow_2"), "1,45");
+    EXPECT_EQ(Project.RudderData.HBear(1), 1.45f);
+    EXPECT_EQ(Box("TX_BLow_2")->Text(), "1.450");
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Stock data changes");
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(drawing->redraws, 1);
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Project.RudderData.HBear(1), 1.3f);
+    EXPECT_EQ(Box("TX_BLow_2")->Text(), "1.300");
+
+    // A list choice is stored too, without a redraw.
+    const int redraws = drawing->redraws;
+    Activate();
+    List("CB_BMat")->setFocus();
+    QTest::keyClick(List("CB_BMat"), Qt::Key_Down);
+    EXPECT_EQ(Project.RudderData.BearMat, 4);
+    EXPECT_EQ(UndoLabel, "Stock data changes");
+    EXPECT_EQ(drawing->redraws, redraws);
+}
+
+TEST_F(StockFormTest, TheMaterialListShowsTheProjectsMaterials)
+{
+    OpenStock("coaster_3bearing_ice.rud");
+    QComboBox* list = List("CB_SMat");
+    const Long count = Project.ShipData.Materials.Count();
+    ASSERT_GT(count, 1);
+    ASSERT_EQ(list->count(), count);
+    for (Long k = 1; k <= count; ++k)
+        EXPECT_EQ(list->itemText(int(k - 1)), MaterialComboText(k, Project.ShipData)) << k;
+    EXPECT_EQ(list->currentIndex(), Project.RudderData.iMat - 1);
+
+    // No stock material shows the first one until a store takes it; no
+    // bearing material selects nothing and stays none.
+    Project.RudderData.iMat = 0;
+    Project.RudderData.BearMat = 0;
+    ChooseObject(1);
+    ChooseObject(2);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(List("CB_BMat")->currentIndex(), -1);
+    TypeInto(Box("TX_BLow_1"), "0.5");
+    EXPECT_EQ(Project.RudderData.iMat, 1);
+    EXPECT_EQ(Project.RudderData.BearMat, 0);
+}
+
+TEST_F(StockFormTest, EnterWalksTheFieldsAndWraps)
+{
+    OpenStock("spade_container_200m.rud");
+    Activate();
+    Box("TX_X")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, QStringList({"CB_SMat", "TX_BLow_0", "TX_BLow_1", "TX_BLow_2", "TX_BLow_3", "TX_BUp_0",
+                                   "TX_BUp_1", "TX_BUp_2", "TX_BUp_3", "CB_BMat", "TX_StckCC", "TX_X", "CB_SMat",
+                                   "TX_BLow_0"}));
+    EXPECT_FALSE(IsModified);
+}
+
+TEST_F(StockFormTest, EveryInputIsReadByItsLabel)
+{
+    OpenStock("spade_container_200m.rud");
+    const QList<QWidget*> inputs = Form()->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* input : inputs) {
+        auto* box = qobject_cast<Valuna*>(input);
+        auto* list = qobject_cast<QComboBox*>(input);
+        if (!box && !list)
+            continue;
+        QString caption;
+        for (QLabel* label : Form()->findChildren<QLabel*>())
+            if (label->buddy() == input)
+                caption = label->text();
+        SCOPED_TRACE(input->objectName().toStdString());
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_EQ(AccessibleLabel(input), caption);
+        EXPECT_EQ(AccessibleText(input, QAccessible::Value), box ? box->Text() : list->currentText());
+        if (box) {
+            EXPECT_EQ(AccessibleText(box, QAccessible::Name), caption);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 12);
+}
+
+TEST_F(StockFormTest, TextThatIsNotANumberIsRefusedAndChangesNothing)
+{
+    OpenStock("spade_container_200m.rud");
+    TypeInto(Box("TX_X"), "1.2.3");
+    EXPECT_EQ(Box("TX_X")->Text(), "3.600");
+    EXPECT_EQ(Project.RudderData.X, 3.6f);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+    EXPECT_FALSE(IsModified);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "X coordinate of the stock axis (*) : \"1.2.3\" is not a number: the field keeps 3.600.");
+}
+
+TEST_F(StockFormTest, PendingTypingIsCommittedBeforeSaveAndSwitchAndDroppedByUndo)
+{
+    OpenStock("spade_container_200m.rud");
+    TypeInto(Box("TX_BLow_1"), "0.9", Qt::Key_unknown);
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(saved.RudderData.DSto(1), 0.9f);
+    EXPECT_FALSE(IsModified);
+
+    TypeInto(Box("TX_BUp_1"), "0.45", Qt::Key_unknown);
+    ChooseObject(3);
+    EXPECT_EQ(Project.RudderData.DSto(2), 0.45f);
+    // The stock form is kept, hidden, while the next object is shown.
+    EXPECT_FALSE(Form()->isVisible());
+    ChooseObject(2);
+    EXPECT_TRUE(Form()->isVisible());
+
+    TypeInto(Box("TX_BUp_1"), "0.7", Qt::Key_unknown);
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Project.RudderData.DSto(2), 0.56f);
+    EXPECT_EQ(Box("TX_BUp_1")->Text(), "0.560");
+    EXPECT_FALSE(Box("TX_BUp_1")->IsEdited());
+}
