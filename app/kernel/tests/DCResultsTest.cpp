@@ -1,6 +1,7 @@
 #include "kernel/DCResults.h"
 
 #include "DCFixtures.h"
+#include "kernel/DCBeamModel.h"
 #include "core/tests/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,51 @@ TEST(BeamResultsAtZ, OutsideTheBeamTheOutputsKeepTheirValues)
         EXPECT_EQ(r.V, -1);
         EXPECT_EQ(r.R, -1);
         EXPECT_EQ(r.sign, 0);
+    }
+}
+
+// Two spans of 2 m and 3 m on three pinned supports, the first under a
+// falling load and the second under a rising one, with stations inside both
+// spans, solved by the beam solver: the moment and shear along a span follow
+// the solver's own values, its stations and its end moment.
+TEST(BeamResultsAtZ, FollowsTheSolvedBeamUnderAVaryingLoad)
+{
+    BeamInput beam;
+    beam.SpanCount = 2;
+    beam.Spans.ReDim(1, 2);
+    beam.Nodes.ReDim(0, 2);
+    for (int i = 0; i <= 2; ++i)
+        beam.Nodes(i).SupportType = kSupportPinned;
+    const Single lengths[] = {2.0f, 3.0f};
+    const Single loads[][2] = {{3000, 1000}, {500, 2500}};
+    const Single stations[][3] = {{0.5f, 1.0f, 1.5f}, {2.6f, 3.5f, 4.4f}};
+    for (int k = 1; k <= 2; ++k) {
+        BeamSpan& s = beam.Spans(k);
+        s.Length = lengths[k - 1];
+        s.Inertia = 1e-4f;
+        s.Young = 2.06e11f;
+        s.Load1Start = loads[k - 1][0];
+        s.Load1End = loads[k - 1][1];
+        s.StationCount = 3;
+        s.Stations.ReDim(1, 3);
+        for (int i = 1; i <= 3; ++i)
+            s.Stations(i).X = stations[k - 1][i - 1];
+    }
+    ASSERT_EQ(SolveBeamModel(6, beam), 1);
+
+    Single spanStart = kZ0;
+    for (int k = 1; k <= 2; ++k) {
+        const BeamSpan& s = beam.Spans(k);
+        const AtZ end = At(spanStart + s.Length - 1e-4f, beam);
+        EXPECT_NEAR(end.M, s.MEnd, 1.0) << "span " << k;
+        EXPECT_NEAR(end.V, s.VEnd, 1.0) << "span " << k;
+        for (int i = 1; i <= 3; ++i) {
+            const BeamStation& station = s.Stations(i);
+            const AtZ r = At(kZ0 + station.X, beam);
+            EXPECT_NEAR(r.M, station.M, 0.5) << "station at " << station.X;
+            EXPECT_NEAR(r.V, station.V, 0.5) << "station at " << station.X;
+        }
+        spanStart += s.Length;
     }
 }
 
