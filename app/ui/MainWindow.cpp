@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CurvesWindow.h"
 #include "PrerunDialog.h"
 #include "InputFormArea.h"
 #include "StatusPanel.h"
@@ -169,6 +170,7 @@ void FM_Main::CreateMenus()
     AddMenuItem(file, "ME_PrintData", QStringLiteral("Print &Data..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     printResultItem_ = AddMenuItem(file, "ME_PrintResult", QStringLiteral("Print &Result..."));
     dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View &Direct Calculation Curves"));
+    connect(dcCurvesItem_, &QAction::triggered, this, [this] { ME_ViewDCcurves_Click(); });
     file->addSeparator();
     connect(AddMenuItem(file, "ME_Quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, [this] { close(); });
@@ -455,12 +457,24 @@ void FM_Main::RunButtonClicked()
     activateWindow();
 }
 
+void FM_Main::ME_ViewDCcurves_Click()
+{
+    if (IsFillingControls)
+        return;
+    {
+        FM_Curves dialog(this);
+        dialog.exec();
+    }
+    activateWindow();
+}
+
 void FM_Main::FileBarClicked(int button)
 {
     switch (button) {
     case 0: ME_Save_Click(); break;
+    case 3: ME_ViewDCcurves_Click(); break;
     case 4: close(); break;
-    default: break;  // printing and the curves come with the reports and the drawings
+    default: break;  // printing comes with the reports
     }
     MouseMode = kMouseNormal;
 }

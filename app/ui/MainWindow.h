@@ -80,6 +80,8 @@ public:
     void ME_EditUndo_Click();
     void ME_About_Click();
     void RunButtonClicked();
+    // The direct-calculation curves of the last stock computation.
+    void ME_ViewDCcurves_Click();
     // Starts a new project and says that steering-nozzle files are no longer
     // opened (the file read held one).
     void NozzleNotice();
