@@ -196,7 +196,7 @@ void ComputeBladePlating(const TY_RudderData& rudder, const TY_Blade& blade, TY_
         PolygonMaxRuns(plate.Polygon, rx, rz);
         r.SpacingZ = rz;
         r.SpacingZRule = 1.2f;
-        r.SpacingZRatio = rz / 1.2f;
+        r.SpacingZRatio = DemandRatio(rz, r.SpacingZRule);
         r.SpacingX = rx;
         r.SpacingXRule = 2 * std::min(1.2f, rz);
         r.SpacingXRatio = DemandRatio(rx, r.SpacingXRule);

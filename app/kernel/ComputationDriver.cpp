@@ -16,9 +16,12 @@
 #include "kernel/FlangeCoupling.h"
 #include "kernel/ForceAndTorque.h"
 #include "kernel/HornSections.h"
+#include "kernel/NotCalculable.h"
 #include "kernel/Pintles.h"
 #include "kernel/PolygonTools.h"
+#include "kernel/ResultFields.h"
 #include "kernel/RuleCoefficients.h"
+#include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
 #include "kernel/StockDiameters.h"
 
@@ -92,12 +95,18 @@ public:
     void SuccessTail();
     // A stock step left unfinished by an unexpected error.
     void AbandonStockStep();
+    // The checks of the chosen assessments that a run ended partly did not
+    // reach read as not calculable.
+    void MarkSkippedAssessments();
+    // Values that are not finite numbers are posted as not calculable.
+    void CheckResultsAreFinite();
 
 private:
+    Outcome ChoiceHasItsLoads();
     Outcome MaterialsAndBlade();
     Outcome RuleDataAndAxis();
     Outcome BladeGeometryStep();
-    void ForceStep();
+    Outcome ForceStep();
     Outcome StockStep();
     Outcome BeamModelsOfForceSet(ForceSet& forces, DCCaseResults& dc, Boolean ice, Fixed<BeamInput, 1, 2>& models);
     void StockDiametersOfForceSet(const ForceSet& forces, StockResult& reference, StockResult& withMaterial);
@@ -108,6 +117,7 @@ private:
     Outcome CouplingStep();
     Outcome FlangeStep(const StockResult& stock, Single bendingDiameter);
     Outcome ConeStep(const StockResult& stock, Single torsionDiameter);
+    bool ConeMomentFromBeamModel(Single& M);
     Outcome PintleStep();
     Outcome PlatingStep();
 
@@ -125,6 +135,14 @@ private:
     bool iceCase_ = false;
     Integer forceStatus_ = kForceOk;
     bool stockStepOpen_ = false;
+    // This run solved the beam model of the governing force set.
+    bool beamModelSolved_ = false;
+    bool bladeMaterialUsable_ = true;
+    // The steps of the chosen assessments that the run reached.
+    bool reachedStock_ = false;
+    bool reachedSections_ = false;
+    bool reachedCoupling_ = false;
+    bool reachedPintles_ = false;
     Fixed<BeamInput, 1, 2> normalModels_;
     Fixed<BeamInput, 1, 2> iceModels_;
 };
@@ -140,7 +158,9 @@ void ResetResults(TY_ResRudder& results)
 
 Outcome ComputationRun::Steps()
 {
-    Outcome outcome = MaterialsAndBlade();
+    Outcome outcome = ChoiceHasItsLoads();
+    if (outcome == Outcome::Continue)
+        outcome = MaterialsAndBlade();
     if (outcome == Outcome::Continue)
         outcome = RuleDataAndAxis();
     if (outcome == Outcome::Continue)
@@ -148,12 +168,21 @@ Outcome ComputationRun::Steps()
     if (outcome != Outcome::Continue)
         return outcome;
 
-    if (IsSet(results_.StatusFlags(kAskStock)) || IsSet(results_.StatusFlags(kAskPlating)))
-        ForceStep();
+    if (IsSet(results_.StatusFlags(kAskStock)) || IsSet(results_.StatusFlags(kAskPlating))) {
+        outcome = ForceStep();
+        if (outcome != Outcome::Continue)
+            return outcome;
+    }
     if (IsSet(results_.StatusFlags(kAskStock))) {
         outcome = StockStep();
         if (outcome != Outcome::Continue)
             return outcome;
+    }
+    if (IsSet(results_.StatusFlags(kAskSections)) || IsSet(results_.StatusFlags(kAskPlating))) {
+        const QString fault = BladeMaterialFault(ship_, rudder_);
+        bladeMaterialUsable_ = fault.isEmpty();
+        if (!bladeMaterialUsable_)
+            PostErrorLine(fault);
     }
     if (IsSet(results_.StatusFlags(kAskSections)) && HasSections())
         SectionStep();
@@ -166,6 +195,16 @@ Outcome ComputationRun::Steps()
     if (outcome == Outcome::Continue)
         outcome = PlatingStep();
     return outcome;
+}
+
+// A choice that would run an assessment on loads never computed is refused.
+Outcome ComputationRun::ChoiceHasItsLoads()
+{
+    const QString fault = AssessmentsWithoutLoadsFault(results_);
+    if (fault.isEmpty())
+        return Outcome::Continue;
+    PostErrorLine(fault);
+    return Outcome::Failed;
 }
 
 Outcome ComputationRun::MaterialsAndBlade()
@@ -229,7 +268,9 @@ Outcome ComputationRun::BladeGeometryStep()
     return Outcome::Failed;
 }
 
-void ComputationRun::ForceStep()
+// Without a rudder force no load of the run is known: every assessment
+// would be checked on zero loads, so the run ends here.
+Outcome ComputationRun::ForceStep()
 {
     iceCase_ = ship_.IceClass != 0
                && (ship_.RuleSet == codes::kSteelShips || ship_.RuleSet == codes::kInland
@@ -243,15 +284,22 @@ void ComputationRun::ForceStep()
     forceStatus_ = kForceOk;
     ComputeForceAndTorque(v, ship_, kFalse, rudder_, results_.RuleData, AxisLevelsOf(results_),
                           results_.BladeGeoResult, results_.NormalForces, forceStatus_);
+    const QString fault = ForceInputFault(ship_, rudder_, results_.NormalForces);
+    if (!fault.isEmpty()) {
+        PostErrorLine(fault);
+        return Outcome::Partial;
+    }
     if (forceStatus_ == kForceNoBendingMoment)
         PostPlainLine(QStringLiteral("Wrong input data for lower bearing! Bending moment not computed!"));
     else
         results_.StatusFlags(kFlagForces) = kTrue;
+    return Outcome::Continue;
 }
 
 Outcome ComputationRun::StockStep()
 {
     Ui().ShowStatusText(QStringLiteral("Rule Stock Diameter"));
+    reachedStock_ = true;
     if (UsesBeamModel()) {
         // Whatever happens now, no model of an earlier run stays behind.
         GoverningBeamModel = BeamInput{};
@@ -352,19 +400,23 @@ void ComputationRun::AbandonStockStep()
     stockStepOpen_ = false;
 }
 
-// A tie goes to the ice set; without an ice set its values are 0.
+// A tie goes to the ice set; without an ice set its values are 0, below the
+// normal set's (the force step has made sure of a rudder force).
 void ComputationRun::DecideGoverningSet()
 {
     const bool beam = UsesBeamModel();
     const Single normal = beam ? results_.StockNormalMat.DMaxBendDC : results_.StockNormalMat.DMaxBend;
     const Single ice = beam ? results_.StockIceMat.DMaxBendDC : results_.StockIceMat.DMaxBend;
     results_.IceGoverns = ToBoolean(Single(MaxOf(normal, {ice})) == ice);
-    if (beam)
+    if (beam) {
         GoverningBeamModel = IsSet(results_.IceGoverns) ? iceModels_(1) : normalModels_(1);
+        beamModelSolved_ = true;
+    }
 }
 
 void ComputationRun::SectionStep()
 {
+    reachedSections_ = true;
     results_.StatusFlags(kFlagSections) = kTrue;
     const Long blade = rudder_.Blade.Contour.iMat;
     const CMat* material = blade != 0 ? ship_.Materials.Item(blade) : nullptr;
@@ -386,6 +438,11 @@ void ComputationRun::SectionStep()
         ComputeSectionProperties(section, result);
         if (!checked)
             continue;
+        // The blade material has been reported: its allowable stresses are unknown.
+        if (!bladeMaterialUsable_) {
+            MarkNotCalculable(result);
+            continue;
+        }
         Integer status = CheckSectionStresses(results_.BladeMaterialK, kFalse, result, results_.IceGoverns,
                                               ship_.RuleSet, results_.RuleData.HornFlag);
         if (section.Loc == kSectionInWayOfRecess)
@@ -415,6 +472,7 @@ Outcome ComputationRun::CouplingStep()
     if (!IsSet(results_.StatusFlags(kAskCoupling)))
         return Outcome::Continue;
     Ui().ShowStatusText(QStringLiteral("Compute Coupling"));
+    reachedCoupling_ = true;
     const StockResult& stock = IsSet(results_.IceGoverns) ? results_.StockIceMat : results_.StockNormalMat;
     const bool beam = UsesBeamModel();
     switch (rudder_.eCouplingType) {
@@ -449,6 +507,7 @@ Outcome ComputationRun::FlangeStep(const StockResult& stock, Single bendingDiame
         return Outcome::Partial;
     case kFlangeNoStockDiameter:
         PostErrorLine(QStringLiteral("Coupling computation failed! No rule stock diameter!"));
+        MarkNotCalculable(results_.FlangeResult);
         return Outcome::Partial;
     default:
         PostErrorLine(QStringLiteral("Coupling computation failed!"));
@@ -456,18 +515,34 @@ Outcome ComputationRun::FlangeStep(const StockResult& stock, Single bendingDiame
     }
 }
 
+// The moment at the coupling's level in the solved model of the governing
+// set; false when the level lies outside the model.
+bool ComputationRun::ConeMomentFromBeamModel(Single& M)
+{
+    const ZArray<BeamSpan>& spans = GoverningBeamModel.Spans;
+    const Single z0 = BeamStartZ(rudder_, GoverningBeamModel, results_.AxisZLow);
+    if (FindBeamSpan(spans, z0, rudder_.ZCCMid, kBladeTolerance) == 0)
+        return false;
+    Single V = 0;
+    Single R = 0;
+    BeamResultsAtZ(rudder_.ZCCMid, z0, spans, M, V, R);
+    return true;
+}
+
 Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiameter)
 {
-    // The moment in the coupling comes from this run's beam model only.
+    // The moment in the coupling comes from this run's beam model only. The
+    // rudder types without a model (1 and 3) take none.
     Single M = 0;
+    bool momentKnown = true;
     if (UsesBeamModel()) {
         if (rudder_.ZCCMid == 0) {
             PostErrorLine(QStringLiteral("Zcc at midspan not input: Bending moment in cone coupling not considered!"));
-        } else if (IsSet(results_.StatusFlags(kFlagStockBeamModel))) {
-            Single V = 0;
-            Single R = 0;
-            const Single z0 = BeamStartZ(rudder_, GoverningBeamModel, results_.AxisZLow);
-            BeamResultsAtZ(rudder_.ZCCMid, z0, GoverningBeamModel.Spans, M, V, R);
+        } else if (beamModelSolved_ && GoverningBeamModel.Spans.UBound() > 0) {
+            momentKnown = ConeMomentFromBeamModel(M);
+            if (!momentKnown)
+                PostErrorLine(QStringLiteral("Zcc at midspan outside the beam model: Bending moment in cone coupling "
+                                             "not calculable!"));
         }
     }
     AffectConeKeyRecord(rudder_.Coupling.Cone);
@@ -476,6 +551,8 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
     Integer status = kConeOk;
     ComputeConeCoupling(ship_.RuleSet, rudder_.Coupling.Cone, ship_.Materials, stock.K1, rudder_.iMat,
                         torsionDiameter, 1000 * rudder_.DSto(2), std::fabs(M), results_.ConeResult, status);
+    if (!momentKnown)
+        MarkConeMomentNotCalculable(results_.ConeResult);
     switch (status) {
     case kConeOk:
         return Outcome::Continue;
@@ -487,6 +564,7 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
         return Outcome::Continue;
     case kConeNoStockDiameter:
         PostErrorLine(QStringLiteral("Coupling computation failed! No rule stock diameter!"));
+        MarkNotCalculable(results_.ConeResult);
         return Outcome::Partial;
     default:
         PostErrorLine(QStringLiteral("Coupling computation failed!"));
@@ -499,6 +577,7 @@ Outcome ComputationRun::PintleStep()
     if (!IsSet(results_.StatusFlags(kAskPintles)))
         return Outcome::Continue;
     Ui().ShowStatusText(QStringLiteral("Compute Pintles"));
+    reachedPintles_ = true;
     Integer status = kPintleOk;
     const int count = std::min<int>(rudder_.NbPintles, rudder_.Pintle.UBound());
     for (int i = 1; i <= count; ++i) {
@@ -550,6 +629,13 @@ Outcome ComputationRun::PlatingStep()
         PostErrorLine(QStringLiteral("Blade plating computation failed! No plates!"));
         return Outcome::Partial;
     }
+    // The rule thicknesses would fall to the corrosion addition or be no
+    // number at all; the blade material has been reported already.
+    const QString draughtFault = DraughtFault(ship_);
+    if (!draughtFault.isEmpty())
+        PostErrorLine(draughtFault);
+    if (!draughtFault.isEmpty() || !bladeMaterialUsable_)
+        return Outcome::Partial;
     Ui().ShowStatusText(QStringLiteral("Compute Blade Plating"));
     const Single iceAhead = results_.RuleData.RuleSpeeds.VIceAhead;
     const Single V = ship_.RuleSet == codes::kYachts ? Single(MaxOf(iceAhead, {ship_.AhSpeed})) : iceAhead;
@@ -572,6 +658,43 @@ void ComputationRun::SuccessTail()
     if (IsInlandTug())
         results_.NormalForces.NavCoef = InlandNavCoef(ship_.INRange, ship_.INXRange);
     Ui().DoEvents();
+}
+
+void ComputationRun::MarkSkippedAssessments()
+{
+    if (IsSet(results_.StatusFlags(kAskStock)) && !reachedStock_) {
+        MarkNotCalculable(results_.StockNormalRef);
+        MarkNotCalculable(results_.StockNormalMat);
+        if (iceCase_) {
+            MarkNotCalculable(results_.StockIceRef);
+            MarkNotCalculable(results_.StockIceMat);
+        }
+    }
+    if (IsSet(results_.StatusFlags(kAskSections)) && !reachedSections_)
+        for (int i = 1; i <= results_.SectionResults.UBound(); ++i)
+            MarkNotCalculable(results_.SectionResults(i));
+    if (IsSet(results_.StatusFlags(kAskCoupling)) && !reachedCoupling_) {
+        if (rudder_.eCouplingType == codes::kHorizontalFlange)
+            MarkNotCalculable(results_.FlangeResult);
+        else if (rudder_.eCouplingType == codes::kCone)
+            MarkNotCalculable(results_.ConeResult);
+    }
+    if (IsSet(results_.StatusFlags(kAskPintles)) && !reachedPintles_)
+        for (int i = 1; i <= std::min<int>(rudder_.NbPintles, results_.PintleResults.UBound()); ++i)
+            MarkNotCalculable(results_.PintleResults(i));
+}
+
+// A value that is not a finite number reads as no value at all, or passes
+// any comparison unnoticed. A long list names the first few only, so that
+// the error list keeps the lines before it.
+void ComputationRun::CheckResultsAreFinite()
+{
+    constexpr int kNamed = 10;
+    const QStringList fields = NonFiniteResultFields(results_);
+    for (int i = 0; i < fields.size() && i < kNamed; ++i)
+        PostErrorLine(fields[i] + QStringLiteral(" is not a finite number: not calculable!"));
+    if (fields.size() > kNamed)
+        PostErrorLine(QStringLiteral("%1 more results are not finite numbers: not calculable!").arg(fields.size() - kNamed));
 }
 
 void ShowOutcome(Outcome outcome)
@@ -614,6 +737,10 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
         outcome = run.Steps();
         if (outcome == Outcome::Continue)
             run.SuccessTail();
+        if (outcome == Outcome::Partial)
+            run.MarkSkippedAssessments();
+        if (outcome != Outcome::Failed)
+            run.CheckResultsAreFinite();
     } catch (const std::exception& error) {
         run.AbandonStockStep();
         ReportError(QStringLiteral("RunComputation"), error);

@@ -92,7 +92,7 @@ void ComputeConeCoupling(Long ruleSet, const TY_Cone& cone, const MaterialsRef& 
     r = ConeResult{};
     // The yield moment divides by the stock factor, and a rule stock diameter
     // of 0 would ask for no push-up pressure at all.
-    if (!(dt > 0) || !(ks > 0)) {
+    if (!IsPositiveNumber(dt) || !IsPositiveNumber(ks)) {
         status = kConeNoStockDiameter;
         return;
     }
@@ -139,8 +139,8 @@ void ComputeConeCoupling(Long ruleSet, const TY_Cone& cone, const MaterialsRef& 
         ConePushUpPressure(r, MY / 2, pressureLength, cone.DE, Mb, E, ruleSet2, status, ruleSet);
     }
 
-    r.TaperMinRatio = c / r.TaperMin;
-    r.TaperMaxRatio = c / r.TaperMax;
+    r.TaperMinRatio = CapacityRatio(c, r.TaperMin);
+    r.TaperMaxRatio = DemandRatio(c, r.TaperMax);
 }
 
 void ConePushUpPressure(ConeResult& r, Single M, Single l, Single dE, Single Mb, Single E,

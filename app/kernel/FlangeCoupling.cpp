@@ -146,12 +146,12 @@ void ComputeFlangeCoupling(const TY_Flange& flange, const MaterialsRef& material
     }
     // The bolt formula divides by the stock factor, and a rule stock
     // diameter of 0 would make every bolt pass.
-    if (!(d > 0) || !(ks > 0)) {
+    if (!IsPositiveNumber(d) || !IsPositiveNumber(ks)) {
         status = kFlangeNoStockDiameter;
         return;
     }
 
-    r.BoltCountRatio = 6.0f / Single(n);
+    r.BoltCountRatio = DemandRatio(6.0f, Single(n));
     r.FlangeK1 = MaterialFactorOr1(materials, flange.iMat, ruleSet);
     r.BoltK1 = MaterialFactorOr1(materials, flange.Bolts.iMat, ruleSet);
     const Single kB = r.BoltK1;

@@ -10,6 +10,12 @@
 
 #include <cmath>
 
+// A value a rule can divide by or scale with: a positive, finite number.
+inline bool IsPositiveNumber(Single value)
+{
+    return value > 0 && std::isfinite(value);
+}
+
 // A ratio that cannot be formed where above 1 is not allowable; the stock
 // ratios already use it for a missing stock diameter.
 constexpr Single kRatioNotCalculable = 9999.0f;
@@ -22,7 +28,7 @@ constexpr Single kPushUpNotCalculable = -99999.0f;
 // when the capacity is not a positive number or the quotient is not finite.
 inline Single DemandRatio(Single demand, Single capacity)
 {
-    if (!(capacity > 0) || !std::isfinite(capacity))
+    if (!IsPositiveNumber(capacity))
         return kRatioNotCalculable;
     const Single ratio = demand / capacity;
     return std::isfinite(ratio) ? ratio : kRatioNotCalculable;
@@ -33,7 +39,7 @@ inline Single DemandRatio(Single demand, Single capacity)
 // demand is not a positive number or the quotient is not finite.
 inline Single CapacityRatio(Single capacity, Single demand)
 {
-    if (!(demand > 0) || !std::isfinite(demand))
+    if (!IsPositiveNumber(demand))
         return 0;
     const Single ratio = capacity / demand;
     return std::isfinite(ratio) ? ratio : 0;

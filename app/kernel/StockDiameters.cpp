@@ -38,7 +38,7 @@ void CheckBearing(int b, Long ruleSet, const TY_RudderData& rudder, StockResult&
             check.Pressure = pressure;
             check.Allowable = allowable;
             if (pressure != 0)
-                check.Ratio = allowable / pressure;
+                check.Ratio = CapacityRatio(allowable, pressure);
         }
     }
     if (ruleSet == 0 || ruleSet == 1 || ruleSet == 3)

@@ -7,6 +7,7 @@
 #include "kernel/ComputationDriver.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCResultsFile.h"
+#include "kernel/RuleRatios.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ const QString kSpade = QStringLiteral("yacht_spade_42m.rud");           // type 
 const QString kSpadeCone = QStringLiteral("spade_container_200m.rud");  // type 6, cone coupling
 const QString kSemiSpade = QStringLiteral("semispade_cargo_120m.rud");  // type 4, flange, horn, 2 pintles
 const QString kIceCoaster = QStringLiteral("coaster_3bearing_ice.rud"); // type 2, ice class
+const QString kSemiSpadeCone = QStringLiteral("semispade_bulk_180m.rud"); // type 7, cone coupling
 
 TY_Rudder Loaded(const QString& fixture)
 {
@@ -278,7 +280,8 @@ TEST(ComputationDriver, SecondRunCannotStartWhileOneIsUnderWay)
 // never the program.
 TEST(ComputationDriver, UnexpectedErrorInAStepFailsTheRun)
 {
-    DriverRun run(kSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = -1; }, {kAskSections});
+    // The stock without the beam model, which would refuse the material first.
+    DriverRun run(kSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = -1; }, {kAskStock, kAskSections});
     const Boolean saved = DebugMode;
     DebugMode = kTrue;  // the error trap shows what it caught
     run.Compute();
@@ -348,6 +351,121 @@ TEST(ComputationDriver, ConeKeyFollowsTheLockKeyBeforeTheConeIsComputed)
     }
 }
 
+// Inputs the rule formulas cannot compute with: the run names the input at
+// fault, leaves the checks it prevents not calculable and ends partly.
+TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
+{
+    struct Case {
+        const char* name;
+        QString fixture;
+        std::function<void(TY_Rudder&)> change;
+        QString line;
+        std::function<void(const TY_ResRudder&)> check;
+    };
+    const Case cases[] = {
+        {"user defined profile without its coefficients", kSemiSpade,
+         [](TY_Rudder& p) {
+             p.RudderData.eProfilType = 7;
+             p.RudderData.R2Ahead = 0;
+             p.RudderData.R2Astern = 0;
+         },
+         "Error:  User defined profile: r2 (ahead) must be above 0! Rudder force not computed!",
+         [](const TY_ResRudder& r) {
+             EXPECT_EQ(r.StatusFlags(kFlagForces), kFalse);
+             EXPECT_EQ(r.IceGoverns, kFalse);
+             EXPECT_EQ(r.StockNormalMat.RatioBendDC, kRatioNotCalculable);
+             EXPECT_EQ(r.SectionResults(1).ChecksNormal.Bending(1).Ratio, kRatioNotCalculable);
+             EXPECT_EQ(r.FlangeResult.BoltCountRatio, kRatioNotCalculable);
+             EXPECT_EQ(r.PintleResults(2).DARatio(1), kRatioNotCalculable);
+             EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
+         }},
+        {"cone coupling level above the beam model (90 typed for 9.0)", kSpadeCone,
+         [](TY_Rudder& p) { p.RudderData.ZCCMid = 90; },
+         "Error:  Zcc at midspan outside the beam model: Bending moment in cone coupling not calculable!",
+         [](const TY_ResRudder& r) {
+             EXPECT_EQ(r.ConeResult.PressureRatio, kRatioNotCalculable);
+             EXPECT_EQ(r.ConeResult.PushUpLengthMax, kPushUpNotCalculable);
+             EXPECT_EQ(r.StatusFlags(kFlagPlating), kTrue);
+         }},
+        {"blade material of no known type", kSemiSpade,
+         [](TY_Rudder& p) {
+             p.ShipData.Materials.Reset();
+             p.ShipData.Materials->Add(kMatSteel);
+             CMat* none = p.ShipData.Materials->Add(kMatNone);
+             none->SetYield(235);
+             none->SetYoung(206000);
+             p.RudderData.Blade.Contour.iMat = 2;
+         },
+         "Error:  Blade material 2 is of no known material type! Blade sections and plating not calculable!",
+         [](const TY_ResRudder& r) {
+             EXPECT_GT(r.SectionResults(1).W, 0);
+             EXPECT_EQ(r.SectionResults(1).ChecksNormal.Bending(1).Ratio, kRatioNotCalculable);
+             EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
+             EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
+         }},
+        {"negative draught", kSemiSpade, [](TY_Rudder& p) { p.ShipData.Draught = -7.5f; },
+         "Error:  Draught is negative! Blade plating not calculable!",
+         [](const TY_ResRudder& r) {
+             EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
+             EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
+         }},
+        // A stock material of no type whose tensile strength is 0: its
+        // factor k1 divides by 0.
+        {"stock material without tensile strength", kSpadeCone,
+         [](TY_Rudder& p) {
+             CMat& material = *p.ShipData.Materials.Item(p.RudderData.iMat);
+             material = CMat{};
+             material.SetYield(235);
+             material.SetYoung(206000);
+         },
+         "Error:  StockNormalMat.K1 is not a finite number: not calculable!",
+         [](const TY_ResRudder& r) {
+             EXPECT_EQ(r.StockNormalMat.RatioBendDC, kRatioNotCalculable);
+             EXPECT_EQ(r.ConeResult.PressureRatio, kRatioNotCalculable);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverRun run(c.fixture, c.change);
+        run.Compute();
+        EXPECT_TRUE(run.ui.errorList.contains(c.line)) << qPrintable(run.ui.errorList.join('\n'));
+        EXPECT_EQ(run.Outcome(), kPartial);
+        c.check(run.results);
+    }
+}
+
+// The simplified moment of the force step fails, but the beam model gives
+// the moment at the coupling: the cone is checked with it.
+TEST(ComputationDriver, ConeTakesTheModelMomentWhenOnlyTheSimplifiedMomentFails)
+{
+    DriverRun first(kSemiSpadeCone);
+    first.Compute();
+    const Single moment = first.results.ConeResult.BendingMoment;
+    ASSERT_GT(moment, 0);
+
+    // The lower bearing reaching down to the horn's lower level leaves the
+    // simplified formula no lever.
+    const Single z2 = first.results.AxisZCutLow;
+    DriverRun run(kSemiSpadeCone, [z2](TY_Rudder& p) { p.RudderData.HBear(1) = 2 * (p.RudderData.ZMid(1) - z2); });
+    run.Compute();
+    ASSERT_EQ(run.ui.errorList, QStringList{"Wrong input data for lower bearing! Bending moment not computed!"});
+    EXPECT_EQ(run.results.ConeResult.BendingMoment, moment);
+    EXPECT_EQ(run.Outcome(), kPartial);
+}
+
+// An assessment that takes its loads from the stock step is never run
+// without it; the dialog does not let such a choice through.
+TEST(ComputationDriver, AssessmentsNeedingTheStockLoadsAreRefusedWithoutIt)
+{
+    DriverRun run(kSemiSpade, {}, {kAskSections, kAskPintles, kAskPlating, kUseDirectCalculation});
+    run.Compute();
+    EXPECT_EQ(run.ui.errorList, QStringList{"Error:  Blade Section, Pintles cannot be computed without Stock Diameter, "
+                                            "which gives their loads!"});
+    EXPECT_EQ(run.Outcome(), kFailed);
+    for (int flag = kFlagBladeGeometry; flag <= kFlagSections; ++flag)
+        EXPECT_EQ(run.results.StatusFlags(flag), kFalse) << flag;
+}
+
 TEST(ComputationDriver, HornRudderTypes)
 {
     for (Long type = 0; type <= 12; ++type)
@@ -355,3 +473,4 @@ TEST(ComputationDriver, HornRudderTypes)
 }
 
 } // namespace
+

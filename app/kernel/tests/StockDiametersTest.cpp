@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -162,6 +163,15 @@ TEST_F(StockFixture, BearingPressure)
     EXPECT_EQ(result.BearLow(2).Pressure, 0);
     EXPECT_EQ(result.BearLow(2).Ratio, 0);
     EXPECT_NEAR(result.LenDiaRatio(1), 0.4f / 0.3f, 1e-6f);
+}
+
+// A reaction that is not a number (from a beam model that could not carry
+// the load) gives a pressure that is none and a ratio that does not pass.
+TEST_F(StockFixture, BearingReactionThatIsNoNumberCannotPass)
+{
+    result.ReactLow(1) = std::numeric_limits<Single>::quiet_NaN();
+    Compute();
+    EXPECT_EQ(result.BearLow(1).Ratio, 0);
 }
 
 TEST_F(StockFixture, ClearanceFromTheDiameterInMillimetres)

@@ -1,0 +1,25 @@
+// Inputs that a computation run cannot compute with. Each check returns the
+// error line that names the input at fault, or an empty text when the input
+// can be used. Without these checks the rule formulas would give zeros that
+// read as allowable.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "core/results/TY_ResRudder.h"
+
+#include <QString>
+
+// The rudder force of the normal force set just computed: it must be a
+// positive number in both conditions, or no load of the run is known.
+QString ForceInputFault(const TY_ShipData& ship, const TY_RudderData& rudder, const ForceSet& forces);
+
+// Blade sections, horn sections, coupling and pintles take their loads from
+// the stock step: they cannot be chosen without it.
+QString AssessmentsWithoutLoadsFault(const TY_ResRudder& results);
+
+// The blade material of the section and plating rules: none (index 0) or one
+// of the four material types those rules know.
+QString BladeMaterialFault(const TY_ShipData& ship, const TY_RudderData& rudder);
+
+// The draught enters the plating pressure under a square root.
+QString DraughtFault(const TY_ShipData& ship);
