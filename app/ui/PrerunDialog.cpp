@@ -119,13 +119,27 @@ void FM_Prerun::BoxClicked(int assessment)
     const Boolean saved = BeginUpdating(IsFillingControls);
     const bool ticked = Box(assessment)->isChecked();
     if (assessment >= kBladeSection) {
-        // Sections, horn, coupling and pintles need the stock's forces.
-        Follow(kStockDiameter, ticked);
+        // Sections, horn, coupling and pintles need the stock's loads: the
+        // stock stays ticked while one of them still needs it.
+        if (ticked || !AnyNeedsStockLoads())
+            Follow(kStockDiameter, ticked);
     } else if (assessment == kBladePlating && Project.ShipData.RuleSet != codes::kCsrBulk) {
         Follow(kStockDiameter, ticked);
         Follow(kPintles, ticked);
     }
+    // Nothing that needs the stock's loads stays ticked without the stock.
+    if (!Box(kStockDiameter)->isChecked())
+        for (int i = kBladeSection; i <= kPintles; ++i)
+            Follow(i, false);
     IsFillingControls = saved;
+}
+
+bool FM_Prerun::AnyNeedsStockLoads() const
+{
+    for (int i = kBladeSection; i <= kPintles; ++i)
+        if (Box(i)->isChecked())
+            return true;
+    return false;
 }
 
 void FM_Prerun::Follow(int assessment, bool ticked)

@@ -32,6 +32,7 @@ private:
     // A box follows another only where it may be chosen.
     void Follow(int assessment, bool ticked);
     bool AnyTicked() const;
+    bool AnyNeedsStockLoads() const;
 
     std::array<QCheckBox*, kBoxCount + 1> boxes_{};  // boxes 1 to 6
     QLabel* scopeWarning_ = nullptr;

@@ -158,6 +158,23 @@ TEST_F(PrerunDialogTest, TickingFollowsTheRules)
     EXPECT_EQ(Ticks(dialog), "010000");
 }
 
+// The assessments that take their loads from the stock never stay ticked
+// without it, and the stock stays while one of them needs it.
+TEST_F(PrerunDialogTest, UntickingTheStockUnticksWhatNeedsItsLoads)
+{
+    FM_Prerun dialog(window.get());
+    dialog.CheckAll(true);
+    EXPECT_EQ(Ticks(dialog), "111111");
+    dialog.Box(FM_Prerun::kHornSection)->setChecked(false);
+    EXPECT_EQ(Ticks(dialog), "111011");
+    dialog.Box(FM_Prerun::kStockDiameter)->setChecked(false);
+    EXPECT_EQ(Ticks(dialog), "010000");
+
+    dialog.Box(FM_Prerun::kBladeSection)->setChecked(true);
+    dialog.Box(FM_Prerun::kBladePlating)->setChecked(false);
+    EXPECT_EQ(Ticks(dialog), "000000");
+}
+
 TEST_F(PrerunDialogTest, OnlyCouplingAlsoAsksForTheStock)
 {
     WithRunDialog([](FM_Prerun* dialog) {
