@@ -2,6 +2,8 @@
 
 #include "CodeTables.h"
 #include "Dll_Ledrin.h"
+#include "Messages.h"
+#include "ValueBounds.h"
 
 #include <QFile>
 
@@ -141,6 +143,32 @@ void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder)
     MapContour(legacy, data.Blade.Contour);
 }
 
+QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
+{
+    QStringList warnings;
+    const auto clear = [&warnings](const QString& what, Single& value, const ValueRange& range) {
+        if (range.Contains(value))
+            return;
+        warnings << QStringLiteral("%1 %2 is outside %3; it is set to 0.").arg(what).arg(double(value)).arg(range.Text());
+        value = 0;
+    };
+    TY_ShipData& ship = rudder.ShipData;
+    TY_RudderData& data = rudder.RudderData;
+    clear(QStringLiteral("the ship length"), ship.Length, bounds::kMetres);
+    clear(QStringLiteral("the draught"), ship.Draught, bounds::kDraught);
+    clear(QStringLiteral("the stock axis X"), data.X, bounds::kLevel);
+    for (int b = 1; b <= 2; ++b) {
+        clear(QStringLiteral("the length of stock bearing %1").arg(b), data.HBear(b), bounds::kMetres);
+        clear(QStringLiteral("the level of stock bearing %1").arg(b), data.ZMid(b), bounds::kLevel);
+    }
+    ZArray<TY_PointUV>& nodes = data.Blade.Contour.Nodes;
+    for (int i = 1; i <= nodes.UBound(); ++i) {
+        clear(QStringLiteral("u of blade contour node %1").arg(i), nodes(i).u, bounds::kLevel);
+        clear(QStringLiteral("v of blade contour node %1").arg(i), nodes(i).v, bounds::kLevel);
+    }
+    return warnings;
+}
+
 LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder)
 {
     auto legacy = std::make_unique<LegacyRudderRecord>();
@@ -150,7 +178,10 @@ LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder)
     dll::importrudder(name.constData(), legacy.get(), &status);
 
     const auto result = static_cast<LegacyImportStatus>(status);
-    if (result != LegacyImportStatus::FileMissing)
+    if (result != LegacyImportStatus::FileMissing) {
         MapLegacyRecord(*legacy, rudder);
+        for (const QString& warning : ClearValuesOutOfRange(rudder))
+            PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
+    }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "TY_Rudder.h"
 
 #include <QString>
+#include <QStringList>
 
 // Imports the file into the project record and returns the library's status.
 // - Done: the project was read and mapped.
@@ -24,3 +25,8 @@ LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder);
 // stock and blade materials and the blade contour (at most 20 nodes, closed
 // by a copy of its first node).
 void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder);
+
+// The mapped values that no rudder can have (a negative draught, a bearing or
+// a contour node kilometres away) are damaged: each is set to 0, and a
+// warning line for the error list names it. The data file would refuse them.
+QStringList ClearValuesOutOfRange(TY_Rudder& rudder);

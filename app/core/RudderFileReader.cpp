@@ -1,6 +1,7 @@
 #include "RudderFileReader.h"
 
 #include "RudderFileFormat.h"
+#include "ValueBounds.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,6 +16,7 @@ namespace {
 // current-row fields are 16-bit.
 constexpr int kMaxCount = 32767;
 constexpr int kMaxPintles = 3;
+
 
 QString Quoted(std::string_view text)
 {
@@ -93,6 +95,14 @@ public:
         return Long(value);
     }
 
+    // A length, bearing size, stock diameter or opening in metres.
+    Single Metres(size_t k) const { return Bounded(k, bounds::kMetres); }
+    // A level or coordinate in metres, either side of its origin.
+    Single Level(size_t k) const { return Bounded(k, bounds::kLevel); }
+    // A thickness or diameter in millimetres.
+    Single Millimetres(size_t k) const { return Bounded(k, bounds::kMillimetres); }
+    Single Draught(size_t k) const { return Bounded(k, bounds::kDraught); }
+
     Boolean Flag(size_t k) const { return ToBoolean(Number(k) != 0); }
 
     int Count(size_t k, int maximum) const
@@ -112,13 +122,21 @@ public:
         return index;
     }
 
-    TY_PointUV Point() const { return {Real(1), Real(2)}; }
+    TY_PointUV Point() const { return {Level(1), Level(2)}; }
 
     int LineNumber() const { return number_; }
 
     [[noreturn]] void Fail(const QString& reason) const { reader_.Fail(number_, reason); }
 
 private:
+    Single Bounded(size_t k, const ValueRange& range) const
+    {
+        const Single value = Real(k);
+        if (!range.Contains(value))
+            Fail(QStringLiteral("value %1 of %2 is %3, outside %4").arg(k).arg(what_).arg(double(value)).arg(range.Text()));
+        return value;
+    }
+
     const RudderFileReader& reader_;
     std::vector<Token> tokens_;
     int number_;
@@ -247,8 +265,8 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.RuleSet = rules.Code(2);
 
     const ValueLine dimensions = ExpectValues(QStringLiteral("the main dimensions"), 4);
-    ship.Length = dimensions.Real(1);
-    ship.Draught = dimensions.Real(2);
+    ship.Length = dimensions.Metres(1);
+    ship.Draught = dimensions.Draught(2);
     ship.AhSpeed = dimensions.Real(3);
     ship.AsSpeed = dimensions.Real(4);
 
@@ -287,6 +305,7 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
         material->SetBWCoef(line.Real(4));
         material->SetTensile(line.Real(5));
     }
+    materialCount_ = ship.Materials.Count();
 
     const ValueLine bounds = ExpectValues(QStringLiteral("the graphical bounds"), 2);
     ship.GrHeight = bounds.Real(1);
@@ -319,6 +338,7 @@ void RudderFileReader::ReadRudderSections(TY_RudderData& rudder, Single version,
         if (seen.count(id) == 0)
             Fail(lineNumber_, QStringLiteral("the section %1 is missing").arg(HeaderName(id)));
     CutDanglingLinks(rudder);
+    ClearMissingMaterials();
 }
 
 void RudderFileReader::ReadSection(long id, TY_RudderData& rudder, Long ruleSet)
@@ -380,9 +400,9 @@ void RudderFileReader::ReadMain(TY_RudderData& rudder)
 void RudderFileReader::ReadBladeGeometry(TY_BladeContour& contour)
 {
     const ValueLine first = ExpectValues(QStringLiteral("the blade material line"), 3);
-    contour.iMat = first.Index(1);
-    contour.ZCutLow = first.Real(2);
-    contour.ZCutUp = first.Real(3);
+    ReadMaterial(first, 1, QStringLiteral("the blade material"), contour.iMat);
+    contour.ZCutLow = first.Level(2);
+    contour.ZCutUp = first.Level(3);
 
     std::vector<TY_PointUV> nodes;
     std::string_view line;
@@ -413,7 +433,7 @@ void RudderFileReader::ReadStiffening(TY_Blade& blade)
             values.Fail(what + QStringLiteral(" has fewer than 3 values"));
         TY_Stiffener stiffener;
         stiffener.Orientation = values.Code(1);
-        stiffener.Position = values.Real(2);
+        stiffener.Position = values.Level(2);
         stiffener.Angle = values.Real(3);
         stiffeners.push_back(stiffener);
     }
@@ -438,9 +458,9 @@ void RudderFileReader::ReadReinforcement()
         TY_Plate plate;
         plate.CG = values.Point();
         plate.ReinfType1 = values.Code(3);
-        plate.Thick1 = values.Real(4);
+        plate.Thick1 = values.Millimetres(4);
         plate.ReinfType2 = values.Code(5);
-        plate.Thick2 = values.Real(6);
+        plate.Thick2 = values.Millimetres(6);
         if (version_ < 0.0102f) {
             plate.ReinfType1 = ConvertedReinforcement(plate.ReinfType1);
             plate.ReinfType2 = ConvertedReinforcement(plate.ReinfType2);
@@ -476,7 +496,7 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
         SetText(section.Name, ExpectText(name + QStringLiteral(": its name")).toStdU16String());
         const ValueLine level = ExpectValues(name + QStringLiteral(": its location"), 2);
         section.Loc = level.Code(1);
-        section.z = level.Real(2);
+        section.z = level.Level(2);
 
         ReadPoints(section.Nodes, name + QStringLiteral(" node"));
         const int nodes = section.Nodes.UBound();
@@ -486,7 +506,7 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
         }
         for (int k = 1; k < nodes; ++k) {
             const ValueLine segment = ExpectValues(name + QStringLiteral(" segment %1").arg(k), 2);
-            section.Thick(k) = segment.Real(1);
+            section.Thick(k) = segment.Millimetres(1);
             section.Sym(k) = segment.Flag(2);
         }
 
@@ -498,9 +518,9 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
         }
         for (int k = 1; k <= webs; ++k) {
             const ValueLine web = ExpectValues(name + QStringLiteral(" web %1").arg(k), 3);
-            section.WebPos(k) = web.Real(1);
-            section.WebThick(k) = web.Real(2);
-            section.WebHole(k) = web.Real(3);
+            section.WebPos(k) = web.Level(1);
+            section.WebThick(k) = web.Millimetres(2);
+            section.WebHole(k) = web.Metres(3);
         }
     }
 }
@@ -508,21 +528,21 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
 void RudderFileReader::ReadStock(TY_RudderData& rudder)
 {
     const ValueLine stock = ExpectValues(QStringLiteral("the stock line"), 7);
-    rudder.X = stock.Real(1);
-    rudder.iMat = stock.Index(2);
-    rudder.DSto(1) = stock.Real(3);
-    rudder.DSto(2) = stock.Real(4);
-    rudder.ZMid(1) = stock.Real(5);
-    rudder.ZMid(2) = stock.Real(6);
+    rudder.X = stock.Level(1);
+    ReadMaterial(stock, 2, QStringLiteral("the stock material"), rudder.iMat);
+    rudder.DSto(1) = stock.Metres(3);
+    rudder.DSto(2) = stock.Metres(4);
+    rudder.ZMid(1) = stock.Level(5);
+    rudder.ZMid(2) = stock.Level(6);
     // The cone coupling level came with 0.16.
     if (version_ >= 0.16f)
-        rudder.ZCCMid = stock.Real(7);
+        rudder.ZCCMid = stock.Level(7);
 
     const ValueLine bearings = ExpectValues(QStringLiteral("the stock bearing line"), 5);
-    rudder.HBear(1) = bearings.Real(1);
-    rudder.HBear(2) = bearings.Real(2);
-    rudder.DiBear(1) = bearings.Real(3);
-    rudder.DiBear(2) = bearings.Real(4);
+    rudder.HBear(1) = bearings.Metres(1);
+    rudder.HBear(2) = bearings.Metres(2);
+    rudder.DiBear(1) = bearings.Metres(3);
+    rudder.DiBear(2) = bearings.Metres(4);
     rudder.BearMat = bearings.Code(5);
 
     // The shaft line ends the section; older files may stop before it.
@@ -542,11 +562,11 @@ void RudderFileReader::ReadStock(TY_RudderData& rudder)
 void RudderFileReader::ReadHornSections(TY_HornData& horn)
 {
     const ValueLine first = ExpectValues(QStringLiteral("the horn line"), 4);
-    horn.ZMidHornLow = first.Real(1);
+    horn.ZMidHornLow = first.Level(1);
     // Up to 0.0103 the line had no upper horn level.
     const size_t shift = version_ <= 0.0103f ? 0 : 1;
     if (shift == 1)
-        horn.ZMidHornUp = first.Real(2);
+        horn.ZMidHornUp = first.Level(2);
     horn.d = first.Real(2 + shift);
     horn.e = first.Real(3 + shift);
 
@@ -559,17 +579,17 @@ void RudderFileReader::ReadHornSections(TY_HornData& horn)
         const QString name = QStringLiteral("horizontal horn section %1").arg(s);
         SetText(section.Name, ExpectText(name + QStringLiteral(": its name")).toStdU16String());
         const ValueLine values = ExpectValues(name + QStringLiteral(": its location"), 4);
-        section.iMat = values.Index(1);
-        section.ZLoc = values.Real(2);
+        ReadMaterial(values, 1, name + QStringLiteral(": its material"), section.iMat);
+        section.ZLoc = values.Level(2);
         section.HornSecValue3 = values.Real(3);
-        section.XOrigin = values.Real(4);
+        section.XOrigin = values.Level(4);
 
         ReadPoints(section.Nodes, name + QStringLiteral(" node"));
         const int nodes = section.Nodes.UBound();
         if (nodes > 1)
             section.Thick.ReDim(1, nodes - 1);
         for (int k = 1; k < nodes; ++k)
-            section.Thick(k) = ExpectValues(name + QStringLiteral(" segment %1").arg(k), 1).Real(1);
+            section.Thick(k) = ExpectValues(name + QStringLiteral(" segment %1").arg(k), 1).Millimetres(1);
 
         const int webs = ExpectValues(name + QStringLiteral(": the number of webs"), 1).Count(1, kMaxCount);
         if (webs > 0) {
@@ -578,8 +598,8 @@ void RudderFileReader::ReadHornSections(TY_HornData& horn)
         }
         for (int k = 1; k <= webs; ++k) {
             const ValueLine web = ExpectValues(name + QStringLiteral(" web %1").arg(k), 2);
-            section.WebPos(k) = web.Real(1);
-            section.WebThick(k) = web.Real(2);
+            section.WebPos(k) = web.Level(1);
+            section.WebThick(k) = web.Millimetres(2);
         }
     }
 
@@ -592,8 +612,8 @@ void RudderFileReader::ReadHornSections(TY_HornData& horn)
         const QString name = QStringLiteral("vertical horn section %1").arg(s);
         SetText(section.Name, ExpectText(name + QStringLiteral(": its name")).toStdU16String());
         const ValueLine values = ExpectValues(name + QStringLiteral(": its location"), 2);
-        section.iMat = values.Index(1);
-        section.ZLoc = values.Real(2);
+        ReadMaterial(values, 1, name + QStringLiteral(": its material"), section.iMat);
+        section.ZLoc = values.Level(2);
         ReadPoints(section.Webs, name + QStringLiteral(" web"));
         ReadPoints(section.Nodes, name + QStringLiteral(" node"));
     }
@@ -702,24 +722,24 @@ void RudderFileReader::ReadCoupling(TY_RudderData& rudder, Long ruleSet)
 
     TY_Cone& cone = rudder.Coupling.Cone;
     const ValueLine values = ExpectValues(QStringLiteral("the cone coupling line"), 15);
-    cone.iMAt = values.Index(1);
+    ReadMaterial(values, 1, QStringLiteral("the cone coupling material"), cone.iMAt);
     cone.WithLockKey = values.Flag(2);
-    cone.DStoCou = values.Real(3);
-    cone.Tn = values.Real(4);
-    cone.Ts = values.Real(5);
-    cone.D0 = values.Real(6);
-    cone.Dg = values.Real(7);
-    cone.Dn = values.Real(8);
-    cone.DE = values.Real(9);
+    cone.DStoCou = values.Millimetres(3);
+    cone.Tn = values.Millimetres(4);
+    cone.Ts = values.Millimetres(5);
+    cone.D0 = values.Millimetres(6);
+    cone.Dg = values.Millimetres(7);
+    cone.Dn = values.Millimetres(8);
+    cone.DE = values.Millimetres(9);
     cone.WithKey = values.Flag(10);
     cone.MF = values.Real(11);
     cone.MT = values.Real(12);
-    cone.iKeyMat = values.Index(13);
+    ReadMaterial(values, 13, QStringLiteral("the key material"), cone.iKeyMat);
     // ti came with 0.18 under the inland rules, 0.17 otherwise; lc with 0.2.
     // Before them both took the value of Ts.
     const Single tiVersion = ruleSet == 1 ? 0.18f : 0.17f;
-    cone.ti = version_ < tiVersion ? cone.Ts : values.Real(14);
-    cone.lc = version_ < 0.2f ? cone.Ts : values.Real(15);
+    cone.ti = version_ < tiVersion ? cone.Ts : values.Millimetres(14);
+    cone.lc = version_ < 0.2f ? cone.Ts : values.Millimetres(15);
 }
 
 void RudderFileReader::ReadFlange(TY_Flange& flange)
@@ -727,20 +747,20 @@ void RudderFileReader::ReadFlange(TY_Flange& flange)
     // Welded came with 0.0097; before it the bolt diameter was in metres.
     const bool oldFlange = version_ < 0.0097f;
     const ValueLine values = ExpectValues(QStringLiteral("the flange line"), 4);
-    flange.iMat = values.Index(1);
+    ReadMaterial(values, 1, QStringLiteral("the flange material"), flange.iMat);
     flange.WithLockKey = values.Flag(2);
     flange.IsCircular = values.Flag(3);
     if (!oldFlange)
         flange.Welded = values.Flag(4);
     if (flange.IsCircular)
-        flange.FlangeDia = ExpectValues(QStringLiteral("the flange diameter"), 1).Real(1);
+        flange.FlangeDia = ExpectValues(QStringLiteral("the flange diameter"), 1).Metres(1);
     else
         ReadPoints(flange.FlangeNodes, QStringLiteral("flange node"));
 
     TY_Bolts& bolts = flange.Bolts;
     const ValueLine boltLine = ExpectValues(QStringLiteral("the bolt line"), 3);
-    bolts.iMat = boltLine.Index(1);
-    bolts.DiaB = boltLine.Real(2);
+    ReadMaterial(boltLine, 1, QStringLiteral("the bolt material"), bolts.iMat);
+    bolts.DiaB = boltLine.Millimetres(2);
     if (oldFlange)
         bolts.DiaB *= 1000;
     const int count = boltLine.Count(3, kMaxCount);
@@ -765,22 +785,44 @@ void RudderFileReader::ReadPintles(TY_RudderData& rudder)
     for (int i = 1; i <= count; ++i) {
         const ValueLine values = ExpectValues(QStringLiteral("pintle %1").arg(i), 12);
         TY_Pintle& pintle = rudder.Pintle(i);
-        pintle.PintleDia = values.Real(1);
-        pintle.PintleMat = values.Index(2);
-        pintle.hm = values.Real(3);
+        const QString name = QStringLiteral("pintle %1").arg(i);
+        pintle.PintleDia = values.Millimetres(1);
+        ReadMaterial(values, 2, name + QStringLiteral(": its material"), pintle.PintleMat);
+        pintle.hm = values.Millimetres(3);
         pintle.PintleBearMat = values.Code(4);
-        pintle.dU = values.Real(5);
-        pintle.tS = values.Real(6);
-        pintle.d0 = values.Real(7);
-        pintle.dG = values.Real(8);
-        pintle.dOuter = values.Real(9);
-        pintle.GudgeonMat = values.Index(10);
+        pintle.dU = values.Millimetres(5);
+        pintle.tS = values.Millimetres(6);
+        pintle.d0 = values.Millimetres(7);
+        pintle.dG = values.Millimetres(8);
+        pintle.dOuter = values.Millimetres(9);
+        ReadMaterial(values, 10, name + QStringLiteral(": its gudgeon material"), pintle.GudgeonMat);
         // ti came with 0.18 and lc with 0.2; before them both took tS. The
         // pintle diameter is dU before 0.15 and wherever it is missing.
-        pintle.ti = version_ < 0.18f ? pintle.tS : values.Real(11);
-        pintle.lc = version_ < 0.2f ? pintle.tS : values.Real(12);
+        pintle.ti = version_ < 0.18f ? pintle.tS : values.Millimetres(11);
+        pintle.lc = version_ < 0.2f ? pintle.tS : values.Millimetres(12);
         if (version_ < 0.15f || pintle.PintleDia == 0)
             pintle.PintleDia = pintle.dU;
+    }
+}
+
+void RudderFileReader::ReadMaterial(const ValueLine& values, size_t k, const QString& what, Long& material)
+{
+    material = values.Index(k);
+    materialRefs_.push_back({values.LineNumber(), what, &material});
+}
+
+void RudderFileReader::ClearMissingMaterials()
+{
+    // A material number beyond the list would be taken silently as no
+    // material; it is cleared, and said so, as a dangling link is cut.
+    for (const MaterialRef& ref : materialRefs_) {
+        if (*ref.material <= materialCount_)
+            continue;
+        warnings_ << QStringLiteral("line %1: %2 names material %3, which does not exist; the material is cleared.")
+                         .arg(ref.line)
+                         .arg(ref.what)
+                         .arg(*ref.material);
+        *ref.material = 0;
     }
 }
 

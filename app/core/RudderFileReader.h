@@ -8,7 +8,9 @@
 //
 // Older data versions are converted as they are read (see the comments at
 // each conversion). A link of the direct-calculation data to a section that
-// does not exist is cut, with a warning.
+// does not exist is cut, and a material number that names no material is
+// cleared, each with a warning. Values no rudder can have (a negative or
+// enormous length, thickness or diameter, a negative draught) are refused.
 #pragma once
 
 #include "RecordTypes.h"
@@ -49,7 +51,8 @@ public:
     const ZArray<TY_Plate>& StoredPlates() const { return storedPlates_; }
 
     // Warnings about links that were cut because their section does not
-    // exist, for the error list.
+    // exist and material numbers cleared because they name no material, for
+    // the error list.
     const QStringList& Warnings() const { return warnings_; }
 
 private:
@@ -63,6 +66,14 @@ private:
         Long* idSec = nullptr;
         Boolean* isLink = nullptr;
         bool horn = false;  // a horizontal horn section, else a blade section
+    };
+
+    // A material number of the scratch record, checked against the list of
+    // materials at the end.
+    struct MaterialRef {
+        int line = 0;
+        QString what;
+        Long* material = nullptr;
     };
 
     bool ReadDataLine(std::string_view& line);
@@ -91,6 +102,8 @@ private:
     void ReadPintles(TY_RudderData& rudder);
     void ReadPoints(ZArray<TY_PointUV>& points, const QString& what);
     void CutDanglingLinks(const TY_RudderData& rudder);
+    void ReadMaterial(const ValueLine& values, size_t k, const QString& what, Long& material);
+    void ClearMissingMaterials();
 
     std::vector<std::string_view> lines_;
     size_t next_ = 0;      // index of the next line to read
@@ -99,5 +112,7 @@ private:
     std::vector<QByteArray> headers_;  // the header texts of the rudder sections
     ZArray<TY_Plate> storedPlates_;
     std::vector<PendingLink> pending_;
+    std::vector<MaterialRef> materialRefs_;
+    Long materialCount_ = 0;
     QStringList warnings_;
 };

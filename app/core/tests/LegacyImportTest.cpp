@@ -163,6 +163,33 @@ TEST(LegacyMapping, ShipDataAndStockPosition)
     EXPECT_EQ(data.eProfilType, 5);
 }
 
+// Values no rudder can have would make a data file that the program refuses
+// to read back: the import sets each to 0 and names it.
+TEST(LegacyMapping, ValuesNoRudderCanHaveAreClearedAndNamed)
+{
+    auto legacy = ZeroRecord();
+    legacy->GeneralReal(1) = 120.5f;
+    legacy->GeneralReal(6) = -5.0f;
+    legacy->StockReal(1) = 22001.0f;
+    legacy->BearingReal(1) = 2.0f;
+    legacy->BearingReal(2) = 5.0f;
+    legacy->ContourCount = 2;
+    legacy->Contour(2, 1) = 5000.0f;
+    legacy->Contour(2, 2) = 3.0f;
+
+    TY_Rudder rudder = NewProject();
+    MapLegacyRecord(*legacy, rudder);
+    const QStringList warnings = ClearValuesOutOfRange(rudder);
+    EXPECT_EQ(warnings, (QStringList{"the draught -5 is outside 0 to 100 m; it is set to 0.",
+                                     "the stock axis X 22001 is outside -1000 to 1000 m; it is set to 0.",
+                                     "u of blade contour node 2 5000 is outside -1000 to 1000 m; it is set to 0."}));
+    EXPECT_EQ(rudder.ShipData.Draught, 0);
+    EXPECT_EQ(rudder.RudderData.X, 0);
+    EXPECT_EQ(rudder.RudderData.Blade.Contour.Nodes(2), (TY_PointUV{0, 3}));
+    EXPECT_EQ(rudder.ShipData.Length, 120.5f);
+    EXPECT_EQ(rudder.RudderData.ZMid(2), 7.5f);
+}
+
 TEST(LegacyMapping, ContourIsClosedAndHoldsAtMostTwentyNodes)
 {
     const struct {

@@ -114,6 +114,7 @@ void ExpectRefused(const QString& path, const QString& reasonPart, const std::st
 struct MiniFile {
     std::string version = " .2 ";
     std::string rules = "-1 \t 0 ";
+    std::string dimensions = " 100 \t 5 \t 12 \t 6 \t$";
     std::string notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 1.5 \t-1 ";
     std::string types = " 6 \t 1 \t 1 \t 1 ";
     std::string bladeMaterial = " 1 \t 0 \t 0 ";
@@ -137,7 +138,7 @@ struct MiniFile {
             "------------------ ZODOZE ------------------", "*",
             "------------------ VERSION ------------------", version,
             "------------------ BASIC SHIP DATA ------------------", "*", "Mini", "Builder", "Job",
-            rules, " 100 \t 5 \t 12 \t 6 \t$", notations, " 1 ", " 1 \t 235 \t 206000 \t-9999999 \t 400 ",
+            rules, dimensions, notations, " 1 ", " 1 \t 235 \t 206000 \t-9999999 \t 400 ",
             " 5 \t 3 "};
         const auto section = [&](const char* name, const std::vector<std::string>& body) {
             lines.push_back(std::string("------------------ ") + name + " ------------------");
@@ -576,6 +577,29 @@ TEST_F(RudderFileTest, CommentsAndSectionOrderDoNotMatter)
     }
 }
 
+// A material number beyond the project's materials would be taken as no
+// material without a word: it is cleared, with a warning naming it.
+TEST_F(RudderFileTest, AMaterialNumberThatNamesNoMaterialIsCleared)
+{
+    MiniFile file;
+    file.stock = " 1 \t 3 \t .3 \t .25 \t 3.5 \t 5 \t 3.2 ";
+    file.coupling[5] = " 2 \t 40 \t 1 ";
+    file.pintles[1] = " 150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 4 \t 210  220 ";
+    FakeUi ui;
+    TY_Rudder project;
+    ASSERT_GT(Open(file.Bytes(), project), 0.0f);
+    const TY_RudderData& r = project.RudderData;
+    EXPECT_EQ(r.iMat, 0);
+    EXPECT_EQ(r.Coupling.Flange.Bolts.iMat, 0);
+    EXPECT_EQ(r.Pintle(1).GudgeonMat, 0);
+    EXPECT_EQ(r.Coupling.Flange.iMat, 1);
+    EXPECT_EQ(r.Pintle(1).PintleMat, 1);
+    ASSERT_EQ(ui.errorList.size(), 3) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList[0].contains("the stock material names material 3, which does not exist"));
+    EXPECT_TRUE(ui.errorList[1].contains("the bolt material names material 2"));
+    EXPECT_TRUE(ui.errorList[2].contains("pintle 1: its gudgeon material names material 4"));
+}
+
 TEST_F(RudderFileTest, ALinkToAMissingSectionIsCut)
 {
     MiniFile file;
@@ -634,6 +658,19 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
          "appears twice"},
         {"header in place of values", [](MiniFile& f) { f.types = "------------------ OTHER ------------------"; },
          "a section header stands where the rudder type line is expected"},
+        // Values no rudder can have.
+        {"negative draught", [](MiniFile& f) { f.dimensions = " 100 \t-5 \t 12 \t 6 \t$"; },
+         "value 2 of the main dimensions is -5, outside 0 to 100 m"},
+        {"stock diameter of kilometres", [](MiniFile& f) { f.stock = " 1 \t 1 \t 3000 \t .25 \t 3.5 \t 5 \t 3.2 "; },
+         "value 3 of the stock line is 3000, outside 0 to 1000 m"},
+        {"web thicker than any ship",
+         [](MiniFile& f) {
+             f.sections = {" 1 ", "S1", " 2 \t 1 ", " 2 ", " 0 \t 0 ", " 1 \t .1 ", " 10 \t 0 ", " 1 ", " .5 \t 1E+38 \t 0 "};
+         },
+         "value 2 of blade section 1 web 1 is 1e+38, outside 0 to 10000 mm"},
+        {"negative pintle diameter",
+         [](MiniFile& f) { f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 "; },
+         "value 1 of pintle 1 is -150, outside 0 to 10000 mm"},
     };
     for (const Case& c : cases) {
         MiniFile file;

@@ -1,0 +1,34 @@
+// The ranges outside which a value is one no rudder can have. They lie far
+// beyond any ship, so that only damaged values fall outside them; where a
+// project enters the program (a data file, a DOS-era import) such a value is
+// refused before a computation could turn it into a result that passes.
+#pragma once
+
+#include <QString>
+
+struct ValueRange {
+    double low;
+    double high;
+    const char* unit;
+
+    // False for a value that is not a number.
+    bool Contains(double value) const { return value >= low && value <= high; }
+    // "0 to 1000 m"
+    QString Text() const
+    {
+        return QStringLiteral("%1 to %2 %3").arg(low).arg(high).arg(QLatin1String(unit));
+    }
+};
+
+namespace bounds {
+
+// A length, bearing size, stock diameter or opening in metres: up to 1 km.
+inline constexpr ValueRange kMetres{0, 1000, "m"};
+// A level or coordinate in metres, either side of its origin.
+inline constexpr ValueRange kLevel{-1000, 1000, "m"};
+// A thickness or diameter in millimetres: up to 10 m.
+inline constexpr ValueRange kMillimetres{0, 10000, "mm"};
+// The draught: up to 100 m.
+inline constexpr ValueRange kDraught{0, 100, "m"};
+
+}  // namespace bounds
