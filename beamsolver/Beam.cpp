@@ -51,7 +51,7 @@ int16_t SolveBeam(BeamInput& input)
     if (model.Elements.empty() || !SpringColumnsInModel(model.Nodes))
         return 0;
 
-    Matrix stiffness = AssembleStiffness(model.Elements);
+    SkylineMatrix stiffness = AssembleStiffness(model);
     Vector loads = AssembleLoads(model.Elements);
     const std::optional<Vector> displacements =
         ApplySupportsAndSolve(model.Nodes, stiffness, loads);

@@ -1,29 +1,24 @@
 #include "BeamAssembly.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace stavik {
 
-Matrix ElementStiffness(const BeamElement& element)
+ElementMatrix ElementStiffness(const BeamElement& element)
 {
     const double length = element.Length;
     const double d = element.EI / length;
     const double e = d / length;
     const double c = e / length;
-    const double values[4][4] = {
+    return {{
         {12 * c, 6 * e, -12 * c, 6 * e},
         {6 * e, 4 * d, -6 * e, 2 * d},
         {-12 * c, -6 * e, 12 * c, -6 * e},
         {6 * e, 2 * d, -6 * e, 4 * d},
-    };
-    Matrix k(4, 4);
-    for (size_t r = 0; r < 4; ++r)
-        for (size_t col = 0; col < 4; ++col)
-            k[r][col] = values[r][col];
-    return k;
+    }};
 }
 
-Vector FixedEndForces(const BeamElement& element)
+ElementVector FixedEndForces(const BeamElement& element)
 {
     const double qs = element.LoadStart;
     const double qe = element.LoadEnd;
@@ -37,20 +32,56 @@ Vector FixedEndForces(const BeamElement& element)
     };
 }
 
-Matrix AssembleStiffness(const std::vector<BeamElement>& elements)
+namespace {
+
+// The first row of each column that may be non-zero: an element couples its
+// four degrees of freedom, a spring its node's displacement with its column.
+// Only the entries on and above the diagonal are ever read.
+std::vector<size_t> StiffnessProfile(const BeamModel& model)
 {
-    const size_t n = 2 * elements.size() + 2;
-    Matrix k(n, n);
-    for (size_t i = 0; i < elements.size(); ++i)
-        AddBlock(k, ElementStiffness(elements[i]), 4, 2 * i);
+    std::vector<size_t> firstRows(2 * model.Nodes.size());
+    for (size_t column = 0; column < firstRows.size(); ++column)
+        firstRows[column] = column;
+    for (size_t i = 0; i < model.Elements.size(); ++i) {
+        for (size_t column = 2 * i; column < 2 * i + 4; ++column)
+            firstRows[column] = std::min(firstRows[column], 2 * i);
+    }
+    for (size_t node = 0; node < model.Nodes.size(); ++node) {
+        const BeamNode& support = model.Nodes[node];
+        if (support.SupportType != kSupportSprung)
+            continue;
+        const size_t row = 2 * node;
+        for (const Long dof : {support.Dof1, support.Dof2}) {
+            const size_t column = size_t(dof);
+            firstRows[column] = std::min(firstRows[column], row);
+        }
+    }
+    return firstRows;
+}
+
+}  // namespace
+
+SkylineMatrix AssembleStiffness(const BeamModel& model)
+{
+    SkylineMatrix k(StiffnessProfile(model));
+    for (size_t i = 0; i < model.Elements.size(); ++i) {
+        const ElementMatrix block = ElementStiffness(model.Elements[i]);
+        const size_t offset = 2 * i;
+        for (size_t r = 0; r < 4; ++r)
+            for (size_t c = r; c < 4; ++c)
+                k.At(offset + r, offset + c) += block[r][c];
+    }
     return k;
 }
 
 Vector AssembleLoads(const std::vector<BeamElement>& elements)
 {
     Vector f(2 * elements.size() + 2, 0.0);
-    for (size_t i = 0; i < elements.size(); ++i)
-        AddVector(f, FixedEndForces(elements[i]), 4, 2 * i);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ElementVector fixed = FixedEndForces(elements[i]);
+        for (size_t r = 0; r < 4; ++r)
+            f[2 * i + r] += fixed[r];
+    }
     return f;
 }
 
@@ -58,101 +89,54 @@ namespace {
 
 // Holds degree of freedom r at zero: its row and column are cleared and its
 // equation becomes x[r] = 0.
-void HoldDegreeOfFreedom(Matrix& k, Vector& f, size_t n, size_t r)
+void HoldDegreeOfFreedom(SkylineMatrix& k, Vector& f, size_t r)
 {
-    for (size_t c = 0; c < n; ++c) {
-        k[r][c] = 0;
-        k[c][r] = 0;
-    }
-    k[r][r] = 1;
+    for (size_t row = k.FirstRow(r); row < r; ++row)
+        k.At(row, r) = 0;
+    for (size_t column : k.ColumnsReaching(r))
+        k.At(r, column) = 0;
+    k.At(r, r) = 1;
     f[r] = 0;
+}
+
+// A spring in a column left of the diagonal has no effect.
+void AddSpring(SkylineMatrix& k, size_t row, Long dof, Single stiffness)
+{
+    const size_t column = size_t(dof);
+    if (column >= row)
+        k.At(row, column) += stiffness;
 }
 
 }  // namespace
 
-std::optional<Vector> ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, Matrix& k,
+std::optional<Vector> ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, SkylineMatrix& k,
                                             Vector& f)
 {
-    const size_t n = 2 * nodes.size();
     for (size_t node = 0; node < nodes.size(); ++node) {
         const size_t r = 2 * node;
         const BeamNode& support = nodes[node];
         switch (support.SupportType) {
         case kSupportClamped:
-            HoldDegreeOfFreedom(k, f, n, r + 1);
-            HoldDegreeOfFreedom(k, f, n, r);
+            HoldDegreeOfFreedom(k, f, r + 1);
+            HoldDegreeOfFreedom(k, f, r);
             break;
         case kSupportPinned:
-            HoldDegreeOfFreedom(k, f, n, r);
+            HoldDegreeOfFreedom(k, f, r);
             break;
         case kSupportSprung:
-            k[r][size_t(support.Dof1)] += support.K1;
-            k[r][size_t(support.Dof2)] += support.K2;
+            AddSpring(k, r, support.Dof1, support.K1);
+            AddSpring(k, r, support.Dof2, support.K2);
             break;
         default:  // free
             break;
         }
     }
-    Vector x(n, 0.0);
-    if (!SolveSystem(k, n, f, x))
+    Vector p(k.Order(), 0.0);
+    if (!CholeskyDecompose(k, p))
         return std::nullopt;
+    Vector x(k.Order(), 0.0);
+    CholeskySolve(k, p, f, x);
     return x;
-}
-
-bool SolveSystem(const Matrix& a, size_t n, const Vector& f, Vector& x)
-{
-    Matrix factor = a;
-    Vector p(n, 0.0);
-    if (!CholeskyDecompose(factor, n, p))
-        return false;
-    CholeskySolve(factor, n, p, f, x);
-    return true;
-}
-
-namespace {
-
-// A pivot below this fraction of its diagonal entry has lost more than ten of
-// the sixteen digits of a double: the matrix is singular but for rounding (a
-// mechanism, whose pivot comes out as a tiny number of either sign) or too
-// ill-conditioned to give results good to single precision.
-constexpr double kSmallestRelativePivot = 1e-10;
-
-}  // namespace
-
-bool CholeskyDecompose(Matrix& a, size_t n, Vector& p)
-{
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i; j < n; ++j) {
-            double s = a[i][j];
-            for (size_t k = i; k-- > 0;)
-                s -= a[i][k] * a[j][k];
-            if (j == i) {
-                // A NaN fails this test too.
-                if (!(s > 0 && s > kSmallestRelativePivot * a[i][i]))
-                    return false;
-                p[i] = std::sqrt(s);
-            } else {
-                a[j][i] = s / p[i];
-            }
-        }
-    }
-    return true;
-}
-
-void CholeskySolve(const Matrix& a, size_t n, const Vector& p, const Vector& f, Vector& x)
-{
-    for (size_t i = 0; i < n; ++i) {
-        double s = f[i];
-        for (size_t k = i; k-- > 0;)
-            s -= a[i][k] * x[k];
-        x[i] = s / p[i];
-    }
-    for (size_t i = n; i-- > 0;) {
-        double s = x[i];
-        for (size_t k = i + 1; k < n; ++k)
-            s -= a[k][i] * x[k];
-        x[i] = s / p[i];
-    }
 }
 
 }  // namespace stavik

@@ -98,9 +98,10 @@ void ElementEndForces(std::vector<BeamElement>& elements, const Vector& displace
     Single start = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
         BeamElement& element = elements[i];
-        const Vector u(displacements.begin() + 2 * i, displacements.begin() + 2 * i + 4);
-        Vector f = MatVecProduct(ElementStiffness(element), u, 4);
-        const Vector fixed = FixedEndForces(element);
+        const ElementVector u{displacements[2 * i], displacements[2 * i + 1],
+                              displacements[2 * i + 2], displacements[2 * i + 3]};
+        ElementVector f = Product(ElementStiffness(element), u);
+        const ElementVector fixed = FixedEndForces(element);
         for (size_t r = 0; r < 4; ++r)
             f[r] -= fixed[r];
         element.VStart = Single(f[0]);

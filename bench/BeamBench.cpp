@@ -1,5 +1,7 @@
 // Cost of one CBeam call as the beam grows: a continuous beam of equal
 // spans, one element each, pinned at every other node, under a linear load.
+// The stiffness matrix is held by its profile, so the cost should grow
+// linearly with the element count; the complexity report gives the fit.
 #include "Stavik.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +34,7 @@ BeamInput ContinuousBeam(Long elements)
     return beam;
 }
 
-void BM_CBeam(benchmark::State& state)
+void BM_CBeam_ContinuousBeam(benchmark::State& state)
 {
     BeamInput beam = ContinuousBeam(Long(state.range(0)));
     for (auto _ : state) {
@@ -45,11 +47,12 @@ void BM_CBeam(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// The stiffness matrix is dense, (2m + 2)² doubles held twice while the
-// system is solved: 10 000 elements take about 6.4 GB and, with a cost that
-// grows as m³, a long time; one iteration is enough there.
-BENCHMARK(BM_CBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_CBeam)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CBeam_ContinuousBeam)
+    ->ArgName("elements")
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 }  // namespace
 
