@@ -199,12 +199,18 @@ public:
     }
 
 private:
+    // Every indexed read comes through here: the check stays small enough to
+    // be inlined into the caller's loop, the message is built out of line.
     T* Checked(int32_t i) const
     {
-        if (!InBounds(i))
-            throw std::out_of_range("array index " + std::to_string(i) + " outside " +
-                                    std::to_string(LBound()) + " to " + std::to_string(UBound()));
+        if (!InBounds(i)) [[unlikely]]
+            ThrowOutOfRange(i);
         return static_cast<T*>(desc_->pvData) + (i - LBound());
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(int32_t i) const
+    {
+        throw std::out_of_range("array index " + std::to_string(i) + " outside " + std::to_string(LBound()) +
+                                " to " + std::to_string(UBound()));
     }
     void ConstructRange(uint32_t from, uint32_t to)
     {
