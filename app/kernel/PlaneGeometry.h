@@ -2,12 +2,40 @@
 // tests of the utility library and the polygon centroid of the rudder library.
 //
 // The kernel's polygon routines call these instead of the library functions
-// directly, so that each call site reads as the geometry it asks for.
+// directly, so that each call site reads as the geometry it asks for. The
+// polygon routines ask these tests about every edge, and most edges lie far
+// from the point or line in question: where the answer is plainly no,
+// IsSamePoint, IsPointInSegment and SegmentCut give it here without the
+// library call.
 #pragma once
 
 #include "TY_Rudder.h"
 
+#include <cmath>
+
 namespace geo {
+
+// Whether x may lie within reach of the interval from a to b as the library's
+// segment tests measure it: false only where their answer is certainly no.
+// They accept a point whose foot on the segment's line lies within tol of
+// the segment's box and which lies within tol of that foot, so nothing
+// further out than twice tol passes. The reach adds a third tol and a term
+// relative to x far above the rounding of the coordinates on the way, these
+// differences included. A NaN gives true.
+inline bool MayBeNear(Single a, Single b, Single x, Single tol)
+{
+    const Single reach = 3 * std::fabs(tol) + 1e-9f * std::fabs(x);
+    const Single da = a - x;
+    const Single db = b - x;
+    return !((da > reach && db > reach) || (da < -reach && db < -reach));
+}
+
+// False only where IsPointInSegment is certainly false; cheap enough to ask
+// of every edge of a polygon before the library test.
+inline bool MayTouchSegment(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& p, Single tol)
+{
+    return MayBeNear(a.u, b.u, p.u, tol) && MayBeNear(a.v, b.v, p.v, tol);
+}
 
 // Both coordinates differ by less than tol (strict).
 bool IsSamePoint(const TY_PointUV& p, const TY_PointUV& q, Single tol);
