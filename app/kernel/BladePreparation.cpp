@@ -212,10 +212,12 @@ void CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old)
 {
     for (int i = 1; i <= plates.UBound(); ++i) {
         TY_Plate& plate = plates(i);
+        const PolygonBand band = PolygonVBand(plate.Polygon);
         int holder = 0;
         int held = 0;
         for (int k = 1; k <= old.UBound(); ++k) {
-            if (!IsInsidePolygon(plate.Polygon, old(k).CG.u, old(k).CG.v))
+            const TY_PointUV& centre = old(k).CG;
+            if (!MayBeInsideBand(band, centre.v) || !IsInsidePolygon(plate.Polygon, centre.u, centre.v))
                 continue;
             if (++held == 1)
                 holder = k;

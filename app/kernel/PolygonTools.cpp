@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -13,57 +15,61 @@ constexpr Single kVerticalSegmentLimit = 1e-5f;
 constexpr int kSamplesPerArc = 10;
 constexpr Single kPi = 3.141593f;
 
-bool IsOnSomeEdge(const PointArray& polygon, const TY_PointUV& p)
+// Points 1 to PointCount of a point array, read without an index check per
+// point. Point 1 is read through the checked index, so an array without it
+// fails as an indexed read would.
+std::span<const TY_PointUV> PointsOf(const PointArray& points)
 {
-    const int n = PointCount(polygon);
-    TY_PointUV previous = polygon(n);
-    for (int i = 1; i <= n; ++i) {
-        if (geo::IsPointInSegment(previous, polygon(i), p, kOnEdgeTolerance))
-            return true;
-        previous = polygon(i);
-    }
-    return false;
+    const int n = PointCount(points);
+    if (n < 1)
+        return {};
+    return {&points(1), size_t(n)};
 }
 
-// Ray crossing parity; the result does not depend on the running direction.
-bool CrossingParityInside(const PointArray& polygon, Single u, Single v)
+// Whether the edge from a to c takes part in the ray crossing parity of
+// (u, v), f0 and f1 telling on which side of v a and c lie. The result does
+// not depend on the running direction.
+bool EdgeCrossesRay(const TY_PointUV& a, bool f0, const TY_PointUV& c, bool f1, Single u, Single v)
 {
-    const int n = PointCount(polygon);
-    bool inside = false;
-    TY_PointUV previous = polygon(n);
-    bool f0 = previous.v - v >= 0;
-    for (int i = 1; i <= n; ++i) {
-        const TY_PointUV c = polygon(i);
-        const bool f1 = c.v - v >= 0;
-        if (f0 != f1) {
-            const Single d = (c.v - v) * (previous.u - c.u) - (c.u - u) * (previous.v - c.v);
-            if ((d >= 0) == f1)
-                inside = !inside;
-        }
-        previous = c;
-        f0 = f1;
+    if (f0 == f1)
+        return false;
+    const Single d = (c.v - v) * (a.u - c.u) - (c.u - u) * (a.v - c.v);
+    return (d >= 0) == f1;
+}
+
+// The crossings of LineCrossings, unsorted, appended to crossings.
+void CollectCrossings(const PointArray& polygon, Single value, Long axis, Single tolerance,
+                      std::vector<Single>& crossings)
+{
+    const std::span<const TY_PointUV> points(polygon.begin(), size_t(polygon.Count()));
+    const geo::SegmentCutKind kind = axis == kVerticalLine ? geo::kCutVertical : geo::kCutHorizontal;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const TY_PointUV& b = i + 1 < points.size() ? points[i + 1] : points[0];
+        TY_PointUV crossing;
+        if (geo::SegmentCut(points[i], b, kind, value, crossing, tolerance))
+            crossings.push_back(axis == kVerticalLine ? crossing.v : crossing.u);
     }
-    return inside;
 }
 
 // Longest run along the line through `at` (axis 1: vertical line u = at,
 // runs in v; axis 2: horizontal line v = at, runs in u), raising `longest`.
-void RaiseLongestRun(const PointArray& polygon, Single at, Long axis, Single& longest)
+// c is working space for the crossings, kept by the caller between lines.
+void RaiseLongestRun(const PointArray& polygon, Single at, Long axis, Single& longest, std::vector<Single>& c)
 {
-    ZArray<Single> c;
-    if (!LineCrossings(polygon, at, axis, c, kRunCrossingTolerance))
+    c.clear();
+    CollectCrossings(polygon, at, axis, kRunCrossingTolerance, c);
+    if (c.empty())
         return;
-    const int first = c.LBound();
-    const int last = c.UBound();
-    if (!(c(last) - c(first) > longest))
+    std::sort(c.begin(), c.end());
+    if (!(c.back() - c.front() > longest))
         return;
-    int b = first;
-    for (int j = first + 1; j <= last; ++j) {
-        const Single mid = (c(j - 1) + c(j)) / 2;
+    size_t b = 0;
+    for (size_t j = 1; j < c.size(); ++j) {
+        const Single mid = (c[j - 1] + c[j]) / 2;
         const bool inside = axis == kHorizontalLine ? IsInsidePolygon(polygon, mid, at) != 0
                                                     : IsInsidePolygon(polygon, at, mid) != 0;
         if (inside)
-            longest = std::max(longest, c(j) - c(b));
+            longest = std::max(longest, c[j] - c[b]);
         else
             b = j;
     }
@@ -71,13 +77,50 @@ void RaiseLongestRun(const PointArray& polygon, Single at, Long axis, Single& lo
 
 }  // namespace
 
+// One walk over the edges: a point on an edge counts as inside whatever the
+// parity of the crossings says.
 Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v)
 {
-    if (PointCount(polygon) < 1)
+    const std::span<const TY_PointUV> points = PointsOf(polygon);
+    if (points.empty())
         return kFalse;
-    if (IsOnSomeEdge(polygon, TY_PointUV{u, v}))
-        return kTrue;
-    return ToBoolean(CrossingParityInside(polygon, u, v));
+    const TY_PointUV p{u, v};
+    bool inside = false;
+    TY_PointUV previous = points.back();
+    bool f0 = previous.v - v >= 0;
+    for (const TY_PointUV& c : points) {
+        if (geo::MayTouchSegment(previous, c, p, kOnEdgeTolerance)
+            && geo::IsPointInSegment(previous, c, p, kOnEdgeTolerance))
+            return kTrue;
+        const bool f1 = c.v - v >= 0;
+        if (EdgeCrossesRay(previous, f0, c, f1, u, v))
+            inside = !inside;
+        previous = c;
+        f0 = f1;
+    }
+    return ToBoolean(inside);
+}
+
+PolygonBand PolygonVBand(const PointArray& polygon)
+{
+    const std::span<const TY_PointUV> points = PointsOf(polygon);
+    if (points.empty())
+        return {};
+    PolygonBand band{points[0].v, points[0].v};
+    for (const TY_PointUV& p : points) {
+        if (std::isnan(p.v))
+            return {p.v, p.v};
+        band.low = std::min(band.low, p.v);
+        band.high = std::max(band.high, p.v);
+    }
+    return band;
+}
+
+// Outside the band every edge lies beyond the reach of the on-edge test, and
+// every point lies on the same side of v, so no edge crosses the ray.
+bool MayBeInsideBand(const PolygonBand& band, Single v)
+{
+    return geo::MayBeNear(band.low, band.high, v, kOnEdgeTolerance);
 }
 
 TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction)
@@ -138,10 +181,11 @@ void PolygonMaxRuns(const PointArray& polygon, Single& longestHorizontal, Single
         return;
     longestHorizontal = 0;
     longestVertical = 0;
+    std::vector<Single> crossings;
     for (int i = 1; i <= m; ++i)
-        RaiseLongestRun(polygon, polygon(i).v, kHorizontalLine, longestHorizontal);
+        RaiseLongestRun(polygon, polygon(i).v, kHorizontalLine, longestHorizontal, crossings);
     for (int i = 1; i <= m; ++i)
-        RaiseLongestRun(polygon, polygon(i).u, kVerticalLine, longestVertical);
+        RaiseLongestRun(polygon, polygon(i).u, kVerticalLine, longestVertical, crossings);
 }
 
 Boolean LineCrossings(const PointArray& polygon, Single value, Long axis, ZArray<Single>& crossings,
@@ -150,24 +194,13 @@ Boolean LineCrossings(const PointArray& polygon, Single value, Long axis, ZArray
     crossings.Erase();
     if (!polygon.IsDim())
         return kFalse;
-    const int first = polygon.LBound();
-    const int n = polygon.UBound();
-    const geo::SegmentCutKind kind = axis == kVerticalLine ? geo::kCutVertical : geo::kCutHorizontal;
-    for (int i = first; i <= n; ++i) {
-        const TY_PointUV& a = polygon(i);
-        const TY_PointUV& b = i < n ? polygon(i + 1) : polygon(first);
-        TY_PointUV crossing;
-        if (!geo::SegmentCut(a, b, kind, value, crossing, tolerance))
-            continue;
-        if (crossings.IsNull())
-            crossings.ReDim(0, 0);
-        else
-            crossings.ReDimPreserve(crossings.UBound() + 1);
-        crossings(crossings.UBound()) = axis == kVerticalLine ? crossing.v : crossing.u;
-    }
-    if (!crossings.IsDim())
+    std::vector<Single> found;
+    CollectCrossings(polygon, value, axis, tolerance, found);
+    if (found.empty())
         return kFalse;
-    std::sort(crossings.begin(), crossings.end());
+    std::sort(found.begin(), found.end());
+    crossings.ReDim(0, int(found.size()) - 1);
+    std::copy(found.begin(), found.end(), crossings.begin());
     return kTrue;
 }
 

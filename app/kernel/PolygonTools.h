@@ -21,6 +21,20 @@ inline int PointCount(const PointArray& points) { return points.UBound(); }
 // False for a polygon without points.
 Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v);
 
+// The band of v that the points of a polygon span; NaN bounds when a point's
+// v is NaN.
+struct PolygonBand {
+    Single low = 0;
+    Single high = 0;
+};
+PolygonBand PolygonVBand(const PointArray& polygon);
+
+// False only where IsInsidePolygon is certainly False for a point at v: v
+// lies clearly below or above the polygon's band, beyond the on-edge
+// tolerance. Lets a caller that tests many points against one polygon skip
+// the walk over its edges for most of them.
+bool MayBeInsideBand(const PolygonBand& band, Single v);
+
 // Directions of PolygonExtremePoint.
 enum ExtremeDirection : Integer { kLowestV = 1, kHighestV = 2, kLowestU = 3, kHighestU = 4 };
 
