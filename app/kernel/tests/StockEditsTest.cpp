@@ -120,6 +120,12 @@ TEST_F(StockEditsTest, ValuesWithAProblemAreRefusedWhole)
          "The bearing inner diameter at the lower stock bearing must be a number of 0 or more."},
         {[inf](StockValues& v) { v.X = -inf; }, "A level of the stock is not a number."},
         {[nan](StockValues& v) { v.ZMid(2) = nan; }, "The level of the upper stock bearing is not a number."},
+        // Values no rudder can have, which the data file would refuse.
+        {[](StockValues& v) { v.ZCCMid = 7700; }, "A level of the stock must lie within -1000 to 1000 m."},
+        {[](StockValues& v) { v.ZMid(1) = -1200; },
+         "The level of the lower stock bearing must lie within -1000 to 1000 m."},
+        {[](StockValues& v) { v.DSto(2) = 1500; },
+         "The stock diameter at the upper stock bearing must lie within 0 to 1000 m."},
         {[](StockValues& v) { v.iMat = 3; }, "The stock material 3 does not exist."},
         {[](StockValues& v) { v.iMat = -1; }, "The stock material -1 does not exist."},
         {[](StockValues& v) { v.BearMat = 5; }, "The bearing material 5 does not exist."},
