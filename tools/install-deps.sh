@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils
+  qt6-svg-dev
 )
 
 missing=()

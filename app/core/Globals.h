@@ -17,8 +17,9 @@ struct TY_PathSettings {
     Integer BAKFile = 0; // non-zero keeps a ".bak" copy on save
 };
 
-// Mouse modes of the drawing windows.
-enum MouseModeCode : Long { kMouseNormal = 1, kMouseZoom = 2 };
+// Mouse modes of the drawing windows; 3 and 4 while Print Data or Print
+// Result runs.
+enum MouseModeCode : Long { kMouseNormal = 1, kMouseZoom = 2, kMousePrintData = 3, kMousePrintResult = 4 };
 
 extern TY_Rudder Project;
 extern TY_Rudder UndoCopy;

@@ -54,14 +54,14 @@ void PrintDataToCartouche(const QString& fileName, TitleBlock& block)
     SetBlockText(block.FontFace, settings.FontName);
 }
 
-void SetPageHeaderTexts(const TY_Rudder& project)
+void SetPageHeaderTexts(const TY_Rudder& project, TY_PrintSettings& settings)
 {
     TitleBlock block;
-    FillTitleBlock(block, project, PrintSettings);
-    PrintSettings.HeaderTexts(1) = QString();
-    PrintSettings.HeaderTexts(2) = BlockText(block.Texts(3));
-    PrintSettings.HeaderTexts(3) = BlockText(block.Texts(7));
-    PrintSettings.HeaderTexts(4) = QString();
-    PrintSettings.HeaderTexts(5) = BlockText(block.Texts(6));
-    PrintSettings.HeaderTexts(6) = BlockText(block.Texts(4));
+    FillTitleBlock(block, project, settings);
+    settings.HeaderTexts(1) = QString();
+    settings.HeaderTexts(2) = BlockText(block.Texts(3));
+    settings.HeaderTexts(3) = BlockText(block.Texts(7));
+    settings.HeaderTexts(4) = QString();
+    settings.HeaderTexts(5) = BlockText(block.Texts(6));
+    settings.HeaderTexts(6) = BlockText(block.Texts(4));
 }

@@ -17,5 +17,5 @@ void FillTitleBlock(TitleBlock& block, const TY_Rudder& project, const TY_PrintS
 // section of the settings file.
 void PrintDataToCartouche(const QString& fileName, TitleBlock& block);
 
-// The six page-header texts of PrintSettings from the title block's texts.
-void SetPageHeaderTexts(const TY_Rudder& project);
+// The six page-header texts of the print settings from the title block's texts.
+void SetPageHeaderTexts(const TY_Rudder& project, TY_PrintSettings& settings = PrintSettings);

@@ -3,6 +3,7 @@
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "reports/ProgramLogo.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,7 +51,13 @@ FM_AboutRud::FM_AboutRud(QWidget* parent)
     setObjectName(QStringLiteral("FM_AboutRud"));
     setWindowTitle(QStringLiteral("About Helvora"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("IM_Zarn"));
+    logo->setPixmap(LogoPixmap(121));
+    outer->addWidget(logo, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout;
+    outer->addLayout(layout, 1);
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("PIC_Icon"));
@@ -84,6 +91,8 @@ FM_AboutRud::FM_AboutRud(QWidget* parent)
     addressFont.setPointSize(12);
     addressFont.setUnderline(true);
     address->setFont(addressFont);
+    // The whole address shows, however narrow the layout would make it.
+    address->setMinimumWidth(QFontMetrics(addressFont).horizontalAdvance(address->text()) + 16);
     address->setToolTip(QStringLiteral("Double click to send e-mail"));
     address->installEventFilter(this);
     addressBox_ = address;

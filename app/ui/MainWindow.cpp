@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "forms/FormTools.h"
 #include "kernel/DCResultsFile.h"
+#include "reports/ProgramLogo.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -126,6 +127,7 @@ FM_Main::FM_Main()
 {
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(ApplicationTitle());
+    setWindowIcon(ProgramIcon());
 
     // The input forms and their drawing windows take the client area.
     formArea_ = new InputFormArea(this);
@@ -165,10 +167,10 @@ void FM_Main::CreateMenus()
     connect(AddMenuItem(file, "ME_SaveAs", QStringLiteral("Sa&ve as...")), &QAction::triggered, this,
             [this] { ME_SaveAs_Click(); });
     file->addSeparator();
-    // The print commands and the curves come with the reports and the
-    // drawing windows; the results enable them already.
-    AddMenuItem(file, "ME_PrintData", QStringLiteral("Print &Data..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(AddMenuItem(file, "ME_PrintData", QStringLiteral("Print &Data..."), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, [this] { ME_PrintData_Click(); });
     printResultItem_ = AddMenuItem(file, "ME_PrintResult", QStringLiteral("Print &Result..."));
+    connect(printResultItem_, &QAction::triggered, this, [this] { ME_PrintResult_Click(); });
     dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View &Direct Calculation Curves"));
     connect(dcCurvesItem_, &QAction::triggered, this, [this] { ME_ViewDCcurves_Click(); });
     file->addSeparator();
@@ -472,9 +474,11 @@ void FM_Main::FileBarClicked(int button)
 {
     switch (button) {
     case 0: ME_Save_Click(); break;
+    case 1: ME_PrintData_Click(); break;
+    case 2: ME_PrintResult_Click(); break;
     case 3: ME_ViewDCcurves_Click(); break;
     case 4: close(); break;
-    default: break;  // printing comes with the reports
+    default: break;
     }
     MouseMode = kMouseNormal;
 }

@@ -79,6 +79,9 @@ public:
     bool ME_SaveAs_Click();
     void ME_EditUndo_Click();
     void ME_About_Click();
+    // Print Data and Print Result, from the menu or the file bar.
+    void ME_PrintData_Click();
+    void ME_PrintResult_Click();
     void RunButtonClicked();
     // The direct-calculation curves of the last stock computation.
     void ME_ViewDCcurves_Click();

@@ -12,11 +12,6 @@
 class QPrinter;
 
 // Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 inline std::ostream& operator<<(std::ostream& os, const QString& text)
 {
     return os << text.toStdString();

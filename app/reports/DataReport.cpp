@@ -1,0 +1,81 @@
+#include "PrintDrivers.h"
+
+#include "FrontPage.h"
+#include "PageFlow.h"
+#include "PrintItems.h"
+#include "TextPrimitives.h"
+
+#include "core/TitleBlockFill.h"
+#include "kernel/DCSupportData.h"
+
+namespace {
+
+struct DataReport {
+    TY_Rudder& project;
+    const ZArray<Integer>& bladeSelection;
+    const ZArray<Integer>& hornSelection;
+};
+
+// The page of one data item. Items without a line here print nothing yet.
+void PrintDataPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unused]] DataReport& report)
+{
+    switch (item) {
+    case kDataGeneral: break;
+    case kDataBladeGeometry: break;
+    case kDataBladeStiffening: break;
+    case kDataBladeSections: break;
+    case kDataHornSections: break;
+    case kDataCouplings: break;
+    case kDataDirectCalculation: break;
+    case kDataPintles: break;
+    default: break;
+    }
+}
+
+bool IsChosen(const TY_PrintSettings& settings, int item)
+{
+    return item < settings.PrintItems.size() && settings.PrintItems[item] != 0;
+}
+
+bool NeedsMaterials(int item)
+{
+    return item == kDataBladeGeometry || item == kDataBladeSections || item == kDataHornSections
+           || item == kDataCouplings || item == kDataPintles;
+}
+
+} // namespace
+
+void PrintDataItems(PrintTarget& target, TY_Rudder& project, TY_PrintSettings& settings,
+                    const ZArray<Integer>& bladeSelection, const ZArray<Integer>& hornSelection)
+{
+    InitPrintTarget(target, settings);
+    SetPageHeaderTexts(project, settings);
+    const bool more = !IsAllZero(settings.PrintItems, kDataGeneral);
+
+    if (IsChosen(settings, kDataFrontPage)) {
+        PrintFrontPage(target, project, settings, true);
+        if (more)
+            NewPageIfNeeded(target, kForcePageBreak, true);
+    } else if (more) {
+        PrintPageHeader(target);
+    }
+
+    DataReport report{project, bladeSelection, hornSelection};
+    for (int item = kDataGeneral; item < kDataItemCount; ++item) {
+        if (!IsChosen(settings, item))
+            continue;
+        if (NeedsMaterials(item))
+            project.ShipData.Materials.Get();
+        if (item == kDataDirectCalculation)
+            UpdateDCBeams(project.RudderData);
+        PrintDataPage(target, item, report);
+
+        // No section chosen: the next item follows on the same page.
+        if (item == kDataBladeSections && !bladeSelection.IsDim())
+            continue;
+        PrintPageFooter(target);
+        if (!IsAllZero(settings.PrintItems, item + 1))
+            NewPageIfNeeded(target, kForcePageBreak, true);
+    }
+    target.EndDoc();
+}

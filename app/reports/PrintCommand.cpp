@@ -1,0 +1,148 @@
+#include "PrintCommand.h"
+
+#include "PrintDialog.h"
+#include "PrintDrivers.h"
+#include "PrintTarget.h"
+#include "PrinterChoice.h"
+#include "SectionListDialog.h"
+#include "TextPrimitives.h"
+
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/RudderIni.h"
+#include "core/UiServices.h"
+#include "kernel/BladePreparation.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+// The sections chosen for the report.
+struct SectionChoice {
+    ZArray<Integer> blade;
+    ZArray<Integer> horn;
+};
+
+bool IsChosen(int item)
+{
+    return item < PrintSettings.PrintItems.size() && PrintSettings.PrintItems[item] != 0;
+}
+
+// Drops the chosen result items whose results are missing, each with its
+// warning; true when something is left to print.
+bool KeepAvailableResults()
+{
+    for (int item = kResultBladeGeometryForces; item < PrintSettings.PrintItems.size(); ++item)
+        if (IsChosen(item) && !CheckResultAvailable(item, Results))
+            PrintSettings.PrintItems[item] = kFalse;
+    if (!IsAllZero(PrintSettings.PrintItems))
+        return true;
+    ShowMessage(StringId(2000));
+    return false;
+}
+
+// Asks for the sections of the section items chosen; false when the user
+// cancels a list.
+bool ChooseReportSections(QWidget* parent, SectionChoice& choice)
+{
+    const TY_RudderData& rudder = Project.RudderData;
+    // The section items have the same numbers in both reports.
+    if (IsChosen(kDataBladeSections)) {
+        if (!ChooseSections(parent, SectionKind::Blade, rudder, rudder.Blade.Sections.UBound()))
+            return false;
+        CopySelection(choice.blade, ElementSelection);
+    }
+    if (IsChosen(kDataHornSections)) {
+        if (!ChooseSections(parent, SectionKind::HornHorizontal, rudder, rudder.Horn.HornSectH.UBound()))
+            return false;
+        CopySelection(choice.horn, ElementSelection);
+    }
+    return true;
+}
+
+void PrintReport(PrintTarget& target, ReportKind kind, const SectionChoice& sections)
+{
+    if (kind == ReportKind::Data)
+        PrintDataItems(target, Project, PrintSettings, sections.blade, sections.horn);
+    else
+        PrintResultItems(target, Project, Results, PrintSettings, sections.blade, sections.horn);
+}
+
+void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, CurrentPrinter());
+    PrintTarget target(printer);
+    if (!target.IsActive()) {
+        WarningBox(CurrentPrinter().IsPdfFile()
+                       ? QStringLiteral("The PDF file cannot be written:") + QChar(13) + CurrentPrinter().pdfFile
+                       : QStringLiteral("The printer ") + CurrentPrinter().printerName
+                             + QStringLiteral(" cannot be used."));
+        return;
+    }
+    PrintReport(target, kind, sections);
+}
+
+// The report in the print preview. Each showing draws the whole report from
+// the start page again; the page counter keeps what a printing from the
+// preview reached, and stays as it was when the preview closes unprinted.
+void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, const QString& caption)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, CurrentPrinter());
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("FM_PrintScreen"));
+    preview.setWindowTitle(caption);
+    const Integer startPage = PrintSettings.PageNumber;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* pages) {
+        PrintSettings.PageNumber = startPage;
+        PrintTarget target(*pages);
+        PrintReport(target, kind, sections);
+    });
+    CursorDefault();
+    if (preview.exec() != QDialog::Accepted)
+        PrintSettings.PageNumber = startPage;
+}
+
+void PrepareBladeForData()
+{
+    TY_RudderData& rudder = Project.RudderData;
+    for (TY_Stiffener& stiffener : rudder.Blade.Stiffeners)
+        ComputeCutLine(rudder.Blade, stiffener);
+    PrepareBladeGeometry(rudder, 0.00001f);
+}
+
+} // namespace
+
+void RunPrintCommand(QWidget* parent, ReportKind kind, const QString& caption)
+{
+    const QString settingsFile = QString::fromLatin1(kSettingsFileName);
+    ReadPrintData(settingsFile, PrintSettings);
+    {
+        FM_Print dialog(PrintSettings, parent);
+        dialog.setWindowTitle(MenuCaptionText(caption));
+        for (int item = 0; PrintItemName(kind, item) != QStringLiteral("Cancel"); ++item)
+            dialog.AddItem(PrintItemName(kind, item), item);
+        if (kind == ReportKind::Data)
+            PrepareBladeForData();
+
+        CursorHourglass();
+        dialog.exec();
+        CursorDefault();
+        Ui().DoEvents();
+
+        SectionChoice sections;
+        const bool go = dialog.answer() != FM_Print::Answer::Cancel
+                        && (kind == ReportKind::Data || KeepAvailableResults())
+                        && ChooseReportSections(parent, sections);
+        if (go && dialog.answer() == FM_Print::Answer::Ok)
+            PrintOnPrinter(kind, sections);
+        else if (go)
+            Preview(parent, kind, sections, dialog.windowTitle());
+    }
+    Ui().DoEvents();
+    WritePrintData(settingsFile, PrintSettings);
+    CursorDefault();
+}

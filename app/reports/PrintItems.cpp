@@ -1,0 +1,62 @@
+#include "PrintItems.h"
+
+#include "core/Messages.h"
+
+namespace {
+
+const QString kEndOfList = QStringLiteral("Cancel");
+
+struct ResultItemNeeds {
+    const char* name;
+    int askedFlag;    // StatusFlags element set when the user asked for it
+    int runFlag;      // StatusFlags element set when the run's step succeeded, -1 none
+    const char* missing;
+};
+
+// Items 1 to 7 of the result report.
+const ResultItemNeeds kResultItems[] = {
+    {"Blade - Geometry & Forces", kAskStock, -1, "Zodoze force not computed"},
+    {"Stock Diameter", kAskStock, kFlagStockBeamModel, "Stock diameter not computed"},
+    {"Blade Plating", kAskPlating, kFlagPlating, "Blade plating not computed"},
+    {"Blade Sections", kAskSections, kFlagSections, "No Blade section computed"},
+    {"Horn Sections", kAskHornSections, -1, "No Horn section computed"},
+    {"Coupling", kAskCoupling, -1, "Coupling not computed"},
+    {"Pintles", kAskPintles, -1, "No Pintle computed"},
+};
+
+const char* const kDataItems[kDataItemCount] = {
+    "Front Page",        "Zodoze General Data", "Blade Geometry",     "Blade Stiffening & Reinforcement",
+    "Blade Sections",    "Horn / Solepiece Sections", "Couplings",    "Direct Calculation",
+    "Pintles",
+};
+
+} // namespace
+
+QString DataPrintItemName(int item)
+{
+    return item >= 0 && item < kDataItemCount ? QString::fromLatin1(kDataItems[item]) : kEndOfList;
+}
+
+QString ResultPrintItemName(int item)
+{
+    if (item == kResultFrontPage)
+        return QStringLiteral("Front Page");
+    return item > 0 && item < kResultItemCount ? QString::fromLatin1(kResultItems[item - 1].name) : kEndOfList;
+}
+
+QString PrintItemName(ReportKind kind, int item)
+{
+    return kind == ReportKind::Data ? DataPrintItemName(item) : ResultPrintItemName(item);
+}
+
+bool CheckResultAvailable(int item, const TY_ResRudder& results)
+{
+    if (item <= kResultFrontPage || item >= kResultItemCount)
+        return false;
+    const ResultItemNeeds& needs = kResultItems[item - 1];
+    const bool available = results.StatusFlags(needs.askedFlag) != kFalse
+                           && (needs.runFlag < 0 || results.StatusFlags(needs.runFlag) != kFalse);
+    if (!available)
+        WarningBox(QString::fromLatin1(needs.missing) + QStringLiteral(": Associated results cannot be printed!"));
+    return available;
+}

@@ -1,0 +1,32 @@
+// Where reports go: one of the installed (CUPS) printers, or a PDF file.
+// The choice holds for the whole run; the print dialog changes it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QPrinter;
+
+// The last entry of every printer list.
+inline constexpr const char* kPdfFileEntry = "PDF file";
+
+struct PrinterChoice {
+    QString printerName;  // empty: a PDF file
+    QString pdfFile;
+    bool IsPdfFile() const { return printerName.isEmpty(); }
+};
+
+// The current choice: at first the system's default printer, or a PDF file
+// when no printer is installed.
+PrinterChoice& CurrentPrinter();
+
+// The installed printers in the system's order, then "PDF file"; the entry
+// of the current choice selected.
+void FillPrinterList(QComboBox& list);
+// The entry chosen in the list becomes the current printer.
+void SetPrinterFromList(const QComboBox& list);
+
+// Sets the printer up for the choice: the named printer, or PDF output to
+// the file.
+void SetUpPrinter(QPrinter& printer, const PrinterChoice& choice);

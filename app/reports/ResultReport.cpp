@@ -1,0 +1,83 @@
+#include "PrintDrivers.h"
+
+#include "FrontPage.h"
+#include "PageFlow.h"
+#include "PrintItems.h"
+#include "TextPrimitives.h"
+
+#include "core/TitleBlockFill.h"
+
+namespace {
+
+struct ResultReport {
+    TY_Rudder& project;
+    const TY_ResRudder& results;
+    const ZArray<Integer>& bladeSelection;
+    const ZArray<Integer>& hornSelection;
+};
+
+// The page of one result item. Items without a line here print nothing yet.
+void PrintResultPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unused]] ResultReport& report)
+{
+    switch (item) {
+    case kResultBladeGeometryForces: break;
+    case kResultStockDiameter: break;
+    case kResultBladePlating: break;
+    case kResultBladeSections: break;
+    case kResultHornSections: break;
+    case kResultCoupling: break;
+    case kResultPintles: break;
+    default: break;
+    }
+}
+
+bool IsChosen(const TY_PrintSettings& settings, int item)
+{
+    return item < settings.PrintItems.size() && settings.PrintItems[item] != 0;
+}
+
+bool NeedsMaterials(int item)
+{
+    return item == kResultBladePlating || item == kResultHornSections || item == kResultPintles;
+}
+
+// A section item with no section chosen prints nothing, and the next item
+// follows on the same page.
+bool PrintedNothing(int item, const ResultReport& report)
+{
+    return (item == kResultBladeSections && !report.bladeSelection.IsDim())
+           || (item == kResultHornSections && !report.hornSelection.IsDim());
+}
+
+} // namespace
+
+void PrintResultItems(PrintTarget& target, TY_Rudder& project, const TY_ResRudder& results,
+                      TY_PrintSettings& settings, const ZArray<Integer>& bladeSelection,
+                      const ZArray<Integer>& hornSelection)
+{
+    InitPrintTarget(target, settings);
+    SetPageHeaderTexts(project, settings);
+    const bool frontPageOnly = IsAllZero(settings.PrintItems, kResultBladeGeometryForces);
+
+    if (IsChosen(settings, kResultFrontPage)) {
+        PrintFrontPage(target, project, settings, false);
+        if (!frontPageOnly)
+            NewPageIfNeeded(target, kForcePageBreak, true);
+    } else if (!frontPageOnly) {
+        PrintPageHeader(target);
+    }
+
+    ResultReport report{project, results, bladeSelection, hornSelection};
+    for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item) {
+        if (!IsChosen(settings, item))
+            continue;
+        if (NeedsMaterials(item))
+            project.ShipData.Materials.Get();
+        PrintResultPage(target, item, report);
+        if (!PrintedNothing(item, report) && !IsAllZero(settings.PrintItems, item + 1))
+            NewPageIfNeeded(target, kForcePageBreak);
+    }
+    if (!frontPageOnly)
+        PrintPageFooter(target);
+    target.EndDoc();
+}

@@ -1,0 +1,276 @@
+#include "MainWindowFixture.h"
+
+#include "../AboutBox.h"
+#include "../PrerunDialog.h"
+
+#include "core/Settings.h"
+#include "reports/PrinterChoice.h"
+#include "reports/tests/PdfText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+class PrintCommandsTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        CurrentPrinter() = PrinterChoice{};
+        ASSERT_FALSE(Start(CopyFixture("spade_container_200m.rud")));
+    }
+
+    // A computation of the assessments ticked and then unticked, through
+    // the computation dialog.
+    void Compute(std::vector<int> ticked, std::vector<int> unticked)
+    {
+        WhenShown<QDialog>(Watches(), "FM_Prerun", [ticked, unticked](QDialog* dialog) {
+            auto* run = static_cast<FM_Prerun*>(dialog);
+            for (int assessment : ticked)
+                run->Box(assessment)->setChecked(true);
+            for (int assessment : unticked)
+                run->Box(assessment)->setChecked(false);
+            run->Compute();
+        });
+        Action("SS_RUN_0")->trigger();
+        ASSERT_FALSE(boxes.empty());
+        boxes.clear();
+    }
+    void ComputeAll()
+    {
+        WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+            dialog->findChild<QPushButton*>("BT_Checkall")->click();
+            dialog->findChild<QPushButton*>("BT_Compute")->click();
+        });
+        Action("SS_RUN_0")->trigger();
+        ASSERT_TRUE(BoxTexts().value(0).startsWith("Computation SUCCESSFULLY completed!")) << BoxTexts().join("|");
+        boxes.clear();
+    }
+
+    // Runs act on the print dialog of the command.
+    void WithPrintDialog(std::function<void(QDialog*)> act)
+    {
+        WhenShown<QDialog>(Watches(), "FM_Print", std::move(act));
+    }
+
+    static void Tick(QDialog* dialog, const QStringList& names)
+    {
+        auto* items = dialog->findChild<QListWidget*>("LI_Print");
+        for (const QString& name : names) {
+            const QList<QListWidgetItem*> found = items->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << name;
+            found[0]->setCheckState(Qt::Checked);
+        }
+    }
+    static void Type(QDialog* dialog, const char* box, const QString& text)
+    {
+        dialog->findChild<QLineEdit*>(box)->setText(text);
+    }
+    void ToPdf(QDialog* dialog)
+    {
+        auto* printers = dialog->findChild<QComboBox*>("CB_Printer");
+        printers->setCurrentIndex(printers->count() - 1);
+        Type(dialog, "TX_PdfFile", PdfPath());
+    }
+    static void Click(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
+
+    QString PdfPath() const { return QDir(WorkFolder()).filePath("report.pdf"); }
+    static QString StartPage()
+    {
+        return ReadProfileString("Print Data", "Start Page", "<none>", "Zodoze.ini");
+    }
+};
+
+TEST_F(PrintCommandsTest, PrintResultToAPdfFile)
+{
+    ComputeAll();
+    QString caption;
+    Long modeInDialog = 0;
+    WithPrintDialog([&](QDialog* dialog) {
+        caption = dialog->windowTitle();
+        modeInDialog = MouseMode;
+        Tick(dialog, {"Front Page", "Blade - Geometry & Forces"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+    });
+    Action("ME_PrintResult")->trigger();
+
+    EXPECT_EQ(caption, "Print Result");
+    EXPECT_EQ(modeInDialog, kMousePrintResult);
+    EXPECT_EQ(MouseMode, kMouseNormal);
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|");
+    const QStringList pages = PdfPages(PdfPath());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(HasText(pages[0], "ZODOZE"));
+    EXPECT_TRUE(HasText(pages[0], " - RESULTS -"));
+    EXPECT_TRUE(HasText(pages[0], "Ship Name:    Nordic Horizon"));
+    EXPECT_FALSE(HasText(pages[0], "Page "));
+    EXPECT_TRUE(HasText(pages[1], "Page 2")) << pages[1];
+    EXPECT_EQ(StartPage(), "2");
+}
+
+TEST_F(PrintCommandsTest, FileBarButtonsRunTheCommands)
+{
+    ComputeAll();
+    struct Case {
+        const char* button;
+        const char* caption;
+        Long mode;
+    };
+    for (const Case& c : {Case{"SS_File_1", "Print Data", kMousePrintData},
+                          Case{"SS_File_2", "Print Result", kMousePrintResult}}) {
+        QString caption;
+        Long mode = 0;
+        int items = 0;
+        WithPrintDialog([&](QDialog* dialog) {
+            caption = dialog->windowTitle();
+            mode = MouseMode;
+            items = dialog->findChild<QListWidget*>("LI_Print")->count();
+            Click(dialog, "BT_Cancel");
+        });
+        Action(c.button)->trigger();
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(items, QString(c.caption) == "Print Data" ? 9 : 8);
+        EXPECT_EQ(MouseMode, kMouseNormal);
+    }
+}
+
+TEST_F(PrintCommandsTest, SettingsAreReadBeforeAndWrittenAfterACancel)
+{
+    WriteIni("[Config]\nWork_Path=" + WorkFolder().toUtf8() + "/\n[Print Data]\nLeft Margin=3.3\nStart Page=7\n");
+    QString shown;
+    WithPrintDialog([&](QDialog* dialog) {
+        shown = dialog->findChild<QLineEdit*>("TX_Margin_0")->text() + " "
+                + dialog->findChild<QLineEdit*>("TX_StartPage")->text();
+        Type(dialog, "TX_User_0", "Ann");
+        Click(dialog, "BT_Cancel");
+    });
+    Action("ME_PrintData")->trigger();
+    EXPECT_EQ(shown, "3.3 7");
+    EXPECT_EQ(ReadProfileString("Print Data", "Font Name", "<none>", "Zodoze.ini"), "Arial");
+    EXPECT_EQ(StartPage(), "7");
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+}
+
+TEST_F(PrintCommandsTest, RefusedInputKeepsTheDialogOpen)
+{
+    QStringList stillOpen;
+    WithPrintDialog([&](QDialog* dialog) {
+        Click(dialog, "BT_Ok");  // nothing ticked
+        stillOpen << QString::number(dialog->isVisible());
+        Tick(dialog, {"Front Page"});
+        Type(dialog, "TX_Margin_1", "0.8");
+        Type(dialog, "TX_Margin_2", "0.9");
+        answers = {MsgAnswer::Cancel};
+        Click(dialog, "BT_Ok");
+        stillOpen << QString::number(dialog->isVisible());
+        Type(dialog, "TX_Margin_0", "abc");
+        Click(dialog, "BT_Ok");
+        stillOpen << QString::number(dialog->isVisible());
+        Click(dialog, "BT_Cancel");
+    });
+    Action("ME_PrintData")->trigger();
+    EXPECT_EQ(stillOpen, (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(BoxTexts(), (QStringList{"Please choose an item to print",
+                                       "Bottom margin should be greater than foot margin.\rContinue ?",
+                                       "\"Left (cm)\" must be a number from 0 to 10."}));
+}
+
+TEST_F(PrintCommandsTest, ResultsNotComputedAreDroppedWithAWarning)
+{
+    Compute({FM_Prerun::kBladePlating}, {FM_Prerun::kStockDiameter, FM_Prerun::kPintles});
+    ASSERT_EQ(Results.StatusFlags(kAskStock), kFalse);
+    ASSERT_EQ(Results.StatusFlags(kFlagPlating), kTrue);
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Stock Diameter"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+    });
+    Action("ME_PrintResult")->trigger();
+    EXPECT_EQ(BoxTexts(), (QStringList{"Stock diameter not computed: Associated results cannot be printed!",
+                                       "Nothing to print!"}));
+    EXPECT_EQ(window->findChild<QComboBox*>("CB_Error")->currentText(), "Nothing to print!");
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+}
+
+TEST_F(PrintCommandsTest, CancelInASectionListEndsTheCommand)
+{
+    int lists = 0;
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Front Page", "Blade Sections", "Horn / Solepiece Sections"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+        WhenShown<QDialog>(Watches(), "Fm_ListElement", [&](QDialog* list) {
+            ++lists;
+            EXPECT_EQ(list->findChild<QLabel*>("LB_Selection")->text(), "Select blade sections:");
+            EXPECT_EQ(list->findChild<QListWidget*>("LI_Element")->count(), 3);
+            Click(list, "BT_Cancel");
+        });
+    });
+    Action("ME_PrintData")->trigger();
+    EXPECT_EQ(lists, 1);
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_EQ(StartPage(), "1");
+}
+
+TEST_F(PrintCommandsTest, ChosenSectionsReachTheReport)
+{
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Blade Sections", "Couplings"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+        WhenShown<QDialog>(Watches(), "Fm_ListElement", [](QDialog* list) {
+            list->findChild<QListWidget*>("LI_Element")->item(1)->setSelected(true);
+            Click(list, "BT_OK");
+        });
+    });
+    Action("ME_PrintData")->trigger();
+    // The blade section item ends with its footer and a new page.
+    EXPECT_EQ(PdfPages(PdfPath()).size(), 2);
+}
+
+TEST_F(PrintCommandsTest, PreviewMovesThePageCounterOnlyWhenPrinted)
+{
+    ComputeAll();
+    for (const bool printed : {false, true}) {
+        WithPrintDialog([&](QDialog* dialog) {
+            Tick(dialog, {"Front Page", "Blade - Geometry & Forces"});
+            ToPdf(dialog);
+            Click(dialog, "BT_Preview");
+        });
+        QString caption;
+        WhenShown<QPrintPreviewDialog>(Watches(), "FM_PrintScreen", [&](QPrintPreviewDialog* preview) {
+            caption = preview->windowTitle();
+            if (printed) {
+                // What the preview's print button does for a PDF file, without
+                // asking for the file's name again.
+                preview->findChild<QPrintPreviewWidget*>()->print();
+                preview->accept();
+            }
+        });
+        Action("ME_PrintResult")->trigger();
+        EXPECT_EQ(caption, "Print Result");
+        EXPECT_EQ(StartPage(), printed ? "2" : "1");
+        EXPECT_EQ(QFile::exists(PdfPath()), printed);
+    }
+}
+
+TEST_F(PrintCommandsTest, TheLogoIsTheWindowIconAndInTheAboutBox)
+{
+    EXPECT_FALSE(window->windowIcon().isNull());
+    FM_AboutRud about(window.get());
+    auto* logo = about.findChild<QLabel*>("IM_Zarn");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->pixmap().isNull());
+}
+
+}  // namespace
