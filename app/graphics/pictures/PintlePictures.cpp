@@ -1,0 +1,116 @@
+// The pintle pictures: the rudder type with its pintles marked and named as
+// the pintle form names them, beside a pintle in section with the dimensions
+// of its cone coupling and its bearing. The CSR rule set names the cone
+// length tS, the other rule sets the cone length lc and the length ti of the
+// massive part.
+
+#include "ConeJoint.h"
+#include "PictureDrawings.h"
+#include "RudderElevation.h"
+
+#include <vector>
+
+namespace pictures {
+namespace {
+
+constexpr double kWidth = 500;
+constexpr double kHeight = 336;
+constexpr double kScale = 0.82;  // of the side view
+constexpr double kLeft = 4;
+constexpr double kTop = 4;
+constexpr double kLine = 1.6;
+constexpr double kText = 12;
+
+std::vector<QString> PintleNames(int pintles)
+{
+    switch (pintles) {
+    case 3: return {"Upper Pintle", "Middle Pintle", "Lower Pintle"};
+    case 2: return {"Upper Pintle", "Lower Pintle"};
+    default: return {};  // a single pintle has no name
+    }
+}
+
+void DrawSideView(QPainter& painter, Sketch& sketch, const Elevation& e)
+{
+    painter.save();
+    painter.translate(kLeft, kTop);
+    painter.scale(kScale, kScale);
+    Sketch side(painter, kLine / kScale, kText / kScale);
+    ElevationStyle style;
+    style.showPintleMarks = true;
+    DrawElevation(side, e, style);
+    painter.restore();
+
+    const std::vector<QString> names = PintleNames(int(e.pintles.size()));
+    const double labelX = kLeft + kScale * Elevation::kWidth + 10;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const double y = kTop + kScale * e.pintles[i].center().y();
+        sketch.Line({kLeft + kScale * (e.axis + 17), y}, {labelX, y}, 0.45, ink::kHighlight);
+        sketch.Label({labelX, y}, names[i], Place::Right, ink::kHighlight);
+    }
+}
+
+// The pintle: its cone in the massive part above, its bearing part running
+// in the bush of the gudgeon below.
+void DrawPintle(Sketch& sketch, bool csrRules)
+{
+    const ConeJoint j = ConeJointAt(336, 196, -1, 0.62);
+    const double a = j.axis;
+    const double gudgeonTop = j.hubEnd + 7;
+    const double gudgeonBottom = gudgeonTop + 74;
+    const double pinEnd = gudgeonBottom + 10;
+    const double bush = j.rU + 5;
+    const double gudgeon = j.rU + 22;
+
+    QPainterPath housing;
+    housing.addRect(QRectF(QPointF(a - gudgeon, gudgeonTop), QPointF(a + gudgeon, gudgeonBottom)));
+    QPainterPath bore;
+    bore.addRect(QRectF(QPointF(a - bush, gudgeonTop - 1), QPointF(a + bush, gudgeonBottom + 1)));
+    housing = housing.subtracted(bore);
+    sketch.Shape(housing, ink::kStructure);
+    sketch.Hatch(housing, 5);
+    sketch.Shape(housing, Qt::transparent);
+    sketch.Shape(QRectF(QPointF(a - bush, gudgeonTop), QPointF(a - j.rU, gudgeonBottom)), ink::kBearing);
+    sketch.Shape(QRectF(QPointF(a + j.rU, gudgeonTop), QPointF(a + bush, gudgeonBottom)), ink::kBearing);
+
+    QPainterPath pin;  // the bearing part, running on into the cone
+    pin.moveTo(a - j.rU, j.largeEnd);
+    pin.lineTo(a - j.rU, pinEnd);
+    pin.lineTo(a + j.rU, pinEnd);
+    pin.lineTo(a + j.rU, j.largeEnd);
+    sketch.Painter().fillPath(ClosedPath(QPolygonF{{a - j.rU, j.largeEnd}, {a - j.rU, pinEnd}, {a + j.rU, pinEnd},
+                                                   {a + j.rU, j.largeEnd}}),
+                              ink::kStock);
+    sketch.Shape(pin, Qt::transparent);
+    DrawConeJoint(sketch, j);
+    sketch.CentreLine({a, j.threadEnd - 26}, {a, pinEnd + 8});
+
+    const double right = a + j.rE + 14;
+    sketch.DimensionH(j.threadEnd - 34, a - j.rE, a + j.rE, "d_E", Place::Right, j.smallEnd, j.smallEnd);
+    sketch.DimensionH(j.threadEnd - 12, a - j.rG, a + j.rG, "d_G", Place::Right, j.threadEnd, j.threadEnd);
+    sketch.DimensionH(j.smallEnd + 9, a - j.r0 - 0.5, a + j.r0 + 0.5, "d_0", Place::Below);
+    sketch.DimensionH(pinEnd + 12, a - j.rU, a + j.rU, "d_U", Place::Right, pinEnd, pinEnd);
+    if (csrRules) {
+        sketch.DimensionV(right, j.largeEnd, j.smallEnd, "t_S", Place::Right, a + j.rE, a + j.rE);
+    } else {
+        sketch.DimensionV(right, j.largeEnd, j.smallEnd, "l_c", Place::Right, a + j.rE, a + j.rE);
+        sketch.DimensionV(right + 26, j.hubEnd, j.smallEnd, "t_i", Place::Right, a + j.rE, a + j.rE);
+    }
+    sketch.DimensionV(right, gudgeonTop, gudgeonBottom, "bearing length", Place::Right, a + gudgeon, a + gudgeon);
+}
+
+void Paint(QPainter& painter, int rudderType, bool csrRules)
+{
+    Sketch sketch(painter, kLine, kText);
+    DrawSideView(painter, sketch, ElevationOf(rudderType));
+    DrawPintle(sketch, csrRules);
+}
+
+}  // namespace
+
+Drawing PintleDrawing(int rudderType, bool csrRules)
+{
+    return {QSizeF(kWidth, kHeight), [rudderType, csrRules](QPainter& p) { Paint(p, rudderType, csrRules); }};
+}
+
+}  // namespace pictures
