@@ -33,9 +33,7 @@ void DrawConeJoint(Sketch& sketch, const ConeJoint& j)
     bore.addPolygon(cone);
     bore.closeSubpath();
     hub = hub.subtracted(bore.simplified());
-    sketch.Shape(hub, ink::kStructure);
-    sketch.Hatch(hub, 7 * j.rU / 40);
-    sketch.Shape(hub, Qt::transparent);
+    sketch.Section(hub, 7 * j.rU / 40);
 
     sketch.Shape(QRectF(QPointF(a - j.rG, j.smallEnd), QPointF(a + j.rG, j.threadEnd)).normalized(), ink::kStock);
     // The cone runs on from the shaft: no line across its large end.

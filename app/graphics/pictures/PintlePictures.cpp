@@ -62,14 +62,7 @@ void DrawPintle(Sketch& sketch, bool csrRules)
     const double bush = j.rU + 5;
     const double gudgeon = j.rU + 22;
 
-    QPainterPath housing;
-    housing.addRect(QRectF(QPointF(a - gudgeon, gudgeonTop), QPointF(a + gudgeon, gudgeonBottom)));
-    QPainterPath bore;
-    bore.addRect(QRectF(QPointF(a - bush, gudgeonTop - 1), QPointF(a + bush, gudgeonBottom + 1)));
-    housing = housing.subtracted(bore);
-    sketch.Shape(housing, ink::kStructure);
-    sketch.Hatch(housing, 5);
-    sketch.Shape(housing, Qt::transparent);
+    sketch.Section(BoredBlock(a, gudgeonTop, gudgeonBottom, gudgeon, bush), 5);
     sketch.Shape(QRectF(QPointF(a - bush, gudgeonTop), QPointF(a - j.rU, gudgeonBottom)), ink::kBearing);
     sketch.Shape(QRectF(QPointF(a + j.rU, gudgeonTop), QPointF(a + bush, gudgeonBottom)), ink::kBearing);
 

@@ -11,19 +11,6 @@
 namespace pictures {
 namespace {
 
-// A fixing of the shaft: a block of the sternframe in section, bored for it.
-void DrawFixing(Sketch& sketch, double axis, double top, double bottom, double halfWidth, double shaftHalf)
-{
-    QPainterPath block;
-    block.addRect(QRectF(QPointF(axis - halfWidth, top), QPointF(axis + halfWidth, bottom)));
-    QPainterPath bore;
-    bore.addRect(QRectF(QPointF(axis - shaftHalf, top - 1), QPointF(axis + shaftHalf, bottom + 1)));
-    block = block.subtracted(bore);
-    sketch.Shape(block, ink::kStructure);
-    sketch.Hatch(block, 6);
-    sketch.Shape(block, Qt::transparent);
-}
-
 void PaintShaft(QPainter& painter)
 {
     Sketch sketch(painter, 1.8, 14);
@@ -40,8 +27,9 @@ void PaintShaft(QPainter& painter)
     sketch.Shape(QRectF(QPointF(axis - half, 18), QPointF(axis + half, 332)), ink::kStock);
     sketch.Shape(QRectF(QPointF(axis - half - 6, bearing - 18), QPointF(axis - half, bearing + 18)), ink::kBearing);
     sketch.Shape(QRectF(QPointF(axis + half, bearing - 18), QPointF(axis + half + 6, bearing + 18)), ink::kBearing);
-    DrawFixing(sketch, axis, upper - 22, upper + 22, 52, half);
-    DrawFixing(sketch, axis, lower - 22, lower + 22, 52, half);
+    // The fixings of the shaft in the sternframe, in section.
+    sketch.Section(BoredBlock(axis, upper - 22, upper + 22, 52, half), 6);
+    sketch.Section(BoredBlock(axis, lower - 22, lower + 22, 52, half), 6);
     sketch.CentreLine({axis, 8}, {axis, 340});
     sketch.CentreLine({axis - 62, upper}, {axis + 62, upper});
     sketch.CentreLine({axis - 62, lower}, {axis + 62, lower});

@@ -29,6 +29,15 @@ QPainterPath ClosedPath(const QPolygonF& polygon)
     return path;
 }
 
+QPainterPath BoredBlock(double axis, double top, double bottom, double halfWidth, double boreHalf)
+{
+    QPainterPath block;
+    block.addRect(QRectF(QPointF(axis - halfWidth, top), QPointF(axis + halfWidth, bottom)));
+    QPainterPath bore;
+    bore.addRect(QRectF(QPointF(axis - boreHalf, top - 1), QPointF(axis + boreHalf, bottom + 1)));
+    return block.subtracted(bore);
+}
+
 double FoilHalfThickness(double xi, double t)
 {
     return 5 * t *
@@ -85,15 +94,17 @@ void Sketch::CentreLine(QPointF a, QPointF b)
     painter_.drawLine(a, b);
 }
 
-void Sketch::Hatch(const QPainterPath& area, double spacing)
+void Sketch::Section(const QPainterPath& area, double spacing)
 {
     painter_.save();
+    painter_.fillPath(area, ink::kStructure);
     painter_.setClipPath(area, Qt::IntersectClip);
     painter_.setPen(QPen(ink::kLine, line_ * 0.35));
     const QRectF box = area.boundingRect();
     for (double c = box.left() - box.height(); c < box.right(); c += spacing)
         painter_.drawLine(QPointF(c, box.bottom()), QPointF(c + box.height(), box.top()));
     painter_.restore();
+    Shape(area, Qt::transparent);
 }
 
 void Sketch::FixedEdge(QPointF a, QPointF b, QPointF towards, double spacing)

@@ -28,6 +28,10 @@ inline const QColor kHighlight{200, 30, 30};
 // A polygon as a closed path.
 QPainterPath ClosedPath(const QPolygonF& polygon);
 
+// A block between `top` and `bottom`, `halfWidth` either side of `axis`,
+// bored through for a shaft of half width `boreHalf`.
+QPainterPath BoredBlock(double axis, double top, double bottom, double halfWidth, double boreHalf);
+
 // Half thickness, in chords, of a symmetric four-digit foil section of
 // thickness ratio t at the chord fraction xi from its nose; its tail is closed.
 double FoilHalfThickness(double xi, double t);
@@ -54,8 +58,8 @@ public:
     void DashedLine(QPointF a, QPointF b, double weight = 0.6);
     // The dash-dot line of an axis or a centre line.
     void CentreLine(QPointF a, QPointF b);
-    // Parallel 45° strokes inside an area (a section or fixed structure).
-    void Hatch(const QPainterPath& area, double spacing);
+    // A cut through solid structure: filled, hatched at 45° and outlined.
+    void Section(const QPainterPath& area, double spacing);
     // A fixed edge: a line with short strokes on the side `towards`
     // (a unit vector) that mark the structure it belongs to.
     void FixedEdge(QPointF a, QPointF b, QPointF towards, double spacing);
