@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test twice: built with g++ (build/), then
+# built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), where a memory error, a leak or undefined behaviour fails
+# the test that caused it. --plain or --sanitized runs only one of the two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+
+build_and_test() {
+  local option=$1 folder=$2
+  tools/build.sh "$option"
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+}
+
+case "${1:-}" in
+  "") build_and_test "" build; build_and_test --sanitized build-asan ;;
+  --plain) build_and_test "" build ;;
+  --sanitized) build_and_test --sanitized build-asan ;;
+  *) echo "usage: $0 [--plain | --sanitized]" >&2; exit 2 ;;
+esac
