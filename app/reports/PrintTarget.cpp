@@ -93,9 +93,24 @@ double PrintTarget::LineHeight() const
     return TextHeight(QStringLiteral("Ég"));
 }
 
+// The average width of a character of running text: the widths of the
+// lowercase letters and the blank weighted by how often they occur in
+// English, as fonts used to state it. The average a font file states today
+// may count every glyph it holds and would widen the grid by a third.
 double PrintTarget::ColumnWidth() const
 {
-    return QFontMetricsF(font_, &printer_).averageCharWidth() / DeviceUnitsPerCm();
+    if (columnFont_ && *columnFont_ == font_)
+        return columnWidth_;
+    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                     56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+    const QFontMetricsF metrics(font_, &printer_);
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += kWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
+    sum += kWeights[26] * metrics.horizontalAdvance(QChar(u' '));
+    columnFont_ = font_;
+    columnWidth_ = sum / 1000.0 / DeviceUnitsPerCm();
+    return columnWidth_;
 }
 
 void PrintTarget::Print(const QString& text)

@@ -21,6 +21,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+
 class QImage;
 class QPrinter;
 
@@ -106,4 +108,7 @@ private:
     TY_PrintSettings* settings_ = nullptr;
     QFont font_;
     double scaleLeft_ = 0;
+    // The column width of the font last asked for.
+    mutable std::optional<QFont> columnFont_;
+    mutable double columnWidth_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "FrontPage.h"
 #include "PageFlow.h"
+#include "PrBladeGeometryForces.h"
 #include "PrintItems.h"
 #include "TextPrimitives.h"
 
@@ -17,10 +18,10 @@ struct ResultReport {
 };
 
 // The page of one result item. Items without a line here print nothing yet.
-void PrintResultPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unused]] ResultReport& report)
+void PrintResultPage(PrintTarget& target, int item, ResultReport& report)
 {
     switch (item) {
-    case kResultBladeGeometryForces: break;
+    case kResultBladeGeometryForces: PrintBladeGeometryForces(target, report.results, report.project); break;
     case kResultStockDiameter: break;
     case kResultBladePlating: break;
     case kResultBladeSections: break;

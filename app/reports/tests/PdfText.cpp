@@ -76,6 +76,15 @@ bool HasText(const QString& page, const QString& text)
     return page.contains(WithSingleBlanks(text));
 }
 
+QString LineOf(const QString& page, const QString& start)
+{
+    const QString wanted = WithSingleBlanks(start).trimmed();
+    for (const QString& line : page.split(u'\n'))
+        if (line.trimmed().startsWith(wanted))
+            return line.trimmed();
+    return QString();
+}
+
 QList<PdfWord> PdfWords(const QString& path)
 {
     QList<PdfWord> words;

@@ -29,6 +29,10 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
 QStringList PdfPages(const QString& path);
 // True when the page text holds the text, its runs of blanks reduced to one.
 bool HasText(const QString& page, const QString& text);
+// The first line of the page that starts with the text (leading blanks
+// aside), trimmed; empty when there is none. A table row is checked by its
+// label and its values: LineOf(page, "Lever r (m)").endsWith("0.48 1.66").
+QString LineOf(const QString& page, const QString& start);
 
 // One word as pdftotext places it: page from 1, box in points from the
 // page's top-left corner.

@@ -14,6 +14,9 @@ class TextPrimitives : public PdfTargetFixture {};
 
 TEST_F(TextPrimitives, ColumnsFollowTheFontSize)
 {
+    // The average of running text: 4.41 points for Arial (or a font of its
+    // widths) at 10 points, whatever average the font file states.
+    EXPECT_NEAR(target->ColumnWidth(), 4.414 / kPointsPerCm, 0.002);
     const double normal = TabX(*target, 11);
     EXPECT_NEAR(normal, 10 * target->ColumnWidth(), kTolerance);
     EXPECT_EQ(TabX(*target, 0), 0.0);
@@ -69,7 +72,7 @@ TEST_F(TextPrimitives, ValuesAlignOnTheirColumn)
     const QStringList lines = pages[0].split(u'\n');
     const auto leaders = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("9.25"); });
     ASSERT_NE(leaders, lines.end());
-    EXPECT_TRUE(leaders->trimmed().startsWith(".....")) << pages[0];
+    EXPECT_TRUE(QString(*leaders).remove(u' ').startsWith(".....")) << pages[0];
 }
 
 TEST_F(TextPrimitives, MarkedCharactersAreSmallerAndMeasuredSo)

@@ -114,6 +114,8 @@ TEST_F(PrintCommandsTest, PrintResultToAPdfFile)
     EXPECT_TRUE(HasText(pages[0], "Ship Name:    Nordic Horizon"));
     EXPECT_FALSE(HasText(pages[0], "Page "));
     EXPECT_TRUE(HasText(pages[1], "Page 2")) << pages[1];
+    EXPECT_TRUE(HasText(pages[1], "40.690 000")) << pages[1];
+    EXPECT_TRUE(HasText(pages[1], "3 481 512.50")) << pages[1];
     EXPECT_EQ(StartPage(), "2");
 }
 
