@@ -32,11 +32,6 @@ void PrintDataPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unuse
     }
 }
 
-bool IsChosen(const TY_PrintSettings& settings, int item)
-{
-    return item < settings.PrintItems.size() && settings.PrintItems[item] != 0;
-}
-
 bool NeedsMaterials(int item)
 {
     return item == kDataBladeGeometry || item == kDataBladeSections || item == kDataHornSections
@@ -52,7 +47,7 @@ void PrintDataItems(PrintTarget& target, TY_Rudder& project, TY_PrintSettings& s
     SetPageHeaderTexts(project, settings);
     const bool more = !IsAllZero(settings.PrintItems, kDataGeneral);
 
-    if (IsChosen(settings, kDataFrontPage)) {
+    if (IsItemChosen(settings, kDataFrontPage)) {
         PrintFrontPage(target, project, settings, true);
         if (more)
             NewPageIfNeeded(target, kForcePageBreak, true);
@@ -62,7 +57,7 @@ void PrintDataItems(PrintTarget& target, TY_Rudder& project, TY_PrintSettings& s
 
     DataReport report{project, bladeSelection, hornSelection};
     for (int item = kDataGeneral; item < kDataItemCount; ++item) {
-        if (!IsChosen(settings, item))
+        if (!IsItemChosen(settings, item))
             continue;
         if (NeedsMaterials(item))
             project.ShipData.Materials.Get();

@@ -25,17 +25,12 @@ struct SectionChoice {
     ZArray<Integer> horn;
 };
 
-bool IsChosen(int item)
-{
-    return item < PrintSettings.PrintItems.size() && PrintSettings.PrintItems[item] != 0;
-}
-
 // Drops the chosen result items whose results are missing, each with its
 // warning; true when something is left to print.
 bool KeepAvailableResults()
 {
     for (int item = kResultBladeGeometryForces; item < PrintSettings.PrintItems.size(); ++item)
-        if (IsChosen(item) && !CheckResultAvailable(item, Results))
+        if (IsItemChosen(PrintSettings, item) && !CheckResultAvailable(item, Results))
             PrintSettings.PrintItems[item] = kFalse;
     if (!IsAllZero(PrintSettings.PrintItems))
         return true;
@@ -49,12 +44,12 @@ bool ChooseReportSections(QWidget* parent, SectionChoice& choice)
 {
     const TY_RudderData& rudder = Project.RudderData;
     // The section items have the same numbers in both reports.
-    if (IsChosen(kDataBladeSections)) {
+    if (IsItemChosen(PrintSettings, kDataBladeSections)) {
         if (!ChooseSections(parent, SectionKind::Blade, rudder, rudder.Blade.Sections.UBound()))
             return false;
         CopySelection(choice.blade, ElementSelection);
     }
-    if (IsChosen(kDataHornSections)) {
+    if (IsItemChosen(PrintSettings, kDataHornSections)) {
         if (!ChooseSections(parent, SectionKind::HornHorizontal, rudder, rudder.Horn.HornSectH.UBound()))
             return false;
         CopySelection(choice.horn, ElementSelection);

@@ -403,32 +403,32 @@ bool FM_Print::PdfFileAccepted()
     return true;
 }
 
-void FM_Print::Ok()
+bool FM_Print::ReadChoice()
 {
     Ui().DoEvents();
     if (!GetControls())
-        return;
+        return false;
     if (!AnyItemTicked()) {
         WarningBox(QStringLiteral("Please choose an item to print"));
-        return;
+        return false;
     }
-    if (!MarginsAccepted())
+    return true;
+}
+
+void FM_Print::Ok()
+{
+    if (!ReadChoice() || !MarginsAccepted())
         return;
     if (CurrentPrinter().IsPdfFile() && !PdfFileAccepted())
         return;
     Close(Answer::Ok);
 }
 
+// No margin is checked for a preview.
 void FM_Print::Preview()
 {
-    Ui().DoEvents();
-    if (!GetControls())
-        return;
-    if (!AnyItemTicked()) {
-        WarningBox(QStringLiteral("Please choose an item to print"));
-        return;
-    }
-    Close(Answer::Preview);
+    if (ReadChoice())
+        Close(Answer::Preview);
 }
 
 void FM_Print::Cancel()

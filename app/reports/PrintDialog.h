@@ -46,6 +46,9 @@ private:
     void PrinterChosen();
     void BrowsePdfFile();
     bool AnyItemTicked() const;
+    // The controls read back with at least one item ticked; else the
+    // message and false.
+    bool ReadChoice();
     // The margin checks of Ok; false when the user goes back to the dialog.
     bool MarginsAccepted();
     // The PDF file can be written (and may be replaced); false keeps the

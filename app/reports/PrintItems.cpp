@@ -49,6 +49,11 @@ QString PrintItemName(ReportKind kind, int item)
     return kind == ReportKind::Data ? DataPrintItemName(item) : ResultPrintItemName(item);
 }
 
+bool IsItemChosen(const TY_PrintSettings& settings, int item)
+{
+    return item >= 0 && item < settings.PrintItems.size() && settings.PrintItems[item] != 0;
+}
+
 bool CheckResultAvailable(int item, const TY_ResRudder& results)
 {
     if (item <= kResultFrontPage || item >= kResultItemCount)

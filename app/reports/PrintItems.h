@@ -2,6 +2,7 @@
 // item exist.
 #pragma once
 
+#include "core/PrintSettings.h"
 #include "core/results/TY_ResRudder.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ enum ResultItem : int {
 QString DataPrintItemName(int item);
 QString ResultPrintItemName(int item);
 QString PrintItemName(ReportKind kind, int item);
+
+// True when the item is ticked in the settings' PrintItems.
+bool IsItemChosen(const TY_PrintSettings& settings, int item);
 
 // True when the item's results were asked in the last computation and, for
 // the stock diameter, the blade plating and the blade sections, when that

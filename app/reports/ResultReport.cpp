@@ -32,11 +32,6 @@ void PrintResultPage(PrintTarget& target, int item, ResultReport& report)
     }
 }
 
-bool IsChosen(const TY_PrintSettings& settings, int item)
-{
-    return item < settings.PrintItems.size() && settings.PrintItems[item] != 0;
-}
-
 bool NeedsMaterials(int item)
 {
     return item == kResultBladePlating || item == kResultHornSections || item == kResultPintles;
@@ -60,7 +55,7 @@ void PrintResultItems(PrintTarget& target, TY_Rudder& project, const TY_ResRudde
     SetPageHeaderTexts(project, settings);
     const bool frontPageOnly = IsAllZero(settings.PrintItems, kResultBladeGeometryForces);
 
-    if (IsChosen(settings, kResultFrontPage)) {
+    if (IsItemChosen(settings, kResultFrontPage)) {
         PrintFrontPage(target, project, settings, false);
         if (!frontPageOnly)
             NewPageIfNeeded(target, kForcePageBreak, true);
@@ -70,7 +65,7 @@ void PrintResultItems(PrintTarget& target, TY_Rudder& project, const TY_ResRudde
 
     ResultReport report{project, results, bladeSelection, hornSelection};
     for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item) {
-        if (!IsChosen(settings, item))
+        if (!IsItemChosen(settings, item))
             continue;
         if (NeedsMaterials(item))
             project.ShipData.Materials.Get();

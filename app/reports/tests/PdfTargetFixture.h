@@ -2,7 +2,7 @@
 // file is finished and read back on demand.
 #pragma once
 
-#include "PdfText.h"
+#include "ReportPdf.h"
 
 #include "reports/PageFlow.h"
 #include "reports/PrintTarget.h"
@@ -21,13 +21,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         printer_ = PdfPrinter(PdfPath());
-        settings.LeftMargin = 2.8f;
-        settings.FootMargin = 0.9f;
-        settings.BottomMargin = 1.2f;
-        settings.FontName = QStringLiteral("Arial");
-        settings.FontSize = 10;
-        settings.SymbolFont = QStringLiteral("Symbol");
-        settings.PageNumber = 1;
+        settings = ReportTestSettings();
         target = std::make_unique<PrintTarget>(*printer_);
         ASSERT_TRUE(target->IsActive());
         InitPrintTarget(*target, settings);

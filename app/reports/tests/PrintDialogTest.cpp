@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "ReportPdf.h"
 
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
@@ -25,14 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        settings.LeftMargin = 2.8f;
-        settings.BottomMargin = 1.2f;
-        settings.FootMargin = 0.9f;
-        settings.FontName = QStringLiteral("Arial");
-        settings.FontSize = 10;
-        settings.SymbolFont = QStringLiteral("Symbol");
-        settings.PageNumber = 1;
-        settings.User = QStringLiteral("Ann");
+        settings = ReportTestSettings();
         CurrentPrinter() = PrinterChoice{QString(), folder.filePath("report.pdf")};
         dialog = std::make_unique<FM_Print>(settings);
         for (int item = 0; item < 3; ++item)
@@ -74,7 +67,7 @@ TEST_F(PrintDialog, ShowsTheSettingsAndReadsThemBack)
     EXPECT_EQ(Control<QLineEdit>("TX_Margin_2")->text(), "0.9");
     EXPECT_EQ(Control<QLineEdit>("TX_StartPage")->text(), "1");
     EXPECT_EQ(Control<QLineEdit>("TX_FontSize")->text(), "10");
-    EXPECT_EQ(Control<QLineEdit>("TX_User_0")->text(), "Ann");
+    EXPECT_EQ(Control<QLineEdit>("TX_User_0")->text(), "Test User");
     EXPECT_EQ(Control<QComboBox>("CB_Printer")->currentText(), kPdfFileEntry);
     EXPECT_TRUE(Control<QLineEdit>("TX_PdfFile")->isEnabled());
 
