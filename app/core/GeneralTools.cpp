@@ -3,6 +3,7 @@
 #include "Dll_Tamsil.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "SafeWrite.h"
 #include "UiServices.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
@@ -36,38 +36,18 @@ qsizetype ExtensionDot(const QString& trimmedPath)
     return dot > slash ? dot : -1;
 }
 
-// Copies the whole source onto the target through a temporary file in the
-// target's folder; the target is replaced only by the final rename.
-bool CopyReplacing(const QString& source, const QString& target, QString& error)
+// The folder's path for the name, or, when a file of that name exists,
+// for the name with " (2)", " (3)" ... before its extension.
+QString FreeFileName(const QString& folder, const QString& name)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = in.errorString();
-        return false;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = out.errorString();
-        return false;
-    }
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            error = in.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        if (out.write(chunk) != chunk.size()) {
-            error = out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        error = out.errorString();
-        return false;
-    }
-    return true;
+    const QDir dir(folder);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString path = dir.filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension));
+    return path;
 }
 
 // -1, 0 or 1 as a compares to b; no value when they cannot be compared. Two
@@ -199,7 +179,7 @@ bool SafeFileMove(const QString& source, const QString& target, Integer* attempt
     Integer& count = attempts ? *attempts : localCount;
     QString error;
     while (true) {
-        if (CopyReplacing(source, target, error)) {
+        if (CopyWholeFile(source, target, error)) {
             ExKill(source);
             return true;
         }
@@ -208,16 +188,17 @@ bool SafeFileMove(const QString& source, const QString& target, Integer* attempt
             break;
     }
 
-    // The target keeps its old content; save what we have where the user can find it.
-    const QString recovery = DesktopFolder() + kSeparator + FileNameOfPath(target);
+    // The target keeps its old content; save what we have where the user can
+    // find it, beside (never over) a file of that name already there.
+    const QString recovery = FreeFileName(DesktopFolder(), FileNameOfPath(target));
     QString recoveryError;
-    if (!CopyReplacing(source, recovery, recoveryError))
+    if (!CopyWholeFile(source, recovery, recoveryError))
         throw std::runtime_error(QStringLiteral("Saving %1 failed (%2), and so did its recovery copy %3 (%4)")
                                      .arg(target, error, recovery, recoveryError)
                                      .toStdString());
     const QChar cr(13);
-    Ui().MessageBox(QStringLiteral("An error occured while saving file: ") + target + cr
-                        + QStringLiteral("A local recovery copy has been saved onto your desktop.") + cr
+    Ui().MessageBox(QStringLiteral("An error occured while saving file: ") + target + cr + error + cr
+                        + QStringLiteral("A local recovery copy has been saved onto your desktop: ") + recovery + cr
                         + QStringLiteral("It is hightly recommended you close the application and fetch the recovery."),
                     ApplicationTitle() + QStringLiteral(" - Error during save"), MsgButtons::Ok,
                     MsgIcon::Critical);

@@ -7,6 +7,7 @@
 #include "UtilityWrappers.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -24,9 +25,9 @@ Single ReadMargin(const QString& key, const QString& defaultText, const QString&
     return margin;
 }
 
-void WriteKey(const QString& key, const QString& value, const QString& fileName)
+void ReportUnsavedSettings(const QString& fileName, const QString& error)
 {
-    WriteProfileString(kPrintData, key, value, fileName);
+    ShowMessage(QStringLiteral(u"The settings file :²¤²was not saved: ¤"), {SettingsFilePath(fileName), error});
 }
 
 } // namespace
@@ -68,7 +69,9 @@ void ReadRudderIniConfig(const QString& fileName, TY_PathSettings& paths)
 
 void WriteWorkPath(const TY_PathSettings& paths, const QString& fileName)
 {
-    WriteProfileString(kConfig, QStringLiteral("Work_Path"), paths.WorkPath, fileName);
+    QString error;
+    if (!WriteProfileString(kConfig, QStringLiteral("Work_Path"), paths.WorkPath, fileName, &error))
+        ReportUnsavedSettings(fileName, error);
 }
 
 void ReadPrintData(const QString& fileName, TY_PrintSettings& settings)
@@ -86,16 +89,27 @@ void ReadPrintData(const QString& fileName, TY_PrintSettings& settings)
 
 void WritePrintData(const QString& fileName, const TY_PrintSettings& settings)
 {
-    WriteKey(QStringLiteral("Left Margin"), GeneralFormat(settings.LeftMargin), fileName);
-    WriteKey(QStringLiteral("Foot Margin"), GeneralFormat(settings.FootMargin), fileName);
-    WriteKey(QStringLiteral("Bottom Margin"), GeneralFormat(settings.BottomMargin), fileName);
-    WriteKey(QStringLiteral("Font Size"), QString::number(settings.FontSize), fileName);
-    WriteKey(QStringLiteral("Font Name"), settings.FontName, fileName);
-    WriteKey(QStringLiteral("Start Page"), QString::number(settings.PageNumber), fileName);
-    WriteKey(QStringLiteral("User"), settings.User, fileName);
-    WriteKey(QStringLiteral("Organisation"), settings.Organisation, fileName);
-    WriteKey(QStringLiteral("Last Login"), settings.LastLogin, fileName);
-    WriteKey(QStringLiteral("Symbol Font Name"), settings.SymbolFont, fileName);
+    const std::pair<QString, QString> keys[] = {
+        {QStringLiteral("Left Margin"), GeneralFormat(settings.LeftMargin)},
+        {QStringLiteral("Foot Margin"), GeneralFormat(settings.FootMargin)},
+        {QStringLiteral("Bottom Margin"), GeneralFormat(settings.BottomMargin)},
+        {QStringLiteral("Font Size"), QString::number(settings.FontSize)},
+        {QStringLiteral("Font Name"), settings.FontName},
+        {QStringLiteral("Start Page"), QString::number(settings.PageNumber)},
+        {QStringLiteral("User"), settings.User},
+        {QStringLiteral("Organisation"), settings.Organisation},
+        {QStringLiteral("Last Login"), settings.LastLogin},
+        {QStringLiteral("Symbol Font Name"), settings.SymbolFont},
+    };
+    // Every key is tried; one message tells of the first that failed.
+    QString firstError;
+    for (const auto& [key, value] : keys) {
+        QString error;
+        if (!WriteProfileString(kPrintData, key, value, fileName, &error) && firstError.isEmpty())
+            firstError = QStringLiteral("%1 (%2)").arg(error, key);
+    }
+    if (!firstError.isEmpty())
+        ReportUnsavedSettings(fileName, firstError);
 }
 
 void ReadUserInfo(const QString& fileName, QString& user, QString& organisation, QString& login)

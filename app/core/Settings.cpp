@@ -1,8 +1,9 @@
 #include "Settings.h"
 
+#include "SafeWrite.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -161,20 +162,12 @@ QString FileLineEnding(const std::vector<Line>& lines)
     return QStringLiteral("\n");
 }
 
-bool WriteLines(const QString& path, const std::vector<Line>& lines)
+bool WriteLines(const QString& path, const std::vector<Line>& lines, QString& error)
 {
     QString content;
     for (const Line& line : lines)
         content += line.text + line.ending;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = content.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, content.toUtf8(), error);
 }
 
 } // namespace
@@ -218,18 +211,25 @@ Long ReadProfileInt(const QString& section, const QString& key, Long defaultValu
 }
 
 bool WriteProfileString(const QString& section, const QString& key, const QString& value,
-                        const QString& fileName)
+                        const QString& fileName, QString* error)
 {
-    if (!CanWrite(section, key, value))
+    QString reason;
+    QString& failure = error ? *error : reason;
+    if (!CanWrite(section, key, value)) {
+        failure = QStringLiteral("a line break, an empty name or a bracket or \"=\" in a name");
         return false;
+    }
     const QString path = SettingsFilePath(fileName);
     std::vector<Line> lines;
     if (QFile::exists(path)) {
         std::optional<std::vector<Line>> read = ReadLines(path);
-        if (!read)
+        if (!read) {
+            failure = QStringLiteral("it cannot be read");
             return false;
+        }
         lines = std::move(*read);
     } else if (!QDir().mkpath(SettingsFolder())) {
+        failure = QStringLiteral("its folder %1 cannot be made").arg(SettingsFolder());
         return false;
     }
     const QString eol = FileLineEnding(lines);
@@ -242,7 +242,7 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
             lines.back().ending = eol;
         lines.push_back({QLatin1Char('[') + section.trimmed() + QLatin1Char(']'), eol});
         lines.push_back({keyLine, eol});
-        return WriteLines(path, lines);
+        return WriteLines(path, lines, failure);
     }
 
     const qsizetype at = FindKey(lines, header, keyText);
@@ -250,7 +250,7 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
         // Keep the key as the file spells it; only the value changes.
         Line& line = lines[size_t(at)];
         line.text = line.text.left(line.text.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
-        return WriteLines(path, lines);
+        return WriteLines(path, lines, failure);
     }
 
     // A new key goes after the section's last non-blank line, so blank lines
@@ -262,5 +262,5 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
     if (previous.ending.isEmpty())
         previous.ending = eol;
     lines.insert(lines.begin() + insertAt, Line{keyLine, eol});
-    return WriteLines(path, lines);
+    return WriteLines(path, lines, failure);
 }

@@ -40,6 +40,8 @@ Long ReadProfileInt(const QString& section, const QString& key, Long defaultValu
 // key as needed. Refuses (false, file unchanged) names and values that would
 // break the file's lines: line breaks anywhere, "]" in a section name, "="
 // in a key, an empty section or key. Also false when the file cannot be
-// written; the file is replaced only once the new content is complete.
+// written; the file is replaced only once the new content is complete on
+// disk, so a failed write leaves it as it was. When false, the error (if
+// given) receives the reason.
 bool WriteProfileString(const QString& section, const QString& key, const QString& value,
-                        const QString& fileName);
+                        const QString& fileName, QString* error = nullptr);

@@ -2,13 +2,13 @@
 
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/SafeWrite.h"
 #include "core/UiServices.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/DCResults.h"
 
 #include <QByteArray>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -100,13 +100,13 @@ QString FormatDCValue(Single value)
 }
 
 void WriteDCResultsFile(const QString& path, const TY_ShipData& ship, const BeamInput& beam, Single z0,
-                        Integer& status)
+                        Integer& status, QString& error)
 {
-    WriteDCResultsFile(path, ship, beam, z0, status, QDateTime::currentDateTime());
+    WriteDCResultsFile(path, ship, beam, z0, status, error, QDateTime::currentDateTime());
 }
 
 void WriteDCResultsFile(const QString& path, const TY_ShipData& ship, const BeamInput& beam, Single z0,
-                        Integer& status, const QDateTime& stamp)
+                        Integer& status, QString& error, const QDateTime& stamp)
 {
     QByteArray content;
     AddHeader(content, ship, stamp);
@@ -117,9 +117,7 @@ void WriteDCResultsFile(const QString& path, const TY_ShipData& ship, const Beam
         zs += beam.Spans(k).Length;
     }
 
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-    status = written ? 0 : 1;
+    status = WriteWholeFile(path, content, error) ? 0 : 1;
 }
 
 QString DCResultsFilePath(const QString& workFolder, const QString& projectFile)
@@ -132,11 +130,12 @@ void CreateDCResultsFile(const TY_ShipData& ship, const TY_RudderData& rudder, c
     const QString path = DCResultsFilePath(PathSettings.WorkPath, PathSettings.CurrentDB);
     const Single z0 = BeamStartZ(rudder, GoverningBeamModel, results.AxisZLow);
     Integer status = 0;
-    WriteDCResultsFile(path, ship, GoverningBeamModel, z0, status);
+    QString error;
+    WriteDCResultsFile(path, ship, GoverningBeamModel, z0, status, error);
     if (status == 0)
         Ui().MessageBox(QStringLiteral("File ") + path + QStringLiteral(" created!"), ApplicationTitle(),
                         MsgButtons::Ok, MsgIcon::Information);
     else
-        Ui().MessageBox(QStringLiteral("Error creating file: ") + path + QStringLiteral("!"), ApplicationTitle(),
-                        MsgButtons::Ok, MsgIcon::Critical);
+        Ui().MessageBox(QStringLiteral("Error creating file: ") + path + QStringLiteral("!") + QChar(13) + error,
+                        ApplicationTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }

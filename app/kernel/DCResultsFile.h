@@ -15,14 +15,14 @@
 #include <QString>
 
 // Writes the file at the path, replacing an existing one only once the new
-// content is complete. z0 is the level of the beam's first node (m). status
-// becomes 0 when the file was written, 1 when it could not be created or
-// written.
+// content is complete on disk. z0 is the level of the beam's first node (m).
+// status becomes 0 when the file was written, 1 when it could not be created
+// or written, and error then receives the system's reason.
 void WriteDCResultsFile(const QString& path, const TY_ShipData& ship, const BeamInput& beam, Single z0,
-                        Integer& status);
+                        Integer& status, QString& error);
 // The same with a given date and time on the first line.
 void WriteDCResultsFile(const QString& path, const TY_ShipData& ship, const BeamInput& beam, Single z0,
-                        Integer& status, const QDateTime& stamp);
+                        Integer& status, QString& error, const QDateTime& stamp);
 
 // The results file of a project: in the work folder, the project file's name
 // without its extension followed by "_FileDCRes.txt".
@@ -30,7 +30,7 @@ QString DCResultsFilePath(const QString& workFolder, const QString& projectFile)
 
 // The command "Create DC file for Excel...": writes the governing beam model
 // of the last run into the work folder (PathSettings) under the current
-// project's name and tells the user whether the file was created.
+// project's name and tells the user whether the file was created, or why not.
 void CreateDCResultsFile(const TY_ShipData& ship, const TY_RudderData& rudder, const TY_ResRudder& results);
 
 // A level in the file's pattern "##0.000": three decimals, "." as the point.

@@ -1,4 +1,5 @@
 #include "FakeUi.h"
+#include "FileSizeLimit.h"
 
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -179,7 +180,11 @@ TEST_F(SafeMoveTest, ReadOnlyFolderKeepsTheTargetAndSavesARecoveryCopy)
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].title, "Zodoze - Error during save");
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(ui.boxes[0].text.startsWith("An error occured while saving file: " + target_));
+    const QChar cr(13);
+    EXPECT_EQ(ui.boxes[0].text, "An error occured while saving file: " + target_ + cr + "Permission denied" + cr
+                                    + "A local recovery copy has been saved onto your desktop: "
+                                    + home_.filePath("Desktop/ship.rud") + cr
+                                    + "It is hightly recommended you close the application and fetch the recovery.");
 }
 
 TEST_F(SafeMoveTest, MissingSourceKeepsTheTargetAndThrows)
@@ -198,6 +203,40 @@ TEST_F(SafeMoveTest, MissingTargetFolderKeepsTheSource)
     EXPECT_EQ(ReadAll(source_), "new content\n");
     EXPECT_EQ(ReadAll(home_.filePath("Desktop/ship.rud")), "new content\n");
     EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+// The recovery copy goes beside a file of its name on the desktop, never
+// over it, and the message names the copy.
+TEST_F(SafeMoveTest, RecoveryCopyKeepsAFileOnTheDesktop)
+{
+    FakeUi ui;
+    WriteAll(home_.filePath("Desktop/ship.rud"), "the user's own file\n");
+    WriteAll(home_.filePath("Desktop/ship (2).rud"), "an older recovery\n");
+    EXPECT_FALSE(SafeFileMove(source_, folder_ + "/gone/ship.rud"));
+    EXPECT_EQ(ReadAll(home_.filePath("Desktop/ship.rud")), "the user's own file\n");
+    EXPECT_EQ(ReadAll(home_.filePath("Desktop/ship (2).rud")), "an older recovery\n");
+    EXPECT_EQ(ReadAll(home_.filePath("Desktop/ship (3).rud")), "new content\n");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.boxes[0].text.contains(home_.filePath("Desktop/ship (3).rud")));
+}
+
+// A disk that fills up while the target is written: the target keeps its
+// old content, the source stays, and with no room for a recovery copy
+// either, the failure reaches the caller instead of a message that claims
+// a copy.
+TEST_F(SafeMoveTest, FullDiskKeepsTheTarget)
+{
+    FakeUi ui;
+    const QByteArray content(10000, 'n');
+    WriteAll(source_, content);
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_THROW(SafeFileMove(source_, target_), std::runtime_error);
+    }
+    EXPECT_EQ(ReadAll(target_), "old content\n");
+    EXPECT_EQ(ReadAll(source_), content);
+    EXPECT_FALSE(QFile::exists(home_.filePath("Desktop/ship.rud")));
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 // ---- Numbers and values

@@ -1,4 +1,5 @@
 #include "FakeUi.h"
+#include "FileSizeLimit.h"
 #include "SettingsFolder.h"
 
 #include "core/GeneralTools.h"
@@ -112,6 +113,27 @@ TEST_F(RudderIniTest, WriteWorkPathWritesOnlyThatKey)
     WriteWorkPath(paths, "Zodoze.ini");
     EXPECT_EQ(ReadIni(), "[Config]\nWork_Path=/new work/\nCurrent_DB=/x.rud\n");
     EXPECT_EQ(ReadIniString("Config", "Work_Path", "", "Zodoze.ini"), "/new work/");
+}
+
+// Settings that cannot be written are reported once, with the reason, and
+// the file keeps what it held.
+TEST_F(RudderIniTest, UnwrittenSettingsAreReported)
+{
+    const QByteArray before = "[Config]\nWork_Path=/old/\n[Print Data]\nLeft Margin=2.8\n";
+    WriteIni(before);
+    FakeUi ui;
+    TY_PathSettings paths;
+    paths.WorkPath = "/new/";
+    {
+        const FileSizeLimit full(0);
+        WriteWorkPath(paths, "Zodoze.ini");
+        WritePrintData("Zodoze.ini", TY_PrintSettings{});
+    }
+    EXPECT_EQ(ReadIni(), before);
+    const QString reason = "The settings file :\r" + IniPath() + "\rwas not saved: File too large";
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].text, reason);
+    EXPECT_EQ(ui.boxes[1].text, reason + " (Left Margin)");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "SettingsFolder.h"
 
 #include <QDir>
@@ -98,6 +99,26 @@ TEST_F(SettingsTest, LineBreaksAndBadNamesAreRefused)
     EXPECT_FALSE(WriteProfileString("Con]fig", "a", "1", "Zodoze.ini"));
     EXPECT_FALSE(WriteProfileString("", "a", "1", "Zodoze.ini"));
     EXPECT_EQ(ReadIni(), kMixedFile);
+}
+
+// A disk that is full, or fills up part way through the file: the write
+// fails with the system's reason and the file stays whole, as it was.
+TEST_F(SettingsTest, AFullDiskLeavesTheFileAsItWas)
+{
+    for (const rlim_t room : {rlim_t(0), rlim_t(100)}) {
+        SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+        WriteIni(kMixedFile);
+        QString error;
+        bool written = true;
+        {
+            const FileSizeLimit full(room);
+            written = WriteProfileString("Print Data", "Left Margin", "3.5", "Zodoze.ini", &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, "File too large");
+        EXPECT_EQ(ReadIni(), kMixedFile);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zodoze.ini"});
+    }
 }
 
 TEST_F(SettingsTest, TheFolderIsCreatedByTheFirstWrite)

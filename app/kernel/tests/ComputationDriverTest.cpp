@@ -136,9 +136,14 @@ TEST(ComputationDriver, SpadeRudderStockStepGivesTheModelOfTheResultsFile)
     PathSettings.WorkPath = folder.path();
     PathSettings.CurrentDB = QStringLiteral("/projects/yacht_spade_42m.rud");
     CreateDCResultsFile(run.project.ShipData, run.project.RudderData, run.results);
-    PathSettings = saved;
     const QString path = folder.filePath(QStringLiteral("yacht_spade_42m_FileDCRes.txt"));
     EXPECT_EQ(run.ui.boxes.back().text, QStringLiteral("File ") + path + QStringLiteral(" created!"));
+    // A work folder that is gone: the message says why.
+    PathSettings.WorkPath = folder.filePath(QStringLiteral("gone"));
+    CreateDCResultsFile(run.project.ShipData, run.project.RudderData, run.results);
+    PathSettings = saved;
+    EXPECT_EQ(run.ui.boxes.back().text, QStringLiteral("Error creating file: ") + folder.filePath(QStringLiteral("gone"))
+                                            + QStringLiteral("/yacht_spade_42m_FileDCRes.txt!\rNo such file or directory"));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 // span, the number patterns and the failures.
 #include "DriverTestSupport.h"
 
+#include "core/tests/FileSizeLimit.h"
 #include "kernel/DCResultsFile.h"
 
 #include <QFile>
@@ -53,8 +54,9 @@ protected:
     QStringList Write(const BeamInput& beam, Single z0)
     {
         Integer status = -1;
-        WriteDCResultsFile(path, ship, beam, z0, status, kStamp);
-        EXPECT_EQ(status, 0);
+        QString error;
+        WriteDCResultsFile(path, ship, beam, z0, status, error, kStamp);
+        EXPECT_EQ(status, 0) << error.toStdString();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -132,12 +134,30 @@ TEST_F(DCResultsFile, ExistingFileIsReplaced)
     EXPECT_EQ(Write(BeamInput{}, 0).size(), 11);
 }
 
-TEST_F(DCResultsFile, FileThatCannotBeCreatedGivesAStatus)
+// A file that cannot be written whole gives a status and the system's
+// reason, and an existing file keeps its content.
+TEST_F(DCResultsFile, FileThatCannotBeWrittenGivesAStatusAndTheReason)
 {
     Integer status = 0;
+    QString error;
     WriteDCResultsFile(folder.filePath(QStringLiteral("missing/Aurora_FileDCRes.txt")), ship, BeamInput{}, 0,
-                       status, kStamp);
+                       status, error, kStamp);
     EXPECT_NE(status, 0);
+    EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old results");
+    old.close();
+    status = 0;
+    {
+        const FileSizeLimit full(200);  // less than the header lines
+        WriteDCResultsFile(path, ship, BeamInput{}, 0, status, error, kStamp);
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(error, QStringLiteral("File too large"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old results"));
 }
 
 TEST(DCResultsFileNumbers, Patterns)
