@@ -6,6 +6,7 @@
 #include "ProjectDefaults.h"
 #include "RudderFileReader.h"
 #include "RudderFileWriter.h"
+#include "SafeWrite.h"
 #include "UiServices.h"
 #include "UtilityWrappers.h"
 #include "kernel/BladePreparation.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 using namespace rudfile;
 
@@ -26,6 +28,10 @@ constexpr Single kBladeTolerance = 0.00001f;
 const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
 const QString kNotSaved = QStringLiteral("The file :²¤²was not saved: ¤");
+const QString kNotSavedNowhere = QStringLiteral(
+    "The file :²¤²was not saved: ¤²No copy of the project could be written anywhere; it is still open, unsaved.");
+const QString kNotSavedKeptIn =
+    QStringLiteral("The file :²¤²was not saved: ¤²The whole project has been written to ¤; fetch it from there.");
 
 // Clears the status line however the operation ends.
 class StatusLine {
@@ -72,38 +78,37 @@ QString AskOtherName(const QString& path)
 
 // Puts the content on disk as the file at path: written completely to a
 // temporary file first, then moved over the target, so the target keeps its
-// old content when anything fails. The backup, when asked for, is made just
-// before the move. Reports a failure and returns false.
-bool ReplaceFileContent(const QString& path, const QByteArray& content, const QString& backupExtension)
+// old content when anything fails. The backup of the file's old content,
+// when asked for, is made just before the move. Reports a failure, saying
+// where a complete copy of the project was left, if anywhere, and returns
+// false.
+bool ReplaceFileContent(const QString& path, const QByteArray& content, bool backup)
 {
     QString temporary;
+    QString error;
     try {
         temporary = TempFileName();
-        QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) {
-            const QString error = file.errorString();
-            file.close();
-            QFile::remove(temporary);
-            ShowMessage(kNotSaved, {path, error});
-            return false;
-        }
-        file.close();
-        if (!backupExtension.isEmpty() && !BackupRudderFile(path, backupExtension)) {
-            QFile::remove(temporary);
-            ShowMessage(kNotSaved, {path, QStringLiteral("its backup copy could not be made")});
-            return false;
-        }
-        // The move reports its own failure, after leaving a recovery copy.
+    } catch (const std::exception& failure) {
+        error = QString::fromLocal8Bit(failure.what());
+    }
+    if (temporary.isEmpty() || !WriteWholeFile(temporary, content, error)) {
+        ShowMessage(kNotSavedNowhere, {path, error});
+        return false;
+    }
+    if (backup && QFileInfo::exists(path) && !BackupRudderFile(path, QStringLiteral(".bak"))) {
+        QFile::remove(temporary);
+        ShowMessage(kNotSaved, {path, QStringLiteral("its backup copy could not be made")});
+        return false;
+    }
+    try {
         if (SafeFileMove(temporary, path))
             return true;
+        // The move told the user where its recovery copy is.
         QFile::remove(temporary);
         return false;
-    } catch (const std::exception& error) {
-        // Even the recovery copy failed: the new content stays in the temporary file.
-        QString reason = QString::fromLocal8Bit(error.what());
-        if (QFile::exists(temporary))
-            reason += QStringLiteral("; the new content is in ") + temporary;
-        ShowMessage(kNotSaved, {path, reason});
+    } catch (const std::exception& failure) {
+        // Even the recovery copy failed: the temporary file holds the project.
+        ShowMessage(kNotSavedKeptIn, {path, QString::fromLocal8Bit(failure.what()), temporary});
         return false;
     }
 }
@@ -198,16 +203,50 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project)
     return version;
 }
 
-bool CreateRudderFile(QString& path)
+namespace {
+
+// The stamp of the present user and time; nothing, with the failure
+// reported, when it cannot be formed.
+std::optional<FileStamp> StampFor(const QString& path)
 {
-    FileStamp stamp;
     try {
-        stamp = CurrentFileStamp();
+        return CurrentFileStamp();
     } catch (const std::exception& error) {
         ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        return std::nullopt;
+    }
+}
+
+// A new file's header block.
+QByteArray HeaderBlock(const FileStamp& stamp)
+{
+    QByteArray content;
+    RudderFileWriter(content).WriteHeaderBlock(stamp);
+    return content;
+}
+
+// Writes the project into path after the lines of oldContent before its
+// VERSION header.
+bool WriteProject(const QString& path, const QByteArray& oldContent, const TY_Rudder& project, Boolean backup,
+                  const FileStamp& stamp)
+{
+    TabSep = QStringLiteral("\t");
+    QByteArray content;
+    try {
+        content = RudderFileContent(oldContent, project, stamp);
+    } catch (const std::exception& failure) {
+        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
         return false;
     }
-    return CreateRudderFile(path, stamp);
+    return ReplaceFileContent(path, content, backup != kFalse);
+}
+
+}  // namespace
+
+bool CreateRudderFile(QString& path)
+{
+    const std::optional<FileStamp> stamp = StampFor(path);
+    return stamp && CreateRudderFile(path, *stamp);
 }
 
 bool CreateRudderFile(QString& path, const FileStamp& stamp)
@@ -220,12 +259,12 @@ bool CreateRudderFile(QString& path, const FileStamp& stamp)
     }
     QByteArray content;
     try {
-        RudderFileWriter(content).WriteHeaderBlock(stamp);
+        content = HeaderBlock(stamp);
     } catch (const std::exception& error) {
         ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
         return false;
     }
-    return ReplaceFileContent(path, content, QString());
+    return ReplaceFileContent(path, content, false);
 }
 
 QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& project, const FileStamp& stamp)
@@ -241,39 +280,59 @@ QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& proj
 
 bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup)
 {
-    FileStamp stamp;
-    try {
-        stamp = CurrentFileStamp();
-    } catch (const std::exception& error) {
-        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
-        return false;
-    }
-    return SaveRudderFile(path, project, backup, stamp);
+    const std::optional<FileStamp> stamp = StampFor(path);
+    return stamp && SaveRudderFile(path, project, backup, *stamp);
 }
 
 bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup, const FileStamp& stamp)
 {
     if (path.isEmpty())
         return false;
-    if (IsReadOnlyFile(path))
-        return SaveRudderFile(AskOtherName(path), project, backup, stamp);
-
+    if (IsReadOnlyFile(path)) {
+        // The new file takes the read-only file's header block, as a copy of it would.
+        QString other = AskOtherName(path);
+        return SaveRudderFileAs(other, path, project, backup, stamp);
+    }
     StatusLine status(kWritingStatus, path);
-    TabSep = QStringLiteral("\t");
     QByteArray oldContent;
     QString error;
     if (!ReadWholeFile(path, oldContent, error)) {
         ShowMessage(kNotSaved, {path, error});
         return false;
     }
-    QByteArray content;
+    return WriteProject(path, oldContent, project, backup, stamp);
+}
+
+bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder& project, Boolean backup)
+{
+    const std::optional<FileStamp> stamp = StampFor(path);
+    return stamp && SaveRudderFileAs(path, headerFile, project, backup, *stamp);
+}
+
+bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder& project, Boolean backup,
+                      const FileStamp& stamp)
+{
+    if (path.isEmpty())
+        return false;
+    if (IsReadOnlyFile(path)) {
+        path = AskOtherName(path);
+        return SaveRudderFileAs(path, headerFile, project, backup, stamp);
+    }
+    StatusLine status(kWritingStatus, path);
+    QByteArray header;
+    QString error;
     try {
-        content = RudderFileContent(oldContent, project, stamp);
+        if (headerFile.isEmpty() || !QFileInfo::exists(headerFile))
+            header = HeaderBlock(stamp);
+        else if (!ReadWholeFile(headerFile, header, error)) {
+            ShowMessage(kNotSaved, {path, error});
+            return false;
+        }
     } catch (const std::exception& failure) {
         ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
         return false;
     }
-    return ReplaceFileContent(path, content, backup ? QStringLiteral(".bak") : QString());
+    return WriteProject(path, header, project, backup, stamp);
 }
 
 bool BackupRudderFile(const QString& path, const QString& extension)
@@ -284,9 +343,8 @@ bool BackupRudderFile(const QString& path, const QString& extension)
     const qsizetype dot = name.lastIndexOf(QChar('.'));
     const QString backup =
         info.dir().filePath((dot >= 0 ? name.left(dot) : name) + extension);
-    if (QFile::exists(backup) && !QFile::remove(backup))
-        return false;
-    return QFile::copy(path, backup);
+    QString error;
+    return CopyWholeFile(path, backup, error);
 }
 
 void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)

@@ -39,12 +39,26 @@ bool CreateRudderFile(QString& path, const rudfile::FileStamp& stamp);
 // The caller prepares the blade geometry first (PrepareBladeGeometry), as
 // the save commands do, so that the plate data are stored with their zones.
 // A read-only file is refused with a message and the save dialog is shown,
-// and the save goes to the name chosen. Returns true when the file holds the
-// project; false, with the failure reported, when nothing was saved.
+// and the save goes to the name chosen, keeping the read-only file's header
+// block. Returns true when the file holds the project; false, with the
+// failure reported, when nothing was saved. A file that is no longer there
+// is not recreated.
 bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup);
 // The same with a given stamp in the VERSION section's comment block.
 bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backup,
                     const rudfile::FileStamp& stamp);
+
+// Save as: writes the project to path, new or not, in one step, keeping the
+// lines before the VERSION section of headerFile (the file the project came
+// from), or beginning with a new header block when there is no such file.
+// With the backup flag the file's old content, if it had one, is kept with
+// ".bak". A read-only path is refused like SaveRudderFile does, and the name
+// chosen then replaces the path. Returns true when the file holds the
+// project; false, with the failure reported, when nothing was saved.
+bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder& project, Boolean backup);
+// The same with a given stamp in the file's comment blocks.
+bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder& project, Boolean backup,
+                      const rudfile::FileStamp& stamp);
 
 // The whole content SaveRudderFile writes: the old file's lines before its
 // VERSION header, then the VERSION section and the project's sections.
@@ -52,7 +66,8 @@ QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& proj
                              const rudfile::FileStamp& stamp);
 
 // Copies the file to the same name with the given extension (".bak"), which
-// replaces the file name's own extension. Returns true when copied.
+// replaces the file name's own extension. Returns true when the copy is
+// complete; a failed copy leaves an older backup as it was.
 bool BackupRudderFile(const QString& path, const QString& extension);
 
 // The derived blade data after a read: zones, cut lines and closure

@@ -18,8 +18,6 @@
 #include "kernel/Pintles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -76,25 +74,12 @@ bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
         return false;
     }
     SetPintleCount(imported.RudderData);
-    if (!CreateRudderFile(newPath) || !SaveProjectInto(newPath, imported))
+    PrepareBladeGeometry(imported.RudderData, kBladeTolerance);
+    if (!SaveRudderFileAs(newPath, QString(), imported, BackupFlag()))
         return false;
     Project = imported;
     SetRuleFlags(Project.ShipData.RuleSet);
     return true;
-}
-
-// Copies the current file to the new name so that the new file keeps its
-// header block; creates a new file when there is none to copy.
-bool PrepareSaveAsTarget(QString& target)
-{
-    const QString current = PathSettings.CurrentDB;
-    if (current.isEmpty() || !QFile::exists(current))
-        return CreateRudderFile(target);
-    if (QFileInfo(current).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-        return true;
-    if (QFile::exists(target) && !QFile::remove(target))
-        return CreateRudderFile(target);
-    return QFile::copy(current, target) || CreateRudderFile(target);
 }
 
 }  // namespace
@@ -216,11 +201,11 @@ bool FM_Main::ME_SaveAs_Click()
                                  RudderFilter(), true);
     if (chosen.isEmpty())
         return false;
-    if (!PrepareSaveAsTarget(chosen))
-        return false;
     PathSettings.WorkPath = PathOfFile(chosen);
     WriteWorkPath(PathSettings, SettingsFile());
-    if (!SaveProjectInto(chosen, Project))
+    // The new file keeps the current file's header block, as a copy of it would.
+    PrepareBladeGeometry(Project.RudderData, kBladeTolerance);
+    if (!SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     PathSettings.CurrentDB = chosen;
     UndoLabel.clear();

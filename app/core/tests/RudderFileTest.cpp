@@ -1,4 +1,6 @@
 #include "FakeUi.h"
+#include "FileSizeLimit.h"
+#include "PrivateDesktop.h"
 #include "FixtureProjects.h"
 
 #include "core/CodeTables.h"
@@ -163,33 +165,6 @@ struct MiniFile {
             bytes += QByteArray::fromStdString(line) + "\r\n";
         return bytes;
     }
-};
-
-// Points the desktop, where a failed move leaves its recovery copy, into the
-// test's folder while it lives.
-class PrivateDesktop {
-public:
-    explicit PrivateDesktop(const QString& folder)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(folder));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/config")));
-        QDir(folder).mkdir(QStringLiteral("Desktop"));
-    }
-    ~PrivateDesktop()
-    {
-        qputenv("HOME", home_);
-        if (config_.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", config_);
-    }
-    PrivateDesktop(const PrivateDesktop&) = delete;
-    PrivateDesktop& operator=(const PrivateDesktop&) = delete;
-
-private:
-    QByteArray home_;
-    QByteArray config_;
 };
 
 class RudderFileTest : public ::testing::Test {
@@ -896,4 +871,150 @@ TEST_F(RudderFileTest, SavingIntoAReadOnlyFolderLeavesTheOldFile)
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("Desktop/proj.rud"))));  // the recovery copy
+}
+
+// ---- Saving as, and saves that find no place to write
+
+namespace {
+
+const QByteArray kFixtureHeader = "* User : Zodoze test data, Fixture generator, 15 Jan 2024 09:00:00\r\n";
+
+// The path of a fixture project, and the project it holds.
+QString OpenFixture(TY_Rudder& project)
+{
+    const QString path = QStringLiteral(ZODOZE_TEST_DATA_DIR "/semispade_cargo_120m.rud");
+    FakeUi ui;
+    EXPECT_GT(OpenRudderFile(path, project), 0.0f);
+    return path;
+}
+
+// The path the message names after the words before it, up to the next ";".
+QString PathAfter(const QString& text, const QString& words)
+{
+    const qsizetype start = text.indexOf(words);
+    if (start < 0)
+        return QString();
+    const qsizetype from = start + words.size();
+    return text.mid(from, text.indexOf(QLatin1Char(';'), from) - from);
+}
+
+}  // namespace
+
+// Save as into a folder that takes no file: nothing is saved there, and the
+// recovery copy on the desktop holds the whole project, not only a header
+// block, under the name the message gives.
+TEST_F(RudderFileTest, SaveAsWhereNoFileCanBeWrittenLeavesAWholeRecoveryCopy)
+{
+    const PrivateDesktop desktop(folder_.path());
+    TY_Rudder project;
+    const QString fixture = OpenFixture(project);
+    WriteBytes(Path(QStringLiteral("plainfile")), "not a folder");
+    QDir(folder_.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(Path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct Case {
+        const char* name;
+        QString path;
+        bool asUserOnly;  // root writes into any folder
+    };
+    const Case cases[] = {
+        {"a file in the folder's place", Path(QStringLiteral("plainfile/ship.rud")), false},
+        {"a read-only folder", Path(QStringLiteral("locked/ship.rud")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asUserOnly && geteuid() == 0)
+            continue;
+        for (const QString& headerFile : {fixture, QString()}) {
+            FakeUi ui;
+            QString path = c.path;
+            EXPECT_FALSE(SaveRudderFileAs(path, headerFile, project, kTrue, TestStamp()));
+            EXPECT_FALSE(QFile::exists(c.path));
+            const QString recovery = Path(QStringLiteral("Desktop/ship.rud"));
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_TRUE(ui.boxes[0].text.contains(QStringLiteral("recovery copy has been saved onto your desktop: ")
+                                                  + recovery + QChar(13)))
+                << qPrintable(ui.boxes[0].text);
+            TY_Rudder back;
+            ASSERT_GT(OpenRudderFile(recovery, back), 0.0f);
+            EXPECT_TRUE(back == project);
+            EXPECT_EQ(ReadBytes(recovery).contains(kFixtureHeader), !headerFile.isEmpty());
+            QFile::remove(recovery);
+        }
+    }
+    QFile::setPermissions(Path(QStringLiteral("locked")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Without a desktop folder the project stays whole in the temporary file the
+// message names; with no room anywhere the message says that nothing was
+// written. The old file stays as it was.
+TEST_F(RudderFileTest, ASaveThatFindsNoPlaceSaysWhereTheProjectIs)
+{
+    const PrivateDesktop desktop(folder_.path());
+    QDir(folder_.path()).rmdir(QStringLiteral("Desktop"));
+    TY_Rudder project;
+    OpenFixture(project);
+    {
+        FakeUi ui;
+        QString path = Path(QStringLiteral("plainfile/ship.rud"));
+        WriteBytes(Path(QStringLiteral("plainfile")), "not a folder");
+        EXPECT_FALSE(SaveRudderFileAs(path, QString(), project, kFalse, TestStamp()));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        const QString kept = PathAfter(ui.boxes[0].text, QStringLiteral("The whole project has been written to "));
+        ASSERT_FALSE(kept.isEmpty()) << qPrintable(ui.boxes[0].text);
+        TY_Rudder back;
+        ASSERT_GT(OpenRudderFile(kept, back), 0.0f);
+        EXPECT_TRUE(back == project);
+        QFile::remove(kept);
+    }
+    {
+        FakeUi ui;
+        QString path = Path(QStringLiteral("ship.rud"));
+        ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
+        const QByteArray before = ReadBytes(path);
+        bool saved = true;
+        {
+            const FileSizeLimit full(0);
+            saved = SaveRudderFile(path, project, kTrue, TestStamp());
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadBytes(path), before);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, QStringLiteral("The file :\r") + path
+                                        + QStringLiteral("\rwas not saved: File too large\rNo copy of the project "
+                                                         "could be written anywhere; it is still open, unsaved."));
+    }
+}
+
+// Saving under a new name what came from another file (Save as, or a save
+// redirected from a read-only file): the new file is written whole and
+// takes the header block of the file the project came from, which stays as
+// it was.
+TEST_F(RudderFileTest, SaveAsKeepsTheHeaderOfTheFileTheProjectCameFrom)
+{
+    FakeUi ui;
+    TY_Rudder project;
+    const QString original = Path(QStringLiteral("original.rud"));
+    ASSERT_TRUE(QFile::copy(OpenFixture(project), original));
+    QFile::setPermissions(original, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const QByteArray before = ReadBytes(original);
+    SetText(project.ShipData.ShipName, u"Renamed");
+
+    QString path = Path(QStringLiteral("new name.rud"));
+    ASSERT_TRUE(SaveRudderFileAs(path, original, project, kTrue, TestStamp()));
+    EXPECT_EQ(path, Path(QStringLiteral("new name.rud")));
+    EXPECT_EQ(ReadBytes(original), before);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("new name.bak"))));  // there was no old content to keep
+    const QByteArray saved = ReadBytes(path);
+    EXPECT_TRUE(saved.contains(kFixtureHeader));
+    EXPECT_EQ(saved.count("ZODOZE ---"), 1);
+    TY_Rudder back;
+    ASSERT_GT(OpenRudderFile(path, back), 0.0f);
+    EXPECT_TRUE(back == project);
+
+    // Saved as again over itself: its own header stays, its old content goes to the backup.
+    ASSERT_TRUE(SaveRudderFileAs(path, path, project, kTrue, TestStamp()));
+    EXPECT_EQ(ReadBytes(Path(QStringLiteral("new name.bak"))), saved);
+    EXPECT_EQ(ReadBytes(path).count("ZODOZE ---"), 1);
+    QFile::setPermissions(original, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

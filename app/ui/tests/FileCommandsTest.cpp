@@ -4,10 +4,14 @@
 #include "core/RudderFile.h"
 
 #include "RecordFileFixture.h"
+#include "core/tests/FileSizeLimit.h"
+#include "core/tests/PrivateDesktop.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -216,4 +220,101 @@ TEST_F(FileCommandsTest, CancelledOpenChangesNothing)
     EXPECT_EQ(PathSettings.CurrentDB, path);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(IsFillingControls, kFalse);
+}
+
+// ---- Saves that cannot be written where the user asked
+
+// Save as into a folder the user cannot write: the one message names the
+// recovery copy, which holds the whole project; the project stays open
+// under its old name, still marked modified.
+TEST_F(FileCommandsTest, SaveAsIntoAReadOnlyFolderNamesAWholeRecoveryCopy)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder; RudderFileTest.SaveAsWhereNoFileCanBeWrittenLeavesAWholeRecoveryCopy "
+                        "and SaveAsOntoAFullDiskKeepsTheProjectModified cover the failure as root";
+    QTemporaryDir home;
+    const PrivateDesktop desktop(home.path());
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    DataChanged("Main data changes");
+    const QString locked = QDir(WorkFolder()).filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    AnswerFileDialog("locked/ship.rud");
+    const bool saved = window->ME_SaveAs_Click();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_FALSE(saved);
+    const QString recovery = QDir(home.path()).filePath("Desktop/ship.rud");
+    ASSERT_EQ(boxes.size(), 1u) << BoxTexts().join("|").toStdString();
+    EXPECT_EQ(boxes[0].title, "Zodoze - Error during save");
+    EXPECT_TRUE(boxes[0].text.contains("onto your desktop: " + recovery + QChar(13)));
+    TY_Rudder copy;
+    ASSERT_GT(OpenRudderFile(recovery, copy), 0);
+    EXPECT_EQ(QString::fromStdU16String(TextOf(copy.ShipData.ShipName)), "Sea Mistral");
+    EXPECT_EQ(copy.RudderData.Blade.Sections.UBound(), Project.RudderData.Blade.Sections.UBound());
+    EXPECT_EQ(copy.RudderData.Pintle(1).PintleDia, Project.RudderData.Pintle(1).PintleDia);
+    EXPECT_FALSE(QFile::exists(QDir(locked).filePath("ship.rud")));
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(IsModified, kTrue);
+}
+
+// With no room for the project anywhere, the message says so plainly and
+// the project stays open, marked modified, under its old name.
+TEST_F(FileCommandsTest, SaveAsOntoAFullDiskKeepsTheProjectModified)
+{
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    DataChanged("Main data changes");
+    AnswerFileDialog("other.rud");
+    bool saved = true;
+    {
+        const FileSizeLimit full(0);
+        saved = window->ME_SaveAs_Click();
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.endsWith("No copy of the project could be written anywhere; it is still open, unsaved."))
+        << BoxTexts().join("|").toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(WorkFolder()).filePath("other.rud")));
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(IsModified, kTrue);
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+}
+
+// Save of a project whose file is read-only: the file writer says so and
+// asks for another name; the project is saved there, with the old file's
+// header block, and the old file stays as it was.
+TEST_F(FileCommandsTest, ReadOnlyProjectIsSavedUnderANewName)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only files; RudderFileTest.SaveAsKeepsTheHeaderOfTheFileTheProjectCameFrom "
+                        "covers the save under a new name as root";
+    const QString path = CopyFixture(kFixture);
+    ASSERT_FALSE(Start(path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    SetText(Project.ShipData.ShipName, u"Renamed");
+    DataChanged("Main data changes");
+    AnswerFileDialog("renamed.rud");
+    EXPECT_TRUE(window->ME_Save_Click());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    EXPECT_EQ(BoxTexts(), QStringList{"File " + path + " is read only !"});
+    EXPECT_EQ(dialogTitles, QStringList{"Save as..."});
+    const QString renamed = QDir(WorkFolder()).filePath("renamed.rud");
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(renamed, saved), 0);
+    EXPECT_EQ(QString::fromStdU16String(TextOf(saved.ShipData.ShipName)), "Renamed");
+    QFile file(renamed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Fixture generator, 15 Jan 2024"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(IsModified, kFalse);
 }

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/tests/SettingsFolder.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -186,22 +187,29 @@ protected:
             }
             const QFileInfo chosen(QDir(WorkFolder()).filePath(file));
             // The name goes straight into the name box: the dialog does not
-            // take a selection while that box has the focus.
+            // take a selection while that box has the focus. A file still
+            // selected in the list (the initial name, when it exists) would
+            // be taken instead of the name typed, so the selection goes.
             auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
+            const auto enterName = [dialog, nameBox, chosen] {
+                for (auto* view : dialog->findChildren<QAbstractItemView*>())
+                    view->clearSelection();
+                nameBox->setText(chosen.fileName());
+            };
             dialog->setDirectory(chosen.absolutePath());
-            nameBox->setText(chosen.fileName());
+            enterName();
             auto* settle = new QTimer(dialog);
             auto steady = std::make_shared<int>(0);
             auto tries = std::make_shared<int>(0);
-            QObject::connect(settle, &QTimer::timeout, dialog, [dialog, nameBox, chosen, steady, tries] {
+            QObject::connect(settle, &QTimer::timeout, dialog, [dialog, enterName, chosen, steady, tries] {
                 if (++*tries > 250) {
                     ADD_FAILURE() << "The file dialog did not take " << chosen.filePath().toStdString() << ", it holds "
                                   << dialog->selectedFiles().join('|').toStdString();
                     dialog->reject();
                 } else if (dialog->selectedFiles().value(0) != chosen.absoluteFilePath()) {
                     *steady = 0;
-                    nameBox->setText(chosen.fileName());
+                    enterName();
                 } else if (++*steady >= 3) {
                     static_cast<QDialog*>(dialog)->accept();
                 }
