@@ -25,9 +25,14 @@ constexpr RuleSetEdition kRuleSetEditions[] = {
 
 void DataChanged(const QString& label)
 {
+    DataChangedFrom(Project, label);
+}
+
+void DataChangedFrom(const TY_Rudder& before, const QString& label)
+{
     IsModified = kTrue;
     UndoLabel = label;
-    UndoCopy = Project;
+    UndoCopy = before;
     Ui().RefreshMenuButt4Results(kFalse, kFalse);
     Ui().RefreshCaption();
     Ui().RefreshUndoMenu();

@@ -14,6 +14,9 @@
 // project as it is now, the result commands are switched off (the results no
 // longer match the data), and the caption and the undo item are refreshed.
 void DataChanged(const QString& label);
+// The same for a change the project already holds (a repair made while the
+// project was read): before, the project as it was, goes into the undo slot.
+void DataChangedFrom(const TY_Rudder& before, const QString& label);
 
 // Puts the undo slot back into the project and empties the label, then
 // refreshes the caption and the undo item. The modified flag, the rule-set

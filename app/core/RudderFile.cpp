@@ -150,21 +150,36 @@ bool IsRudderFile(const QString& path)
 namespace {
 
 // The whole read into the scratch record, the derived blade data included;
-// throws on anything that stops it.
-Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch)
+// throws on anything that stops it. When the user let an open contour be
+// closed, beforeRepair (if given) receives the project as the file holds
+// it, as the read leaves it when the contour is kept open.
+Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<TY_Rudder>* beforeRepair)
 {
     NewRudderDefaults(scratch);
     const Single version = reader.ReadDataVersion();
     reader.ReadShipData(scratch.ShipData, version);
     reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    std::optional<TY_Rudder> asRead;
+    if (beforeRepair)
+        asRead = scratch;
     RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
+    // Closing the contour adds its first node once more at its end.
+    const auto nodeCount = [](const TY_Rudder& project) { return project.RudderData.Blade.Contour.Nodes.UBound(); };
+    if (asRead && nodeCount(scratch) != nodeCount(*asRead)) {
+        asRead->RudderData.IsBladeClosed = kFalse;
+        BladeExtents(asRead->RudderData.Blade.Contour);
+        UpdateCutOutLevels(asRead->RudderData, kFalse);
+        *beforeRepair = std::move(asRead);
+    }
     return version;
 }
 
 }  // namespace
 
-Single OpenRudderFile(const QString& path, TY_Rudder& project)
+Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair)
 {
+    if (beforeRepair)
+        beforeRepair->reset();
     if (!IsRudderFile(path)) {
         ShowMessage(int(kNotARudderFile), {path});
         return 0;
@@ -183,7 +198,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project)
         StatusLine status(kReadingStatus, path);
         try {
             RudderFileReader reader(content);
-            version = ReadProject(reader, scratch);
+            version = ReadProject(reader, scratch, beforeRepair);
             warnings = reader.Warnings();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});

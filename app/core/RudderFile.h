@@ -14,6 +14,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // True when the first line of the file that is not a comment is the ZODOZE
 // header; false for a missing or empty file.
 bool IsRudderFile(const QString& path);
@@ -23,7 +25,12 @@ bool IsRudderFile(const QString& path);
 // Returns the data version read (above 0); 0 when the file is refused,
 // with a message shown and the project untouched. The rule-set flags follow
 // the rule set read (an unknown rule set leaves them as they were).
-Single OpenRudderFile(const QString& path, TY_Rudder& project);
+// When the user let the open contour be closed, beforeRepair (if given)
+// receives the project as the file holds it, for the undo step that makes
+// the repair a change still to be saved; otherwise it is emptied.
+Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair = nullptr);
+// The label of that undo step.
+inline constexpr const char* kContourClosedLabel = "Blade contour closed";
 
 // Creates the file, or empties an existing one, with only the header block.
 // A read-only file is refused with a message and the save dialog is shown;

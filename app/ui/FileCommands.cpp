@@ -150,6 +150,7 @@ void FM_Main::ME_Load_Click()
     WriteWorkPath(PathSettings, SettingsFile());
 
     const QString extension = FileExtension(chosen);
+    std::optional<TY_Rudder> beforeRepair;
     if (extension == QStringLiteral("rul")) {
         QString newName = AskFileName(kRudderExtension, StripExtension(chosen) + QStringLiteral(".rud"),
                                       QStringLiteral("Save as"), RudderFilter(), true);
@@ -157,7 +158,7 @@ void FM_Main::ME_Load_Click()
             return giveUp();
         chosen = newName;
     } else if (extension == kRudderExtension) {
-        if (OpenRudderFile(chosen, Project) <= 0)
+        if (OpenRudderFile(chosen, Project, &beforeRepair) <= 0)
             return giveUp();
     } else {
         // Neither a data file nor a DOS-era project: nothing is read.
@@ -171,6 +172,9 @@ void FM_Main::ME_Load_Click()
     if (Project.ShipData.IsRudderData != kFalse) {
         TraceInfo.CurrentObject = 1;
         RefreshMenuButt4Results(kFalse, kFalse);
+        // A contour closed while reading is a change the file does not hold yet.
+        if (beforeRepair)
+            DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
     } else {
         IsFillingControls = kFalse;
         NozzleNotice();

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "SingleInstance.h"
 
+#include "core/DisplayState.h"
 #include "core/DrawingDefaults.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -29,7 +30,8 @@ void StartNewProject()
 
 // Reads the project file named at start-up; a file that is not a rudder
 // data file is replaced by one the user chooses. False when none is chosen.
-bool OpenStartProject()
+// beforeRepair: as OpenRudderFile gives it.
+bool OpenStartProject(std::optional<TY_Rudder>& beforeRepair)
 {
     if (!FileExist(PathSettings.CurrentDB)) {
         StartNewProject();
@@ -45,13 +47,14 @@ bool OpenStartProject()
             BackupRudderFile(PathSettings.CurrentDB, QStringLiteral(".bak"));
     }
     // A file refused while reading never becomes the current file.
-    if (OpenRudderFile(PathSettings.CurrentDB, Project) <= 0)
+    if (OpenRudderFile(PathSettings.CurrentDB, Project, &beforeRepair) <= 0)
         StartNewProject();
     return true;
 }
 
 // The steps up to the project being read; false when the program must end.
-bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersionQuery>& libraries)
+bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersionQuery>& libraries,
+                    std::optional<TY_Rudder>& beforeRepair)
 {
     // A relative name on the command line is meant from where the program
     // was started, not from the work folder.
@@ -67,7 +70,7 @@ bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersion
         return false;
     if (FileExtension(firstWord) == QStringLiteral("rud"))
         PathSettings.CurrentDB = QDir::cleanPath(startFolder.absoluteFilePath(firstWord));
-    return OpenStartProject();
+    return OpenStartProject(beforeRepair);
 }
 
 }  // namespace
@@ -80,8 +83,9 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
         return EXIT_SUCCESS;
     CursorHourglass();
     bool ready = false;
+    std::optional<TY_Rudder> beforeRepair;
     try {
-        ready = PrepareProject(commandLine, libraries);
+        ready = PrepareProject(commandLine, libraries, beforeRepair);
     } catch (const LibraryError& error) {
         // A library the program cannot do without is missing.
         ShowMessage(QString::fromLocal8Bit(error.what()) + QStringLiteral(u"²Must end!"));
@@ -102,6 +106,9 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     window.showMaximized();
     window.ShowInputForm(window.GetInputForm());
     window.RefreshMenuToolBar();
+    // A contour closed while reading is a change the file does not hold yet.
+    if (beforeRepair && Project.ShipData.IsRudderData != kFalse)
+        DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
     window.RefreshCaption();
     if (Project.ShipData.IsRudderData == kFalse)
         window.NozzleNotice();

@@ -318,3 +318,78 @@ TEST_F(FileCommandsTest, ReadOnlyProjectIsSavedUnderANewName)
     EXPECT_EQ(PathSettings.CurrentDB, path);
     EXPECT_EQ(IsModified, kFalse);
 }
+
+// ---- A contour closed while the project is read
+
+// A copy of the fixture whose blade contour lacks its closing node.
+QString WriteOpenContourProject(const QString& folder)
+{
+    QFile fixture(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
+    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = fixture.readAll().split('\n');
+    const qsizetype header = lines.indexOf("------------------ BLADE GEOMETRY ------------------\r");
+    qsizetype end = header + 1;
+    while (end < lines.size() && !lines[end].startsWith("------"))
+        ++end;
+    EXPECT_EQ(lines[end - 1], lines[header + 5]);  // the closing node repeats the first
+    lines.removeAt(end - 1);
+    const QString path = QDir(folder).filePath("open contour.rud");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+    return path;
+}
+
+// Answering Yes to close the contour makes the project modified, with an
+// undo step back to the open contour, so that quitting asks to save it;
+// answering No leaves the project as the file holds it, unmodified.
+TEST_F(FileCommandsTest, ContourClosedWhileReadingIsAChangeToSave)
+{
+    const QString path = WriteOpenContourProject(WorkFolder());
+    TY_Rudder asInFile;
+    {
+        answers = {MsgAnswer::No};
+        ASSERT_GT(OpenRudderFile(path, asInFile), 0);
+    }
+    const int openNodes = asInFile.RudderData.Blade.Contour.Nodes.UBound();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the command line", [&] { ASSERT_FALSE(Start('"' + path + '"')); }},
+        {"the Open command",
+         [&] {
+             ASSERT_FALSE(Start(""));
+             AnswerFileDialog("open contour.rud");
+             Action("ME_Load")->trigger();
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+            ResetProgramGlobals();
+            boxes.clear();
+            answers = {answer};
+            open();
+            ASSERT_EQ(PathSettings.CurrentDB, path);
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_TRUE(boxes[0].text.startsWith("The edges of the Blade profile do not form a closed contour!"));
+            if (answer == MsgAnswer::No) {
+                EXPECT_EQ(IsModified, kFalse);
+                EXPECT_EQ(Project.RudderData.Blade.Contour.Nodes.UBound(), openNodes);
+                continue;
+            }
+            EXPECT_EQ(IsModified, kTrue);
+            EXPECT_EQ(Project.RudderData.Blade.Contour.Nodes.UBound(), openNodes + 1);
+            EXPECT_TRUE(window->windowTitle().contains(" *"));
+            EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Blade contour closed");
+            EXPECT_TRUE(Action("ME_EditUndo")->isEnabled());
+
+            boxes.clear();
+            answers = {MsgAnswer::Cancel};
+            EXPECT_FALSE(window->close());
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0].text.startsWith("Save changes in file :"));
+
+            Action("ME_EditUndo")->trigger();
+            EXPECT_EQ(Project.RudderData.Blade.Contour.Nodes.UBound(), openNodes);
+        }
+    }
+}
