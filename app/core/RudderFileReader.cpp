@@ -237,6 +237,14 @@ bool RudderFileReader::NextOpenLine(std::string_view& line)
     return true;
 }
 
+void RudderFileReader::ExpectListEnd(long id)
+{
+    // Only the next section's header ends such a list: a file that ends
+    // instead was cut short.
+    if (next_ >= lines_.size())
+        Fail(lineNumber_, QStringLiteral("the file ends inside the section %1").arg(HeaderName(id)));
+}
+
 Single RudderFileReader::ReadDataVersion()
 {
     if (!SeekSection(kHeaderVersion))
@@ -330,13 +338,18 @@ void RudderFileReader::ReadRudderSections(TY_RudderData& rudder, Single version,
         const long id = RudderSectionOf(line);
         if (id == 0)
             continue;
+        // A section given again is read again, over what the first gave.
         if (!seen.insert(id).second)
-            Fail(lineNumber_, QStringLiteral("the section %1 appears twice").arg(HeaderName(id)));
+            warnings_ << QStringLiteral("line %1: the section %2 appears again and is read again over the first.")
+                             .arg(lineNumber_)
+                             .arg(HeaderName(id));
         ReadSection(id, rudder, ruleSet);
     }
+    // A section the file lacks keeps the values of a new project.
     for (long id : kRudderSections)
         if (seen.count(id) == 0)
-            Fail(lineNumber_, QStringLiteral("the section %1 is missing").arg(HeaderName(id)));
+            warnings_ << QStringLiteral("the section %1 is missing; its data are those of a new project.")
+                             .arg(HeaderName(id));
     CutDanglingLinks(rudder);
     ClearMissingMaterials();
 }
@@ -414,6 +427,7 @@ void RudderFileReader::ReadBladeGeometry(TY_BladeContour& contour)
             node.Fail(QStringLiteral("contour node %1 has fewer than 2 values").arg(nodes.size() + 1));
         nodes.push_back(node.Point());
     }
+    ExpectListEnd(kHeaderBladeGeometry);
     if (!nodes.empty()) {
         contour.Nodes.ReDim(1, int(nodes.size()));
         std::copy(nodes.begin(), nodes.end(), contour.Nodes.begin());
@@ -437,6 +451,7 @@ void RudderFileReader::ReadStiffening(TY_Blade& blade)
         stiffener.Angle = values.Real(3);
         stiffeners.push_back(stiffener);
     }
+    ExpectListEnd(kHeaderStiffening);
     if (!stiffeners.empty()) {
         blade.Stiffeners.ReDim(1, int(stiffeners.size()));
         for (size_t k = 0; k < stiffeners.size(); ++k)
@@ -467,6 +482,7 @@ void RudderFileReader::ReadReinforcement()
         }
         plates.push_back(plate);
     }
+    ExpectListEnd(kHeaderReinforcement);
     storedPlates_.Erase();
     if (!plates.empty()) {
         storedPlates_.ReDim(1, int(plates.size()));
@@ -628,7 +644,8 @@ void RudderFileReader::ReadHornIndex(TY_HornData& horn)
     if (total == 0) {
         // The (empty) index line of a horn without sections.
         std::string_view line;
-        NextOpenLine(line);
+        if (!NextOpenLine(line))
+            ExpectListEnd(kHeaderHornSections);
         return;
     }
     const QString what = QStringLiteral("the horn section index");

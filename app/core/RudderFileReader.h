@@ -1,16 +1,18 @@
 // Reads the content of a rudder data file into a project record.
 //
-// The reader takes the file whole or not at all: a file that ends early, has
-// no VERSION section, holds a value that is not a number, a count or index
-// outside its range, or lacks one of the sections a complete file has, stops
+// The reader takes the file whole or not at all: a file that ends early
+// (also inside a section), has no VERSION or BASIC SHIP DATA section, holds a
+// value that is not a number, or a count or index outside its range, stops
 // the read with a RudderFileError naming the line. Callers read into a
 // scratch record and keep it only when the read succeeds.
 //
 // Older data versions are converted as they are read (see the comments at
-// each conversion). A link of the direct-calculation data to a section that
+// each conversion). With a warning each: a rudder section the file lacks
+// keeps the values of a new project, a section given twice is read again
+// over the first, a link of the direct-calculation data to a section that
 // does not exist is cut, and a material number that names no material is
-// cleared, each with a warning. Values no rudder can have (a negative or
-// enormous length, thickness or diameter, a negative draught) are refused.
+// cleared. Values no rudder can have (a negative or enormous length,
+// thickness or diameter, a negative draught) are refused.
 #pragma once
 
 #include "RecordTypes.h"
@@ -42,17 +44,16 @@ public:
     Single ReadDataVersion();
     // BASIC SHIP DATA, searched forward from the version.
     void ReadShipData(TY_ShipData& ship, Single version);
-    // Every later section, in any order; each must be there once. The rule
-    // set decides one conversion of old cone couplings.
+    // Every later section, in any order. The rule set decides one
+    // conversion of old cone couplings.
     void ReadRudderSections(TY_RudderData& rudder, Single version, Long ruleSet);
 
     // The plate data of BLADE REINFORCEMENT: per stored zone its centroid,
     // reinforcement types and thicknesses (no outline).
     const ZArray<TY_Plate>& StoredPlates() const { return storedPlates_; }
 
-    // Warnings about links that were cut because their section does not
-    // exist and material numbers cleared because they name no material, for
-    // the error list.
+    // Warnings about what the file lacks, repeats or names in vain, for the
+    // error list.
     const QStringList& Warnings() const { return warnings_; }
 
 private:
@@ -84,6 +85,8 @@ private:
     // The next line of a section that ends at the next header: false at the
     // end of the file or at a header, which is left for the caller to read.
     bool NextOpenLine(std::string_view& line);
+    // Fails when a list that only the next header ends ran to the end of the file.
+    void ExpectListEnd(long id);
     [[noreturn]] void Fail(int line, const QString& reason) const;
     long RudderSectionOf(std::string_view line) const;
 

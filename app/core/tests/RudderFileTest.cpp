@@ -589,6 +589,71 @@ TEST_F(RudderFileTest, ALinkToAMissingSectionIsCut)
     EXPECT_TRUE(ui.errorList[0].contains(QStringLiteral("blade section 3"))) << qPrintable(ui.errorList[0]);
 }
 
+// A rudder section the file lacks keeps the values of a new project, with
+// one warning naming it; a section given twice is read again over the
+// first, with a warning. The rest of the file is read as usual.
+TEST_F(RudderFileTest, MissingAndRepeatedSectionsAreReadWithAWarning)
+{
+    TY_Rudder complete;
+    {
+        FakeUi ui;
+        ASSERT_GT(Open(MiniFile().Bytes(), complete), 0.0f);
+        ASSERT_TRUE(ui.errorList.isEmpty());
+    }
+    TY_Rudder defaults;
+    NewRudderDefaults(defaults);
+    struct Case {
+        const char* section;
+        std::function<Single(const TY_RudderData&)> probe;  // a value the section sets
+    };
+    const Case cases[] = {
+        {"ZODOZE MAIN", [](const TY_RudderData& r) { return Single(r.eRudderType); }},
+        {"BLADE GEOMETRY", [](const TY_RudderData& r) { return Single(r.Blade.Contour.Nodes.UBound()); }},
+        {"BLADE REINFORCEMENT",
+         [](const TY_RudderData& r) { return r.Blade.Plates.IsDim() ? r.Blade.Plates(1).Thick1 : 0.0f; }},
+        {"STOCK", [](const TY_RudderData& r) { return r.X; }},
+        {"BLADE HORN SECTION DATA", [](const TY_RudderData& r) { return r.Horn.ZMidHornLow; }},
+        {"DIRECT CALCULATION", [](const TY_RudderData& r) { return r.DC.BStock(1).Diam; }},
+        {"COUPLING DATA", [](const TY_RudderData& r) { return r.Coupling.Flange.FlangeDia; }},
+        {"PINTLES DATA", [](const TY_RudderData& r) { return r.Pintle(1).PintleDia; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        const QByteArray header = QByteArray("------------------ ") + c.section + " ------------------";
+        std::vector<QByteArray> lines = SplitLines(MiniFile().Bytes());
+        auto first = std::find(lines.begin(), lines.end(), header);
+        ASSERT_NE(first, lines.end());
+        lines.erase(first, std::find_if(first + 1, lines.end(), [](const QByteArray& l) { return l.startsWith("------"); }));
+        FakeUi ui;
+        TY_Rudder project;
+        ASSERT_GT(Open(JoinLines(lines, lines.size()), project), 0.0f);
+        EXPECT_NE(c.probe(complete.RudderData), c.probe(defaults.RudderData));
+        EXPECT_EQ(c.probe(project.RudderData), c.probe(defaults.RudderData));
+        EXPECT_TRUE(TextOf(project.ShipData.ShipName) == u"Mini");
+        // (A new project's rudder type may not fit the blade: that is said too.)
+        const QStringList warnings = ui.errorList.filter(QStringLiteral("is missing"));
+        ASSERT_EQ(warnings.size(), 1) << qPrintable(ui.errorList.join('|'));
+        EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Warning:")));
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral("the section \"") + QString::fromLatin1(header)
+                                         + QStringLiteral("\" is missing")))
+            << qPrintable(warnings[0]);
+    }
+
+    // Given twice, the second reading stands, also where it lists nothing.
+    MiniFile twice;
+    twice.extra = {"------------------ STOCK ------------------", "*", " 2 \t 1 \t .3 \t .25 \t 3.5 \t 5 \t 3.2 ",
+                   " .4 \t .3 \t .31 \t .26 \t 3 ", " .2 \t 1 \t 2 \t 3 ",
+                   "------------------ PINTLES DATA ------------------", " 0 "};
+    FakeUi ui;
+    TY_Rudder project;
+    ASSERT_GT(Open(twice.Bytes(), project), 0.0f);
+    EXPECT_EQ(project.RudderData.X, 2.0f);
+    EXPECT_EQ(project.RudderData.NbPintles, 0);
+    ASSERT_EQ(ui.errorList.size(), 2);
+    EXPECT_TRUE(ui.errorList[0].contains(QStringLiteral("STOCK ------------------\" appears again")));
+    EXPECT_TRUE(ui.errorList[1].contains(QStringLiteral("PINTLES DATA ------------------\" appears again")));
+}
+
 // ---- Files that cannot be read whole
 
 TEST_F(RudderFileTest, DamagedFilesAreRefused)
@@ -629,8 +694,6 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
         {"horn index names a section twice", [&](MiniFile& f) { twoHornSections(f, " 1 \t-1 \t 1 \t-1 \t"); },
          "names a section twice"},
         {"horn index too short", [&](MiniFile& f) { twoHornSections(f, " 2 \t-1 \t"); }, "2 values instead of 4"},
-        {"section twice", [](MiniFile& f) { f.extra = {"------------------ PINTLES DATA ------------------", " 0 "}; },
-         "appears twice"},
         {"header in place of values", [](MiniFile& f) { f.types = "------------------ OTHER ------------------"; },
          "a section header stands where the rudder type line is expected"},
         // Values no rudder can have.
@@ -661,19 +724,55 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
                   QStringLiteral("has no \"------------------ VERSION"), "no VERSION section");
     ExpectRefused(Write(QStringLiteral("noship.rud"), QByteArray(bytes).replace("BASIC SHIP DATA", "SHIP")),
                   QStringLiteral("has no"), "no BASIC SHIP DATA section");
-    ExpectRefused(Write(QStringLiteral("nostock.rud"), QByteArray(bytes).replace("-- STOCK --", "-- STOCKS --")),
-                  QStringLiteral("STOCK ------------------\" is missing"), "no STOCK section");
 }
 
-// Cut after any line, a fixture is refused with a message and nothing changes.
+namespace {
+
+bool IsRudderHeader(const QByteArray& line)
+{
+    return line.startsWith("------") && !line.contains("ZODOZE ---") && !line.contains("VERSION")
+           && !line.contains("BASIC SHIP DATA");
+}
+
+// True when the first count lines end where a rudder section would begin.
+// The lists of contour nodes, stiffeners and plates end only at the next
+// header, so a file that ends after one of them was cut inside it.
+bool CutBetweenSections(const std::vector<QByteArray>& lines, size_t count)
+{
+    const auto cut = lines.begin() + qsizetype(count);
+    const auto lastHeader = std::find_if(std::make_reverse_iterator(cut), lines.rend(),
+                                         [](const QByteArray& line) { return line.startsWith("------"); });
+    if (lastHeader != lines.rend()
+        && (lastHeader->contains("BLADE GEOMETRY") || lastHeader->contains("BLADE STIFFENING")
+            || lastHeader->contains("BLADE REINFORCEMENT")))
+        return false;
+    const auto next = std::find_if(cut, lines.end(), [](const QByteArray& line) { return !line.startsWith('*'); });
+    return next != lines.end() && IsRudderHeader(*next);
+}
+
+}  // namespace
+
+// Cut after any line inside a section, a fixture is refused with a message
+// and nothing changes. Cut where a rudder section would begin, it reads as a
+// file without the sections that follow, each named in a warning.
 TEST_F(RudderFileTest, TruncatedFixturesAreRefused)
 {
     for (const QString& path : FixturePaths()) {
         const std::vector<QByteArray> lines = SplitLines(ReadBytes(path));
         for (size_t count = 0; count < lines.size(); ++count) {
             const QString truncated = Write(QStringLiteral("truncated.rud"), JoinLines(lines, count));
-            ExpectRefused(truncated, count == 0 ? QStringLiteral("is not a Zodoze database") : QStringLiteral("line"),
-                          QFileInfo(path).fileName().toStdString() + " cut after line " + std::to_string(count));
+            const std::string context =
+                QFileInfo(path).fileName().toStdString() + " cut after line " + std::to_string(count);
+            if (!CutBetweenSections(lines, count)) {
+                ExpectRefused(truncated, count == 0 ? QStringLiteral("is not a Zodoze database") : QStringLiteral("line"),
+                              context);
+                continue;
+            }
+            FakeUi ui;
+            TY_Rudder project;
+            EXPECT_GT(OpenRudderFile(truncated, project), 0.0f) << context;
+            const auto missing = std::count_if(lines.begin() + qsizetype(count), lines.end(), IsRudderHeader);
+            EXPECT_EQ(ui.errorList.filter(QStringLiteral("is missing")).size(), missing) << context;
         }
     }
 }
