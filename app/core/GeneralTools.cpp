@@ -279,6 +279,12 @@ QString DesktopFolder()
     return TrimTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return TrimTrailingSlash(IsDirectory(documents) ? documents : QDir::homePath());
+}
+
 // ---- Numbers, texts and lists of values
 
 double MaxOf(double value, std::initializer_list<double> further)

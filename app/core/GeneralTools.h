@@ -69,6 +69,9 @@ QString StripExtension(const QString& path);
 QString CutAtNul(const QString& text);
 // The user's desktop folder, without a trailing "/".
 QString DesktopFolder();
+// The user's documents folder when it exists, else the home folder; without
+// a trailing "/".
+QString DocumentsFolder();
 
 // ---- Numbers, texts and lists of values
 

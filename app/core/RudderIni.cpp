@@ -47,9 +47,12 @@ void ReadRudderIniConfig(const QString& fileName, TY_PathSettings& paths)
             paths.RudderPath =
                 DirWithSlash(ReadIniString(kConfig, QStringLiteral("Dodari_Reri"), programFolder, fileName));
 
-        paths.WorkPath = DirWithSlash(ReadIniString(kConfig, QStringLiteral("Work_Path"), programFolder, fileName));
+        // The program's own folder is not the user's to write: without a
+        // work folder of its own the user works in the documents folder.
+        const QString documents = DocumentsFolder();
+        paths.WorkPath = DirWithSlash(ReadIniString(kConfig, QStringLiteral("Work_Path"), documents, fileName));
         if (!IsDirectory(paths.WorkPath))
-            paths.WorkPath = paths.RudderPath;
+            paths.WorkPath = DirWithSlash(documents);
 
         paths.DosDBPath =
             DirWithSlash(ReadIniString(kConfig, QStringLiteral("Ledrin_DB_Path"), paths.WorkPath, fileName));

@@ -16,9 +16,11 @@ inline constexpr const char* kSettingsFileName = "Zodoze.ini";
 QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue,
                       const QString& fileName);
 
-// Fills the paths from the section "Config", falling back to the program's
-// folder where a folder is missing. A failure shows a message; what was read
-// so far is kept.
+// Fills the paths from the section "Config". Where the work folder is
+// missing it is the user's documents folder (DocumentsFolder), where the
+// folder of the DOS-era projects is missing it is the work folder, and the
+// libraries are looked for in the program's folder. A failure shows a
+// message; what was read so far is kept.
 void ReadRudderIniConfig(const QString& fileName, TY_PathSettings& paths);
 
 // Writes the work folder as key "Work_Path" of "Config".

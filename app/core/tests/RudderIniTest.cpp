@@ -1,11 +1,13 @@
 #include "FakeUi.h"
 #include "FileSizeLimit.h"
+#include "PrivateDesktop.h"
 #include "SettingsFolder.h"
 
 #include "core/GeneralTools.h"
 #include "core/RudderIni.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -92,15 +94,31 @@ TEST_F(RudderIniTest, ConfigFallsBackToExistingFolders)
     EXPECT_EQ(paths.BAKFile, 0);
 }
 
+// Without a work folder of its own, missing or not named at all, the user
+// works in the documents folder, or in the home folder when there is none.
 TEST_F(RudderIniTest, ConfigWithMissingFoldersAndFile)
 {
-    WriteIni("[Config]\nWork_Path=/no/such/folder\nCurrent_DB=/no/such/file.rud\n");
-    TY_PathSettings paths;
-    ReadRudderIniConfig("Zodoze.ini", paths);
-    EXPECT_EQ(paths.WorkPath, paths.RudderPath);
-    EXPECT_EQ(paths.DosDBPath, paths.RudderPath);
-    EXPECT_EQ(paths.CurrentDB, "");
-    EXPECT_EQ(paths.BAKFile, -1);
+    QTemporaryDir home;
+    const PrivateDesktop desktop(home.path());
+    for (const QByteArray& ini : {QByteArray("[Config]\nWork_Path=/no/such/folder\nCurrent_DB=/no/such/file.rud\n"),
+                                  QByteArray("[Config]\n")}) {
+        SCOPED_TRACE(ini.toStdString());
+        WriteIni(ini);
+        for (const bool withDocuments : {false, true}) {
+            if (withDocuments) {
+                ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+            }
+            TY_PathSettings paths;
+            ReadRudderIniConfig("Zodoze.ini", paths);
+            const QString expected = withDocuments ? home.filePath("Documents/") : home.path() + "/";
+            EXPECT_EQ(paths.WorkPath, expected);
+            EXPECT_EQ(paths.DosDBPath, expected);
+            EXPECT_EQ(paths.RudderPath, DirWithSlash(ProgramFolder()));
+            EXPECT_EQ(paths.CurrentDB, "");
+            EXPECT_EQ(paths.BAKFile, -1);
+        }
+        QDir(home.path()).rmdir("Documents");
+    }
 }
 
 TEST_F(RudderIniTest, WriteWorkPathWritesOnlyThatKey)
