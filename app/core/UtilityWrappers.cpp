@@ -84,7 +84,7 @@ QString AskFileName(const QString& defaultExtension, const QString& initialName,
     if (chosen == kFalse)
         return QString();
     const QString path = QString::fromUtf8(buffer.data());
-    if (FileExist(path) && !QFileInfo(path).isWritable()) {
+    if (save && FileExist(path) && !QFileInfo(path).isWritable()) {
         WarningBox(QStringLiteral("File ") + path + QStringLiteral(" is read only"));
         return QString();
     }

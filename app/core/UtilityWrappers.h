@@ -28,6 +28,7 @@ bool CheckRegionalSettings();
 
 // The open (save false) or save (save true) dialog. The filter is pairs of a
 // description and a pattern, each followed by "|". Returns the chosen path,
-// or the empty text when cancelled or when the chosen file is read-only.
+// or the empty text when cancelled or when the file chosen to save into is
+// read-only (a read-only file opens like any other).
 QString AskFileName(const QString& defaultExtension, const QString& initialName, const QString& title,
                     const QString& filter, bool save);

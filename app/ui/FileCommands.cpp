@@ -142,7 +142,7 @@ void FM_Main::ME_Load_Click()
     };
 
     QString chosen = AskFileName(kRudderExtension, QString(), QStringLiteral("Open"),
-                                 QStringLiteral("Dos Database (*.rul)|*.rul|") + RudderFilter(), false);
+                                 RudderFilter() + QStringLiteral("Dos Database (*.rul)|*.rul|All files (*)|*|"), false);
     if (chosen.isEmpty())
         return giveUp();
     DoEvents();

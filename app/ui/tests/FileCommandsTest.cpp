@@ -147,6 +147,30 @@ TEST_F(FileCommandsTest, OpenReadsADataFile)
     EXPECT_EQ(IsFillingControls, kFalse);
 }
 
+TEST_F(FileCommandsTest, OpenOffersDataFilesFirst)
+{
+    ASSERT_FALSE(Start(""));
+    AnswerFileDialog("");
+    Action("ME_Load")->trigger();
+    ASSERT_EQ(dialogFilters.size(), 1u);
+    EXPECT_EQ(dialogFilters[0], (QStringList{"Zodoze (*.rud)", "Dos Database (*.rul)", "All files (*)"}));
+}
+
+TEST_F(FileCommandsTest, ReadOnlyProjectIsOpened)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "no file is read-only for root";
+    ASSERT_FALSE(Start(""));
+    const QString path = CopyFixture(kFixture);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    AnswerFileDialog(kFixture);
+    Action("ME_Load")->trigger();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|").toStdString();
+    EXPECT_EQ(PathSettings.CurrentDB, path);
+    EXPECT_EQ(ShipName(), "Sea Mistral");
+}
+
 TEST_F(FileCommandsTest, ForeignFileIsRefusedAndTheProjectKept)
 {
     const QString path = CopyFixture(kFixture);

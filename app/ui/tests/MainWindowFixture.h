@@ -169,15 +169,17 @@ protected:
 
     // Answers the next file dialogs, one after the other, with the files
     // (relative names in the work folder), cancelling a dialog for an empty
-    // name; records the titles and the names the dialogs proposed. A name is
-    // accepted only once the dialog has kept it for a moment: the dialog may
-    // still be filling its name box from the folder it has just read.
+    // name; records the titles, the filters and the names the dialogs
+    // proposed. A name is accepted only once the dialog has kept it for a
+    // moment: the dialog may still be filling its name box from the folder
+    // it has just read.
     void AnswerFileDialogs(QStringList files)
     {
         if (files.isEmpty())
             return;
         WhenShown<QFileDialog>(Watches(), {}, [this, files](QFileDialog* dialog) mutable {
             dialogTitles << dialog->windowTitle();
+            dialogFilters.push_back(dialog->nameFilters());
             proposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
             const QString file = files.takeFirst();
             QObject::connect(dialog, &QDialog::finished, Watches(), [this, files] { AnswerFileDialogs(files); });
@@ -281,6 +283,7 @@ protected:
     std::vector<Box> boxes;
     std::deque<MsgAnswer> answers;
     QStringList dialogTitles;
+    std::vector<QStringList> dialogFilters;
     QStringList proposed;
 
 private:
