@@ -1,4 +1,4 @@
-// What the program's start-up needs without a window: the command line (the
+// What the program's start-up needs without a window: its arguments (the
 // debug switch "/d" and the project file) and the version check of the three
 // libraries that answer a version query.
 #pragma once
@@ -13,27 +13,11 @@
 #include <optional>
 #include <vector>
 
-// Looks for the switch (such as "/d", in any case) in the text. It counts
-// only at the start of the text or after a blank, and only when the text ends
-// right after it or a blank follows; the first such place is examined. When
-// it counts its characters become blanks, the text is trimmed and the result
-// is true; otherwise the text is unchanged.
-bool ExtractSwitch(QString& text, const QString& switchText);
-
-// Splits the command line (the text after the program's name) into words:
-// the debug flag receives whether "/d" is on it; quoted words come first, in
-// the order found (a double or single quote opens, either closes, a missing
-// close runs to the end), then the plain words from left to right. When a
-// list is given, its elements from the first on receive words 2, 3, ... and
-// the empty text where there is no word; its size stays. Returns word 1, or
-// the empty text.
-QString ParseCommandLine(const QString& commandLine, Boolean& debugFlag, QStringList* further = nullptr);
-
-// The program's arguments as one command line: an argument holding a blank
-// or a single quote is put between double quotes, so that ParseCommandLine
-// gives it back as one word. (A double quote inside an argument cannot be
-// carried: the command line knows no escape for it.)
-QString CommandLineText(const QStringList& arguments);
+// The program's arguments as the system hands them over, each whole
+// whatever it holds (blanks, quotes of either kind): the debug flag receives
+// whether one of them is the switch "/d" (in any case). Returns the first
+// other argument, or the empty text when there is none.
+QString ParseArguments(const QStringList& arguments, Boolean& debugFlag);
 
 // One library with a version query: its name in the message, the version the
 // program requires and the query (which may throw when the library or its

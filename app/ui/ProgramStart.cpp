@@ -53,7 +53,7 @@ bool OpenStartProject(std::optional<TY_Rudder>& beforeRepair)
 }
 
 // The steps up to the project being read; false when the program must end.
-bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersionQuery>& libraries,
+bool PrepareProject(const QStringList& arguments, const std::vector<LibraryVersionQuery>& libraries,
                     std::optional<TY_Rudder>& beforeRepair)
 {
     // A relative name on the command line is meant from where the program
@@ -65,7 +65,7 @@ bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersion
         return false;
     ReadRudderIniConfig(QString::fromLatin1(kSettingsFileName), PathSettings);
     ChangeDirectory(PathSettings.WorkPath);
-    const QString firstWord = ParseCommandLine(commandLine, DebugMode);
+    const QString firstWord = ParseArguments(arguments, DebugMode);
     if (!CheckLibraryVersions(libraries))
         return false;
     if (FileExtension(firstWord) == QStringLiteral("rud"))
@@ -75,7 +75,7 @@ bool PrepareProject(const QString& commandLine, const std::vector<LibraryVersion
 
 }  // namespace
 
-std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString& commandLine,
+std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QStringList& arguments,
                         const std::vector<LibraryVersionQuery>& libraries)
 {
     IsFillingControls = kTrue;
@@ -85,7 +85,7 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     bool ready = false;
     std::optional<TY_Rudder> beforeRepair;
     try {
-        ready = PrepareProject(commandLine, libraries, beforeRepair);
+        ready = PrepareProject(arguments, libraries, beforeRepair);
     } catch (const LibraryError& error) {
         // A library the program cannot do without is missing.
         ShowMessage(QString::fromLocal8Bit(error.what()) + QStringLiteral(u"²Must end!"));

@@ -5,7 +5,7 @@
 
 #include "core/Startup.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -18,5 +18,5 @@ class SingleInstance;
 // loop; otherwise the exit code: 0 when another instance was asked to come
 // to the front, non-zero when a check failed (regional settings refused, a
 // library missing or of another version, no project file chosen).
-std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString& commandLine,
+std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QStringList& arguments,
                         const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries());

@@ -4,7 +4,6 @@
 #include "SingleInstance.h"
 
 #include "core/GeneralTools.h"
-#include "core/Startup.h"
 
 #include <QApplication>
 
@@ -15,7 +14,7 @@ int main(int argc, char** argv)
     SingleInstance instance;
     FM_Main window;
     InstallUi(&window);
-    const std::optional<int> exitCode = Main(window, instance, CommandLineText(application.arguments().mid(1)));
+    const std::optional<int> exitCode = Main(window, instance, application.arguments().mid(1));
     const int result = exitCode ? *exitCode : application.exec();
     InstallUi(nullptr);
     return result;

@@ -6,80 +6,31 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct CommandLineCase {
-    const char* name;
-    QString commandLine;
-    Boolean debug;
-    QString firstWord;
-    QStringList further;  // what a caller's list of three receives
-};
-
-const CommandLineCase kCommandLines[] = {
-    {"Empty", "", kFalse, "", {"", "", ""}},
-    {"QuotedPathWithBlankThenSwitch", "\"/home/ann/My Ships/A.rud\" /d", kTrue, "/home/ann/My Ships/A.rud",
-     {"", "", ""}},
-    {"SwitchInCapitals", "ship.rud /D", kTrue, "ship.rud", {"", "", ""}},
-    {"SwitchFollowedByLetter", "ship.rud /dx", kFalse, "ship.rud", {"/dx", "", ""}},
-    {"SwitchFirst", "/d ship.rud", kTrue, "ship.rud", {"", "", ""}},
-    {"LegacyWord", "old.rul", kFalse, "old.rul", {"", "", ""}},
-    {"UnclosedSingleQuote", "'my ship.rud", kFalse, "my ship.rud", {"", "", ""}},
-    {"TwoPlainWords", "one.rud two", kFalse, "one.rud", {"two", "", ""}},
-    {"RunsOfBlanks", "  one    two   ", kFalse, "one", {"two", "", ""}},
-    {"QuotedWordsComeFirst", "plain \"quoted one\" 'quoted two'", kFalse, "quoted one",
-     {"quoted two", "plain", ""}},
-    {"EitherMarkClosesEitherQuote", "\"mixed' rest", kFalse, "mixed", {"rest", "", ""}},
-    // A folder whose name starts with "D " holds "/D " inside the path: that
-    // is not the switch.
-    {"FolderNamedLikeTheSwitch", "\"/data/D Ships/A.rud\"", kFalse, "/data/D Ships/A.rud", {"", "", ""}},
-    {"SwitchAfterPathLikeIt", "\"/data/D Ships/A.rud\" /d", kTrue, "/data/D Ships/A.rud", {"", "", ""}},
-};
-
-class ParseCommandLineTest : public testing::TestWithParam<CommandLineCase> {};
-
-TEST_P(ParseCommandLineTest, WordsAndDebugFlag)
+// The program's arguments: the debug switch anywhere, the first other
+// argument taken whole.
+TEST(ParseArguments, SwitchAndFirstWord)
 {
-    const CommandLineCase& c = GetParam();
-    Boolean debug = 99;
-    QStringList further(3, "stale");
-    EXPECT_EQ(ParseCommandLine(c.commandLine, debug, &further), c.firstWord);
-    EXPECT_EQ(debug, c.debug);
-    EXPECT_EQ(further, c.further);
-    // Without a list only the first word comes back.
-    EXPECT_EQ(ParseCommandLine(c.commandLine, debug), c.firstWord);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ParseCommandLineTest, testing::ValuesIn(kCommandLines),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-
-TEST(ExtractSwitch, BlanksTheSwitchAndTrims)
-{
-    QString text = "a.rud /D  ";
-    EXPECT_TRUE(ExtractSwitch(text, "/d"));
-    EXPECT_EQ(text, "a.rud");
-
-    text = "a.rud /dx";
-    EXPECT_FALSE(ExtractSwitch(text, "/d"));
-    EXPECT_EQ(text, "a.rud /dx");
-
-    // Only the first place that stands as a word is examined.
-    text = "/dx /d";
-    EXPECT_FALSE(ExtractSwitch(text, "/d"));
-    EXPECT_EQ(text, "/dx /d");
-}
-
-TEST(CommandLineText, ArgumentsComeBackAsTheyWere)
-{
-    const QStringList arguments{"/home/ann/My Ships/A B.rud", "/d", "Captain's.rud", "plain"};
-    const QString line = CommandLineText(arguments);
-    Boolean debug = kFalse;
-    QStringList further(2);
-    EXPECT_EQ(ParseCommandLine(line, debug, &further), arguments[0]);
-    EXPECT_EQ(debug, kTrue);
-    EXPECT_EQ(further, (QStringList{"Captain's.rud", "plain"}));
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        Boolean debug;
+        QString firstWord;
+    };
+    const Case cases[] = {
+        {"none", {}, kFalse, ""},
+        {"path with a blank, then the switch", {"/home/ann/My Ships/A.rud", "/d"}, kTrue, "/home/ann/My Ships/A.rud"},
+        {"quotes of both kinds in a path", {"/home/ann/\"Ann's\" ship.rud"}, kFalse, "/home/ann/\"Ann's\" ship.rud"},
+        {"switch in capitals, first", {"/D", "ship.rud"}, kTrue, "ship.rud"},
+        {"switch followed by a letter", {"ship.rud", "/dx"}, kFalse, "ship.rud"},
+        {"two words", {"one.rud", "two.rud"}, kFalse, "one.rud"},
+        {"a folder named like the switch", {"/d/ships/A.rud"}, kFalse, "/d/ships/A.rud"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boolean debug = 99;
+        EXPECT_EQ(ParseArguments(c.arguments, debug), c.firstWord);
+        EXPECT_EQ(debug, c.debug);
+    }
 }
 
 namespace {

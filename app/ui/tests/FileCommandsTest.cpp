@@ -34,7 +34,7 @@ protected:
 
 TEST_F(FileCommandsTest, SaveAsProposesTheNextFreeName)
 {
-    ASSERT_FALSE(Start('"' + CopyFixture(kFixture, "Ship A.rud") + '"'));
+    ASSERT_FALSE(StartWith({CopyFixture(kFixture, "Ship A.rud")}));
     WriteFile(QDir(WorkFolder()).filePath("Copy of Ship A.rud"), "taken");
     AnswerFileDialog("Copy of Ship A (2).rud");
     EXPECT_TRUE(window->ME_SaveAs_Click());
@@ -64,7 +64,7 @@ TEST_F(FileCommandsTest, ProposedNamesWithAndWithoutAFile)
 
 TEST_F(FileCommandsTest, SaveWithoutFileIsSaveAs)
 {
-    ASSERT_FALSE(Start(""));
+    ASSERT_FALSE(StartWith({}));
     DataChanged("Main data changes");
     AnswerFileDialog("first.rud");
     Action("ME_Save")->trigger();
@@ -76,7 +76,7 @@ TEST_F(FileCommandsTest, SaveWithoutFileIsSaveAs)
 
 TEST_F(FileCommandsTest, FailedSaveKeepsTheModifiedMark)
 {
-    ASSERT_FALSE(Start(CopyFixture(kFixture)));
+    ASSERT_FALSE(StartWith({CopyFixture(kFixture)}));
     DataChanged("Main data changes");
     // The current file's name now names a folder: it cannot be written.
     QFile::remove(PathSettings.CurrentDB);
@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheModifiedMark)
 
 TEST_F(FileCommandsTest, CancelledSaveAsKeepsNewFromLosingEdits)
 {
-    ASSERT_FALSE(Start(""));
+    ASSERT_FALSE(StartWith({}));
     SetText(Project.ShipData.ShipName, u"Unsaved");
     DataChanged("Main data changes");
     answers = {MsgAnswer::Yes};
@@ -104,7 +104,7 @@ TEST_F(FileCommandsTest, CancelledSaveAsKeepsNewFromLosingEdits)
 
 TEST_F(FileCommandsTest, CancelledSaveAsKeepsTheWindowOpen)
 {
-    ASSERT_FALSE(Start(""));
+    ASSERT_FALSE(StartWith({}));
     DataChanged("Main data changes");
     answers = {MsgAnswer::Yes};
     AnswerFileDialog("");
@@ -121,7 +121,7 @@ TEST_F(FileCommandsTest, CancelledSaveAsKeepsTheWindowOpen)
 TEST_F(FileCommandsTest, NewAfterNoStartsAFreshProject)
 {
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     DataChanged("Main data changes");
     TraceInfo.CurrentObject = 4;
     answers = {MsgAnswer::No};
@@ -136,7 +136,7 @@ TEST_F(FileCommandsTest, NewAfterNoStartsAFreshProject)
 
 TEST_F(FileCommandsTest, OpenReadsADataFile)
 {
-    ASSERT_FALSE(Start(""));
+    ASSERT_FALSE(StartWith({}));
     CopyFixture(kFixture);
     AnswerFileDialog(kFixture);
     Action("ME_Load")->trigger();
@@ -149,7 +149,7 @@ TEST_F(FileCommandsTest, OpenReadsADataFile)
 
 TEST_F(FileCommandsTest, OpenOffersDataFilesFirst)
 {
-    ASSERT_FALSE(Start(""));
+    ASSERT_FALSE(StartWith({}));
     AnswerFileDialog("");
     Action("ME_Load")->trigger();
     ASSERT_EQ(dialogFilters.size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, ReadOnlyProjectIsOpened)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "no file is read-only for root";
-    ASSERT_FALSE(Start(""));
+    ASSERT_FALSE(StartWith({}));
     const QString path = CopyFixture(kFixture);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     AnswerFileDialog(kFixture);
@@ -174,7 +174,7 @@ TEST_F(FileCommandsTest, ReadOnlyProjectIsOpened)
 TEST_F(FileCommandsTest, ForeignFileIsRefusedAndTheProjectKept)
 {
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     WriteFile(QDir(WorkFolder()).filePath("letter.rud"), "Dear Sir,\n");
     AnswerFileDialog("letter.rud");
     Action("ME_Load")->trigger();
@@ -188,7 +188,7 @@ TEST_F(FileCommandsTest, ForeignFileIsRefusedAndTheProjectKept)
 TEST_F(FileCommandsTest, LegacyProjectIsImportedAndSavedAtOnce)
 {
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     ledrin::testing::SampleProject legacy = ledrin::testing::MakeSampleProject();
     legacy.general.int1 = {3, 2, 0, 0, 0, 0, 0, 0, 0, 5};
     legacy.general.real1.assign(30, 0.0f);
@@ -221,7 +221,7 @@ TEST_F(FileCommandsTest, LegacyProjectIsImportedAndSavedAtOnce)
 TEST_F(FileCommandsTest, FailedImportWritesNothingAndKeepsTheProject)
 {
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     const QString damaged = QDir(WorkFolder()).filePath("bad.rul");
     WriteFile(damaged, QByteArray(300, 'A'));
 
@@ -237,7 +237,7 @@ TEST_F(FileCommandsTest, FailedImportWritesNothingAndKeepsTheProject)
 TEST_F(FileCommandsTest, CancelledOpenChangesNothing)
 {
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     const QString before = QDir::currentPath();
     AnswerFileDialog("");
     Action("ME_Load")->trigger();
@@ -259,7 +259,7 @@ TEST_F(FileCommandsTest, SaveAsIntoAReadOnlyFolderNamesAWholeRecoveryCopy)
     QTemporaryDir home;
     const PrivateDesktop desktop(home.path());
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     DataChanged("Main data changes");
     const QString locked = QDir(WorkFolder()).filePath("locked");
     ASSERT_TRUE(QDir().mkpath(locked));
@@ -288,7 +288,7 @@ TEST_F(FileCommandsTest, SaveAsIntoAReadOnlyFolderNamesAWholeRecoveryCopy)
 TEST_F(FileCommandsTest, SaveAsOntoAFullDiskKeepsTheProjectModified)
 {
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     DataChanged("Main data changes");
     AnswerFileDialog("other.rud");
     bool saved = true;
@@ -315,7 +315,7 @@ TEST_F(FileCommandsTest, ReadOnlyProjectIsSavedUnderANewName)
         GTEST_SKIP() << "root writes into read-only files; RudderFileTest.SaveAsKeepsTheHeaderOfTheFileTheProjectCameFrom "
                         "covers the save under a new name as root";
     const QString path = CopyFixture(kFixture);
-    ASSERT_FALSE(Start(path));
+    ASSERT_FALSE(StartWith({path}));
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     const QByteArray before = [&] {
         QFile file(path);
@@ -377,10 +377,10 @@ TEST_F(FileCommandsTest, ContourClosedWhileReadingIsAChangeToSave)
     }
     const int openNodes = asInFile.RudderData.Blade.Contour.Nodes.UBound();
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-        {"the command line", [&] { ASSERT_FALSE(Start('"' + path + '"')); }},
+        {"the command line", [&] { ASSERT_FALSE(StartWith({path})); }},
         {"the Open command",
          [&] {
-             ASSERT_FALSE(Start(""));
+             ASSERT_FALSE(StartWith({}));
              AnswerFileDialog("open contour.rud");
              Action("ME_Load")->trigger();
          }},

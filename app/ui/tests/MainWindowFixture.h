@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -139,12 +140,19 @@ protected:
         SettingsFolderTest::TearDown();
     }
 
-    // Starts the program on the window with this command line.
+    // Starts the program on the window with these arguments.
+    std::optional<int> StartWith(const QStringList& arguments,
+                                 const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries())
+    {
+        SingleInstance instance(QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128));
+        return Main(*window, instance, arguments, libraries);
+    }
+    // The same with the arguments written as a shell's command line
+    // ("\"/my ships/a.rud\" /d"), split as the shell would.
     std::optional<int> Start(const QString& commandLine,
                              const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries())
     {
-        SingleInstance instance(QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128));
-        return Main(*window, instance, commandLine, libraries);
+        return StartWith(QProcess::splitCommand(commandLine), libraries);
     }
 
     QString WorkFolder() const { return work_.path(); }

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_FALSE(Start(""));
+        ASSERT_FALSE(StartWith({}));
     }
 
     QComboBox* ErrorList() const { return window->findChild<QComboBox*>("CB_Error"); }

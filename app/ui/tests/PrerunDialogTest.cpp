@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_FALSE(Start(CopyFixture("semispade_cargo_120m.rud")));
+        ASSERT_FALSE(StartWith({CopyFixture("semispade_cargo_120m.rud")}));
     }
 
     // Runs act on the computation dialog opened by the Run button.

@@ -22,7 +22,7 @@ class ProgramStartTest : public MainWindowFixture {};
 TEST_F(ProgramStartTest, FixtureOnTheCommandLineShowsItsCaption)
 {
     const QString path = CopyFixture(kFixture);
-    EXPECT_FALSE(Start(path));
+    EXPECT_FALSE(StartWith({path}));
     EXPECT_EQ(window->windowTitle(), kFixtureCaption);
     EXPECT_EQ(PathSettings.CurrentDB, path);
     EXPECT_TRUE(window->isVisible());
@@ -35,7 +35,7 @@ TEST_F(ProgramStartTest, FixtureOnTheCommandLineShowsItsCaption)
 
 TEST_F(ProgramStartTest, NoWordGivesANewProject)
 {
-    EXPECT_FALSE(Start(""));
+    EXPECT_FALSE(StartWith({}));
     EXPECT_TRUE(PathSettings.CurrentDB.isEmpty());
     EXPECT_EQ(window->windowTitle(), "Zodoze - " + kBlanks + kSteelShips);
     EXPECT_EQ(Project.RudderData.eRudderType, 1);
@@ -46,19 +46,21 @@ TEST_F(ProgramStartTest, CommandLineCases)
 {
     struct Case {
         QString name;
-        QString commandLine;
+        QStringList arguments;
         QString opened;       // empty: a new project
         Boolean debug;
         QString startFolder;  // empty: the work folder
     };
     const QString spaced = CopyFixture(kFixture, "My Ships/A B.rud");
+    const QString quoted = CopyFixture(kFixture, "My Ships/\"Ann's\" B.rud");
     const QString plain = CopyFixture(kFixture);
     const std::vector<Case> cases = {
-        {"quoted path with a blank, then /d", '"' + spaced + "\" /d", spaced, kTrue, ""},
-        {"/D in capitals", plain + " /D", plain, kTrue, ""},
-        {"/dx is no switch", plain + " /dx", plain, kFalse, ""},
-        {"a .rul word is ignored", QDir(WorkFolder()).filePath("old.rul"), "", kFalse, ""},
-        {"a relative name is taken from the start folder", "\"A B.rud\"", spaced, kFalse,
+        {"path with a blank, then /d", {spaced, "/d"}, spaced, kTrue, ""},
+        {"path with both kinds of quote", {quoted}, quoted, kFalse, ""},
+        {"/D in capitals, first", {"/D", plain}, plain, kTrue, ""},
+        {"/dx is no switch", {plain, "/dx"}, plain, kFalse, ""},
+        {"a .rul word is ignored", {QDir(WorkFolder()).filePath("old.rul")}, "", kFalse, ""},
+        {"a relative name is taken from the start folder", {"A B.rud"}, spaced, kFalse,
          QDir(WorkFolder()).filePath("My Ships")},
     };
     for (const Case& c : cases) {
@@ -66,7 +68,7 @@ TEST_F(ProgramStartTest, CommandLineCases)
         ResetProgramGlobals();
         boxes.clear();
         QDir::setCurrent(c.startFolder.isEmpty() ? WorkFolder() : c.startFolder);
-        EXPECT_FALSE(Start(c.commandLine));
+        EXPECT_FALSE(StartWith(c.arguments));
         EXPECT_EQ(PathSettings.CurrentDB, c.opened);
         EXPECT_EQ(DebugMode, c.debug);
         EXPECT_EQ(QString::fromStdU16String(TextOf(Project.ShipData.ShipName)),
@@ -83,7 +85,7 @@ TEST_F(ProgramStartTest, LegacyWordLeavesTheProjectOfTheSettings)
 {
     const QString path = CopyFixture(kFixture);
     WriteIni("[Config]\nWork_Path=" + WorkFolder().toUtf8() + "/\nCurrent_DB=" + path.toUtf8() + "\n");
-    EXPECT_FALSE(Start(QDir(WorkFolder()).filePath("old.rul")));
+    EXPECT_FALSE(StartWith({QDir(WorkFolder()).filePath("old.rul")}));
     EXPECT_EQ(PathSettings.CurrentDB, path);
     EXPECT_EQ(window->windowTitle(), kFixtureCaption);
 }
@@ -101,7 +103,7 @@ TEST_F(ProgramStartTest, InvalidFileAsksForAnotherAndEndsWhenNoneIsChosen)
         title = dialog->windowTitle();
         dialog->reject();
     });
-    const std::optional<int> exitCode = Start(path);
+    const std::optional<int> exitCode = StartWith({path});
     ASSERT_TRUE(exitCode);
     EXPECT_NE(*exitCode, 0);
     EXPECT_EQ(title, "Select database");
@@ -117,7 +119,7 @@ TEST_F(ProgramStartTest, InvalidFileReplacedByTheChosenOne)
     file.close();
     const QString good = CopyFixture(kFixture);
     AnswerFileDialog(kFixture);
-    EXPECT_FALSE(Start(bad));
+    EXPECT_FALSE(StartWith({bad}));
     EXPECT_EQ(PathSettings.CurrentDB, good);
     EXPECT_EQ(window->windowTitle(), kFixtureCaption);
 }
@@ -131,7 +133,7 @@ TEST_F(ProgramStartTest, NozzleProjectStartsANewOneWithANotice)
     ASSERT_TRUE(CreateRudderFile(path));
     ASSERT_TRUE(SaveRudderFile(path, nozzle, kFalse));
 
-    EXPECT_FALSE(Start(path));
+    EXPECT_FALSE(StartWith({path}));
     EXPECT_TRUE(PathSettings.CurrentDB.isEmpty());
     EXPECT_EQ(Project.ShipData.IsRudderData, kTrue);
     ASSERT_EQ(boxes.size(), 1u);
@@ -143,7 +145,7 @@ TEST_F(ProgramStartTest, LibraryOfAnotherVersionEndsTheProgram)
 {
     std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
     libraries[1].query = [] { return 0.8f; };
-    const std::optional<int> exitCode = Start("", libraries);
+    const std::optional<int> exitCode = StartWith({}, libraries);
     ASSERT_TRUE(exitCode);
     EXPECT_NE(*exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);
@@ -158,7 +160,7 @@ TEST_F(ProgramStartTest, MissingLibraryEndsTheProgram)
     libraries[2].query = []() -> Single {
         throw LibraryError("libLedrin.so: cannot open shared object file: No such file or directory");
     };
-    const std::optional<int> exitCode = Start("", libraries);
+    const std::optional<int> exitCode = StartWith({}, libraries);
     ASSERT_TRUE(exitCode);
     EXPECT_NE(*exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);
@@ -181,7 +183,7 @@ TEST_F(ProgramStartTest, SecondStartBringsTheFirstToTheFront)
 
     // Main ends at once for a second start.
     SingleInstance third(key);
-    EXPECT_EQ(Main(*window, third, ""), 0);
+    EXPECT_EQ(Main(*window, third, {}), 0);
     EXPECT_FALSE(window->isVisible());
     QTRY_COMPARE(activations, 2);
 }
