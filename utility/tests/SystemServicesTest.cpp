@@ -84,7 +84,7 @@ TEST(TamsilGetValsC, PointIsTheDecimalSeparatorWhateverTheLocale)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        FAIL() << "no locale with a decimal comma is installed (tools/install-deps.sh generates de_DE.UTF-8)";
     char text[] = "1.5;2.25";
     double values[2] = {};
     const Long count = GetValsC(text, values, 2);

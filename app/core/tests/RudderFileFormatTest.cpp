@@ -83,7 +83,7 @@ TEST(RudderFileFormat, NumbersIgnoreTheLocale)
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        FAIL() << "no locale with a decimal comma is installed (tools/install-deps.sh generates de_DE.UTF-8)";
     EXPECT_EQ(ValueForm(2.5f), " 2.5 ");
     const std::vector<Token> tokens = SplitValues(" 2.5 ");
     std::setlocale(LC_ALL, saved.c_str());
