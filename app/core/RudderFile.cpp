@@ -95,9 +95,9 @@ bool ReplaceFileContent(const QString& path, const QByteArray& content, bool bac
         ShowMessage(kNotSavedNowhere, {path, error});
         return false;
     }
-    if (backup && QFileInfo::exists(path) && !BackupRudderFile(path, QStringLiteral(".bak"))) {
+    if (backup && QFileInfo::exists(path) && !BackupRudderFile(path, QStringLiteral(".bak"), &error)) {
         QFile::remove(temporary);
-        ShowMessage(kNotSaved, {path, QStringLiteral("its backup copy could not be made")});
+        ShowMessage(kNotSaved, {path, QStringLiteral("its backup copy could not be made: ") + error});
         return false;
     }
     try {
@@ -350,7 +350,7 @@ bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder&
     return WriteProject(path, header, project, backup, stamp);
 }
 
-bool BackupRudderFile(const QString& path, const QString& extension)
+bool BackupRudderFile(const QString& path, const QString& extension, QString* error)
 {
     // Only the file name's own extension is replaced, never a dot in a folder name.
     const QFileInfo info(path.trimmed());
@@ -358,8 +358,8 @@ bool BackupRudderFile(const QString& path, const QString& extension)
     const qsizetype dot = name.lastIndexOf(QChar('.'));
     const QString backup =
         info.dir().filePath((dot >= 0 ? name.left(dot) : name) + extension);
-    QString error;
-    return CopyWholeFile(path, backup, error);
+    QString reason;
+    return CopyWholeFile(path, backup, error ? *error : reason);
 }
 
 void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)

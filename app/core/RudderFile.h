@@ -74,8 +74,9 @@ QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& proj
 
 // Copies the file to the same name with the given extension (".bak"), which
 // replaces the file name's own extension. Returns true when the copy is
-// complete; a failed copy leaves an older backup as it was.
-bool BackupRudderFile(const QString& path, const QString& extension);
+// complete; a failed copy leaves an older backup as it was, and the error
+// (if given) receives the reason.
+bool BackupRudderFile(const QString& path, const QString& extension, QString* error = nullptr);
 
 // The derived blade data after a read: zones, cut lines and closure
 // (carrying the plate data read from the file onto the rebuilt zones by

@@ -919,7 +919,8 @@ TEST_F(RudderFileTest, FailedSavesLeaveTheOldFile)
         EXPECT_FALSE(SaveRudderFile(path, project, kTrue, TestStamp()));
         EXPECT_EQ(ReadBytes(path), before);
         ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_TRUE(ui.boxes[0].text.contains(QStringLiteral("was not saved")));
+        EXPECT_TRUE(ui.boxes[0].text.contains(QStringLiteral("was not saved: its backup copy could not be made: ")))
+            << qPrintable(ui.boxes[0].text);
     }
     {
         // The folder of the target is a file: nothing can be written there.
