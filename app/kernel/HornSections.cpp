@@ -183,7 +183,7 @@ void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result)
     result.WebArea = result.Total.Area - result.Plating.Area;
 
     if (result.Total.Area != 0 && result.CellArea != 0 && HornTorsionAndSpring(copy, horn.d, horn.e, result))
-        horn.HornSectH(i) = copy;
+        horn.HornSectH(i) = std::move(copy);
     else
         PostNotCalculable(sectionText, i);
 }

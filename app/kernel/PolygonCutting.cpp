@@ -3,6 +3,7 @@
 #include "core/GeneralTools.h"
 #include "kernel/PlaneGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -30,6 +31,17 @@ void AppendPoint(PointArray& points, const TY_PointUV& p)
     points(points.UBound()) = p;
 }
 
+// Points 1 to n of a new point array; not dimensioned when there are none.
+PointArray PointsFrom(const std::vector<TY_PointUV>& points)
+{
+    PointArray array;
+    if (points.empty())
+        return array;
+    array.ReDim(1, int(points.size()));
+    std::copy(points.begin(), points.end(), array.begin());
+    return array;
+}
+
 void RemovePoint(PointArray& points, int index)
 {
     for (int j = index; j < points.UBound(); ++j)
@@ -55,6 +67,10 @@ void InsertEmptyZone(PolylineList& zones, int index)
 
 void RemoveSmallZones(PolylineList& zones)
 {
+    // Usually every zone stays, and the list with it.
+    const auto isSmall = [](const PointArray& zone) { return PointCount(zone) < 3; };
+    if (zones.IsDim() && zones.LBound() == 1 && std::none_of(zones.begin(), zones.end(), isSmall))
+        return;
     std::vector<PointArray> kept;
     for (int j = 1; j <= zones.UBound(); ++j)
         if (PointCount(zones(j)) >= 3)
@@ -193,10 +209,10 @@ Boolean IsSegmentOnPolygonEdge(const PointArray& polygon, const TY_PointUV& a, c
         if (ArePointPairsEqual(a, b, e1, e2, tolerance) || ArePointPairsEqual(b, a, e1, e2, tolerance))
             return kTrue;
         const bool e2AtAnEnd = geo::IsSamePoint(e2, a, tolerance) || geo::IsSamePoint(e2, b, tolerance);
-        if (IsPointInsideAxisSegment(e1, a, b, tolerance) && e2AtAnEnd)
+        if (e2AtAnEnd && IsPointInsideAxisSegment(e1, a, b, tolerance))
             return kTrue;
         const bool e1AtAnEnd = geo::IsSamePoint(e1, a, tolerance) || geo::IsSamePoint(e1, b, tolerance);
-        if (IsPointInsideAxisSegment(e2, a, b, tolerance) && e1AtAnEnd)
+        if (e1AtAnEnd && IsPointInsideAxisSegment(e2, a, b, tolerance))
             return kTrue;
     }
     return kFalse;
@@ -300,10 +316,11 @@ void SplitZone(PolylineList& zones, const PointArray& polygon, int k, const TY_P
 
     const int n = PointCount(ring);
     std::vector<bool> used(size_t(n) + 1, false);
-    PointArray first;
+    std::vector<TY_PointUV> first;
+    first.reserve(size_t(n));
     int i = ia;
     for (int steps = 0; steps < n; ++steps) {
-        AppendPoint(first, ring(i));
+        first.push_back(ring(i));
         used[size_t(i)] = true;
         if (geo::IsSamePoint(ring(i), b, tolerance))
             break;
@@ -311,14 +328,15 @@ void SplitZone(PolylineList& zones, const PointArray& polygon, int k, const TY_P
     }
     used[size_t(ia)] = false;
     used[size_t(ib)] = false;
-    PointArray rest;
+    std::vector<TY_PointUV> rest;
+    rest.reserve(size_t(n));
     for (int j = 1; j <= n; ++j)
         if (!used[size_t(j)])
-            AppendPoint(rest, ring(j));
+            rest.push_back(ring(j));
 
     InsertEmptyZone(zones, k);
-    zones(k) = std::move(first);
-    zones(k + 1) = std::move(rest);
+    zones(k) = PointsFrom(first);
+    zones(k + 1) = PointsFrom(rest);
 }
 
 Integer FindPointIndex(const PointArray& points, const TY_PointUV& p, Single tolerance)

@@ -77,17 +77,46 @@ void ProfileArcCoefficients(const ZArray<TY_PointUV>& nodes, ZArray<Single>& coe
         coefs(k) = FittedArcCoefficient(nodes, k, n);
 }
 
-Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x)
+namespace {
+
+// The arc of one segment of a profile, read once for the ordinates at many x.
+struct SegmentArc {
+    TY_PointUV start;
+    Single dx = 0;
+    Single slope = 0;
+    Single a = 0;
+    Single verticalY = 0;  // the ordinate of a vertical segment
+};
+
+SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k)
 {
     const TY_PointUV& p = nodes(k);
     const TY_PointUV& q = nodes(k + 1);
-    const Single dx = q.u - p.u;
-    if (dx == 0)
-        return std::max(p.v, q.v);
-    const Single s = (q.v - p.v) / dx;
-    const Single a = coefs.ValueOr(k, 0.0f);
-    const Single t = x - p.u;
-    return p.v + (s - a * dx) * t + a * t * t;
+    SegmentArc arc;
+    arc.start = p;
+    arc.dx = q.u - p.u;
+    if (arc.dx == 0) {
+        arc.verticalY = std::max(p.v, q.v);
+        return arc;
+    }
+    arc.slope = (q.v - p.v) / arc.dx;
+    arc.a = coefs.ValueOr(k, 0.0f);
+    return arc;
+}
+
+Single OrdinateOn(const SegmentArc& arc, Single x)
+{
+    if (arc.dx == 0)
+        return arc.verticalY;
+    const Single t = x - arc.start.u;
+    return arc.start.v + (arc.slope - arc.a * arc.dx) * t + arc.a * t * t;
+}
+
+}  // namespace
+
+Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x)
+{
+    return OrdinateOn(ArcOfSegment(nodes, coefs, k), x);
 }
 
 Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs)
@@ -131,11 +160,12 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
+            const SegmentArc arc = ArcOfSegment(nodes, coefs, k);
             TY_PointUV previous = p;
             for (int i = 1; i <= kChordsPerArc; ++i) {
                 TY_PointUV next;
                 next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
-                next.v = ArcOrdinate(nodes, coefs, k, next.u);
+                next.v = OrdinateOn(arc, next.u);
                 AddChord(previous, next, t, times, sums);
                 previous = next;
             }
