@@ -41,6 +41,34 @@ TEST(IsInsidePolygon, ConcaveOutlineAndEmptyPolygon)
     EXPECT_EQ(IsInsidePolygon(PointArray{}, 0, 0), kFalse);
 }
 
+// A point the band rules out is never inside, even within the on-edge
+// tolerance of a horizontal top edge or a bottom vertex; points well away
+// from the band are ruled out.
+TEST(PolygonVBand, PointsRuledOutByTheBandAreNeverInside)
+{
+    const PointArray triangle = Points({{0.5f, 0.25f}, {1, 1}, {0, 1}});
+    const PolygonBand band = PolygonVBand(triangle);
+    EXPECT_EQ(band.low, 0.25f);
+    EXPECT_EQ(band.high, 1.0f);
+    for (const Single edge : {0.25f, 1.0f}) {
+        for (int i = -30; i <= 30; ++i) {
+            const Single v = edge + Single(i) * 1e-7f;
+            for (const Single u : {0.0f, 0.5f, 0.75f}) {
+                if (IsInsidePolygon(triangle, u, v)) {
+                    EXPECT_TRUE(MayBeInsideBand(band, v)) << u << ", " << v;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(MayBeInsideBand(band, 0.2f));
+    EXPECT_FALSE(MayBeInsideBand(band, 1.05f));
+    EXPECT_TRUE(MayBeInsideBand(band, 0.6f));
+
+    // A NaN ordinate leaves the band unknown: nothing is ruled out.
+    const PolygonBand unknown = PolygonVBand(Points({{0, 0}, {1, std::nanf("")}, {0, 1}}));
+    EXPECT_TRUE(MayBeInsideBand(unknown, 5));
+}
+
 TEST(PolygonExtremePoint, FirstOfEqualExtremesWins)
 {
     const PointArray square = Points({{1, 0}, {1, 1}, {0, 1}, {0, 0}});
