@@ -34,7 +34,7 @@ BeamInput ContinuousBeam(Long elements)
     return beam;
 }
 
-void BM_CBeam_ContinuousBeam(benchmark::State& state)
+void BM_CBeam_SolveContinuousBeam(benchmark::State& state)
 {
     BeamInput beam = ContinuousBeam(Long(state.range(0)));
     for (auto _ : state) {
@@ -47,7 +47,7 @@ void BM_CBeam_ContinuousBeam(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_CBeam_ContinuousBeam)
+BENCHMARK(BM_CBeam_SolveContinuousBeam)
     ->ArgName("elements")
     ->RangeMultiplier(10)
     ->Range(10, 10000)

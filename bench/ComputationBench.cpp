@@ -6,6 +6,7 @@
 #include "kernel/ComputationDriver.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +37,11 @@ int main(int argc, char** argv)
 {
     const QDir folder(QStringLiteral(ZODOZE_TEST_DATA_DIR));
     for (const QString& name : folder.entryList({QStringLiteral("*.rud")}, QDir::Files, QDir::Name))
-        benchmark::RegisterBenchmark(("BM_RunComputation/" + name).toStdString().c_str(), BM_RunComputation,
-                                     folder.filePath(name))
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RunComputation_EveryAssessment/" + QFileInfo(name).completeBaseName())
+                                         .toStdString()
+                                         .c_str(),
+                                     BM_RunComputation, folder.filePath(name))
+            ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

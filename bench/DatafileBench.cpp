@@ -33,7 +33,7 @@ const rudfile::FileStamp& Stamp()
     return stamp;
 }
 
-void BM_OpenRudderFile(benchmark::State& state)
+void BM_OpenRudderFile_LargestFixture(benchmark::State& state)
 {
     const QString path = LargestFixture();
     if (path.isEmpty()) {
@@ -49,7 +49,7 @@ void BM_OpenRudderFile(benchmark::State& state)
     state.SetLabel(QFileInfo(path).fileName().toStdString());
 }
 
-void BM_WriteRudderFileContent(benchmark::State& state)
+void BM_WriteRudderFileContent_LargestFixture(benchmark::State& state)
 {
     const QString path = LargestFixture();
     TY_Rudder project;
@@ -65,7 +65,7 @@ void BM_WriteRudderFileContent(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * old.size());
 }
 
-void BM_SaveRudderFile(benchmark::State& state)
+void BM_SaveRudderFile_LargestFixture(benchmark::State& state)
 {
     const QString source = LargestFixture();
     TY_Rudder project;
@@ -84,8 +84,8 @@ void BM_SaveRudderFile(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_OpenRudderFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteRudderFileContent)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveRudderFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenRudderFile_LargestFixture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteRudderFileContent_LargestFixture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveRudderFile_LargestFixture)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
