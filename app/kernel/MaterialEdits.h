@@ -1,0 +1,42 @@
+// What an edit of the material table does to the project: a material added
+// with its type's defaults, retyped, removed, or its values changed, each as
+// the undo step "Main data changes" recorded before the table changes.
+// Removing a material keeps every other material number naming the material
+// it named (MaterialIndexes.h).
+#pragma once
+
+#include "Materials.h"
+#include "RecordTypes.h"
+
+#include <QString>
+
+// The four values of a material, as its row of the table shows them.
+enum class MaterialValue { Yield, Young, BWCoef, Tensile };
+
+// Whether the rules read the value for a material of the type: yield and
+// tensile strength for every type, Young's modulus for stainless steel and
+// aluminium, the butt-weld coefficient for aluminium only.
+bool MaterialTypeUses(Long type, MaterialValue value);
+
+struct MaterialValues {
+    Single Yield = 0;
+    Single Young = 0;
+    Single BWCoef = 0;
+    Single Tensile = 0;
+};
+
+MaterialValues MaterialValuesOf(const CMat& material);
+
+// Why the values cannot be stored for material `position`, empty when they
+// can: each value its type uses must be a number above 0. The values its
+// type does not use are not checked (a material keeps its stored value where
+// it is given 0 or below).
+QString MaterialValuesProblem(const MaterialValues& values, Long type, Long position);
+
+// Each returns false, with a message and the project untouched, when the
+// edit cannot be made; a retype to the type a material already has changes
+// nothing and records no undo step.
+bool AddMaterial(Long type);
+bool RetypeMaterial(Long position, Long type);
+bool RemoveMaterial(Long position);
+bool StoreMaterialValues(Long position, const MaterialValues& values);

@@ -1,0 +1,210 @@
+// The general data's edits: one undo step before the change, what follows a
+// rudder or blade type, values refused whole, inland speeds and the inland
+// range's X.
+#include "kernel/GenDataEdits.h"
+
+#include "core/CodeTables.h"
+#include "core/Globals.h"
+#include "core/ProjectDefaults.h"
+#include "core/tests/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+class GenDataEditsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NewRudderDefaults(Project);
+        Project.ShipData.IsRudderData = kTrue;
+        Project.ShipData.Length = 88;
+        Project.ShipData.Materials->Add(kMatSteel);
+        Project.ShipData.Materials->Add(kMatSteel);
+        UndoLabel.clear();
+        IsModified = kFalse;
+    }
+    void TearDown() override
+    {
+        Project = TY_Rudder();
+        UndoCopy = TY_Rudder();
+        UndoLabel.clear();
+        IsModified = kFalse;
+    }
+
+    FakeUi ui;
+};
+
+TEST_F(GenDataEditsTest, OneUndoStepRecordedBeforeTheChange)
+{
+    GenDataValues values = GenDataValuesOf(Project);
+    values.ShipName = QStringLiteral(u"Schiffswerft Müller & Søn");
+    values.Draught = 5.6f;
+    values.eCouplingType = codes::kCone;
+    values.AreaHP = 1.25f;
+    ASSERT_TRUE(StoreGenDataValues(values));
+
+    EXPECT_EQ(QString::fromStdU16String(TextOf(Project.ShipData.ShipName)), values.ShipName);
+    EXPECT_EQ(Project.ShipData.Draught, 5.6f);
+    EXPECT_EQ(Project.RudderData.eCouplingType, codes::kCone);
+    EXPECT_EQ(Project.RudderData.AreaHP, 1.25f);
+    EXPECT_EQ(UndoLabel, "Main data changes");
+    EXPECT_EQ(UndoCopy.ShipData.Draught, 0);
+    EXPECT_EQ(UndoCopy.RudderData.eCouplingType, codes::kHorizontalFlange);
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(GenDataEditsTest, TheRudderTypeGivesThePintleCount)
+{
+    const struct {
+        Long type;
+        Integer pintles;
+    } cases[] = {{11, 0}, {1, 3}, {4, 2}, {9, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        GenDataValues values = GenDataValuesOf(Project);
+        values.eRudderType = c.type;
+        ASSERT_TRUE(StoreGenDataValues(values));
+        EXPECT_EQ(Project.RudderData.NbPintles, c.pintles);
+    }
+}
+
+TEST_F(GenDataEditsTest, ANonStiffenedSinglePlateGetsTheFirstMaterial)
+{
+    GenDataValues values = GenDataValuesOf(Project);
+    values.eBladType = 3;
+    ASSERT_TRUE(StoreGenDataValues(values));
+    EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 1);
+
+    // A chosen material is kept; without materials there is none to give.
+    Project.RudderData.eBladType = 1;
+    Project.RudderData.Blade.Contour.iMat = 2;
+    ASSERT_TRUE(StoreGenDataValues(values));
+    EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 2);
+    Project.RudderData.eBladType = 1;
+    Project.RudderData.Blade.Contour.iMat = 0;
+    Project.ShipData.Materials.Reset();
+    ASSERT_TRUE(StoreGenDataValues(values));
+    EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 0);
+}
+
+TEST_F(GenDataEditsTest, NoMaterialNumberIsLeftBeyondTheTable)
+{
+    Project.RudderData.iMat = 3;
+    Project.RudderData.Pintle(1).GudgeonMat = 2;
+    ASSERT_TRUE(StoreGenDataValues(GenDataValuesOf(Project)));
+    EXPECT_EQ(Project.RudderData.iMat, 0);
+    EXPECT_EQ(Project.RudderData.Pintle(1).GudgeonMat, 2);
+}
+
+TEST_F(GenDataEditsTest, NozzleDataLeavesTheRudderAlone)
+{
+    GenDataValues values = GenDataValuesOf(Project);
+    values.IsRudderData = kFalse;
+    values.eRudderType = 5;
+    values.Nozzle.gd(0) = 1200;
+    values.Nozzle.NMat = 2;
+    ASSERT_TRUE(StoreGenDataValues(values));
+    EXPECT_EQ(Project.RudderData.eRudderType, 1);
+    EXPECT_EQ(Project.NozzleData.gd(0), 1200);
+    EXPECT_EQ(Project.NozzleData.NMat, 2);
+}
+
+TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefusedWhole)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::function<void(GenDataValues&)> spoil;
+        QString message;
+    };
+    const Case cases[] = {
+        {[](GenDataValues& v) { v.Builder = QStringLiteral(u"Gdańsk"); },
+         QStringLiteral(u"The builder holds characters that the project file cannot store: ń. "
+                        "Please write them otherwise.")},
+        {[](GenDataValues& v) { v.ShipName = QStringLiteral(u"Ωmega Ωne 🚢"); },
+         QStringLiteral(u"The ship name holds characters that the project file cannot store: Ω🚢. "
+                        "Please write them otherwise.")},
+        {[](GenDataValues& v) { v.Length = 1500; }, "The length must be a number from 0 to 1000 m."},
+        {[nan](GenDataValues& v) { v.Draught = nan; }, "The draught must be a number from 0 to 100 m."},
+        {[](GenDataValues& v) { v.AsSpeed = -1; }, "The maximum astern speed must be a number of 0 or more."},
+        {[inf](GenDataValues& v) { v.GrHeight = inf; },
+         "The height of the graphical bounds must be a number of 0 or more."},
+        {[nan](GenDataValues& v) { v.R2Astern = nan; }, "The r2 (astern) must be a number of 0 or more."},
+        {[](GenDataValues& v) { v.AreaHP = -0.5f; },
+         "The area of rudder post or rudder horn must be a number of 0 or more."},
+        {[nan](GenDataValues& v) { v.IsRudderData = kFalse; v.Nozzle.s(3) = nan; },
+         "A value of the steering nozzle is not a number."},
+    };
+    const TY_Rudder before = Project;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ui.boxes.clear();
+        GenDataValues values = GenDataValuesOf(Project);
+        values.Length = 90;
+        c.spoil(values);
+        EXPECT_FALSE(StoreGenDataValues(values));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.message);
+        EXPECT_TRUE(Project == before);
+        EXPECT_TRUE(UndoLabel.isEmpty());
+        EXPECT_EQ(IsModified, kFalse);
+    }
+    // Windows-1252 holds the letters of most western names.
+    GenDataValues values = GenDataValuesOf(Project);
+    values.Builder = QStringLiteral(u"Chantiers de l'Atlantique – Œuvre, Saint-Nazaire");
+    EXPECT_TRUE(StoreGenDataValues(values));
+}
+
+TEST_F(GenDataEditsTest, InlandSpeedsAreShownInKmPerHourAndStoredInKnots)
+{
+    EXPECT_FLOAT_EQ(ShownSpeed(10, codes::kInland), 18.52f);
+    EXPECT_EQ(ShownSpeed(10, codes::kSteelShips), 10);
+    EXPECT_EQ(SpeedOfShown(18.52f, 7, codes::kInland), 10);
+    EXPECT_FLOAT_EQ(SpeedOfShown(12.96f, 0, codes::kInland), 12.96f / 1.852f);
+    // A speed shown as stored keeps its knots, though 20.37 km/h is not 11
+    // knots exactly.
+    EXPECT_EQ(SpeedOfShown(20.37f, 11, codes::kInland), 11);
+    EXPECT_EQ(SpeedOfShown(20.38f, 11, codes::kInland), 20.38f / 1.852f);
+    EXPECT_EQ(SpeedOfShown(20.37f, 11, codes::kSteelShips), 20.37f);
+}
+
+TEST_F(GenDataEditsTest, TheInlandXChoosesTheRange)
+{
+    const struct {
+        Single typed;
+        Long range;
+        Single x;
+        bool explained;
+    } cases[] = {{0.3f, 0, 0.3f, false}, {0.25f, 0, 0.3f, true}, {1.5f, 1, 1.5f, false},
+                 {2, 1, 2, false},       {3.5f, 1, 1, true},     {0.31f, 1, 0.31f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.boxes.clear();
+        GenDataValues values;
+        TakeInlandX(values, c.typed);
+        EXPECT_EQ(values.INRange, c.range);
+        EXPECT_EQ(values.INXRange, c.x);
+        EXPECT_EQ(ui.boxes.size(), c.explained ? 1u : 0u);
+    }
+    EXPECT_EQ(InlandXOfRange(0), 0.3f);
+    EXPECT_EQ(InlandXOfRange(1), 0.31f);
+}
+
+TEST_F(GenDataEditsTest, TheR2FactorsAreTypedOnlyForAUserDefinedProfile)
+{
+    TY_RudderData& rudder = Project.RudderData;
+    rudder.R2Ahead = 1.5f;
+    rudder.R2Astern = 0.7f;
+    rudder.eProfilType = 4;
+    EXPECT_FLOAT_EQ(ShownR2(rudder, 1), 1.7f);
+    EXPECT_FLOAT_EQ(ShownR2(rudder, 2), 1.3f);
+    rudder.eProfilType = 7;
+    EXPECT_EQ(ShownR2(rudder, 1), 1.5f);
+    EXPECT_EQ(ShownR2(rudder, 2), 0.7f);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The material table's edits: the undo step recorded before the table
+// changes, a type's defaults, the references kept on a removal, and the
+// values a type uses refused at 0 or below.
+#include "kernel/MaterialEdits.h"
+
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/ProjectDefaults.h"
+#include "core/tests/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+class MaterialEditsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NewRudderDefaults(Project);
+        for (Long type : {kMatSteel, kMatStainless, kMatAluRolled})
+            Project.ShipData.Materials->Add(type);
+        Project.RudderData.iMat = 3;
+        Project.RudderData.Coupling.Flange.iMat = 2;
+        UndoLabel.clear();
+        IsModified = kFalse;
+    }
+    void TearDown() override
+    {
+        Project = TY_Rudder();
+        UndoCopy = TY_Rudder();
+        UndoLabel.clear();
+        IsModified = kFalse;
+    }
+
+    static const CMat& Material(Long k) { return *Project.ShipData.Materials.Item(k); }
+    static void ExpectUnchanged(const TY_Rudder& before)
+    {
+        EXPECT_TRUE(Project == before);
+        EXPECT_EQ(IsModified, kFalse);
+        EXPECT_TRUE(UndoLabel.isEmpty());
+    }
+
+    FakeUi ui;
+};
+
+TEST_F(MaterialEditsTest, EachTypeUsesItsValues)
+{
+    using V = MaterialValue;
+    const struct {
+        Long type;
+        bool yield, young, bwCoef, tensile;
+    } cases[] = {{kMatNone, false, false, false, false},     {kMatSteel, true, false, false, true},
+                 {kMatStainless, true, true, false, true},   {kMatAluRolled, true, true, true, true},
+                 {kMatAluExtruded, true, true, true, true},  {5, false, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(MaterialTypeUses(c.type, V::Yield), c.yield);
+        EXPECT_EQ(MaterialTypeUses(c.type, V::Young), c.young);
+        EXPECT_EQ(MaterialTypeUses(c.type, V::BWCoef), c.bwCoef);
+        EXPECT_EQ(MaterialTypeUses(c.type, V::Tensile), c.tensile);
+    }
+}
+
+TEST_F(MaterialEditsTest, AnAddedMaterialHasItsTypesDefaults)
+{
+    ASSERT_TRUE(AddMaterial(kMatSteel));
+    ASSERT_EQ(Project.ShipData.Materials.Count(), 4);
+    EXPECT_EQ(Material(4).MatType(), kMatSteel);
+    EXPECT_EQ(Material(4).Yield(), 235);
+    EXPECT_EQ(Material(4).Young(), 206000);
+    EXPECT_EQ(Material(4).BWCoef(), kNoValue);
+    EXPECT_EQ(Material(4).Tensile(), 400);
+    EXPECT_EQ(UndoLabel, "Main data changes");
+    EXPECT_EQ(UndoCopy.ShipData.Materials.Count(), 3);
+}
+
+TEST_F(MaterialEditsTest, ARetypedMaterialTakesTheNewTypesDefaults)
+{
+    ASSERT_TRUE(RetypeMaterial(1, kMatAluRolled));
+    EXPECT_EQ(Material(1).Yield(), 100);
+    EXPECT_EQ(Material(1).Young(), 70000);
+    EXPECT_FLOAT_EQ(Material(1).BWCoef(), 0.4f);
+    EXPECT_EQ(Material(1).Tensile(), 400);
+    EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->MatType(), kMatSteel);
+
+    // The type it already has changes nothing and records nothing.
+    const TY_Rudder before = Project;
+    UndoLabel.clear();
+    IsModified = kFalse;
+    EXPECT_TRUE(RetypeMaterial(1, kMatAluRolled));
+    ExpectUnchanged(before);
+}
+
+TEST_F(MaterialEditsTest, RemovingAMaterialKeepsTheOthersReferences)
+{
+    ASSERT_TRUE(RemoveMaterial(2));
+    ASSERT_EQ(Project.ShipData.Materials.Count(), 2);
+    EXPECT_EQ(Material(2).MatType(), kMatAluRolled);
+    EXPECT_EQ(Project.RudderData.iMat, 2);
+    EXPECT_EQ(Project.RudderData.Coupling.Flange.iMat, 0);
+
+    // The undo step holds the table and the references as they were.
+    EXPECT_EQ(UndoLabel, "Main data changes");
+    UndoDataChange();
+    EXPECT_EQ(Project.ShipData.Materials.Count(), 3);
+    EXPECT_EQ(Project.RudderData.iMat, 3);
+    EXPECT_EQ(Project.RudderData.Coupling.Flange.iMat, 2);
+}
+
+TEST_F(MaterialEditsTest, ValuesAreStoredWhenTheTypesValuesAreAboveZero)
+{
+    // Steel uses neither Young's modulus nor the butt-weld coefficient: a 0
+    // there is not stored and not refused.
+    ASSERT_TRUE(StoreMaterialValues(1, {355, 0, 0, 490}));
+    EXPECT_EQ(Material(1).Yield(), 355);
+    EXPECT_EQ(Material(1).Young(), 206000);
+    EXPECT_EQ(Material(1).BWCoef(), kNoValue);
+    EXPECT_EQ(Material(1).Tensile(), 490);
+    EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->Yield(), 235);
+}
+
+TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Long position;
+        MaterialValues values;
+        QString message;
+    } cases[] = {
+        {1, {0, 206000, 0, 400}, "The yield stress of material 1 must be a number above 0."},
+        {1, {235, 206000, 0, -400}, "The tensile strength of material 1 must be a number above 0."},
+        {2, {235, 0, 0, 400}, "The Young modulus of material 2 must be a number above 0."},
+        {3, {100, 70000, 0, 400}, "The butt weld coefficient of material 3 must be a number above 0."},
+        {3, {nan, 70000, 0.4f, 400}, "The yield stress of material 3 must be a number above 0."},
+        {4, {235, 206000, 0, 400}, "Material 4 does not exist."},
+    };
+    const TY_Rudder before = Project;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ui.boxes.clear();
+        EXPECT_FALSE(StoreMaterialValues(c.position, c.values));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.message);
+        ExpectUnchanged(before);
+    }
+}
+
+TEST_F(MaterialEditsTest, ATableEditOutsideTheTableIsRefused)
+{
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(AddMaterial(kMatNone));
+    EXPECT_FALSE(RetypeMaterial(4, kMatSteel));
+    EXPECT_FALSE(RetypeMaterial(1, 7));
+    EXPECT_FALSE(RemoveMaterial(0));
+    EXPECT_EQ(ui.boxes.size(), 4u);
+    ExpectUnchanged(before);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Changes of rule set and service notation: what each carries across, the
+// rule-set flags following, and the undo step recorded before the change.
+#include "kernel/RuleSetSwitching.h"
+
+#include "core/CodeTables.h"
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/ProjectDefaults.h"
+#include "core/tests/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr Long kCargoShip = 1;
+constexpr Long kBulkCarrier = 7;
+constexpr Long kTug = 18;
+constexpr Long kYacht = 17;
+constexpr Long kIcebreaker = 23;
+constexpr Long kIceClassIA = 2;
+constexpr Long kPolarClass3 = 8;
+constexpr Long kIcebreaker1 = 13;
+constexpr Long kIcebreaker3 = 15;
+
+class RuleSetSwitchingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NewRudderDefaults(Project);
+        SetRuleFlags(codes::kSteelShips);
+        UndoLabel.clear();
+        IsModified = kFalse;
+    }
+    void TearDown() override
+    {
+        Project = TY_Rudder();
+        UndoCopy = TY_Rudder();
+        UndoLabel.clear();
+        IsModified = kFalse;
+        SetRuleFlags(codes::kSteelShips);
+    }
+
+    static void ExpectFlagsOf(Long ruleSet)
+    {
+        EXPECT_EQ(IsInlandRules != kFalse, ruleSet == codes::kInland);
+        EXPECT_EQ(IsCSRRules != kFalse, ruleSet == codes::kCsrBulk);
+        EXPECT_EQ(IsYachtRules != kFalse, ruleSet == codes::kYachts);
+    }
+
+    FakeUi ui;
+};
+
+TEST_F(RuleSetSwitchingTest, ServiceChanges)
+{
+    TY_ShipData& ship = Project.ShipData;
+    struct Step {
+        std::string what;
+        std::function<void()> act;
+        Long ruleSet, service, saved, iceClass;
+    };
+    const Step steps[] = {
+        {"Bulk carrier CSR switches to the CSR rules",
+         [] { ChangeServiceNotation(codes::kBulkCarrierCsr); }, codes::kCsrBulk, codes::kBulkCarrierCsr,
+         kBulkCarrier, kIceClassIA},
+        {"Tug falls back to steel ships with the ice class saved before",
+         [] { ChangeServiceNotation(kTug); }, codes::kSteelShips, kTug, kBulkCarrier, 3},
+        {"an icebreaker's ICEBREAKER 3 becomes POLAR CLASS 3 on a tug",
+         [&ship] { ship.ServiceNotation = kIcebreaker; ship.IceClass = kIcebreaker3; ChangeServiceNotation(kTug); },
+         codes::kSteelShips, kTug, kBulkCarrier, kPolarClass3},
+        {"IA becomes ICEBREAKER 1 on an icebreaker",
+         [&ship] { ship.IceClass = kIceClassIA; ChangeServiceNotation(kIcebreaker); },
+         codes::kSteelShips, kIcebreaker, kBulkCarrier, kIcebreaker1},
+    };
+    ship.IceClass = kIceClassIA;
+    ship.IceClassSaved = 3;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Long ruleSetBefore = ship.RuleSet;
+        UndoLabel.clear();
+        step.act();
+        EXPECT_EQ(ship.RuleSet, step.ruleSet);
+        EXPECT_EQ(ship.ServiceNotation, step.service);
+        EXPECT_EQ(ship.ServiceNotationSaved, step.saved);
+        EXPECT_EQ(ship.IceClass, step.iceClass);
+        ExpectFlagsOf(step.ruleSet);
+        // One undo step, taken before the change.
+        EXPECT_EQ(UndoLabel, "Main data changes");
+        EXPECT_EQ(UndoCopy.ShipData.RuleSet, ruleSetBefore);
+    }
+    EXPECT_EQ(ship.Navigation, 1);
+}
+
+TEST_F(RuleSetSwitchingTest, TheServiceAlreadyChosenChangesNothing)
+{
+    Project.ShipData.ServiceNotation = kTug;
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(ChangeServiceNotation(kTug));
+    EXPECT_FALSE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_FALSE(ChangeRuleSet(4));
+    EXPECT_TRUE(Project == before);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+    EXPECT_EQ(IsModified, kFalse);
+}
+
+TEST_F(RuleSetSwitchingTest, InlandRulesTakeTheGroupAndGiveTheServiceBack)
+{
+    TY_ShipData& ship = Project.ShipData;
+    ship.ServiceNotation = 9;  // chemical tanker, of the tankers' group
+    ship.IceClass = kIceClassIA;
+    Project.RudderData.eProfilType = 8;
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    EXPECT_EQ(ship.ServiceNotation, 10);
+    EXPECT_EQ(ship.ServiceNotationSaved, 9);
+    EXPECT_EQ(ship.IceClass, 0);
+    EXPECT_EQ(ship.IceClassSaved, kIceClassIA);
+    EXPECT_EQ(Project.RudderData.eProfilType, 7);
+    ExpectFlagsOf(codes::kInland);
+    EXPECT_TRUE(ui.calls.contains("RefreshCaption"));
+
+    // Under the inland rules a service change is the service alone.
+    ASSERT_TRUE(ChangeServiceNotation(12));
+    EXPECT_EQ(ship.ServiceNotationSaved, 9);
+    EXPECT_EQ(ship.IceClassSaved, kIceClassIA);
+
+    // A service of another group is kept on the way out ...
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, 12);
+    EXPECT_EQ(ship.IceClass, 0);
+    ExpectFlagsOf(codes::kSteelShips);
+
+    // ... one of the remembered service's group gives it back.
+    ship.ServiceNotation = 9;
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, 9);
+}
+
+TEST_F(RuleSetSwitchingTest, CsrAndYachtRulesAndBack)
+{
+    TY_ShipData& ship = Project.ShipData;
+    ship.ServiceNotation = kCargoShip;
+    ship.Navigation = 4;
+    ship.IceClass = kIceClassIA;
+    ASSERT_TRUE(ChangeRuleSet(codes::kCsrBulk));
+    EXPECT_EQ(ship.ServiceNotation, codes::kBulkCarrierCsr);
+    EXPECT_EQ(ship.Navigation, 1);
+    EXPECT_EQ(ship.IceClass, kIceClassIA);
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
+    EXPECT_EQ(ship.IceClass, 0);
+
+    // A cargo ship under the yacht rules becomes a yacht, and stays one.
+    ship.ServiceNotation = kCargoShip;
+    ship.ServiceNotationSaved = kCargoShip;
+    ship.IceClass = kIceClassIA;
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
+    EXPECT_EQ(ship.ServiceNotation, kYacht);
+    EXPECT_EQ(ship.IceClass, 0);
+    ExpectFlagsOf(codes::kYachts);
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kYacht);
+
+    // A charter yacht stays a charter yacht.
+    ship.ServiceNotation = 24;
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
+    EXPECT_EQ(ship.ServiceNotation, 24);
+}
+
+}  // namespace
