@@ -3,39 +3,22 @@
 // range's X.
 #include "kernel/GenDataEdits.h"
 
-#include "core/CodeTables.h"
-#include "core/Globals.h"
-#include "core/ProjectDefaults.h"
-#include "core/tests/FakeUi.h"
-
-#include <gtest/gtest.h>
+#include "EditTest.h"
 
 #include <functional>
 #include <limits>
 
 namespace {
 
-class GenDataEditsTest : public ::testing::Test {
+class GenDataEditsTest : public EditTest {
 protected:
     void SetUp() override
     {
-        NewRudderDefaults(Project);
-        Project.ShipData.IsRudderData = kTrue;
+        EditTest::SetUp();
         Project.ShipData.Length = 88;
         Project.ShipData.Materials->Add(kMatSteel);
         Project.ShipData.Materials->Add(kMatSteel);
-        UndoLabel.clear();
-        IsModified = kFalse;
     }
-    void TearDown() override
-    {
-        Project = TY_Rudder();
-        UndoCopy = TY_Rudder();
-        UndoLabel.clear();
-        IsModified = kFalse;
-    }
-
-    FakeUi ui;
 };
 
 TEST_F(GenDataEditsTest, OneUndoStepRecordedBeforeTheChange)
@@ -149,9 +132,7 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefusedWhole)
         EXPECT_FALSE(StoreGenDataValues(values));
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
-        EXPECT_TRUE(Project == before);
-        EXPECT_TRUE(UndoLabel.isEmpty());
-        EXPECT_EQ(IsModified, kFalse);
+        ExpectUnchanged(before);
     }
     // Windows-1252 holds the letters of most western names.
     GenDataValues values = GenDataValuesOf(Project);

@@ -3,46 +3,26 @@
 // values a type uses refused at 0 or below.
 #include "kernel/MaterialEdits.h"
 
-#include "core/DisplayState.h"
-#include "core/Globals.h"
-#include "core/ProjectDefaults.h"
-#include "core/tests/FakeUi.h"
+#include "EditTest.h"
 
-#include <gtest/gtest.h>
+#include "core/DisplayState.h"
 
 #include <limits>
 
 namespace {
 
-class MaterialEditsTest : public ::testing::Test {
+class MaterialEditsTest : public EditTest {
 protected:
     void SetUp() override
     {
-        NewRudderDefaults(Project);
+        EditTest::SetUp();
         for (Long type : {kMatSteel, kMatStainless, kMatAluRolled})
             Project.ShipData.Materials->Add(type);
         Project.RudderData.iMat = 3;
         Project.RudderData.Coupling.Flange.iMat = 2;
-        UndoLabel.clear();
-        IsModified = kFalse;
-    }
-    void TearDown() override
-    {
-        Project = TY_Rudder();
-        UndoCopy = TY_Rudder();
-        UndoLabel.clear();
-        IsModified = kFalse;
     }
 
     static const CMat& Material(Long k) { return *Project.ShipData.Materials.Item(k); }
-    static void ExpectUnchanged(const TY_Rudder& before)
-    {
-        EXPECT_TRUE(Project == before);
-        EXPECT_EQ(IsModified, kFalse);
-        EXPECT_TRUE(UndoLabel.isEmpty());
-    }
-
-    FakeUi ui;
 };
 
 TEST_F(MaterialEditsTest, EachTypeUsesItsValues)

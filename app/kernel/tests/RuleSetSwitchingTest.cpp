@@ -2,13 +2,7 @@
 // rule-set flags following, and the undo step recorded before the change.
 #include "kernel/RuleSetSwitching.h"
 
-#include "core/CodeTables.h"
-#include "core/DisplayState.h"
-#include "core/Globals.h"
-#include "core/ProjectDefaults.h"
-#include "core/tests/FakeUi.h"
-
-#include <gtest/gtest.h>
+#include "EditTest.h"
 
 #include <functional>
 #include <string>
@@ -25,32 +19,14 @@ constexpr Long kPolarClass3 = 8;
 constexpr Long kIcebreaker1 = 13;
 constexpr Long kIcebreaker3 = 15;
 
-class RuleSetSwitchingTest : public ::testing::Test {
+class RuleSetSwitchingTest : public EditTest {
 protected:
-    void SetUp() override
-    {
-        NewRudderDefaults(Project);
-        SetRuleFlags(codes::kSteelShips);
-        UndoLabel.clear();
-        IsModified = kFalse;
-    }
-    void TearDown() override
-    {
-        Project = TY_Rudder();
-        UndoCopy = TY_Rudder();
-        UndoLabel.clear();
-        IsModified = kFalse;
-        SetRuleFlags(codes::kSteelShips);
-    }
-
     static void ExpectFlagsOf(Long ruleSet)
     {
         EXPECT_EQ(IsInlandRules != kFalse, ruleSet == codes::kInland);
         EXPECT_EQ(IsCSRRules != kFalse, ruleSet == codes::kCsrBulk);
         EXPECT_EQ(IsYachtRules != kFalse, ruleSet == codes::kYachts);
     }
-
-    FakeUi ui;
 };
 
 TEST_F(RuleSetSwitchingTest, ServiceChanges)
@@ -100,9 +76,7 @@ TEST_F(RuleSetSwitchingTest, TheServiceAlreadyChosenChangesNothing)
     EXPECT_FALSE(ChangeServiceNotation(kTug));
     EXPECT_FALSE(ChangeRuleSet(codes::kSteelShips));
     EXPECT_FALSE(ChangeRuleSet(4));
-    EXPECT_TRUE(Project == before);
-    EXPECT_TRUE(UndoLabel.isEmpty());
-    EXPECT_EQ(IsModified, kFalse);
+    ExpectUnchanged(before);
 }
 
 TEST_F(RuleSetSwitchingTest, InlandRulesTakeTheGroupAndGiveTheServiceBack)

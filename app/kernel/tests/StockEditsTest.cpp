@@ -2,13 +2,8 @@
 // blade's cut-out levels following a moved axis, and values refused whole.
 #include "kernel/StockEdits.h"
 
-#include "core/Globals.h"
-#include "core/ProjectDefaults.h"
-#include "core/tests/FakeUi.h"
-
+#include "EditTest.h"
 #include "PointArrays.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
@@ -20,11 +15,11 @@ namespace {
 const PointArray kCutOutBlade = Points(
     {{0, 0}, {2, 0}, {2, 4}, {0, 4}, {0, 2.5f}, {1.5f, 2.5f}, {1.5f, 1}, {0, 1}, {0, 0}});
 
-class StockEditsTest : public ::testing::Test {
+class StockEditsTest : public EditTest {
 protected:
     void SetUp() override
     {
-        NewRudderDefaults(Project);
+        EditTest::SetUp();
         Project.ShipData.Materials->Add(kMatSteel);
         Project.ShipData.Materials->Add(kMatSteel);
         TY_RudderData& rudder = Project.RudderData;
@@ -35,18 +30,7 @@ protected:
         rudder.ZMid(1) = 5;
         rudder.DSto(1) = 0.3f;
         rudder.BearMat = 2;
-        UndoLabel.clear();
-        IsModified = kFalse;
     }
-    void TearDown() override
-    {
-        Project = TY_Rudder();
-        UndoCopy = TY_Rudder();
-        UndoLabel.clear();
-        IsModified = kFalse;
-    }
-
-    FakeUi ui;
 };
 
 TEST_F(StockEditsTest, OneUndoStepRecordedBeforeTheChange)
@@ -141,9 +125,7 @@ TEST_F(StockEditsTest, ValuesWithAProblemAreRefusedWhole)
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
-        EXPECT_TRUE(Project == before);
-        EXPECT_EQ(IsModified, kFalse);
-        EXPECT_TRUE(UndoLabel.isEmpty());
+        ExpectUnchanged(before);
     }
     // No material and no bearing material are values a project may hold.
     StockValues values = StockValuesOf(Project.RudderData);
