@@ -1,10 +1,12 @@
 #include "Settings.h"
 
+#include "RudderFileFormat.h"
 #include "SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <cstdint>
@@ -13,27 +15,48 @@
 
 namespace {
 
-// One line of the file with its own line ending, so that lines we do not
-// change are written back exactly as they were.
+// One line of the file: its text, to find sections and keys by, and its
+// bytes and line ending as stored, so that a line a write does not change
+// goes back exactly as it was, whatever its encoding.
 struct Line {
     QString text;
-    QString ending;
+    QByteArray bytes;
+    QByteArray ending;
 };
 
-std::vector<Line> SplitLines(const QString& content)
+// A line is read as UTF-8 when it is valid UTF-8, else in Windows-1252, as
+// older set-ups wrote names such as "Müller".
+QString DecodeLine(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return rudfile::TextFromAnsi(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+// A line the write makes, stored in UTF-8.
+Line NewLine(const QString& text, const QByteArray& ending)
+{
+    return {text, text.toUtf8(), ending};
+}
+
+std::vector<Line> SplitLines(const QByteArray& content)
 {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < content.size()) {
-        const qsizetype lf = content.indexOf(QLatin1Char('\n'), start);
+        const qsizetype lf = content.indexOf('\n', start);
         if (lf < 0) {
-            lines.push_back({content.mid(start), QString()});
+            const QByteArray bytes = content.mid(start);
+            lines.push_back({DecodeLine(bytes), bytes, QByteArray()});
             break;
         }
         qsizetype end = lf;
-        if (end > start && content.at(end - 1) == QLatin1Char('\r'))
+        if (end > start && content.at(end - 1) == '\r')
             --end;
-        lines.push_back({content.mid(start, end - start), content.mid(end, lf + 1 - end)});
+        const QByteArray bytes = content.mid(start, end - start);
+        lines.push_back({DecodeLine(bytes), bytes, content.mid(end, lf + 1 - end)});
         start = lf + 1;
     }
     return lines;
@@ -117,7 +140,7 @@ std::optional<std::vector<Line>> ReadLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return SplitLines(QString::fromUtf8(file.readAll()));
+    return SplitLines(file.readAll());
 }
 
 // The raw value of the key, when the file has it.
@@ -154,20 +177,20 @@ bool CanWrite(const QString& section, const QString& key, const QString& value)
 }
 
 // The line ending the file already uses, "\n" for a new file.
-QString FileLineEnding(const std::vector<Line>& lines)
+QByteArray FileLineEnding(const std::vector<Line>& lines)
 {
     for (const Line& line : lines)
         if (!line.ending.isEmpty())
             return line.ending;
-    return QStringLiteral("\n");
+    return QByteArrayLiteral("\n");
 }
 
 bool WriteLines(const QString& path, const std::vector<Line>& lines, QString& error)
 {
-    QString content;
+    QByteArray content;
     for (const Line& line : lines)
-        content += line.text + line.ending;
-    return WriteWholeFile(path, content.toUtf8(), error);
+        content += line.bytes + line.ending;
+    return WriteWholeFile(path, content, error);
 }
 
 } // namespace
@@ -232,7 +255,7 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
         failure = QStringLiteral("its folder %1 cannot be made").arg(SettingsFolder());
         return false;
     }
-    const QString eol = FileLineEnding(lines);
+    const QByteArray eol = FileLineEnding(lines);
     const QString keyText = key.trimmed();
     const QString keyLine = keyText + QLatin1Char('=') + value;
 
@@ -240,16 +263,19 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
     if (header < 0) {
         if (!lines.empty() && lines.back().ending.isEmpty())
             lines.back().ending = eol;
-        lines.push_back({QLatin1Char('[') + section.trimmed() + QLatin1Char(']'), eol});
-        lines.push_back({keyLine, eol});
+        lines.push_back(NewLine(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'), eol));
+        lines.push_back(NewLine(keyLine, eol));
         return WriteLines(path, lines, failure);
     }
 
     const qsizetype at = FindKey(lines, header, keyText);
     if (at >= 0) {
-        // Keep the key as the file spells it; only the value changes.
+        // Keep the key as the file spells it; only the value changes. A line
+        // that reads the same keeps its bytes.
         Line& line = lines[size_t(at)];
-        line.text = line.text.left(line.text.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
+        const QString text = line.text.left(line.text.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
+        if (text != line.text)
+            line = NewLine(text, line.ending);
         return WriteLines(path, lines, failure);
     }
 
@@ -261,6 +287,6 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
     Line& previous = lines[size_t(insertAt - 1)];
     if (previous.ending.isEmpty())
         previous.ending = eol;
-    lines.insert(lines.begin() + insertAt, Line{keyLine, eol});
+    lines.insert(lines.begin() + insertAt, NewLine(keyLine, eol));
     return WriteLines(path, lines, failure);
 }

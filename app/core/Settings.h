@@ -4,9 +4,14 @@
 // Sections and keys are matched without regard to case; the first match
 // counts. A value is read trimmed, without one pair of enclosing quotes.
 // Lines starting with ";" are comments. Writing a key changes only that key's
-// line (or adds one line, or a section header and one line); comments, other
-// sections, unknown keys and line endings stay as they were. Names are
-// written as they are given, blanks included ("Print Data", "Left Margin").
+// line (or adds one line, or a section header and one line); every other
+// line, comments, other sections and unknown keys included, stays byte for
+// byte as it was, with its line ending. Names are written as they are given,
+// blanks included ("Print Data", "Left Margin").
+//
+// A line is read as UTF-8 when it is valid UTF-8 and otherwise in
+// Windows-1252, the encoding older set-ups wrote; the lines a write makes are
+// UTF-8.
 //
 // The file lives in the user's configuration folder: $ZODOZE_CONFIG_DIR when
 // that is set, else $XDG_CONFIG_HOME/Zodoze (by default ~/.config/Zodoze).

@@ -58,6 +58,75 @@ TEST_F(SettingsTest, CarriageReturnLineEndingsAreKept)
     EXPECT_EQ(ReadIni(), "[Config]\r\nWork_Path=/b/\r\nBAKFile=-1\r\n");
 }
 
+// Files as older set-ups left them: names in Windows-1252, CR LF or mixed
+// line ends, a last line without one.
+const QByteArray kAnsiFile =
+    "[Print Data]\r\n"
+    "User=J\xF6rg\r\n"
+    "Organisation=Schiffswerft M\xFCller & S\xF6hne\r\n"
+    "Font Name=Arial\r\n"
+    "\r\n"
+    "[Config]\r\n"
+    "Work_Path=/home/j\xF6rg/ships/\r\n";
+
+const QByteArray kMixedEndingsFile =
+    "; Einstellungen f\xFCr Zodoze\n"
+    "[Config]\r\n"
+    "Work_Path=/home/u/\n"
+    "[Print Data]\r\n"
+    "Organisation=Schiffswerft M\xFCller & S\xF6hne\n"
+    "User=J\xC3\xBCrgen\r\n"
+    "Last Login=x";
+
+struct KeptLinesCase {
+    const char* name;
+    QByteArray file;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray before;  // the file's bytes the write replaces ...
+    QByteArray after;   // ... by these; every other byte stays
+};
+
+const KeptLinesCase kKeptLinesCases[] = {
+    {"work folder after an Open", kAnsiFile, "Config", "Work_Path", "/home/u/new/",
+     "Work_Path=/home/j\xF6rg/ships/\r\n", "Work_Path=/home/u/new/\r\n"},
+    {"new key", kAnsiFile, "Print Data", "Last Login", "today",
+     "Font Name=Arial\r\n", "Font Name=Arial\r\nLast Login=today\r\n"},
+    {"same name written again", kAnsiFile, "Print Data", "User", "Jörg", "", ""},
+    {"new name in UTF-8", kAnsiFile, "Print Data", "User", "Jürgen Müller",
+     "User=J\xF6rg\r\n", "User=J\xC3\xBCrgen M\xC3\xBCller\r\n"},
+    {"mixed ends, work folder", kMixedEndingsFile, "Config", "Work_Path", "/srv/",
+     "Work_Path=/home/u/\n", "Work_Path=/srv/\n"},
+    {"mixed ends, last line", kMixedEndingsFile, "Print Data", "Last Login", "y",
+     "Last Login=x", "Last Login=y"},
+    {"mixed ends, new section", kMixedEndingsFile, "Other", "k", "v",
+     "Last Login=x", "Last Login=x\n[Other]\nk=v\n"},
+};
+
+TEST_F(SettingsTest, AWriteKeepsEveryOtherLineByteForByte)
+{
+    for (const KeptLinesCase& c : kKeptLinesCases) {
+        SCOPED_TRACE(c.name);
+        WriteIni(c.file);
+        ASSERT_TRUE(WriteProfileString(c.section, c.key, c.value, "Zodoze.ini"));
+        QByteArray expected = c.file;
+        if (!c.before.isEmpty())
+            expected.replace(c.before, c.after);
+        EXPECT_EQ(ReadIni(), expected);
+        EXPECT_EQ(ReadProfileString(c.section, c.key, "", "Zodoze.ini"), QString::fromUtf8(c.value));
+        EXPECT_EQ(ReadProfileString("Print Data", "Organisation", "", "Zodoze.ini"),
+                  QString::fromUtf8("Schiffswerft Müller & Söhne"));
+    }
+}
+
+TEST_F(SettingsTest, LinesReadAsUtf8OrElseWindows1252)
+{
+    WriteIni("[A]\nansi=\x80 5 \x96 \xE9t\xE9\nutf8=\xE2\x82\xAC 5 \xE2\x80\x93 \xC3\xA9t\xC3\xA9\n");
+    EXPECT_EQ(ReadProfileString("A", "ansi", "", "Zodoze.ini"), QString::fromUtf8("€ 5 – été"));
+    EXPECT_EQ(ReadProfileString("A", "utf8", "", "Zodoze.ini"), QString::fromUtf8("€ 5 – été"));
+}
+
 TEST_F(SettingsTest, ReadsMatchWithoutRegardToCase)
 {
     WriteIni(kMixedFile);
