@@ -34,6 +34,10 @@ void UiServices::ClearErrorList() {}
 
 void UiServices::ShowStatusText(const QString&) {}
 
+void UiServices::ShowPointerPosition(const QString&) {}
+
+void UiServices::ShowObjectName(const QString&) {}
+
 MsgAnswer UiServices::MessageBox(const QString&, const QString&, MsgButtons buttons, MsgIcon)
 {
     return DefaultAnswer(buttons);

@@ -50,6 +50,11 @@ public:
     // Shows a progress text in the status panel (followed by "..."); an empty
     // text clears it. Lets pending events through once when the text changes.
     virtual void ShowStatusText(const QString& text);
+    // The drawing windows' texts in the status panel: the pointer's
+    // coordinates, and the name of the item under it (the label is written
+    // only when its text changes).
+    virtual void ShowPointerPosition(const QString& text);
+    virtual void ShowObjectName(const QString& text);
 
     // A modal message box; returns the button pressed.
     virtual MsgAnswer MessageBox(const QString& text, const QString& title, MsgButtons buttons,

@@ -286,6 +286,16 @@ void FM_Main::ShowStatusText(const QString& text)
         DoEvents();
 }
 
+void FM_Main::ShowPointerPosition(const QString& text)
+{
+    statusPanel_->ShowPointerPosition(text);
+}
+
+void FM_Main::ShowObjectName(const QString& text)
+{
+    statusPanel_->ShowObjectName(text);
+}
+
 QWidget* FM_Main::BoxParent()
 {
     return isVisible() ? this : nullptr;

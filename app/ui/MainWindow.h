@@ -31,6 +31,8 @@ public:
     // ---- User-interface services
     void ClearErrorList() override;
     void ShowStatusText(const QString& text) override;
+    void ShowPointerPosition(const QString& text) override;
+    void ShowObjectName(const QString& text) override;
     MsgAnswer MessageBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) override;
     std::optional<QString> PromptText(const QString& prompt, const QString& title,
                                       const QString& initialText) override;

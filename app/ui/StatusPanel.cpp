@@ -86,6 +86,18 @@ bool StatusPanel::ShowStatusText(const QString& text)
     return true;
 }
 
+void StatusPanel::ShowPointerPosition(const QString& text)
+{
+    if (coordinates_->text() != text)
+        coordinates_->setText(text);
+}
+
+void StatusPanel::ShowObjectName(const QString& text)
+{
+    if (objectName_->text() != text)
+        objectName_->setText(text);
+}
+
 void StatusPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

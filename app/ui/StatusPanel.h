@@ -21,6 +21,10 @@ public:
     // Shows the text followed by "..."; an empty text clears it. Returns
     // true when the shown text changed.
     bool ShowStatusText(const QString& text);
+    // The pointer's coordinates over a drawing, and the name of the item
+    // under it; a label is written only when its text changes.
+    void ShowPointerPosition(const QString& text);
+    void ShowObjectName(const QString& text);
 
     QComboBox* ErrorList() const { return errorList_; }
     QLabel* ProgressLabel() const { return progress_; }

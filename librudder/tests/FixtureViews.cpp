@@ -9,6 +9,10 @@
 #include "RudderExports.h"
 #include "core/CodeTables.h"
 #include "core/DrawingDefaults.h"
+#include "core/InputObjects.h"
+#include "graphics/DrawingFit.h"
+#include "graphics/TraceOptions.h"
+#include "graphics/ViewPicture.h"
 #include "kernel/HornSections.h"
 #include "kernel/PolygonTools.h"
 #include "kernel/SectionProperties.h"
@@ -17,92 +21,80 @@ namespace fixture_views {
 
 namespace {
 
-// The screen windows' options: unit 0.1 m, 200 units a metre, label size
-// 40, axes, stock axis and graduations shown, not a printer.
-constexpr Single kScreenUnit = 0.1f;
+// The screen's scale: 200 units a metre.
 constexpr Integer kScreenScale = 200;
-constexpr Integer kScreenLabelSize = 40;
-
-// Input objects whose windows draw the views.
-constexpr Long kObjectStiffening = 4;
-constexpr Long kObjectBladeSection = 5;
-constexpr Long kObjectHornSection = 6;
-constexpr Long kObjectCoupling = 8;
-
-Boolean Flag(bool value)
-{
-    return value ? kTrue : kFalse;
-}
 
 void InitScreenView(TY_TraceInfo& options, Long object)
 {
     options.CurrentObject = object;
-    options.Colours.First.ReDimPreserve(27);
-    InitTraceInfo(options, kScreenUnit, kScreenScale, kScreenLabelSize, kTrue, kTrue, kTrue, kFalse);
+    StartScreenDrawing(options);
 }
 
+using Fit = std::function<bool(ViewPicture&)>;
 using Trace = std::function<Long(QPainter&, const TY_RudderData&, TY_TraceInfo&)>;
 
-// A white picture of the size, mapped onto the window at the options'
-// scale, with the view drawn on it; left blank, with the result 0, when the
-// window could not be fitted.
-RenderedView Render(const QString& name, int width, int height, bool fitted, const WorldWindow& window,
+// A white picture of the size with its window fitted and the view drawn on
+// it; left blank, with the result 0, when the window could not be fitted.
+RenderedView Render(const QString& name, const QString& pictureName, QSize size, const Fit& fit,
                     const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace)
 {
     RenderedView view;
     view.name = name;
-    view.image = QImage(width, height, QImage::Format_RGB32);
-    view.image.fill(Qt::white);
-    QPainter painter(&view.image);
-    painter.setBackground(Qt::white);
+    ViewPicture picture(pictureName, size);
+    picture.BeginDrawing();
+    QPainter& painter = *picture.Painter();
     // Text without grey levels: the same pixels wherever the fonts are the same.
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (fitted && ScaleWindow(&view.image, &painter, window.left, window.bottom, window.right, window.top,
-                              options.Style.DrawingScale))
+    if (fit(picture))
         view.result = trace(painter, rudder, options);
-    painter.end();
+    picture.EndDrawing();
+    view.image = picture.Image();
     return view;
 }
 
-struct Extremes {
+// The enlarged section's window, from the stock abscissa and the section's
+// extreme points.
+Fit SectionFit(Single stockX, const ZArray<TY_PointUV>& nodes, const TY_TraceInfo& options)
+{
     Single maxU = 0;
     Single minU = 0;
     Single maxV = 0;
-};
-
-Extremes ExtremesOf(const ZArray<TY_PointUV>& nodes)
-{
-    if (!nodes.IsDim())
-        return {};
-    return {PolygonExtremePoint(nodes, kHighestU).u, PolygonExtremePoint(nodes, kLowestU).u,
-            PolygonExtremePoint(nodes, kHighestV).v};
+    if (nodes.IsDim()) {
+        maxU = PolygonExtremePoint(nodes, kHighestU).u;
+        minU = PolygonExtremePoint(nodes, kLowestU).u;
+        maxV = PolygonExtremePoint(nodes, kHighestV).v;
+    }
+    return [=, &options](ViewPicture& picture) {
+        return FitHornSectionToPicture(picture, stockX, kSectionWidth, kSectionHeight, maxU, minU, maxV, options);
+    };
 }
 
 RenderedView RenderBlade(const TY_Rudder& project, TY_TraceInfo& options)
 {
     const TY_RudderData& rudder = project.RudderData;
     const TY_Blade& blade = rudder.Blade;
-    InitScreenView(options, kObjectStiffening);
+    InitScreenView(options, kStiffeningObject);
     // The stiffening view with its plates, the outline's nodes as the blade
     // geometry view shows them, and the levels of the blade sections.
     options.ShowStockLabel = kTrue;
-    options.ShowStiffeners = Flag(blade.Stiffeners.IsDim());
+    options.ShowStiffeners = ToBoolean(blade.Stiffeners.IsDim());
     options.ShowStiffenerNumbers = options.ShowStiffeners;
-    options.ShowPlates = Flag(blade.Plates.IsDim());
+    options.ShowPlates = ToBoolean(blade.Plates.IsDim());
     options.ShowPlateNumbers = options.ShowPlates;
     options.ShowNodeMarks = kTrue;
     options.ShowNodeNumbers = kTrue;
-    options.ShowBearingMarks = Flag(PointCount(blade.Contour.Nodes) >= 4);
-    options.ShowConeMark = Flag(project.ShipData.RuleSet == codes::kCsrBulk);
-    options.ShowBladeLevels = Flag(blade.Sections.IsDim());
+    options.ShowBearingMarks = ToBoolean(PointCount(blade.Contour.Nodes) >= 4);
+    options.ShowConeMark = ToBoolean(project.ShipData.RuleSet == codes::kCsrBulk);
+    options.ShowBladeLevels = ToBoolean(blade.Sections.IsDim());
     options.ShowBladeLevelLabels = options.ShowBladeLevels;
 
     Single viewWidth = 0;
     Single viewHeight = 0;
-    WorldWindow window;
-    const bool fitted = BladeWindow(project, options.Style.DrawingUnit, kBladeWidth, kBladeHeight, viewWidth,
-                                    viewHeight, window);
-    return Render("blade", kBladeWidth, kBladeHeight, fitted, window, rudder, options,
+    const Fit fit = [&](ViewPicture& picture) {
+        return FitDrawingToPicture(picture, options, project, project.ShipData.GrBreadth, project.ShipData.GrHeight,
+                                   viewWidth, viewHeight);
+    };
+    return Render("blade", "PIC_Rudder", {kBladeWidth, kBladeHeight}, fit, rudder, options,
                   [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
                       return TraceBlade(&painter, &r, viewWidth, viewHeight, &o);
                   });
@@ -111,7 +103,7 @@ RenderedView RenderBlade(const TY_Rudder& project, TY_TraceInfo& options)
 RenderedView RenderBladeSection(TY_Rudder& project, int k, TY_TraceInfo& options)
 {
     TY_RudderData& rudder = project.RudderData;
-    InitScreenView(options, kObjectBladeSection);
+    InitScreenView(options, kBladeSectionObject);
     options.ShowBladeLevels = kTrue;
     options.ShowHornLevels = kFalse;
     options.ShowStockLabel = kTrue;
@@ -120,17 +112,14 @@ RenderedView RenderBladeSection(TY_Rudder& project, int k, TY_TraceInfo& options
     TY_BladeSection& section = rudder.Blade.Sections(k);
     ProfileThicknessAtWebs(section);
     const bool hasNodes = section.Nodes.IsDim();
-    options.ShowSectionNodes = options.ShowSectionNodeNumbers = Flag(hasNodes);
-    options.ShowSectionWebs = options.ShowSectionWebNumbers = Flag(hasNodes && section.WebPos.IsDim());
+    options.ShowSectionNodes = options.ShowSectionNodeNumbers = ToBoolean(hasNodes);
+    options.ShowSectionWebs = options.ShowSectionWebNumbers = ToBoolean(hasNodes && section.WebPos.IsDim());
 
     const Integer kept = rudder.Blade.CurSection;
     rudder.Blade.CurSection = Integer(k);
-    const Extremes e = ExtremesOf(section.Nodes);
-    WorldWindow window;
-    const bool fitted = SectionWindow(rudder.X, e.maxU, e.minU, e.maxV, options.Style.DrawingUnit, kSectionWidth,
-                                      kSectionHeight, window);
-    RenderedView view = Render(QString("section%1").arg(k), kSectionWidth, kSectionHeight, fitted, window, rudder,
-                               options, [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
+    const Fit fit = SectionFit(rudder.X, section.Nodes, options);
+    RenderedView view = Render(QString("section%1").arg(k), "PIC_Rudd_Maxi", {kSectionWidth, kSectionHeight}, fit,
+                               rudder, options, [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
                                    return TraceBladeSect(&painter, &r, extent, 0, &o);
                                });
     rudder.Blade.CurSection = kept;
@@ -142,7 +131,7 @@ RenderedView RenderHornSection(TY_Rudder& project, int k, TY_TraceInfo& options)
 {
     TY_RudderData& rudder = project.RudderData;
     TY_HornData& horn = rudder.Horn;
-    InitScreenView(options, kObjectHornSection);
+    InitScreenView(options, kHornSectionObject);
     options.ShowHornLevels = kTrue;
     options.ShowBladeLevels = kFalse;
     options.ShowStockLabel = kTrue;
@@ -153,8 +142,8 @@ RenderedView RenderHornSection(TY_Rudder& project, int k, TY_TraceInfo& options)
     HornWebCrossings(section);
     options.HornCrossingsReady = kTrue;
     const bool hasNodes = section.Nodes.IsDim();
-    options.ShowHornNodes = options.ShowHornNodeNumbers = Flag(hasNodes);
-    options.ShowHornWebs = options.ShowHornWebNumbers = Flag(hasNodes && section.WebPos.IsDim());
+    options.ShowHornNodes = options.ShowHornNodeNumbers = ToBoolean(hasNodes);
+    options.ShowHornWebs = options.ShowHornWebNumbers = ToBoolean(hasNodes && section.WebPos.IsDim());
 
     const Integer kept = horn.CurHornSection;
     horn.CurHornSection = Integer(k);
@@ -162,13 +151,9 @@ RenderedView RenderHornSection(TY_Rudder& project, int k, TY_TraceInfo& options)
     // at its abscissa from there.
     const Single stockX = rudder.X;
     rudder.X = stockX - section.XOrigin;
-    const Extremes e = ExtremesOf(section.Nodes);
-    WorldWindow window;
-    const bool fitted = SectionWindow(rudder.X, e.maxU, e.minU, e.maxV, options.Style.DrawingUnit, kSectionWidth,
-                                      kSectionHeight, window);
-    RenderedView view = Render(QString("horn%1").arg(n), kSectionWidth, kSectionHeight, fitted, window, rudder,
-                               options,
-                               [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
+    const Fit fit = SectionFit(rudder.X, section.Nodes, options);
+    RenderedView view = Render(QString("horn%1").arg(n), "PIC_Rudd_Maxi", {kSectionWidth, kSectionHeight}, fit,
+                               rudder, options, [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
                                    return TraceBladeSect(&painter, &r, extent, 0, &o);
                                });
     rudder.X = stockX;
@@ -178,19 +163,20 @@ RenderedView RenderHornSection(TY_Rudder& project, int k, TY_TraceInfo& options)
 
 RenderedView RenderCoupling(const TY_RudderData& rudder, TY_TraceInfo& options)
 {
-    InitScreenView(options, kObjectCoupling);
+    InitScreenView(options, kCouplingObject);
     options.ShowFlangeNodes = kTrue;
     options.ShowFlangeNodeNumbers = kTrue;
     options.ShowBolts = kTrue;
     options.ShowBoltNumbers = kTrue;
     Single extent = 0;
-    FlangeViewExtent(rudder, extent);
+    FlangeViewExtent(rudder, options, extent);
     const Integer labelSize = options.Style.LabelSize;
     if (extent < 1.625f)
         options.Style.LabelSize = 100;
-    WorldWindow window;
-    const bool fitted = SquareWindow(extent, kCouplingSide, kCouplingSide, window);
-    RenderedView view = Render("coupling", kCouplingSide, kCouplingSide, fitted, window, rudder, options,
+    const Fit fit = [&](ViewPicture& picture) {
+        return FitSectionToPicture(picture, extent, kCouplingSide, kCouplingSide);
+    };
+    RenderedView view = Render("coupling", "PIC_Rudder", {kCouplingSide, kCouplingSide}, fit, rudder, options,
                                [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
                                    return TraceFlangeCoupling(&painter, &r, extent, extent, &o);
                                });
@@ -213,122 +199,6 @@ TY_TraceInfo ScreenTraceInfo()
     InitDrawingStyle(options.Style);
     options.CurrentObject = 1;
     return options;
-}
-
-void InitTraceInfo(TY_TraceInfo& options, Single unit, Integer scale, Integer labelSize, Boolean axes,
-                   Boolean stockAxis, Boolean graduations, Boolean printer)
-{
-    options.Style.DrawingUnit = unit;
-    options.Style.DrawingScale = scale;
-    options.Style.LabelSize = labelSize;
-    options.ShowAxes = axes;
-    options.ShowStockAxis = stockAxis;
-    options.Style.ShowGraduations = graduations;
-    options.Style.ForPrinter = printer;
-    options.OptionBits = 32;
-    options.ShowOutline = kTrue;
-    for (Boolean* flag :
-         {&options.ShowNodeMarks, &options.ShowNodeNumbers, &options.ShowBearingMarks, &options.ShowConeMark,
-          &options.ShowStockLabel, &options.SpareFlag, &options.ShowStiffeners, &options.ShowStiffenerNumbers,
-          &options.ShowPlates, &options.ShowPlateNumbers, &options.ShowBladeLevels, &options.ShowBladeLevelLabels,
-          &options.ShowSectionNodes, &options.ShowSectionNodeNumbers, &options.ShowSectionWebs,
-          &options.ShowSectionWebNumbers, &options.ShowHornLevels, &options.ShowHornLevelLabels,
-          &options.ShowHornNodes, &options.ShowHornNodeNumbers, &options.ShowHornWebs,
-          &options.ShowHornWebNumbers, &options.HornCrossingsReady})
-        *flag = kFalse;
-}
-
-bool EqualAspect(WorldWindow& window, Single pw, Single ph)
-{
-    const Single w = window.right - window.left;
-    const Single h = window.top - window.bottom;
-    if (w == 0 || h == 0)
-        return false;
-    const Single rW = pw / w;
-    const Single rH = ph / h;
-    if (std::fabs(rH) < 0.001f || std::fabs(rW) < 0.001f)
-        return false;
-    if (rW > rH) {
-        window.left = (window.left + window.right) / 2 - ((window.right - window.left) / 2) * rW / rH;
-        window.right = window.left + pw / rH;
-    } else {
-        window.bottom = (window.bottom + window.top) / 2 - ((window.top - window.bottom) / 2) * rH / rW;
-        window.top = window.bottom + ph / rW;
-    }
-    return true;
-}
-
-bool BladeWindow(const TY_Rudder& project, Single unit, Single pw, Single ph, Single& viewWidth,
-                 Single& viewHeight, WorldWindow& window)
-{
-    const TY_RudderData& rudder = project.RudderData;
-    const TY_BladeContour& contour = rudder.Blade.Contour;
-    const Single z1 = rudder.ZMid(1);
-    const Single z2 = rudder.ZMid(2);
-    viewWidth = std::max(project.ShipData.GrBreadth, 1.0f);
-    window.left = rudder.X - 0.65f * viewWidth;
-    window.right = window.left + viewWidth;
-    const Single margin = unit * ph / 40;
-    window.bottom = std::min({contour.ZMin, z1, z2}) - margin;
-    window.top = std::max({contour.ZMax, z1, z2}) + margin;
-    viewHeight = std::fabs(window.top - window.bottom);
-    return EqualAspect(window, pw, ph);
-}
-
-bool SectionWindow(Single stockX, Single maxU, Single minU, Single maxV, Single unit, Single pw, Single ph,
-                   WorldWindow& window)
-{
-    window.left = -std::max(std::fabs(minU), std::fabs(stockX));
-    window.left = window.left > -1 ? -1 : window.left - pw * unit / 600;
-    window.right = std::max(maxU, stockX);
-    window.right = window.right >= 1 ? window.right + pw * unit / 600 : 1;
-    window.top = maxV >= 1 ? maxV + ph * unit / 400 : 1;
-    window.bottom = -window.top;
-    return EqualAspect(window, pw, ph);
-}
-
-bool SquareWindow(Single extent, Single pw, Single ph, WorldWindow& window)
-{
-    const Single e = std::max(extent, 0.1f);
-    window = {-e / 2, -e / 2, e / 2, e / 2};
-    return EqualAspect(window, pw, ph);
-}
-
-void FlangeViewExtent(const TY_RudderData& rudder, Single& extent)
-{
-    if (!IsFlangeCoupling(rudder.eCouplingType))
-        return;
-    const TY_Flange& flange = rudder.Coupling.Flange;
-    Single f = 0;
-    if (flange.IsCircular) {
-        const Single d = flange.FlangeDia;
-        if (d != 0)
-            f = d < 0.2f ? 0.175f : 1.65f * d;
-    } else if (PointCount(flange.FlangeNodes) >= 1) {
-        const Extremes e = ExtremesOf(flange.FlangeNodes);
-        const Single minV = PolygonExtremePoint(flange.FlangeNodes, kLowestV).v;
-        f = std::max(2.5f * std::max(std::fabs(e.maxV), std::fabs(minV)),
-                     2.5f * std::max(std::fabs(e.maxU), std::fabs(e.minU)));
-        if (f < 0.625f)
-            f = 1.75f;
-    }
-    const TY_Bolts& bolts = flange.Bolts;
-    Single b = 0;
-    if (bolts.Nodexy.UBound() < 2) {
-        b = 2;
-    } else if (bolts.ArrangementDia != 0) {
-        b = 2.5f * bolts.ArrangementDia;
-    } else {
-        const Extremes e = ExtremesOf(bolts.Nodexy);
-        const Single minV = PolygonExtremePoint(bolts.Nodexy, kLowestV).v;
-        b = std::max(3.5f * std::max(std::fabs(e.maxV), std::fabs(minV)),
-                     3.5f * std::max(std::fabs(e.maxU), std::fabs(e.minU)));
-        if (b < 0.625f)
-            b = 1.75f;
-    }
-    extent = std::max(f, b);
-    if (extent == 0)
-        extent = 2;
 }
 
 Single SectionViewExtent(const TY_RudderData& rudder, Single breadth, int kind)

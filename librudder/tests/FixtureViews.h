@@ -1,7 +1,7 @@
 // The drawings of a whole project as the program's drawing windows make
 // them: the drawing options set up for each view, the world window fitted
-// into the picture with equal scales on both axes, the view drawn through
-// the rudder library onto an image.
+// into the picture by the program's own fitting routines, the view drawn
+// through the rudder library onto an image.
 #pragma once
 
 #include <QImage>
@@ -21,14 +21,6 @@ constexpr int kSectionWidth = 600;
 constexpr int kSectionHeight = 400;
 constexpr int kCouplingSide = 400;
 
-// A world window in metres; y grows upward (bottom below top).
-struct WorldWindow {
-    Single left = 0;
-    Single bottom = 0;
-    Single right = 0;
-    Single top = 0;
-};
-
 // One drawing of a project: its name (the reference image's base name), the
 // image, and what the library's drawing call returned.
 struct RenderedView {
@@ -40,33 +32,6 @@ struct RenderedView {
 // The screen's drawing options as the program sets them at start-up: screen
 // colours, the default style, scale 200, current object 1.
 TY_TraceInfo ScreenTraceInfo();
-
-// What every drawing window does before it sets the flags of its view.
-void InitTraceInfo(TY_TraceInfo& options, Single unit, Integer scale, Integer labelSize, Boolean axes,
-                   Boolean stockAxis, Boolean graduations, Boolean printer);
-
-// Widens the window about its centre along x or y so that both axes get the
-// same scale on a picture of pw by ph pixels. False, window untouched, when
-// a scale would be near zero.
-bool EqualAspect(WorldWindow& window, Single pw, Single ph);
-
-// The whole-rudder picture's window: the stock axis at 65 % of the drawing
-// breadth, the blade and stock bearings in height with a margin. Writes the
-// world width and height shown before the aspect step.
-bool BladeWindow(const TY_Rudder& project, Single unit, Single pw, Single ph, Single& viewWidth,
-                 Single& viewHeight, WorldWindow& window);
-
-// The enlarged section picture's window, from the stock abscissa and the
-// section's extreme points (largest u, smallest u, largest v).
-bool SectionWindow(Single stockX, Single maxU, Single minU, Single maxV, Single unit, Single pw, Single ph,
-                   WorldWindow& window);
-
-// A square window of the extent's side about the origin (at least 0.1 m).
-bool SquareWindow(Single extent, Single pw, Single ph, WorldWindow& window);
-
-// The side of the flange-coupling view; `extent` is left alone for a cone
-// coupling or a continuous stock.
-void FlangeViewExtent(const TY_RudderData& rudder, Single& extent);
 
 // The world extent handed to a section view: from the blade's breadth, or
 // the drawing breadth when the blade has no contour. kind 5: blade section,

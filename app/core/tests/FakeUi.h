@@ -29,6 +29,8 @@ public:
     QStringList calls;          // every call, in order
     QStringList errorList;      // the error list's lines, cleared by ClearErrorList
     QStringList statusTexts;    // every status text shown
+    QString pointerPosition;    // the status panel's coordinates
+    QString objectName;         // the status panel's name of the item under the pointer
     std::vector<Box> boxes;     // every message box shown
     int endProgramCalls = 0;
     bool openUrlAnswer = true;  // what OpenUrl answers
@@ -51,6 +53,15 @@ public:
     {
         calls << "ClearErrorList";
         errorList.clear();
+    }
+
+    void ShowPointerPosition(const QString& text) override { pointerPosition = text; }
+
+    void ShowObjectName(const QString& text) override
+    {
+        if (text != objectName)
+            calls << "ShowObjectName: " + text;
+        objectName = text;
     }
 
     void ShowStatusText(const QString& text) override

@@ -1,9 +1,9 @@
 #include "graphics/CurveDrawing.h"
 
 #include "CurveFixtures.h"
+#include "GraphicsFixtures.h"
 #include "graphics/DrawingTools.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -18,15 +18,7 @@ const QRectF kPicture(0, 0, 200, 307);
 
 class CurveDrawingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "graphics_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { EnsureGuiApplication(); }
 
     // The picture drawn on white into an image of the given size.
     QImage Draw(CurveKind kind, const QRectF& area = kPicture, QSize size = kPicture.size().toSize()) const

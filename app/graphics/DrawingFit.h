@@ -1,0 +1,54 @@
+// Fitting the drawings into their pictures.
+//
+// Every view is drawn in metres. Before drawing, a picture gets a world
+// window that holds the object with a margin and has equal scales on both
+// axes (the equal-aspect rule: the window is widened about its centre along
+// x or y until its proportions are the picture's). The window is applied
+// twice: as the picture's user coordinate system, so that the pointer reads
+// in metres, and as the mapping of the painter drawing on the picture, at
+// 200 logical units per metre. A window that would be degenerate (a picture
+// without size, an object without extent) applies nothing: the picture
+// keeps its coordinate system and mapping.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "TY_TraceInfo.h"
+
+class ViewPicture;
+
+// The window of a whole-rudder picture: the stock axis at 65 % of the
+// breadth (at least 1 m) from the left; in height the blade and the two
+// stock bearings with a margin of DrawingUnit × picture height / 40 for
+// "PIC_Rudder", or / 150 for the miniature "PIC_Rudd_Mini", whose top also
+// reaches the drawing height. windowWidth and windowHeight get the world
+// size shown before the aspect step. Any other picture gets no window.
+// True when a window was applied.
+bool ComputeDrawingWindow(ViewPicture& picture, Single breadth, Single height, Single& windowWidth,
+                          Single& windowHeight, Single zMid1, Single zMid2, Single zTopBlade,
+                          Single zBottomBlade, Single x, const TY_TraceInfo& options);
+
+// ComputeDrawingWindow with the stock bearings, the blade's extents and the
+// stock axis of the project.
+bool FitDrawingToPicture(ViewPicture& picture, const TY_TraceInfo& options, const TY_Rudder& project,
+                         Single breadth, Single height, Single& windowWidth, Single& windowHeight);
+
+// A square window of side extent (at least 0.1 m) about the origin: the
+// flange coupling seen from above. width and height are the picture's.
+bool FitSectionToPicture(ViewPicture& picture, Single extent, Single width, Single height);
+
+// The window of an enlarged blade or horn section, whose origin is the stock
+// axis: at least -1 to 1 m both ways, widened with a margin to the stock
+// abscissa x and the section's largest u, smallest u and largest v.
+bool FitHornSectionToPicture(ViewPicture& picture, Single x, Single width, Single height, Single maxU,
+                             Single minU, Single maxV, const TY_TraceInfo& options);
+
+// Clears the picture and maps its painter onto the picture's present user
+// coordinate system: the first step of every drawing.
+void SyncScaleWindow(ViewPicture& picture);
+
+// The side of the flange-coupling view (m): from the flange (its diameter,
+// or its contour) and the bolts (the bolt circle, or the bolt centres),
+// 2 when neither gives one. Only while the coupling is the current object
+// or Print Data runs, and not for a cone coupling or a continuous stock:
+// otherwise extent is left as it was.
+void FlangeViewExtent(const TY_RudderData& rudder, const TY_TraceInfo& options, Single& extent);

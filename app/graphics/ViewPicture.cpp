@@ -1,0 +1,67 @@
+#include "graphics/ViewPicture.h"
+
+#include <QPainter>
+
+ViewPicture::ViewPicture(const QString& name, QSize size) : name_(name), size_(size) {}
+
+ViewPicture::~ViewPicture()
+{
+    EndDrawing();
+}
+
+void ViewPicture::SetSize(QSize size)
+{
+    size_ = size;
+}
+
+UserScale ViewPicture::Scale() const
+{
+    if (hasWindow_)
+        return window_;
+    return {0, 0, Single(size_.width()), Single(size_.height())};
+}
+
+void ViewPicture::SetScale(Single left, Single top, Single right, Single bottom)
+{
+    window_ = {left, top, right - left, bottom - top};
+    hasWindow_ = true;
+}
+
+QPointF ViewPicture::ToUser(QPointF pixel) const
+{
+    const UserScale scale = Scale();
+    const double width = size_.width() > 0 ? size_.width() : 1;
+    const double height = size_.height() > 0 ? size_.height() : 1;
+    return {scale.ScaleLeft + pixel.x() * scale.ScaleWidth / width,
+            scale.ScaleTop + pixel.y() * scale.ScaleHeight / height};
+}
+
+void ViewPicture::BeginDrawing()
+{
+    EndDrawing();
+    image_ = QImage(size_.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setBackground(Qt::white);
+}
+
+void ViewPicture::Clear()
+{
+    if (painter_) {
+        painter_->save();
+        painter_->resetTransform();
+        painter_->setViewTransformEnabled(false);
+        painter_->eraseRect(image_.rect());
+        painter_->restore();
+    } else {
+        image_.fill(Qt::white);
+    }
+}
+
+void ViewPicture::EndDrawing()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
