@@ -11,6 +11,9 @@
 // set, and otherwise hands the edit to the form's edit functions in app/core
 // or app/kernel (which validate, record the undo step, store and derive),
 // then refills the form and ends with Ui().RefreshCurrentGraphic().
+//
+// A form whose items are picked on its drawing window overrides PickPage
+// and ShowPickedItem (PickingForm, graphics/ObjectPicking.h).
 #pragma once
 
 #include "graphics/GraphWindow.h"
@@ -19,7 +22,7 @@
 
 class QKeyEvent;
 
-class InputForm : public QWidget {
+class InputForm : public QWidget, public PickingForm {
 public:
     explicit InputForm(QWidget* parent = nullptr);
 

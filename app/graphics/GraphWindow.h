@@ -2,6 +2,8 @@
 // input form whose graph tag names it, and draws the current object.
 #pragma once
 
+#include "graphics/ObjectPicking.h"
+
 #include <QWidget>
 
 // The graph tags: which drawing window stands beside an input form.
@@ -25,4 +27,12 @@ public:
     // after each stored edit (RefreshCurrentGraphic). A blank window has
     // nothing to draw.
     virtual void RefreshGraphic() {}
+
+    // The form shown beside the window (set by the form area when it places
+    // a form); null when none.
+    PickingForm* Form() const { return form_; }
+    void SetForm(PickingForm* form) { form_ = form; }
+
+private:
+    PickingForm* form_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "InputFormArea.h"
 
+#include "BladeDrawingWindow.h"
+
 #include "forms/InputForm.h"
 
 #include <QHBoxLayout>
@@ -13,8 +15,9 @@ InputFormArea::InputFormArea(QWidget* parent) : QWidget(parent)
     layout_->setSpacing(0);
 
     // Drawing windows first: the layout puts them left of the forms.
-    for (GraphTag tag : {kGraphBlade, kGraphSection, kGraphFixedPicture})
-        SetGraphWindow(tag, new GraphWindow);
+    SetGraphWindow(kGraphBlade, new FM_Graph_Type1);
+    SetGraphWindow(kGraphSection, new GraphWindow);
+    SetGraphWindow(kGraphFixedPicture, new GraphWindow);
 
     placeholder_ = new QLabel(this);
     placeholder_->setObjectName(QStringLiteral("InputFormPlaceholder"));
@@ -66,6 +69,7 @@ void InputFormArea::Place(InputForm* form)
             widget->hide();
     }
     if (graph) {
+        graph->SetForm(form);
         form->setMinimumWidth(kDockedFormMinimumWidth);
         layout_->setStretchFactor(form, 0);
         graph->show();

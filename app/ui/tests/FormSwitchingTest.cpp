@@ -75,6 +75,8 @@ TEST_F(InputFormAreaTest, DockedFormAtTheRightItsDrawingFillsTheRest)
     EXPECT_EQ(drawing->geometry().left(), 0);
     EXPECT_EQ(drawing->geometry().right() + 1, stock->geometry().left());
     EXPECT_EQ(drawing->height(), area->height());
+    // The drawing asks the form beside it what a pick means.
+    EXPECT_EQ(drawing->Form(), stock);
 
     // A form without a drawing window takes the whole area; the stock form
     // is kept, hidden.

@@ -1,0 +1,294 @@
+#include "graphics/BladeView.h"
+
+#include "graphics/DrawingFit.h"
+#include "graphics/TraceOptions.h"
+#include "graphics/ViewPicture.h"
+
+#include "core/CodeTables.h"
+#include "core/Dll_Rudder.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/InputObjects.h"
+#include "core/Messages.h"
+#include "core/UiServices.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/PolygonTools.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+
+namespace {
+
+// A drawing extent beyond this (m) is not drawn.
+constexpr Single kLargestExtent = 500;
+// The flange coupling's labels are enlarged in a view smaller than this (m).
+constexpr Single kSmallCouplingView = 1.625f;
+constexpr Integer kSmallCouplingLabelSize = 100;
+
+// Nodes are picked within 0.1 m on the blade geometry, other items more
+// closely.
+Single PickTolerance(Long object)
+{
+    return object == kBladeGeometryObject ? 0.1f : 0.001f;
+}
+
+// An empty text when the library drew, else what failed.
+QString Traced(Long result, const char* call)
+{
+    return result != 0 ? QString() : QString::fromLatin1(call) + QStringLiteral(" drew nothing");
+}
+
+bool ExtentTooLarge(const TY_ShipData& ship)
+{
+    return ship.GrBreadth > kLargestExtent || ship.GrHeight > kLargestExtent;
+}
+
+QString DrawBlade(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    TY_ShipData& ship = project.ShipData;
+    const ZArray<TY_PointUV>& nodes = project.RudderData.Blade.Contour.Nodes;
+    if (!nodes.IsDim() || ExtentTooLarge(ship))
+        return {};
+    ship.GrHeight = std::max(ship.GrHeight, 1.0f);
+    Single width = 0;
+    Single height = 0;
+    FitDrawingToPicture(picture, options, project, ship.GrBreadth, ship.GrHeight, width, height);
+    options.ShowStiffeners = kFalse;
+    options.ShowStockAxis = kTrue;
+    options.ShowStockLabel = kTrue;
+    if (options.CurrentObject == kBladeGeometryObject) {
+        options.ShowNodeNumbers = kTrue;
+        options.ShowNodeMarks = kTrue;
+    }
+    options.ShowBearingMarks = ToBoolean(PointCount(nodes) >= 4);
+    options.ShowConeMark = ToBoolean(ship.RuleSet == codes::kCsrBulk);
+    return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");
+}
+
+QString DrawStiffening(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
+{
+    TY_Blade& blade = project.RudderData.Blade;
+    options.ShowStiffeners = kFalse;
+    if (blade.Stiffeners.IsDim()) {
+        options.ShowStockAxis = kTrue;
+        options.ShowStockLabel = kTrue;
+        options.ShowStiffeners = kTrue;
+        for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
+            ComputeCutLine(blade, blade.Stiffeners(i));
+        if (page == kStiffenersPage) {
+            options.ShowStiffenerNumbers = kTrue;
+            options.ShowPlates = kFalse;
+            options.ShowPlateNumbers = kFalse;
+        }
+    }
+    if (page == kPlatesPage) {
+        options.ShowStiffenerNumbers = kFalse;
+        options.ShowPlates = kTrue;
+        options.ShowPlateNumbers = kTrue;
+    }
+    const TY_ShipData& ship = project.ShipData;
+    Single width = 0;
+    Single height = 0;
+    FitDrawingToPicture(picture, options, project, ship.GrBreadth, ship.GrHeight, width, height);
+    if (ExtentTooLarge(ship) || PointCount(blade.Contour.Nodes) < 3)
+        return {};
+    return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");
+}
+
+QString DrawCoupling(ViewPicture& picture, const TY_RudderData& rudder, TY_TraceInfo& options)
+{
+    options.ShowFlangeNodes = kTrue;
+    options.ShowFlangeNodeNumbers = kTrue;
+    options.ShowBolts = kTrue;
+    options.ShowBoltNumbers = kTrue;
+    Single extent = 0;
+    FlangeViewExtent(rudder, options, extent);
+    // The labels are enlarged for this drawing only.
+    struct KeepLabelSize {
+        Integer& size;
+        const Integer kept = size;
+        ~KeepLabelSize() { size = kept; }
+    } keep{options.Style.LabelSize};
+    if (extent < kSmallCouplingView)
+        options.Style.LabelSize = kSmallCouplingLabelSize;
+    const QSize size = picture.Size();
+    FitSectionToPicture(picture, extent, Single(size.width()), Single(size.height()));
+    return Traced(dll::TraceFlangeCoupling(picture.Painter(), &rudder, extent, extent, &options),
+                  "TraceFlangeCoupling");
+}
+
+QString DrawCurrentView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
+{
+    StartScreenDrawing(options);
+    SyncScaleWindow(picture);
+    switch (options.CurrentObject) {
+    case kStockObject:
+    case kBladeGeometryObject:
+        return DrawBlade(picture, project, options);
+    case kStiffeningObject:
+        return DrawStiffening(picture, project, options, page);
+    case kCouplingObject:
+        return DrawCoupling(picture, project.RudderData, options);
+    default:
+        return {};
+    }
+}
+
+// "#0.00"; a value that rounds to zero is written without a sign.
+QString Coordinate(Single value)
+{
+    const double rounded = std::round(double(value) * 100) / 100 + 0.0;
+    return QString::number(rounded, 'f', 2);
+}
+
+// The template naming a kind found under the pointer; an empty text for
+// nothing (the name is cleared), no value when the name stays as it is.
+std::optional<QString> ItemTemplate(Long object, ObjectKind kind, Integer page)
+{
+    switch (kind) {
+    case kNothing:
+        return QString();
+    case kBladeNode:
+        return QStringLiteral("Node ¤ ");
+    case kStiffener:
+        if (object == kStiffeningObject && page == kStiffenersPage)
+            return QStringLiteral("Stiffener ¤ ");
+        break;
+    case kPlate:
+        if (object == kStiffeningObject && page == kPlatesPage)
+            return QStringLiteral("Plate nb. ¤ ");
+        break;
+    case kFlangeNode:
+        if (object == kCouplingObject)
+            return QStringLiteral("Node ¤ ");
+        break;
+    case kBolt:
+        if (object == kCouplingObject)
+            return QStringLiteral("Bolt ¤ ");
+        break;
+    default:
+        return QString();
+    }
+    return std::nullopt;
+}
+
+// Whether a click on a kind makes it current for the object and page.
+bool IsPickable(const TY_RudderData& rudder, Long object, ObjectKind kind, Integer page)
+{
+    switch (kind) {
+    case kBladeNode:
+        return object == kBladeGeometryObject;
+    case kStiffener:
+        return object == kStiffeningObject && page == kStiffenersPage;
+    case kPlate:
+        return object == kStiffeningObject && page == kPlatesPage;
+    case kFlangeNode:
+    case kBolt:
+        return object == kCouplingObject && rudder.eCouplingType == codes::kHorizontalFlange;
+    default:
+        return false;
+    }
+}
+
+void MakeCurrent(TY_RudderData& rudder, ObjectKind kind, Integer index)
+{
+    switch (kind) {
+    case kBladeNode:
+        rudder.Blade.Contour.CurNode = index;
+        break;
+    case kStiffener:
+        rudder.Blade.CurStiffener = index;
+        break;
+    case kPlate:
+        rudder.Blade.CurPlate = index;
+        TraceInfo.Style.UseSelection = kFalse;
+        break;
+    case kFlangeNode:
+        rudder.Coupling.Flange.CurFlangeNode = index;
+        break;
+    case kBolt:
+        rudder.Coupling.Flange.Bolts.CurBolt = index;
+        break;
+    default:
+        break;
+    }
+}
+
+void ReportPointerError(const char* prefix, const char* handler, const std::exception& error)
+{
+    if (DebugMode)
+        PostError(QString::fromUtf8(prefix), {QString::fromUtf8(error.what()), QString::fromLatin1(handler)});
+}
+
+}  // namespace
+
+void PaintBladeView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
+{
+    if (IsFillingControls)
+        return;
+    picture.BeginDrawing();
+    QString failure;
+    try {
+        failure = DrawCurrentView(picture, project, options, page);
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!failure.isEmpty()) {
+        picture.Clear();
+        PostError(QStringLiteral("Error:"), {failure, QStringLiteral("- Drawing")});
+    }
+    picture.EndDrawing();
+}
+
+void BladeViewPointerMoved(const TY_RudderData& rudder, Single x, Single y, Integer page)
+{
+    Ui().ShowPointerPosition(Coordinate(x) + QStringLiteral(", ") + Coordinate(y));
+    try {
+        const Long object = TraceInfo.CurrentObject;
+        Integer index = 0;
+        const ObjectKind kind = FindObject(rudder, x, y, index, kPickNone, PickTolerance(object), page);
+        const std::optional<QString> text = ItemTemplate(object, kind, page);
+        if (!text)
+            return;
+        if (text->isEmpty())
+            ShowObjectText(0);
+        else
+            ShowObjectText(*text, {int(index)});
+    } catch (const std::exception& error) {
+        ReportPointerError("Error :", " - MouseMove", error);
+    }
+}
+
+PickedItem BladeViewClicked(TY_RudderData& rudder, Single x, Single y, PickingForm* form)
+{
+    const Long object = TraceInfo.CurrentObject;
+    if (object == kNoObject)
+        return {};
+    PickedItem picked;
+    try {
+        const Integer page = form ? form->PickPage() : 0;
+        Integer index = 0;
+        const ObjectKind kind = FindObject(rudder, x, y, index, kPickNone, PickTolerance(object), page);
+        if (!IsPickable(rudder, object, kind, page))
+            return {};
+        MakeCurrent(rudder, kind, index);
+        picked = {kind, index};
+        if (kind == kPlate) {
+            // The plate list stays quiet while it follows the pick.
+            const Boolean filling = BeginUpdating(IsFillingControls);
+            if (form)
+                form->ShowPickedItem(kind, index);
+            Ui().RefreshCurrentGraphic();
+            IsFillingControls = filling;
+        } else {
+            if (form)
+                form->ShowPickedItem(kind, index);
+            if (kind == kStiffener)
+                Ui().RefreshCurrentGraphic();
+        }
+    } catch (const std::exception& error) {
+        ReportPointerError("Error: ", " - MouseDown", error);
+    }
+    return picked;
+}

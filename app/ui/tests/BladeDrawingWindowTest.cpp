@@ -1,0 +1,143 @@
+// The blade and coupling drawing window in the real main window: the rudder
+// drawn beside the stock form, the pointer read in metres in the status
+// panel, picking, and redrawing on request only.
+#include "MainWindowFixture.h"
+
+#include "../BladeDrawingWindow.h"
+#include "../InputFormArea.h"
+#include "../PictureBox.h"
+
+#include "forms/InputForm.h"
+#include "graphics/tests/GraphicsFixtures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+class BladeDrawingWindowTest : public MainWindowFixture {
+protected:
+    void OpenStock(const QString& fixture)
+    {
+        ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
+        // The size of a small desktop, wider than the offscreen screen.
+        window->showNormal();
+        window->resize(1280, 800);
+        ChooseObject(2);
+        QApplication::processEvents();
+        ASSERT_TRUE(Drawing()->isVisible());
+    }
+
+    FM_Graph_Type1* Drawing() const
+    {
+        return dynamic_cast<FM_Graph_Type1*>(window->FormArea()->Graph(kGraphBlade));
+    }
+    PictureBox* Picture() const { return Drawing()->Picture(); }
+    QString Coordinates() const { return Control<QLabel>("PAN_yz")->text(); }
+    QString ObjectName() const { return Control<QLabel>("PAN_Object")->text(); }
+
+    // The position in the picture where a point of the drawing (m) lies.
+    QPointF PixelOf(Single x, Single y) const
+    {
+        const ViewPicture& picture = Picture()->Picture();
+        const UserScale s = picture.Scale();
+        return {(x - s.ScaleLeft) / s.ScaleWidth * picture.Size().width(),
+                (y - s.ScaleTop) / s.ScaleHeight * picture.Size().height()};
+    }
+
+    void MovePointer(QPointF pixel)
+    {
+        QMouseEvent move(QEvent::MouseMove, pixel, Picture()->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Picture(), &move);
+    }
+};
+
+}  // namespace
+
+TEST_F(BladeDrawingWindowTest, TheStockFormStandsBesideTheDrawnRudder)
+{
+    OpenStock("spade_container_200m.rud");
+    const QImage& image = Picture()->Picture().Image();
+    EXPECT_EQ(image.size(), Picture()->size());
+    EXPECT_GT(InkedPixels(image), 2000);
+
+    // The pointer reads in metres: the blade's top corner at the stock axis.
+    MovePointer(PixelOf(0, 8.2f));
+    const QStringList xy = Coordinates().split(", ");
+    ASSERT_EQ(xy.size(), 2) << Coordinates().toStdString();
+    EXPECT_NEAR(xy[0].toDouble(), 0, 0.03);
+    EXPECT_NEAR(xy[1].toDouble(), 8.2, 0.03);
+    // The stock form picks nothing.
+    EXPECT_EQ(ObjectName(), "");
+}
+
+TEST_F(BladeDrawingWindowTest, TheDrawingRaisesTheDrawingHeightWhenItIsMadeNotWhenItIsRepainted)
+{
+    OpenStock("spade_container_200m.rud");
+    Project.ShipData.GrHeight = 0.5f;
+    Picture()->repaint();
+    EXPECT_EQ(Project.ShipData.GrHeight, 0.5f);
+    window->RefreshCurrentGraphic();
+    EXPECT_EQ(Project.ShipData.GrHeight, 1.0f);
+}
+
+TEST_F(BladeDrawingWindowTest, AResizeDrawsAgainAtTheNewSize)
+{
+    OpenStock("spade_container_200m.rud");
+    window->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(Picture()->Picture().Image().size(), Picture()->size());
+}
+
+TEST_F(BladeDrawingWindowTest, ThePointerOverANodeOfTheBladeGeometryNamesIt)
+{
+    OpenStock("spade_container_200m.rud");
+    TraceInfo.CurrentObject = 3;
+    Drawing()->RefreshGraphic();
+    MovePointer(PixelOf(0, 8.2f));
+    EXPECT_EQ(ObjectName(), "Node 5 ");
+    MovePointer(PixelOf(2.5f, 4));
+    EXPECT_EQ(ObjectName(), "");
+}
+
+TEST_F(BladeDrawingWindowTest, TheCouplingIsDrawnSeenFromAbove)
+{
+    OpenStock("semispade_cargo_120m.rud");
+    TraceInfo.CurrentObject = 8;
+    Drawing()->RefreshGraphic();
+    const UserScale s = Picture()->Picture().Scale();
+    // The square of 1.125 m fitted into the picture.
+    EXPECT_NEAR(std::min(s.ScaleWidth, -s.ScaleHeight), 1.125f, 1e-4);
+    EXPECT_EQ(TraceInfo.Style.LabelSize, 40);
+    EXPECT_GT(InkedPixels(Picture()->Picture().Image()), 500);
+
+    const TY_PointUV bolt = Project.RudderData.Coupling.Flange.Bolts.Nodexy(3);
+    MovePointer(PixelOf(bolt.u, bolt.v));
+    EXPECT_EQ(ObjectName(), "Bolt 3 ");
+}
+
+TEST_F(BladeDrawingWindowTest, AClickCommitsTheTypingFirst)
+{
+    OpenStock("spade_container_200m.rud");
+    TypeInto(Control<Valuna>("TX_BLow_2"), "1.45", Qt::Key_unknown);
+    EXPECT_NE(Project.RudderData.HBear(1), 1.45f);
+    QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, PixelOf(2.5f, 4).toPoint());
+    EXPECT_EQ(Project.RudderData.HBear(1), 1.45f);
+}
+
+TEST_F(BladeDrawingWindowTest, AFailingDrawingLeavesTheWindowBlankAndTheProgramGoesOn)
+{
+    OpenStock("spade_container_200m.rud");
+    TraceInfo.CurrentObject = 4;
+    Project.RudderData.Blade.Stiffeners.ReDim(5, 5);  // not numbered from 1
+    Drawing()->RefreshGraphic();
+    EXPECT_EQ(InkedPixels(Picture()->Picture().Image()), 0);
+    auto* errors = window->findChild<QComboBox*>("CB_Error");
+    ASSERT_EQ(errors->count(), 1);
+    EXPECT_TRUE(errors->itemText(0).startsWith("Error:"));
+    EXPECT_TRUE(window->isVisible());
+}
