@@ -1,6 +1,7 @@
 #include "InputFormArea.h"
 
 #include "BladeDrawingWindow.h"
+#include "FixedPictureWindow.h"
 
 #include "forms/InputForm.h"
 
@@ -17,7 +18,7 @@ InputFormArea::InputFormArea(QWidget* parent) : QWidget(parent)
     // Drawing windows first: the layout puts them left of the forms.
     SetGraphWindow(kGraphBlade, new FM_Graph_Type1);
     SetGraphWindow(kGraphSection, new GraphWindow);
-    SetGraphWindow(kGraphFixedPicture, new GraphWindow);
+    SetGraphWindow(kGraphFixedPicture, new FM_Graph_FixedPicture);
 
     placeholder_ = new QLabel(this);
     placeholder_->setObjectName(QStringLiteral("InputFormPlaceholder"));

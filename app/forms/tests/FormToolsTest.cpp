@@ -7,6 +7,8 @@
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
 
+#include "FormsTestApplication.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,15 +24,7 @@ namespace {
 
 class FormToolsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (QApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "forms_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureFormsTestApplication(); }
 
     void SetUp() override
     {

@@ -1,9 +1,10 @@
 // The blade and coupling drawing window in the real main window: the rudder
 // drawn beside the stock form, the pointer read in metres in the status
-// panel, picking, and redrawing on request only.
+// panel, picking, redrawing on request only, and the fixed-picture window.
 #include "MainWindowFixture.h"
 
 #include "../BladeDrawingWindow.h"
+#include "../FixedPictureWindow.h"
 #include "../InputFormArea.h"
 #include "../PictureBox.h"
 
@@ -46,6 +47,14 @@ protected:
         const UserScale s = picture.Scale();
         return {(x - s.ScaleLeft) / s.ScaleWidth * picture.Size().width(),
                 (y - s.ScaleTop) / s.ScaleHeight * picture.Size().height()};
+    }
+
+    static void ExpectNear(const QRect& placed, const QRectF& expected)
+    {
+        EXPECT_NEAR(placed.x(), expected.x(), 1);
+        EXPECT_NEAR(placed.y(), expected.y(), 1);
+        EXPECT_NEAR(placed.width(), expected.width(), 1);
+        EXPECT_NEAR(placed.height(), expected.height(), 1);
     }
 
     void MovePointer(QPointF pixel)
@@ -140,4 +149,24 @@ TEST_F(BladeDrawingWindowTest, AFailingDrawingLeavesTheWindowBlankAndTheProgramG
     ASSERT_EQ(errors->count(), 1);
     EXPECT_TRUE(errors->itemText(0).startsWith("Error:"));
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(BladeDrawingWindowTest, TheFixedPictureStaysFittedInItsWindow)
+{
+    ASSERT_FALSE(Start(""));
+    EXPECT_NE(dynamic_cast<FM_Graph_FixedPicture*>(window->FormArea()->Graph(kGraphFixedPicture)), nullptr);
+    auto fixed = std::make_unique<FM_Graph_FixedPicture>();
+    fixed->resize(400, 300);
+    fixed->show();
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    fixed->ShowPicture(picture, 0.95, 0.95);
+    // 3:2 in 380 x 285: the width decides; centred.
+    ExpectNear(fixed->Picture()->geometry(), QRectF(10, 23.3, 380, 253.3));
+    // Resized, it is fitted again: in 285 x 380 the width decides too.
+    fixed->resize(300, 400);
+    ExpectNear(fixed->Picture()->geometry(), QRectF(7.5, 105, 285, 190));
+    // A low window: the height decides.
+    fixed->resize(600, 200);
+    ExpectNear(fixed->Picture()->geometry(), QRectF(157.5, 5, 285, 190));
 }

@@ -1,0 +1,34 @@
+// The fixed-picture window FM_Graph_FixedPicture, beside the forms that
+// explain their data with a prepared picture (direct calculation, cone
+// coupling, pintles): one picture, fitted into the window.
+#pragma once
+
+#include "graphics/GraphWindow.h"
+
+#include <QImage>
+
+class QLabel;
+
+class FM_Graph_FixedPicture : public GraphWindow {
+public:
+    explicit FM_Graph_FixedPicture(QWidget* parent = nullptr);
+
+    // Shows the picture as large as fits in heightFraction × widthFraction
+    // of the window, keeping its proportions, centred; it stays so fitted
+    // when the window is resized. A null image empties the window.
+    void ShowPicture(const QImage& picture, double heightFraction, double widthFraction);
+
+    // PIC_FixedPicture.
+    QLabel* Picture() const { return picture_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    QLabel* picture_ = nullptr;
+    QImage image_;
+    double heightFraction_ = 1;
+    double widthFraction_ = 1;
+};
