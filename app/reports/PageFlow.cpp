@@ -155,6 +155,12 @@ void AdvanceLine(PrintTarget& target, double divisor)
     target.CurrentY += target.LineHeight() / divisor;
 }
 
+void NewLines(PrintTarget& target, int count)
+{
+    for (int i = 0; i < count; ++i)
+        target.EndLine();
+}
+
 void PrintRuleLine(PrintTarget& target, std::optional<double> right, double left)
 {
     // A rule never runs past the printable area.

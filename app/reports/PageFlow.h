@@ -50,6 +50,9 @@ void PrintPageFooter(PrintTarget& target);
 // 1: a whole line; a negative divisor moves up).
 void AdvanceLine(PrintTarget& target, double divisor = 2);
 
+// Ends the line count times: the current line, then count - 1 empty ones.
+void NewLines(PrintTarget& target, int count);
+
 // A third of a line down, a black line from left to right (the right end
 // defaults to the printable area's right edge), a third of a line down;
 // CurrentX = 0.

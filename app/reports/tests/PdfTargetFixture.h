@@ -4,6 +4,7 @@
 
 #include "ReportPdf.h"
 
+#include "core/UtilityWrappers.h"
 #include "reports/PageFlow.h"
 #include "reports/PrintTarget.h"
 
@@ -13,7 +14,70 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+// Prints with the function on a fresh PDF file with the report test settings.
+inline void PrintPdf(const QString& path, const std::function<void(PrintTarget&)>& print)
+{
+    TY_PrintSettings settings = ReportTestSettings();
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
+    PrintTarget target(*printer);
+    EXPECT_TRUE(target.IsActive());
+    InitPrintTarget(target, settings);
+    print(target);
+    target.EndDoc();
+}
+
+// What the function prints: the text of every page, one after the other.
+inline QString PrintedText(const std::function<void(PrintTarget&)>& print)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    PrintPdf(path, print);
+    return PdfPages(path).join(u'\n');
+}
+
+// Prints a report page once for every start a whole number of lines below
+// the page header, each start on a page of its own, and returns the words
+// of the page that reach into the footer of their page (none when every
+// block breaks the page in time).
+inline QStringList WordsInTheFooter(const std::function<void(PrintTarget&)>& page)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("starts.pdf"));
+    PrintPdf(path, [&page](PrintTarget& target) {
+        const int lines = int(target.ScaleHeight() / target.LineHeight());
+        for (int start = 0; start < lines; ++start) {
+            if (start > 0)
+                target.NewPage();
+            PrintPageHeader(target);
+            target.CurrentY += start * target.LineHeight();
+            page(target);
+            PrintPageFooter(target);
+        }
+    });
+    // Each page ends with its footer: "Page" and the number, the login name
+    // at its left.
+    const QList<PdfWord> words = PdfWords(path);
+    const QString login = GetLoginName();
+    QStringList inFooter;
+    for (qsizetype end = 0; end < words.size();) {
+        qsizetype next = end;
+        while (next < words.size() && words[next].page == words[end].page)
+            ++next;
+        qsizetype footer = next - 1;
+        while (footer > end && words[footer].text != u"Page")
+            --footer;
+        for (qsizetype i = end; i < footer; ++i)
+            if (words[i].yMax > words[footer].yMin && words[i].text != login)
+                inFooter << QStringLiteral("page %1: %2").arg(words[i].page).arg(words[i].text);
+        end = next;
+    }
+    return inFooter;
+}
 
 class PdfTargetFixture : public ::testing::Test {
 protected:

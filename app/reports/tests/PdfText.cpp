@@ -85,6 +85,13 @@ QString LineOf(const QString& page, const QString& start)
     return QString();
 }
 
+QString WithoutLeaders(const QString& page)
+{
+    // Two dots or more, with or without blanks between them, before a blank.
+    static const QRegularExpression leaders(QStringLiteral("( ?\\.){2,}(?= )"));
+    return WithSingleBlanks(QString(page).remove(leaders));
+}
+
 QList<PdfWord> PdfWords(const QString& path)
 {
     QList<PdfWord> words;

@@ -33,6 +33,9 @@ bool HasText(const QString& page, const QString& text);
 // aside), trimmed; empty when there is none. A table row is checked by its
 // label and its values: LineOf(page, "Lever r (m)").endsWith("0.48 1.66").
 QString LineOf(const QString& page, const QString& start);
+// The page text without its dot leaders, so that a labelled row of a report
+// reads "Pintle diameter dA 300.00 250.00 310.00*".
+QString WithoutLeaders(const QString& page);
 
 // One word as pdftotext places it: page from 1, box in points from the
 // page's top-left corner.
