@@ -1,0 +1,27 @@
+// The text columns of the coupling result pages and the rows they share with
+// the pintle result page: the head of two value columns and the push-up
+// lengths against their rule limits.
+#pragma once
+
+#include "PrintTarget.h"
+
+#include "RecordTypes.h"
+
+#include <QString>
+
+namespace couplingcol {
+inline constexpr int kLabel = 1;
+inline constexpr int kFirst = 60;    // the first of two value columns
+inline constexpr int kSecond = 80;   // the second
+inline constexpr int kPressure = 90; // the cone's pressures end 3 columns after it
+inline constexpr int kRight = 100;   // the data values and the pages' right edge
+} // namespace couplingcol
+
+// The two captions centred on the two value columns, the unit text (unless
+// empty) centred under each, then a rule line 10 columns beyond either side.
+void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QString& caption2,
+                          const QString& unitText);
+
+// The "Min Rule" / "Max Rule" head and the row "Push-up length (mm)"; a
+// maximum the computation could not determine prints "N.C". Ends its line.
+void PrintPushUpLengthRows(PrintTarget& target, Single pushUpMin, Single pushUpMax);
