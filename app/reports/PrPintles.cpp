@@ -1,0 +1,394 @@
+#include "PrPintles.h"
+
+#include "CouplingRows.h"
+#include "NumberFormat.h"
+#include "PageFlow.h"
+#include "PintleName.h"
+#include "ResultRows.h"
+#include "TextPrimitives.h"
+
+#include "core/DisplayNames.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The text columns of the page.
+constexpr int kLabel = 1;
+constexpr int kActual = 60;  // also the "Min Rule" column of the taper tables
+constexpr int kAhead = 73;   // also their "Actual" column
+constexpr int kRuleCaption = 80;
+constexpr int kAstern = 85;  // also their "Max Rule" column
+constexpr int kRight = 90;
+
+const QString kLengthFormat = QStringLiteral("# ##0.00");
+const QString kForceFormat = QStringLiteral("### ### ##0.000");
+const QString kStressUnit = QStringLiteral(" (N/mm2)");
+const QString kNotAllowable = QStringLiteral("* not allowable");
+
+// A record holds three pintles, whatever count it claims.
+constexpr int kMostPintles = 3;
+
+bool IsRuleSetA(Long ruleSet)
+{
+    return ruleSet == 0 || ruleSet == 1 || ruleSet == 3;
+}
+
+void PrintNotAllowable(PrintTarget& target, const QString& text = kNotAllowable)
+{
+    target.EndLine();
+    PrintAtColumn(target, kLabel, text, true);
+}
+
+QString Length(Single value)
+{
+    return FormatNumber(value, kLengthFormat);
+}
+
+QString Force(Single value)
+{
+    return FormatNumber(value, kForceFormat);
+}
+
+// ---- Column heads
+
+struct HeadCaption {
+    int column;
+    QString text;
+};
+using HeadLine = std::vector<HeadCaption>;
+
+// Each line's captions centred on their columns, then a rule line from the
+// column to the table's right edge.
+void PrintColumnHead(PrintTarget& target, const std::vector<HeadLine>& lines, int ruleFrom)
+{
+    for (const HeadLine& line : lines) {
+        for (const HeadCaption& caption : line)
+            PrintCentered(target, caption.column, caption.text);
+        target.EndLine();
+    }
+    PrintRuleLine(target, TabX(target, kRight), TabX(target, ruleFrom));
+}
+
+void PrintRuleAheadAsternHeader(PrintTarget& target)
+{
+    PrintColumnHead(target,
+                    {{{kActual, "Actual"}, {kRuleCaption, "Rule (mm)"}},
+                     {{kActual, "(mm)"}, {kAhead, "Ahead"}, {kAstern, "Astern"}}},
+                    kActual - 8);
+}
+
+void PrintAheadAsternHeader(PrintTarget& target)
+{
+    PrintColumnHead(target, {{{kActual + 5, "Ahead"}, {kAstern, "Astern"}}}, kActual - 8);
+}
+
+void PrintPressureHeader(PrintTarget& target)
+{
+    PrintColumnHead(target,
+                    {{{NearestColumn((kActual + kAhead) / 2.0), "Actual"}, {kAstern, "Rule"}},
+                     {{kActual, "Ahead"}, {kAhead, "Astern"}, {kAstern, "(N/mm2)"}}},
+                    kActual - 8);
+}
+
+void PrintMinActualMaxHeader(PrintTarget& target)
+{
+    PrintColumnHead(target, {{{kActual, "Min Rule"}, {kAhead, "Actual"}, {kAstern, "Max Rule"}}}, kActual - 7);
+}
+
+void PrintActualRuleHeader(PrintTarget& target, const QString& unitText)
+{
+    PrintColumnHead(target,
+                    {{{kAhead + 3, "Actual"}, {kRight - 3, "Rule"}}, {{kAhead + 3, unitText}, {kRight - 3, unitText}}},
+                    kAhead - 3);
+}
+
+// A row of a Min Rule / Actual / Max Rule table; the line stays open.
+void PrintMinActualMaxRow(PrintTarget& target, const QString& label, const QString& minText,
+                          const QString& actualText, const QString& maxText)
+{
+    PrintAtColumn(target, kLabel, label);
+    PrintDotLeaderRight(target, kActual - 3, QString());
+    PrintRightAligned(target, kActual + 1, minText);
+    PrintRightAligned(target, kAhead + 2, actualText);
+    PrintRightAligned(target, kAstern + 1, maxText);
+}
+
+// ---- Blocks of one pintle
+
+struct Pintle {
+    const TY_Pintle& data;
+    const PintleResult& result;
+};
+
+void PrintMaterials(PrintTarget& target, const TY_Rudder& project, const Pintle& pintle)
+{
+    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle material  (Yield / Tensile)"), kRight,
+                   YieldTensileText(StrengthsOf(project.ShipData.Materials, pintle.data.PintleMat), kStressUnit));
+    target.EndLine();
+    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle material factor k1"), kRight, Force(pintle.result.K1));
+    target.EndLine();
+    const Long bearing = pintle.data.PintleBearMat;
+    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle Bearing material"), kRight,
+                   bearing == 0 ? QString::fromLatin1(kNoMaterialText) : BearingMaterialName(bearing));
+    if (project.ShipData.RuleSet == 2) {
+        target.EndLine();
+        PrintLeaderRow(target, kLabel, QStringLiteral("Minimum Yield Stress used in the Pintle massive part material"),
+                       kRight, FormatNumber(pintle.result.ReHMassive, QStringLiteral("###0")) + kStressUnit);
+    }
+}
+
+// A value of each condition right after its mark, so that marked and
+// unmarked numbers stay aligned.
+QString MarkedLength(Single value, bool fails, const QString& mark = QStringLiteral("*"))
+{
+    return Length(value) + (fails ? mark : QStringLiteral(" "));
+}
+
+void PrintDiameter(PrintTarget& target, Long ruleSet, const Pintle& pintle)
+{
+    const PintleResult& result = pintle.result;
+    if (IsRuleSetA(ruleSet)) {
+        PrintLeaderRow(target, kLabel, QStringLiteral("Pintle Corrosion Coefficient fC"), kRight,
+                       FormatNumber(result.FC, QStringLiteral("##0.0")));
+        NewLines(target, 2);
+    }
+    PrintRuleAheadAsternHeader(target);
+    const bool aheadFails = IsAboveLimit(result.DARatio(1));
+    const bool asternFails = IsAboveLimit(result.DARatio(2));
+    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle diameter dA"), kActual + 3, Length(pintle.data.PintleDia));
+    PrintRightAligned(target, kAhead + 3, MarkedLength(result.DA(1), aheadFails));
+    PrintRightAligned(target, kAstern + 3, MarkedLength(result.DA(2), asternFails));
+    if (aheadFails || asternFails)
+        PrintNotAllowable(target);
+}
+
+struct DimensionRow {
+    const char* label;
+    Single actual;
+    const Fixed<Single, 1, 2>& rule;
+    const Fixed<Single, 1, 2>& ratio;  // rule over actual
+    const char* mark;
+};
+
+// The massive part and slogging nut: ahead and astern rule values under
+// rule sets 0, 1 and 3, the ahead values alone under the bulk carrier rules.
+void PrintDimensions(PrintTarget& target, Long ruleSet, const Pintle& pintle)
+{
+    const TY_Pintle& data = pintle.data;
+    const PintleResult& result = pintle.result;
+    bool anyFails = false;
+    if (IsRuleSetA(ruleSet)) {
+        PrintRuleAheadAsternHeader(target);
+        const DimensionRow rows[] = {
+            {"hL", data.ti, result.HL, result.HLRatio, "*"},
+            {"dE", data.dOuter, result.DE, result.DERatio, "*"},
+            {"dG", data.dG, result.DG, result.DGRatio, "°"},
+        };
+        for (const DimensionRow& row : rows) {
+            PrintLeaderRow(target, kLabel, QString::fromLatin1(row.label), kActual + 3, Length(row.actual));
+            const int columns[] = {kAhead + 3, kAstern + 3};
+            for (int j = 1; j <= 2; ++j) {
+                const bool fails = IsAboveLimit(row.ratio(j));
+                anyFails = anyFails || fails;
+                PrintRightAligned(target, columns[j - 1],
+                                  MarkedLength(row.rule(j), fails, QString::fromUtf8(row.mark)));
+            }
+            target.EndLine();
+        }
+        PrintAtColumn(target, kLabel, QStringLiteral("Note: dG values are given for information only"), true);
+        target.EndLine();
+    } else if (ruleSet == 2) {
+        PrintActualRuleHeader(target, QStringLiteral("(mm)"));
+        const DimensionRow rows[] = {
+            {"dE, external diameter of the massive part", data.dOuter, result.DE, result.DERatio, "*"},
+            {"dG", data.dG, result.DG, result.DGRatio, "*"},
+        };
+        for (const DimensionRow& row : rows) {
+            const bool fails = IsAboveLimit(row.ratio(1));
+            anyFails = anyFails || fails;
+            PrintLeaderRow(target, kLabel, QString::fromLatin1(row.label), kRuleCaption, Length(row.actual));
+            PrintRightAligned(target, kRight, MarkedLength(row.rule(1), fails));
+            target.EndLine();
+        }
+    }
+    if (anyFails)
+        PrintNotAllowable(target);
+    NewLines(target, 2);
+}
+
+void PrintNutRows(PrintTarget& target, const PintleResult& result)
+{
+    const QString unit = QStringLiteral(" (mm)");
+    PrintAtColumn(target, kLabel, QStringLiteral("tN dimension is to be not less than "));
+    PrintDotLeaderAtColumn(target, kRuleCaption - 3, Length(result.TNMin) + unit);
+    target.EndLine();
+    PrintAtColumn(target, kLabel, QStringLiteral("dN dimension is to be not less than "));
+    PrintDotLeaderAtColumn(target, kRuleCaption - 3, Length(result.DNMin) + unit);
+    target.EndLine();
+}
+
+// The pintle's taper against the limits with and without hydraulic
+// arrangements, both limits allowed.
+void PrintTaper(PrintTarget& target, Single taper)
+{
+    struct Limits {
+        const char* label;
+        const char* minText;
+        Single lower;
+        const char* maxText;
+        Single upper;
+    };
+    const Limits rows[] = {
+        {"Taper on diameter (without hydraulic arrangements)", "1/12", 1.0f / 12.0f, "1/8", 1.0f / 8.0f},
+        {"Taper on diameter (with hydraulic arrangements)", "1/20", 1.0f / 20.0f, "1/12", 1.0f / 12.0f},
+    };
+    NewPageIfNeeded(target, 5);
+    PrintMinActualMaxHeader(target);
+    bool anyFails = false;
+    auto printRow = [&](const Limits& row) {
+        const bool fails = !(taper >= row.lower && taper <= row.upper);
+        anyFails = anyFails || fails;
+        PrintMinActualMaxRow(target, QString::fromLatin1(row.label), QString::fromLatin1(row.minText),
+                             MarkedLength(taper, fails, QStringLiteral("(*)")), QString::fromLatin1(row.maxText));
+    };
+    printRow(rows[0]);
+    target.EndLine();
+    printRow(rows[1]);
+    if (anyFails)
+        PrintNotAllowable(target, QStringLiteral("(*) not allowable if current assembling and disassembling process"));
+}
+
+void PrintSupportForce(PrintTarget& target, bool iceGoverns, const PintleResult& result)
+{
+    const Fixed<Single, 1, 2>& force = iceGoverns ? result.FaIce : result.FaNormal;
+    PrintLeaderRow(target, kLabel, QStringLiteral("Support Force acting on pintle Fa (N)"), kActual + 8,
+                   Force(force(1)));
+    PrintRightAligned(target, kAstern + 3, Force(force(2)));
+}
+
+// The pressure of each condition against the rule value.
+struct PressureRow {
+    QString label;
+    const Fixed<Single, 1, 2>& pressure;
+    Single rule;
+    bool aheadFails;
+    bool asternFails;
+};
+
+void PrintPressureBlock(PrintTarget& target, const PressureRow& row)
+{
+    NewPageIfNeeded(target, 5);
+    PrintPressureHeader(target);
+    PrintLeaderRow(target, kLabel, row.label, kActual + 3, Force(row.pressure(1)) + NarrowMark(row.aheadFails));
+    PrintRightAligned(target, kAhead + 3, Force(row.pressure(2)) + NarrowMark(row.asternFails));
+    PrintRightAligned(target, kAstern + 3, Force(row.rule));
+    if (row.aheadFails || row.asternFails)
+        PrintNotAllowable(target);
+    NewLines(target, 2);
+}
+
+// The bearing pressure fails above the allowable one (its ratio is allowable
+// over actual), the push-up pressure above its rule value (actual over rule).
+void PrintPressures(PrintTarget& target, const PintleResult& result)
+{
+    PrintPressureBlock(target, {QStringLiteral("Bearing Pressure"), result.BearPress, result.BearAllow(1),
+                                IsBelowLimit(result.BearRatio(1)), IsBelowLimit(result.BearRatio(2))});
+    PrintPressureBlock(target, {QStringLiteral("Push-up pressure in pintle bearing"), result.PushReq,
+                                result.PushPerm(1), IsAboveLimit(result.PushRatio(1)),
+                                IsAboveLimit(result.PushRatio(2))});
+}
+
+// The clearances follow on the same page.
+void PrintBearingLength(PrintTarget& target, Single ratio)
+{
+    NewPageIfNeeded(target, 8);
+    PrintMinActualMaxHeader(target);
+    const bool fails = !(ratio >= 1.0f && ratio <= 1.2f);
+    PrintMinActualMaxRow(target, QStringLiteral("Length/diameter ratio of the bearing surface"), QStringLiteral("1"),
+                         FormatNumber(ratio, QStringLiteral("#0.00")) + NarrowMark(fails), QStringLiteral("1.2"));
+    NewLines(target, 2);
+}
+
+void PrintClearances(PrintTarget& target, Long ruleSet, const PintleResult& result)
+{
+    const QString unit = QStringLiteral(" (mm)");
+    PrintLeaderRow(target, kLabel, QStringLiteral("Rule bearing clearance (metallic supports)"), kAstern + 3,
+                   Length(result.Clearance) + unit);
+    target.EndLine();
+    PrintLeaderRow(target, kLabel, QStringLiteral("Rule bearing clearance (non-metallic supports)"), kAstern + 3,
+                   QStringLiteral("1.50 (mm)"));
+    NewLines(target, 2);
+    if (ruleSet >= 0 && ruleSet <= 3) {
+        PrintLeaderRow(target, kLabel, QStringLiteral("Rule minimum thickness of any liner or bush"), kAstern + 3,
+                       Length(result.BushMinThick) + unit);
+        NewLines(target, 2);
+    }
+}
+
+void PrintPintle(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results, const Pintle& pintle)
+{
+    const Long ruleSet = project.ShipData.RuleSet;
+    PrintMaterials(target, project, pintle);
+    NewLines(target, 3);
+
+    NewPageIfNeeded(target, 11);
+    PrintSubtitle(target, kLabel, QStringLiteral("Pintle Diameter"));
+    target.EndLine();
+    PrintDiameter(target, ruleSet, pintle);
+    NewLines(target, 4);
+
+    NewPageIfNeeded(target, 12);
+    PrintSubtitle(target, kLabel,
+                  QStringLiteral("Dimensions: massive part & slogging nut of the pintle cone coupling"));
+    target.EndLine();
+    PrintDimensions(target, ruleSet, pintle);
+    NewPageIfNeeded(target, 2);
+    PrintNutRows(target, pintle.result);
+    target.EndLine();
+    PrintTaper(target, pintle.result.Taper);
+    NewLines(target, 4);
+
+    NewPageIfNeeded(target, 5);
+    PrintSubtitle(target, kLabel, QStringLiteral("Pintle Bearing"));
+    PrintAheadAsternHeader(target);
+    PrintSupportForce(target, results.IceGoverns != 0, pintle.result);
+    NewLines(target, 2);
+    PrintPressures(target, pintle.result);
+
+    if (IsRuleSetA(ruleSet)) {
+        PrintPushUpLengthRows(target, pintle.result.PushUpLen(1), pintle.result.PushUpLen(2));
+        NewLines(target, 2);
+    }
+    PrintBearingLength(target, pintle.result.LenDiaRatio);
+    PrintClearances(target, ruleSet, pintle.result);
+}
+
+} // namespace
+
+void PrintPintleResults(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results)
+{
+    const TY_RudderData& rudder = project.RudderData;
+    const double right = TabX(target, kRight);
+    NewPageIfNeeded(target, 3);
+    PrintTitle(target, QStringLiteral("PINTLES"), right, 1);
+    NewLines(target, 2);
+
+    const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
+    if (count == 0) {
+        PrintAtColumn(target, kLabel, QStringLiteral("No pintle for this type of Zodoze"), true);
+        return;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (count > 1) {
+            target.EndLine();
+            // The name heads the pintle's materials on the same page.
+            NewPageIfNeeded(target, 7);
+            PrintTitle(target, PintleName(rudder, i), right, 0);
+            PrintRuleLine(target, right, 0);
+            target.EndLine();
+        }
+        PrintPintle(target, project, results, {rudder.Pintle(i), results.PintleResults(i)});
+    }
+}
