@@ -3,6 +3,8 @@
 #include "FrontPage.h"
 #include "PageFlow.h"
 #include "PrBladeGeometryForces.h"
+#include "PrCoupling.h"
+#include "PrPintles.h"
 #include "PrintItems.h"
 #include "TextPrimitives.h"
 
@@ -26,8 +28,8 @@ void PrintResultPage(PrintTarget& target, int item, ResultReport& report)
     case kResultBladePlating: break;
     case kResultBladeSections: break;
     case kResultHornSections: break;
-    case kResultCoupling: break;
-    case kResultPintles: break;
+    case kResultCoupling: PrintCouplingResults(target, report.project, report.results); break;
+    case kResultPintles: PrintPintleResults(target, report.project, report.results); break;
     default: break;
     }
 }

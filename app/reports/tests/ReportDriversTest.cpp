@@ -1,5 +1,6 @@
 #include "ReportPdf.h"
 
+#include "core/CodeTables.h"
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
 #include "reports/PrintItems.h"
@@ -17,6 +18,10 @@ protected:
         PathSettings.CurrentDB = QStringLiteral("/work/ships/spade_container_200m.rud");
     }
     void TearDown() override { PathSettings = TY_PathSettings(); }
+
+    // The coupling item of a continuous stock prints nothing but its page's
+    // header and footer: the tests' item of one page.
+    void CouplingWithoutCheck() { project.RudderData.eCouplingType = codes::kContinuousStock; }
 
     FakeUi ui;
     TY_Rudder project;
@@ -45,6 +50,7 @@ TEST_F(ReportDrivers, FrontPageAloneHasNoHeaderNorFooter)
 
 TEST_F(ReportDrivers, TextsTheUserTypedPrintAsTyped)
 {
+    CouplingWithoutCheck();
     SetText(project.ShipData.ShipName, u"M_V Aurora");
     ReportOptions options;
     options.settings.User = QStringLiteral("A~B");
@@ -71,6 +77,7 @@ TEST_F(ReportDrivers, DataItemsEachEndWithAFooterAndANewPage)
 
 TEST_F(ReportDrivers, ResultItemsBreakPagesWithAFooterAndEndWithOne)
 {
+    CouplingWithoutCheck();
     const QStringList pages =
         PrintResultReportPdf(project, results, {kResultFrontPage, kResultStockDiameter, kResultCoupling});
     ASSERT_EQ(pages.size(), 3);
@@ -86,6 +93,7 @@ TEST_F(ReportDrivers, ASectionItemWithoutSectionsLeavesThePageToTheNextItem)
         bool sectionsChosen;
         int pages;
     };
+    CouplingWithoutCheck();
     for (const Case& c : {Case{true, false, 1}, Case{true, true, 2}, Case{false, false, 1}, Case{false, true, 2}}) {
         ReportOptions options;
         if (c.sectionsChosen)

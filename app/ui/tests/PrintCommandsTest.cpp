@@ -119,6 +119,58 @@ TEST_F(PrintCommandsTest, PrintResultToAPdfFile)
     EXPECT_EQ(StartPage(), "2");
 }
 
+TEST_F(PrintCommandsTest, CouplingPrintsAfterAFullRun)
+{
+    ComputeAll();
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Coupling"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+    });
+    Action("ME_PrintResult")->trigger();
+
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|");
+    const QStringList pages = PdfPages(PdfPath());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(HasText(pages[0], "CONE COUPLINGS")) << pages[0];
+    EXPECT_TRUE(HasText(pages[0], "75.37* 61.63")) << pages[0];
+    EXPECT_TRUE(HasText(pages[1], "Dimensions massive part & slogging nut")) << pages[1];
+}
+
+// A rudder with a horizontal flange and two pintles.
+class PrintFlangeAndPintlesTest : public PrintCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        CurrentPrinter() = PrinterChoice{};
+        ASSERT_FALSE(Start(CopyFixture("coaster_3bearing_ice.rud")));
+    }
+};
+
+TEST_F(PrintFlangeAndPintlesTest, CouplingAndPintlesPrintAfterAFullRun)
+{
+    ComputeAll();
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Coupling", "Pintles"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+    });
+    Action("ME_PrintResult")->trigger();
+
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|");
+    const QString report = PdfPages(PdfPath()).join(u'\n');
+    EXPECT_TRUE(HasText(report, "HORIZONTAL COUPLING FLANGE")) << report;
+    EXPECT_TRUE(HasText(report, "49.51"));
+    EXPECT_TRUE(HasText(report, "PINTLES"));
+    EXPECT_TRUE(HasText(report, "Upper Pintle"));
+    EXPECT_TRUE(HasText(report, "Lower Pintle"));
+    // The pintles begin on a page of their own.
+    const QStringList pages = PdfPages(PdfPath());
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_FALSE(HasText(pages[0], "PINTLES"));
+}
+
 TEST_F(PrintCommandsTest, FileBarButtonsRunTheCommands)
 {
     ComputeAll();
