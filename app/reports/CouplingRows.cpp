@@ -8,6 +8,11 @@
 
 using namespace couplingcol;
 
+QString StockMethodName(bool directCalculation)
+{
+    return directCalculation ? QStringLiteral("Direct Calculation") : QStringLiteral("Simplified");
+}
+
 void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QString& caption2,
                           const QString& unitText)
 {

@@ -17,6 +17,9 @@ inline constexpr int kPressure = 90; // the cone's pressures end 3 columns after
 inline constexpr int kRight = 100;   // the data values and the pages' right edge
 } // namespace couplingcol
 
+// The method that gave the rule stock diameters a coupling was checked with.
+QString StockMethodName(bool directCalculation);
+
 // The two captions centred on the two value columns, the unit text (unless
 // empty) centred under each, then a rule line 10 columns beyond either side.
 void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QString& caption2,

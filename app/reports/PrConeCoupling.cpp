@@ -39,11 +39,6 @@ void PrintDataRow(PrintTarget& target, const QString& label, const QString& text
     PrintLeaderRow(target, kLabel, label, kRight, text);
 }
 
-QString MethodText(bool directCalculation)
-{
-    return directCalculation ? QStringLiteral("Direct Calculation") : QStringLiteral("Simplified");
-}
-
 // A material row whose value is "No material!" is followed by the standard
 // material the rules assume instead.
 void PrintStockMaterialRows(PrintTarget& target, const TY_Rudder& project)
@@ -143,7 +138,7 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project, const Stock
 
     target.EndLine();
     NewPageIfNeeded(target, 2);
-    const QString method = QStringLiteral(" (") + MethodText(directCalculation) + QStringLiteral(" method)");
+    const QString method = QStringLiteral(" (") + StockMethodName(directCalculation) + QStringLiteral(" method)");
     PrintDataRow(target, QStringLiteral("Rule Stock diameter at lower bearing level") + method,
                  Formatted(directCalculation ? stock.DMaxBendDC : stock.DMaxBend, kValueFormat,
                            QStringLiteral(" (mm)")));

@@ -73,8 +73,9 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project, const Stock
                    YesNo(flange.Welded));
     NewLines(target, 2);
 
-    const QString method = directCalculation ? QStringLiteral("Direct Calculation") : QStringLiteral("Simplified");
-    PrintLeaderRow(target, kLabel, QStringLiteral("Rule Stock diameter (") + method + QStringLiteral(" method)"),
+    PrintLeaderRow(target, kLabel,
+                   QStringLiteral("Rule Stock diameter (") + StockMethodName(directCalculation)
+                       + QStringLiteral(" method)"),
                    kSecond,
                    FormatNumber(directCalculation ? stock.DMaxBendDC : stock.DMaxBend, kValueFormat)
                        + QStringLiteral(" (mm)"));

@@ -139,8 +139,8 @@ void PrintMaterials(PrintTarget& target, const TY_Rudder& project, const Pintle&
     }
 }
 
-// A value of each condition right after its mark, so that marked and
-// unmarked numbers stay aligned.
+// The value with its mark right after it, a blank where it passes, so that
+// marked and unmarked numbers stay aligned.
 QString MarkedLength(Single value, bool fails, const QString& mark = QStringLiteral("*"))
 {
     return Length(value) + (fails ? mark : QStringLiteral(" "));
