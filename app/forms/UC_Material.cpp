@@ -1,0 +1,111 @@
+#include "UC_Material.h"
+
+#include "FormTools.h"
+
+#include "Valuna.h"
+#include "kernel/MaterialEdits.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kTypes[] = {"", "1 - Steel", "2 - Stainless steel", "3 - Aluminium rolled",
+                              "4 - Aluminium extruded"};
+const char* const kCellNames[] = {"TX_Yield", "TX_Young", "TX_BWCoef", "TX_Tens"};
+const char* const kCellCaptions[] = {"yield stress", "Young modulus", "butt weld coefficient", "tensile strength"};
+const MaterialValue kCellValues[] = {MaterialValue::Yield, MaterialValue::Young, MaterialValue::BWCoef,
+                                     MaterialValue::Tensile};
+constexpr qint16 kCellPrecision[] = {1, 1, 3, 1};
+
+}  // namespace
+
+UC_Material::UC_Material(QWidget* parent) : QWidget(parent)
+{
+    const std::array<int, 6> widths = ColumnWidths(fontMetrics());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TX_Num = new QLabel(QStringLiteral("1"), this);
+    TX_Num->setObjectName(QStringLiteral("TX_Num"));
+    TX_Num->setFrameShape(QFrame::Box);
+    TX_Num->setAlignment(Qt::AlignCenter);
+    TX_Num->setFixedWidth(widths[0]);
+    layout->addWidget(TX_Num);
+
+    CB_Type = new QComboBox(this);
+    CB_Type->setObjectName(QStringLiteral("CB_Type"));
+    for (const char* type : kTypes)
+        CB_Type->addItem(QString::fromLatin1(type));
+    CB_Type->setFixedWidth(widths[1]);
+    layout->addWidget(CB_Type);
+
+    for (int k = 0; k < 4; ++k) {
+        Valuna* cell = NewNumericBox(this, kCellPrecision[k], 0);
+        cell->setObjectName(QString::fromLatin1(kCellNames[k]));
+        cell->SetMaxSingle(1e38f);
+        cell->setFixedWidth(widths[size_t(k) + 2]);
+        cell->setEnabled(false);
+        connect(cell, &Valuna::Change, this, &UC_Material::Change);
+        connect(cell, &Valuna::EnterKey, this, &UC_Material::EnterKey);
+        layout->addWidget(cell);
+        cells_[size_t(k)] = cell;
+    }
+    layout->addStretch(1);
+    SetInd(1);
+    CB_Type->setCurrentIndex(0);
+    connect(CB_Type, &QComboBox::currentIndexChanged, this, &UC_Material::TypeChanged);
+}
+
+std::array<int, 6> UC_Material::ColumnWidths(const QFontMetrics& metrics)
+{
+    const int number = metrics.horizontalAdvance(QStringLiteral("000")) + 12;
+    const int type = metrics.horizontalAdvance(QString::fromLatin1(kTypes[4])) + 40;
+    // Wide enough for the values and for a line of the column headers.
+    const int cell = std::max(metrics.horizontalAdvance(QStringLiteral("0000000.0")),
+                              metrics.horizontalAdvance(QStringLiteral("Coefficient"))) + 16;
+    return {number, type, cell, cell, cell, cell};
+}
+
+void UC_Material::SetInd(int number)
+{
+    TX_Num->setText(QString::number(number));
+    const QString material = QStringLiteral("Material %1 ").arg(number);
+    CB_Type->setAccessibleName(material + QStringLiteral("type"));
+    for (int k = 0; k < 4; ++k)
+        cells_[size_t(k)]->setAccessibleName(material + QString::fromLatin1(kCellCaptions[k]));
+}
+
+Long UC_Material::Mat() const
+{
+    return CB_Type->currentIndex();
+}
+
+void UC_Material::SetMat(Long type)
+{
+    SetListIndex(CB_Type, int(type));
+}
+
+void UC_Material::TypeChanged()
+{
+    emit Click();
+    const int type = CB_Type->currentIndex();
+    if (type < 0)
+        return;
+    // A type change greys the values it does not use but keeps their text.
+    for (int k = 0; k < 4; ++k)
+        cells_[size_t(k)]->setEnabled(MaterialTypeUses(type, kCellValues[k]));
+}
+
+Single UC_Material::Yield() const { return cells_[0]->SingleValue(); }
+Single UC_Material::Young() const { return cells_[1]->SingleValue(); }
+Single UC_Material::BWCoef() const { return cells_[2]->SingleValue(); }
+Single UC_Material::Tensile() const { return cells_[3]->SingleValue(); }
+void UC_Material::SetYield(Single value) { ShowValueOrBlank(cells_[0], value); }
+void UC_Material::SetYoung(Single value) { ShowValueOrBlank(cells_[1], value); }
+void UC_Material::SetBWCoef(Single value) { ShowValueOrBlank(cells_[2], value); }
+void UC_Material::SetTensile(Single value) { ShowValueOrBlank(cells_[3], value); }
