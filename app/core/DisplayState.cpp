@@ -42,6 +42,7 @@ void UndoDataChange()
 {
     Project = UndoCopy;
     UndoLabel.clear();
+    SetRuleFlags(Project.ShipData.RuleSet);
     Ui().RefreshCaption();
     Ui().RefreshUndoMenu();
 }

@@ -18,10 +18,11 @@ void DataChanged(const QString& label);
 // project was read): before, the project as it was, goes into the undo slot.
 void DataChangedFrom(const TY_Rudder& before, const QString& label);
 
-// Puts the undo slot back into the project and empties the label, then
-// refreshes the caption and the undo item. The modified flag, the rule-set
-// flags and the result commands stay as they are; the slot keeps its content,
-// but with the empty label there is nothing more to undo.
+// Puts the undo slot back into the project and empties the label, sets the
+// rule-set flags from the rule set put back, then refreshes the caption and
+// the undo item. The modified flag and the result commands stay as they are;
+// the slot keeps its content, but with the empty label there is nothing more
+// to undo.
 void UndoDataChange();
 
 // The caption of the undo item: "Undo " followed by the label.

@@ -59,7 +59,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     TX_X = NewNumericBox(this);
     TX_X->setObjectName(QStringLiteral("TX_X"));
     AddInputRow(axis, QStringLiteral("X coordinate of the stock axis (*) :"), TX_X, kMetres);
-    CB_SMat = new QComboBox(this);
+    CB_SMat = NewMaterialList(this);
     CB_SMat->setObjectName(QStringLiteral("CB_SMat"));
     CB_SMat->setFixedWidth(TX_X->width());
     AddInputRow(axis, QStringLiteral("Material of stock:"), CB_SMat);

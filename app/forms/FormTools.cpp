@@ -3,6 +3,7 @@
 #include "Valuna.h"
 #include "core/DisplayNames.h"
 #include "core/Messages.h"
+#include "kernel/MaterialIndexes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,6 +49,27 @@ void FillMaterialList(QComboBox* list, const TY_ShipData& ship)
     for (Long k = 1; k <= ship.Materials.Count(); ++k)
         list->addItem(MaterialComboText(k, ship));
     list->setCurrentIndex(-1);
+}
+
+namespace {
+
+const char* const kMaterialListMark = "zodozeMaterialList";
+
+}  // namespace
+
+QComboBox* NewMaterialList(QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setProperty(kMaterialListMark, true);
+    return list;
+}
+
+void FillMaterialCombos(QWidget* window, TY_Rudder& project)
+{
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (list->property(kMaterialListMark).toBool())
+            FillMaterialList(list, project.ShipData);
+    ResetMaterialIndexes(project, project.ShipData.Materials.Count());
 }
 
 // ---- Inputs and focus
@@ -122,6 +144,17 @@ QLabel* NewFormTitle(const QString& text, QWidget* parent)
     return title;
 }
 
+QString AccessibleCaption(const QString& caption)
+{
+    QString plain;
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption.at(k) == QLatin1Char('&') && k + 1 < caption.size())
+            ++k;
+        plain += caption.at(k);
+    }
+    return plain.trimmed();
+}
+
 QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, const QString& unit)
 {
     // The captions take the room left, so the inputs of a form line up
@@ -130,7 +163,7 @@ QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, c
     const int row = grid->rowCount();
     auto* label = new QLabel(caption);
     label->setBuddy(input);
-    input->setAccessibleName(caption);
+    input->setAccessibleName(AccessibleCaption(caption));
     grid->addWidget(label, row, 0);
     grid->addWidget(input, row, 1);
     if (!unit.isEmpty())
@@ -142,7 +175,7 @@ void SetCaption(QLabel* caption, const QString& text)
 {
     caption->setText(text);
     if (QWidget* input = caption->buddy())
-        input->setAccessibleName(text);
+        input->setAccessibleName(AccessibleCaption(text));
 }
 
 // ---- Numeric boxes

@@ -34,6 +34,14 @@ void SetListIndex(QComboBox* list, int index);
 // k - 1 is material k), each as MaterialComboText shows it; no item is
 // selected afterwards.
 void FillMaterialList(QComboBox* list, const TY_ShipData& ship);
+// A list of the project's materials, as every form makes its material lists:
+// FillMaterialCombos finds it and refills it when the table changes.
+QComboBox* NewMaterialList(QWidget* parent);
+// Refills every material list of the window's forms that exist (a form made
+// later fills its own when it is first shown), then clears the project's
+// material numbers that point past the table. The lists lose their
+// selection: each form selects again in its own refresh.
+void FillMaterialCombos(QWidget* window, TY_Rudder& project);
 
 // ---- Inputs and focus
 
@@ -64,6 +72,9 @@ QLabel* NewFormTitle(const QString& text, QWidget* parent);
 // its accessible name), the input and the unit. Returns the caption, for
 // forms that change it.
 QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, const QString& unit = QString());
+// A caption as assistive technology reads it: without the access-key mark
+// ("&Ship Name" reads "Ship Name", "&&" reads "&") and outer blanks.
+QString AccessibleCaption(const QString& caption);
 // Changes a caption and the accessible name of the input it labels.
 void SetCaption(QLabel* caption, const QString& text);
 

@@ -1,10 +1,12 @@
 #include "InputForms.h"
 
+#include "FM_GenData.h"
 #include "FM_Stock.h"
 
 InputForm* CreateInputForm(Long object, QWidget* parent)
 {
     switch (object) {
+    case 1: return new FM_GenData(parent);
     case 2: return new FM_Stock(parent);
     default: return nullptr;  // an object that has no form
     }

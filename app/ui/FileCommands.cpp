@@ -13,6 +13,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
+#include "forms/FM_GenData.h"
 #include "forms/FormTools.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/Pintles.h"
@@ -20,6 +21,18 @@
 #include <QDir>
 
 namespace {
+
+// The general-data form's lists follow the rule set of the project now held;
+// a project opened or begun starts on its first page.
+void RebuildRuleSetLists(FM_Main& window, bool firstPage)
+{
+    auto* general = dynamic_cast<FM_GenData*>(window.GetInputForm(1));
+    if (!general)
+        return;
+    if (firstPage)
+        general->ShowFirstPage();
+    general->DisplayBSD4RuleSet();
+}
 
 constexpr Single kBladeTolerance = 0.00001f;
 const QString kRudderExtension = QStringLiteral("rud");
@@ -125,6 +138,7 @@ void FM_Main::ME_New_Click()
     IsYachtRules = kFalse;
     TraceInfo.CurrentObject = 1;
     RefreshMenuButt4Results(kFalse, kFalse);
+    RebuildRuleSetLists(*this, true);
     RefreshActiveForm();
 }
 
@@ -175,6 +189,7 @@ void FM_Main::ME_Load_Click()
         // A contour closed while reading is a change the file does not hold yet.
         if (beforeRepair)
             DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
+        RebuildRuleSetLists(*this, true);
     } else {
         IsFillingControls = kFalse;
         NozzleNotice();
@@ -222,6 +237,7 @@ void FM_Main::ME_EditUndo_Click()
 {
     DiscardPendingInput(this);
     UndoDataChange();
+    RebuildRuleSetLists(*this, false);
     RefreshActiveForm();
 }
 

@@ -1,5 +1,6 @@
 #include "FakeUi.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/ProjectDefaults.h"
@@ -44,11 +45,15 @@ TEST_F(DisplayStateTest, UndoRestoresTheProjectButNotTheModifiedFlag)
     DataChanged("Stock data changes");
     Project.ShipData.Length = 140;
     Project.RudderData.eRudderType = 7;
+    Project.ShipData.RuleSet = codes::kYachts;
+    SetRuleFlags(codes::kYachts);
     ui.calls.clear();
 
     UndoDataChange();
     EXPECT_EQ(Project.ShipData.Length, 120);
     EXPECT_EQ(Project.RudderData.eRudderType, 1);
+    // The rule-set flags follow the rule set put back.
+    EXPECT_EQ(IsYachtRules, kFalse);
     EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_EQ(IsModified, kTrue);
     EXPECT_EQ(ui.calls, (QStringList{"RefreshCaption", "RefreshUndoMenu"}));

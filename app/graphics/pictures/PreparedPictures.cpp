@@ -111,6 +111,12 @@ int RudderTypePictureIndex(Long rudderType) { return PositionOf(kRudderTypeOfPic
 
 int ProfilePictureIndex(Long profileType) { return PositionOf(kProfileOfPicture, profileType); }
 
+int GeneralDataProfilePicture(Long profileType)
+{
+    constexpr Long kUserDefined = 7;
+    return profileType == kUserDefined ? -1 : ProfilePictureIndex(profileType);
+}
+
 int PintlePictureIndex(Long rudderType) { return PositionOf(kPintleTypes, rudderType); }
 
 PictureKind PintlePictureKind(Long ruleSet)

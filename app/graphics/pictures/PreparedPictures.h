@@ -57,6 +57,9 @@ int RudderTypePictureIndex(Long rudderType);
 // Drawing number of a blade profile code (1-8) in the BladeProfile pictures;
 // -1 for an unknown code.
 int ProfilePictureIndex(Long profileType);
+// The profile picture the general data shows, on its form and in its
+// report: none (-1) for a user-defined profile, whose shape is the user's.
+int GeneralDataProfilePicture(Long profileType);
 // Index of a rudder type's pintle arrangement (types 1-5 give 0-4, types 7-10
 // give 5-8); -1 for a type without pintles or an unknown code.
 int PintlePictureIndex(Long rudderType);

@@ -147,8 +147,11 @@ TEST(PreparedPictures, ProfilesFindTheirDrawings)
 {
     const std::pair<Long, int> rows[] = {{1, 4}, {2, 3}, {3, 1}, {4, 2},  {5, 0},
                                          {6, 5}, {7, 6}, {8, 7}, {0, -1}, {9, -1}};
-    for (const auto& [code, picture] : rows)
+    for (const auto& [code, picture] : rows) {
         EXPECT_EQ(ProfilePictureIndex(code), picture) << "profile " << code;
+        // The general data shows no picture for a user-defined profile.
+        EXPECT_EQ(GeneralDataProfilePicture(code), code == 7 ? -1 : picture) << "profile " << code;
+    }
 }
 
 TEST(PreparedPictures, OnlyTheCsrRuleSetTakesTheCsrPictures)

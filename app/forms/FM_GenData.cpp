@@ -1,0 +1,751 @@
+#include "FM_GenData.h"
+
+#include "FormTools.h"
+#include "MaterialTable.h"
+#include "PreparedPictureView.h"
+#include "UC_Material.h"
+
+#include "Valuna.h"
+#include "core/CodeTables.h"
+#include "core/DisplayNames.h"
+#include "core/GeneralDataLists.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/UiServices.h"
+#include "kernel/MaterialEdits.h"
+#include "kernel/RuleSetSwitching.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kCouplings[] = {"1 - Horizontal flange couplings", "2 - Cone couplings",
+                                  "3 - Vertical flange couplings", "4 - Continuous rudder stock"};
+const char* const kLocations[] = {"1 - rudders outside the propeller jet",
+                                  "2 - rudders behind a fixed propeller nozzle", "3 - other case"};
+const char* const kBladeTypes[] = {"1 - Double plated rudder", "2 - Stiffened single plate rudder",
+                                   "3 - Non-stiffened single plate rudder"};
+
+constexpr int kRudderPage = 2;
+constexpr int kNozzlePage = 3;
+
+const QString kMetres = QStringLiteral("m");
+
+// A box for a text, or for a number without the numeric filter.
+Valuna* NewTextBox(QWidget* parent, int widthInCharacters)
+{
+    auto* box = new Valuna(parent);
+    box->SetNumeric(false);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * widthInCharacters);
+    return box;
+}
+
+QComboBox* NewList(QWidget* parent, const char* name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    // A narrow form shortens the items rather than growing past the window.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(18);
+    return list;
+}
+
+template <size_t N>
+void AddItems(QComboBox* list, const char* const (&items)[N])
+{
+    for (const char* item : items)
+        list->addItem(QString::fromLatin1(item));
+}
+
+// The code the list's selected item carries; the stored code when no item
+// is selected.
+Long SelectedCode(const QComboBox* list, Long stored)
+{
+    const QVariant data = GetItemData(list);
+    return data.isValid() ? Long(data.toInt()) : stored;
+}
+
+// A list whose position k is code k + 1.
+Long SelectedPosition(const QComboBox* list, Long stored)
+{
+    return list->currentIndex() >= 0 ? Long(list->currentIndex() + 1) : stored;
+}
+
+// Two columns side by side at the top of the page; resizeEvent puts them one
+// below the other on a narrow form.
+QBoxLayout* NewColumns(QWidget* page)
+{
+    auto* outer = new QVBoxLayout(page);
+    auto* columns = new QBoxLayout(QBoxLayout::LeftToRight);
+    outer->addLayout(columns);
+    outer->addStretch(1);
+    return columns;
+}
+
+// The page in a scroll area: a window smaller than the page shows scroll
+// bars rather than squeezing the controls.
+QScrollArea* Scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    // The tab's own background shows through.
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+// The unit label AddInputRow put after the input of the grid's last row.
+QLabel* UnitOfLastRow(QGridLayout* grid)
+{
+    return qobject_cast<QLabel*>(grid->itemAtPosition(grid->rowCount() - 1, 2)->widget());
+}
+
+}  // namespace
+
+FM_GenData::FM_GenData(QWidget* parent) : InputForm(parent)
+{
+    setObjectName(QStringLiteral("FM_GenData"));
+    setWindowTitle(QStringLiteral("Zodoze"));
+    SetTag(kNoGraph);
+    const Boolean saved = BeginUpdating(IsFillingControls);
+
+    auto* layout = new QVBoxLayout(this);
+    TabMain = new QTabWidget(this);
+    TabMain->setObjectName(QStringLiteral("TabMain"));
+    TabMain->addTab(Scrolled(BuildShipDataPage()), QStringLiteral("BASIC SHIP DATA"));
+    auto* materialPage = new QWidget;
+    auto* materialLayout = new QVBoxLayout(materialPage);
+    materials_ = new MaterialTable(materialPage);
+    materials_->setObjectName(QStringLiteral("MaterialTable"));
+    materialLayout->addWidget(materials_, 0, Qt::AlignLeft);
+    materialLayout->addStretch(1);
+    TabMain->addTab(Scrolled(materialPage), QStringLiteral("MATERIAL"));
+    TabMain->addTab(Scrolled(BuildRudderPage()), QStringLiteral("ZODOZE"));
+    TabMain->addTab(Scrolled(BuildNozzlePage()), QStringLiteral("STEERING NOZZLES"));
+    TabMain->setTabVisible(kNozzlePage, false);
+    layout->addWidget(TabMain);
+
+    for (Long k = 1; k <= 5; ++k)
+        AddItemData(CB_Navi, NavigationName(k), k);
+    for (Long k = 0; k <= 1; ++k)
+        AddItemData(CB_INRange, QString::fromStdU16String(codes::InlandRangeName(k)), k);
+    for (Long k = codes::kSteelShips; k <= codes::kYachts; ++k)
+        AddItemData(CB_RuleSet, QString::fromStdU16String(codes::RuleSetName(k)), k);
+    ConnectHandlers();
+    DisplayBSD4RuleSet();
+    IsFillingControls = saved;
+}
+
+QWidget* FM_GenData::BuildShipDataPage()
+{
+    auto* page = new QWidget;
+    auto* columns = NewColumns(page);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    columns_.push_back(columns);
+
+    auto* identification = new QGroupBox(QStringLiteral("Identification"), page);
+    auto* idGrid = new QGridLayout(identification);
+    const char* const idCaptions[] = {"&Ship Name", "&Builder", "&Description (job) "};
+    for (size_t k = 0; k < TX_Id.size(); ++k) {
+        TX_Id[k] = NewTextBox(identification, 24);
+        TX_Id[k]->setObjectName(QStringLiteral("TX_Id_%1").arg(k));
+        AddInputRow(idGrid, QString::fromLatin1(idCaptions[k]), TX_Id[k]);
+    }
+    // The texts take the room, not their captions.
+    idGrid->setColumnStretch(0, 0);
+    idGrid->setColumnStretch(1, 1);
+    left->addWidget(identification);
+
+    auto* notation = new QGroupBox(QStringLiteral("Notation"), page);
+    notation->setObjectName(QStringLiteral("PAN_Nota"));
+    auto* notationGrid = new QGridLayout(notation);
+    CB_Serv = NewList(notation, "CB_Serv");
+    AddInputRow(notationGrid, QStringLiteral("&Service"), CB_Serv);
+    // The inland range and its X take the place of the navigation list.
+    auto* navigationRow = new QHBoxLayout;
+    CB_Navi = NewList(notation, "CB_Navi");
+    CB_INRange = NewList(notation, "CB_INRange");
+    LabNotIN[0] = new QLabel(QStringLiteral("&X"), notation);
+    LabNotIN[0]->setObjectName(QStringLiteral("LabNotIN_0"));
+    TX_INXrange = NewNumericBox(notation, 2, 0);
+    TX_INXrange->setObjectName(QStringLiteral("TX_INXrange"));
+    TX_INXrange->SetAlign(0);
+    LabNotIN[0]->setBuddy(TX_INXrange);
+    TX_INXrange->setAccessibleName(QStringLiteral("X"));
+    LabNotIN[1] = new QLabel(kMetres, notation);
+    LabNotIN[1]->setObjectName(QStringLiteral("LabNotIN_1"));
+    navigationRow->addWidget(CB_Navi, 1);
+    navigationRow->addWidget(CB_INRange);
+    navigationRow->addWidget(LabNotIN[0]);
+    navigationRow->addWidget(TX_INXrange);
+    navigationRow->addWidget(LabNotIN[1]);
+    navigationRow->addStretch(0);
+    navigationCaption_ = new QLabel(QStringLiteral("&Navigation"), notation);
+    navigationCaption_->setObjectName(QStringLiteral("LabNot_1"));
+    const int navigationLine = notationGrid->rowCount();
+    notationGrid->addWidget(navigationCaption_, navigationLine, 0);
+    notationGrid->addLayout(navigationRow, navigationLine, 1);
+    CB_Ice = NewList(notation, "CB_Ice");
+    iceCaption_ = AddInputRow(notationGrid, QStringLiteral("&Ice strengthening"), CB_Ice);
+    iceCaption_->setObjectName(QStringLiteral("LabNot_2"));
+    CB_RuleSet = NewList(notation, "CB_RuleSet");
+    AddInputRow(notationGrid, QStringLiteral("&Rule Set"), CB_RuleSet);
+    notationGrid->setColumnStretch(0, 0);
+    notationGrid->setColumnStretch(1, 1);
+    left->addWidget(notation);
+    left->addStretch(1);
+
+    auto* mainData = new QGroupBox(QStringLiteral("Main Data"), page);
+    auto* mainGrid = new QGridLayout(mainData);
+    const char* const mainCaptions[] = {"&Length ", "&Draught ", "&Maximum ahead service speed ",
+                                        "Maximum &astern speed "};
+    for (size_t k = 0; k < TX_m.size(); ++k) {
+        TX_m[k] = NewNumericBox(mainData, k < 2 ? 3 : 2, 0);
+        TX_m[k]->setObjectName(QStringLiteral("TX_m_%1").arg(k));
+        AddInputRow(mainGrid, QString::fromLatin1(mainCaptions[k]), TX_m[k], k < 2 ? kMetres : QStringLiteral("knots"));
+        if (k >= 2) {
+            speedUnits_[k - 2] = UnitOfLastRow(mainGrid);
+            speedUnits_[k - 2]->setObjectName(QStringLiteral("LabMain_%1").arg(k == 2 ? 6 : 8));
+        }
+    }
+    right->addWidget(mainData);
+
+    auto* graphical = new QGroupBox(QStringLiteral("Graphical bounds"), page);
+    auto* graphicalGrid = new QGridLayout(graphical);
+    const char* const boundCaptions[] = {"Height", "Breadth"};
+    for (size_t k = 0; k < TX_g.size(); ++k) {
+        TX_g[k] = NewNumericBox(graphical, 3, 0);
+        TX_g[k]->setObjectName(QStringLiteral("TX_g_%1").arg(k));
+        AddInputRow(graphicalGrid, QString::fromLatin1(boundCaptions[k]), TX_g[k], kMetres);
+    }
+    right->addWidget(graphical);
+
+    Morethan36pax = new QCheckBox(QStringLiteral("Carrying more than 36 passengers"), page);
+    Morethan36pax->setObjectName(QStringLiteral("Morethan36pax"));
+    right->addWidget(Morethan36pax);
+    // Steering nozzles are no longer offered: the choice stays hidden.
+    const char* const dataKinds[] = {"Zodoze", "Steering Nozzles"};
+    for (size_t k = 0; k < OP_Rudder.size(); ++k) {
+        OP_Rudder[k] = new QRadioButton(QString::fromLatin1(dataKinds[k]), page);
+        OP_Rudder[k]->setObjectName(QStringLiteral("OP_Rudder_%1").arg(k));
+        OP_Rudder[k]->hide();
+    }
+    right->addStretch(1);
+    return page;
+}
+
+QWidget* FM_GenData::BuildRudderPage()
+{
+    auto* page = new QWidget;
+    auto* columns = NewColumns(page);
+    auto* grid = new QGridLayout;
+    columns->addLayout(grid, 1);
+    auto* pictures = new QVBoxLayout;
+    columns->addLayout(pictures, 0);
+    columns_.push_back(columns);
+
+    auto pictureButton = [page](const char* name, const QString& tip) {
+        auto* button = new QToolButton(page);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        return button;
+    };
+    // A numeric box with its unit, at the left of the input column.
+    auto boxRow = [](QWidget* box, const QString& unit) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        if (!unit.isEmpty())
+            row->addWidget(new QLabel(unit));
+        row->addStretch(1);
+        return row;
+    };
+
+    CB_RType = NewList(page, "CB_RType");
+    for (int k = 0; k < codes::kRudderTypeCount; ++k)
+        CB_RType->addItem(QString::fromStdU16String(codes::RudderTypeFormEntry(codes::RudderTypeCode(k))));
+    AddInputRow(grid, QStringLiteral("Zodoze type"), CB_RType);
+    Pic_RType = pictureButton("Pic_RType", QStringLiteral("Zodoze Types List"));
+    grid->addWidget(Pic_RType, grid->rowCount() - 1, 2);
+
+    CB_SCoup = NewList(page, "CB_SCoup");
+    AddItems(CB_SCoup, kCouplings);
+    AddInputRow(grid, QStringLiteral("Stock coupling"), CB_SCoup);
+    CB_Loc = NewList(page, "CB_Loc");
+    AddItems(CB_Loc, kLocations);
+    AddInputRow(grid, QStringLiteral("Location of blade compared to propeller"), CB_Loc);
+    CB_BType = NewList(page, "CB_BType");
+    AddItems(CB_BType, kBladeTypes);
+    AddInputRow(grid, QStringLiteral("Blade type"), CB_BType);
+    CB_BProf = NewList(page, "CB_BProf");
+    AddInputRow(grid, QStringLiteral("Blade profile"), CB_BProf);
+    Pic_BProf = pictureButton("Pic_BProf", QStringLiteral("Blade Profils List"));
+    grid->addWidget(Pic_BProf, grid->rowCount() - 1, 2);
+
+    // The two r2 factors side by side.
+    const char* const r2Captions[] = {"r2 (ahead)", "r2 (astern)"};
+    QLabel* r2Caption[2];
+    for (size_t k = 0; k < TX_Speed.size(); ++k) {
+        TX_Speed[k] = NewNumericBox(page, 2, 0);
+        TX_Speed[k]->setObjectName(QStringLiteral("TX_Speed_%1").arg(k));
+        TX_Speed[k]->setEnabled(false);
+        TX_Speed[k]->setFixedWidth(TX_Speed[k]->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 16);
+        r2Caption[k] = new QLabel(QString::fromLatin1(r2Captions[k]), page);
+        r2Caption[k]->setBuddy(TX_Speed[k]);
+        TX_Speed[k]->setAccessibleName(r2Caption[k]->text());
+    }
+    const int r2Line = grid->rowCount();
+    grid->addWidget(r2Caption[0], r2Line, 0);
+    QHBoxLayout* r2Row = boxRow(TX_Speed[0], QString());
+    r2Row->insertSpacing(1, 24);
+    r2Row->insertWidget(2, r2Caption[1]);
+    r2Row->insertWidget(3, TX_Speed[1]);
+    grid->addLayout(r2Row, r2Line, 1);
+
+    TX_a = NewNumericBox(page, 6, 0);
+    TX_a->setObjectName(QStringLiteral("TX_a"));
+    auto* areaCaption = new QLabel(QStringLiteral("Area of rudder post or rudder horn"), page);
+    areaCaption->setBuddy(TX_a);
+    TX_a->setAccessibleName(areaCaption->text());
+    const int areaLine = grid->rowCount();
+    grid->addWidget(areaCaption, areaLine, 0);
+    grid->addLayout(boxRow(TX_a, QStringLiteral("m²")), areaLine, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
+
+    RuddType_Picture = new PreparedPictureView(0.95, page);
+    RuddType_Picture->setObjectName(QStringLiteral("RuddType_Picture"));
+    RuddType_Picture->setFixedSize(240, 360);
+    BladeType_Picture = new PreparedPictureView(0.65, page);
+    BladeType_Picture->setObjectName(QStringLiteral("BladeType_Picture"));
+    BladeType_Picture->setFixedSize(300, 120);
+    pictures->addWidget(RuddType_Picture, 0, Qt::AlignHCenter);
+    pictures->addWidget(BladeType_Picture, 0, Qt::AlignHCenter);
+    pictures->addStretch(1);
+    return page;
+}
+
+QWidget* FM_GenData::BuildNozzlePage()
+{
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    auto* frames = new QVBoxLayout;
+    columns->addLayout(frames);
+    auto* nozzle = new PreparedPictureView(0.98, page);
+    nozzle->setObjectName(QStringLiteral("RuddNozzle_Picture"));
+    nozzle->SetPicture(pictures::PictureKind::Nozzle, 0);
+    nozzle->setMinimumSize(240, 240);
+    columns->addWidget(nozzle, 1);
+
+    auto frame = [page, frames](const char* title) {
+        auto* box = new QGroupBox(QString::fromLatin1(title), page);
+        frames->addWidget(box);
+        return new QGridLayout(box);
+    };
+    auto textBox = [page](const QString& name) {
+        Valuna* box = NewTextBox(page, 10);
+        box->setObjectName(name);
+        return box;
+    };
+    auto materialList = [this, page](size_t k, const char* name) {
+        nozzleMaterials_[k] = NewMaterialList(page);
+        nozzleMaterials_[k]->setObjectName(QString::fromLatin1(name));
+        return nozzleMaterials_[k];
+    };
+
+    QGridLayout* general = frame("General data");
+    TX_gd[0] = textBox(QStringLiteral("TX_gd_0"));
+    AddInputRow(general, QStringLiteral("Power :"), TX_gd[0], QStringLiteral("kW"));
+    TX_gd[1] = textBox(QStringLiteral("TX_gd_1"));
+    AddInputRow(general, QStringLiteral("Inner diameter nozzle:"), TX_gd[1], kMetres);
+    AddInputRow(general, QStringLiteral("Material:"), materialList(0, "CB_NMat"));
+
+    QGridLayout* pintles = frame("Nozzle pintles");
+    AddInputRow(pintles, QStringLiteral("Pintles material:"), materialList(1, "CB_PMat"));
+    AddInputRow(pintles, QStringLiteral("Bearing material:"), materialList(2, "CB_NozzleBMat"));
+    const char* const pintleCaptions[] = {"Pintle diameter :", "Bearing length of pintle :"};
+    for (size_t k = 0; k < TX_p.size(); ++k) {
+        TX_p[k] = textBox(QStringLiteral("TX_p_%1").arg(k));
+        AddInputRow(pintles, QString::fromLatin1(pintleCaptions[k]), TX_p[k], QStringLiteral("mm"));
+    }
+
+    QGridLayout* stock = frame("Nozzle stock");
+    AddInputRow(stock, QStringLiteral("Material:"), materialList(5, "CB_NozzleSMat"));
+    const char* const stockCaptions[] = {"a :", "b :", "Lm :", "dm :", "L1 :", "H1 :"};
+    for (size_t k = 0; k < TX_s.size(); ++k) {
+        TX_s[k] = textBox(QStringLiteral("TX_s_%1").arg(k));
+        AddInputRow(stock, QString::fromLatin1(stockCaptions[k]), TX_s[k], kMetres);
+    }
+
+    QGridLayout* coupling = frame("Nozzle coupling");
+    AddInputRow(coupling, QStringLiteral("Coupling flange material :"), materialList(3, "CB_CFMat"));
+    AddInputRow(coupling, QStringLiteral("Bolts material:"), materialList(4, "CB_BoMat"));
+    frames->addStretch(1);
+    return page;
+}
+
+void FM_GenData::ConnectHandlers()
+{
+    auto general = [this] {
+        if (!IsFillingControls)
+            OnGenDataChange();
+    };
+    for (Valuna* box : findChildren<Valuna*>()) {
+        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+        if (box == TX_INXrange)
+            connect(box, &Valuna::Change, this, [this] { InlandXChanged(); });
+        else if (!materials_->isAncestorOf(box))
+            connect(box, &Valuna::Change, this, general);
+    }
+    for (QComboBox* list : {CB_Navi, CB_Ice, CB_SCoup, CB_Loc, CB_BProf, CB_BType, CB_RType})
+        connect(list, &QComboBox::currentIndexChanged, this, general);
+    for (QComboBox* list : nozzleMaterials_)
+        connect(list, &QComboBox::currentIndexChanged, this, general);
+    connect(OP_Rudder[0], &QRadioButton::toggled, this, general);
+    connect(Morethan36pax, &QCheckBox::toggled, this, general);
+    connect(CB_Serv, &QComboBox::currentIndexChanged, this, [this] { ServiceClicked(); });
+    connect(CB_RuleSet, &QComboBox::currentIndexChanged, this, [this] { RuleSetClicked(); });
+    connect(CB_INRange, &QComboBox::currentIndexChanged, this, [this] { InlandRangeClicked(); });
+    connect(materials_, &MaterialTable::TypeChosen, this, [this](int row) { MaterialTypeChosen(row); });
+    connect(materials_, &MaterialTable::ValueChanged, this, [this](int row) { MaterialValueChanged(row); });
+    connect(materials_, &MaterialTable::EnterKey, this, [this] { NextFocus(this); });
+    // The picture choosers are not built yet: their buttons do nothing.
+}
+
+void FM_GenData::resizeEvent(QResizeEvent* event)
+{
+    InputForm::resizeEvent(event);
+    // A page's second column goes below the first when the form is too
+    // narrow for both side by side (the room for a vertical scroll bar
+    // kept).
+    const QMargins form = layout()->contentsMargins();
+    const int around = form.left() + form.right() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                       + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (QBoxLayout* columns : columns_) {
+        const QMargins margins = columns->parentWidget()->layout()->contentsMargins();
+        int sideBySide = around + margins.left() + margins.right() + columns->spacing() * (columns->count() - 1);
+        for (int k = 0; k < columns->count(); ++k)
+            sideBySide += columns->itemAt(k)->minimumSize().width();
+        columns->setDirection(width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+}
+
+// ---- Filling the form
+
+void FM_GenData::DisplayBSD4RuleSet()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    FillServiceList();
+    FillIceClassList();
+    FillProfileList();
+    const Long ruleSet = RuleSetOfFlags();
+    const bool inland = ruleSet == codes::kInland;
+    const bool csr = ruleSet == codes::kCsrBulk;
+    CB_Navi->setVisible(!inland);
+    CB_Navi->setEnabled(!csr);
+    CB_INRange->setVisible(inland);
+    // The caption names whichever list stands in the navigation row.
+    QWidget* navigation = inland ? static_cast<QWidget*>(CB_INRange) : CB_Navi;
+    navigationCaption_->setBuddy(navigation);
+    navigation->setAccessibleName(QStringLiteral("Navigation"));
+    ShowInlandX();
+    for (QLabel* unit : speedUnits_)
+        unit->setText(inland ? QStringLiteral("km/h") : QStringLiteral("knots"));
+    CB_Ice->setVisible(!csr);
+    iceCaption_->setVisible(!csr);
+    IsFillingControls = saved;
+    Ui().RefreshCaption();
+}
+
+void FM_GenData::ShowFirstPage()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    TabMain->setCurrentIndex(0);
+    IsFillingControls = saved;
+}
+
+void FM_GenData::FillServiceList()
+{
+    CB_Serv->clear();
+    for (Long code : ServiceNotationCodes(RuleSetOfFlags()))
+        AddItemData(CB_Serv, ShipTypeName(code), code);
+}
+
+void FM_GenData::FillIceClassList()
+{
+    CB_Ice->clear();
+    for (Long code : IceClassCodes(Project.ShipData.ServiceNotation, RuleSetOfFlags()))
+        AddItemData(CB_Ice, IceClassName(code), code);
+}
+
+void FM_GenData::FillProfileList()
+{
+    CB_BProf->clear();
+    const std::vector<Long> profiles = ProfileCodes(RuleSetOfFlags());
+    for (size_t k = 0; k < profiles.size(); ++k)
+        AddItemData(CB_BProf, QStringLiteral("%1 - %2").arg(k + 1).arg(BladeProfileName(profiles[k])), profiles[k]);
+}
+
+void FM_GenData::ShowInlandX()
+{
+    const bool shown = RuleSetOfFlags() == codes::kInland && Project.ShipData.INRange == 1;
+    for (QWidget* part : {static_cast<QWidget*>(LabNotIN[0]), static_cast<QWidget*>(TX_INXrange),
+                          static_cast<QWidget*>(LabNotIN[1])})
+        part->setVisible(shown);
+}
+
+void FM_GenData::RefreshControls()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    const TY_ShipData& ship = Project.ShipData;
+    const TY_RudderData& rudder = Project.RudderData;
+    const Long ruleSet = RuleSetOfFlags();
+
+    OP_Rudder[0]->setChecked(ship.IsRudderData != kFalse);
+    OP_Rudder[1]->setChecked(ship.IsRudderData == kFalse);
+    TX_Id[0]->SetText(QString::fromStdU16String(TextOf(ship.ShipName)));
+    TX_Id[1]->SetText(QString::fromStdU16String(TextOf(ship.Builder)));
+    TX_Id[2]->SetText(QString::fromStdU16String(TextOf(ship.JobDescription)));
+    SelectItemData(CB_Serv, ship.ServiceNotation);
+    if (ruleSet == codes::kInland) {
+        SetListIndex(CB_INRange, int(ship.INRange));
+        TX_INXrange->SetSingleValue(ship.INXRange);
+    } else {
+        SetListIndex(CB_Navi, int(ship.Navigation - 1));
+    }
+    SelectItemData(CB_Ice, ship.IceClass);
+    SetListIndex(CB_RuleSet, int(ship.RuleSet));
+    TX_m[0]->SetSingleValue(ship.Length);
+    TX_m[1]->SetSingleValue(ship.Draught);
+    TX_m[2]->SetSingleValue(ShownSpeed(ship.AhSpeed, ruleSet));
+    TX_m[3]->SetSingleValue(ShownSpeed(ship.AsSpeed, ruleSet));
+    TX_g[0]->SetSingleValue(ship.GrHeight);
+    TX_g[1]->SetSingleValue(ship.GrBreadth);
+    // Hidden, the box keeps its state.
+    Morethan36pax->setVisible(ShowsPassengerBox(ship));
+    if (ShowsPassengerBox(ship))
+        Morethan36pax->setChecked(ship.MoreThan36Pax != kFalse);
+    RefreshMaterialRows();
+
+    TabMain->setTabVisible(kRudderPage, true);
+    TabMain->setTabVisible(kNozzlePage, false);
+    if (ship.IsRudderData != kFalse) {
+        SetListIndex(CB_RType, codes::RudderTypeListPosition(rudder.eRudderType));
+        SetListIndex(CB_SCoup, int(rudder.eCouplingType - 1));
+        SetListIndex(CB_Loc, int(rudder.Propeller - 1));
+        SetListIndex(CB_BType, int(rudder.eBladType - 1));
+        SelectItemData(CB_BProf, rudder.eProfilType);
+        Refresh_BladeType_Picture();
+        Refresh_RudderType_Picture();
+        const bool typed = HasTypedR2(rudder.eProfilType);
+        for (int k = 0; k < 2; ++k) {
+            // Greyed, the boxes show the profile's coefficients.
+            TX_Speed[size_t(k)]->setEnabled(typed);
+            TX_Speed[size_t(k)]->SetSingleValue(ShownR2(rudder, k + 1));
+        }
+        TX_a->SetSingleValue(rudder.AreaHP);
+    }
+    IsFillingControls = saved;
+}
+
+void FM_GenData::RefreshMaterialRows()
+{
+    const ColMat& table = Project.ShipData.Materials.Get();
+    const int count = int(table.Count());
+    materials_->SetRowCount(count + 1);
+    for (int i = 1; i <= count; ++i)
+        materials_->ShowMaterialRow(table.Item(i), i);
+    materials_->ShowMaterialRow(nullptr, count + 1);
+    materials_->ArrangeMaterialRows();
+    FillMaterialCombos(window(), Project);
+}
+
+void FM_GenData::Refresh_BladeType_Picture()
+{
+    const int picture = pictures::GeneralDataProfilePicture(Project.RudderData.eProfilType);
+    BladeType_Picture->SetPicture(pictures::PictureKind::BladeProfile, picture);
+    BladeType_Picture->setVisible(picture >= 0);
+}
+
+void FM_GenData::Refresh_RudderType_Picture()
+{
+    const int picture = pictures::RudderTypePictureIndex(Project.RudderData.eRudderType);
+    RuddType_Picture->SetPicture(pictures::PictureKind::RudderType, picture);
+    RuddType_Picture->setVisible(picture >= 0);
+}
+
+// ---- Edits
+
+GenDataValues FM_GenData::ReadGenDataControls() const
+{
+    GenDataValues values = GenDataValuesOf(Project);
+    const TY_ShipData& ship = Project.ShipData;
+    const Long ruleSet = RuleSetOfFlags();
+    values.ShipName = TX_Id[0]->Text();
+    values.Builder = TX_Id[1]->Text();
+    values.JobDescription = TX_Id[2]->Text();
+    if (ruleSet == codes::kInland) {
+        values.INRange = CB_INRange->currentIndex() >= 0 ? Long(CB_INRange->currentIndex()) : ship.INRange;
+        if (!TX_INXrange->isHidden())
+            values.INXRange = TX_INXrange->SingleValue();
+    } else {
+        values.Navigation = SelectedPosition(CB_Navi, ship.Navigation);
+    }
+    values.IceClass = SelectedCode(CB_Ice, ship.IceClass);
+    values.Length = TX_m[0]->SingleValue();
+    values.Draught = TX_m[1]->SingleValue();
+    values.AhSpeed = SpeedOfShown(TX_m[2]->SingleValue(), ship.AhSpeed, ruleSet);
+    values.AsSpeed = SpeedOfShown(TX_m[3]->SingleValue(), ship.AsSpeed, ruleSet);
+    values.GrHeight = TX_g[0]->SingleValue();
+    values.GrBreadth = TX_g[1]->SingleValue();
+    if (ShowsPassengerBox(ship))
+        values.MoreThan36Pax = Morethan36pax->isChecked() ? 1 : 0;
+    values.IsRudderData = ToBoolean(OP_Rudder[0]->isChecked());
+
+    if (values.IsRudderData != kFalse) {
+        const TY_RudderData& rudder = Project.RudderData;
+        if (CB_RType->currentIndex() >= 0)
+            values.eRudderType = codes::RudderTypeCode(CB_RType->currentIndex());
+        values.eCouplingType = SelectedPosition(CB_SCoup, rudder.eCouplingType);
+        values.Propeller = SelectedPosition(CB_Loc, rudder.Propeller);
+        values.eBladType = SelectedPosition(CB_BType, rudder.eBladType);
+        values.eProfilType = SelectedCode(CB_BProf, rudder.eProfilType);
+        // Greyed boxes show the profile's coefficients, which are stored.
+        values.R2Ahead = TX_Speed[0]->SingleValue();
+        values.R2Astern = TX_Speed[1]->SingleValue();
+        values.AreaHP = TX_a->SingleValue();
+    } else {
+        TY_NozzleData& nozzle = values.Nozzle;
+        for (int k = 0; k < 2; ++k) {
+            nozzle.gd(k) = TX_gd[size_t(k)]->SingleValue();
+            nozzle.p(k) = TX_p[size_t(k)]->SingleValue();
+        }
+        for (int k = 0; k < 6; ++k)
+            nozzle.s(k) = TX_s[size_t(k)]->SingleValue();
+        Integer* fields[] = {&nozzle.NMat, &nozzle.PMat, &nozzle.BMat, &nozzle.CFMat, &nozzle.BoMat, &nozzle.SMat};
+        for (size_t k = 0; k < nozzleMaterials_.size(); ++k)
+            *fields[k] = Integer(SelectedPosition(nozzleMaterials_[k], *fields[k]));
+    }
+    return values;
+}
+
+void FM_GenData::OnGenDataChange()
+{
+    StoreValues(ReadGenDataControls());
+}
+
+void FM_GenData::StoreValues(const GenDataValues& values)
+{
+    if (StoreGenDataValues(values))
+        Ui().DoEvents();
+    RefreshControls();
+    // The ship name is in the caption; the object buttons follow the rudder.
+    Ui().RefreshCaption();
+    Ui().RefreshMenuToolBar();
+}
+
+void FM_GenData::RefillAfterSwitch()
+{
+    Ui().DoEvents();
+    DisplayBSD4RuleSet();
+    RefreshControls();
+    Ui().RefreshMenuToolBar();
+}
+
+void FM_GenData::ServiceClicked()
+{
+    if (IsFillingControls)
+        return;
+    const QVariant service = GetItemData(CB_Serv);
+    if (service.isValid() && ChangeServiceNotation(service.toInt()))
+        RefillAfterSwitch();
+    else
+        RefreshControls();
+}
+
+void FM_GenData::RuleSetClicked()
+{
+    if (IsFillingControls)
+        return;
+    if (ChangeRuleSet(CB_RuleSet->currentIndex()))
+        RefillAfterSwitch();
+    else
+        RefreshControls();
+}
+
+void FM_GenData::InlandRangeClicked()
+{
+    if (IsFillingControls)
+        return;
+    GenDataValues values = ReadGenDataControls();
+    values.INRange = CB_INRange->currentIndex();
+    values.INXRange = InlandXOfRange(values.INRange);
+    StoreValues(values);
+    ShowInlandX();
+    if (values.INRange == 1)
+        NextFocus(this);
+}
+
+void FM_GenData::InlandXChanged()
+{
+    if (IsFillingControls)
+        return;
+    GenDataValues values = ReadGenDataControls();
+    TakeInlandX(values, TX_INXrange->SingleValue());
+    StoreValues(values);
+    ShowInlandX();
+}
+
+void FM_GenData::MaterialTypeChosen(int row)
+{
+    const Long type = materials_->Row(row)->Mat();
+    const bool blankRow = row > Project.ShipData.Materials.Count();
+    if (blankRow && type <= 0)
+        return;
+    bool added = false;
+    if (blankRow)
+        added = AddMaterial(type);
+    else if (type <= 0)
+        RemoveMaterial(row);
+    else
+        RetypeMaterial(row, type);
+    Ui().DoEvents();
+    RefreshControls();
+    if (added) {
+        // The new blank row comes into view.
+        materials_->ShowLastRow();
+        materials_->ArrangeMaterialRows();
+    }
+}
+
+void FM_GenData::MaterialValueChanged(int row)
+{
+    if (row > Project.ShipData.Materials.Count())
+        return;
+    const UC_Material* shown = materials_->Row(row);
+    // A greyed value is one the type does not use: it is kept as stored.
+    auto valueOf = [shown](int k, Single value) { return shown->Cell(k)->isEnabled() ? value : kNoValue; };
+    const MaterialValues values{valueOf(0, shown->Yield()), valueOf(1, shown->Young()), valueOf(2, shown->BWCoef()),
+                                valueOf(3, shown->Tensile())};
+    if (StoreMaterialValues(row, values))
+        Ui().DoEvents();
+    RefreshControls();
+}

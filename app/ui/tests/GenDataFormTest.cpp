@@ -1,0 +1,332 @@
+// The general-data form in the real window: what a new and an opened
+// project show, the lists following the rule set, the inland units and
+// range, the rudder's main data, the material table with its scroll bar and
+// the material lists of the other forms, undo, and bad input refused.
+#include "MainWindowFixture.h"
+
+#include "core/CodeTables.h"
+#include "core/DisplayNames.h"
+#include "forms/InputForm.h"
+#include "forms/MaterialTable.h"
+#include "forms/UC_Material.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace {
+
+class GenDataFormTest : public MainWindowFixture {
+protected:
+    // Starts on the fixture project (a new project without one).
+    void StartOn(const QString& fixture = QString())
+    {
+        ASSERT_FALSE(Start(fixture.isEmpty() ? QString() : '"' + CopyFixture(fixture) + '"'));
+        ASSERT_NE(Form(), nullptr);
+        ASSERT_TRUE(Form()->isVisible());
+    }
+
+    InputForm* Form() const { return window->findChild<InputForm*>("FM_GenData"); }
+    Valuna* Box(const QString& name) const { return Control<Valuna>(name); }
+    QComboBox* List(const QString& name) const { return Control<QComboBox>(name); }
+    QTabWidget* Pages() const { return Control<QTabWidget>("TabMain"); }
+    MaterialTable* Table() const { return Control<MaterialTable>("MaterialTable"); }
+    UC_Material* Row(int i) const { return Table()->Row(i); }
+    // Shown on its page: the form's pages are not all on screen at once.
+    bool Shown(QWidget* control) const { return !control->isHidden() && control->isVisibleTo(Form()); }
+    bool Shown(const QString& name) const { return Shown(Control<QWidget>(name)); }
+
+    // Chooses the item as the user does.
+    static void Choose(QComboBox* list, const QString& item)
+    {
+        const int index = list->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        list->setCurrentIndex(index);
+    }
+    static QStringList Items(const QComboBox* list)
+    {
+        QStringList items;
+        for (int k = 0; k < list->count(); ++k)
+            items << list->itemText(k);
+        return items;
+    }
+    static QStringList RowTexts(const UC_Material* row)
+    {
+        QStringList texts{row->TypeList()->currentText()};
+        for (int k = 0; k < 4; ++k)
+            texts << row->Cell(k)->Text();
+        return texts;
+    }
+};
+
+}  // namespace
+
+TEST_F(GenDataFormTest, ANewProjectOpensOnTheBasicShipData)
+{
+    StartOn();
+    EXPECT_EQ(Form()->Tag(), kNoGraph);
+    EXPECT_EQ(Pages()->currentIndex(), 0);
+    EXPECT_EQ(Pages()->tabText(0), "BASIC SHIP DATA");
+    EXPECT_EQ(Pages()->tabText(2), "ZODOZE");
+    EXPECT_FALSE(Pages()->isTabVisible(3));
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo ship");
+    EXPECT_EQ(List("CB_Navi")->currentText(), "Unrestricted navigation");
+    EXPECT_EQ(List("CB_Ice")->currentText(), "No ICE notation");
+    EXPECT_EQ(List("CB_RuleSet")->currentText(), "Zarn Rules - Steel Ships");
+    EXPECT_EQ(Box("TX_m_0")->Text(), "0.000");
+    EXPECT_EQ(Box("TX_m_2")->Text(), "0.00");
+    EXPECT_EQ(Control<QLabel>("LabMain_6")->text(), "knots");
+    EXPECT_FALSE(Shown("CB_INRange"));
+    EXPECT_FALSE(Shown("TX_INXrange"));
+    EXPECT_FALSE(Shown("Morethan36pax"));
+
+    EXPECT_EQ(List("CB_RType")->currentText(), " 1  - 4 bearing rudder (1 stock bearing)");
+    EXPECT_EQ(List("CB_SCoup")->currentText(), "1 - Horizontal flange couplings");
+    EXPECT_EQ(List("CB_BProf")->currentText(), "1 - NACA-00 Goettingen profiles");
+    for (const char* name : {"TX_Speed_0", "TX_Speed_1"})
+        EXPECT_FALSE(Box(name)->isEnabled()) << name;
+    EXPECT_EQ(Box("TX_Speed_0")->Text(), "1.10");
+    EXPECT_EQ(Box("TX_Speed_1")->Text(), "0.80");
+
+    // One blank row, no scroll bar, no material to list.
+    EXPECT_EQ(Table()->RowCount(), 1);
+    EXPECT_EQ(RowTexts(Row(1)), QStringList({"", "", "", "", ""}));
+    EXPECT_FALSE(Shown(Table()->ScrollBar()));
+    EXPECT_EQ(List("CB_NMat")->count(), 0);
+    EXPECT_FALSE(IsModified);
+}
+
+TEST_F(GenDataFormTest, NewAndOpenTurnToTheFirstPageWithTheListsOfTheRuleSet)
+{
+    StartOn("inland_cargo_110m.rud");
+    Pages()->setCurrentIndex(2);
+    window->ME_New_Click();
+    EXPECT_EQ(Pages()->currentIndex(), 0);
+    EXPECT_TRUE(Shown("CB_Navi"));
+    EXPECT_EQ(List("CB_Serv")->count(), 24);
+
+    Pages()->setCurrentIndex(1);
+    AnswerFileDialog("inland_cargo_110m.rud");
+    window->ME_Load_Click();
+    EXPECT_EQ(Pages()->currentIndex(), 0);
+    EXPECT_EQ(List("CB_Serv")->count(), 11);
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo vessel");
+}
+
+TEST_F(GenDataFormTest, InlandSpeedsInKmPerHourAndTheRangeX)
+{
+    StartOn("inland_cargo_110m.rud");
+    EXPECT_FALSE(Shown("CB_Navi"));
+    EXPECT_EQ(List("CB_INRange")->currentText(), "IN(X)");
+    EXPECT_TRUE(Shown("TX_INXrange"));
+    EXPECT_EQ(Box("TX_INXrange")->Text(), "1.20");
+    EXPECT_EQ(Box("TX_m_2")->Text(), "20.37");
+    EXPECT_EQ(Box("TX_m_3")->Text(), "11.11");
+    EXPECT_EQ(Control<QLabel>("LabMain_8")->text(), "km/h");
+
+    // The inland rules have no mixed profiles: a project holding one shows
+    // no profile, and keeps it through an edit.
+    Project.RudderData.eProfilType = 8;
+    ChooseObject(2);
+    ChooseObject(1);
+    EXPECT_EQ(List("CB_BProf")->currentIndex(), -1);
+
+    TypeInto(Box("TX_m_2"), "18.52");
+    EXPECT_EQ(Project.ShipData.AhSpeed, 10);
+    EXPECT_EQ(Project.RudderData.eProfilType, 8);
+    // The astern speed, shown rounded, keeps its knots.
+    EXPECT_EQ(Project.ShipData.AsSpeed, 6);
+    EXPECT_EQ(UndoLabel, "Main data changes");
+
+    TypeInto(Box("TX_INXrange"), "0.25");
+    EXPECT_EQ(Project.ShipData.INRange, 0);
+    EXPECT_EQ(Project.ShipData.INXRange, 0.3f);
+    EXPECT_EQ(List("CB_INRange")->currentText(), "IN");
+    EXPECT_FALSE(Shown("TX_INXrange"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("below 0.3 m")) << boxes[0].text.toStdString();
+
+    Choose(List("CB_INRange"), "IN(X)");
+    EXPECT_EQ(Project.ShipData.INRange, 1);
+    EXPECT_EQ(Project.ShipData.INXRange, 0.31f);
+    EXPECT_TRUE(Shown("TX_INXrange"));
+}
+
+TEST_F(GenDataFormTest, ServiceAndRuleSetReshapeTheLists)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    Choose(List("CB_Serv"), "Bulk carrier CSR");
+    EXPECT_EQ(List("CB_RuleSet")->currentText(), "IACS CSR - Bulk Carriers");
+    EXPECT_FALSE(List("CB_Navi")->isEnabled());
+    EXPECT_FALSE(Shown("CB_Ice"));
+    EXPECT_FALSE(Items(List("CB_Serv")).contains("Yacht"));
+    EXPECT_TRUE(window->windowTitle().endsWith("CSR FOR BULK CARRIERS SELECTED"));
+    EXPECT_EQ(UndoLabel, "Main data changes");
+
+    Choose(List("CB_Serv"), "Tug");
+    EXPECT_EQ(Project.ShipData.RuleSet, codes::kSteelShips);
+    EXPECT_EQ(Project.ShipData.ServiceNotation, 18);
+    EXPECT_TRUE(List("CB_Navi")->isEnabled());
+    EXPECT_EQ(List("CB_Ice")->currentText(), "ICE CLASS IA");
+
+    Choose(List("CB_Serv"), "Icebreaker");
+    EXPECT_EQ(Items(List("CB_Ice")).first(), "ICEBREAKER  1");
+    EXPECT_EQ(List("CB_Ice")->currentText(), "ICEBREAKER  1");
+
+    Choose(List("CB_RuleSet"), "Zarn Rules - Yachts KT208");
+    EXPECT_EQ(Items(List("CB_Serv")), QStringList({"Yacht", "Charter Yacht"}));
+    Choose(List("CB_Serv"), "Charter Yacht");
+    EXPECT_TRUE(Shown("Morethan36pax"));
+    Control<QCheckBox>("Morethan36pax")->setChecked(true);
+    EXPECT_EQ(Project.ShipData.MoreThan36Pax, 1);
+    // Hidden for a yacht, the box keeps its state through later edits.
+    Choose(List("CB_Serv"), "Yacht");
+    EXPECT_FALSE(Shown("Morethan36pax"));
+    TypeInto(Box("TX_m_0"), "38");
+    EXPECT_EQ(Project.ShipData.MoreThan36Pax, 1);
+}
+
+TEST_F(GenDataFormTest, UndoOfARuleSetChangeBringsBackItsLists)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    Choose(List("CB_RuleSet"), "Zarn Rules - Yachts KT208");
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Yacht");
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(IsYachtRules, kFalse);
+    EXPECT_EQ(List("CB_RuleSet")->currentText(), "Zarn Rules - Steel Ships");
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo ship");
+    EXPECT_EQ(List("CB_Ice")->currentText(), "ICE CLASS IA");
+    TypeInto(Box("TX_m_1"), "5.8");
+    EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
+    EXPECT_EQ(Project.ShipData.IceClass, 2);
+}
+
+TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldAreRefused)
+{
+    StartOn("yacht_spade_42m.rud");
+    Project.ShipData.ServiceNotation = 1;
+    ChooseObject(2);
+    ChooseObject(1);
+    EXPECT_EQ(List("CB_Serv")->currentIndex(), -1);
+    TypeInto(Box("TX_m_0"), "43");
+    EXPECT_EQ(Project.ShipData.Length, 43);
+    EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
+
+    const TY_Rudder before = Project;
+    boxes.clear();
+    // Typed as a keyboard of the country gives it.
+    TypeInto(Box("TX_Id_1"), "Gda", Qt::Key_unknown);
+    QTest::sendKeyEvent(QTest::Click, Box("TX_Id_1"), Qt::Key_unknown, QStringLiteral(u"ń"), Qt::NoModifier);
+    QTest::keyClicks(Box("TX_Id_1"), "sk");
+    QTest::keyClick(Box("TX_Id_1"), Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral(u"cannot store: ń"))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(Project == before);
+    EXPECT_NE(Box("TX_Id_1")->Text(), QStringLiteral(u"Gdańsk"));
+}
+
+TEST_F(GenDataFormTest, RudderTypeAndProfile)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    Pages()->setCurrentIndex(2);
+    Choose(List("CB_RType"), " 6 bis  - 2 bearing spade rudder (2 stock bearings)");
+    EXPECT_EQ(Project.RudderData.eRudderType, 11);
+    EXPECT_EQ(Project.RudderData.NbPintles, 0);
+    EXPECT_FALSE(Action("SS_Objects_8")->isEnabled());
+
+    Choose(List("CB_BProf"), "4 - High lift profiles");
+    EXPECT_EQ(Box("TX_Speed_0")->Text(), "1.70");
+    Choose(List("CB_BProf"), "8 - User defined");
+    EXPECT_EQ(Project.RudderData.eProfilType, 7);
+    EXPECT_TRUE(Box("TX_Speed_0")->isEnabled());
+    EXPECT_EQ(Box("TX_Speed_0")->Text(), "1.70");
+    EXPECT_EQ(Box("TX_Speed_1")->Text(), "1.30");
+    EXPECT_FALSE(Shown("BladeType_Picture"));
+    TypeInto(Box("TX_Speed_1"), "1.25");
+    EXPECT_EQ(Project.RudderData.R2Astern, 1.25f);
+}
+
+TEST_F(GenDataFormTest, AddingMaterialsFillsEveryList)
+{
+    StartOn();
+    ChooseObject(2);  // the stock form exists from now on
+    ChooseObject(1);
+    Pages()->setCurrentIndex(1);
+    Choose(Row(1)->TypeList(), "1 - Steel");
+    EXPECT_EQ(RowTexts(Row(1)), QStringList({"1 - Steel", "235.0", "206000.0", "", "400.0"}));
+    EXPECT_EQ(Table()->RowCount(), 2);
+    EXPECT_EQ(Items(List("CB_SMat")), QStringList({"ST235"}));
+    EXPECT_EQ(Items(List("CB_NMat")), QStringList({"ST235"}));
+    EXPECT_EQ(UndoLabel, "Main data changes");
+
+    for (int i = 2; i <= 10; ++i)
+        Choose(Row(i)->TypeList(), "3 - Aluminium rolled");
+    EXPECT_EQ(Table()->RowCount(), 11);
+    EXPECT_TRUE(Shown(Table()->ScrollBar()));
+    EXPECT_EQ(Table()->ScrollBar()->maximum(), 2);
+    EXPECT_EQ(Table()->ScrollBar()->value(), 2);
+    EXPECT_FALSE(Shown(Row(1)));
+    EXPECT_TRUE(Shown(Row(11)));
+
+    // A value typed on a row is stored; 0 in a value the type uses is
+    // refused.
+    TypeInto(Row(3)->Cell(2), "0.45");
+    EXPECT_FLOAT_EQ(Project.ShipData.Materials.Item(3)->BWCoef(), 0.45f);
+    boxes.clear();
+    TypeInto(Row(3)->Cell(0), "0");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The yield stress of material 3 must be a number above 0.");
+    EXPECT_EQ(Row(3)->Cell(0)->Text(), "100.0");
+}
+
+TEST_F(GenDataFormTest, RemovingAMaterialKeepsTheReferencesAndUndoBringsItBack)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    const TY_Rudder before = Project;
+    Pages()->setCurrentIndex(1);
+    ASSERT_EQ(Row(2)->Cell(0)->Text(), "355.0");
+    Choose(Row(2)->TypeList(), "");
+    ASSERT_EQ(Project.ShipData.Materials.Count(), 4);
+    EXPECT_EQ(Table()->RowCount(), 5);
+    EXPECT_EQ(Row(2)->Cell(0)->Text(), "400.0");
+    const TY_ShipData& ship = Project.ShipData;
+    const TY_RudderData& rudder = Project.RudderData;
+    EXPECT_EQ(MaterialComboText(rudder.iMat, ship), "ST400");
+    EXPECT_EQ(MaterialComboText(rudder.Coupling.Flange.iMat, ship), "ST300");
+    EXPECT_EQ(MaterialComboText(rudder.Coupling.Flange.Bolts.iMat, ship), "ST640");
+    EXPECT_EQ(MaterialComboText(rudder.Pintle(1).GudgeonMat, ship), "ST300");
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_TRUE(Project == before);
+    EXPECT_EQ(Table()->RowCount(), 6);
+    EXPECT_EQ(Row(2)->Cell(0)->Text(), "355.0");
+}
+
+TEST_F(GenDataFormTest, EnterWalksTheFieldsAndEveryInputIsReadByItsLabel)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    Activate();
+    Box("TX_Id_0")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, QStringList({"TX_Id_1", "TX_Id_2", "CB_Serv", "CB_Navi", "CB_Ice", "CB_RuleSet", "TX_m_0",
+                                   "TX_m_1", "TX_m_2", "TX_m_3", "TX_g_0"}));
+    EXPECT_FALSE(IsModified);
+
+    for (const char* name : {"TX_Id_0", "CB_Serv", "CB_Navi", "TX_m_2", "TX_g_1", "CB_RType", "TX_Speed_1", "TX_a"}) {
+        QWidget* input = Control<QWidget>(name);
+        QString caption;
+        for (QLabel* label : Form()->findChildren<QLabel*>())
+            if (label->buddy() == input)
+                caption = label->text().remove('&').trimmed();
+        EXPECT_FALSE(caption.isEmpty()) << name;
+        EXPECT_EQ(AccessibleLabel(input).remove('&').trimmed(), caption) << name;
+    }
+    EXPECT_EQ(AccessibleText(Box("TX_Id_0"), QAccessible::Name), "Ship Name");
+    EXPECT_EQ(AccessibleText(Row(2)->Cell(0), QAccessible::Name), "Material 2 yield stress");
+}
