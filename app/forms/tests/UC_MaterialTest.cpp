@@ -5,6 +5,8 @@
 
 #include "Valuna.h"
 
+#include "FormsTestApplication.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
@@ -25,15 +27,7 @@ namespace {
 
 class UC_MaterialTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (QApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "forms_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureFormsTestApplication(); }
 
     std::vector<bool> Enabled() const
     {
