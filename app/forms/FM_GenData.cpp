@@ -195,7 +195,6 @@ QWidget* FM_GenData::BuildShipDataPage()
     navigationRow->addWidget(LabNotIN[0]);
     navigationRow->addWidget(TX_INXrange);
     navigationRow->addWidget(LabNotIN[1]);
-    navigationRow->addStretch(0);
     navigationCaption_ = new QLabel(QStringLiteral("&Navigation"), notation);
     navigationCaption_->setObjectName(QStringLiteral("LabNot_1"));
     const int navigationLine = notationGrid->rowCount();
