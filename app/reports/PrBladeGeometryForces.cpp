@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ResultRows.h"
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
@@ -28,13 +29,6 @@ void EndLines(PrintTarget& target, int count)
 {
     for (int i = 0; i < count; ++i)
         target.EndLine();
-}
-
-// A value column placed at a text column plus a multiple of a caption's
-// printed width.
-int ValueColumn(PrintTarget& target, int column, double widths, const QString& caption)
-{
-    return NearestColumn(column + widths * target.TextWidth(caption));
 }
 
 GeometryCaptions PrintGeometryHeads(PrintTarget& target, const ZArray<Integer>& columns)

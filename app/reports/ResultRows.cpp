@@ -12,21 +12,15 @@ const QString kActualCaption = QStringLiteral("Actual value");
 const QString kRuleCaption = QStringLiteral("Rule value");
 const QString kStressFormat = QStringLiteral("### ##0.00");
 
-// [k x W(text) + column]
-int ColumnAfter(PrintTarget& target, double times, const QString& text, int column)
-{
-    return NearestColumn(times * target.TextWidth(text) + column);
-}
-
 // Rule value, then the actual stress of each condition, on the columns
 // under the heads of PrintCheckHeads.
 void PrintCheckRow(PrintTarget& target, int labelColumn, int column, const QString& label, const QString& rule,
                    const QString& ahead, const QString& astern)
 {
     PrintAtColumn(target, labelColumn, label);
-    PrintDotLeaderRight(target, ColumnAfter(target, 2, kRuleCaption, column - 5), rule);
-    PrintRightAligned(target, ColumnAfter(target, 2, kAsternCaption, column + 12), ahead);
-    PrintRightAligned(target, ColumnAfter(target, 2, kActualCaption, column + 33), astern);
+    PrintDotLeaderRight(target, ValueColumn(target, column - 5, 2, kRuleCaption), rule);
+    PrintRightAligned(target, ValueColumn(target, column + 12, 2, kAsternCaption), ahead);
+    PrintRightAligned(target, ValueColumn(target, column + 33, 2, kActualCaption), astern);
 }
 
 void PrintCheckHeads(PrintTarget& target, int column)
@@ -128,6 +122,11 @@ QString StandardYieldText()
     return QStringLiteral("235 (N/mm2)");
 }
 
+int ValueColumn(PrintTarget& target, int column, double widths, const QString& caption)
+{
+    return NearestColumn(column + widths * target.TextWidth(caption));
+}
+
 void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                     const QString& text)
 {
@@ -136,9 +135,9 @@ void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, 
 }
 
 void PrintValueRow(PrintTarget& target, const QString& format, int labelColumn, const QString& label,
-                   int valueColumn, const QString& unit, const QString& templateText, Single value)
+                   int valueColumn, const QString& unit, const QString& templateText, double value)
 {
-    PrintLeaderRow(target, labelColumn, label, ColumnAfter(target, 1, templateText, valueColumn),
+    PrintLeaderRow(target, labelColumn, label, ValueColumn(target, valueColumn, 1, templateText),
                    FormatNumber(value, format));
     if (!unit.isEmpty())
         PrintAtColumn(target, valueColumn + 5, unit);
@@ -156,9 +155,9 @@ void PrintConditionHeads(PrintTarget& target, int column)
 void PrintConditionRow(PrintTarget& target, const QString& format, int labelColumn, const QString& label,
                        int column, Single ahead, Single astern)
 {
-    const int aheadColumn = ColumnAfter(target, 2, kAheadCaption, column);
+    const int aheadColumn = ValueColumn(target, column, 2, kAheadCaption);
     PrintValueRow(target, format, labelColumn, label, aheadColumn, QString(), kAheadCaption, ahead);
-    PrintRightAligned(target, ColumnAfter(target, 2, kAsternCaption, column + 30), FormatNumber(astern, format));
+    PrintRightAligned(target, ValueColumn(target, column + 30, 2, kAsternCaption), FormatNumber(astern, format));
 }
 
 void PrintStrengthChecks(PrintTarget& target, const StrengthCheckTable& table, int labelColumn, int column)

@@ -56,6 +56,10 @@ QString StandardYieldText();
 
 // ---- Rows
 
+// A value column: the text column plus a multiple of the caption's printed
+// width, rounded to a whole column.
+int ValueColumn(PrintTarget& target, int column, double widths, const QString& caption);
+
 // The label at the label column and the text right-aligned with dot leaders
 // on the value column.
 void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
@@ -65,7 +69,7 @@ void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, 
 // dot leaders, right-aligned on [W(templateText) + valueColumn]; the unit (if
 // any) at valueColumn + 5.
 void PrintValueRow(PrintTarget& target, const QString& format, int labelColumn, const QString& label,
-                   int valueColumn, const QString& unit, const QString& templateText, Single value);
+                   int valueColumn, const QString& unit, const QString& templateText, double value);
 
 // The captions of a forces block, "Ahead condition" centred on the column c
 // and "Astern condition" on c + 30, ruled from c - 10 to c + 40; the line
