@@ -272,9 +272,7 @@ Outcome ComputationRun::BladeGeometryStep()
 // would be checked on zero loads, so the run ends here.
 Outcome ComputationRun::ForceStep()
 {
-    iceCase_ = ship_.IceClass != 0
-               && (ship_.RuleSet == codes::kSteelShips || ship_.RuleSet == codes::kInland
-                   || ship_.RuleSet == codes::kYachts);
+    iceCase_ = ComputesIceForceSet(ship_);
     Ui().ShowStatusText(QStringLiteral("Zodoze force and torque"));
     const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
     const Single factor = ship_.RuleSet == codes::kYachts ? 0.85f : 1.0f;
@@ -755,6 +753,13 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
     ShowOutcome(outcome);
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
     CursorDefault();
+}
+
+bool ComputesIceForceSet(const TY_ShipData& ship)
+{
+    return ship.IceClass != 0
+           && (ship.RuleSet == codes::kSteelShips || ship.RuleSet == codes::kInland
+               || ship.RuleSet == codes::kYachts);
 }
 
 Boolean IsHornRudder(Long rudderType)

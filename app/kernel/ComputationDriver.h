@@ -33,3 +33,7 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
 
 // True for the rudder types with a horn: 4, 7, 8, 9 and 10.
 Boolean IsHornRudder(Long rudderType);
+
+// True when a run computes the ice force set besides the normal one: the ship
+// has an ice class under the rules for steel ships, inland vessels or yachts.
+bool ComputesIceForceSet(const TY_ShipData& ship);
