@@ -3,8 +3,12 @@
 #include "FrontPage.h"
 #include "PageFlow.h"
 #include "PrBladeGeometryForces.h"
+#include "PrBladePlating.h"
+#include "PrBladeSectionsResults.h"
 #include "PrCoupling.h"
+#include "PrHornSectionsResults.h"
 #include "PrPintles.h"
+#include "PrStockResults.h"
 #include "PrintItems.h"
 #include "TextPrimitives.h"
 
@@ -24,10 +28,14 @@ void PrintResultPage(PrintTarget& target, int item, ResultReport& report)
 {
     switch (item) {
     case kResultBladeGeometryForces: PrintBladeGeometryForces(target, report.results, report.project); break;
-    case kResultStockDiameter: break;
-    case kResultBladePlating: break;
-    case kResultBladeSections: break;
-    case kResultHornSections: break;
+    case kResultStockDiameter: PrintStockResults(target, report.project, report.results); break;
+    case kResultBladePlating: PrintBladePlating(target, report.project, report.results.PlatingResult); break;
+    case kResultBladeSections:
+        PrintBladeSectionsResults(target, report.project, report.results, report.bladeSelection);
+        break;
+    case kResultHornSections:
+        PrintHornSectionsResults(target, report.project, report.results, report.hornSelection);
+        break;
     case kResultCoupling: PrintCouplingResults(target, report.project, report.results); break;
     case kResultPintles: PrintPintleResults(target, report.project, report.results); break;
     default: break;

@@ -79,7 +79,7 @@ TEST_F(ReportDrivers, ResultItemsBreakPagesWithAFooterAndEndWithOne)
 {
     CouplingWithoutCheck();
     const QStringList pages =
-        PrintResultReportPdf(project, results, {kResultFrontPage, kResultStockDiameter, kResultCoupling});
+        PrintResultReportPdf(project, results, {kResultFrontPage, kResultBladePlating, kResultCoupling});
     ASSERT_EQ(pages.size(), 3);
     EXPECT_FALSE(HasText(pages[0], "Page "));
     EXPECT_TRUE(HasText(pages[1], "Page 2")) << pages[1];
@@ -97,7 +97,7 @@ TEST_F(ReportDrivers, ASectionItemWithoutSectionsLeavesThePageToTheNextItem)
     for (const Case& c : {Case{true, false, 1}, Case{true, true, 2}, Case{false, false, 1}, Case{false, true, 2}}) {
         ReportOptions options;
         if (c.sectionsChosen)
-            options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+            options.blade = AllSections(1);  // one section: one page
         const QStringList pages =
             c.data ? PrintDataReportPdf(project, {kDataBladeSections, kDataCouplings}, options)
                    : PrintResultReportPdf(project, results, {kResultBladeSections, kResultCoupling}, options);

@@ -318,6 +318,32 @@ TEST_F(PrintCommandsTest, PreviewMovesThePageCounterOnlyWhenPrinted)
     }
 }
 
+TEST_F(PrintCommandsTest, StockPlatingAndTheChosenBladeSectionsPrint)
+{
+    ComputeAll();
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Stock Diameter", "Blade Plating", "Blade Sections"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Ok");
+        WhenShown<QDialog>(Watches(), "Fm_ListElement", [](QDialog* list) {
+            auto* sections = list->findChild<QListWidget*>("LI_Element");
+            sections->item(1)->setSelected(true);
+            sections->item(2)->setSelected(true);
+            Click(list, "BT_OK");
+        });
+    });
+    Action("ME_PrintResult")->trigger();
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|");
+    const QString report = PdfPages(PdfPath()).join(u'\n');
+    EXPECT_TRUE(HasText(report, "ZODOZE STOCK DIAMETER\n\n - Direct Calculation -")) << report;
+    EXPECT_TRUE(LineOf(report, "Rule Stock Diameter (1)").endsWith("999.82 436.35 573.32 373.59")) << report;
+    EXPECT_TRUE(HasText(report, "BLADE PLATING")) << report;
+    EXPECT_TRUE(LineOf(report, "Material factor k . .").endsWith("0.720")) << report;
+    EXPECT_TRUE(HasText(report, "Blade section S 2 - ")) << report;
+    EXPECT_TRUE(HasText(report, "Blade section S 3 - ")) << report;
+    EXPECT_FALSE(HasText(report, "S 1 - ")) << report;
+}
+
 TEST_F(PrintCommandsTest, TheLogoIsTheWindowIconAndInTheAboutBox)
 {
     EXPECT_FALSE(window->windowIcon().isNull());
