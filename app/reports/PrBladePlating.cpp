@@ -17,6 +17,10 @@ namespace {
 constexpr int kValueColumn = 90;
 constexpr int kRightColumn = 100;
 constexpr int kRowsPerGroup = 5;
+// The title with the material rows; a choice's subtitle with the head and
+// first row of its thickness table.
+constexpr int kTitleBlockLines = 9;
+constexpr int kChoiceHeadLines = 9;
 
 const QString kValueFormat = QStringLiteral("#0.000");
 
@@ -43,7 +47,8 @@ void PrintGroupedRows(PrintTarget& target, int count, const std::function<void()
     printHead();
     int printed = 0;
     for (int i = 1; i <= count; ++i) {
-        if (NewPageIfNeeded(target, 1)) {
+        // A row after a group of five comes one line lower.
+        if (NewPageIfNeeded(target, printed == kRowsPerGroup ? 2 : 1)) {
             printHead();
             printed = 0;
         } else if (printed == kRowsPerGroup) {
@@ -288,6 +293,7 @@ void PrintBladePlating(PrintTarget& target, const TY_Rudder& project, const Plat
                              std::min(plates.UBound(), plating.PlateResults.UBound()),
                              project.ShipData.RuleSet == codes::kYachts};
 
+    NewPageIfNeeded(target, kTitleBlockLines);
     target.EndLine();
     target.EndLine();
     PrintTitle(target, QStringLiteral("BLADE PLATING"), TabX(target, kRightColumn), 1);
@@ -304,10 +310,11 @@ void PrintBladePlating(PrintTarget& target, const TY_Rudder& project, const Plat
     for (int k = 0; k < 3; ++k)
         target.EndLine();
 
+    NewPageIfNeeded(target, kChoiceHeadLines);
     PrintSubtitle(target, 1, QStringLiteral("Main Reinforcement"));
     PrintChoiceTables(target, tables, 1);
     if (HasSecondChoice(tables)) {
-        NewPageIfNeeded(target, 10);
+        NewPageIfNeeded(target, std::max(10, kChoiceHeadLines));
         PrintSubtitle(target, 1, QStringLiteral("Additional Reinforcement - second choice"));
         PrintChoiceTables(target, tables, 2);
     }

@@ -19,6 +19,11 @@ constexpr int kRightColumn = 100;
 const QString kValueTemplate = QStringLiteral("0.000 000 (m2)");
 const QString kForceFormat = QStringLiteral("### ### ##0.00");
 
+// The title with the material rows; a section's title with its geometry
+// rows.
+constexpr int kTitleBlockLines = 9;
+constexpr int kSectionHeadLines = 10;
+
 // The recess, where a section needs a second check.
 constexpr Long kInWayOfRecess = 3;
 
@@ -120,6 +125,7 @@ void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, con
     const ZArray<TY_BladeSection>& sections = project.RudderData.Blade.Sections;
     const TY_BladeSection* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
+    NewPageIfNeeded(target, kSectionHeadLines);
     PrintTitle(target, QStringLiteral("Blade section  ") + SectionShortLabel(i, section ? RecordText(section->Name) : QString()),
                right, 0);
     PrintRuleLine(target, right, 0);
@@ -149,6 +155,7 @@ void PrintBladeSectionsResults(PrintTarget& target, const TY_Rudder& project, co
 {
     if (!selection.IsDim())
         return;
+    NewPageIfNeeded(target, kTitleBlockLines);
     target.EndLine();
     target.EndLine();
     PrintTitle(target, QStringLiteral("BLADE SECTIONS"), TabX(target, kRightColumn), 1);

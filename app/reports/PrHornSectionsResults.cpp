@@ -14,6 +14,11 @@ constexpr int kGeometryColumn = 83;
 constexpr int kMaterialColumn = 90;
 constexpr int kRightColumn = 100;
 
+// The title with the horn-level rows; a section's title with its material
+// and level rows.
+constexpr int kTitleBlockLines = 8;
+constexpr int kSectionHeadLines = 10;
+
 const QString kValueTemplate = QStringLiteral("0.000 000 (m2)");
 const QString kLevelFormat = QStringLiteral("### ### ##0.000");
 const QString kForceFormat = QStringLiteral("### ### ##0.00");
@@ -106,8 +111,9 @@ void PrintHornSectionGeometry(PrintTarget& target, const HornSectionResult& resu
     bool firstRow = true;
     for (const auto& group : groups) {
         if (!firstRow) {
+            // An empty line, then up to four rows.
             target.EndLine();
-            NewPageIfNeeded(target, 3);
+            NewPageIfNeeded(target, 5);
         }
         for (const GeometryRow& row : group) {
             if (row.label == nullptr)
@@ -146,6 +152,7 @@ void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, cons
     const ZArray<TY_HornSectionH>& sections = rudder.Horn.HornSectH;
     const TY_HornSectionH* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
+    NewPageIfNeeded(target, kSectionHeadLines);
     PrintTitle(target, QStringLiteral("Horn section: ") + SectionShortLabel(i, section ? RecordText(section->Name) : QString()),
                right, 0);
     PrintRuleLine(target, right, 0);
@@ -175,6 +182,7 @@ void PrintHornSectionsResults(PrintTarget& target, const TY_Rudder& project, con
 {
     if (!selection.IsDim())
         return;
+    NewPageIfNeeded(target, kTitleBlockLines);
     target.EndLine();
     PrintTitle(target, QStringLiteral("HORN SECTIONS"), TabX(target, kRightColumn), 1);
     target.EndLine();

@@ -16,6 +16,9 @@ const QString kRuleCaption = QStringLiteral("Rule value");
 const QString kDiameterFormat = QStringLiteral("### ##0.00");
 const QString kBearingFormat = QStringLiteral("## ##0.000");
 
+// A bearing block from its subtitle to the liner row, kept on one page.
+constexpr int kBearingBlockLines = 17;
+
 // The rudder types with a single stock bearing.
 bool HasOneStockBearing(Long rudderType)
 {
@@ -216,7 +219,7 @@ bool PrintBearingBlock(PrintTarget& target, int bearing, const TY_RudderData& ru
 {
     target.EndLine();
     target.EndLine();
-    NewPageIfNeeded(target, 13);
+    NewPageIfNeeded(target, kBearingBlockLines);
     if (HasOneStockBearing(rudder.eRudderType)) {
         if (bearing == 2)
             return false;

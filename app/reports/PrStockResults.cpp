@@ -22,6 +22,12 @@ const QString kMomentFormat = QStringLiteral("## ### ##0.00");
 
 constexpr double kCaptionFontSize = 8.5;
 
+// The lines of the page's first block (titles and material rows) and of the
+// beam-model block with its subtitle, so that neither starts where it
+// cannot end before the footer.
+constexpr int kTitleBlockLines = 9;
+constexpr int kDirectCalculationBlockLines = 10;
+
 // The page's column array, as the blade geometry page builds the same.
 ZArray<Integer> StockColumns()
 {
@@ -35,9 +41,11 @@ bool IsDirectCalculation(const TY_ResRudder& results)
     return results.StatusFlags(kUseDirectCalculation) != 0;
 }
 
-// A bold caption over the blocks of one force set; the font size comes back.
+// A bold caption over the blocks of one force set, kept with the first of
+// them; the font size comes back.
 void PrintForceSetCaption(PrintTarget& target, const QString& caption)
 {
+    NewPageIfNeeded(target, 2 + kDirectCalculationBlockLines);
     const double size = target.FontSize();
     target.SetBold(true);
     target.SetFontSize(kCaptionFontSize);
@@ -129,6 +137,7 @@ void PrintDirectCalculationRows(PrintTarget& target, Long rudderType, const DCCa
 void PrintForceSetBlocks(PrintTarget& target, Long rudderType, const DCCaseResults& dc, const ForceSet& forces,
                          const TY_ResRudder& results)
 {
+    NewPageIfNeeded(target, kDirectCalculationBlockLines);
     PrintSubtitle(target, kLabel, QStringLiteral("Direct Calculation Results"));
     PrintDirectCalculationRows(target, rudderType, dc, forces, results);
     target.EndLine();
@@ -161,6 +170,7 @@ void PrintStockResults(PrintTarget& target, const TY_Rudder& project, const TY_R
     const Long rudderType = project.RudderData.eRudderType;
     const double right = TabX(target, kRight);
 
+    NewPageIfNeeded(target, kTitleBlockLines);
     target.EndLine();
     PrintTitle(target, QStringLiteral("ZODOZE STOCK DIAMETER"), right, 1);
     target.EndLine();

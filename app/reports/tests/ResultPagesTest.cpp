@@ -1,7 +1,11 @@
+#include "PdfTargetFixture.h"
 #include "ReportPdf.h"
 
 #include "core/tests/FakeUi.h"
 #include "reports/PrBladePlating.h"
+#include "reports/PrBladeSectionsResults.h"
+#include "reports/PrHornSectionsResults.h"
+#include "reports/PrStockResults.h"
 #include "reports/PrintItems.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +196,44 @@ TEST_F(ResultPages, NoPlatingResultsLeaveTheTitleAndALine)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(HasText(pages[0], "BLADE PLATING\n\n No computation was made for blade plating!")) << pages[0];
     EXPECT_FALSE(HasText(pages[0], "Blade material")) << pages[0];
+}
+
+// Where the last line of a block fell into the footer: the first word of
+// each page's run of words there.
+QStringList FirstWords(const QStringList& inFooter)
+{
+    QStringList first;
+    QString page;
+    for (const QString& word : inFooter) {
+        const QString at = word.section(u':', 0, 0);
+        if (at != page)
+            first << word;
+        page = at;
+    }
+    return first;
+}
+
+TEST_F(ResultPages, NoBlockRunsIntoTheFooterWhereverThePageStarts)
+{
+    for (const char* fixture : {"coaster_3bearing_ice.rud", "semispade_bulk_180m.rud", "spade_container_200m.rud"}) {
+        Compute(fixture);
+        const ZArray<Integer> blade = AllSections(project.RudderData.Blade.Sections.UBound());
+        const ZArray<Integer> horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+        EXPECT_EQ(FirstWords(WordsInTheFooter([this](PrintTarget& target) { PrintStockResults(target, project, results); })),
+                  QStringList()) << fixture;
+        EXPECT_EQ(FirstWords(WordsInTheFooter([this](PrintTarget& target) {
+                      PrintBladePlating(target, project, results.PlatingResult);
+                  })),
+                  QStringList()) << fixture;
+        EXPECT_EQ(FirstWords(WordsInTheFooter([&](PrintTarget& target) {
+                      PrintBladeSectionsResults(target, project, results, blade);
+                  })),
+                  QStringList()) << fixture;
+        EXPECT_EQ(FirstWords(WordsInTheFooter([&](PrintTarget& target) {
+                      PrintHornSectionsResults(target, project, results, horn);
+                  })),
+                  QStringList()) << fixture;
+    }
 }
 
 // Marks at and just beyond each limit of the stock page, on a computed
