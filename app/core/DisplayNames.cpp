@@ -1,6 +1,7 @@
 #include "DisplayNames.h"
 
 #include "CodeTables.h"
+#include "GeneralTools.h"
 #include "Globals.h"
 #include "Messages.h"
 
@@ -176,4 +177,14 @@ Long AdaptIceClass(Long iceClass, Long newType, Long oldType, Integer reset)
             return iceClass + 7;
     }
     return iceClass;
+}
+
+QString SectionShortLabel(int index, const QString& name)
+{
+    return QStringLiteral("S ") + QString::number(index) + QStringLiteral(" - ") + name.trimmed();
+}
+
+QString RecordText(const ZText& text)
+{
+    return CutAtNul(QString::fromStdU16String(TextOf(text)));
 }

@@ -34,6 +34,12 @@ QString CouplingTypeName(Long couplingType);
 QString StiffenerPositionName(Long orientation);
 QString SectionKindName(Long location);
 
+// A section as the section lists show it: "S ", the index, " - " and the
+// name without leading and trailing blanks ("S 2 - Rudder").
+QString SectionShortLabel(int index, const QString& name);
+// The text of a record's name field, cut at its first NUL.
+QString RecordText(const ZText& text);
+
 // The representative ship type of the type's group, used as the ship type
 // under the inland rule set.
 Long ShipTypeGroup(Long shipType);

@@ -2,22 +2,10 @@
 
 #include "NumberFormat.h"
 
-#include "core/GeneralTools.h"
-
 QString SectionLabel(int index, Single z, const QString& name, bool capital)
 {
     return SectionShortLabel(index, name) + QStringLiteral(" ( ") + (capital ? u'Z' : u'z') + QStringLiteral(" = ")
            + FormatNumber(z, QStringLiteral("##0.000")) + QStringLiteral("m )");
-}
-
-QString SectionShortLabel(int index, const QString& name)
-{
-    return QStringLiteral("S ") + FormatNumber(index, QStringLiteral("##0")) + QStringLiteral(" - ") + name.trimmed();
-}
-
-QString RecordText(const ZText& text)
-{
-    return CutAtNul(QString::fromStdU16String(TextOf(text)));
 }
 
 QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int count)

@@ -4,6 +4,7 @@
 
 #include "RecordTypes.h"
 #include "TY_Rudder.h"
+#include "core/DisplayNames.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,7 @@
 // "S 2 - Rudder ( Z = 7.600m )": the index, the trimmed name and the level
 // (m, three decimals), with "Z" or, capital false, "z".
 QString SectionLabel(int index, Single z, const QString& name, bool capital = true);
-// "S 2 - Rudder".
-QString SectionShortLabel(int index, const QString& name);
-
-// The text of a record's name field, cut at its first NUL.
-QString RecordText(const ZText& text);
+// SectionShortLabel and RecordText are the project core's (DisplayNames.h).
 
 enum class SectionKind { Blade = 1, HornHorizontal = 2 };
 

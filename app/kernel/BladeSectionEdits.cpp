@@ -1,0 +1,282 @@
+#include "BladeSectionEdits.h"
+
+#include "SectionLinks.h"
+
+#include "core/CodeTables.h"
+#include "core/DisplayNames.h"
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/UiServices.h"
+#include "core/ValueBounds.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kSectionLabel = QStringLiteral("Section data changes");
+const QString kNodeLabel = QStringLiteral("Node section data changes");
+const QString kWebLabel = QStringLiteral("Web section data changes");
+const QString kUnnamed = QStringLiteral("To be entered");
+
+// A node beyond these coordinates (m) is a typing slip: no rudder section
+// reaches that far from the stock axis.
+constexpr ValueRange kNodeX{-1000, 1000, "m"};
+constexpr ValueRange kNodeY{-500, 500, "m"};
+
+TY_Blade& ProjectBlade()
+{
+    return Project.RudderData.Blade;
+}
+
+void SetName(TY_BladeSection& section, const QString& name)
+{
+    SetText(section.Name, name.toStdU16String());
+}
+
+bool InRange(Single value, const ValueRange& range)
+{
+    return std::isfinite(value) && range.Contains(value);
+}
+
+// "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
+QString NodePlace(Integer node, Integer section)
+{
+    return QStringLiteral("Node n° %1 of Blade Section n° %2").arg(node).arg(section);
+}
+
+QString WebPlace(Integer web, Integer section)
+{
+    return QStringLiteral("Web n° %1 of Blade Section n° %2").arg(web).arg(section);
+}
+
+}  // namespace
+
+// ---- The section list
+
+Integer CurrentBladeSectionNumber(const TY_Blade& blade)
+{
+    const Integer count = Integer(blade.Sections.UBound());
+    if (count == 0)
+        return 0;
+    return blade.CurSection >= 1 && blade.CurSection <= count ? blade.CurSection : Integer(1);
+}
+
+TY_BladeSection* CurrentBladeSection(TY_Blade& blade)
+{
+    const Integer i = CurrentBladeSectionNumber(blade);
+    return i > 0 ? &blade.Sections(i) : nullptr;
+}
+
+const TY_BladeSection* CurrentBladeSection(const TY_Blade& blade)
+{
+    const Integer i = CurrentBladeSectionNumber(blade);
+    return i > 0 ? &blade.Sections(i) : nullptr;
+}
+
+void MakeBladeSectionCurrent(Integer i)
+{
+    TY_Blade& blade = ProjectBlade();
+    if (blade.Sections.InBounds(i))
+        blade.CurSection = i;
+}
+
+void AddBladeSection()
+{
+    DataChanged(kSectionLabel);
+    TY_Blade& blade = ProjectBlade();
+    const Integer added = Integer(blade.Sections.UBound() + 1);
+    blade.Sections.ReDimPreserve(added);
+    TY_BladeSection& section = blade.Sections(added);
+    SetName(section, kUnnamed);
+    section.Loc = kOtherSection;
+    blade.CurSection = added;
+}
+
+bool CopyBladeSection()
+{
+    TY_Blade& blade = ProjectBlade();
+    const Integer source = CurrentBladeSectionNumber(blade);
+    if (source == 0)
+        return false;
+    DataChanged(kSectionLabel);
+    const TY_BladeSection original = blade.Sections(source);
+    TY_BladeSection copy;
+    SetName(copy, QStringLiteral("Copy of '") + RecordText(original.Name) + QStringLiteral("'"));
+    copy.Loc = original.Loc;
+    copy.z = original.z;
+    copy.Nodes = original.Nodes;
+    copy.Thick = original.Thick;
+    copy.Sym = original.Sym;
+    copy.WebPos = original.WebPos;
+    copy.WebThick = original.WebThick;
+    copy.WebHole = original.WebHole;
+    const Integer added = Integer(blade.Sections.UBound() + 1);
+    blade.Sections.ReDimPreserve(added);
+    blade.Sections(added) = std::move(copy);
+    blade.CurSection = added;
+    return true;
+}
+
+bool DeleteBladeSection()
+{
+    TY_Blade& blade = ProjectBlade();
+    const Integer deleted = CurrentBladeSectionNumber(blade);
+    if (deleted == 0)
+        return false;
+    DataChanged(kSectionLabel);
+    const Integer count = Integer(blade.Sections.UBound());
+    for (Integer i = deleted; i < count; ++i)
+        blade.Sections(i) = std::move(blade.Sections(i + 1));
+    if (count == 1)
+        blade.Sections.Erase();
+    else
+        blade.Sections.ReDimPreserve(count - 1);
+    blade.CurSection = count == 1 ? Integer(0) : deleted > 1 ? Integer(deleted - 1) : Integer(1);
+    TY_RudderData& rudder = Project.RudderData;
+    if (rudder.HasDCModel)
+        RenumberDCBladeSections(deleted, rudder.DC);
+    return true;
+}
+
+// ---- The section's name, location and level
+
+bool OffersRecessLocation(const TY_Rudder& project)
+{
+    const Long ruleSet = project.ShipData.RuleSet;
+    const Long type = project.RudderData.eRudderType;
+    return (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts)
+           && (type == 2 || codes::RudderTypeHasHorn(type));
+}
+
+BladeSectionValues BladeSectionValuesOf(const TY_BladeSection& section)
+{
+    return {RecordText(section.Name), section.Loc, section.z};
+}
+
+QString BladeSectionValuesProblem(const BladeSectionValues& values)
+{
+    // The data file refuses a level outside this range: a project holding
+    // one could be saved but not opened again.
+    if (!InRange(values.z, bounds::kLevel))
+        return QStringLiteral("The level Z of a section must be a number within %1.").arg(bounds::kLevel.Text());
+    if (values.Loc < 0 || values.Loc > kInWayOfRecess)
+        return QStringLiteral("The section location %1 does not exist.").arg(values.Loc);
+    return QString();
+}
+
+bool StoreBladeSectionValues(const BladeSectionValues& values)
+{
+    const QString problem = BladeSectionValuesProblem(values);
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (!section)
+        return false;
+    DataChanged(kSectionLabel);
+    SetName(*section, values.Name.isEmpty() ? kUnnamed : values.Name);
+    section->Loc = values.Loc == 0 ? Long(kOtherSection) : values.Loc;
+    section->z = values.z;
+    return true;
+}
+
+// ---- The node and web tables
+
+SectionNodeValues SectionNodeValuesOf(const TY_BladeSection& section, Integer k)
+{
+    SectionNodeValues values;
+    if (!section.Nodes.InBounds(k))
+        return values;
+    values.X = section.Nodes(k).u;
+    values.Y = section.Nodes(k).v;
+    values.Thick = section.Thick.ValueOr(k - 1, 0);
+    values.Sym = section.Sym.ValueOr(k - 1, kFalse);
+    return values;
+}
+
+QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Integer section)
+{
+    if (!InRange(values.X, kNodeX) || !InRange(values.Y, kNodeY))
+        return QStringLiteral("Some mistyping has been made for ") + NodePlace(node, section);
+    if (node > 1 && !InRange(values.Thick, bounds::kMillimetres))
+        return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
+            .arg(NodePlace(node, section), bounds::kMillimetres.Text());
+    return QString();
+}
+
+bool StoreSectionNodeValues(const SectionNodeValues& values)
+{
+    TY_Blade& blade = ProjectBlade();
+    TY_BladeSection* section = CurrentBladeSection(blade);
+    if (!section || !section->Nodes.InBounds(section->CurNode))
+        return false;
+    const Integer node = section->CurNode;
+    const QString problem = SectionNodeProblem(values, node, CurrentBladeSectionNumber(blade));
+    if (!problem.isEmpty()) {
+        Ui().PostErrorLine(problem);
+        return false;
+    }
+    DataChanged(kNodeLabel);
+    section->Nodes(node) = {values.X, values.Y};
+    if (section->Thick.InBounds(node - 1))
+        section->Thick(node - 1) = values.Thick;
+    if (section->Sym.InBounds(node - 1))
+        section->Sym(node - 1) = ToBoolean(values.Sym != kFalse);
+    return true;
+}
+
+SectionWebValues SectionWebValuesOf(const TY_BladeSection& section, Integer k)
+{
+    return {section.WebPos.ValueOr(k, 0), section.WebThick.ValueOr(k, 0), section.WebHole.ValueOr(k, 0)};
+}
+
+QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer section)
+{
+    if (!InRange(values.X, bounds::kLevel))
+        return QStringLiteral("The position X of %1 must lie within %2")
+            .arg(WebPlace(web, section), bounds::kLevel.Text());
+    if (!InRange(values.Thick, bounds::kMillimetres))
+        return QStringLiteral("The thickness of %1 must lie within %2")
+            .arg(WebPlace(web, section), bounds::kMillimetres.Text());
+    if (!InRange(values.Hole, bounds::kMetres))
+        return QStringLiteral("The hole breadth of %1 must lie within %2")
+            .arg(WebPlace(web, section), bounds::kMetres.Text());
+    return QString();
+}
+
+bool StoreSectionWebValues(const SectionWebValues& values)
+{
+    TY_Blade& blade = ProjectBlade();
+    TY_BladeSection* section = CurrentBladeSection(blade);
+    if (!section || !section->WebPos.InBounds(section->CurWeb))
+        return false;
+    const Integer web = section->CurWeb;
+    const QString problem = SectionWebProblem(values, web, CurrentBladeSectionNumber(blade));
+    if (!problem.isEmpty()) {
+        Ui().PostErrorLine(problem);
+        return false;
+    }
+    DataChanged(kWebLabel);
+    section->WebPos(web) = values.X;
+    if (section->WebThick.InBounds(web))
+        section->WebThick(web) = values.Thick;
+    if (section->WebHole.InBounds(web))
+        section->WebHole(web) = values.Hole;
+    return true;
+}
+
+void MakeSectionNodeCurrent(Integer k)
+{
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (section && (k == 0 || section->Nodes.InBounds(k)))
+        section->CurNode = k;
+}
+
+void MakeSectionWebCurrent(Integer k)
+{
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (section && (k == 0 || section->WebPos.InBounds(k)))
+        section->CurWeb = k;
+}
