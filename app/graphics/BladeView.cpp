@@ -2,6 +2,7 @@
 
 #include "graphics/DrawingFit.h"
 #include "graphics/TraceOptions.h"
+#include "graphics/ViewPainting.h"
 #include "graphics/ViewPicture.h"
 
 #include "core/CodeTables.h"
@@ -9,12 +10,11 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/InputObjects.h"
-#include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/PolygonTools.h"
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -31,12 +31,6 @@ constexpr Integer kSmallCouplingLabelSize = 100;
 Single PickTolerance(Long object)
 {
     return object == kBladeGeometryObject ? 0.1f : 0.001f;
-}
-
-// An empty text when the library drew, else what failed.
-QString Traced(Long result, const char* call)
-{
-    return result != 0 ? QString() : QString::fromLatin1(call) + QStringLiteral(" drew nothing");
 }
 
 bool ExtentTooLarge(const TY_ShipData& ship)
@@ -135,13 +129,6 @@ QString DrawCurrentView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& 
     }
 }
 
-// "#0.00"; a value that rounds to zero is written without a sign.
-QString Coordinate(Single value)
-{
-    const double rounded = std::round(double(value) * 100) / 100 + 0.0;
-    return QString::number(rounded, 'f', 2);
-}
-
 // The template naming a kind found under the pointer; an empty text for
 // nothing (the name is cleared), no value when the name stays as it is.
 std::optional<QString> ItemTemplate(Long object, ObjectKind kind, Integer page)
@@ -215,35 +202,16 @@ void MakeCurrent(TY_RudderData& rudder, ObjectKind kind, Integer index)
     }
 }
 
-void ReportPointerError(const char* prefix, const char* handler, const std::exception& error)
-{
-    if (DebugMode)
-        PostError(QString::fromUtf8(prefix), {QString::fromUtf8(error.what()), QString::fromLatin1(handler)});
-}
-
 }  // namespace
 
 void PaintBladeView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
 {
-    if (IsFillingControls)
-        return;
-    picture.BeginDrawing();
-    QString failure;
-    try {
-        failure = DrawCurrentView(picture, project, options, page);
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (!failure.isEmpty()) {
-        picture.Clear();
-        PostError(QStringLiteral("Error:"), {failure, QStringLiteral("- Drawing")});
-    }
-    picture.EndDrawing();
+    PaintView(picture, [&] { return DrawCurrentView(picture, project, options, page); });
 }
 
 void BladeViewPointerMoved(const TY_RudderData& rudder, Single x, Single y, Integer page)
 {
-    Ui().ShowPointerPosition(Coordinate(x) + QStringLiteral(", ") + Coordinate(y));
+    ShowPointerPosition(x, y);
     try {
         const Long object = TraceInfo.CurrentObject;
         Integer index = 0;

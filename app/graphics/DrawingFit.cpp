@@ -127,6 +127,14 @@ bool FitHornSectionToPicture(ViewPicture& picture, Single x, Single width, Singl
     return ApplyEqualAspect(picture, window, width / w, height / h, width, height);
 }
 
+bool FitWindowToPicture(ViewPicture& picture, Single left, Single top, Single right, Single bottom,
+                        Single viewWidth, Single viewHeight)
+{
+    const Single pw = Single(picture.Size().width());
+    const Single ph = Single(picture.Size().height());
+    return ApplyEqualAspect(picture, {left, top, right, bottom}, pw / viewWidth, ph / viewHeight, pw, ph);
+}
+
 void SyncScaleWindow(ViewPicture& picture)
 {
     picture.Clear();

@@ -42,6 +42,13 @@ bool FitSectionToPicture(ViewPicture& picture, Single extent, Single width, Sing
 bool FitHornSectionToPicture(ViewPicture& picture, Single x, Single width, Single height, Single maxU,
                              Single minU, Single maxV, const TY_TraceInfo& options);
 
+// The world window (left, top)-(right, bottom), whose size counts as
+// viewWidth by viewHeight metres, widened by the equal-aspect rule to the
+// picture's proportions and applied. Nothing is applied, and the result is
+// false, when a scale on the picture would be near zero.
+bool FitWindowToPicture(ViewPicture& picture, Single left, Single top, Single right, Single bottom,
+                        Single viewWidth, Single viewHeight);
+
 // Clears the picture and maps its painter onto the picture's present user
 // coordinate system: the first step of every drawing.
 void SyncScaleWindow(ViewPicture& picture);

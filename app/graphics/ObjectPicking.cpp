@@ -9,6 +9,7 @@
 #include "kernel/PlaneGeometry.h"
 #include "kernel/PolygonTools.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -261,4 +262,26 @@ void ShowObjectText(const QVariant& what, const QVariantList& args)
     }
     const QString text = IsNumberValue(what) ? RudderText(Long(what.toLongLong())) : what.toString();
     Ui().ShowObjectName(ExpandMessage(text, args));
+}
+
+namespace {
+
+// "#0.00"; a value that rounds to zero is written without a sign.
+QString Coordinate(Single value)
+{
+    const double rounded = std::round(double(value) * 100) / 100 + 0.0;
+    return QString::number(rounded, 'f', 2);
+}
+
+}  // namespace
+
+void ShowPointerPosition(Single x, Single y)
+{
+    Ui().ShowPointerPosition(Coordinate(x) + QStringLiteral(", ") + Coordinate(y));
+}
+
+void ReportPointerError(const char* prefix, const char* handler, const std::exception& error)
+{
+    if (DebugMode)
+        PostError(QString::fromUtf8(prefix), {QString::fromUtf8(error.what()), QString::fromLatin1(handler)});
 }

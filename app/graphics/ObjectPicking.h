@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <exception>
+
 // What lies under the point.
 enum ObjectKind : Long {
     kNothing = 0,
@@ -95,3 +97,12 @@ ObjectKind FindBolt(const TY_Bolts& bolts, Single x, Single y, Single tolerance,
 // ("Node ¤ ") or a string id; each "¤" takes the next argument. The number
 // 0 clears the name.
 void ShowObjectText(const QVariant& what, const QVariantList& args = {});
+
+// The pointer's coordinates over a drawing (m) in the status panel, as
+// "#0.00, #0.00".
+void ShowPointerPosition(Single x, Single y);
+
+// A failure inside a pointer handler, which goes on with the next step: in
+// debug mode one line in the error list with the prefix ("Error: " for a
+// click, "Error :" for a move), the error and the handler's name.
+void ReportPointerError(const char* prefix, const char* handler, const std::exception& error);

@@ -2,6 +2,7 @@
 
 #include "BladeDrawingWindow.h"
 #include "FixedPictureWindow.h"
+#include "SectionDrawingWindow.h"
 
 #include "forms/InputForm.h"
 
@@ -17,7 +18,7 @@ InputFormArea::InputFormArea(QWidget* parent) : QWidget(parent)
 
     // Drawing windows first: the layout puts them left of the forms.
     SetGraphWindow(kGraphBlade, new FM_Graph_Type1);
-    SetGraphWindow(kGraphSection, new GraphWindow);
+    SetGraphWindow(kGraphSection, new FM_Graph_Type2);
     SetGraphWindow(kGraphFixedPicture, new FM_Graph_FixedPicture);
 
     placeholder_ = new QLabel(this);

@@ -18,69 +18,17 @@
 
 namespace {
 
-// A form that records what the drawing asks of it.
-class RecordingForm : public PickingForm {
-public:
-    Integer PickPage() const override { return page; }
-    void ShowPickedItem(ObjectKind kind, Integer index) override
-    {
-        shown.push_back({kind, index});
-        fillingWhileShown = IsFillingControls;
-    }
-
-    Integer page = 0;
-    std::vector<PickedItem> shown;
-    Boolean fillingWhileShown = kFalse;
-};
-
-class BladeViewTest : public testing::Test {
+class BladeViewTest : public ViewTest {
 protected:
-    static void SetUpTestSuite() { EnsureGuiApplication(); }
-
-    void SetUp() override
-    {
-        saved_ = TraceInfo;
-        // The screen's options as the program starts with them.
-        TraceInfo = TY_TraceInfo();
-        TraceInfo.Style.DrawingScale = 200;
-        InitDrawingColors(TraceInfo, kTrue);
-        InitDrawingStyle(TraceInfo.Style);
-    }
-
-    void TearDown() override
-    {
-        TraceInfo = saved_;
-        IsFillingControls = kFalse;
-        DebugMode = kFalse;
-    }
-
-    void Open(const char* fixture)
-    {
-        ASSERT_GT(OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + fixture, project), 0);
-    }
-
     void Paint(Long object, Integer page = 0)
     {
         TraceInfo.CurrentObject = object;
         PaintBladeView(picture, project, TraceInfo, page);
     }
 
-    // The centre of the pixel where a point of the drawing lies, read back
-    // as the pointer would read it.
-    QPointF Pointer(Single x, Single y) const
-    {
-        const UserScale s = picture.Scale();
-        const double px = std::floor((x - s.ScaleLeft) / s.ScaleWidth * picture.Size().width()) + 0.5;
-        const double py = std::floor((y - s.ScaleTop) / s.ScaleHeight * picture.Size().height()) + 0.5;
-        return picture.ToUser({px, py});
-    }
+    QPointF Pointer(Single x, Single y) const { return PointerAt(picture, x, y); }
 
-    FakeUi ui;
-    TY_Rudder project;
     ViewPicture picture{QStringLiteral("PIC_Rudder"), QSize(500, 700)};
-
-private:
-    TY_TraceInfo saved_;
 };
 
 TEST_F(BladeViewTest, TheStockViewDrawsTheWholeBladeInMetres)

@@ -1,0 +1,454 @@
+#include "graphics/SectionView.h"
+
+#include "graphics/DrawingFit.h"
+#include "graphics/TraceOptions.h"
+#include "graphics/ViewPainting.h"
+#include "graphics/ViewPicture.h"
+
+#include "core/DisplayNames.h"
+#include "core/Dll_Rudder.h"
+#include "core/Globals.h"
+#include "core/InputObjects.h"
+#include "core/Messages.h"
+#include "core/UiServices.h"
+#include "kernel/BladeSectionEdits.h"
+#include "kernel/HornSections.h"
+#include "kernel/PolygonTools.h"
+#include "kernel/SectionProperties.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A drawing extent beyond this (m) is not drawn.
+constexpr Single kLargestExtent = 500;
+// Levels and items are picked within 0.1 m.
+constexpr Single kPickTolerance = 0.1f;
+// The small picture's options: the screen's unit, scale and labels, axes
+// but neither the stock axis nor graduations.
+constexpr Single kScreenUnit = 0.1f;
+constexpr Integer kScreenScale = 200;
+constexpr Integer kScreenLabelSize = 40;
+
+struct Extremes {
+    Single maxU = 0;
+    Single minU = 0;
+    Single maxV = 0;
+};
+
+Extremes ExtremesOf(const ZArray<TY_PointUV>& nodes)
+{
+    if (!nodes.IsDim())
+        return {};
+    return {PolygonExtremePoint(nodes, kHighestU).u, PolygonExtremePoint(nodes, kLowestU).u,
+            PolygonExtremePoint(nodes, kHighestV).v};
+}
+
+void WarnNoOutline(Single breadthOrHeight)
+{
+    PostError(0);
+    PostError(QStringLiteral("Warning:"), {breadthOrHeight == 0
+                                               ? QStringLiteral("no input for blade geometry and for rudder breadth!")
+                                               : QStringLiteral("no input for blade geometry!")});
+}
+
+// The horizontal horn section the current entry of the horn's section list
+// names; null for a vertical one or none. A current entry of 0 becomes 1.
+TY_HornSectionH* CurrentHornSectionH(TY_HornData& horn)
+{
+    if (!horn.SectionIndex.IsDim())
+        return nullptr;
+    if (horn.CurHornSection == 0)
+        horn.CurHornSection = 1;
+    if (!horn.SectionIndex.InBounds(horn.CurHornSection))
+        return nullptr;
+    const TY_HornSectionRef& entry = horn.SectionIndex(horn.CurHornSection);
+    if (!entry.IsHorizontal || !horn.HornSectH.InBounds(entry.Section))
+        return nullptr;
+    return &horn.HornSectH(entry.Section);
+}
+
+// The current blade section, CurSection made a section's number first.
+TY_BladeSection* CurrentSection(TY_Blade& blade)
+{
+    if (!blade.Sections.IsDim())
+        return nullptr;
+    blade.CurSection = CurrentBladeSectionNumber(blade);
+    return &blade.Sections(blade.CurSection);
+}
+
+bool ExtentTooLarge(const TY_ShipData& ship)
+{
+    return ship.GrBreadth > kLargestExtent || ship.GrHeight > kLargestExtent;
+}
+
+QString DrawBladeSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    TY_RudderData& rudder = project.RudderData;
+    options.ShowBladeLevels = kTrue;
+    options.ShowHornLevels = kFalse;
+    options.ShowStockLabel = kTrue;
+    const Single extent =
+        SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
+    if (TY_BladeSection* section = CurrentSection(rudder.Blade))
+        PrepareSectionView(section, nullptr, options, kBladeSectionView);
+    return DrawSectionView(picture, rudder, extent, options);
+}
+
+// The library draws a horn section about the stock axis: the project's
+// abscissa is shifted by the section's origin for the drawing only.
+class ShiftedStockAxis {
+public:
+    ShiftedStockAxis(Single& x, Single shift) : x_(x), kept_(x) { x_ -= shift; }
+    ~ShiftedStockAxis() { x_ = kept_; }
+    ShiftedStockAxis(const ShiftedStockAxis&) = delete;
+    ShiftedStockAxis& operator=(const ShiftedStockAxis&) = delete;
+
+private:
+    Single& x_;
+    const Single kept_;
+};
+
+QString DrawHornSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    TY_RudderData& rudder = project.RudderData;
+    options.ShowHornLevels = kTrue;
+    options.ShowBladeLevels = kFalse;
+    options.ShowStockLabel = kTrue;
+    const Single extent =
+        SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kHornSectionView);
+    if (!rudder.Horn.HornSectH.IsDim())
+        return {};
+    TY_HornSectionH* section = CurrentHornSectionH(rudder.Horn);
+    if (!section)
+        return {};
+    PrepareSectionView(nullptr, section, options, kHornSectionView);
+    const ShiftedStockAxis shifted(rudder.X, section->XOrigin);
+    return DrawSectionView(picture, rudder, extent, options);
+}
+
+QString DrawBladeSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    const TY_ShipData& ship = project.ShipData;
+    TY_RudderData& rudder = project.RudderData;
+    Single width = 0;
+    Single height = 0;
+    FitDrawingToPicture(picture, options, project, ship.GrBreadth, ship.GrHeight, width, height);
+    const Boolean levels = ToBoolean(rudder.Blade.Sections.IsDim());
+    options.ShowBladeLevels = levels;
+    options.ShowBladeLevelLabels = levels;
+    if (PointCount(rudder.Blade.Contour.Nodes) < 2)
+        return {};
+    return Traced(dll::TraceBlade(picture.Painter(), &rudder, width, height, &options), "TraceBlade");
+}
+
+// The horn sketch's flags are cleared after the drawing, whatever happens:
+// the next view of the rudder must not show them.
+class HornSketchFlags {
+public:
+    explicit HornSketchFlags(TY_TraceInfo& options) : options_(options) {}
+    ~HornSketchFlags()
+    {
+        options_.ShowHornLevels = kFalse;
+        options_.ShowHornLevelLabels = kFalse;
+        options_.ShowHornDimensions = kFalse;
+    }
+    HornSketchFlags(const HornSketchFlags&) = delete;
+    HornSketchFlags& operator=(const HornSketchFlags&) = delete;
+
+private:
+    TY_TraceInfo& options_;
+};
+
+bool HasUpperHornBearingAtTheStock(Long rudderType)
+{
+    return rudderType == 8 || rudderType == 9 || rudderType == 10;
+}
+
+QString DrawHornSketch(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    TY_RudderData& rudder = project.RudderData;
+    TY_HornData& horn = rudder.Horn;
+    const HornSketchFlags clearedAfterwards(options);
+    options.ShowOutline = kFalse;
+    options.ShowStockAxis = kFalse;
+    options.ShowAxes = kFalse;
+    options.ShowStockLabel = kFalse;
+    options.ShowHornDimensions = ToBoolean(horn.d > 0.001f);
+    const Single extent =
+        MiniViewExtent(horn.d, rudder.Blade.Contour.Nodes, project.ShipData.GrHeight);
+    Single width = 0;
+    Single height = 0;
+    ScalePictureMini(picture, extent, options, true, width, height);
+    const Boolean levels = ToBoolean(horn.HornSectH.IsDim());
+    options.ShowHornLevels = levels;
+    options.ShowHornLevelLabels = levels;
+    if (HasUpperHornBearingAtTheStock(rudder.eRudderType))
+        horn.ZMidHornUp = rudder.ZMid(1);
+    return Traced(dll::TraceBlade(picture.Painter(), &rudder, width, height, &options), "TraceBlade");
+}
+
+void StartMiniDrawing(TY_TraceInfo& options)
+{
+    KeepColourTable(options);
+    InitTraceInfo(options, kScreenUnit, kScreenScale, kScreenLabelSize, kTrue, kFalse, kFalse, kFalse);
+}
+
+// Whether a kind found on a picture is one the current object picks there.
+bool IsPickable(Long object, SectionPicture picture, ObjectKind kind)
+{
+    if (picture == SectionPicture::Mini)
+        return (object == kBladeSectionObject || object == kHornSectionObject) && kind == kSectionLevel;
+    if (object == kBladeSectionObject)
+        return kind == kSectionNode || kind == kSectionWeb;
+    if (object == kHornSectionObject)
+        return kind == kHornSectionNode || kind == kHornSectionWeb;
+    return false;
+}
+
+// The enlarged horn section is the first one of the list while none is
+// current.
+void MakeFirstHornSectionCurrent(TY_HornData& horn, Long object, SectionPicture picture)
+{
+    if (picture == SectionPicture::Maxi && object == kHornSectionObject && horn.SectionIndex.IsDim()
+        && horn.CurHornSection == 0)
+        horn.CurHornSection = 1;
+}
+
+Integer PickModeOf(SectionPicture picture)
+{
+    return picture == SectionPicture::Maxi ? kPickEnlargedSection : kPickMiniature;
+}
+
+// Makes the picked item current; returns the index the form is handed.
+Integer MakeCurrent(TY_RudderData& rudder, Long object, ObjectKind kind, Integer index)
+{
+    TY_Blade& blade = rudder.Blade;
+    TY_HornData& horn = rudder.Horn;
+    switch (kind) {
+    case kSectionLevel:
+        if (object == kBladeSectionObject) {
+            blade.CurSection = index;
+            return index;
+        }
+        horn.CurHornSection = HornListPosition(horn, index);
+        return horn.CurHornSection;
+    case kSectionNode:
+        CurrentSection(blade)->CurNode = index;
+        return index;
+    case kSectionWeb:
+        CurrentSection(blade)->CurWeb = index;
+        return index;
+    case kHornSectionNode:
+        CurrentHornSectionH(horn)->CurNode = index;
+        return index;
+    case kHornSectionWeb:
+        CurrentHornSectionH(horn)->CurWeb = index;
+        return index;
+    default:
+        return 0;
+    }
+}
+
+// The name of the section whose level lies under the pointer: blade
+// section index, or horizontal horn section index.
+QString LevelName(const TY_RudderData& rudder, Long object, Integer index)
+{
+    if (object == kBladeSectionObject)
+        return RecordText(rudder.Blade.Sections(index).Name).trimmed();
+    return RecordText(rudder.Horn.HornSectH(index).Name).trimmed();
+}
+
+}  // namespace
+
+// ---- Section-view routines
+
+Single SectionViewExtent(const ZArray<TY_PointUV>& contour, Single breadth, Integer kind)
+{
+    if (PointCount(contour) < 3) {
+        WarnNoOutline(breadth);
+        return breadth == 0 ? 3 : breadth;
+    }
+    const Single w = PolygonExtremePoint(contour, kHighestU).u - PolygonExtremePoint(contour, kLowestU).u;
+    if (kind == kHornSectionView)
+        return w >= 1 ? w : 3;
+    return w < 1.3f ? 3 : 1.02f * w;
+}
+
+Single MiniViewExtent(Single d, const ZArray<TY_PointUV>& contour, Single drawingHeight)
+{
+    if (PointCount(contour) < 3)
+        WarnNoOutline(drawingHeight);
+    return d != 0 ? 1.2f * d : 2;
+}
+
+void PrepareSectionView(TY_BladeSection* bladeSection, TY_HornSectionH* hornSection, TY_TraceInfo& options,
+                        Integer kind)
+{
+    if (kind == kBladeSectionView && bladeSection) {
+        ProfileThicknessAtWebs(*bladeSection);
+        if (bladeSection->Nodes.IsDim()) {
+            options.ShowSectionNodes = kTrue;
+            options.ShowSectionNodeNumbers = kTrue;
+            if (bladeSection->WebPos.IsDim()) {
+                options.ShowSectionWebs = kTrue;
+                options.ShowSectionWebNumbers = kTrue;
+            }
+        }
+    } else if (kind == kHornSectionView && hornSection) {
+        HornWebCrossings(*hornSection);
+        options.HornCrossingsReady = kTrue;
+        if (hornSection->Nodes.IsDim()) {
+            options.ShowHornNodes = kTrue;
+            options.ShowHornNodeNumbers = kTrue;
+            if (hornSection->WebPos.IsDim()) {
+                options.ShowHornWebs = kTrue;
+                options.ShowHornWebNumbers = kTrue;
+            }
+        }
+    }
+}
+
+void ScalePictureMaxi(ViewPicture& picture, TY_RudderData& rudder, const TY_TraceInfo& options)
+{
+    Extremes extremes;
+    if (options.ShowBladeLevels)
+        if (const TY_BladeSection* section = CurrentSection(rudder.Blade))
+            extremes = ExtremesOf(section->Nodes);
+    if (options.ShowHornNodes)
+        if (const TY_HornSectionH* section = CurrentHornSectionH(rudder.Horn))
+            extremes = ExtremesOf(section->Nodes);
+    const QSize size = picture.Size();
+    FitHornSectionToPicture(picture, rudder.X, Single(size.width()), Single(size.height()), extremes.maxU,
+                            extremes.minU, extremes.maxV, options);
+}
+
+QString DrawSectionView(ViewPicture& picture, TY_RudderData& rudder, Single extent, TY_TraceInfo& options)
+{
+    ScalePictureMaxi(picture, rudder, options);
+    return Traced(dll::TraceBladeSect(picture.Painter(), &rudder, extent, 0, &options), "TraceBladeSect");
+}
+
+ViewWindow MiniSketchWindow(Single extent, Single unit, bool roomBelow)
+{
+    ViewWindow window;
+    window.top = (1 + unit) * extent;
+    window.bottom = (roomBelow ? -3 : -2) * unit * extent;
+    window.left = -(1 + unit) * extent / 2;
+    window.right = -window.left;
+    return window;
+}
+
+bool ScalePictureMini(ViewPicture& picture, Single extent, const TY_TraceInfo& options, bool roomBelow,
+                      Single& viewWidth, Single& viewHeight)
+{
+    const ViewWindow w = MiniSketchWindow(extent, options.Style.DrawingUnit, roomBelow);
+    const Single width = std::fabs(w.right - w.left);
+    const Single height = std::fabs(w.top - w.bottom);
+    viewWidth = std::max(width, 1.0f);
+    viewHeight = std::max(height, 1.0f);
+    // The widening takes the sketch's own size: counted at 1 m, a smaller
+    // sketch would be drawn off its centre with unequal scales.
+    if (width == 0 || height == 0)
+        return false;
+    return FitWindowToPicture(picture, w.left, w.top, w.right, w.bottom, width, height);
+}
+
+// ---- The section window's pictures
+
+void PaintSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    PaintView(picture, [&]() -> QString {
+        StartScreenDrawing(options);
+        SyncScaleWindow(picture);
+        switch (options.CurrentObject) {
+        case kBladeSectionObject:
+            return DrawBladeSectionMaxi(picture, project, options);
+        case kHornSectionObject:
+            return DrawHornSectionMaxi(picture, project, options);
+        default:
+            return {};
+        }
+    });
+}
+
+void PaintSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+{
+    PaintView(picture, [&]() -> QString {
+        StartMiniDrawing(options);
+        SyncScaleWindow(picture);
+        if (ExtentTooLarge(project.ShipData))
+            return {};
+        switch (options.CurrentObject) {
+        case kBladeSectionObject: {
+            QString failure = DrawBladeSectionMini(picture, project, options);
+            options.ShowBladeLevels = kFalse;
+            options.ShowBladeLevelLabels = kFalse;
+            return failure;
+        }
+        case kHornSectionObject:
+            return DrawHornSketch(picture, project, options);
+        default:
+            return {};
+        }
+    });
+}
+
+void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Single x, Single y, Integer page)
+{
+    ShowPointerPosition(x, y);
+    try {
+        const Long object = TraceInfo.CurrentObject;
+        MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
+        Integer index = 0;
+        const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
+        if (!IsPickable(object, picture, kind) || index == 0)
+            ShowObjectText(0);
+        else if (kind == kSectionLevel)
+            ShowObjectText(QStringLiteral("¤"), {LevelName(rudder, object, index)});
+        else if (kind == kSectionNode || kind == kHornSectionNode)
+            ShowObjectText(QStringLiteral("Node ¤ "), {int(index)});
+        else
+            ShowObjectText(QStringLiteral("Web ¤ "), {int(index)});
+    } catch (const std::exception& error) {
+        ReportPointerError("Error :", " - MouseMove", error);
+    }
+}
+
+PickedItem SectionViewClicked(TY_RudderData& rudder, SectionPicture picture, Single x, Single y,
+                              PickingForm* form)
+{
+    const Long object = TraceInfo.CurrentObject;
+    if (object == kNoObject)
+        return {};
+    PickedItem picked;
+    try {
+        const Integer page = form ? form->PickPage() : 0;
+        MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
+        Integer index = 0;
+        const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
+        if (!IsPickable(object, picture, kind) || index == 0)
+            return {};
+        const Integer shown = MakeCurrent(rudder, object, kind, index);
+        if (shown == 0)
+            return {};
+        picked = {kind, shown};
+        if (form)
+            form->ShowPickedItem(kind, shown);
+        Ui().RefreshCurrentGraphic();
+    } catch (const std::exception& error) {
+        ReportPointerError("Error: ", " - MouseDown", error);
+    }
+    return picked;
+}
+
+Integer HornListPosition(const TY_HornData& horn, Integer h)
+{
+    for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
+        const TY_HornSectionRef& entry = horn.SectionIndex(p);
+        if (entry.IsHorizontal && entry.Section == h)
+            return Integer(p);
+    }
+    return 0;
+}

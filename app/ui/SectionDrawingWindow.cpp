@@ -1,0 +1,77 @@
+#include "SectionDrawingWindow.h"
+
+#include "PictureBox.h"
+
+#include "core/Globals.h"
+#include "forms/FormTools.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace {
+
+// The enlarged section takes 58 % of the height, the small view what is
+// left below a thin limit line.
+constexpr int kMaxiStretch = 58;
+constexpr int kMiniStretch = 41;
+
+}  // namespace
+
+FM_Graph_Type2::FM_Graph_Type2(QWidget* parent) : GraphWindow(parent)
+{
+    setObjectName(QStringLiteral("FM_Graph_Type2"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    maxi_ = NewPicture(QStringLiteral("PIC_Rudd_Maxi"), SectionPicture::Maxi);
+    limit_ = new QFrame(this);
+    limit_->setObjectName(QStringLiteral("FR_Limit"));
+    limit_->setFrameShape(QFrame::HLine);
+    limit_->setFrameShadow(QFrame::Plain);
+    mini_ = NewPicture(QStringLiteral("PIC_Rudd_Mini"), SectionPicture::Mini);
+    layout->addWidget(maxi_, kMaxiStretch);
+    layout->addWidget(limit_);
+    layout->addWidget(mini_, kMiniStretch);
+}
+
+PictureBox* FM_Graph_Type2::NewPicture(const QString& name, SectionPicture which)
+{
+    auto* picture = new PictureBox(name, this);
+    picture->onResized = [this, which] {
+        if (isVisible())
+            Draw(which);
+    };
+    picture->onPointerMoved = [this, which](QPointF point) { PointerMoved(which, point); };
+    picture->onPressed = [this, which](QPointF point) { Pressed(which, point); };
+    return picture;
+}
+
+void FM_Graph_Type2::RefreshGraphic()
+{
+    Draw(SectionPicture::Maxi);
+    Draw(SectionPicture::Mini);
+}
+
+void FM_Graph_Type2::Draw(SectionPicture which)
+{
+    if (which == SectionPicture::Maxi) {
+        PaintSectionMaxi(maxi_->Picture(), Project, TraceInfo);
+        maxi_->update();
+    } else {
+        PaintSectionMini(mini_->Picture(), Project, TraceInfo);
+        mini_->update();
+    }
+}
+
+void FM_Graph_Type2::PointerMoved(SectionPicture which, QPointF point)
+{
+    SectionViewPointerMoved(Project.RudderData, which, Single(point.x()), Single(point.y()),
+                            Form() ? Form()->PickPage() : 0);
+}
+
+void FM_Graph_Type2::Pressed(SectionPicture which, QPointF point)
+{
+    // A pick reads the project: typing not yet committed goes in first.
+    CommitPendingInput(window());
+    SectionViewClicked(Project.RudderData, which, Single(point.x()), Single(point.y()), Form());
+}
