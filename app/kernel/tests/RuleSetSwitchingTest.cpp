@@ -44,10 +44,10 @@ TEST_F(RuleSetSwitchingTest, ServiceChanges)
         {"Tug falls back to steel ships with the ice class saved before",
          [] { ChangeServiceNotation(kTug); }, codes::kSteelShips, kTug, kBulkCarrier, 3},
         {"an icebreaker's ICEBREAKER 3 becomes POLAR CLASS 3 on a tug",
-         [&ship] { ship.ServiceNotation = kIcebreaker; ship.IceClass = kIcebreaker3; ChangeServiceNotation(kTug); },
+         [&] { ship.ServiceNotation = kIcebreaker; ship.IceClass = kIcebreaker3; ChangeServiceNotation(kTug); },
          codes::kSteelShips, kTug, kBulkCarrier, kPolarClass3},
         {"IA becomes ICEBREAKER 1 on an icebreaker",
-         [&ship] { ship.IceClass = kIceClassIA; ChangeServiceNotation(kIcebreaker); },
+         [&] { ship.IceClass = kIceClassIA; ChangeServiceNotation(kIcebreaker); },
          codes::kSteelShips, kIcebreaker, kBulkCarrier, kIcebreaker1},
     };
     ship.IceClass = kIceClassIA;
