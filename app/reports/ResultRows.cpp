@@ -100,9 +100,14 @@ QString NarrowMark(bool fails)
     return fails ? QStringLiteral("*") : QStringLiteral(" ");
 }
 
+const CMat* MaterialAt(const MaterialsRef& materials, Long position)
+{
+    return position > 0 ? materials.Item(position) : nullptr;
+}
+
 MaterialStrengths StrengthsOf(const MaterialsRef& materials, Long position)
 {
-    const CMat* material = position > 0 ? materials.Item(position) : nullptr;
+    const CMat* material = MaterialAt(materials, position);
     if (material == nullptr)
         return {};
     return {material->Yield(), material->Tensile()};
@@ -131,6 +136,19 @@ void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, 
                     const QString& text)
 {
     PrintAtColumn(target, labelColumn, label);
+    PrintDotLeaderRight(target, valueColumn, text);
+}
+
+void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
+                        const QString& text)
+{
+    PrintPlainAtColumn(target, labelColumn, label);
+    // Room for the text and a blank and a leader before it.
+    if (target.CurrentX + MarkedTextWidth(target, QStringLiteral(" . ") + text) > TabX(target, valueColumn)) {
+        target.EndLine();
+        PrintRightAligned(target, valueColumn, text);
+        return;
+    }
     PrintDotLeaderRight(target, valueColumn, text);
 }
 

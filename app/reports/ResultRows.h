@@ -43,6 +43,10 @@ struct MaterialStrengths {
     Single Tensile = 0;  // N/mm²
 };
 
+// The project material at the position; null for position 0 or below, a
+// position the collection does not hold, or no collection at all.
+const CMat* MaterialAt(const MaterialsRef& materials, Long position);
+
 // The strengths of the project material at the position; both 0 for no
 // material: position 0 or below, a position the collection does not hold,
 // or no collection at all.
@@ -64,6 +68,11 @@ int ValueColumn(PrintTarget& target, int column, double widths, const QString& c
 // on the value column.
 void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                     const QString& text);
+// The same for a label that holds a text the user typed (a section's name),
+// printed as it stands. When the label leaves no room for the text, the text
+// goes right-aligned on the next line, so that the two never overlap.
+void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
+                        const QString& text);
 
 // The label at the label column; the value written with the format, with
 // dot leaders, right-aligned on [W(templateText) + valueColumn]; the unit (if

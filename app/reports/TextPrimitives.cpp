@@ -163,6 +163,20 @@ void PrintDotLeaderAtColumn(PrintTarget& target, int column, const QString& text
     PrintAtColumn(target, column, text);
 }
 
+void PrintPlainAtColumn(PrintTarget& target, int column, const QString& text)
+{
+    target.Tab(column);
+    target.Print(text);
+}
+
+void PrintPlainDotLeaderRight(PrintTarget& target, int column, const QString& text)
+{
+    const double start = TabX(target, column) - target.TextWidth(text);
+    PrintLeaders(target, start);
+    target.CurrentX = start;
+    target.Print(text);
+}
+
 void PrintTitle(PrintTarget& target, const QString& text, std::optional<double> rightX, int step)
 {
     const double right = rightX.value_or(target.RightEdge());

@@ -55,6 +55,9 @@ void PrintDecimalAligned(PrintTarget& target, int column, const QVariant& value,
 void PrintDotLeaderRight(PrintTarget& target, int column, const QString& text);
 // The same with the leaders up to the column and the text starting there.
 void PrintDotLeaderAtColumn(PrintTarget& target, int column, const QString& text);
+// PrintAtColumn and PrintDotLeaderRight for a text printed as it stands.
+void PrintPlainAtColumn(PrintTarget& target, int column, const QString& text);
+void PrintPlainDotLeaderRight(PrintTarget& target, int column, const QString& text);
 
 // A bold title, the font `step` points larger, centred between X = 0 and
 // rightX (default the right edge) but never left of 0, then ends the line.

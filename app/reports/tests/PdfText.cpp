@@ -1,11 +1,13 @@
 #include "PdfText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -124,4 +126,36 @@ QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text)
         if (word.text == text)
             found.append(word);
     return found;
+}
+
+QList<QImage> PdfPageImages(const QString& path, int dpi)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), path,
+                                               dir.filePath(QStringLiteral("page"))});
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) cannot be started; tools/install-deps.sh installs it";
+        return {};
+    }
+    process.waitForFinished(120000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // pdftoppm numbers the pages with digits of one width, so names sort in page order.
+    QList<QImage> pages;
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
+        pages.append(QImage(dir.filePath(name)));
+    return pages;
+}
+
+bool HasInk(const QImage& page, int dpi, double left, double top, double right, double bottom)
+{
+    constexpr int kWhiteEnough = 235;
+    const double scale = dpi / 72.0;
+    const QRect area = QRect(QPoint(int(left * scale), int(top * scale)), QPoint(int(right * scale), int(bottom * scale)))
+                           .intersected(page.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(page.pixel(x, y)) < kWhiteEnough)
+                return true;
+    return false;
 }

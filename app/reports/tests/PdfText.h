@@ -2,6 +2,7 @@
 // pdftotext (poppler-utils), so that a report page is checked as it prints.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,3 +53,10 @@ QList<PdfWord> PdfWords(const QString& path);
 QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text);
 
 inline constexpr double kPointsPerCm = 72.0 / 2.54;
+
+// Every page of the PDF file as an image at the resolution (dots per inch),
+// as pdftoppm renders it, so that a test can see where the pictures lie.
+QList<QImage> PdfPageImages(const QString& path, int dpi);
+// Whether anything is drawn inside the rectangle of the page image (points
+// from the page's top-left corner): a pixel clearly darker than white.
+bool HasInk(const QImage& page, int dpi, double left, double top, double right, double bottom);
