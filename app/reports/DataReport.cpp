@@ -2,6 +2,9 @@
 
 #include "FrontPage.h"
 #include "PageFlow.h"
+#include "PrDirectCalculationData.h"
+#include "PrGeneralData.h"
+#include "PrPintleData.h"
 #include "PrintItems.h"
 #include "TextPrimitives.h"
 
@@ -20,21 +23,21 @@ struct DataReport {
 void PrintDataPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unused]] DataReport& report)
 {
     switch (item) {
-    case kDataGeneral: break;
+    case kDataGeneral: PrintGeneralData(target, report.project); break;
     case kDataBladeGeometry: break;
     case kDataBladeStiffening: break;
     case kDataBladeSections: break;
     case kDataHornSections: break;
     case kDataCouplings: break;
-    case kDataDirectCalculation: break;
-    case kDataPintles: break;
+    case kDataDirectCalculation: PrintDirectCalculationData(target, report.project.RudderData); break;
+    case kDataPintles: PrintPintleData(target, report.project); break;
     default: break;
     }
 }
 
 bool NeedsMaterials(int item)
 {
-    return item == kDataBladeGeometry || item == kDataBladeSections || item == kDataHornSections
+    return item == kDataGeneral || item == kDataBladeGeometry || item == kDataBladeSections || item == kDataHornSections
            || item == kDataCouplings || item == kDataPintles;
 }
 

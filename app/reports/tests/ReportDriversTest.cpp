@@ -65,7 +65,7 @@ TEST_F(ReportDrivers, TextsTheUserTypedPrintAsTyped)
 
 TEST_F(ReportDrivers, DataItemsEachEndWithAFooterAndANewPage)
 {
-    const QStringList pages = PrintDataReportPdf(project, {kDataGeneral, kDataBladeStiffening});
+    const QStringList pages = PrintDataReportPdf(project, {kDataDirectCalculation, kDataPintles});
     ASSERT_EQ(pages.size(), 2);
     // The first page carries the header though no front page came before it.
     EXPECT_TRUE(HasText(pages[0], "Ship Name: Nordic Horizon")) << pages[0];

@@ -1,0 +1,387 @@
+#include "PrDirectCalculationData.h"
+
+#include "NumberFormat.h"
+#include "PageFlow.h"
+#include "PreparedPicturePrint.h"
+#include "ResultRows.h"
+#include "SectionLabels.h"
+#include "TextPrimitives.h"
+
+#include <vector>
+
+namespace {
+
+// The text columns of the page.
+constexpr int kLabel = 1;
+constexpr int kValue = 90;
+constexpr int kRight = 100;
+
+// The sketch is 6 units high, and as wide as its type needs; a unit is 3.5
+// text lines. It stands 1 cm right of the left margin.
+constexpr double kSketchUnit = 3.5;
+constexpr double kSketchHeight = 6;
+constexpr double kSketchX = 1;
+
+constexpr Long kSpadeRudderType = 6;
+constexpr Long kRudderType6Bis = 11;
+
+const QString kLengthFormat = QStringLiteral("##0.000");
+const QString kInertiaFormat = QStringLiteral("### ### ### ##0");
+const QString kStockDiameterFormat = QStringLiteral("### ##0.000");
+const QString kPintleDiameterFormat = QStringLiteral("##0.000");
+const QString kPositionFormat = QStringLiteral("# ##0.000");
+
+struct Page {
+    PrintTarget& target;
+    const TY_RudderData& rudder;
+    double right;
+};
+
+void EndLines(PrintTarget& target, int count)
+{
+    for (int i = 0; i < count; ++i)
+        target.EndLine();
+}
+
+QString Length(Single value)
+{
+    return FormatNumber(value, kLengthFormat) + QStringLiteral(" (m)");
+}
+
+QString Inertia(Single value)
+{
+    return FormatNumber(value, kInertiaFormat) + QStringLiteral(" (cm4)");
+}
+
+QString LinkText(Boolean isLink)
+{
+    return isLink != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+void PrintRow(PrintTarget& target, const QString& label, const QString& value)
+{
+    PrintLeaderRow(target, kLabel, label, kValue, value);
+}
+
+// A label that holds a section's name, which the user typed.
+void PrintSectionRow(PrintTarget& target, const QString& label, const QString& value)
+{
+    PrintPlainLabelRow(target, kLabel, label, kValue, value);
+}
+
+// The rows of a block: the length, then the inertia or spring constant the
+// user gave (1 row) or the one a link computes (3 rows, the section's label
+// perhaps taking a row of its own).
+constexpr int kLengthRows = 1;
+constexpr int kUserValueRows = 1;
+constexpr int kLinkedValueRows = 4;
+
+// A block's heading, ruled to the right edge; the block starts on a new page,
+// after one empty line, when its heading and rows do not fit.
+void PrintBlockHead(const Page& page, int rows, const QString& heading)
+{
+    constexpr int kHeadingLines = 2;
+    if (NewPageIfNeeded(page.target, kHeadingLines + rows))
+        page.target.EndLine();
+    PrintTitle(page.target, heading, page.right, 0);
+    PrintRuleLine(page.target, page.right);
+}
+
+// The labels of linked sections. A link to a section the project no longer
+// holds names its number alone.
+QString BladeSectionText(const TY_RudderData& rudder, Long index)
+{
+    if (!rudder.Blade.Sections.InBounds(index))
+        return QStringLiteral("S ") + FormatNumber(index, QStringLiteral("##0"));
+    const TY_BladeSection& section = rudder.Blade.Sections(index);
+    return SectionLabel(int(index), section.z, RecordText(section.Name), true);
+}
+
+QString HornSectionText(const TY_RudderData& rudder, Long index)
+{
+    if (!rudder.Horn.HornSectH.InBounds(index))
+        return QStringLiteral("S ") + FormatNumber(index, QStringLiteral("##0"));
+    const TY_HornSectionH& section = rudder.Horn.HornSectH(index);
+    return SectionLabel(int(index), section.ZLoc, RecordText(section.Name), false);
+}
+
+// "S2 - name (x = 1.250 m)", the name as the record holds it.
+QString SolepieceSectionText(const TY_RudderData& rudder, Long index)
+{
+    const QString number = QStringLiteral("S") + QString::number(index);
+    if (!rudder.SolepieceSections.InBounds(index))
+        return number;
+    const TY_HornSectionV& section = rudder.SolepieceSections(index);
+    return number + QStringLiteral(" - ") + RecordText(section.Name) + QStringLiteral(" (x = ")
+           + FormatNumber(section.ZLoc, kLengthFormat) + QStringLiteral(" m)");
+}
+
+// ---- Blocks
+
+void PrintBladeBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
+                    bool lengthOnly = false)
+{
+    PrintTarget& target = page.target;
+    PrintBlockHead(page,
+                   kLengthRows + (lengthOnly ? 0 : beam.idSec == 0 ? kUserValueRows : kLinkedValueRows),
+                   heading);
+    PrintRow(target, lengthName, Length(beam.Length));
+    target.EndLine();
+    if (lengthOnly)
+        return;
+    if (beam.idSec == 0) {
+        PrintRow(target, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
+        return;
+    }
+    PrintAtColumn(target, kLabel, QStringLiteral("Inertia"));
+    target.EndLine();
+    PrintSectionRow(target,
+                    QStringLiteral("(calculated for blade section ") + BladeSectionText(page.rudder, beam.idSec)
+                        + QStringLiteral(")"),
+                    Inertia(beam.Inertia));
+    target.EndLine();
+    PrintRow(target, QStringLiteral("Link to the blade section"), LinkText(beam.isLink));
+}
+
+void PrintStockBeam(const Page& page, const QString& diameterFormat, const QString& heading,
+                    const QString& lengthName, const TY_BeamStock& beam, bool lengthOnly = false)
+{
+    PrintTarget& target = page.target;
+    PrintBlockHead(page, kLengthRows + (lengthOnly ? 0 : beam.InertiaFromDiam == 0 ? kUserValueRows : 2), heading);
+    PrintRow(target, lengthName, Length(beam.Length));
+    target.EndLine();
+    if (lengthOnly)
+        return;
+    if (beam.InertiaFromDiam == 0) {
+        PrintRow(target, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
+        return;
+    }
+    PrintRow(target,
+             QStringLiteral("Inertia (calculated for a stock diameter = ") + FormatNumber(beam.Diam, diameterFormat)
+                 + QStringLiteral(" (m))"),
+             Inertia(beam.Inertia));
+    target.EndLine();
+    PrintRow(target, QStringLiteral("Link to the stock diameter "), LinkText(beam.isLink));
+}
+
+void PrintStockBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamStock& beam,
+                    bool lengthOnly = false)
+{
+    PrintStockBeam(page, kStockDiameterFormat, heading, lengthName, beam, lengthOnly);
+}
+
+void PrintSolepiecePintleBeam(const Page& page)
+{
+    PrintStockBeam(page, kPintleDiameterFormat, QStringLiteral("Beam 1:"), QStringLiteral("L20"),
+                   page.rudder.DC.SoleBeamPintle);
+}
+
+void PrintSolepieceBeam(const Page& page)
+{
+    PrintTarget& target = page.target;
+    const TY_BeamBlade& beam = page.rudder.DC.SoleBeam;
+    PrintBlockHead(page, kLengthRows + (beam.idSec == 0 ? kUserValueRows : kLinkedValueRows),
+                   QStringLiteral("Solepiece:"));
+    PrintRow(target, QStringLiteral("L50"), Length(beam.Length));
+    target.EndLine();
+    if (beam.idSec == 0) {
+        PrintRow(target, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
+        return;
+    }
+    PrintAtColumn(target, kLabel, QStringLiteral("Inertia"));
+    target.EndLine();
+    PrintSectionRow(target,
+                    QStringLiteral("(calculated for solepiece section ")
+                        + SolepieceSectionText(page.rudder, beam.idSec) + QStringLiteral(")"),
+                    Inertia(beam.Inertia));
+    target.EndLine();
+    PrintRow(target, QStringLiteral("Link to the solepiece section"), LinkText(beam.isLink));
+}
+
+void PrintHornSpring(const Page& page)
+{
+    PrintTarget& target = page.target;
+    const TY_BeamLink& spring = page.rudder.DC.HornBeam;
+    const QString value = FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)");
+    PrintBlockHead(page, spring.idSec == 0 ? kUserValueRows : kLinkedValueRows, QStringLiteral("Horn:"));
+    if (spring.idSec == 0) {
+        PrintRow(target, QStringLiteral("Spring constant (input by the user)"), value);
+        return;
+    }
+    PrintAtColumn(target, kLabel, QStringLiteral("Spring constant"));
+    target.EndLine();
+    PrintSectionRow(target,
+                    QStringLiteral("(calculated for horn section ") + HornSectionText(page.rudder, spring.idSec)
+                        + QStringLiteral(")"),
+                    value);
+    target.EndLine();
+    PrintRow(target, QStringLiteral("Link to the horn section"), LinkText(spring.isLink));
+}
+
+struct HornInertia {
+    const TY_BeamLink& link;
+    QString name;       // the line above a linked value
+    QString userLabel;  // the one line of a value the user gave
+};
+
+void PrintHornInertia(const Page& page, const HornInertia& inertia)
+{
+    PrintTarget& target = page.target;
+    NewPageIfNeeded(target, inertia.link.idSec == 0 ? kUserValueRows : kLinkedValueRows);
+    if (inertia.link.idSec == 0) {
+        PrintRow(target, inertia.userLabel, Inertia(inertia.link.Value));
+        return;
+    }
+    PrintAtColumn(target, kLabel, inertia.name);
+    target.EndLine();
+    PrintSectionRow(target,
+                    QStringLiteral("(calculated for horn section ") + HornSectionText(page.rudder, inertia.link.idSec)
+                        + QStringLiteral(")"),
+                    Inertia(inertia.link.Value));
+    target.EndLine();
+    PrintRow(target, QStringLiteral("Link to the horn section"), LinkText(inertia.link.isLink));
+}
+
+void PrintHornInertias(const Page& page)
+{
+    const TY_DCData& dc = page.rudder.DC;
+    const std::vector<HornInertia> inertias{
+        {dc.J1h, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)")},
+        {dc.J2h, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)")},
+        {dc.Jth, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)")},
+    };
+    // The heading stays with the first value; each linked value keeps its
+    // rows together.
+    PrintBlockHead(page, dc.J1h.idSec == 0 ? kUserValueRows : kLinkedValueRows, QStringLiteral("Horn:"));
+    for (size_t i = 0; i < inertias.size(); ++i) {
+        if (i > 0)
+            EndLines(page.target, 2);
+        PrintHornInertia(page, inertias[i]);
+    }
+}
+
+// The two positions of the rudder force of a spade rudder.
+void PrintSpadePositions(const Page& page)
+{
+    PrintTarget& target = page.target;
+    target.EndLine();
+    NewPageIfNeeded(target, 2);
+    PrintRow(target, QStringLiteral("C1"), FormatNumber(page.rudder.DC.C1, kPositionFormat) + QStringLiteral(" (m)"));
+    target.EndLine();
+    PrintRow(target, QStringLiteral("C2"), FormatNumber(page.rudder.DC.C2, kPositionFormat) + QStringLiteral(" (m)"));
+    EndLines(target, 2);
+}
+
+// ---- The beam model of each rudder type
+
+enum class BeamKind { Blade, Stock, SolepiecePintle };
+// What closes a model after its beams.
+enum class ModelEnd { None, Solepiece, HornSpring, HornInertias };
+
+struct ModelBeam {
+    BeamKind kind;
+    int index;  // in BBlad or BStock
+    const char* lengthName;
+};
+
+struct BeamModel {
+    double sketchWidth = 0;  // 0: the type has no beam model
+    std::vector<ModelBeam> beams;
+    ModelEnd end = ModelEnd::None;
+};
+
+// The beams of each type's model as its sketch numbers them, from the
+// bottom; spade rudders (6 and 6 bis) print their lengths only.
+BeamModel ModelOf(Long rudderType)
+{
+    using enum BeamKind;
+    switch (rudderType) {
+    case 2: return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Blade, 2, "L30"}, {Stock, 1, "L40"}},
+                    ModelEnd::Solepiece};
+    case 4: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 1, "L40"}},
+                    ModelEnd::HornSpring};
+    case 5: return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
+                    ModelEnd::Solepiece};
+    case 6: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}, {Stock, 2, "L30"}}, ModelEnd::None};
+    case 7: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
+                    ModelEnd::HornSpring};
+    case 8: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
+                    ModelEnd::HornSpring};
+    case 9: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
+                    ModelEnd::HornInertias};
+    case 10: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
+                     ModelEnd::HornInertias};
+    case kRudderType6Bis: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}}, ModelEnd::None};
+    default: return {};
+    }
+}
+
+void PrintModelBeam(const Page& page, int position, const ModelBeam& beam, bool lengthOnly)
+{
+    const TY_DCData& dc = page.rudder.DC;
+    const QString heading = QStringLiteral("Beam %1:").arg(position);
+    const QString length = QString::fromLatin1(beam.lengthName);
+    switch (beam.kind) {
+    case BeamKind::Blade: PrintBladeBeam(page, heading, length, dc.BBlad(beam.index), lengthOnly); break;
+    case BeamKind::Stock: PrintStockBeam(page, heading, length, dc.BStock(beam.index), lengthOnly); break;
+    case BeamKind::SolepiecePintle: PrintSolepiecePintleBeam(page); break;
+    }
+}
+
+void PrintModelEnd(const Page& page, ModelEnd end)
+{
+    switch (end) {
+    case ModelEnd::Solepiece: PrintSolepieceBeam(page); break;
+    case ModelEnd::HornSpring: PrintHornSpring(page); break;
+    case ModelEnd::HornInertias: PrintHornInertias(page); break;
+    case ModelEnd::None: break;
+    }
+}
+
+void PrintSketch(const Page& page, double width)
+{
+    PrintTarget& target = page.target;
+    const double unit = kSketchUnit * target.LineHeight();
+    NewPageIfNeeded(target, int(kSketchUnit * kSketchHeight));
+    PrintPreparedPicture(target, pictures::PictureKind::BeamModel, int(page.rudder.eRudderType), kSketchX,
+                         target.CurrentY, width * unit, kSketchHeight * unit);
+    target.CurrentY += kSketchHeight * unit;
+}
+
+void PrintBeamModel(const Page& page)
+{
+    const Long type = page.rudder.eRudderType;
+    const BeamModel model = ModelOf(type);
+    if (model.sketchWidth == 0)
+        return;
+    PrintSketch(page, model.sketchWidth);
+    const bool spade = type == kSpadeRudderType || type == kRudderType6Bis;
+    for (size_t i = 0; i < model.beams.size(); ++i) {
+        if (i == 1 && type == kSpadeRudderType)
+            PrintSpadePositions(page);
+        else if (i > 0)
+            EndLines(page.target, 2);
+        PrintModelBeam(page, int(i + 1), model.beams[i], spade);
+    }
+    if (model.end != ModelEnd::None) {
+        EndLines(page.target, 2);
+        PrintModelEnd(page, model.end);
+    }
+    if (type == kRudderType6Bis)
+        EndLines(page.target, 2);
+}
+
+} // namespace
+
+void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder)
+{
+    const Page page{target, rudder, TabX(target, kRight)};
+    NewPageIfNeeded(target, 4);
+    PrintTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
+    EndLines(target, 2);
+    if (rudder.HasDCModel == 0) {
+        PrintAtColumn(target, kLabel, QStringLiteral("A direct calculation cannot be performed for this type of rudder!"));
+        return;
+    }
+    PrintBeamModel(page);
+}

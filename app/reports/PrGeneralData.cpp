@@ -1,0 +1,400 @@
+#include "PrGeneralData.h"
+
+#include "NumberFormat.h"
+#include "PageFlow.h"
+#include "PreparedPicturePrint.h"
+#include "ResultRows.h"
+#include "SectionLabels.h"
+#include "TextPrimitives.h"
+
+#include "core/CodeTables.h"
+#include "core/DisplayNames.h"
+#include "core/DisplayState.h"
+#include "kernel/RuleCoefficients.h"
+
+#include <cmath>
+
+namespace {
+
+// The text columns of the page.
+constexpr int kLabel = 1;
+constexpr int kShortValue = 80;  // main data and drawing extent, their unit 2 columns further
+constexpr int kLongValue = 95;
+constexpr int kRight = 100;
+
+// The columns of the material table: the value columns and the centres of
+// their heads.
+constexpr int kYieldValue = 40;
+constexpr int kYoungValue = 60;
+constexpr int kButtWeldValue = 75;
+constexpr int kTensileValue = 95;
+constexpr int kYieldHead = 35;
+constexpr int kYoungHead = 55;
+constexpr int kButtWeldHead = 72;
+constexpr int kTensileHead = 90;
+
+// A blank line after every fifth material keeps a long table readable.
+constexpr int kMaterialGroup = 5;
+
+// A block asks for the lines it takes: the empty line above it, its heading
+// and rule, and its rows.
+constexpr int kHeadingLines = 3;
+
+// The lines the rudder block takes from its heading to the blade type row,
+// the rudder-type picture included, and those of the blade profile rows with
+// the profile picture: each block starts on a new page when it does not fit.
+constexpr int kRudderTypeBlockLines = 17;
+constexpr int kProfileBlockLines = 7;
+
+// Where the pictures stand, in cm from the left margin, and their sizes in
+// text lines.
+constexpr double kPictureX = 6;
+constexpr double kRudderPictureHeight = 8;
+constexpr double kProfilePictureWidth = 6;
+constexpr double kProfilePictureHeight = 2;
+
+const QString kLengthFormat = QStringLiteral("# ##0.000");
+const QString kSpeedFormat = QStringLiteral("# ##0.0");
+const QString kStrengthFormat = QStringLiteral("### ### ##0.0");
+const QString kR2Format = QStringLiteral("##0.00");
+const QString kAreaFormat = QStringLiteral("##0.000 000");
+
+constexpr Long kRudderType6Bis = 11;
+constexpr Long kUserDefinedProfile = 7;
+
+// Knots to km/h: the inland rules give speeds in km/h.
+constexpr Single kKmhPerKnot = 1.852f;
+
+void EndLines(PrintTarget& target, int count)
+{
+    for (int i = 0; i < count; ++i)
+        target.EndLine();
+}
+
+// A block heading in bold at the left margin, ruled to the right edge.
+void PrintBlockHeading(PrintTarget& target, const QString& heading, double right)
+{
+    PrintTitle(target, heading, right, 0);
+    PrintRuleLine(target, right);
+}
+
+// Before a row, or a block of rows, that may fall on a new page: the lines
+// it takes count the line end before it. The new page begins with one empty
+// line more, then the row gets its own line.
+void StartRow(PrintTarget& target, int lines = 2)
+{
+    if (NewPageIfNeeded(target, lines))
+        target.EndLine();
+    target.EndLine();
+}
+
+// ---- Identification
+
+bool IsTextEmpty(const QString& text)
+{
+    for (QChar c : text)
+        if (c != QChar(u'\0'))
+            return false;
+    return true;
+}
+
+// The text as the user typed it, or the message when nothing was typed.
+void PrintIdentificationRow(PrintTarget& target, const QString& label, const ZText& field, const QString& missing)
+{
+    QString text = QString::fromStdU16String(TextOf(field));
+    PrintAtColumn(target, kLabel, label);
+    if (IsTextEmpty(text))
+        PrintDotLeaderRight(target, kLongValue, missing);
+    else
+        PrintPlainDotLeaderRight(target, kLongValue, text.remove(QChar(u'\0')));
+}
+
+void PrintIdentificationBlock(PrintTarget& target, double right, const TY_ShipData& ship)
+{
+    NewPageIfNeeded(target, kHeadingLines + 3);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Identification"), right);
+    PrintIdentificationRow(target, QStringLiteral("Ship Name"), ship.ShipName, QStringLiteral("No name input!"));
+    target.EndLine();
+    PrintIdentificationRow(target, QStringLiteral("Builder"), ship.Builder, QStringLiteral("No builder input!"));
+    target.EndLine();
+    PrintIdentificationRow(target, QStringLiteral("Description (job)"), ship.JobDescription,
+                           QStringLiteral("No description input!"));
+}
+
+// ---- Notation
+
+// "IN( 1.2 )" for an IN(x) range, "IN" for IN; nothing for another range.
+QString NavigationRangeText(const TY_ShipData& ship)
+{
+    switch (ship.INRange) {
+    case 0: return QStringLiteral("IN");
+    case 1: {
+        const QString value = QString::number(double(ship.INXRange), 'g', 7);
+        return QStringLiteral("IN(") + (ship.INXRange >= 0 ? QStringLiteral(" ") : QString()) + value
+               + QStringLiteral(" )");
+    }
+    default: return {};
+    }
+}
+
+void PrintNotationBlock(PrintTarget& target, double right, const TY_ShipData& ship)
+{
+    NewPageIfNeeded(target, kHeadingLines + 4);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Notation"), right);
+    QString ruleSet = RuleSetLabel(ship.RuleSet, 0);
+    PrintLeaderRow(target, kLabel, QStringLiteral("Rule Set"), kLongValue,
+                   ruleSet.remove(QStringLiteral(" SELECTED")).trimmed());
+    target.EndLine();
+    PrintLeaderRow(target, kLabel, QStringLiteral("Service"), kLongValue,
+                   ShipTypeName(ship.ServiceNotation).trimmed());
+    target.EndLine();
+    if (ship.RuleSet == codes::kInland)
+        PrintLeaderRow(target, kLabel, QStringLiteral("Navigation Range"), kLongValue, NavigationRangeText(ship));
+    else
+        PrintLeaderRow(target, kLabel, QStringLiteral("Navigation"), kLongValue,
+                       NavigationName(ship.Navigation).trimmed());
+    target.EndLine();
+    if (ship.RuleSet != codes::kCsrBulk)
+        PrintLeaderRow(target, kLabel, QStringLiteral("Ice strengthening"), kLongValue,
+                       IceClassName(ship.IceClass).trimmed());
+}
+
+// ---- Main data and drawing extent
+
+// A value at the short value column and its unit after it.
+void PrintUnitRow(PrintTarget& target, const QString& label, const QString& value, const QString& unit)
+{
+    PrintLeaderRow(target, kLabel, label, kShortValue, value);
+    PrintAtColumn(target, kShortValue + 2, unit);
+}
+
+void PrintMainDataBlock(PrintTarget& target, double right, const TY_ShipData& ship)
+{
+    NewPageIfNeeded(target, kHeadingLines + 5);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Main Data"), right);
+    PrintUnitRow(target, QStringLiteral("Ship Length"), FormatNumber(ship.Length, kLengthFormat),
+                 QStringLiteral("(m)"));
+    target.EndLine();
+    PrintUnitRow(target, QStringLiteral("Ship Draught"), FormatNumber(ship.Draught, kLengthFormat),
+                 QStringLiteral("(m)"));
+    EndLines(target, 2);
+
+    const bool inland = ship.RuleSet == codes::kInland;
+    const Single factor = inland ? kKmhPerKnot : 1.0f;
+    const QString unit = inland ? QStringLiteral("(km/h)") : QStringLiteral("(Knots)");
+    PrintUnitRow(target, QStringLiteral("Maximum ahead service speed"),
+                 FormatNumber(Single(ship.AhSpeed * factor), kSpeedFormat), unit);
+    target.EndLine();
+    PrintUnitRow(target, QStringLiteral("Maximum astern speed"),
+                 FormatNumber(Single(ship.AsSpeed * factor), kSpeedFormat), unit);
+}
+
+void PrintGraphicalBoundsBlock(PrintTarget& target, double right, const TY_ShipData& ship)
+{
+    NewPageIfNeeded(target, kHeadingLines + 3);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Graphical Bounds (*)"), right);
+    PrintUnitRow(target, QStringLiteral("Height"), FormatNumber(ship.GrHeight, kLengthFormat), QStringLiteral("(m)"));
+    target.EndLine();
+    PrintUnitRow(target, QStringLiteral("Breadth"), FormatNumber(ship.GrBreadth, kLengthFormat),
+                 QStringLiteral("(m)"));
+    target.EndLine();
+    PrintAtColumn(target, kLabel, QStringLiteral("(*) values input by the user (independents of the rudder geometry)"),
+                  true);
+}
+
+// ---- Materials
+
+void PrintMaterialTableHeader(PrintTarget& target, double right)
+{
+    PrintAtColumn(target, kLabel, QStringLiteral("Type"));
+    PrintCentered(target, kYieldHead, QStringLiteral("Yield Stress"));
+    PrintCentered(target, kYoungHead, QStringLiteral("Young Modulus"));
+    PrintCentered(target, kButtWeldHead, QStringLiteral("Butt Weld"));
+    PrintCentered(target, kTensileHead, QStringLiteral("Tensile Strength"));
+    target.EndLine();
+    PrintAtColumn(target, kLabel, QStringLiteral("of material"));
+    for (int column : {kYieldHead, kYoungHead, kTensileHead})
+        PrintCentered(target, column, QStringLiteral("(N/mm2)"));
+    PrintCentered(target, kButtWeldHead, QStringLiteral("coefficient"));
+    target.EndLine();
+    PrintRuleLine(target, right);
+}
+
+// One row of the table, left open; its first print starts a new line.
+void PrintMaterialRow(PrintTarget& target, const CMat& material)
+{
+    PrintAtColumn(target, kLabel, MaterialName(material));
+    PrintDotLeaderRight(target, kYieldValue, FormatNumber(material.Yield(), kStrengthFormat));
+    PrintRightAligned(target, kYoungValue, FormatNumber(material.Young(), kStrengthFormat));
+    switch (material.MatType()) {
+    case kMatSteel:
+    case kMatStainless: PrintCentered(target, kButtWeldHead, QStringLiteral("--")); break;
+    case kMatAluRolled:
+    case kMatAluExtruded:
+        PrintRightAligned(target, kButtWeldValue, FormatNumber(material.BWCoef(), kStrengthFormat));
+        break;
+    default: break;
+    }
+    PrintRightAligned(target, kTensileValue, FormatNumber(material.Tensile(), kStrengthFormat));
+}
+
+// "355.0 /490.0": yield and tensile strength, or "No material!".
+QString StrengthText(const MaterialsRef& materials, Long position)
+{
+    const CMat* material = MaterialAt(materials, position);
+    if (material == nullptr)
+        return QString::fromLatin1(kNoMaterialText);
+    return FormatNumber(material->Yield(), kStrengthFormat) + QStringLiteral(" /")
+           + FormatNumber(material->Tensile(), kStrengthFormat);
+}
+
+void PrintAssignmentRow(PrintTarget& target, const QString& label, const QString& value)
+{
+    StartRow(target);
+    PrintLeaderRow(target, kLabel, label, kLongValue, value);
+}
+
+// The material of each part of the rudder.
+void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials, const TY_RudderData& rudder)
+{
+    PrintAssignmentRow(target, QStringLiteral("Stock material (Yield/Tensile)"), StrengthText(materials, rudder.iMat));
+    PrintAssignmentRow(target, QStringLiteral("Blade material"), StrengthText(materials, rudder.Blade.Contour.iMat));
+    const ZArray<TY_HornSectionH>& horn = rudder.Horn.HornSectH;
+    if (horn.IsDim()) {
+        target.EndLine();
+        for (int32_t i = 1; i <= horn.UBound(); ++i) {
+            const TY_HornSectionH& section = horn(i);
+            // The label holds the section's name as the user typed it; a long
+            // one pushes the value onto a row of its own.
+            StartRow(target, 3);
+            PrintPlainLabelRow(target, kLabel,
+                               QStringLiteral("Material for Horn Section ")
+                                   + SectionLabel(i, section.ZLoc, RecordText(section.Name), false),
+                               kLongValue, StrengthText(materials, section.iMat));
+        }
+    }
+    const TY_Coupling& coupling = rudder.Coupling;
+    if (rudder.eCouplingType == codes::kCone)
+        PrintAssignmentRow(target, QStringLiteral("Cone material"), StrengthText(materials, coupling.Cone.iMAt));
+    if (rudder.eCouplingType == codes::kHorizontalFlange) {
+        PrintAssignmentRow(target, QStringLiteral("Flange material"), StrengthText(materials, coupling.Flange.iMat));
+        PrintAssignmentRow(target, QStringLiteral("Bolts material"),
+                           StrengthText(materials, coupling.Flange.Bolts.iMat));
+    }
+    PrintAssignmentRow(target, QStringLiteral("Bearing material"),
+                       rudder.BearMat == 0 ? QString::fromLatin1(kNoMaterialText)
+                                           : BearingMaterialName(rudder.BearMat));
+}
+
+void PrintMaterialsBlock(PrintTarget& target, double right, const MaterialsRef& materials,
+                         const TY_RudderData& rudder)
+{
+    NewPageIfNeeded(target, kHeadingLines + 3);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Materials"), right);
+    PrintMaterialTableHeader(target, right);
+    for (Long i = 1; i <= materials.Count(); ++i) {
+        if (i > kMaterialGroup && (i - 1) % kMaterialGroup == 0)
+            EndLines(target, 2);
+        NewPageIfNeeded(target, 2);  // the row begins a line of its own
+        PrintMaterialRow(target, *materials.Item(i));
+    }
+    target.EndLine();
+    PrintMaterialAssignments(target, materials, rudder);
+    target.EndLine();
+}
+
+// ---- Rudder main data
+
+void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData& rudder)
+{
+    const double h = target.LineHeight();
+    EndLines(target, 3);
+    if (NewPageIfNeeded(target, kRudderTypeBlockLines))
+        target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Zodoze Main Data"), right);
+    const QString type = rudder.eRudderType == kRudderType6Bis ? QStringLiteral("6 bis")
+                                                                      : QString::number(rudder.eRudderType);
+    PrintLeaderRow(target, kLabel, QStringLiteral("Zodoze Type ") + type, kLongValue,
+                   RudderTypeName(rudder.eRudderType));
+    EndLines(target, 2);
+
+    // Types 4 and 7 show the propeller ahead of the rudder: a square picture.
+    const bool wide = rudder.eRudderType == 4 || rudder.eRudderType == 7;
+    const double width = (wide ? kRudderPictureHeight : kRudderPictureHeight / 2) * h;
+    PrintPreparedPicture(target, pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(rudder.eRudderType),
+                         kPictureX, target.CurrentY, width, kRudderPictureHeight * h);
+    target.CurrentY += (kRudderPictureHeight - 1) * h;
+    target.EndLine();
+
+    PrintAssignmentRow(target, QStringLiteral("Stock Coupling"), CouplingTypeName(rudder.eCouplingType));
+    PrintAssignmentRow(target, QStringLiteral("Blade location compared to propeller"),
+                       BladeLocationName(rudder.Propeller));
+    PrintAssignmentRow(target, QStringLiteral("Blade type"), BladeTypeName(rudder.eBladType));
+}
+
+void PrintProfileRows(PrintTarget& target, const TY_RudderData& rudder)
+{
+    const Long profile = rudder.eProfilType;
+    const int picture = pictures::GeneralDataProfilePicture(profile);
+    StartRow(target, picture < 0 ? 4 : kProfileBlockLines);
+    PrintLeaderRow(target, kLabel, QStringLiteral("Blade Profile"), kLongValue, BladeProfileName(profile));
+    target.EndLine();
+    // A user-defined profile carries its own coefficients.
+    const bool userDefined = profile == kUserDefinedProfile;
+    const Single ahead = userDefined ? rudder.R2Ahead : ProfileCoefK2(Integer(profile), 1);
+    const Single astern = userDefined ? rudder.R2Astern : ProfileCoefK2(Integer(profile), 2);
+    PrintLeaderRow(target, kLabel, QStringLiteral("r2 (ahead)"), kLongValue, FormatNumber(ahead, kR2Format));
+    target.EndLine();
+    PrintLeaderRow(target, kLabel, QStringLiteral("r2 (astern)"), kLongValue, FormatNumber(astern, kR2Format));
+    if (picture < 0)
+        return;
+    EndLines(target, 2);
+    const double h = target.LineHeight();
+    PrintPreparedPicture(target, pictures::PictureKind::BladeProfile, picture, kPictureX, target.CurrentY,
+                         kProfilePictureWidth * h, kProfilePictureHeight * h);
+    target.CurrentY += h;
+    target.EndLine();
+}
+
+void PrintRudderMainDataBlock(PrintTarget& target, double right, const TY_RudderData& rudder)
+{
+    PrintRudderTypeRows(target, right, rudder);
+    PrintProfileRows(target, rudder);
+    PrintAssignmentRow(target, QStringLiteral("Area of rudder post or horn"),
+                       FormatNumber(rudder.AreaHP, kAreaFormat) + QStringLiteral(" (m2)"));
+}
+
+} // namespace
+
+void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
+{
+    const TY_ShipData& ship = project.ShipData;
+    const double right = TabX(target, kRight);
+    NewPageIfNeeded(target, 5);
+    EndLines(target, 2);
+    PrintTitle(target, QStringLiteral("SHIP GENERAL DATA"), right, 1);
+    EndLines(target, 2);
+
+    PrintIdentificationBlock(target, right, ship);
+    target.EndLine();
+    PrintNotationBlock(target, right, ship);
+    target.EndLine();
+    PrintMainDataBlock(target, right, ship);
+    target.EndLine();
+    PrintGraphicalBoundsBlock(target, right, ship);
+    target.EndLine();
+
+    if (ship.Materials.Count() == 0) {
+        EndLines(target, 2);
+        PrintAtColumn(target, kLabel, QString::fromLatin1(kNoMaterialText));
+    } else {
+        // The table and its rules end on a whole number of cm.
+        PrintMaterialsBlock(target, std::nearbyint(right), ship.Materials, project.RudderData);
+    }
+    PrintRudderMainDataBlock(target, right, project.RudderData);
+}

@@ -1,0 +1,486 @@
+// The data pages "Zodoze General Data", "Direct Calculation" and "Pintles",
+// printed through Print Data from the fixture projects and read back.
+#include "ReportPdf.h"
+
+#include "core/tests/FakeUi.h"
+#include "reports/PageFlow.h"
+#include "reports/PrDirectCalculationData.h"
+#include "reports/PrGeneralData.h"
+#include "reports/PrPintleData.h"
+#include "reports/PrintItems.h"
+#include "reports/PrintTarget.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+// The text of the item's pages, one after the other, every line trimmed, so
+// that rows that follow each other read "Beam 1:\nL20".
+QString PrintItem(TY_Rudder& project, int item, const ReportOptions& options = {})
+{
+    QStringList lines = PrintDataReportPdf(project, {item}, options).join(u'\n').split(u'\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines.join(u'\n');
+}
+
+// LineOf in the part of the page after the text (a row of the block it heads).
+QString LineAfter(const QString& page, const QString& text, const QString& start)
+{
+    const qsizetype at = page.indexOf(text);
+    return at < 0 ? QString() : LineOf(page.mid(at), start);
+}
+
+// The main window marks every project as having a beam model whenever it
+// refreshes its menus; a project read in a test has not been through that.
+QString PrintDirectCalculation(TY_Rudder& project)
+{
+    project.RudderData.HasDCModel = kTrue;
+    return PrintItem(project, kDataDirectCalculation);
+}
+
+void SetRecordText(ZText& field, const QString& text)
+{
+    SetText(field, text.toStdU16String());
+}
+
+// ---- General data
+
+struct GeneralDataCase {
+    const char* fixture;
+    const char* label;  // a row and how it ends
+    const char* ends;
+};
+
+void PrintTo(const GeneralDataCase& c, std::ostream* os)
+{
+    *os << c.fixture << ": " << c.label;
+}
+
+class GeneralDataRows : public ::testing::TestWithParam<GeneralDataCase> {};
+
+TEST_P(GeneralDataRows, PrintAsTheProjectHoldsThem)
+{
+    FakeUi ui;
+    const GeneralDataCase& c = GetParam();
+    TY_Rudder project = FixtureProject(QString::fromLatin1(c.fixture) + ".rud");
+    const QString page = PrintItem(project, kDataGeneral);
+    EXPECT_TRUE(HasText(page, "SHIP GENERAL DATA")) << page;
+    EXPECT_TRUE(LineOf(page, c.label).endsWith(QString::fromUtf8(c.ends))) << c.label << "\n" << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, GeneralDataRows,
+    ::testing::Values(GeneralDataCase{"spade_container_200m", "Ship Name", "Nordic Horizon"},
+                      // The form asks for the maximum astern speed: the row says so.
+                      GeneralDataCase{"spade_container_200m", "Maximum astern speed", "11.0 (Knots)"},
+                      GeneralDataCase{"spade_container_200m", "Steel", "355.0 206 000.0 -- 490.0"},
+                      GeneralDataCase{"spade_container_200m", "Cone material", "300.0 /520.0"},
+                      GeneralDataCase{"spade_container_200m", "Zodoze Type 6", "2 bearing spade rudder (2 stock bearing)"},
+                      GeneralDataCase{"spade_container_200m", "r2 (ahead)", "1.10"},
+                      // Inland speeds are given in km/h.
+                      GeneralDataCase{"inland_cargo_110m", "Navigation Range", "IN( 1.2 )"},
+                      GeneralDataCase{"inland_cargo_110m", "Maximum ahead service speed", "20.4 (km/h)"},
+                      GeneralDataCase{"inland_cargo_110m", "Rule Set", "ZARN RULES FOR INLAND VESSELS"},
+                      GeneralDataCase{"semispade_bulk_180m", "Material for Horn Section S 3 - Horn root",
+                                      "( z = 3.600m ) 355.0 /490.0"},
+                      GeneralDataCase{"semispade_cargo_120m", "Bolts material", "640.0 /800.0"},
+                      GeneralDataCase{"yacht_spade_42m", "Zodoze Type 6 bis", "2 bearing spade rudder (2 stock bearing)"},
+                      GeneralDataCase{"yacht_spade_42m", "Aluminium rolled", "125.0 70 000.0 0.4 275.0"},
+                      // A user-defined profile prints the user's coefficients.
+                      GeneralDataCase{"yacht_spade_42m", "r2 (ahead)", "1.10"},
+                      GeneralDataCase{"yacht_spade_42m", "r2 (astern)", "0.80"}));
+
+TEST(GeneralDataPage, RowsThatDependOnTheRuleSetAndCoupling)
+{
+    FakeUi ui;
+    TY_Rudder spade = FixtureProject("spade_container_200m.rud");
+    const QString steel = PrintItem(spade, kDataGeneral);
+    EXPECT_TRUE(HasText(steel, "Ice strengthening")) << steel;
+    EXPECT_FALSE(HasText(steel, "Minimum ahead service speed")) << steel;
+    EXPECT_FALSE(HasText(steel, "Flange material")) << steel;
+    EXPECT_FALSE(HasText(steel, "Material for Horn Section")) << steel;
+
+    TY_Rudder bulk = FixtureProject("semispade_bulk_180m.rud");
+    const QString csr = PrintItem(bulk, kDataGeneral);
+    EXPECT_FALSE(HasText(csr, "Ice strengthening")) << csr;
+    EXPECT_TRUE(HasText(csr, "Navigation")) << csr;
+
+    TY_Rudder inland = FixtureProject("inland_cargo_110m.rud");
+    inland.ShipData.INRange = 0;
+    const QString rangeIn = PrintItem(inland, kDataGeneral);
+    EXPECT_TRUE(LineOf(rangeIn, "Navigation Range").endsWith(". IN")) << rangeIn;
+    EXPECT_FALSE(HasText(rangeIn, "Navigation . ")) << rangeIn;
+    // A vertical flange has no cone, flange or bolt material.
+    EXPECT_FALSE(HasText(rangeIn, "Cone material")) << rangeIn;
+    EXPECT_FALSE(HasText(rangeIn, "Bolts material")) << rangeIn;
+}
+
+TEST(GeneralDataPage, IdentificationTextsPrintAsTyped)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("spade_container_200m.rud");
+    SetRecordText(project.ShipData.ShipName, QStringLiteral("M_V Star^2 ~A"));
+    SetRecordText(project.ShipData.Builder, QString());
+    SetRecordText(project.ShipData.JobDescription, QString(3, QChar(u'\0')));
+    const QString page = PrintItem(project, kDataGeneral);
+    EXPECT_TRUE(LineOf(page, "Ship Name").endsWith("M_V Star^2 ~A")) << page;
+    EXPECT_TRUE(LineOf(page, "Builder").endsWith("No builder input!")) << page;
+    EXPECT_TRUE(LineOf(page, "Description (job)").endsWith("No description input!")) << page;
+}
+
+TEST(GeneralDataPage, MaterialsOutsideTheCollectionAndNoCollection)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("spade_container_200m.rud");
+    project.RudderData.iMat = 9;
+    project.RudderData.Blade.Contour.iMat = 0;
+    project.RudderData.BearMat = 0;
+    const QString page = PrintItem(project, kDataGeneral);
+    EXPECT_TRUE(LineOf(page, "Stock material (Yield/Tensile)").endsWith("No material!")) << page;
+    EXPECT_TRUE(LineOf(page, "Blade material").endsWith("No material!")) << page;
+    EXPECT_TRUE(LineOf(page, "Bearing material").endsWith("No material!")) << page;
+
+    project.ShipData.Materials.Reset();
+    const QString none = PrintItem(project, kDataGeneral);
+    EXPECT_TRUE(HasText(none, "\nNo material!")) << none;
+    EXPECT_FALSE(HasText(none, "Yield Stress")) << none;
+    EXPECT_TRUE(HasText(none, "Zodoze Main Data")) << none;
+    EXPECT_TRUE(project.ShipData.Materials.IsCreated());
+}
+
+TEST(GeneralDataPage, ABlankLineAfterEveryFifthMaterial)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("spade_container_200m.rud");
+    ColMat& materials = project.ShipData.Materials.Get();
+    while (materials.Count() < 11)
+        materials.Add(materials.Count() % 2 == 0 ? 1 : 3)->SetYield(Single(100 + materials.Count()));
+    materials.Add(0);  // a material without a type: nothing in the butt-weld column
+    const QString page = PrintItem(project, kDataGeneral);
+    const QStringList lines = page.split(u'\n');
+    QList<int> rows;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(QStringLiteral("206 000.0")) || lines[i].contains(QStringLiteral("70 000.0"))
+            || lines[i].trimmed().startsWith(QStringLiteral("No material")))
+            rows << i;
+    ASSERT_EQ(rows.size(), 12) << page;
+    for (int k = 1; k < rows.size(); ++k)
+        EXPECT_EQ(rows[k] - rows[k - 1], k % 5 == 0 ? 2 : 1) << "row " << k + 1 << "\n" << page;
+    EXPECT_FALSE(lines[rows.last()].contains(QStringLiteral("--"))) << lines[rows.last()];
+}
+
+// ---- Pictures
+
+// The report test settings at the font size, the footer at the bottom edge
+// of the printable area, out of the way of the band a page must keep blank
+// above it.
+TY_PrintSettings SettingsWithBlankBand(int fontSize)
+{
+    TY_PrintSettings settings = ReportTestSettings();
+    settings.FontSize = Integer(fontSize);
+    settings.BottomMargin = 3;
+    settings.FootMargin = 0;
+    return settings;
+}
+
+struct PrintedPages {
+    QString path;
+    double paintTop = 0;     // points from the paper's top edge to Y = 0
+    double scaleHeight = 0;  // cm
+};
+
+// Prints the page once for every start a whole number of lines below the
+// page header, each start on a page of its own.
+PrintedPages PrintAtEveryStart(const QString& path, TY_PrintSettings settings,
+                               const std::function<void(PrintTarget&)>& page)
+{
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
+    PrintTarget target(*printer);
+    EXPECT_TRUE(target.IsActive());
+    InitPrintTarget(target, settings);
+    const int lines = int(target.ScaleHeight() / target.LineHeight());
+    for (int start = 0; start < lines; ++start) {
+        if (start > 0)
+            target.NewPage();
+        PrintPageHeader(target);
+        target.CurrentY += start * target.LineHeight();
+        page(target);
+        PrintPageFooter(target);
+    }
+    const PrintedPages printed{path, printer->pageLayout().paintRect(QPageLayout::Point).top(), target.ScaleHeight()};
+    target.EndDoc();
+    return printed;
+}
+
+// The pages with anything drawn between the bottom margin and the footer.
+QList<int> PagesDrawnPastTheBottomMargin(const PrintedPages& printed, const TY_PrintSettings& settings)
+{
+    constexpr int kDpi = 30;
+    constexpr double kFooterHeight = 0.8;  // cm, the footer's text at the bottom edge
+    const double top = printed.paintTop + (printed.scaleHeight - settings.BottomMargin) * kPointsPerCm;
+    const double bottom = printed.paintTop + (printed.scaleHeight - kFooterHeight) * kPointsPerCm;
+    QList<int> pages;
+    const QList<QImage> images = PdfPageImages(printed.path, kDpi);
+    for (int i = 0; i < images.size(); ++i)
+        if (HasInk(images[i], kDpi, 0, top, 1000, bottom))
+            pages << i + 1;
+    return pages;
+}
+
+struct MarginCase {
+    int item;
+    const char* fixture;
+    int fontSize;
+};
+
+void PrintPage(PrintTarget& target, int item, TY_Rudder& project)
+{
+    switch (item) {
+    case kDataGeneral: PrintGeneralData(target, project); break;
+    case kDataDirectCalculation: PrintDirectCalculationData(target, project.RudderData); break;
+    case kDataPintles: PrintPintleData(target, project); break;
+    default: ADD_FAILURE() << "no page for item " << item;
+    }
+}
+
+void PrintTo(const MarginCase& c, std::ostream* os)
+{
+    *os << "item " << c.item << " of " << c.fixture << " at " << c.fontSize << " pt";
+}
+
+class BottomMargin : public ::testing::TestWithParam<MarginCase> {};
+
+// The page printed from every line of a page: wherever a block falls, with
+// its picture or its rows, it goes to the next page when it does not fit.
+TEST_P(BottomMargin, StaysBlank)
+{
+    FakeUi ui;
+    const MarginCase& c = GetParam();
+    TY_Rudder project = FixtureProject(QString::fromLatin1(c.fixture) + ".rud");
+    project.RudderData.HasDCModel = kTrue;
+    const TY_PrintSettings settings = SettingsWithBlankBand(c.fontSize);
+    QTemporaryDir dir;
+    const PrintedPages printed =
+        PrintAtEveryStart(dir.filePath(QStringLiteral("starts.pdf")), settings,
+                          [&](PrintTarget& target) { PrintPage(target, c.item, project); });
+    EXPECT_EQ(PagesDrawnPastTheBottomMargin(printed, settings), QList<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BottomMargin,
+    // The general data with a narrow rudder picture, the square one of type
+    // 7, and no profile picture; beam models with every kind of block; one
+    // and two pintles.
+    ::testing::Values(MarginCase{kDataGeneral, "spade_container_200m", 14},
+                      MarginCase{kDataGeneral, "spade_container_200m", 10},
+                      MarginCase{kDataGeneral, "semispade_bulk_180m", 14},
+                      MarginCase{kDataGeneral, "yacht_spade_42m", 14},
+                      MarginCase{kDataDirectCalculation, "coaster_3bearing_ice", 10},
+                      MarginCase{kDataDirectCalculation, "semispade_cargo_120m", 10},
+                      MarginCase{kDataDirectCalculation, "spade_container_200m", 10},
+                      MarginCase{kDataPintles, "coaster_3bearing_ice", 10},
+                      MarginCase{kDataPintles, "semispade_bulk_180m", 14}));
+
+// Whether the blank between the rows holds a picture.
+bool HasPictureBetween(const QString& path, const QString& above, const QString& below)
+{
+    constexpr int kDpi = 50;
+    const QList<PdfWord> words = PdfWords(path);
+    const QList<PdfWord> upper = FindWords(words, above);
+    const QList<PdfWord> lower = FindWords(words, below);
+    if (upper.isEmpty() || lower.isEmpty() || upper[0].page != lower[0].page) {
+        ADD_FAILURE() << "rows " << above << " and " << below << " not on one page";
+        return false;
+    }
+    const QImage page = PdfPageImages(path, kDpi).value(upper[0].page - 1);
+    return HasInk(page, kDpi, 0, upper[0].yMax + 1, 1000, lower[0].yMin - 1);
+}
+
+TEST(GeneralDataPage, TheProfilePictureExceptForAUserDefinedProfile)
+{
+    FakeUi ui;
+    QTemporaryDir dir;
+    for (const char* fixture : {"spade_container_200m", "yacht_spade_42m"}) {
+        TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + ".rud");
+        ReportOptions options;
+        options.pdfPath = dir.filePath(QString::fromLatin1(fixture) + ".pdf");
+        options.settings.FontSize = 8;  // the whole page on one sheet
+        PrintItem(project, kDataGeneral, options);
+        const bool userDefined = project.RudderData.eProfilType == 7;
+        EXPECT_EQ(HasPictureBetween(options.pdfPath, "(astern)", "Area"), !userDefined) << fixture;
+        EXPECT_TRUE(HasPictureBetween(options.pdfPath, "Type", "Stock")) << fixture;
+    }
+}
+
+// ---- Direct calculation
+
+TEST(DirectCalculationPage, SpadeRudderPrintsItsLengthsAndForcePositions)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("spade_container_200m.rud");
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "DIRECT CALCULATION DATA")) << page;
+    for (const char* text : {"Beam 1:", "Beam 2:", "Beam 3:"})
+        EXPECT_TRUE(HasText(page, text)) << text << "\n" << page;
+    EXPECT_TRUE(LineAfter(page, "Beam 1:", "L10").endsWith("(m)")) << page;
+    EXPECT_TRUE(LineAfter(page, "Beam 1:", "C1").endsWith("(m)")) << page;
+    EXPECT_TRUE(LineAfter(page, "Beam 1:", "C2").endsWith("(m)")) << page;
+    EXPECT_FALSE(HasText(page, "Inertia")) << page;
+    EXPECT_LT(page.indexOf("Beam 1:"), page.indexOf("C1 ")) << page;
+    EXPECT_LT(page.indexOf("C2 "), page.indexOf("Beam 2:")) << page;
+}
+
+TEST(DirectCalculationPage, SolepieceRudderWithLinkedInertias)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "Beam 1:\nL20")) << page;
+    EXPECT_TRUE(HasText(page, "Beam 2:\nL10")) << page;
+    EXPECT_TRUE(HasText(page, "Inertia (calculated for a stock diameter = 0.200 (m))")) << page;
+    EXPECT_TRUE(HasText(page, "(calculated for blade section S 3 - Section z = 0.50 m ( Z = 0.500m ))")) << page;
+    EXPECT_TRUE(LineOf(page, "Link to the blade section").endsWith("YES")) << page;
+    EXPECT_TRUE(HasText(page, "Solepiece:")) << page;
+    // A label too long to leave room for its value puts the value below it.
+    const QStringList lines = page.split(u'\n');
+    const qsizetype longLabel = lines.indexOf(QStringLiteral("(calculated for blade section S 1 - Section z = 3.80 m, "
+                                                              "under the flange ( Z = 3.800m ))"));
+    ASSERT_GE(longLabel, 0) << page;
+    EXPECT_TRUE(lines.value(longLabel + 1).endsWith(QStringLiteral(" (cm4)"))) << page;
+    EXPECT_TRUE(LineAfter(page, "Solepiece:", "L50").endsWith("2.400 (m)")) << page;
+}
+
+TEST(DirectCalculationPage, SixBisPrintsTwoLengths)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("yacht_spade_42m.rud");
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "Beam 1:\nL10")) << page;
+    EXPECT_TRUE(HasText(page, "Beam 2:\nL20")) << page;
+    EXPECT_FALSE(HasText(page, "Beam 3:")) << page;
+    EXPECT_FALSE(HasText(page, "C1")) << page;
+}
+
+TEST(DirectCalculationPage, HornSpringLinkedToAHornSection)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("semispade_cargo_120m.rud");
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "Horn:\nSpring constant\n(calculated for horn section S 1 - ")) << page;
+    EXPECT_TRUE(HasText(page, "( z = 0.900m ))")) << page;
+    EXPECT_TRUE(LineOf(page, "Link to the horn section").endsWith("YES")) << page;
+    // Type 4: the fourth beam is the lower part of the stock.
+    EXPECT_TRUE(HasText(page, "Beam 4:\nL40")) << page;
+}
+
+TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("semispade_cargo_120m.rud");
+    project.RudderData.eRudderType = 10;
+    TY_DCData& dc = project.RudderData.DC;
+    dc.J1h = {5000, 1, kTrue};
+    dc.J2h = {6000, 0, kFalse};
+    dc.Jth = {7000, 1, kFalse};
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "J1h inertia\n(calculated for horn section S 1 - ")) << page;
+    EXPECT_TRUE(LineOf(page, "J2h inertia (input by the user)").endsWith("6 000 (cm4)")) << page;
+    EXPECT_TRUE(HasText(page, "Jth factor\n(calculated for horn section S 1 - ")) << page;
+    EXPECT_FALSE(HasText(page, "Spring constant")) << page;
+}
+
+TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
+    TY_RudderData& rudder = project.RudderData;
+    rudder.DC.BBlad(1).idSec = 4;
+    rudder.DC.BBlad(1).isLink = kFalse;
+    rudder.SolepieceSections.ReDim(1, 1);
+    SetRecordText(rudder.SolepieceSections(1).Name, QStringLiteral(" Sole_1 "));
+    rudder.SolepieceSections(1).ZLoc = 1.25f;
+    rudder.DC.SoleBeam.idSec = 1;
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "(calculated for blade section S 4)")) << page;
+    // The solepiece section's name prints as it stands.
+    EXPECT_TRUE(HasText(page, "(calculated for solepiece section S1 - Sole_1 (x = 1.250 m))")) << page;
+}
+
+TEST(DirectCalculationPage, NoBeamModel)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
+    project.RudderData.HasDCModel = kFalse;
+    const QString without = PrintItem(project, kDataDirectCalculation);
+    EXPECT_TRUE(HasText(without, "A direct calculation cannot be performed for this type of rudder!")) << without;
+
+    // Types 1 and 3 have no beam model: the title alone.
+    project.RudderData.eRudderType = 3;
+    const QString type3 = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(type3, "DIRECT CALCULATION DATA")) << type3;
+    EXPECT_FALSE(HasText(type3, "Beam")) << type3;
+    EXPECT_FALSE(HasText(type3, "cannot")) << type3;
+}
+
+// ---- Pintles
+
+TEST(PintleDataPage, NoPintle)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("spade_container_200m.rud");
+    const QString page = PrintItem(project, kDataPintles);
+    EXPECT_TRUE(HasText(page, "PINTLES")) << page;
+    EXPECT_TRUE(HasText(page, "No pintle for this type of Zodoze")) << page;
+}
+
+TEST(PintleDataPage, TwoPintlesUnderTheirNames)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
+    const QString page = PrintItem(project, kDataPintles);
+    ASSERT_TRUE(HasText(page, "Upper Pintle")) << page;
+    ASSERT_TRUE(HasText(page, "Lower Pintle")) << page;
+    EXPECT_LT(page.indexOf("Upper Pintle"), page.indexOf("Lower Pintle")) << page;
+    EXPECT_TRUE(LineOf(page, "Diameter (contact diameter)").endsWith("200.00 (mm)")) << page;
+    EXPECT_TRUE(LineOf(page, "Pintle material").endsWith(". ST400")) << page;
+    EXPECT_TRUE(LineOf(page, "ti .").contains(". 230.00 (mm)")) << page;
+    EXPECT_TRUE(LineOf(page, "lc .").endsWith("230.00 (mm)")) << page;
+    EXPECT_TRUE(LineOf(page, "External diameter of massive part").endsWith("330.00 (mm)")) << page;
+    EXPECT_FALSE(HasText(page, "Massive part material")) << page;
+    EXPECT_FALSE(HasText(page, "tS")) << page;
+}
+
+TEST(PintleDataPage, CsrRulesWithOnePintle)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
+    const QString page = PrintItem(project, kDataPintles);
+    EXPECT_FALSE(HasText(page, "Pintle\n")) << page;
+    EXPECT_TRUE(LineOf(page, "Massive part material").endsWith(". ST300")) << page;
+    EXPECT_TRUE(LineOf(page, "tS .").endsWith("430.00 (mm)")) << page;
+    EXPECT_FALSE(HasText(page, "\nti ")) << page;
+    EXPECT_FALSE(HasText(page, "\nlc ")) << page;
+}
+
+TEST(PintleDataPage, MaterialsThatAreMissing)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
+    project.RudderData.Pintle(1).PintleMat = 0;
+    project.RudderData.Pintle(1).GudgeonMat = 12;  // beyond the collection
+    project.RudderData.Pintle(1).PintleBearMat = 0;
+    const QString page = PrintItem(project, kDataPintles);
+    for (const char* row : {"Pintle material", "Massive part material", "Bearing material"})
+        EXPECT_TRUE(LineOf(page, row).endsWith("No material!")) << row << "\n" << page;
+}
+
+} // namespace
