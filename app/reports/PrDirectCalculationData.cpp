@@ -37,12 +37,6 @@ struct Page {
     double right;
 };
 
-void EndLines(PrintTarget& target, int count)
-{
-    for (int i = 0; i < count; ++i)
-        target.EndLine();
-}
-
 QString Length(Single value)
 {
     return FormatNumber(value, kLengthFormat) + QStringLiteral(" (m)");
@@ -118,29 +112,69 @@ QString SolepieceSectionText(const TY_RudderData& rudder, Long index)
 
 // ---- Blocks
 
+// A value that a section may give: the value the user gave on one row, or
+// its name, the section it is calculated for with the value, and whether it
+// follows the section.
+struct SectionValue {
+    QString name;         // "Inertia"
+    QString userLabel;    // "Inertia (input by the user)"
+    QString sectionKind;  // "blade section"
+    QString section;      // the section's label; empty for a value the user gave
+    QString value;
+    Boolean isLink = 0;
+};
+
+int RowsOf(const SectionValue& value)
+{
+    return value.section.isEmpty() ? kUserValueRows : kLinkedValueRows;
+}
+
+void PrintSectionValue(PrintTarget& target, const SectionValue& value)
+{
+    if (value.section.isEmpty()) {
+        PrintRow(target, value.userLabel, value.value);
+        return;
+    }
+    PrintAtColumn(target, kLabel, value.name);
+    target.EndLine();
+    PrintSectionRow(target,
+                    QStringLiteral("(calculated for ") + value.sectionKind + u' ' + value.section + u')', value.value);
+    target.EndLine();
+    PrintRow(target, QStringLiteral("Link to the ") + value.sectionKind, LinkText(value.isLink));
+}
+
+SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam)
+{
+    return {QStringLiteral("Inertia"), QStringLiteral("Inertia (input by the user)"), sectionKind, section,
+            Inertia(beam.Inertia), beam.isLink};
+}
+
+// A beam of blade sections: its length, and its inertia unless the length
+// alone is asked.
+void PrintSectionBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
+                      const SectionValue& inertia, bool lengthOnly)
+{
+    PrintBlockHead(page, kLengthRows + (lengthOnly ? 0 : RowsOf(inertia)), heading);
+    PrintRow(page.target, lengthName, Length(beam.Length));
+    page.target.EndLine();
+    if (!lengthOnly)
+        PrintSectionValue(page.target, inertia);
+}
+
 void PrintBladeBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
                     bool lengthOnly = false)
 {
-    PrintTarget& target = page.target;
-    PrintBlockHead(page,
-                   kLengthRows + (lengthOnly ? 0 : beam.idSec == 0 ? kUserValueRows : kLinkedValueRows),
-                   heading);
-    PrintRow(target, lengthName, Length(beam.Length));
-    target.EndLine();
-    if (lengthOnly)
-        return;
-    if (beam.idSec == 0) {
-        PrintRow(target, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
-        return;
-    }
-    PrintAtColumn(target, kLabel, QStringLiteral("Inertia"));
-    target.EndLine();
-    PrintSectionRow(target,
-                    QStringLiteral("(calculated for blade section ") + BladeSectionText(page.rudder, beam.idSec)
-                        + QStringLiteral(")"),
-                    Inertia(beam.Inertia));
-    target.EndLine();
-    PrintRow(target, QStringLiteral("Link to the blade section"), LinkText(beam.isLink));
+    const QString section = beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
+    PrintSectionBeam(page, heading, lengthName, beam, BeamInertia(QStringLiteral("blade section"), section, beam),
+                     lengthOnly);
+}
+
+void PrintSolepieceBeam(const Page& page)
+{
+    const TY_BeamBlade& beam = page.rudder.DC.SoleBeam;
+    const QString section = beam.idSec == 0 ? QString() : SolepieceSectionText(page.rudder, beam.idSec);
+    PrintSectionBeam(page, QStringLiteral("Solepiece:"), QStringLiteral("L50"), beam,
+                     BeamInertia(QStringLiteral("solepiece section"), section, beam), false);
 }
 
 void PrintStockBeam(const Page& page, const QString& diameterFormat, const QString& heading,
@@ -176,87 +210,46 @@ void PrintSolepiecePintleBeam(const Page& page)
                    page.rudder.DC.SoleBeamPintle);
 }
 
-void PrintSolepieceBeam(const Page& page)
+// A value of the horn that a horizontal horn section may give.
+SectionValue HornValue(const Page& page, const QString& name, const QString& userLabel, const TY_BeamLink& link,
+                       const QString& value)
 {
-    PrintTarget& target = page.target;
-    const TY_BeamBlade& beam = page.rudder.DC.SoleBeam;
-    PrintBlockHead(page, kLengthRows + (beam.idSec == 0 ? kUserValueRows : kLinkedValueRows),
-                   QStringLiteral("Solepiece:"));
-    PrintRow(target, QStringLiteral("L50"), Length(beam.Length));
-    target.EndLine();
-    if (beam.idSec == 0) {
-        PrintRow(target, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
-        return;
-    }
-    PrintAtColumn(target, kLabel, QStringLiteral("Inertia"));
-    target.EndLine();
-    PrintSectionRow(target,
-                    QStringLiteral("(calculated for solepiece section ")
-                        + SolepieceSectionText(page.rudder, beam.idSec) + QStringLiteral(")"),
-                    Inertia(beam.Inertia));
-    target.EndLine();
-    PrintRow(target, QStringLiteral("Link to the solepiece section"), LinkText(beam.isLink));
+    const QString section = link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
+    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink};
 }
 
 void PrintHornSpring(const Page& page)
 {
-    PrintTarget& target = page.target;
     const TY_BeamLink& spring = page.rudder.DC.HornBeam;
-    const QString value = FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)");
-    PrintBlockHead(page, spring.idSec == 0 ? kUserValueRows : kLinkedValueRows, QStringLiteral("Horn:"));
-    if (spring.idSec == 0) {
-        PrintRow(target, QStringLiteral("Spring constant (input by the user)"), value);
-        return;
-    }
-    PrintAtColumn(target, kLabel, QStringLiteral("Spring constant"));
-    target.EndLine();
-    PrintSectionRow(target,
-                    QStringLiteral("(calculated for horn section ") + HornSectionText(page.rudder, spring.idSec)
-                        + QStringLiteral(")"),
-                    value);
-    target.EndLine();
-    PrintRow(target, QStringLiteral("Link to the horn section"), LinkText(spring.isLink));
-}
-
-struct HornInertia {
-    const TY_BeamLink& link;
-    QString name;       // the line above a linked value
-    QString userLabel;  // the one line of a value the user gave
-};
-
-void PrintHornInertia(const Page& page, const HornInertia& inertia)
-{
-    PrintTarget& target = page.target;
-    NewPageIfNeeded(target, inertia.link.idSec == 0 ? kUserValueRows : kLinkedValueRows);
-    if (inertia.link.idSec == 0) {
-        PrintRow(target, inertia.userLabel, Inertia(inertia.link.Value));
-        return;
-    }
-    PrintAtColumn(target, kLabel, inertia.name);
-    target.EndLine();
-    PrintSectionRow(target,
-                    QStringLiteral("(calculated for horn section ") + HornSectionText(page.rudder, inertia.link.idSec)
-                        + QStringLiteral(")"),
-                    Inertia(inertia.link.Value));
-    target.EndLine();
-    PrintRow(target, QStringLiteral("Link to the horn section"), LinkText(inertia.link.isLink));
+    const SectionValue value =
+        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant (input by the user)"), spring,
+                  FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
+    PrintBlockHead(page, RowsOf(value), QStringLiteral("Horn:"));
+    PrintSectionValue(page.target, value);
 }
 
 void PrintHornInertias(const Page& page)
 {
     const TY_DCData& dc = page.rudder.DC;
-    const std::vector<HornInertia> inertias{
-        {dc.J1h, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)")},
-        {dc.J2h, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)")},
-        {dc.Jth, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)")},
+    const SectionValue inertias[] = {
+        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)"), dc.J1h,
+                  Inertia(dc.J1h.Value)),
+        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)"), dc.J2h,
+                  Inertia(dc.J2h.Value)),
+        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)"), dc.Jth,
+                  Inertia(dc.Jth.Value)),
     };
-    // The heading stays with the first value; each linked value keeps its
-    // rows together.
-    PrintBlockHead(page, dc.J1h.idSec == 0 ? kUserValueRows : kLinkedValueRows, QStringLiteral("Horn:"));
-    for (size_t i = 0; i < inertias.size(); ++i) {
-        if (i > 0)
-            EndLines(page.target, 2);
-        PrintHornInertia(page, inertias[i]);
+    // The heading stays with the first value; each value keeps its rows
+    // together.
+    PrintBlockHead(page, RowsOf(inertias[0]), QStringLiteral("Horn:"));
+    bool first = true;
+    for (const SectionValue& inertia : inertias) {
+        if (!first) {
+            NewLines(page.target, 2);
+            NewPageIfNeeded(page.target, RowsOf(inertia));
+        }
+        first = false;
+        PrintSectionValue(page.target, inertia);
     }
 }
 
@@ -269,7 +262,7 @@ void PrintSpadePositions(const Page& page)
     PrintRow(target, QStringLiteral("C1"), FormatNumber(page.rudder.DC.C1, kPositionFormat) + QStringLiteral(" (m)"));
     target.EndLine();
     PrintRow(target, QStringLiteral("C2"), FormatNumber(page.rudder.DC.C2, kPositionFormat) + QStringLiteral(" (m)"));
-    EndLines(target, 2);
+    NewLines(target, 2);
 }
 
 // ---- The beam model of each rudder type
@@ -360,15 +353,15 @@ void PrintBeamModel(const Page& page)
         if (i == 1 && type == kSpadeRudderType)
             PrintSpadePositions(page);
         else if (i > 0)
-            EndLines(page.target, 2);
+            NewLines(page.target, 2);
         PrintModelBeam(page, int(i + 1), model.beams[i], spade);
     }
     if (model.end != ModelEnd::None) {
-        EndLines(page.target, 2);
+        NewLines(page.target, 2);
         PrintModelEnd(page, model.end);
     }
     if (type == kRudderType6Bis)
-        EndLines(page.target, 2);
+        NewLines(page.target, 2);
 }
 
 } // namespace
@@ -378,7 +371,7 @@ void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder
     const Page page{target, rudder, TabX(target, kRight)};
     NewPageIfNeeded(target, 4);
     PrintTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
-    EndLines(target, 2);
+    NewLines(target, 2);
     if (rudder.HasDCModel == 0) {
         PrintAtColumn(target, kLabel, QStringLiteral("A direct calculation cannot be performed for this type of rudder!"));
         return;

@@ -65,12 +65,6 @@ constexpr Long kUserDefinedProfile = 7;
 // Knots to km/h: the inland rules give speeds in km/h.
 constexpr Single kKmhPerKnot = 1.852f;
 
-void EndLines(PrintTarget& target, int count)
-{
-    for (int i = 0; i < count; ++i)
-        target.EndLine();
-}
-
 // A block heading in bold at the left margin, ruled to the right edge.
 void PrintBlockHeading(PrintTarget& target, const QString& heading, double right)
 {
@@ -180,7 +174,7 @@ void PrintMainDataBlock(PrintTarget& target, double right, const TY_ShipData& sh
     target.EndLine();
     PrintUnitRow(target, QStringLiteral("Ship Draught"), FormatNumber(ship.Draught, kLengthFormat),
                  QStringLiteral("(m)"));
-    EndLines(target, 2);
+    NewLines(target, 2);
 
     const bool inland = ship.RuleSet == codes::kInland;
     const Single factor = inland ? kKmhPerKnot : 1.0f;
@@ -299,7 +293,7 @@ void PrintMaterialsBlock(PrintTarget& target, double right, const MaterialsRef& 
     PrintMaterialTableHeader(target, right);
     for (Long i = 1; i <= materials.Count(); ++i) {
         if (i > kMaterialGroup && (i - 1) % kMaterialGroup == 0)
-            EndLines(target, 2);
+            NewLines(target, 2);
         NewPageIfNeeded(target, 2);  // the row begins a line of its own
         PrintMaterialRow(target, *materials.Item(i));
     }
@@ -313,7 +307,7 @@ void PrintMaterialsBlock(PrintTarget& target, double right, const MaterialsRef& 
 void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData& rudder)
 {
     const double h = target.LineHeight();
-    EndLines(target, 3);
+    NewLines(target, 3);
     if (NewPageIfNeeded(target, kRudderTypeBlockLines))
         target.EndLine();
     PrintBlockHeading(target, QStringLiteral("Zodoze Main Data"), right);
@@ -321,7 +315,7 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
                                                                       : QString::number(rudder.eRudderType);
     PrintLeaderRow(target, kLabel, QStringLiteral("Zodoze Type ") + type, kLongValue,
                    RudderTypeName(rudder.eRudderType));
-    EndLines(target, 2);
+    NewLines(target, 2);
 
     // Types 4 and 7 show the propeller ahead of the rudder: a square picture.
     const bool wide = rudder.eRudderType == 4 || rudder.eRudderType == 7;
@@ -353,7 +347,7 @@ void PrintProfileRows(PrintTarget& target, const TY_RudderData& rudder)
     PrintLeaderRow(target, kLabel, QStringLiteral("r2 (astern)"), kLongValue, FormatNumber(astern, kR2Format));
     if (picture < 0)
         return;
-    EndLines(target, 2);
+    NewLines(target, 2);
     const double h = target.LineHeight();
     PrintPreparedPicture(target, pictures::PictureKind::BladeProfile, picture, kPictureX, target.CurrentY,
                          kProfilePictureWidth * h, kProfilePictureHeight * h);
@@ -376,9 +370,9 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
     const TY_ShipData& ship = project.ShipData;
     const double right = TabX(target, kRight);
     NewPageIfNeeded(target, 5);
-    EndLines(target, 2);
+    NewLines(target, 2);
     PrintTitle(target, QStringLiteral("SHIP GENERAL DATA"), right, 1);
-    EndLines(target, 2);
+    NewLines(target, 2);
 
     PrintIdentificationBlock(target, right, ship);
     target.EndLine();
@@ -390,7 +384,7 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
     target.EndLine();
 
     if (ship.Materials.Count() == 0) {
-        EndLines(target, 2);
+        NewLines(target, 2);
         PrintAtColumn(target, kLabel, QString::fromLatin1(kNoMaterialText));
     } else {
         // The table and its rules end on a whole number of cm.

@@ -36,12 +36,6 @@ constexpr int kMostPintles = 3;
 const QString kLengthFormat = QStringLiteral("# ##0.00");
 const QString kYieldFormat = QStringLiteral("### ##0");
 
-void EndLines(PrintTarget& target, int count)
-{
-    for (int i = 0; i < count; ++i)
-        target.EndLine();
-}
-
 QString Length(Single value)
 {
     return FormatNumber(value, kLengthFormat) + QStringLiteral(" (mm)");
@@ -79,7 +73,7 @@ void PrintPintleRows(PrintTarget& target, const TY_Pintle& pintle, const TY_Ship
     PrintLeaderRow(target, kLabel, QStringLiteral("Bearing material"), kValue,
                    pintle.PintleBearMat == 0 ? QString::fromLatin1(kNoMaterialText)
                                              : BearingMaterialName(pintle.PintleBearMat));
-    EndLines(target, 2);
+    NewLines(target, 2);
 }
 
 void PrintConeRow(PrintTarget& target, const QString& label, Single value)
@@ -100,7 +94,7 @@ void PrintConeBlock(PrintTarget& target, const TY_Pintle& pintle, const TY_Rudde
                          left, target.CurrentY, TabX(target, kRight) - left, pictureLines * target.LineHeight());
 
     PrintAtColumn(target, kLabel, QStringLiteral("Pintle Cone Coupling Data:"), true);
-    EndLines(target, kLinesAboveConeRows);
+    NewLines(target, kLinesAboveConeRows);
     PrintConeRow(target, QStringLiteral("dU"), pintle.dU);
     if (ruleSet == codes::kCsrBulk) {
         PrintConeRow(target, QStringLiteral("tS"), pintle.tS);
@@ -110,7 +104,7 @@ void PrintConeBlock(PrintTarget& target, const TY_Pintle& pintle, const TY_Rudde
     }
     PrintConeRow(target, QStringLiteral("d0"), pintle.d0);
     PrintConeRow(target, QStringLiteral("dG"), pintle.dG);
-    EndLines(target, kLinesBelowConeRows);
+    NewLines(target, kLinesBelowConeRows);
     PrintLeaderRow(target, kLabel, QStringLiteral("External diameter of massive part"), kOuterDiameterValue,
                    Length(pintle.dOuter));
     target.EndLine();
@@ -125,7 +119,7 @@ void PrintPintleData(PrintTarget& target, const TY_Rudder& project)
     const double right = TabX(target, kRight);
     NewPageIfNeeded(target, 4);
     PrintTitle(target, QStringLiteral("PINTLES"), right, 1);
-    EndLines(target, 2);
+    NewLines(target, 2);
 
     const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
     if (count == 0) {
@@ -136,7 +130,7 @@ void PrintPintleData(PrintTarget& target, const TY_Rudder& project)
         const TY_Pintle& pintle = rudder.Pintle(i);
         if (count > 1) {
             if (i > 1)
-                EndLines(target, 2);
+                NewLines(target, 2);
             // The name stays with the pintle's rows.
             constexpr int kHeadingLines = 3;
             NewPageIfNeeded(target, kHeadingLines + PintleRowCount(ruleSet));
