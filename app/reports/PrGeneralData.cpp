@@ -92,28 +92,71 @@ bool IsTextEmpty(const QString& text)
     return true;
 }
 
-// The text as the user typed it, or the message when nothing was typed.
-void PrintIdentificationRow(PrintTarget& target, const QString& label, const ZText& field, const QString& missing)
+// An identification row: the text as the user typed it, or the message when
+// nothing was typed.
+struct IdentificationRow {
+    QString label;
+    QString text;
+    bool typed = false;
+};
+
+IdentificationRow IdentificationRowOf(const QString& label, const ZText& field, const QString& missing)
 {
     QString text = QString::fromStdU16String(TextOf(field));
-    PrintAtColumn(target, kLabel, label);
     if (IsTextEmpty(text))
-        PrintDotLeaderRight(target, kLongValue, missing);
-    else
-        PrintPlainDotLeaderRight(target, kLongValue, text.remove(QChar(u'\0')));
+        return {label, missing, false};
+    return {label, text.remove(QChar(u'\0')), true};
+}
+
+// Whether the typed text fits right of its label, a leader between them.
+bool FitsBesideLabel(PrintTarget& target, const IdentificationRow& row)
+{
+    const double end = TabX(target, kLabel) + MarkedTextWidth(target, row.label + QStringLiteral(" . "));
+    return !row.typed || end + target.TextWidth(row.text) <= TabX(target, kLongValue);
+}
+
+// A long text goes on the next line, ending at the value column, or from
+// the label column when it is wider than that: it is printed in full.
+void PrintIdentificationRow(PrintTarget& target, const IdentificationRow& row)
+{
+    PrintAtColumn(target, kLabel, row.label);
+    if (!row.typed) {
+        PrintDotLeaderRight(target, kLongValue, row.text);
+    } else if (FitsBesideLabel(target, row)) {
+        PrintPlainDotLeaderRight(target, kLongValue, row.text);
+    } else {
+        target.EndLine();
+        const double start = TabX(target, kLongValue) - target.TextWidth(row.text);
+        if (start >= 0) {
+            target.CurrentX = start;
+            target.Print(row.text);
+        } else {
+            PrintPlainAtColumn(target, kLabel, row.text);
+        }
+    }
 }
 
 void PrintIdentificationBlock(PrintTarget& target, double right, const TY_ShipData& ship)
 {
-    NewPageIfNeeded(target, kHeadingLines + 3);
+    const IdentificationRow rows[] = {
+        IdentificationRowOf(QStringLiteral("Ship Name"), ship.ShipName, QStringLiteral("No name input!")),
+        IdentificationRowOf(QStringLiteral("Builder"), ship.Builder, QStringLiteral("No builder input!")),
+        IdentificationRowOf(QStringLiteral("Description (job)"), ship.JobDescription,
+                            QStringLiteral("No description input!")),
+    };
+    int lines = kHeadingLines;
+    for (const IdentificationRow& row : rows)
+        lines += FitsBesideLabel(target, row) ? 1 : 2;
+    NewPageIfNeeded(target, lines);
     target.EndLine();
     PrintBlockHeading(target, QStringLiteral("Identification"), right);
-    PrintIdentificationRow(target, QStringLiteral("Ship Name"), ship.ShipName, QStringLiteral("No name input!"));
-    target.EndLine();
-    PrintIdentificationRow(target, QStringLiteral("Builder"), ship.Builder, QStringLiteral("No builder input!"));
-    target.EndLine();
-    PrintIdentificationRow(target, QStringLiteral("Description (job)"), ship.JobDescription,
-                           QStringLiteral("No description input!"));
+    bool first = true;
+    for (const IdentificationRow& row : rows) {
+        if (!first)
+            target.EndLine();
+        first = false;
+        PrintIdentificationRow(target, row);
+    }
 }
 
 // ---- Notation

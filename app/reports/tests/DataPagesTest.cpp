@@ -135,6 +135,15 @@ TEST(GeneralDataPage, IdentificationTextsPrintAsTyped)
     EXPECT_TRUE(LineOf(page, "Ship Name").endsWith("M_V Star^2 ~A")) << page;
     EXPECT_TRUE(LineOf(page, "Builder").endsWith("No builder input!")) << page;
     EXPECT_TRUE(LineOf(page, "Description (job)").endsWith("No description input!")) << page;
+
+    // A text too long to stand beside its label goes on the next line, whole.
+    const QString longText = QStringLiteral("Twin spade rudders for a container ship of 8500 TEU, retrofit of the "
+                                            "original design");
+    SetRecordText(project.ShipData.JobDescription, longText);
+    const QStringList lines = PrintItem(project, kDataGeneral).split(u'\n');
+    const qsizetype label = lines.indexOf(QStringLiteral("Description (job)"));
+    ASSERT_GE(label, 0) << lines.join(u'\n');
+    EXPECT_EQ(lines.value(label + 1), longText);
 }
 
 TEST(GeneralDataPage, MaterialsOutsideTheCollectionAndNoCollection)
