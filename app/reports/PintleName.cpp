@@ -1,5 +1,10 @@
 #include "PintleName.h"
 
+#include "PageFlow.h"
+#include "TextPrimitives.h"
+
+#include <algorithm>
+
 QString PintleName(const TY_RudderData& rudder, int pintle)
 {
     switch (rudder.eRudderType) {
@@ -27,4 +32,16 @@ QString PintleName(const TY_RudderData& rudder, int pintle)
     default:  // 6 and 6 bis have no pintle
         return {};
     }
+}
+
+int PrintPintlePageHead(PrintTarget& target, const TY_RudderData& rudder, double right)
+{
+    constexpr int kMostPintles = 3;
+    NewPageIfNeeded(target, 4);
+    PrintTitle(target, QStringLiteral("PINTLES"), right, 1);
+    NewLines(target, 2);
+    const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
+    if (count == 0)
+        PrintAtColumn(target, 1, QStringLiteral("No pintle for this type of Zodoze"), true);
+    return count;
 }

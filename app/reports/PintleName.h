@@ -1,5 +1,8 @@
-// The names of a rudder's pintles, as the pintle pages head them.
+// What the two pintle pages (data and results) share: the head of the page
+// and the names of a rudder's pintles.
 #pragma once
+
+#include "PrintTarget.h"
 
 #include "TY_Rudder.h"
 
@@ -9,3 +12,9 @@
 // Pintle", "Lower Pintle" or "Pintle"; empty for a pintle the type does not
 // have, for a type without pintles and for any other number.
 QString PintleName(const TY_RudderData& rudder, int pintle);
+
+// The page's title "PINTLES", centred over the page's width `right`, and for
+// a rudder without pintles the line "No pintle for this type of Zodoze".
+// Returns the number of pintles to print: a record holds three at most,
+// whatever count it claims.
+int PrintPintlePageHead(PrintTarget& target, const TY_RudderData& rudder, double right);

@@ -10,8 +10,6 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 
-#include <algorithm>
-
 namespace {
 
 // The text columns of the page.
@@ -29,9 +27,6 @@ constexpr int kConeBlockLines = 15;
 constexpr int kLinesAboveConeRows = 5;
 constexpr int kLinesBelowConeRows = 4;
 constexpr int kPictureColumn = kConeValue + 2;
-
-// A record holds three pintles, whatever count it claims.
-constexpr int kMostPintles = 3;
 
 const QString kLengthFormat = QStringLiteral("# ##0.00");
 const QString kYieldFormat = QStringLiteral("### ##0");
@@ -117,15 +112,7 @@ void PrintPintleData(PrintTarget& target, const TY_Rudder& project)
     const TY_RudderData& rudder = project.RudderData;
     const Long ruleSet = project.ShipData.RuleSet;
     const double right = TabX(target, kRight);
-    NewPageIfNeeded(target, 4);
-    PrintTitle(target, QStringLiteral("PINTLES"), right, 1);
-    NewLines(target, 2);
-
-    const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
-    if (count == 0) {
-        PrintAtColumn(target, kLabel, QStringLiteral("No pintle for this type of Zodoze"), true);
-        return;
-    }
+    const int count = PrintPintlePageHead(target, rudder, right);
     for (int i = 1; i <= count; ++i) {
         const TY_Pintle& pintle = rudder.Pintle(i);
         if (count > 1) {

@@ -9,7 +9,6 @@
 
 #include "core/DisplayNames.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,9 +25,6 @@ const QString kLengthFormat = QStringLiteral("# ##0.00");
 const QString kForceFormat = QStringLiteral("### ### ##0.000");
 const QString kStressUnit = QStringLiteral(" (N/mm2)");
 const QString kNotAllowable = QStringLiteral("* not allowable");
-
-// A record holds three pintles, whatever count it claims.
-constexpr int kMostPintles = 3;
 
 bool IsRuleSetA(Long ruleSet)
 {
@@ -371,15 +367,7 @@ void PrintPintleResults(PrintTarget& target, const TY_Rudder& project, const TY_
 {
     const TY_RudderData& rudder = project.RudderData;
     const double right = TabX(target, kRight);
-    NewPageIfNeeded(target, 3);
-    PrintTitle(target, QStringLiteral("PINTLES"), right, 1);
-    NewLines(target, 2);
-
-    const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
-    if (count == 0) {
-        PrintAtColumn(target, kLabel, QStringLiteral("No pintle for this type of Zodoze"), true);
-        return;
-    }
+    const int count = PrintPintlePageHead(target, rudder, right);
     for (int i = 1; i <= count; ++i) {
         if (count > 1) {
             target.EndLine();

@@ -1,23 +1,18 @@
 // The data pages "Zodoze General Data", "Direct Calculation" and "Pintles",
 // printed through Print Data from the fixture projects and read back.
+#include "PdfTargetFixture.h"
 #include "ReportPdf.h"
 
 #include "core/tests/FakeUi.h"
-#include "reports/PageFlow.h"
 #include "reports/PrDirectCalculationData.h"
 #include "reports/PrGeneralData.h"
 #include "reports/PrPintleData.h"
 #include "reports/PrintItems.h"
-#include "reports/PrintTarget.h"
 
-#include <QPageLayout>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <ostream>
 
 namespace {
@@ -189,62 +184,6 @@ TEST(GeneralDataPage, ABlankLineAfterEveryFifthMaterial)
 
 // ---- Pictures
 
-// The report test settings at the font size, the footer at the bottom edge
-// of the printable area, out of the way of the band a page must keep blank
-// above it.
-TY_PrintSettings SettingsWithBlankBand(int fontSize)
-{
-    TY_PrintSettings settings = ReportTestSettings();
-    settings.FontSize = Integer(fontSize);
-    settings.BottomMargin = 3;
-    settings.FootMargin = 0;
-    return settings;
-}
-
-struct PrintedPages {
-    QString path;
-    double paintTop = 0;     // points from the paper's top edge to Y = 0
-    double scaleHeight = 0;  // cm
-};
-
-// Prints the page once for every start a whole number of lines below the
-// page header, each start on a page of its own.
-PrintedPages PrintAtEveryStart(const QString& path, TY_PrintSettings settings,
-                               const std::function<void(PrintTarget&)>& page)
-{
-    const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
-    PrintTarget target(*printer);
-    EXPECT_TRUE(target.IsActive());
-    InitPrintTarget(target, settings);
-    const int lines = int(target.ScaleHeight() / target.LineHeight());
-    for (int start = 0; start < lines; ++start) {
-        if (start > 0)
-            target.NewPage();
-        PrintPageHeader(target);
-        target.CurrentY += start * target.LineHeight();
-        page(target);
-        PrintPageFooter(target);
-    }
-    const PrintedPages printed{path, printer->pageLayout().paintRect(QPageLayout::Point).top(), target.ScaleHeight()};
-    target.EndDoc();
-    return printed;
-}
-
-// The pages with anything drawn between the bottom margin and the footer.
-QList<int> PagesDrawnPastTheBottomMargin(const PrintedPages& printed, const TY_PrintSettings& settings)
-{
-    constexpr int kDpi = 30;
-    constexpr double kFooterHeight = 0.8;  // cm, the footer's text at the bottom edge
-    const double top = printed.paintTop + (printed.scaleHeight - settings.BottomMargin) * kPointsPerCm;
-    const double bottom = printed.paintTop + (printed.scaleHeight - kFooterHeight) * kPointsPerCm;
-    QList<int> pages;
-    const QList<QImage> images = PdfPageImages(printed.path, kDpi);
-    for (int i = 0; i < images.size(); ++i)
-        if (HasInk(images[i], kDpi, 0, top, 1000, bottom))
-            pages << i + 1;
-    return pages;
-}
-
 struct MarginCase {
     int item;
     const char* fixture;
@@ -276,12 +215,9 @@ TEST_P(BottomMargin, StaysBlank)
     const MarginCase& c = GetParam();
     TY_Rudder project = FixtureProject(QString::fromLatin1(c.fixture) + ".rud");
     project.RudderData.HasDCModel = kTrue;
-    const TY_PrintSettings settings = SettingsWithBlankBand(c.fontSize);
-    QTemporaryDir dir;
-    const PrintedPages printed =
-        PrintAtEveryStart(dir.filePath(QStringLiteral("starts.pdf")), settings,
-                          [&](PrintTarget& target) { PrintPage(target, c.item, project); });
-    EXPECT_EQ(PagesDrawnPastTheBottomMargin(printed, settings), QList<int>());
+    EXPECT_EQ(PagesDrawnPastTheBottomMargin([&](PrintTarget& target) { PrintPage(target, c.item, project); },
+                                            c.fontSize),
+              QList<int>());
 }
 
 INSTANTIATE_TEST_SUITE_P(

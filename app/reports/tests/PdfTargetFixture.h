@@ -17,10 +17,10 @@
 #include <functional>
 #include <memory>
 
-// Prints with the function on a fresh PDF file with the report test settings.
-inline void PrintPdf(const QString& path, const std::function<void(PrintTarget&)>& print)
+// Prints with the function on a fresh PDF file with the settings.
+inline void PrintPdf(const QString& path, const std::function<void(PrintTarget&)>& print,
+                     TY_PrintSettings settings = ReportTestSettings())
 {
-    TY_PrintSettings settings = ReportTestSettings();
     const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
     PrintTarget target(*printer);
     EXPECT_TRUE(target.IsActive());
@@ -40,25 +40,30 @@ inline QString PrintedText(const std::function<void(PrintTarget&)>& print)
 }
 
 // Prints a report page once for every start a whole number of lines below
-// the page header, each start on a page of its own, and returns the words
-// of the page that reach into the footer of their page (none when every
-// block breaks the page in time).
+// the page header, each start on a page of its own, so that every block of
+// the page falls near the bottom of some page.
+inline void PrintFromEveryLine(PrintTarget& target, const std::function<void(PrintTarget&)>& page)
+{
+    const int lines = int(target.ScaleHeight() / target.LineHeight());
+    for (int start = 0; start < lines; ++start) {
+        if (start > 0)
+            target.NewPage();
+        PrintPageHeader(target);
+        target.CurrentY += start * target.LineHeight();
+        page(target);
+        PrintPageFooter(target);
+    }
+}
+
+// The page printed from every line (PrintFromEveryLine): the words of the
+// page that reach into the footer of their page (none when every block
+// breaks the page in time).
 inline QStringList WordsInTheFooter(const std::function<void(PrintTarget&)>& page)
 {
     QTemporaryDir dir;
     EXPECT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("starts.pdf"));
-    PrintPdf(path, [&page](PrintTarget& target) {
-        const int lines = int(target.ScaleHeight() / target.LineHeight());
-        for (int start = 0; start < lines; ++start) {
-            if (start > 0)
-                target.NewPage();
-            PrintPageHeader(target);
-            target.CurrentY += start * target.LineHeight();
-            page(target);
-            PrintPageFooter(target);
-        }
-    });
+    PrintPdf(path, [&page](PrintTarget& target) { PrintFromEveryLine(target, page); });
     // Each page ends with its footer: "Page" and the number, the login name
     // at its left.
     const QList<PdfWord> words = PdfWords(path);
@@ -77,6 +82,40 @@ inline QStringList WordsInTheFooter(const std::function<void(PrintTarget&)>& pag
         end = next;
     }
     return inFooter;
+}
+
+// The page printed from every line (PrintFromEveryLine) at the font size:
+// the pages with anything drawn, text or picture, between the bottom margin
+// and the footer. The footer is put at the bottom edge of the printable
+// area, out of the way of the band checked.
+inline QList<int> PagesDrawnPastTheBottomMargin(const std::function<void(PrintTarget&)>& page, int fontSize)
+{
+    constexpr int kDpi = 30;
+    constexpr double kFooterHeight = 0.8;  // cm, the footer's text at the bottom edge
+    TY_PrintSettings settings = ReportTestSettings();
+    settings.FontSize = Integer(fontSize);
+    settings.BottomMargin = 3;
+    settings.FootMargin = 0;
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("starts.pdf"));
+    double top = 0;
+    double bottom = 0;
+    PrintPdf(
+        path,
+        [&](PrintTarget& target) {
+            const double paintTop = target.Printer().pageLayout().paintRect(QPageLayout::Point).top();
+            top = paintTop + (target.ScaleHeight() - settings.BottomMargin) * kPointsPerCm;
+            bottom = paintTop + (target.ScaleHeight() - kFooterHeight) * kPointsPerCm;
+            PrintFromEveryLine(target, page);
+        },
+        settings);
+    QList<int> pages;
+    const QList<QImage> images = PdfPageImages(path, kDpi);
+    for (qsizetype i = 0; i < images.size(); ++i)
+        if (HasInk(images[i], kDpi, 0, top, 1000, bottom))
+            pages << int(i + 1);
+    return pages;
 }
 
 class PdfTargetFixture : public ::testing::Test {
