@@ -1,5 +1,6 @@
 #include "FM_Stock.h"
 
+#include "FM_Shaft.h"
 #include "FormTools.h"
 
 #include "Valuna.h"
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -102,6 +104,10 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     TX_StckCC->setObjectName(QStringLiteral("TX_StckCC"));
     AddInputRow(cone, QStringLiteral("Zcc at midspan:"), TX_StckCC, kMetres);
     layout->addWidget(FR_StckCC_CSR);
+    BT_Shaft = new QPushButton(QStringLiteral("Zodoze &Shaft"), this);
+    BT_Shaft->setObjectName(QStringLiteral("BT_Shaft"));
+    connect(BT_Shaft, &QPushButton::clicked, this, [this] { FM_Shaft(this).exec(); });
+    layout->addWidget(BT_Shaft, 0, Qt::AlignLeft);
     layout->addStretch(1);
 
     // A moved axis also moves the blade's cut-out levels, in the store, so
@@ -162,6 +168,7 @@ void FM_Stock::RefreshControls()
 
     FR_StckCC_CSR->setVisible(ShowsConeLevel(Project));
     TX_StckCC->SetSingleValue(values.ZCCMid);
+    BT_Shaft->hide();
     IsFillingControls = saved;
 }
 

@@ -13,6 +13,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class Valuna;
 
 class FM_Stock : public InputForm {
@@ -41,4 +42,6 @@ private:
     QComboBox* CB_BMat = nullptr;
     QGroupBox* FR_StckCC_CSR = nullptr;
     Valuna* TX_StckCC = nullptr;
+    // Opens the shaft dialog; never shown, as the shaft is not in use.
+    QPushButton* BT_Shaft = nullptr;
 };
