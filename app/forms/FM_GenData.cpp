@@ -1,5 +1,7 @@
 #include "FM_GenData.h"
 
+#include "FM_HelpBladProf.h"
+#include "FM_HelpRuddType.h"
 #include "FormTools.h"
 #include "MaterialTable.h"
 #include "PreparedPictureView.h"
@@ -426,7 +428,15 @@ void FM_GenData::ConnectHandlers()
     connect(materials_, &MaterialTable::TypeChosen, this, [this](int row) { MaterialTypeChosen(row); });
     connect(materials_, &MaterialTable::ValueChanged, this, [this](int row) { MaterialValueChanged(row); });
     connect(materials_, &MaterialTable::EnterKey, this, [this] { NextFocus(this); });
-    // The picture choosers are not built yet: their buttons do nothing.
+    // A choice from pictures is stored as an edit of the whole form.
+    connect(Pic_RType, &QToolButton::clicked, this, [this] {
+        if (ChooseRudderTypeByPicture(CB_RType, this))
+            OnGenDataChange();
+    });
+    connect(Pic_BProf, &QToolButton::clicked, this, [this] {
+        if (ChooseProfileByPicture(CB_BProf, this))
+            OnGenDataChange();
+    });
 }
 
 void FM_GenData::resizeEvent(QResizeEvent* event)

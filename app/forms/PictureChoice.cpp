@@ -1,0 +1,111 @@
+#include "PictureChoice.h"
+
+#include "PreparedPictureView.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kDrawingFraction = 0.95;
+
+}  // namespace
+
+PictureChoice::PictureChoice(pictures::PictureKind kind, int drawing, const QString& caption, QSize boxSize,
+                             QWidget* parent)
+    : QWidget(parent), drawing_(drawing)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(caption);
+
+    box_ = new QFrame(this);
+    box_->setFixedSize(boxSize);
+    box_->setAutoFillBackground(true);
+    box_->setBackgroundRole(QPalette::Button);
+    auto* view = new PreparedPictureView(kDrawingFraction, box_);
+    view->SetPicture(kind, drawing);
+    auto* boxLayout = new QVBoxLayout(box_);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addWidget(view);
+
+    caption_ = new QLabel(caption, this);
+    caption_->setWordWrap(true);
+    caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption_->setFixedWidth(boxSize.width());
+    caption_->setForegroundRole(QPalette::Highlight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(box_);
+    layout->addWidget(caption_);
+    layout->addStretch(1);
+    SetChosen(false);
+}
+
+void PictureChoice::SetChosen(bool chosen)
+{
+    chosen_ = chosen;
+    box_->setFrameStyle(chosen ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
+}
+
+QString PictureChoice::Caption() const
+{
+    return caption_->text();
+}
+
+void PictureChoice::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the drawing reaches here through the box.
+    if (box_->geometry().contains(event->position().toPoint()) && onChosen_)
+        onChosen_();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void PictureChoice::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && onChosen_)
+        onChosen_();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void PictureChoice::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void FrameChosenPicture(std::span<PictureChoice* const> pictures, int chosen)
+{
+    for (size_t i = 0; i < pictures.size(); ++i)
+        pictures[i]->SetChosen(int(i) == chosen);
+}
+
+void AddChooserButtons(QDialog* chooser, QBoxLayout* layout)
+{
+    auto* ok = new QPushButton(QStringLiteral("OK"), chooser);
+    ok->setObjectName(QStringLiteral("BT_Ok"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), chooser);
+    cancel->setObjectName(QStringLiteral("BT_Quit"));
+    QFont bold = cancel->font();
+    bold.setBold(true);
+    cancel->setFont(bold);
+    QObject::connect(ok, &QPushButton::clicked, chooser, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, chooser, &QDialog::reject);
+    layout->addWidget(ok);
+    layout->addWidget(cancel);
+}
