@@ -1,7 +1,6 @@
 #include "FM_HelpBladProf.h"
 
 #include "FormTools.h"
-#include "PictureChoice.h"
 
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -30,7 +29,7 @@ constexpr Place kPlaces[kProfilePictureCount] = {
 }  // namespace
 
 FM_HelpBladProf::FM_HelpBladProf(Long profile, bool inlandRules, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : PictureChooser(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FM_HelpBladProf"));
@@ -40,22 +39,19 @@ FM_HelpBladProf::FM_HelpBladProf(Long profile, bool inlandRules, QWidget* parent
     grid->setSizeConstraint(QLayout::SetFixedSize);
     const int framed = PictureOfProfile(profile);
     for (int i = 0; i < kProfilePictureCount; ++i) {
-        auto* picture = new PictureChoice(pictures::PictureKind::BladeProfile,
-                                          pictures::ProfilePictureIndex(ProfileOfPicture(i)),
-                                          ProfilePictureCaption(i, inlandRules), kBoxSize, this);
-        picture->setObjectName(QStringLiteral("Frame1_%1").arg(i));
-        picture->OnChosen([this, i] { Frame(i); });
+        PictureChoice* picture = AddPicture(pictures::PictureKind::BladeProfile,
+                                            pictures::ProfilePictureIndex(ProfileOfPicture(i)),
+                                            ProfilePictureCaption(i, inlandRules), kBoxSize, this);
         grid->addWidget(picture, kPlaces[i].row, kPlaces[i].column);
-        pictures_[size_t(i)] = picture;
     }
     // The inland rules offer no mixed profiles.
-    pictures_[kMixedProfilePicture]->setVisible(!inlandRules);
+    Picture(kMixedProfilePicture)->setVisible(!inlandRules);
     if (framed >= 0)
         Frame(framed);
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
-    AddChooserButtons(this, buttons);
+    AddButtons(buttons);
     buttons->addStretch(1);
     grid->addLayout(buttons, 2, 2, Qt::AlignCenter);
 
@@ -65,13 +61,7 @@ FM_HelpBladProf::FM_HelpBladProf(Long profile, bool inlandRules, QWidget* parent
 
 Long FM_HelpBladProf::ChosenProfile() const
 {
-    return ProfileOfPicture(selPicture_);
-}
-
-void FM_HelpBladProf::Frame(int picture)
-{
-    selPicture_ = picture;
-    FrameChosenPicture(pictures_, picture);
+    return ProfileOfPicture(SelPicture());
 }
 
 bool ChooseProfileByPicture(QComboBox* list, QWidget* parent)

@@ -6,30 +6,18 @@
 
 #include "RecordTypes.h"
 
-#include <QDialog>
+#include "PictureChooser.h"
 
-#include <array>
-
-class PictureChoice;
 class QComboBox;
 
-class FM_HelpBladProf : public QDialog {
+class FM_HelpBladProf : public PictureChooser {
 public:
     // profile: the code of the general-data form's profile item, 0 for none
     // (then no picture is framed, and OK chooses the first).
     FM_HelpBladProf(Long profile, bool inlandRules, QWidget* parent = nullptr);
 
-    // The framed picture; 0 until one is framed.
-    int SelPicture() const { return selPicture_; }
     // The profile code the framed picture stands for.
     Long ChosenProfile() const;
-    PictureChoice* Picture(int picture) const { return pictures_.at(size_t(picture)); }
-
-private:
-    void Frame(int picture);
-
-    std::array<PictureChoice*, 8> pictures_{};
-    int selPicture_ = 0;
 };
 
 // Shows the chooser for the list's item under the current rule set. OK

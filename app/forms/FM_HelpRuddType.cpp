@@ -1,7 +1,6 @@
 #include "FM_HelpRuddType.h"
 
 #include "FormTools.h"
-#include "PictureChoice.h"
 
 #include "core/CodeTables.h"
 #include "core/GeneralTools.h"
@@ -43,7 +42,7 @@ constexpr int kOpenColumns = 5;
 }  // namespace
 
 FM_HelpRuddType::FM_HelpRuddType(int listIndex, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : PictureChooser(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FM_HelpRuddType"));
     setWindowTitle(QStringLiteral("Zodoze Types"));
@@ -55,13 +54,10 @@ FM_HelpRuddType::FM_HelpRuddType(int listIndex, QWidget* parent)
     for (int i = 0; i < kRudderTypePictureCount; ++i) {
         const Place place = kPlaces[i];
         const Long type = codes::RudderTypeCode(ListIndexOfRudderTypePicture(i));
-        auto* picture = new PictureChoice(pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(type),
-                                          RudderTypePictureCaption(i),
-                                          QSize(place.span * kColumnWidth, kBoxHeight), rows);
-        picture->setObjectName(QStringLiteral("Frame1_%1").arg(i));
-        picture->OnChosen([this, i] { Frame(i); });
+        PictureChoice* picture = AddPicture(pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(type),
+                                            RudderTypePictureCaption(i),
+                                            QSize(place.span * kColumnWidth, kBoxHeight), rows);
         grid->addWidget(picture, place.row, place.column, 1, place.span, Qt::AlignLeft | Qt::AlignTop);
-        pictures_[size_t(i)] = picture;
     }
     if (framed >= 0)
         Frame(framed);
@@ -73,7 +69,7 @@ FM_HelpRuddType::FM_HelpRuddType(int listIndex, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    AddChooserButtons(this, buttons);
+    AddButtons(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
@@ -88,13 +84,7 @@ FM_HelpRuddType::FM_HelpRuddType(int listIndex, QWidget* parent)
 
 int FM_HelpRuddType::ChosenListIndex() const
 {
-    return ListIndexOfRudderTypePicture(selPicture_);
-}
-
-void FM_HelpRuddType::Frame(int picture)
-{
-    selPicture_ = picture;
-    FrameChosenPicture(pictures_, picture);
+    return ListIndexOfRudderTypePicture(SelPicture());
 }
 
 bool ChooseRudderTypeByPicture(QComboBox* list, QWidget* parent)

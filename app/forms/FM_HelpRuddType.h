@@ -3,30 +3,18 @@
 // user frames another with a click, and OK chooses the framed one.
 #pragma once
 
-#include <QDialog>
+#include "PictureChooser.h"
 
-#include <array>
-
-class PictureChoice;
 class QComboBox;
 
-class FM_HelpRuddType : public QDialog {
+class FM_HelpRuddType : public PictureChooser {
 public:
     // listIndex: the item of the general-data form's rudder-type list, -1
     // for none (then no picture is framed, and OK chooses the first).
     explicit FM_HelpRuddType(int listIndex, QWidget* parent = nullptr);
 
-    // The framed picture; 0 until one is framed.
-    int SelPicture() const { return selPicture_; }
     // The rudder-type list index the framed picture stands for.
     int ChosenListIndex() const;
-    PictureChoice* Picture(int picture) const { return pictures_.at(size_t(picture)); }
-
-private:
-    void Frame(int picture);
-
-    std::array<PictureChoice*, 11> pictures_{};
-    int selPicture_ = 0;
 };
 
 // Shows the chooser for the list's item. OK selects the item of the chosen

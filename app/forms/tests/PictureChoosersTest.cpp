@@ -3,7 +3,7 @@
 // pictures the inland rules offer.
 #include "forms/FM_HelpBladProf.h"
 #include "forms/FM_HelpRuddType.h"
-#include "forms/PictureChoice.h"
+#include "forms/PictureChooser.h"
 
 #include "FormsTestApplication.h"
 
@@ -19,8 +19,7 @@ protected:
     static void SetUpTestSuite() { EnsureFormsTestApplication(); }
 
     // The pictures framed, in order.
-    template <class Chooser>
-    static std::vector<int> Framed(const Chooser& chooser, int count)
+    static std::vector<int> Framed(const PictureChooser& chooser, int count)
     {
         std::vector<int> framed;
         for (int i = 0; i < count; ++i)

@@ -6,7 +6,7 @@
 #include "forms/FM_HelpBladProf.h"
 #include "forms/FM_HelpRuddType.h"
 #include "forms/InputForm.h"
-#include "forms/PictureChoice.h"
+#include "forms/PictureChooser.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -55,7 +55,7 @@ protected:
     {
         chooser->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     }
-    static std::vector<int> Framed(const FM_HelpRuddType* chooser)
+    static std::vector<int> Framed(const PictureChooser* chooser)
     {
         std::vector<int> framed;
         for (int i = 0; i < 11; ++i)

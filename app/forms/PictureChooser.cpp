@@ -1,9 +1,8 @@
-#include "PictureChoice.h"
+#include "PictureChooser.h"
 
 #include "PreparedPictureView.h"
 
 #include <QBoxLayout>
-#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,23 +88,39 @@ void PictureChoice::paintEvent(QPaintEvent*)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
-void FrameChosenPicture(std::span<PictureChoice* const> pictures, int chosen)
+PictureChooser::PictureChooser(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
-    for (size_t i = 0; i < pictures.size(); ++i)
-        pictures[i]->SetChosen(int(i) == chosen);
 }
 
-void AddChooserButtons(QDialog* chooser, QBoxLayout* layout)
+PictureChoice* PictureChooser::AddPicture(pictures::PictureKind kind, int drawing, const QString& caption,
+                                          QSize boxSize, QWidget* parent)
 {
-    auto* ok = new QPushButton(QStringLiteral("OK"), chooser);
+    const int number = int(pictures_.size());
+    auto* picture = new PictureChoice(kind, drawing, caption, boxSize, parent);
+    picture->setObjectName(QStringLiteral("Frame1_%1").arg(number));
+    picture->OnChosen([this, number] { Frame(number); });
+    pictures_.push_back(picture);
+    return picture;
+}
+
+void PictureChooser::Frame(int picture)
+{
+    selPicture_ = picture;
+    for (size_t i = 0; i < pictures_.size(); ++i)
+        pictures_[i]->SetChosen(int(i) == picture);
+}
+
+void PictureChooser::AddButtons(QBoxLayout* layout)
+{
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BT_Ok"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), chooser);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("BT_Quit"));
     QFont bold = cancel->font();
     bold.setBold(true);
     cancel->setFont(bold);
-    QObject::connect(ok, &QPushButton::clicked, chooser, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, chooser, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(ok);
     layout->addWidget(cancel);
 }
