@@ -178,6 +178,11 @@ void SetCaption(QLabel* caption, const QString& text)
         input->setAccessibleName(AccessibleCaption(text));
 }
 
+int TwipsToPixels(const QWidget* widget, Long twips)
+{
+    return int(double(twips) * widget->logicalDpiX() / 1440.0 + 0.5);
+}
+
 // ---- Numeric boxes
 
 Valuna* NewNumericBox(QWidget* parent, qint16 precision, float minimum)

@@ -77,6 +77,8 @@ QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, c
 QString AccessibleCaption(const QString& caption);
 // Changes a caption and the accessible name of the input it labels.
 void SetCaption(QLabel* caption, const QString& text);
+// A length given in twips (1/1440 inch), in the widget's pixels.
+int TwipsToPixels(const QWidget* widget, Long twips);
 
 // ---- Numeric boxes
 
