@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <limits>
+
 // ---- Lists whose items carry a number
 
 void AddItemData(QComboBox* list, const QString& text, Long number)
@@ -204,6 +206,13 @@ void ShowValueOrBlank(Valuna* box, Single value)
         box->SetText(QString());
     else
         box->SetSingleValue(value);
+}
+
+Single TypedValue(const Valuna* box)
+{
+    bool isNumber = false;
+    const float value = box->Text().trimmed().toFloat(&isNumber);
+    return isNumber ? value : std::numeric_limits<Single>::quiet_NaN();
 }
 
 void CommitPendingInput(QWidget* window)

@@ -87,6 +87,9 @@ int TwipsToPixels(const QWidget* widget, Long twips);
 Valuna* NewNumericBox(QWidget* parent, qint16 precision = 3, float minimum = -1e38f);
 // Shows the value, or an empty box for the no-value mark.
 void ShowValueOrBlank(Valuna* box, Single value);
+// The number the box holds, typing not yet committed included: NaN for an
+// empty text or one that is not a number, which an edit then refuses.
+Single TypedValue(const Valuna* box);
 
 // Commits the typing not yet committed in the window's numeric boxes (each
 // box refuses a text that is not a number). The main window calls it before

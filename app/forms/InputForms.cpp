@@ -1,6 +1,7 @@
 #include "InputForms.h"
 
 #include "FM_GenData.h"
+#include "FM_Nodes.h"
 #include "FM_Stock.h"
 
 InputForm* CreateInputForm(Long object, QWidget* parent)
@@ -8,6 +9,7 @@ InputForm* CreateInputForm(Long object, QWidget* parent)
     switch (object) {
     case 1: return new FM_GenData(parent);
     case 2: return new FM_Stock(parent);
+    case 3: return new FM_Nodes(parent);
     default: return nullptr;  // an object that has no form
     }
 }

@@ -1,6 +1,7 @@
 // The blade and coupling drawing window in the real main window: the rudder
 // drawn beside the stock form, the pointer read in metres in the status
 // panel, picking, redrawing on request only, and the fixed-picture window.
+#include "DrawingPixels.h"
 #include "MainWindowFixture.h"
 
 #include "../BladeDrawingWindow.h"
@@ -41,13 +42,7 @@ protected:
     QString ObjectName() const { return Control<QLabel>("PAN_Object")->text(); }
 
     // The position in the picture where a point of the drawing (m) lies.
-    QPointF PixelOf(Single x, Single y) const
-    {
-        const ViewPicture& picture = Picture()->Picture();
-        const UserScale s = picture.Scale();
-        return {(x - s.ScaleLeft) / s.ScaleWidth * picture.Size().width(),
-                (y - s.ScaleTop) / s.ScaleHeight * picture.Size().height()};
-    }
+    QPointF PixelOf(Single x, Single y) const { return ::PixelOf(Picture()->Picture(), x, y); }
 
     static void ExpectNear(const QRect& placed, const QRectF& expected)
     {

@@ -1,0 +1,335 @@
+#include "PagedGrid.h"
+
+#include "FormTools.h"
+
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The arrow left of the rows, beside the row of the current element; drawn
+// in the palette's colours, so it reads on any desktop theme.
+class SelectionArrow : public QWidget {
+public:
+    explicit SelectionArrow(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Pic_Sel"));
+        setFixedWidth(fontMetrics().height());
+    }
+
+    void SetBeside(QWidget* row)
+    {
+        row_ = row;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!row_)
+            return;
+        // Rows and arrow share the grid as their parent.
+        const double middle = row_->geometry().center().y() - geometry().top();
+        const double half = width() * 0.3;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::ButtonText));
+        const double left = width() * 0.25;
+        painter.drawPolygon(QPolygonF{QPointF(left, middle - half), QPointF(left + 1.6 * half, middle),
+                                      QPointF(left, middle + half)});
+    }
+
+private:
+    QWidget* row_ = nullptr;
+};
+
+PagedGrid::PagedGrid(int rows, const GridShape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* table = new QGridLayout;
+    table->setSpacing(0);
+    table->setHorizontalSpacing(2);
+
+    // The column captions, each over its cells.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    header->addSpacing(TwipsToPixels(this, kGridIndexWidth));
+    for (int slot = 1; slot <= GridShape::kSlots && shape.Ctrl[size_t(slot - 1)] != CT_NONE; ++slot) {
+        auto* caption = new QLabel(this);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedWidth(TwipsToPixels(this, shape.CtW[size_t(slot - 1)]));
+        header->addWidget(caption);
+        headers_.push_back(caption);
+    }
+    header->addStretch(1);
+    table->addLayout(header, 0, 1);
+
+    Pic_Sel = new SelectionArrow(this);
+    table->addWidget(Pic_Sel, 1, 0, rows, 1);
+    for (int i = 1; i <= rows; ++i) {
+        auto* row = new UC_Grid(shape, this);
+        row->setObjectName(QStringLiteral("Row_%1").arg(i));
+        row->SetInd(Integer(i));
+        // A hidden row keeps its place, so the arrow and the rows below
+        // stay where they are.
+        QSizePolicy rowPolicy = row->sizePolicy();
+        rowPolicy.setRetainSizeWhenHidden(true);
+        row->setSizePolicy(rowPolicy);
+        table->addWidget(row, i, 1);
+        rows_.push_back(row);
+        connect(row, &UC_Grid::GotFocus, this, [this, i] { RowGotFocus(i); });
+        connect(row, &UC_Grid::Change, this, [this, i] { emit CellChanged(i); });
+        connect(row, &UC_Grid::Click, this, [this, i] { emit ListClicked(i); });
+        connect(row, &UC_Grid::EnterKey, this, [this, i] { RowEnterKey(i, false); });
+        connect(row, &UC_Grid::ArrowDown, this, [this, i] { RowEnterKey(i, true); });
+        connect(row, &UC_Grid::ArrowUp, this, [this, i] { RowArrowUp(i); });
+    }
+
+    VScroll = new QScrollBar(Qt::Vertical, this);
+    VScroll->setObjectName(QStringLiteral("VScroll"));
+    VScroll->setRange(1, 1);
+    VScroll->setPageStep(rows);
+    QSizePolicy policy = VScroll->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    VScroll->setSizePolicy(policy);
+    VScroll->hide();
+    table->addWidget(VScroll, 1, 2, rows, 1);
+    // The scroll bar stands beside the cells; the room left lies beyond.
+    table->setColumnStretch(3, 1);
+    layout->addLayout(table);
+    connect(VScroll, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
+
+    // The buttons never take the focus: a value being typed in a row stays
+    // there for the insertion or deletion to store.
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("SS_AddDel"));
+    add_ = new QToolButton(this);
+    add_->setObjectName(QStringLiteral("SS_AddDel_0"));
+    add_->setText(QStringLiteral("Insert After"));
+    delete_ = new QToolButton(this);
+    delete_->setObjectName(QStringLiteral("SS_AddDel_1"));
+    delete_->setText(QStringLiteral("Delete"));
+    for (QToolButton* button : {add_, delete_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(add_, &QToolButton::clicked, this, [this] { ButtonClicked(true); });
+    connect(delete_, &QToolButton::clicked, this, [this] { ButtonClicked(false); });
+
+    PlaceSelectionArrow();
+}
+
+void PagedGrid::SetList(List list)
+{
+    list_ = std::move(list);
+}
+
+void PagedGrid::SetColumns(const QStringList& captions, const QString& item, const QStringList& names)
+{
+    for (size_t k = 0; k < headers_.size(); ++k)
+        headers_[k]->setText(captions.value(int(k)));
+    for (UC_Grid* row : rows_)
+        row->SetCellNames(item, names.isEmpty() ? captions : names);
+}
+
+UC_Grid* PagedGrid::Row(int i) const
+{
+    return i >= 1 && i <= NbRows() ? rows_[size_t(i - 1)] : nullptr;
+}
+
+int PagedGrid::FirstShown() const
+{
+    return VScroll->value();
+}
+
+int PagedGrid::ArrowRow() const
+{
+    const int current = list_.current ? list_.current() : 0;
+    const int first = FirstShown();
+    if (current < first)
+        return 1;
+    return std::min(current - first + 1, NbRows());
+}
+
+bool PagedGrid::CurrentIsOnPage() const
+{
+    const int current = list_.current();
+    return current >= FirstShown() && current < FirstShown() + NbRows();
+}
+
+UC_Grid* PagedGrid::CurrentRow() const
+{
+    return CurrentIsOnPage() ? Row(list_.current() - FirstShown() + 1) : nullptr;
+}
+
+void PagedGrid::PlaceSelectionArrow()
+{
+    Pic_Sel->SetBeside(Row(ArrowRow()));
+}
+
+void PagedGrid::SetFirstShown(int element)
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    VScroll->setValue(element);
+    IsFillingControls = saved;
+}
+
+void PagedGrid::FillGrid()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    const int count = list_.count();
+    const int rows = NbRows();
+    if (count > rows) {
+        VScroll->setMaximum(count - rows + 1);
+        VScroll->show();
+    } else {
+        VScroll->hide();
+        VScroll->setValue(1);
+    }
+    const int first = FirstShown();
+    for (int i = 1; i <= rows; ++i) {
+        UC_Grid* row = Row(i);
+        const bool shown = i <= count;
+        row->setVisible(shown);
+        if (shown) {
+            row->SetInd(Integer(first + i - 1));
+            list_.fillRow(*row, first + i - 1);
+        }
+    }
+    PlaceSelectionArrow();
+    IsFillingControls = saved;
+}
+
+void PagedGrid::ShowElement(Integer k)
+{
+    CommitTyping();
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    if (!VScroll->isHidden()) {
+        VScroll->setValue(std::min<int>(k, VScroll->maximum()));
+        FillGrid();
+    }
+    list_.setCurrent(k);
+    PlaceSelectionArrow();
+    FocusRow(k - FirstShown() + 1, 1);
+    IsFillingControls = saved;
+}
+
+void PagedGrid::ShowFirstPage()
+{
+    SetFirstShown(1);
+}
+
+void PagedGrid::FocusRow(int i, int slot)
+{
+    UC_Grid* row = Row(i);
+    if (row && row->isVisible())
+        row->FocusOnCell(slot);
+}
+
+void PagedGrid::CommitTyping()
+{
+    CommitPendingInput(this);
+}
+
+void PagedGrid::RowGotFocus(int i)
+{
+    if (IsFillingControls)
+        return;
+    list_.setCurrent(Integer(FirstShown() + i - 1));
+    PlaceSelectionArrow();
+    emit CurrentChanged();
+}
+
+void PagedGrid::RowEnterKey(int i, bool keepColumn)
+{
+    const int slot = keepColumn ? Row(i)->IndexCur : 1;
+    const int count = list_.count();
+    if (i < NbRows() && i < count) {
+        FocusRow(i + 1, slot);
+        return;
+    }
+    // The last row of the page, or the last element.
+    if (list_.current() >= count)
+        return;
+    CommitTyping();
+    SetFirstShown(std::min(FirstShown() + 1, VScroll->maximum()));
+    list_.setCurrent(Integer(FirstShown() + i - 1));
+    FillGrid();
+    FocusRow(i, slot);
+    emit CurrentChanged();
+}
+
+void PagedGrid::RowArrowUp(int i)
+{
+    const int slot = Row(i)->IndexCur;
+    if (i >= 2) {
+        FocusRow(i - 1, slot);
+        return;
+    }
+    CommitTyping();
+    if (FirstShown() > 1) {
+        SetFirstShown(FirstShown() - 1);
+        FillGrid();
+    }
+    list_.setCurrent(Integer(FirstShown()));
+    PlaceSelectionArrow();
+    FocusRow(1, slot);
+    emit CurrentChanged();
+}
+
+void PagedGrid::Scrolled()
+{
+    if (IsFillingControls)
+        return;
+    CommitTyping();
+    FillGrid();
+    // The current element comes along onto the page.
+    const int first = FirstShown();
+    const int last = first + NbRows() - 1;
+    const int current = list_.current();
+    if (current < first)
+        list_.setCurrent(Integer(first));
+    else if (current > last)
+        list_.setCurrent(Integer(last));
+    PlaceSelectionArrow();
+    FocusRow(list_.current() - first + 1, 1);
+    emit CurrentChanged();
+}
+
+void PagedGrid::ButtonClicked(bool add)
+{
+    if (IsFillingControls)
+        return;
+    // Nothing is inserted or deleted out of the user's sight.
+    if (!VScroll->isHidden() && !CurrentIsOnPage()) {
+        PlaceSelectionArrow();
+        return;
+    }
+    if (!add && list_.current() == 0)
+        return;
+    if (add)
+        emit AddClicked();
+    else
+        emit DeleteClicked();
+
+    // The least scroll that shows the current element.
+    const int current = list_.current();
+    int first = std::max(1, std::min(current, FirstShown()));
+    first = std::max(current - NbRows() + 1, first);
+    SetFirstShown(first);
+    FillGrid();
+    if (current > 0)
+        FocusRow(current < 2 ? 1 : current - FirstShown() + 1, 1);
+}

@@ -1,0 +1,117 @@
+#include "BladeNodeEdits.h"
+
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/ValueBounds.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/ListElements.h"
+
+#include <cmath>
+
+namespace {
+
+// The largest drawing extent, in metres, on which nodes may be added.
+constexpr Single kLargestDrawing = 500.0f;
+// CalcFlags element set while the blade geometry is prepared.
+constexpr int kBladeGeometryPrepared = 6;
+
+const QString kListLabel = QStringLiteral("Node section data changes");
+
+QString CoordinateProblem(const char* name, Integer number, Single value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("%1 of node %2 must be a number.").arg(QLatin1String(name)).arg(number);
+    if (!bounds::kLevel.Contains(value))
+        return QStringLiteral("%1 of node %2 must lie within %3.")
+            .arg(QLatin1String(name))
+            .arg(number)
+            .arg(bounds::kLevel.Text());
+    return QString();
+}
+
+// Stores the contour, changed on a copy, as one undo step.
+void StoreContour(const TY_BladeContour& contour, const QString& label)
+{
+    DataChanged(label);
+    TY_RudderData& rudder = Project.RudderData;
+    rudder.Blade.Contour = contour;
+    UpdateContourFields(rudder);
+    CalcFlags(kBladeGeometryPrepared) = kFalse;
+}
+
+// The copy of the contour with the shown node stored, or nothing when the
+// shown node has a problem (the user has been told).
+std::optional<TY_BladeContour> ContourWithShownNode(const std::optional<TY_PointUV>& shown)
+{
+    TY_BladeContour contour = Project.RudderData.Blade.Contour;
+    const Integer current = contour.CurNode;
+    if (shown && contour.Nodes.InBounds(current)) {
+        const QString problem = BladeNodeProblem(current, *shown);
+        if (!problem.isEmpty()) {
+            WarningBox(problem);
+            return std::nullopt;
+        }
+        contour.Nodes(current) = *shown;
+    }
+    return contour;
+}
+
+}  // namespace
+
+QString BladeNodeProblem(Integer number, const TY_PointUV& node)
+{
+    const QString x = CoordinateProblem("X", number, node.u);
+    return x.isEmpty() ? CoordinateProblem("Z", number, node.v) : x;
+}
+
+bool StoreBladeNode(Integer number, const TY_PointUV& node)
+{
+    TY_BladeContour contour = Project.RudderData.Blade.Contour;
+    if (!contour.Nodes.InBounds(number))
+        return false;
+    const QString problem = BladeNodeProblem(number, node);
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    contour.Nodes(number) = node;
+    StoreContour(contour, QStringLiteral("Nodes data changes"));
+    return true;
+}
+
+bool CanAddBladeNodes(const TY_ShipData& ship)
+{
+    return ship.GrBreadth <= kLargestDrawing && ship.GrHeight <= kLargestDrawing;
+}
+
+bool InsertBladeNode(const std::optional<TY_PointUV>& shown)
+{
+    std::optional<TY_BladeContour> contour = ContourWithShownNode(shown);
+    if (!contour || !AddBladeNode(*contour))
+        return false;
+    StoreContour(*contour, kListLabel);
+    return true;
+}
+
+bool DeleteCurrentBladeNode(const std::optional<TY_PointUV>& shown)
+{
+    if (Project.RudderData.Blade.Contour.CurNode == 0)
+        return false;
+    std::optional<TY_BladeContour> contour = ContourWithShownNode(shown);
+    if (!contour || !DeleteBladeNode(*contour))
+        return false;
+    StoreContour(*contour, kListLabel);
+    return true;
+}
+
+void SetCurrentBladeNode(Integer node)
+{
+    Project.RudderData.Blade.Contour.CurNode = node;
+}
+
+void UpdateContourFields(TY_RudderData& rudder)
+{
+    BladeExtents(rudder.Blade.Contour);
+    UpdateCutOutLevels(rudder, kFalse);
+}
