@@ -13,11 +13,6 @@
 
 namespace {
 
-// A type 2 blade whose stock axis u = 1 runs through a cut-out from the aft
-// edge between v = 1 and 2.5.
-const PointArray kCutOutBlade = Points(
-    {{0, 0}, {2, 0}, {2, 4}, {0, 4}, {0, 2.5f}, {1.5f, 2.5f}, {1.5f, 1}, {0, 1}, {0, 0}});
-
 class BladeNodeEditsTest : public EditTest {
 protected:
     void SetUp() override
@@ -26,7 +21,7 @@ protected:
         TY_RudderData& rudder = Project.RudderData;
         rudder.eRudderType = 2;
         rudder.X = 1;
-        rudder.Blade.Contour.Nodes = kCutOutBlade;
+        rudder.Blade.Contour.Nodes = CutOutBlade();
         rudder.Blade.Contour.CurNode = 3;
         UpdateContourFields(rudder);
         CalcFlags(6) = kTrue;
@@ -113,7 +108,7 @@ TEST_F(BladeNodeEditsTest, InsertAfterStoresTheShownNodeInTheSameStep)
 
     // Undo brings back the list as it was before the typing.
     UndoDataChange();
-    EXPECT_TRUE(Contour().Nodes == kCutOutBlade);
+    EXPECT_TRUE(Contour().Nodes == CutOutBlade());
     EXPECT_EQ(Contour().CurNode, 3);
 }
 

@@ -257,11 +257,6 @@ TEST(HorizontalStiffenerLevels, AscendingHorizontalOnly)
     EXPECT_EQ(std::vector<Single>(levels.begin(), levels.end()), (std::vector<Single>{1, 2, 3}));
 }
 
-// A type 2 blade whose stock axis u = 1 runs through a cut-out from the aft
-// edge: crossings at v = 0, 1, 2.5 and 4.
-const PointArray kCutOutBlade = Points(
-    {{0, 0}, {2, 0}, {2, 4}, {0, 4}, {0, 2.5f}, {1.5f, 2.5f}, {1.5f, 1}, {0, 1}, {0, 0}});
-
 struct CrossingCase {
     Long rudderType;
     Integer status;
@@ -282,11 +277,11 @@ TEST(CheckStockAxisCrossings, LevelsAndCountsByRudderType)
     };
     for (const CrossingCase& c : cases) {
         FakeUi ui;
-        TY_RudderData rudder = Blade(kCutOutBlade);
+        TY_RudderData rudder = Blade(CutOutBlade());
         rudder.eRudderType = c.rudderType;
         Single lo = -1, hi = -1, second = -1, fourth = -1, h1 = -1, h2 = -1;
         Integer status = -1;
-        CheckStockAxisCrossings(kCutOutBlade, 1, rudder, lo, hi, second, fourth, h1, h2, status, kTrue);
+        CheckStockAxisCrossings(CutOutBlade(), 1, rudder, lo, hi, second, fourth, h1, h2, status, kTrue);
         SCOPED_TRACE(c.rudderType);
         EXPECT_EQ(status, c.status);
         EXPECT_FLOAT_EQ(lo, c.lowest);
@@ -342,7 +337,7 @@ TEST(CheckStockAxisCrossings, SixCrossingsGiveBothCutOuts)
 TEST(BladeExtents, ExtremesOfTheNodesOrZeros)
 {
     TY_BladeContour contour;
-    contour.Nodes = kCutOutBlade;
+    contour.Nodes = CutOutBlade();
     BladeExtents(contour);
     EXPECT_EQ(contour.ZMin, 0);
     EXPECT_EQ(contour.ZMax, 4);

@@ -298,10 +298,6 @@ const TY_PointUV A{1, 1};
 const TY_PointUV B{2, 2};
 const TY_PointUV C{3, 3};
 
-std::vector<TY_PointUV> NodesOf(const ZArray<TY_PointUV>& nodes)
-{
-    return std::vector<TY_PointUV>(nodes.begin(), nodes.end());
-}
 template <class T>
 std::vector<T> ValuesOf(const ZArray<T>& values)
 {
@@ -353,7 +349,7 @@ TEST(ListElementsTest, SectionNodesCarryTheirSegments)
         SCOPED_TRACE(std::string(c.operation == kAdd ? "add at " : "delete ") + std::to_string(c.at));
         TY_BladeSection section = SectionABC(c.at);
         ASSERT_TRUE(c.operation == kAdd ? AddSectionNode(section) : DeleteSectionNode(section));
-        EXPECT_EQ(NodesOf(section.Nodes), c.nodes);
+        EXPECT_EQ(ToVector(section.Nodes), c.nodes);
         EXPECT_EQ(ValuesOf(section.Thick), c.thick);
         EXPECT_EQ(ValuesOf(section.Sym), c.sym);
         EXPECT_EQ(section.CurNode, c.current);
@@ -365,7 +361,7 @@ TEST(ListElementsTest, SectionNodesCarryTheirSegments)
         horn.Thick = blade.Thick;
         horn.CurNode = c.at;
         ASSERT_TRUE(c.operation == kAdd ? AddHornSectionNode(horn) : DeleteHornSectionNode(horn));
-        EXPECT_EQ(NodesOf(horn.Nodes), c.nodes);
+        EXPECT_EQ(ToVector(horn.Nodes), c.nodes);
         EXPECT_EQ(ValuesOf(horn.Thick), c.thick);
         EXPECT_EQ(horn.CurNode, c.current);
     }
@@ -376,12 +372,12 @@ TEST(ListElementsTest, ALoneNodeKeepsTheSegmentsForTheNextOne)
     TY_BladeSection section = SectionABC(3);
     ASSERT_TRUE(DeleteSectionNode(section));  // A, B: 10
     ASSERT_TRUE(DeleteSectionNode(section));  // A alone
-    EXPECT_EQ(NodesOf(section.Nodes), std::vector<TY_PointUV>({A}));
+    EXPECT_EQ(ToVector(section.Nodes), std::vector<TY_PointUV>({A}));
     EXPECT_EQ(ValuesOf(section.Thick), std::vector<Single>({10}));
     EXPECT_EQ(section.CurNode, 1);
 
     ASSERT_TRUE(AddSectionNode(section));
-    EXPECT_EQ(NodesOf(section.Nodes), std::vector<TY_PointUV>({A, A}));
+    EXPECT_EQ(ToVector(section.Nodes), std::vector<TY_PointUV>({A, A}));
     EXPECT_EQ(ValuesOf(section.Thick), std::vector<Single>({0, 10}));
     EXPECT_EQ(section.CurNode, 2);
 }
@@ -390,7 +386,7 @@ TEST(ListElementsTest, ANewSectionGetsItsFirstSegmentWithItsSecondNode)
 {
     TY_BladeSection section;
     ASSERT_TRUE(AddSectionNode(section));
-    EXPECT_EQ(NodesOf(section.Nodes), std::vector<TY_PointUV>({{0, 0}}));
+    EXPECT_EQ(ToVector(section.Nodes), std::vector<TY_PointUV>({{0, 0}}));
     EXPECT_FALSE(section.Thick.IsDim());
     EXPECT_EQ(section.CurNode, 1);
 

@@ -10,11 +10,6 @@
 
 namespace {
 
-// A type 2 blade whose stock axis u = 1 runs through a cut-out from the aft
-// edge between v = 1 and 2.5.
-const PointArray kCutOutBlade = Points(
-    {{0, 0}, {2, 0}, {2, 4}, {0, 4}, {0, 2.5f}, {1.5f, 2.5f}, {1.5f, 1}, {0, 1}, {0, 0}});
-
 class StockEditsTest : public EditTest {
 protected:
     void SetUp() override
@@ -24,7 +19,7 @@ protected:
         Project.ShipData.Materials->Add(kMatSteel);
         TY_RudderData& rudder = Project.RudderData;
         rudder.eRudderType = 2;
-        rudder.Blade.Contour.Nodes = kCutOutBlade;
+        rudder.Blade.Contour.Nodes = CutOutBlade();
         rudder.X = 1;
         rudder.iMat = 1;
         rudder.ZMid(1) = 5;
