@@ -1,7 +1,10 @@
 // Helpers of the drawing tests: the application that fonts need, lists
-// built from values, the ink of a drawn image, where the pointer reads a
-// point of a drawing, and a form that records the picks handed to it.
+// built from values, the ink of a drawn image (ImageInk.h), where the
+// pointer reads a point of a drawing, and a form that records the picks
+// handed to it.
 #pragma once
+
+#include "ImageInk.h"
 
 #include "graphics/BladeView.h"
 #include "graphics/ViewPicture.h"
@@ -18,8 +21,6 @@
 #include <QImage>
 
 #include <cmath>
-#include <vector>
-
 #include <vector>
 
 // Drawing text needs an application for its fonts.
@@ -42,16 +43,6 @@ ZArray<T> ArrayOf(const std::vector<T>& values)
     for (int i = 1; i <= array.UBound(); ++i)
         array(i) = values[size_t(i - 1)];
     return array;
-}
-
-// How many pixels are not white.
-inline int InkedPixels(const QImage& image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    return inked;
 }
 
 // The centre of the pixel where a point of the drawing lies, read back as

@@ -1,0 +1,218 @@
+#include "graphics/ReportViews.h"
+
+#include "graphics/DrawingFit.h"
+#include "graphics/SectionView.h"
+#include "graphics/TraceOptions.h"
+
+#include "core/Dll_Rudder.h"
+#include "core/DrawingDefaults.h"
+#include "core/InputObjects.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The drawing types of the library's page layout.
+enum DrawingType : Long {
+    kBladeDrawing = 2,
+    kBladeSectionDrawing = 4,
+    kHornSectionDrawing = 5,
+    kCouplingDrawing = 6,
+};
+
+// Logical units a metre: the blade views and the coupling at twice the
+// screen's scale, the sections at four times.
+constexpr Integer kBladeScale = 400;
+constexpr Integer kSectionScale = 800;
+constexpr Integer kCouplingScale = 400;
+constexpr Integer kLabelSize = 40;
+constexpr Integer kPrintLabelSize = 70;
+constexpr Single kSectionUnit = 0.1f;
+
+// The page layout turns the drawing unit into a margin of so many device
+// units: a twelfth of the screen's unit gives the margin of the screen on a
+// printer of 600 dpi, and the unit is scaled with the resolution so that
+// the margin is the same on paper on any printer.
+constexpr Single kPrintUnitDivisor = 12;
+constexpr double kReferenceDpi = 600;
+// The coupling's labels in the report font, enlarged.
+constexpr double kCouplingTextFactor = 1.8;
+
+// Colour entries: stiffeners and levels take the dimension lines' colour,
+// bolts that of entry 10.
+constexpr int kStiffenerColour = 6;
+constexpr int kDimensionColour = 8;
+constexpr int kBoltColour = 3;
+constexpr int kBoltSourceColour = 10;
+
+Boolean HasNodes(const TY_RudderData& rudder)
+{
+    return ToBoolean(rudder.Blade.Contour.Nodes.IsDim());
+}
+
+// The options every printed view starts from: the default style in the
+// printing colours, labels of 70, the outline shown.
+TY_TraceInfo PrintOptions(const TY_TraceInfo& options, double dpi)
+{
+    TY_TraceInfo r = options;
+    InitDrawingStyle(r.Style);
+    InitDrawingColors(r, kFalse);
+    ZArray<Long>& colours = r.Colours.First;
+    colours(kStiffenerColour) = colours(kDimensionColour);
+    colours(kBoltColour) = colours(kBoltSourceColour);
+    r.Style.DrawingScale = 200;
+    r.Style.LabelSize = kPrintLabelSize;
+    r.Style.ForPrinter = kTrue;
+    r.ShowOutline = kTrue;
+    r.Style.DrawingUnit = Single(options.Style.DrawingUnit / kPrintUnitDivisor * kReferenceDpi / dpi);
+    return r;
+}
+
+Long Rounded(double value)
+{
+    return Long(std::lround(value));
+}
+
+// The library's page layout of one view at the painter's viewport origin.
+bool PrintView(QPainter& painter, const ReportViewPlace& place, TY_RudderData& rudder, TY_TraceInfo& r,
+               Single size1, Single size2, QSizeF area, Long drawingType)
+{
+    painter.save();
+    painter.setViewport(QRect(place.topLeft.toPoint(), painter.viewport().size()));
+    // The layout draws no title block.
+    const TitleBlock title;
+    const Long drawn = dll::PrintDrawingData(&painter, &rudder, &r, &title, 0, 0, size1, size2,
+                                             Rounded(area.width()), Rounded(area.height()), drawingType);
+    painter.restore();
+    return drawn != 0;
+}
+
+bool DrawBladeView(QPainter& painter, const ReportViewPlace& place, TY_TraceInfo& r, ReportViewType type,
+                   TY_Rudder& project, QSizeF area)
+{
+    TY_RudderData& rudder = project.RudderData;
+    InitTraceInfo(r, r.Style.DrawingUnit, kBladeScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
+    if (type == kReportBladeView)
+        SetBladeViewFlags(rudder, r);
+    else
+        SetStiffeningViewFlags(rudder, r);
+    r.Style.ShowGraduations = kTrue;
+    return PrintView(painter, place, rudder, r, project.ShipData.GrBreadth, project.ShipData.GrHeight, area,
+                     kBladeDrawing);
+}
+
+bool DrawBladeSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
+                          TY_Rudder& project, QSizeF area)
+{
+    TY_RudderData& rudder = project.RudderData;
+    TY_Blade& blade = rudder.Blade;
+    if (!blade.Sections.InBounds(element))
+        return false;
+    InitTraceInfo(r, kSectionUnit, kSectionScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
+    const Single extent = SectionViewExtent(blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
+    const QScopedValueRollback keepCurrent(blade.CurSection, element);
+    PrepareSectionView(&blade.Sections(element), nullptr, r, kBladeSectionView);
+    r.Style.ShowGraduations = kTrue;
+    SetSectionViewFlags(rudder, element, r);
+    return PrintView(painter, place, rudder, r, extent, project.ShipData.GrHeight, area, kBladeSectionDrawing);
+}
+
+bool DrawHornSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
+                         TY_Rudder& project, QSizeF area)
+{
+    TY_RudderData& rudder = project.RudderData;
+    TY_HornData& horn = rudder.Horn;
+    if (!horn.HornSectH.InBounds(element))
+        return false;
+    InitTraceInfo(r, kSectionUnit, kSectionScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
+    const Single extent =
+        SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kHornSectionView);
+    TY_HornSectionH& section = horn.HornSectH(element);
+    const QScopedValueRollback keepCurrent(horn.CurHornSection, HornListPosition(horn, element));
+    PrepareSectionView(nullptr, &section, r, kHornSectionView);
+    r.Style.ShowGraduations = kTrue;
+    // The section is drawn about its own origin: the stock axis stands at
+    // its abscissa from there.
+    const QScopedValueRollback keepX(rudder.X, rudder.X - section.XOrigin);
+    SetHornSectionViewFlags(rudder, element, r);
+    return PrintView(painter, place, rudder, r, extent, project.ShipData.GrHeight, area, kHornSectionDrawing);
+}
+
+bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_TraceInfo& options,
+                      TY_TraceInfo& r, TY_Rudder& project, QSizeF area)
+{
+    TY_RudderData& rudder = project.RudderData;
+    // Drawn as the coupling's own view, whatever object the screen shows.
+    r.CurrentObject = kCouplingObject;
+    r.Style.DrawingScale = kCouplingScale;
+    r.Style.ShowGraduations = kTrue;
+    r.ShowAxes = kTrue;
+    r.ShowFlangeNodes = r.ShowFlangeNodeNumbers = r.ShowBolts = r.ShowBoltNumbers = kTrue;
+    SetText(r.Style.FontFace, place.fontName.toStdU16String());
+    r.Style.TextSize1 = Integer(std::lround(options.Style.TextSize1 * kCouplingTextFactor));
+    r.Style.TextSize2 = Integer(std::lround(options.Style.TextSize2 * kCouplingTextFactor));
+    Single extent = 0;
+    FlangeViewExtent(rudder, r, extent);
+    return PrintView(painter, place, rudder, r, extent, project.ShipData.GrHeight, area, kCouplingDrawing);
+}
+
+}  // namespace
+
+bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer element, const TY_TraceInfo& options,
+                    ReportViewType type, TY_Rudder& project)
+{
+    const QPaintDevice* device = painter.device();
+    const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : kReferenceDpi;
+    TY_TraceInfo r = PrintOptions(options, dpi);
+    const bool section = type == kReportBladeSectionView || type == kReportHornSectionView;
+    const QSizeF area(std::min(place.page.width() / (section ? 1.1 : 1.2), place.room.width()),
+                      std::min(place.page.height() / 2, place.room.height()));
+    switch (type) {
+    case kReportBladeView:
+    case kReportStiffeningView:
+        return DrawBladeView(painter, place, r, type, project, area);
+    case kReportBladeSectionView:
+        return DrawBladeSectionView(painter, place, element, r, project, area);
+    case kReportHornSectionView:
+        return DrawHornSectionView(painter, place, element, r, project, area);
+    case kReportCouplingView:
+        return DrawCouplingView(painter, place, options, r, project, area);
+    }
+    return false;
+}
+
+void SetBladeViewFlags(const TY_RudderData& rudder, TY_TraceInfo& options)
+{
+    const Boolean nodes = HasNodes(rudder);
+    options.ShowStockAxis = options.ShowNodeMarks = options.ShowNodeNumbers = options.ShowAxes = nodes;
+    options.ShowStiffeners = ToBoolean(rudder.Blade.Stiffeners.IsDim());
+    options.ShowPlates = kFalse;
+}
+
+void SetStiffeningViewFlags(const TY_RudderData& rudder, TY_TraceInfo& options)
+{
+    const Boolean nodes = HasNodes(rudder);
+    options.ShowStockAxis = options.ShowNodeMarks = options.ShowAxes = nodes;
+    options.ShowStiffeners = kTrue;
+    options.ShowPlates = options.ShowPlateNumbers = ToBoolean(rudder.Blade.Plates.IsDim());
+}
+
+void SetSectionViewFlags(const TY_RudderData& rudder, Integer element, TY_TraceInfo& options)
+{
+    options.ShowAxes = options.ShowStockAxis = kTrue;
+    const TY_BladeSection& section = rudder.Blade.Sections(element);
+    options.ShowSectionNodes = options.ShowSectionNodeNumbers = ToBoolean(section.Nodes.IsDim());
+    options.ShowSectionWebs = options.ShowSectionWebNumbers = ToBoolean(section.WebPos.IsDim());
+}
+
+void SetHornSectionViewFlags(const TY_RudderData& rudder, Integer element, TY_TraceInfo& options)
+{
+    options.ShowAxes = options.ShowStockAxis = kTrue;
+    const Boolean webs = ToBoolean(rudder.Horn.HornSectH(element).WebPos.IsDim());
+    options.ShowHornWebs = options.ShowHornWebNumbers = webs;
+}

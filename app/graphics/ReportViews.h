@@ -1,0 +1,61 @@
+// The views of the rudder that the data reports print under their tables,
+// drawn by the rudder library's page layout (PrintDrawingData) on the
+// painter of a printed page.
+//
+// Every view works on its own copy of the drawing options handed in, so the
+// screen's options are the same afterwards; the project's current blade and
+// horn sections and its stock abscissa come back as they were. What a view
+// leaves behind in the project is the derived data of the section it drew
+// (the profile ordinates at the webs, the horn web crossings), which the
+// screen computes in the same way.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "TY_TraceInfo.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+enum ReportViewType : Integer {
+    kReportBladeView = 2,        // the outline, its nodes and the stiffeners
+    kReportStiffeningView = 3,   // the stiffeners and the plates
+    kReportBladeSectionView = 4, // one blade section
+    kReportHornSectionView = 5,  // one horizontal horn section
+    kReportCouplingView = 6,     // the flange coupling seen from above
+};
+
+// Where a view goes on a printed page, in the painter's device units.
+struct ReportViewPlace {
+    QPointF topLeft;  // the view's top-left corner
+    QSizeF page;      // the printable area of the page
+    QSizeF room;      // what is left of it right of and below topLeft (the
+                      // bottom margin excluded): the view never passes it
+    QString fontName; // the report's font, for the coupling's labels
+};
+
+// Draws the view. element: for a blade section its position in the blade's
+// section list, for a horn section its position in HornSectH; 0 for the
+// other views. The blade views are laid out on the drawing extent of the
+// project (its breadth and height), a section on the breadth of the blade
+// outline, the coupling on its flange and bolts. Returns false when the
+// library drew nothing.
+bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer element, const TY_TraceInfo& options,
+                    ReportViewType type, TY_Rudder& project);
+
+// The show flags of each view (each flag -1 or 0).
+// Axes, stock axis, node marks and numbers when the outline has nodes; the
+// stiffeners when there are some; no plates.
+void SetBladeViewFlags(const TY_RudderData& rudder, TY_TraceInfo& options);
+// Axes, stock axis and node marks when the outline has nodes; the
+// stiffeners; the plates and their numbers when there are some.
+void SetStiffeningViewFlags(const TY_RudderData& rudder, TY_TraceInfo& options);
+// Axes and stock axis; the nodes of the blade section at the position and
+// their numbers when it has nodes, its webs and their numbers when it has
+// webs.
+void SetSectionViewFlags(const TY_RudderData& rudder, Integer element, TY_TraceInfo& options);
+// Axes and stock axis; the webs of HornSectH at the position and their
+// numbers when it has webs.
+void SetHornSectionViewFlags(const TY_RudderData& rudder, Integer element, TY_TraceInfo& options);
