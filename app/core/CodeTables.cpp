@@ -107,6 +107,11 @@ bool RudderTypeHasHorn(Long rudderType)
     return row && row->horn;
 }
 
+bool RudderTypeHasOneStockBearing(Long rudderType)
+{
+    return rudderType >= 1 && rudderType <= 4;
+}
+
 int RudderTypeAxisCrossings(Long rudderType)
 {
     const auto* row = FindRudderType(rudderType);

@@ -24,6 +24,7 @@ std::u16string RudderTypeFormEntry(Long rudderType);
 int RudderTypeTextId(Long rudderType);            // 0 for an unknown code
 Integer RudderTypePintleCount(Long rudderType);   // 0 for an unknown code
 bool RudderTypeHasHorn(Long rudderType);
+bool RudderTypeHasOneStockBearing(Long rudderType);  // types 1 to 4
 int RudderTypeAxisCrossings(Long rudderType);     // expected stock-axis crossings of the blade
 bool RudderTypeInScope(Long rudderType, Long ruleSet);
 

@@ -29,12 +29,6 @@ const char* const kBearingMaterials[] = {
 
 const QString kMetres = QStringLiteral("m");
 
-// Rudder types 1 to 4 turn on one stock bearing.
-bool HasOneStockBearing(Long rudderType)
-{
-    return rudderType >= 1 && rudderType <= 4;
-}
-
 // On rudder types 9 and 10 the lower level is the upper horn bearing's.
 bool LowerLevelIsTheHornBearings(Long rudderType)
 {
@@ -158,7 +152,7 @@ void FM_Stock::RefreshControls()
     }
     SetListIndex(CB_BMat, values.BearMat - 1);
 
-    const bool oneBearing = HasOneStockBearing(rudder.eRudderType);
+    const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
     FR_LowBear->setTitle(oneBearing ? QStringLiteral("Zodoze stock bearing")
                                     : QStringLiteral("Lower rudder stock bearing"));
     FR_UpBear->setVisible(!oneBearing);

@@ -2,12 +2,15 @@
 
 #include "FrontPage.h"
 #include "PageFlow.h"
+#include "PrBladeGeometryData.h"
+#include "PrBladeStiffeningData.h"
 #include "PrDirectCalculationData.h"
 #include "PrGeneralData.h"
 #include "PrPintleData.h"
 #include "PrintItems.h"
 #include "TextPrimitives.h"
 
+#include "core/Globals.h"
 #include "core/TitleBlockFill.h"
 #include "kernel/DCSupportData.h"
 
@@ -24,8 +27,8 @@ void PrintDataPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unuse
 {
     switch (item) {
     case kDataGeneral: PrintGeneralData(target, report.project); break;
-    case kDataBladeGeometry: break;
-    case kDataBladeStiffening: break;
+    case kDataBladeGeometry: PrintBladeGeometryData(target, report.project, TraceInfo); break;
+    case kDataBladeStiffening: PrintBladeStiffeningData(target, report.project, TraceInfo); break;
     case kDataBladeSections: break;
     case kDataHornSections: break;
     case kDataCouplings: break;

@@ -170,3 +170,11 @@ void PrintRuleLine(PrintTarget& target, std::optional<double> right, double left
     AdvanceLine(target, 3);
     target.CurrentX = 0;
 }
+
+bool NewPageWithSpace(PrintTarget& target, int lines)
+{
+    if (!NewPageIfNeeded(target, lines))
+        return false;
+    target.EndLine();
+    return true;
+}

@@ -57,3 +57,7 @@ void NewLines(PrintTarget& target, int count);
 // defaults to the printable area's right edge), a third of a line down;
 // CurrentX = 0.
 void PrintRuleLine(PrintTarget& target, std::optional<double> right = std::nullopt, double left = 0);
+
+// NewPageIfNeeded, and one empty line at the top of the new page when it
+// began one; true when it did.
+bool NewPageWithSpace(PrintTarget& target, int lines);

@@ -65,13 +65,6 @@ constexpr Long kUserDefinedProfile = 7;
 // Knots to km/h: the inland rules give speeds in km/h.
 constexpr Single kKmhPerKnot = 1.852f;
 
-// A block heading in bold at the left margin, ruled to the right edge.
-void PrintBlockHeading(PrintTarget& target, const QString& heading, double right)
-{
-    PrintTitle(target, heading, right, 0);
-    PrintRuleLine(target, right);
-}
-
 // Before a row, or a block of rows, that may fall on a new page: the lines
 // it takes count the line end before it. The new page begins with one empty
 // line more, then the row gets its own line.

@@ -208,6 +208,12 @@ void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<dou
     target.EndLine();
 }
 
+void PrintBlockHeading(PrintTarget& target, const QString& text, double right)
+{
+    PrintTitle(target, text, right, 0);
+    PrintRuleLine(target, right);
+}
+
 void PrintSubtitle(PrintTarget& target, int column, const QString& text)
 {
     PrintAtColumn(target, 1, text);

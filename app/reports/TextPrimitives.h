@@ -71,6 +71,9 @@ void PrintPlainTitle(PrintTarget& target, const QString& text, std::optional<dou
 // Prints the marked-up text so that it ends at x (default the right edge),
 // then ends the line.
 void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<double> x = std::nullopt);
+// A block heading of a data page: bold at X = 0 in the normal size, the
+// line ended, and a rule from X = 0 to right.
+void PrintBlockHeading(PrintTarget& target, const QString& text, double right);
 // A block heading at column 1, underlined twice from the given column over
 // the width of the text; the print position ends 1.5 lines lower, at X = 0.
 void PrintSubtitle(PrintTarget& target, int column, const QString& text);

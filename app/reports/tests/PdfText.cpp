@@ -32,6 +32,24 @@ QByteArray RunPdfToText(QStringList arguments, const QString& path)
 
 } // namespace
 
+QImage PdfPageImage(const QString& path, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                               QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                               number, QStringLiteral("-l"), number, path, stem});
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) cannot be started; tools/install-deps.sh installs it";
+        return {};
+    }
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QImage(stem + QStringLiteral(".pgm"));
+}
+
 void EnsureGuiApplication()
 {
     if (QApplication::instance())

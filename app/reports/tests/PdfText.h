@@ -38,6 +38,10 @@ QString LineOf(const QString& page, const QString& start);
 // reads "Pintle diameter dA 300.00 250.00 310.00*".
 QString WithoutLeaders(const QString& page);
 
+// Page number page (from 1) rendered by pdftoppm at the resolution, in
+// grey levels; a null image when it could not be rendered.
+QImage PdfPageImage(const QString& path, int page, int dpi);
+
 // One word as pdftotext places it: page from 1, box in points from the
 // page's top-left corner.
 struct PdfWord {

@@ -1,0 +1,207 @@
+#include "PrBladeStiffeningData.h"
+
+#include "NumberFormat.h"
+#include "PageFlow.h"
+#include "PrBladePlating.h"
+#include "ReportDrawing.h"
+#include "ResultRows.h"
+#include "TableHeads.h"
+#include "TextPrimitives.h"
+
+#include "core/DisplayNames.h"
+#include "core/Dll_Rudder.h"
+#include "core/GeneralTools.h"
+
+#include <optional>
+
+namespace {
+
+const QString kValuePattern = QStringLiteral("##0.000");
+const QString kNumberPattern = QStringLiteral("##0");
+
+const QString kPositionCaption = QStringLiteral("Position");
+const QString kCoordinateCaption = QStringLiteral("X or Z (*)");
+const QString kAngleCaption = QStringLiteral("Angle (**)");
+const QString kThicknessCaption = QStringLiteral("Thickness");
+
+constexpr int kLabelColumn = 1;
+constexpr Long kAlmostVertical = 3;
+
+const char* const kStiffenerNotes[] = {
+    "(* )   if horizontal position, then X or Z means Z; else X or Z means X (in the user reference system)",
+    "(**)   for almost verticals, the X coordinate is the X coordinate of the bottom intersection point,",
+    "        between stiffener ans blade edges; ",
+    "        the angle is defined between the vertical in the given X, and the almost vertical stiffener ",
+    "        (angle < 0 if stiffener inclined to the right, and angle > 0 if stiffener inclined to the left)"};
+
+void PrintStiffenerTableHeader(PrintTarget& target)
+{
+    PrintTableHead(target,
+                   {{11, QString(), QStringLiteral("Stiffener nb.")},
+                    {40, QString(), kPositionCaption},
+                    {60, kCoordinateCaption, QStringLiteral("(m)")},
+                    {80, kAngleCaption, QStringLiteral("(deg.)")}},
+                   1, 90);
+}
+
+void PrintPlateTableHeader(PrintTarget& target)
+{
+    PrintTableHead(target,
+                   {{6, QString(), QStringLiteral("Plate nb.")},
+                    {20, QStringLiteral("Xg"), QStringLiteral("(m)")},
+                    {31, QStringLiteral("Zg"), QStringLiteral("(m)")},
+                    {45, kThicknessCaption, QStringLiteral("(mm)")},
+                    {90, QStringLiteral("Reinforcement"), QStringLiteral("type")}},
+                   1, 100);
+}
+
+void PrintStiffenerRow(PrintTarget& target, int i, const TY_Stiffener& stiffener)
+{
+    PrintCentered(target, 11, FormatNumber(i, kNumberPattern));
+    const QString position = stiffener.Orientation == 0 ? QStringLiteral("No position")
+                                                        : StiffenerPositionName(stiffener.Orientation);
+    PrintDotLeaderRight(target, ValueColumn(target, 40, 4, kPositionCaption), position);
+    PrintRightAligned(target, ValueColumn(target, 60, 2, kCoordinateCaption),
+                      FormatNumber(stiffener.Position, kValuePattern));
+    if (stiffener.Orientation == kAlmostVertical)
+        PrintRightAligned(target, ValueColumn(target, 80, 2, kAngleCaption),
+                          FormatNumber(stiffener.Angle, kValuePattern));
+    else
+        PrintRightAligned(target, ValueColumn(target, 80, 1, kAngleCaption), QStringLiteral("--"));
+    target.EndLine();
+}
+
+// The stiffener rows in groups of five; a row that does not fit begins a
+// new page under the table's head. Then the notes.
+void PrintStiffeners(PrintTarget& target, const ZArray<TY_Stiffener>& stiffeners)
+{
+    NewPageWithSpace(target, 8);
+    PrintStiffenerTableHeader(target);
+    for (int i = 1; i <= stiffeners.UBound(); ++i) {
+        if (i > 1 && (i - 1) % 5 == 0)
+            target.EndLine();
+        if (NewPageIfNeeded(target, 1))
+            PrintStiffenerTableHeader(target);
+        PrintStiffenerRow(target, i, stiffeners(i));
+    }
+    // The notes stay together: an empty line and five lines.
+    NewPageWithSpace(target, 6);
+    target.EndLine();
+    for (const char* note : kStiffenerNotes) {
+        PrintAtColumn(target, kLabelColumn, QString::fromLatin1(note));
+        target.EndLine();
+    }
+    target.EndLine();
+}
+
+// The centroid of the plate's polygon; none for a polygon of fewer than
+// three points or without area.
+std::optional<TY_PointUV> PlateCentroid(const TY_Plate& plate)
+{
+    const ZArray<TY_PointUV>& polygon = plate.Polygon;
+    if (polygon.UBound() < 3)
+        return std::nullopt;
+    TY_PointUV centre;
+    Single area = 0;
+    if (dll::ComputeGravityCenter(&polygon(1), polygon.UBound(), &centre, &area) == 0)
+        return std::nullopt;
+    return centre;
+}
+
+// One plate row; "--" for the centroid of a plate that has none.
+void PrintPlateRow(PrintTarget& target, int k, const TY_Plate& plate, Single thickness, Long reinforcement)
+{
+    const std::optional<TY_PointUV> centroid = PlateCentroid(plate);
+    const QString none = QStringLiteral("--");
+    PrintCentered(target, 6, FormatNumber(k, kNumberPattern));
+    PrintDotLeaderRight(target, ValueColumn(target, 20, 8, QStringLiteral("Xg")),
+                        centroid ? FormatNumber(centroid->u, kValuePattern) : none);
+    PrintRightAligned(target, ValueColumn(target, 31, 8, QStringLiteral("Zg")),
+                      centroid ? FormatNumber(centroid->v, kValuePattern) : none);
+    PrintRightAligned(target, ValueColumn(target, 45, 2, kThicknessCaption), FormatNumber(thickness, kValuePattern));
+    PrintDotLeaderRight(target, ValueColumn(target, 90, 6, kThicknessCaption), ShortPlateTypeName(reinforcement));
+    target.EndLine();
+}
+
+// A plate row that does not fit begins a new page under the table's head.
+void PrintPlateRowOnPage(PrintTarget& target, int k, const TY_Plate& plate, Single thickness, Long reinforcement)
+{
+    if (NewPageIfNeeded(target, 4))
+        PrintPlateTableHeader(target);
+    PrintPlateRow(target, k, plate, thickness, reinforcement);
+}
+
+bool HasSecondChoice(const ZArray<TY_Plate>& plates)
+{
+    for (const TY_Plate& plate : plates)
+        if (plate.Thick2 != 0)
+            return true;
+    return false;
+}
+
+void PrintPlates(PrintTarget& target, const ZArray<TY_Plate>& plates)
+{
+    NewPageWithSpace(target, 8);
+    PrintPlateTableHeader(target);
+    for (int k = 1; k <= plates.UBound(); ++k) {
+        if (k > 1 && (k - 1) % 5 == 0)
+            target.EndLine();
+        PrintPlateRowOnPage(target, k, plates(k), plates(k).Thick1, plates(k).ReinfType1);
+    }
+    if (!HasSecondChoice(plates))
+        return;
+    NewLines(target, 3);
+    NewPageIfNeeded(target, 8);
+    PrintSubtitle(target, kLabelColumn, QStringLiteral("Additional reinforcement choice"));
+    target.EndLine();
+    PrintPlateTableHeader(target);
+    for (int k = 1; k <= plates.UBound(); ++k)
+        if (plates(k).Thick2 != 0)
+            PrintPlateRowOnPage(target, k, plates(k), plates(k).Thick2, plates(k).ReinfType2);
+}
+
+} // namespace
+
+void PrintBladeStiffeningData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options)
+{
+    const TY_Blade& blade = project.RudderData.Blade;
+    ZArray<Integer> columns;
+    ToIntegerArray(columns, {1, 40, 60, 80, 100});
+    const double right = TableRightX(target, columns);
+
+    // The title goes with the heading of the first block.
+    NewPageIfNeeded(target, 6);
+    NewLines(target, 2);
+    PrintTitle(target, QStringLiteral("BLADE STIFFENING & REINFORCEMENT"), right, 1);
+    target.EndLine();
+    NewPageWithSpace(target, 3);
+    PrintBlockHeading(target, QStringLiteral("Stiffening"), right);
+    if (blade.Stiffeners.IsDim()) {
+        PrintStiffeners(target, blade.Stiffeners);
+    } else {
+        target.EndLine();
+        PrintAtColumn(target, kLabelColumn, QStringLiteral("No stiffening input!"));
+        target.EndLine();
+    }
+
+    // The heading stays with its subtitle.
+    NewPageWithSpace(target, 6);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Blade Scantling - Reinforcement"), right);
+    target.EndLine();
+    PrintSubtitle(target, kLabelColumn, QStringLiteral("Main Reinforcement"));
+    target.EndLine();
+    if (!blade.Plates.IsDim()) {
+        target.EndLine();
+        PrintAtColumn(target, kLabelColumn, QStringLiteral("No reinforcement input!"));
+        target.EndLine();
+        return;
+    }
+    PrintPlates(target, blade.Plates);
+
+    NewPageIfNeeded(target, kForcePageBreak);
+    target.EndLine();
+    PrintBlockHeading(target, QStringLiteral("Blade plates arrangement:"), right);
+    target.EndLine();
+    DrawViewInReport(target, 0, options, kReportStiffeningView, project);
+}

@@ -1,0 +1,35 @@
+#include "ReportDrawing.h"
+
+#include "PageFlow.h"
+
+#include "graphics/TraceOptions.h"
+
+namespace {
+
+// The text lines a drawing takes on its page.
+constexpr int kDrawingLines = 30;
+
+}  // namespace
+
+void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
+                      TY_Rudder& project)
+{
+    const double keptX = target.CurrentX;
+    const double keptY = target.CurrentY;
+    TY_TraceInfo copy = options;
+    StartScreenDrawing(copy);
+
+    const double units = target.DeviceUnitsPerCm();
+    const double bottom = target.ScaleHeight() - target.Settings().BottomMargin;
+    ReportViewPlace place;
+    place.topLeft = target.ToDevice(keptX, keptY);
+    place.page = QSizeF(target.ScaleWidth() * units, target.ScaleHeight() * units);
+    place.room = QSizeF((target.RightEdge() - keptX) * units, (bottom - keptY) * units);
+    place.fontName = target.FontName();
+    DrawRudderView(target.Painter(), place, element, copy, type, project);
+
+    RestorePrinterState(target);
+    target.CurrentY = keptY + kDrawingLines * target.LineHeight();
+    target.CurrentX = keptX;
+    target.EndLine();
+}

@@ -1,0 +1,19 @@
+// A view of the rudder printed under a data page's heading: the bridge
+// between the print position of a report and the views of
+// graphics/ReportViews.h.
+#pragma once
+
+#include "PrintTarget.h"
+
+#include "TY_Rudder.h"
+#include "TY_TraceInfo.h"
+#include "graphics/ReportViews.h"
+
+// Draws the view with its top-left corner at the print position, within
+// the page's printable width and above its bottom margin, from a copy of
+// the options (the record handed in is not changed). element: as for
+// DrawRudderView. Afterwards the painter is back in the report set-up, the
+// print position is 30 text lines below where it was, and one line is
+// ended.
+void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
+                      TY_Rudder& project);
