@@ -108,11 +108,7 @@ void PrintBladeGeometryData(PrintTarget& target, TY_Rudder& project, const TY_Tr
     ToIntegerArray(columns, {1, 60, 80, 100});
     const double right = TableRightX(target, columns);
 
-    // The title goes with the heading of the first block.
-    NewPageIfNeeded(target, 6);
-    NewLines(target, 2);
-    PrintTitle(target, QStringLiteral("BLADE GEOMETRY"), right, 1);
-    target.EndLine();
+    PrintItemTitle(target, QStringLiteral("BLADE GEOMETRY"), right);
     NewPageWithSpace(target, 3);
     PrintBlockHeading(target, QStringLiteral("Nodes description"), right);
     if (nodes.IsDim())
@@ -125,16 +121,10 @@ void PrintBladeGeometryData(PrintTarget& target, TY_Rudder& project, const TY_Tr
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
     PrintStockBearing(target, rudder, 1,
                       oneBearing ? QStringLiteral("Zodoze stock bearing") : QStringLiteral("Lower rudder stock bearing"));
-    target.EndLine();
-    target.EndLine();
+    NewLines(target, 2);
     if (!oneBearing)
         PrintStockBearing(target, rudder, 2, QStringLiteral("Upper rudder stock bearing"));
 
-    if (!nodes.IsDim())
-        return;
-    NewPageIfNeeded(target, kForcePageBreak);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Blade geometry:"), right);
-    target.EndLine();
-    DrawViewInReport(target, 0, options, kReportBladeView, project);
+    if (nodes.IsDim())
+        PrintDrawingPage(target, QStringLiteral("Blade geometry:"), right, 0, options, kReportBladeView, project);
 }

@@ -169,11 +169,7 @@ void PrintBladeStiffeningData(PrintTarget& target, TY_Rudder& project, const TY_
     ToIntegerArray(columns, {1, 40, 60, 80, 100});
     const double right = TableRightX(target, columns);
 
-    // The title goes with the heading of the first block.
-    NewPageIfNeeded(target, 6);
-    NewLines(target, 2);
-    PrintTitle(target, QStringLiteral("BLADE STIFFENING & REINFORCEMENT"), right, 1);
-    target.EndLine();
+    PrintItemTitle(target, QStringLiteral("BLADE STIFFENING & REINFORCEMENT"), right);
     NewPageWithSpace(target, 3);
     PrintBlockHeading(target, QStringLiteral("Stiffening"), right);
     if (blade.Stiffeners.IsDim()) {
@@ -198,10 +194,6 @@ void PrintBladeStiffeningData(PrintTarget& target, TY_Rudder& project, const TY_
         return;
     }
     PrintPlates(target, blade.Plates);
-
-    NewPageIfNeeded(target, kForcePageBreak);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Blade plates arrangement:"), right);
-    target.EndLine();
-    DrawViewInReport(target, 0, options, kReportStiffeningView, project);
+    PrintDrawingPage(target, QStringLiteral("Blade plates arrangement:"), right, 0, options, kReportStiffeningView,
+                     project);
 }

@@ -1,6 +1,7 @@
 #include "ReportDrawing.h"
 
 #include "PageFlow.h"
+#include "TextPrimitives.h"
 
 #include "graphics/TraceOptions.h"
 
@@ -32,4 +33,14 @@ void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& 
     target.CurrentY = keptY + kDrawingLines * target.LineHeight();
     target.CurrentX = keptX;
     target.EndLine();
+}
+
+void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
+                      const TY_TraceInfo& options, ReportViewType type, TY_Rudder& project)
+{
+    NewPageIfNeeded(target, kForcePageBreak);
+    target.EndLine();
+    PrintBlockHeading(target, heading, right);
+    target.EndLine();
+    DrawViewInReport(target, element, options, type, project);
 }

@@ -9,6 +9,8 @@
 #include "TY_TraceInfo.h"
 #include "graphics/ReportViews.h"
 
+#include <QString>
+
 // Draws the view with its top-left corner at the print position, within
 // the page's printable width and above its bottom margin, from a copy of
 // the options (the record handed in is not changed). element: as for
@@ -17,3 +19,8 @@
 // ended.
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
                       TY_Rudder& project);
+
+// The view on a page of its own: a new page, an empty line, the block
+// heading ruled to right, an empty line, then the view.
+void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
+                      const TY_TraceInfo& options, ReportViewType type, TY_Rudder& project);

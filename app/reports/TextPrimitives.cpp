@@ -208,6 +208,14 @@ void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<dou
     target.EndLine();
 }
 
+void PrintItemTitle(PrintTarget& target, const QString& text, double right)
+{
+    NewPageIfNeeded(target, 6);
+    NewLines(target, 2);
+    PrintTitle(target, text, right, 1);
+    target.EndLine();
+}
+
 void PrintBlockHeading(PrintTarget& target, const QString& text, double right)
 {
     PrintTitle(target, text, right, 0);

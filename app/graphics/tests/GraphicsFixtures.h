@@ -5,12 +5,12 @@
 #pragma once
 
 #include "ImageInk.h"
+#include "ScreenOptions.h"
 
 #include "graphics/BladeView.h"
 #include "graphics/ViewPicture.h"
 
 #include "ZArray.h"
-#include "core/DrawingDefaults.h"
 #include "core/Globals.h"
 #include "core/RudderFile.h"
 #include "core/tests/FakeUi.h"
@@ -80,10 +80,7 @@ protected:
     void SetUp() override
     {
         saved_ = TraceInfo;
-        TraceInfo = TY_TraceInfo();
-        TraceInfo.Style.DrawingScale = 200;
-        InitDrawingColors(TraceInfo, kTrue);
-        InitDrawingStyle(TraceInfo.Style);
+        TraceInfo = ScreenTraceInfo();
     }
 
     void TearDown() override

@@ -5,11 +5,11 @@
 #include "ReportPdf.h"
 
 #include "graphics/tests/ImageInk.h"
+#include "graphics/tests/ScreenOptions.h"
 #include "reports/PrBladeGeometryData.h"
 #include "reports/PrBladeStiffeningData.h"
 #include "reports/PrintItems.h"
 
-#include "core/DrawingDefaults.h"
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
 #include "kernel/BladePreparation.h"
@@ -27,11 +27,7 @@ protected:
     void SetUp() override
     {
         saved_ = TraceInfo;
-        // The screen's options as the program starts with them.
-        TraceInfo = TY_TraceInfo();
-        TraceInfo.Style.DrawingScale = 200;
-        InitDrawingColors(TraceInfo, kTrue);
-        InitDrawingStyle(TraceInfo.Style);
+        TraceInfo = ScreenTraceInfo();
     }
     void TearDown() override { TraceInfo = saved_; }
 

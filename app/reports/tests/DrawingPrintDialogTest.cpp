@@ -3,6 +3,7 @@
 #include "ReportPdf.h"
 
 #include "graphics/tests/ImageInk.h"
+#include "graphics/tests/ScreenOptions.h"
 #include "reports/DrawingPrintDialog.h"
 #include "reports/PrinterChoice.h"
 
@@ -29,10 +30,7 @@ protected:
         savedScreen_ = TraceInfo;
         savedPrint_ = PrintTraceInfo;
         savedPrinter_ = CurrentPrinter();
-        TraceInfo = TY_TraceInfo();
-        TraceInfo.Style.DrawingScale = 200;
-        InitDrawingColors(TraceInfo, kTrue);
-        InitDrawingStyle(TraceInfo.Style);
+        TraceInfo = ScreenTraceInfo();
         project = FixtureProject(QStringLiteral("spade_container_200m.rud"));
         dialog = std::make_unique<FM_Cartouche>(project);
     }

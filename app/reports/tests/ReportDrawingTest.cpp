@@ -4,11 +4,11 @@
 #include "ReportPdf.h"
 
 #include "graphics/tests/ImageInk.h"
+#include "graphics/tests/ScreenOptions.h"
 #include "reports/PageFlow.h"
 #include "reports/PrintTarget.h"
 #include "reports/ReportDrawing.h"
 
-#include "core/DrawingDefaults.h"
 #include "core/Globals.h"
 
 #include <QPageLayout>
@@ -22,17 +22,6 @@ namespace {
 // The page images are rendered at this resolution.
 constexpr int kImageDpi = 100;
 constexpr double kPixelsPerCm = kImageDpi / 2.54;
-
-// The screen's options as the program starts with them.
-TY_TraceInfo ScreenOptions()
-{
-    TY_TraceInfo options;
-    options.Style.DrawingScale = 200;
-    InitDrawingColors(options, kTrue);
-    InitDrawingStyle(options.Style);
-    options.CurrentObject = 1;
-    return options;
-}
 
 // One view printed alone on a page, starting the lines below the top of
 // the printable area.
@@ -77,7 +66,7 @@ protected:
     void SetUp() override
     {
         saved_ = TraceInfo;
-        TraceInfo = ScreenOptions();
+        TraceInfo = ScreenTraceInfo();
     }
     void TearDown() override { TraceInfo = saved_; }
 
