@@ -59,6 +59,17 @@ struct ViewCase {
     Integer element;
 };
 
+// "spade_container_200m_bladeSection2"
+template <class Case>
+std::string ViewCaseName(const testing::TestParamInfo<Case>& info)
+{
+    static const char* const kViews[] = {"", "", "blade", "stiffening", "bladeSection", "hornSection", "coupling"};
+    const std::string fixture = info.param.fixture;
+    return fixture.substr(0, fixture.find('.')) + "_" + kViews[info.param.type]
+           + (info.param.element > 0 ? std::to_string(info.param.element) : std::string());
+}
+
+
 class EveryView : public ReportViewsTest, public testing::WithParamInterface<ViewCase> {};
 
 TEST_P(EveryView, IsDrawnInsideItsRoomAndLeavesOptionsAndProjectAsTheyWere)
@@ -86,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(ReportViews, EveryView,
                                          ViewCase{"spade_container_200m.rud", kReportBladeSectionView, 2},
                                          ViewCase{"semispade_bulk_180m.rud", kReportHornSectionView, 1},
                                          ViewCase{"semispade_cargo_120m.rud", kReportCouplingView, 0},
-                                         ViewCase{"coaster_3bearing_ice.rud", kReportCouplingView, 0}));
+                                         ViewCase{"coaster_3bearing_ice.rud", kReportCouplingView, 0}),
+                         ViewCaseName<ViewCase>);
 
 TEST_F(ReportViewsTest, TheBladeViewsShowTheirOwnItems)
 {

@@ -81,6 +81,17 @@ struct ResolutionCase {
     int startLines;
 };
 
+// "spade_container_200m_bladeSection2"
+template <class Case>
+std::string ViewCaseName(const testing::TestParamInfo<Case>& info)
+{
+    static const char* const kViews[] = {"", "", "blade", "stiffening", "bladeSection", "hornSection", "coupling"};
+    const std::string fixture = info.param.fixture;
+    return fixture.substr(0, fixture.find('.')) + "_" + kViews[info.param.type]
+           + (info.param.element > 0 ? std::to_string(info.param.element) : std::string());
+}
+
+
 class ViewOnThePage : public ReportDrawingTest, public testing::WithParamInterface<ResolutionCase> {};
 
 TEST_P(ViewOnThePage, LiesBelowThePrintPositionAndAboveTheBottomMarginAtAnyResolution)
@@ -115,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(ReportDrawing, ViewOnThePage,
                                          ResolutionCase{"spade_container_200m.rud", kReportStiffeningView, 0, 30},
                                          ResolutionCase{"spade_container_200m.rud", kReportBladeSectionView, 1, 4},
                                          ResolutionCase{"semispade_cargo_120m.rud", kReportHornSectionView, 1, 4},
-                                         ResolutionCase{"semispade_cargo_120m.rud", kReportCouplingView, 0, 4}));
+                                         ResolutionCase{"semispade_cargo_120m.rud", kReportCouplingView, 0, 4}),
+                         ViewCaseName<ResolutionCase>);
 
 TEST_F(ReportDrawingTest, EveryViewLeavesTheScreenOptionsAndTheProjectsCurrentItemsAsTheyWere)
 {
