@@ -65,7 +65,6 @@ TY_TraceInfo PrintOptions(const TY_TraceInfo& options, double dpi)
     ZArray<Long>& colours = r.Colours.First;
     colours(kStiffenerColour) = colours(kDimensionColour);
     colours(kBoltColour) = colours(kBoltSourceColour);
-    r.Style.DrawingScale = 200;
     r.Style.LabelSize = kPrintLabelSize;
     r.Style.ForPrinter = kTrue;
     r.ShowOutline = kTrue;
