@@ -4,6 +4,7 @@
 #include "graphics/ReportViews.h"
 
 #include "GraphicsFixtures.h"
+#include "ViewCaseName.h"
 
 #include <QPainter>
 
@@ -58,17 +59,6 @@ struct ViewCase {
     ReportViewType type;
     Integer element;
 };
-
-// "spade_container_200m_bladeSection2"
-template <class Case>
-std::string ViewCaseName(const testing::TestParamInfo<Case>& info)
-{
-    static const char* const kViews[] = {"", "", "blade", "stiffening", "bladeSection", "hornSection", "coupling"};
-    const std::string fixture = info.param.fixture;
-    return fixture.substr(0, fixture.find('.')) + "_" + kViews[info.param.type]
-           + (info.param.element > 0 ? std::to_string(info.param.element) : std::string());
-}
-
 
 class EveryView : public ReportViewsTest, public testing::WithParamInterface<ViewCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "graphics/tests/ImageInk.h"
 #include "graphics/tests/ScreenOptions.h"
+#include "graphics/tests/ViewCaseName.h"
 #include "reports/PageFlow.h"
 #include "reports/PrintTarget.h"
 #include "reports/ReportDrawing.h"
@@ -80,17 +81,6 @@ struct ResolutionCase {
     Integer element;
     int startLines;
 };
-
-// "spade_container_200m_bladeSection2"
-template <class Case>
-std::string ViewCaseName(const testing::TestParamInfo<Case>& info)
-{
-    static const char* const kViews[] = {"", "", "blade", "stiffening", "bladeSection", "hornSection", "coupling"};
-    const std::string fixture = info.param.fixture;
-    return fixture.substr(0, fixture.find('.')) + "_" + kViews[info.param.type]
-           + (info.param.element > 0 ? std::to_string(info.param.element) : std::string());
-}
-
 
 class ViewOnThePage : public ReportDrawingTest, public testing::WithParamInterface<ResolutionCase> {};
 
