@@ -122,6 +122,13 @@ TEST_F(NodesFormTest, ACommittedCoordinateIsOneUndoStep)
     EXPECT_EQ(Z(3)->Text(), "0.400");
     EXPECT_EQ(UndoLabel, "Nodes data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Contour.Nodes(3), before);
+
+    // Undo brings back the node, the extents derived from it and the row.
+    const Single xMaxBefore = UndoCopy.RudderData.Blade.Contour.XMax;
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Contour().Nodes(3), before);
+    EXPECT_FLOAT_EQ(Contour().XMax, xMaxBefore);
+    EXPECT_EQ(X(3)->Text(), "3.400");
 }
 
 TEST_F(NodesFormTest, InsertAfterCopiesTheCurrentNodeAsOneUndoStep)
