@@ -75,6 +75,16 @@ void PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
     CarryZoneData(blade.Plates, old);
 }
 
+bool PlatesUpToDate()
+{
+    return CalcFlags(kZonesUpToDateFlag) != kFalse;
+}
+
+void SetPlatesUpToDate(bool upToDate)
+{
+    CalcFlags(kZonesUpToDateFlag) = ToBoolean(upToDate);
+}
+
 void CheckContourClosed(PointArray& nodes, Boolean& flag)
 {
     const int n = PointCount(nodes);

@@ -12,6 +12,11 @@
 // to the new ones. Nothing is rebuilt when the contour is not closed.
 void PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance);
 
+// Whether the plating zones were built from the contour and stiffeners as
+// they are: PrepareBladeGeometry sets it, an edit of either clears it.
+bool PlatesUpToDate();
+void SetPlatesUpToDate(bool upToDate);
+
 // True when the contour has more than two nodes and its last node equals the
 // first exactly. Otherwise, with more than two nodes, asks whether to close
 // it; Yes appends a copy of the first node.

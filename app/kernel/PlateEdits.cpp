@@ -1,0 +1,180 @@
+#include "PlateEdits.h"
+
+#include "core/DisplayState.h"
+#include "core/GridPaging.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/ValueBounds.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/PolygonTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The contour is closed, and the zones cut, within this distance (m).
+constexpr Single kPlateTolerance = 0.00001f;
+// Plate values closer than this count as equal when several are shown.
+constexpr Single kSameValueTolerance = 0.001f;
+
+QString ThicknessProblem(const std::optional<Single>& thickness, const char* which)
+{
+    if (!thickness)
+        return QString();
+    if (!std::isfinite(*thickness))
+        return QStringLiteral("The thickness of the %1 must be a number.").arg(QLatin1String(which));
+    // The data file refuses thicknesses outside this range.
+    if (!bounds::kMillimetres.Contains(*thickness))
+        return QStringLiteral("The thickness of the %1 must lie within %2.")
+            .arg(QLatin1String(which))
+            .arg(bounds::kMillimetres.Text());
+    return QString();
+}
+
+QString TypeProblem(const std::optional<Long>& type, const char* which)
+{
+    if (!type || (*type >= 0 && *type < kReinforcementTypes))
+        return QString();
+    return QStringLiteral("The %1 has no reinforcement type %2.").arg(QLatin1String(which)).arg(*type);
+}
+
+// The value of the plates' field that they share, as the first has it.
+template <class T>
+std::optional<T> Common(const ZArray<TY_Plate>& plates, const std::vector<Integer>& numbers,
+                        const std::function<T(const TY_Plate&)>& field)
+{
+    if (numbers.empty())
+        return std::nullopt;
+    if (numbers.size() == 1)
+        return field(plates(numbers.front()));
+    ZArray<Single> values;
+    values.ReDim(1, int32_t(numbers.size()));
+    for (size_t k = 0; k < numbers.size(); ++k)
+        values(int32_t(k) + 1) = Single(field(plates(numbers[k])));
+    if (!AreValuesEqual(values, kSameValueTolerance))
+        return std::nullopt;
+    return field(plates(numbers.front()));
+}
+
+template <class T>
+void TakeIfGiven(T& field, const std::optional<T>& value)
+{
+    if (value)
+        field = *value;
+}
+
+}  // namespace
+
+PlateInputs PlateInputsOf(const TY_Plate& plate)
+{
+    return {plate.Thick1, plate.ReinfType1, plate.Thick2, plate.ReinfType2};
+}
+
+QString PlateInputsProblem(const PlateInputs& inputs)
+{
+    for (const QString& problem :
+         {ThicknessProblem(inputs.Thick1, "first reinforcement"), TypeProblem(inputs.ReinfType1, "first reinforcement"),
+          ThicknessProblem(inputs.Thick2, "second reinforcement choice"),
+          TypeProblem(inputs.ReinfType2, "second reinforcement choice")})
+        if (!problem.isEmpty())
+            return problem;
+    return QString();
+}
+
+void OpenPlatesPage(TY_RudderData& rudder)
+{
+    if (!PlatesUpToDate())
+        PrepareBladeGeometry(rudder, kPlateTolerance);
+    SetPlatesUpToDate(true);
+    rudder.Blade.CurPlate = rudder.Blade.Plates.IsDim() ? 1 : 0;
+}
+
+void SetPlateSelection(TY_DrawingStyle& style, const std::vector<Integer>& selected, Integer plateCount)
+{
+    std::vector<Integer> numbers;
+    for (const Integer n : selected)
+        if (ValidElement(n, plateCount) != 0)
+            numbers.push_back(n);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    style.SelectedPlates.Erase();
+    if (!numbers.empty()) {
+        style.SelectedPlates.ReDim(1, int32_t(numbers.size()));
+        std::copy(numbers.begin(), numbers.end(), style.SelectedPlates.begin());
+    }
+    style.UseSelection = ToBoolean(numbers.size() > 1);
+}
+
+void ClearPlateSelection(TY_DrawingStyle& style)
+{
+    SetPlateSelection(style, {}, 0);
+}
+
+std::vector<Integer> EditedPlates(const TY_Blade& blade, const TY_DrawingStyle& style)
+{
+    const Integer count = Integer(blade.Plates.UBound());
+    std::vector<Integer> plates;
+    if (style.UseSelection) {
+        for (const Integer n : style.SelectedPlates)
+            if (ValidElement(n, count) != 0)
+                plates.push_back(n);
+    } else if (ValidElement(blade.CurPlate, count) != 0) {
+        plates.push_back(blade.CurPlate);
+    }
+    return plates;
+}
+
+PlateInputs CommonPlateInputs(const ZArray<TY_Plate>& plates, const std::vector<Integer>& numbers)
+{
+    std::vector<Integer> valid;
+    for (const Integer n : numbers)
+        if (ValidElement(n, plates.UBound()) != 0)
+            valid.push_back(n);
+    PlateInputs shown;
+    shown.Thick1 = Common<Single>(plates, valid, [](const TY_Plate& p) { return p.Thick1; });
+    shown.ReinfType1 = Common<Long>(plates, valid, [](const TY_Plate& p) { return p.ReinfType1; });
+    shown.Thick2 = Common<Single>(plates, valid, [](const TY_Plate& p) { return p.Thick2; });
+    shown.ReinfType2 = Common<Long>(plates, valid, [](const TY_Plate& p) { return p.ReinfType2; });
+    return shown;
+}
+
+bool StorePlateInputs(const PlateInputs& inputs)
+{
+    const QString problem = PlateInputsProblem(inputs);
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    TY_Blade& blade = Project.RudderData.Blade;
+    ZArray<TY_Plate> plates = blade.Plates;
+    for (const Integer n : EditedPlates(blade, TraceInfo.Style)) {
+        TY_Plate& plate = plates(n);
+        TakeIfGiven(plate.Thick1, inputs.Thick1);
+        TakeIfGiven(plate.ReinfType1, inputs.ReinfType1);
+        TakeIfGiven(plate.Thick2, inputs.Thick2);
+        TakeIfGiven(plate.ReinfType2, inputs.ReinfType2);
+    }
+    if (plates == blade.Plates)
+        return false;
+    DataChanged(QStringLiteral("EPP data changes"));
+    blade.Plates = std::move(plates);
+    SetPlatesUpToDate(true);
+    return true;
+}
+
+void SetCurrentPlate(Integer k)
+{
+    TY_Blade& blade = Project.RudderData.Blade;
+    blade.CurPlate = Integer(ValidElement(k, blade.Plates.UBound()));
+}
+
+PlateSteps PlateStepsOf(const TY_Blade& blade, const TY_DrawingStyle& style)
+{
+    if (style.UseSelection)
+        return {};
+    const int count = blade.Plates.UBound();
+    const int current = ValidElement(blade.CurPlate, count);
+    return {current > 1, current >= 1 && current < count};
+}

@@ -1,0 +1,146 @@
+#include "StiffenerEdits.h"
+
+#include "core/DisplayState.h"
+#include "core/GridPaging.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/ValueBounds.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/ListElements.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kStiffenerLabel = QStringLiteral("Stiff data changes");
+const QString kListLabel = QStringLiteral("Stiff section data changes");
+const QString kPlatesLabel = QStringLiteral("EPP data changes");
+
+void TakeValues(TY_Stiffener& stiffener, const StiffenerValues& values)
+{
+    stiffener.Orientation = values.Orientation;
+    stiffener.Position = values.Position;
+    stiffener.Angle = values.Angle;
+}
+
+// Puts the blade, changed on a copy, in place as one undo step; the plates
+// no longer match it.
+void StoreBlade(const TY_Blade& blade, const QString& label)
+{
+    DataChanged(label);
+    Project.RudderData.Blade = blade;
+    SetPlatesUpToDate(false);
+}
+
+// The copy of the blade with the shown stiffener stored, or nothing when it
+// has a problem (the user has been told).
+std::optional<TY_Blade> BladeWithShownStiffener(const std::optional<StiffenerValues>& shown)
+{
+    TY_Blade blade = Project.RudderData.Blade;
+    const Integer current = blade.CurStiffener;
+    if (shown && blade.Stiffeners.InBounds(current)) {
+        const QString problem = StiffenerValuesProblem(current, *shown);
+        if (!problem.isEmpty()) {
+            WarningBox(problem);
+            return std::nullopt;
+        }
+        TakeValues(blade.Stiffeners(current), *shown);
+    }
+    return blade;
+}
+
+}  // namespace
+
+StiffenerValues StiffenerValuesOf(const TY_Stiffener& stiffener)
+{
+    return {stiffener.Orientation, stiffener.Position, stiffener.Angle};
+}
+
+QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
+{
+    if (values.Orientation < kNoOrientation || values.Orientation > kAlmostVerticalStiffener)
+        return QStringLiteral("Stiffener %1 has no orientation %2.").arg(number).arg(values.Orientation);
+    if (!std::isfinite(values.Position))
+        return QStringLiteral("The position of stiffener %1 must be a number.").arg(number);
+    // The data file refuses positions outside this range: a project holding
+    // one could be saved but not opened again.
+    if (!bounds::kLevel.Contains(values.Position))
+        return QStringLiteral("The position of stiffener %1 must lie within %2.")
+            .arg(number)
+            .arg(bounds::kLevel.Text());
+    if (!std::isfinite(values.Angle))
+        return QStringLiteral("The angle of stiffener %1 must be a number.").arg(number);
+    return QString();
+}
+
+Long ShownBladeMaterial(Long material, Long materialCount)
+{
+    if (material == 0)
+        material = 1;
+    return material >= 1 && material <= materialCount ? material : 0;
+}
+
+void ReadBackBladeMaterial(TY_Rudder& project)
+{
+    Long& material = project.RudderData.Blade.Contour.iMat;
+    material = ShownBladeMaterial(material, project.ShipData.Materials.Count());
+}
+
+bool StoreBladeMaterial(Long material, bool platesPage)
+{
+    if (material < 0 || material > Project.ShipData.Materials.Count()) {
+        WarningBox(QStringLiteral("The blade material %1 does not exist.").arg(material));
+        return false;
+    }
+    Long& stored = Project.RudderData.Blade.Contour.iMat;
+    if (stored == material)
+        return false;
+    DataChanged(platesPage ? kPlatesLabel : kStiffenerLabel);
+    stored = material;
+    return true;
+}
+
+bool StoreStiffener(Integer number, const StiffenerValues& values)
+{
+    TY_Blade blade = Project.RudderData.Blade;
+    if (!blade.Stiffeners.InBounds(number))
+        return false;
+    const QString problem = StiffenerValuesProblem(number, values);
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    TakeValues(blade.Stiffeners(number), values);
+    ComputeCutLine(blade, blade.Stiffeners(number));
+    StoreBlade(blade, kStiffenerLabel);
+    return true;
+}
+
+bool InsertStiffener(const std::optional<StiffenerValues>& shown)
+{
+    std::optional<TY_Blade> blade = BladeWithShownStiffener(shown);
+    if (!blade)
+        return false;
+    blade->CurStiffener = Integer(ElementToCopy(blade->CurStiffener, blade->Stiffeners.UBound()));
+    if (!AddStiffener(*blade))
+        return false;
+    StoreBlade(*blade, kListLabel);
+    return true;
+}
+
+bool DeleteCurrentStiffener(const std::optional<StiffenerValues>& shown)
+{
+    const TY_Blade& now = Project.RudderData.Blade;
+    if (!now.Stiffeners.InBounds(now.CurStiffener))
+        return false;
+    std::optional<TY_Blade> blade = BladeWithShownStiffener(shown);
+    if (!blade || !DeleteStiffener(*blade))
+        return false;
+    StoreBlade(*blade, kListLabel);
+    return true;
+}
+
+void SetCurrentStiffener(Integer stiffener)
+{
+    Project.RudderData.Blade.CurStiffener = stiffener;
+}
