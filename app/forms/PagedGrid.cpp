@@ -90,9 +90,11 @@ PagedGrid::PagedGrid(int rows, const GridShape& shape, QWidget* parent) : QWidge
         connect(row, &UC_Grid::GotFocus, this, [this, i] { RowGotFocus(i); });
         connect(row, &UC_Grid::Change, this, [this, i] { emit CellChanged(i); });
         connect(row, &UC_Grid::Click, this, [this, i] { emit ListClicked(i); });
-        connect(row, &UC_Grid::EnterKey, this, [this, i] { RowEnterKey(i, false); });
-        connect(row, &UC_Grid::ArrowDown, this, [this, i] { RowEnterKey(i, true); });
-        connect(row, &UC_Grid::ArrowUp, this, [this, i] { RowArrowUp(i); });
+        // Only the user's keys raise these: they act while the form fills.
+        connect(row, &UC_Grid::EnterKey, this, [this, i] { RowKey(EnterInRow(Page(), i, behaviour_), 1); });
+        connect(row, &UC_Grid::ArrowDown, this,
+                [this, i, row] { RowKey(DownInRow(Page(), i, behaviour_), row->IndexCur); });
+        connect(row, &UC_Grid::ArrowUp, this, [this, i, row] { RowKey(UpInRow(Page(), i), row->IndexCur); });
     }
 
     VScroll = new QScrollBar(Qt::Vertical, this);
@@ -136,6 +138,13 @@ void PagedGrid::SetList(List list)
     list_ = std::move(list);
 }
 
+void PagedGrid::SetBehaviour(const GridBehaviour& behaviour, ArrowMode arrow)
+{
+    behaviour_ = behaviour;
+    arrow_ = arrow;
+    PlaceSelectionArrow();
+}
+
 void PagedGrid::SetColumns(const QStringList& captions, const QString& item, const QStringList& names)
 {
     for (size_t k = 0; k < headers_.size(); ++k)
@@ -154,24 +163,28 @@ int PagedGrid::FirstShown() const
     return VScroll->value();
 }
 
-int PagedGrid::ArrowRow() const
+GridPage PagedGrid::Page() const
 {
-    const int current = list_.current ? list_.current() : 0;
-    const int first = FirstShown();
-    if (current < first)
-        return 1;
-    return std::min(current - first + 1, NbRows());
+    if (!list_.count)
+        return GridPage{NbRows(), 0, 1, 0};
+    return GridPage{NbRows(), list_.count(), FirstShown(), list_.current()};
 }
 
-bool PagedGrid::CurrentIsOnPage() const
+int PagedGrid::ArrowRow() const
 {
-    const int current = list_.current();
-    return current >= FirstShown() && current < FirstShown() + NbRows();
+    const GridPage page = Page();
+    switch (arrow_) {
+    case ArrowMode::kPinned: return ::ArrowRow(page);
+    case ArrowMode::kOnPageOnly: return RowOfElement(page, page.current);
+    case ArrowMode::kNone: return 0;
+    }
+    return 0;
 }
 
 UC_Grid* PagedGrid::CurrentRow() const
 {
-    return CurrentIsOnPage() ? Row(list_.current() - FirstShown() + 1) : nullptr;
+    const GridPage page = Page();
+    return Row(RowOfElement(page, page.current));
 }
 
 void PagedGrid::PlaceSelectionArrow()
@@ -189,40 +202,46 @@ void PagedGrid::SetFirstShown(int element)
 void PagedGrid::FillGrid()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
-    const int count = list_.count();
-    const int rows = NbRows();
-    if (count > rows) {
-        VScroll->setMaximum(count - rows + 1);
-        VScroll->show();
-    } else {
-        VScroll->hide();
-        VScroll->setValue(1);
-    }
-    const int first = FirstShown();
-    for (int i = 1; i <= rows; ++i) {
+    const GridPage page = Refilled(Page());
+    // The range always follows the list, so a hidden bar keeps no maximum
+    // from a longer list.
+    VScroll->setRange(1, LastPageStart(page));
+    VScroll->setValue(page.first);
+    VScroll->setVisible(ShowsScrollBar(page));
+    for (int i = 1; i <= NbRows(); ++i) {
         UC_Grid* row = Row(i);
-        const bool shown = i <= count;
-        row->setVisible(shown);
-        if (shown) {
-            row->SetInd(Integer(first + i - 1));
-            list_.fillRow(*row, first + i - 1);
+        const int element = ElementOfRow(page, i);
+        row->setVisible(element != 0);
+        if (element != 0) {
+            row->SetInd(Integer(element));
+            list_.fillRow(*row, element);
         }
     }
     PlaceSelectionArrow();
     IsFillingControls = saved;
 }
 
+void PagedGrid::Apply(const GridMove& move, int slot)
+{
+    const GridPage before = Page();
+    SetFirstShown(move.page.first);
+    if (move.page.current != before.current)
+        list_.setCurrent(Integer(move.page.current));
+    FillGrid();
+    FocusRow(move.focusRow, slot);
+    if (move.page.current != before.current || move.page.first != before.first)
+        emit CurrentChanged();
+}
+
 void PagedGrid::ShowElement(Integer k)
 {
     CommitTyping();
     const Boolean saved = BeginUpdating(IsFillingControls);
-    if (!VScroll->isHidden()) {
-        VScroll->setValue(std::min<int>(k, VScroll->maximum()));
-        FillGrid();
-    }
-    list_.setCurrent(k);
-    PlaceSelectionArrow();
-    FocusRow(k - FirstShown() + 1, 1);
+    const GridMove move = ::ShowElement(Page(), k);
+    SetFirstShown(move.page.first);
+    list_.setCurrent(Integer(move.page.current));
+    FillGrid();
+    FocusRow(move.focusRow, 1);
     IsFillingControls = saved;
 }
 
@@ -247,46 +266,24 @@ void PagedGrid::RowGotFocus(int i)
 {
     if (IsFillingControls)
         return;
-    list_.setCurrent(Integer(FirstShown() + i - 1));
+    const GridPage before = Page();
+    const GridPage page = RowFocused(before, i);
+    if (page.current != before.current)
+        list_.setCurrent(Integer(page.current));
     PlaceSelectionArrow();
     emit CurrentChanged();
 }
 
-void PagedGrid::RowEnterKey(int i, bool keepColumn)
+void PagedGrid::RowKey(const GridMove& move, int slot)
 {
-    const int slot = keepColumn ? Row(i)->IndexCur : 1;
-    const int count = list_.count();
-    if (i < NbRows() && i < count) {
-        FocusRow(i + 1, slot);
-        return;
-    }
-    // The last row of the page, or the last element.
-    if (list_.current() >= count)
-        return;
-    CommitTyping();
-    SetFirstShown(std::min(FirstShown() + 1, VScroll->maximum()));
-    list_.setCurrent(Integer(FirstShown() + i - 1));
-    FillGrid();
-    FocusRow(i, slot);
-    emit CurrentChanged();
-}
-
-void PagedGrid::RowArrowUp(int i)
-{
-    const int slot = Row(i)->IndexCur;
-    if (i >= 2) {
-        FocusRow(i - 1, slot);
+    const GridPage before = Page();
+    if (move.page.first == before.first && move.page.current == before.current) {
+        // A move within the page: the row focused makes its element current.
+        FocusRow(move.focusRow, slot);
         return;
     }
     CommitTyping();
-    if (FirstShown() > 1) {
-        SetFirstShown(FirstShown() - 1);
-        FillGrid();
-    }
-    list_.setCurrent(Integer(FirstShown()));
-    PlaceSelectionArrow();
-    FocusRow(1, slot);
-    emit CurrentChanged();
+    Apply(move, slot);
 }
 
 void PagedGrid::Scrolled()
@@ -294,17 +291,11 @@ void PagedGrid::Scrolled()
     if (IsFillingControls)
         return;
     CommitTyping();
+    const GridMove move = ::Scrolled(Page(), VScroll->value(), behaviour_);
+    if (move.page.current != list_.current())
+        list_.setCurrent(Integer(move.page.current));
     FillGrid();
-    // The current element comes along onto the page.
-    const int first = FirstShown();
-    const int last = first + NbRows() - 1;
-    const int current = list_.current();
-    if (current < first)
-        list_.setCurrent(Integer(first));
-    else if (current > last)
-        list_.setCurrent(Integer(last));
-    PlaceSelectionArrow();
-    FocusRow(list_.current() - first + 1, 1);
+    FocusRow(move.focusRow, 1);
     emit CurrentChanged();
 }
 
@@ -313,23 +304,18 @@ void PagedGrid::ButtonClicked(bool add)
     if (IsFillingControls)
         return;
     // Nothing is inserted or deleted out of the user's sight.
-    if (!VScroll->isHidden() && !CurrentIsOnPage()) {
+    if (!AcceptsAddOrDelete(Page(), add)) {
         PlaceSelectionArrow();
         return;
     }
-    if (!add && list_.current() == 0)
-        return;
     if (add)
         emit AddClicked();
     else
         emit DeleteClicked();
 
     // The least scroll that shows the current element.
-    const int current = list_.current();
-    int first = std::max(1, std::min(current, FirstShown()));
-    first = std::max(current - NbRows() + 1, first);
-    SetFirstShown(first);
+    const GridMove move = AfterAddOrDelete(Page());
+    SetFirstShown(move.page.first);
     FillGrid();
-    if (current > 0)
-        FocusRow(current < 2 ? 1 : current - FirstShown() + 1, 1);
+    FocusRow(move.focusRow, 1);
 }

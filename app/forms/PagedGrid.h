@@ -6,15 +6,19 @@
 // After and Delete buttons.
 //
 // The grid keeps the page and the focus in step with the list's current
-// element; the form binds the list (its count, its current element, how a
-// row shows an element) and does the edits: it stores a row on the row's
-// Change, and inserts or deletes on AddClicked and DeleteClicked, after
-// which the grid brings the current element into view.
+// element, by the arithmetic of core/GridPaging.h; the form binds the list
+// (its count, its current element, how a row shows an element) and does
+// the edits: it stores a row on the row's Change, and inserts or deletes on
+// AddClicked and DeleteClicked, after which the grid brings the current
+// element into view. What sets the forms' tables apart (Enter on the last
+// element, a step past the page, a scroll that leaves the current element
+// behind, the arrow) is the grid's behaviour, set once by the form.
 #pragma once
 
 #include "UC_Grid.h"
 
 #include "RecordTypes.h"
+#include "core/GridPaging.h"
 
 #include <QWidget>
 
@@ -40,9 +44,17 @@ public:
         std::function<void(UC_Grid& row, int element)> fillRow;
     };
 
+    // How the arrow marks the current element.
+    enum class ArrowMode {
+        kPinned,      // beside its row, or the edge of the page on its side
+        kOnPageOnly,  // beside its row, hidden while it is off the page
+        kNone,        // no arrow
+    };
+
     PagedGrid(int rows, const GridShape& shape, QWidget* parent = nullptr);
 
     void SetList(List list);
+    void SetBehaviour(const GridBehaviour& behaviour, ArrowMode arrow = ArrowMode::kPinned);
     // The captions over the cells, by slot, and what the cells are called
     // for assistive technology: the names by slot (the captions when none
     // are given) with the word for an element ("X (m) of node 3").
@@ -53,13 +65,16 @@ public:
     UC_Grid* Row(int i) const;
     // The element shown in row 1.
     int FirstShown() const;
-    // The row (1 to NbRows) the arrow stands beside.
+    // The row (1 to NbRows) the arrow stands beside; 0 while it is hidden.
     int ArrowRow() const;
     // The row showing the current element, null when it is off the page.
     UC_Grid* CurrentRow() const;
     QToolButton* AddButton() const { return add_; }
     QToolButton* DeleteButton() const { return delete_; }
     QScrollBar* ScrollBar() const { return VScroll; }
+
+    // The page shown, with the list's count and current element.
+    GridPage Page() const;
 
     // Fills the rows, the scroll bar and the arrow from the list.
     void FillGrid();
@@ -86,17 +101,22 @@ private:
     void PlaceSelectionArrow();
     void SetFirstShown(int element);
     void FocusRow(int i, int slot);
+    // Takes the page and current element of the move, refills the rows and
+    // focuses the move's row, at the slot given. Tells the form when the
+    // current element changed or the page moved.
+    void Apply(const GridMove& move, int slot);
     void RowGotFocus(int i);
-    void RowEnterKey(int i, bool keepColumn);
-    void RowArrowUp(int i);
+    // Enter or an arrow key in a row: the move the paging gives for it.
+    void RowKey(const GridMove& move, int slot);
     void Scrolled();
     void ButtonClicked(bool add);
     // Typing not yet committed is stored before the page moves.
     void CommitTyping();
-    bool CurrentIsOnPage() const;
 
     List list_;
     GridShape shape_;
+    GridBehaviour behaviour_;
+    ArrowMode arrow_ = ArrowMode::kPinned;
     std::vector<UC_Grid*> rows_;
     std::vector<QLabel*> headers_;
     SelectionArrow* Pic_Sel = nullptr;
