@@ -2,6 +2,7 @@
 
 #include "FM_GenData.h"
 #include "FM_Nodes.h"
+#include "FM_Stiff.h"
 #include "FM_Stock.h"
 
 InputForm* CreateInputForm(Long object, QWidget* parent)
@@ -10,6 +11,7 @@ InputForm* CreateInputForm(Long object, QWidget* parent)
     case 1: return new FM_GenData(parent);
     case 2: return new FM_Stock(parent);
     case 3: return new FM_Nodes(parent);
+    case 4: return new FM_Stiff(parent);
     default: return nullptr;  // an object that has no form
     }
 }
