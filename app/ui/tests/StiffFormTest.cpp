@@ -294,6 +294,26 @@ TEST_F(StiffFormTest, PreviousAndNextStepThroughThePlates)
     EXPECT_TRUE(UndoLabel.isEmpty()) << "stepping is no edit";
 }
 
+TEST_F(StiffFormTest, BackOnTheStiffenersStiffenerOneIsCurrentAgain)
+{
+    OpenStiffening();
+    Scroll()->setValue(6);
+    ASSERT_EQ(Blade().CurStiffener, 6);
+    OpenScantling();
+    EXPECT_EQ(Drawing()->Form()->PickPage(), kPlatesPage);
+
+    Tabs()->tabBar()->setCurrentIndex(FM_Stiff::kStiffeningPage);
+    EXPECT_EQ(Blade().CurStiffener, 1);
+    EXPECT_EQ(Scroll()->value(), 1);
+    EXPECT_EQ(Grid()->ArrowRow(), 1);
+
+    OpenScantling();
+    ChooseObject(2);
+    ChooseObject(4);
+    EXPECT_EQ(Tabs()->currentIndex(), FM_Stiff::kStiffeningPage) << "the form comes back on its first page";
+    EXPECT_EQ(Drawing()->Form()->PickPage(), kStiffenersPage);
+}
+
 TEST_F(StiffFormTest, AnOpenOutlineIsOfferedToBeClosedAndNoLeavesThePlates)
 {
     ASSERT_FALSE(Start('"' + CopyFixture(QStringLiteral("spade_container_200m.rud")) + '"'));
