@@ -39,6 +39,24 @@ GridMove PastPageEnd(const GridPage& page, int row, int element, const GridBehav
     return ScrolledByOne(page, row);
 }
 
+// Enter or Down in row i: the row below when it shows an element, else
+// past the page's end; refocusLast puts the focus back on the row of the
+// last element.
+GridMove NextRow(const GridPage& page, int row, const GridBehaviour& behaviour, bool refocusLast)
+{
+    GridPage p = Normalised(page);
+    const int element = ElementOfRow(p, row);
+    if (element == 0)
+        return {p, 0};
+    if (ElementOfRow(p, row + 1) != 0)
+        return {p, row + 1};
+    if (element == p.count && refocusLast) {
+        p.current = element;
+        return {p, row};
+    }
+    return PastPageEnd(p, row, element, behaviour);
+}
+
 }  // namespace
 
 int ValidElement(int element, int count)
@@ -110,29 +128,12 @@ GridPage RowFocused(const GridPage& page, int row)
 
 GridMove EnterInRow(const GridPage& page, int row, const GridBehaviour& behaviour)
 {
-    const GridPage p = Normalised(page);
-    const int element = ElementOfRow(p, row);
-    if (element == 0)
-        return {p, 0};
-    if (ElementOfRow(p, row + 1) != 0)
-        return {p, row + 1};
-    if (element == p.count && behaviour.enterOnLastRefocuses) {
-        GridPage last = p;
-        last.current = element;
-        return {last, row};
-    }
-    return PastPageEnd(p, row, element, behaviour);
+    return NextRow(page, row, behaviour, behaviour.enterOnLastRefocuses);
 }
 
 GridMove DownInRow(const GridPage& page, int row, const GridBehaviour& behaviour)
 {
-    const GridPage p = Normalised(page);
-    const int element = ElementOfRow(p, row);
-    if (element == 0)
-        return {p, 0};
-    if (ElementOfRow(p, row + 1) != 0)
-        return {p, row + 1};
-    return PastPageEnd(p, row, element, behaviour);
+    return NextRow(page, row, behaviour, false);
 }
 
 GridMove UpInRow(const GridPage& page, int row)
