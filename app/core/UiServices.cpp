@@ -50,6 +50,8 @@ std::optional<QString> UiServices::PromptText(const QString&, const QString&, co
 
 void UiServices::DoEvents() {}
 
+void UiServices::Beep() {}
+
 void UiServices::SetCursorShape(CursorShape) {}
 
 // The classic desktop colours, for runs without a window.

@@ -65,6 +65,8 @@ public:
 
     // Lets pending window events through once.
     virtual void DoEvents();
+    // The desktop's warning sound, as a refused typing slip gets.
+    virtual void Beep();
     virtual void SetCursorShape(CursorShape shape);
     // A system colour as red + 256 x green + 65536 x blue.
     virtual Long SystemColor(SystemColorRole role);

@@ -1,12 +1,24 @@
 #include "HornSectionList.h"
 
+#include "SectionLinks.h"
+
+#include "core/DisplayNames.h"
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
+
+const QString kSectionLabel = QStringLiteral("Section data changed");
+
+TY_HornData& ProjectHorn()
+{
+    return Project.RudderData.Horn;
+}
 
 // Grows the array by one element at its end, kept from 1 as a new array
 // starts, and returns its new upper bound.
@@ -17,32 +29,189 @@ int32_t AppendElement(ZArray<T>& list)
     return list.UBound();
 }
 
-}  // namespace
-
-Integer AddHornSection(HornSectionKind kind)
+// Removes element k (inside the array): the later ones move down by one,
+// and the array is left empty when its only element went.
+template <class T>
+void RemoveElement(ZArray<T>& list, int32_t k)
 {
-    TY_HornData& horn = Project.RudderData.Horn;
-    // The current section is a 16-bit position in the list.
-    if (horn.SectionIndex.UBound() >= std::numeric_limits<Integer>::max()) {
-        WarningBox(QStringLiteral("No more horn sections can be added."));
-        return 0;
-    }
-    DataChanged(QStringLiteral("Section data changed"));
+    const int32_t count = list.UBound();
+    for (int32_t i = k; i < count; ++i)
+        list(i) = std::move(list(i + 1));
+    if (count == 1)
+        list.Erase();
+    else
+        list.ReDimPreserve(count - 1);
+}
 
+// The current position is a 16-bit number: a list that long takes no more.
+bool ListIsFull(const TY_HornData& horn)
+{
+    if (horn.SectionIndex.UBound() < std::numeric_limits<Integer>::max())
+        return false;
+    WarningBox(QStringLiteral("No more horn sections can be added."));
+    return true;
+}
+
+// Appends an entry naming a new last section of the kind, made current, and
+// returns the section's number in its array.
+Integer AppendEntry(TY_HornData& horn, HornSectionKind kind)
+{
     const Integer position = Integer(AppendElement(horn.SectionIndex));
     horn.CurHornSection = position;
     TY_HornSectionRef& entry = horn.SectionIndex(position);
     if (kind == HornSectionKind::Horizontal) {
         entry.Section = Integer(AppendElement(horn.HornSectH));
         entry.IsHorizontal = kTrue;
-        TY_HornSectionH& section = horn.HornSectH(entry.Section);
-        SetText(section.Name, u"To be entered");
-        section.iMat = 1;
     } else {
         entry.Section = Integer(AppendElement(horn.HornSectV));
         entry.IsHorizontal = kFalse;
-        SetText(horn.HornSectV(entry.Section).Name,
-                QStringLiteral("Section nb. %1").arg(position).toStdU16String());
     }
-    return position;
+    return entry.Section;
+}
+
+std::u16string CopyName(const ZText& name)
+{
+    return (QStringLiteral("Copy of '") + RecordText(name) + QStringLiteral("'")).toStdU16String();
+}
+
+TY_HornSectionH CopyOf(const TY_HornSectionH& source)
+{
+    TY_HornSectionH copy;
+    SetText(copy.Name, CopyName(source.Name));
+    copy.iMat = source.iMat;
+    copy.ZLoc = source.ZLoc;
+    copy.XOrigin = source.XOrigin;
+    copy.Nodes = source.Nodes;
+    // One thickness for each segment between two nodes.
+    if (source.Nodes.UBound() > 1)
+        copy.Thick = source.Thick;
+    copy.WebPos = source.WebPos;
+    copy.WebThick = source.WebThick;
+    return copy;
+}
+
+TY_HornSectionV CopyOf(const TY_HornSectionV& source)
+{
+    TY_HornSectionV copy;
+    SetText(copy.Name, CopyName(source.Name));
+    copy.iMat = source.iMat;
+    copy.ZLoc = source.ZLoc;
+    copy.Webs = source.Webs;
+    copy.Nodes = source.Nodes;
+    return copy;
+}
+
+}  // namespace
+
+Integer CurrentHornSectionPosition(const TY_HornData& horn)
+{
+    const Integer count = Integer(horn.SectionIndex.UBound());
+    if (count == 0)
+        return 0;
+    return horn.CurHornSection >= 1 && horn.CurHornSection <= count ? horn.CurHornSection : Integer(1);
+}
+
+const TY_HornSectionRef* CurrentHornSectionEntry(const TY_HornData& horn)
+{
+    const Integer position = CurrentHornSectionPosition(horn);
+    return position > 0 ? &horn.SectionIndex(position) : nullptr;
+}
+
+const TY_HornSectionH* CurrentHornSectionH(const TY_HornData& horn)
+{
+    const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
+    if (!entry || !entry->IsHorizontal || !horn.HornSectH.InBounds(entry->Section))
+        return nullptr;
+    return &horn.HornSectH(entry->Section);
+}
+
+TY_HornSectionH* CurrentHornSectionH(TY_HornData& horn)
+{
+    return const_cast<TY_HornSectionH*>(CurrentHornSectionH(std::as_const(horn)));
+}
+
+const TY_HornSectionV* CurrentHornSectionV(const TY_HornData& horn)
+{
+    const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
+    if (!entry || entry->IsHorizontal || !horn.HornSectV.InBounds(entry->Section))
+        return nullptr;
+    return &horn.HornSectV(entry->Section);
+}
+
+TY_HornSectionV* CurrentHornSectionV(TY_HornData& horn)
+{
+    return const_cast<TY_HornSectionV*>(CurrentHornSectionV(std::as_const(horn)));
+}
+
+void MakeHornSectionCurrent(Integer position)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (horn.SectionIndex.InBounds(position))
+        horn.CurHornSection = position;
+}
+
+Integer AddHornSection(HornSectionKind kind)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (ListIsFull(horn))
+        return 0;
+    DataChanged(kSectionLabel);
+
+    const Integer section = AppendEntry(horn, kind);
+    if (kind == HornSectionKind::Horizontal) {
+        TY_HornSectionH& added = horn.HornSectH(section);
+        SetText(added.Name, u"To be entered");
+        added.iMat = 1;
+    } else {
+        SetText(horn.HornSectV(section).Name,
+                QStringLiteral("Section nb. %1").arg(horn.CurHornSection).toStdU16String());
+    }
+    return horn.CurHornSection;
+}
+
+bool CopyHornSection()
+{
+    TY_HornData& horn = ProjectHorn();
+    const TY_HornSectionH* horizontal = CurrentHornSectionH(horn);
+    const TY_HornSectionV* vertical = CurrentHornSectionV(horn);
+    if ((!horizontal && !vertical) || ListIsFull(horn))
+        return false;
+    DataChanged(kSectionLabel);
+
+    // The source's copy is taken before the arrays grow and move it.
+    if (horizontal) {
+        TY_HornSectionH copy = CopyOf(*horizontal);
+        horn.HornSectH(AppendEntry(horn, HornSectionKind::Horizontal)) = std::move(copy);
+    } else {
+        TY_HornSectionV copy = CopyOf(*vertical);
+        horn.HornSectV(AppendEntry(horn, HornSectionKind::Vertical)) = std::move(copy);
+    }
+    return true;
+}
+
+bool DeleteHornSection()
+{
+    TY_HornData& horn = ProjectHorn();
+    const Integer position = CurrentHornSectionPosition(horn);
+    if (position == 0)
+        return false;
+    const TY_HornSectionRef deleted = horn.SectionIndex(position);
+    const bool horizontal = deleted.IsHorizontal != kFalse;
+    DataChanged(kSectionLabel);
+
+    if (horizontal && horn.HornSectH.InBounds(deleted.Section))
+        RemoveElement(horn.HornSectH, deleted.Section);
+    else if (!horizontal && horn.HornSectV.InBounds(deleted.Section))
+        RemoveElement(horn.HornSectV, deleted.Section);
+    for (TY_HornSectionRef& entry : horn.SectionIndex) {
+        if ((entry.IsHorizontal != kFalse) == horizontal && entry.Section > deleted.Section)
+            --entry.Section;
+    }
+    RemoveElement(horn.SectionIndex, position);
+    horn.CurHornSection = horn.SectionIndex.IsDim() ? std::max<Integer>(1, Integer(position - 1)) : Integer(0);
+
+    TY_RudderData& rudder = Project.RudderData;
+    if (horizontal && rudder.HasDCModel)
+        RenumberDCHornSections(deleted.Section, rudder.DC);
+    return true;
 }

@@ -328,6 +328,11 @@ void FM_Main::DoEvents()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void FM_Main::Beep()
+{
+    QApplication::beep();
+}
+
 void FM_Main::SetCursorShape(CursorShape shape)
 {
     if (shape == CursorShape::Hourglass) {

@@ -37,6 +37,7 @@ public:
     std::optional<QString> PromptText(const QString& prompt, const QString& title,
                                       const QString& initialText) override;
     void DoEvents() override;
+    void Beep() override;
     void SetCursorShape(CursorShape shape) override;
     Long SystemColor(SystemColorRole role) override;
     bool OpenUrl(const QString& url) override;

@@ -97,6 +97,8 @@ public:
 
     void DoEvents() override { calls << "DoEvents"; }
 
+    void Beep() override { calls << "Beep"; }
+
     void SetCursorShape(CursorShape shape) override
     {
         calls << (shape == CursorShape::Hourglass ? "SetCursorShape: hourglass"

@@ -1,0 +1,410 @@
+#include "HornEdits.h"
+
+#include "HornSectionList.h"
+
+#include "core/DisplayNames.h"
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/UiServices.h"
+#include "core/ValueBounds.h"
+#include "kernel/ListElements.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kHornDataLabel = QStringLiteral("Horn data changes");
+const QString kSectionLabel = QStringLiteral("Section data changed");
+const QString kNodeLabel = QStringLiteral("Node section data changes");
+const QString kNodeListLabel = QStringLiteral("Node section data changed");
+const QString kWebLabel = QStringLiteral("Web section data changed");
+
+// A node beyond these coordinates (m) is a typing slip: no horn section
+// reaches that far from its origin.
+constexpr ValueRange kNodeX{-1000, 1000, "m"};
+constexpr ValueRange kNodeY{-500, 500, "m"};
+
+TY_HornData& ProjectHorn()
+{
+    return Project.RudderData.Horn;
+}
+
+bool InRange(Single value, const ValueRange& range)
+{
+    return std::isfinite(value) && range.Contains(value);
+}
+
+bool IsHorizontalCurrent(const TY_HornData& horn)
+{
+    const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
+    return entry && entry->IsHorizontal != kFalse;
+}
+
+// "Horn Horizontal Section n° 2": the section by its number among those of
+// its kind.
+QString SectionPlace(const TY_HornData& horn)
+{
+    const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
+    const Integer number = entry ? entry->Section : Integer(0);
+    return (IsHorizontalCurrent(horn) ? QStringLiteral("Horn Horizontal Section n° %1")
+                                      : QStringLiteral("Horn Vertical Section n° %1"))
+        .arg(number);
+}
+
+QString RowPlace(const TY_HornData& horn, const QString& row, Integer k)
+{
+    return QStringLiteral("%1 n° %2 of %3").arg(row).arg(k).arg(SectionPlace(horn));
+}
+
+QString NodePlace(const TY_HornData& horn, Integer k)
+{
+    return RowPlace(horn, IsHorizontalCurrent(horn) ? QStringLiteral("Node") : QStringLiteral("External Node"), k);
+}
+
+// A row refused: the beep and its error line.
+bool Refused(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    Ui().Beep();
+    Ui().PostErrorLine(problem);
+    return true;
+}
+
+void WriteNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
+{
+    if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
+        section->Nodes(k) = {values.X, values.Y};
+        if (section->Thick.InBounds(k - 1))
+            section->Thick(k - 1) = values.Thick;
+    } else if (TY_HornSectionV* vertical = CurrentHornSectionV(horn)) {
+        vertical->Nodes(k) = {values.X, values.Y};
+    }
+}
+
+void WriteWeb(TY_HornData& horn, Integer k, const HornWebValues& values)
+{
+    if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
+        section->WebPos(k) = values.X;
+        if (section->WebThick.InBounds(k))
+            section->WebThick(k) = values.Y;
+    } else if (TY_HornSectionV* vertical = CurrentHornSectionV(horn)) {
+        vertical->Webs(k) = {values.X, values.Y};
+    }
+}
+
+bool NodeAccepted(const TY_HornData& horn, Integer k, const HornNodeValues& values)
+{
+    return k >= 1 && k <= HornNodeCount(horn) && !Refused(HornNodeProblem(horn, values, k));
+}
+
+bool WebAccepted(const TY_HornData& horn, Integer k, const HornWebValues& values)
+{
+    return k >= 1 && k <= HornWebCount(horn) && !Refused(HornWebProblem(horn, values, k));
+}
+
+// The current row of the table may take the values shown: refused with the
+// beep and its error line when they have a problem.
+bool ShownAccepted(const TY_HornData& horn, const HornNodeValues& shown)
+{
+    return NodeAccepted(horn, HornNodeCurrent(horn), shown);
+}
+
+bool ShownAccepted(const TY_HornData& horn, const HornWebValues& shown)
+{
+    return WebAccepted(horn, HornWebCurrent(horn), shown);
+}
+
+void WriteShown(TY_HornData& horn, const HornNodeValues& shown)
+{
+    WriteNode(horn, HornNodeCurrent(horn), shown);
+}
+
+void WriteShown(TY_HornData& horn, const HornWebValues& shown)
+{
+    WriteWeb(horn, HornWebCurrent(horn), shown);
+}
+
+// One change of the current horizontal section's nodes or webs: the row
+// shown stored first and the list changed, as one undo step recorded
+// before both; a refused row or a list that cannot change records nothing.
+template <class Values>
+bool ChangeRows(const std::optional<Values>& shown, bool (*change)(TY_HornSectionH&), const QString& label)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (!CurrentHornSectionH(horn) || (shown && !ShownAccepted(horn, *shown)))
+        return false;
+    const TY_Rudder before = Project;
+    if (shown)
+        WriteShown(horn, *shown);
+    if (!change(*CurrentHornSectionH(horn))) {
+        Project = before;
+        return false;
+    }
+    DataChangedFrom(before, label);
+    return true;
+}
+
+// An insertion with no current row copies the last one, so that a list
+// with rows never starts again from one.
+bool AddNodeAfterCurrent(TY_HornSectionH& section)
+{
+    if (section.CurNode == 0)
+        section.CurNode = Integer(section.Nodes.UBound());
+    return AddHornSectionNode(section);
+}
+
+bool AddWebAfterCurrent(TY_HornSectionH& section)
+{
+    if (section.CurWeb == 0)
+        section.CurWeb = Integer(section.WebPos.UBound());
+    return AddHornSectionWeb(section);
+}
+
+}  // namespace
+
+// ---- The horn's general data
+
+HornDataValues HornDataValuesOf(const TY_HornData& horn)
+{
+    return {horn.ZMidHornLow, horn.ZMidHornUp, horn.d, horn.e};
+}
+
+bool ShowsUpperHornBearing(Long rudderType)
+{
+    return rudderType == 4 || (rudderType >= 8 && rudderType <= 10);
+}
+
+bool EditsUpperHornBearing(Long rudderType)
+{
+    return rudderType == 4;
+}
+
+QString HornDataProblem(const HornDataValues& values)
+{
+    if (!InRange(values.ZMidHornLow, bounds::kLevel) || !InRange(values.ZMidHornUp, bounds::kLevel))
+        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(bounds::kLevel.Text());
+    if (!InRange(values.d, bounds::kMetres) || !InRange(values.e, bounds::kMetres))
+        return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(bounds::kMetres.Text());
+    return QString();
+}
+
+bool StoreHornData(const HornDataValues& values)
+{
+    const QString problem = HornDataProblem(values);
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    DataChanged(kHornDataLabel);
+    TY_HornData& horn = ProjectHorn();
+    horn.ZMidHornLow = values.ZMidHornLow;
+    if (EditsUpperHornBearing(Project.RudderData.eRudderType))
+        horn.ZMidHornUp = values.ZMidHornUp;
+    horn.d = values.d;
+    horn.e = values.e;
+    return true;
+}
+
+// ---- The current section's own fields
+
+HornSectionValues HornSectionValuesOf(const TY_HornData& horn)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return {RecordText(section->Name), section->iMat, section->ZLoc, section->XOrigin};
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return {RecordText(section->Name), section->iMat, section->ZLoc, 0};
+    return {};
+}
+
+QString HornSectionValuesProblem(const HornSectionValues& values, Long materialCount)
+{
+    // The data file refuses a level outside this range: a project holding
+    // one could be saved but not opened again.
+    if (!InRange(values.Loc, bounds::kLevel) || !InRange(values.XOrigin, bounds::kLevel))
+        return QStringLiteral("The location of a horn section must be a number within %1.")
+            .arg(bounds::kLevel.Text());
+    if (values.iMat < 0 || values.iMat > materialCount)
+        return QStringLiteral("The material %1 does not exist.").arg(values.iMat);
+    return QString();
+}
+
+bool StoreHornSectionValues(const HornSectionValues& values)
+{
+    const QString problem = HornSectionValuesProblem(values, Project.ShipData.Materials.Count());
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    TY_HornData& horn = ProjectHorn();
+    const Integer position = CurrentHornSectionPosition(horn);
+    if (!CurrentHornSectionH(horn) && !CurrentHornSectionV(horn))
+        return false;
+    DataChanged(kSectionLabel);
+    const QString name = values.Name.isEmpty() ? QStringLiteral("Section nb. %1").arg(position) : values.Name;
+    if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
+        SetText(section->Name, name.toStdU16String());
+        section->iMat = values.iMat;
+        section->ZLoc = values.Loc;
+        section->XOrigin = values.XOrigin;
+    } else if (TY_HornSectionV* vertical = CurrentHornSectionV(horn)) {
+        SetText(vertical->Name, name.toStdU16String());
+        vertical->iMat = values.iMat;
+        vertical->ZLoc = values.Loc;
+    }
+    return true;
+}
+
+// ---- The node and web tables
+
+Integer HornNodeCount(const TY_HornData& horn)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return Integer(section->Nodes.UBound());
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return Integer(section->Nodes.UBound());
+    return 0;
+}
+
+Integer HornNodeCurrent(const TY_HornData& horn)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return section->CurNode;
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return section->CurNode;
+    return 0;
+}
+
+Integer HornWebCount(const TY_HornData& horn)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return Integer(section->WebPos.UBound());
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return Integer(section->Webs.UBound());
+    return 0;
+}
+
+Integer HornWebCurrent(const TY_HornData& horn)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return section->CurWeb;
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return section->CurWeb;
+    return 0;
+}
+
+HornNodeValues HornNodeValuesOf(const TY_HornData& horn, Integer k)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn)) {
+        if (section->Nodes.InBounds(k))
+            return {section->Nodes(k).u, section->Nodes(k).v, section->Thick.ValueOr(k - 1, 0)};
+    } else if (const TY_HornSectionV* vertical = CurrentHornSectionV(horn)) {
+        if (vertical->Nodes.InBounds(k))
+            return {vertical->Nodes(k).u, vertical->Nodes(k).v, 0};
+    }
+    return {};
+}
+
+HornWebValues HornWebValuesOf(const TY_HornData& horn, Integer k)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn)) {
+        if (section->WebPos.InBounds(k))
+            return {section->WebPos(k), section->WebThick.ValueOr(k, 0)};
+    } else if (const TY_HornSectionV* vertical = CurrentHornSectionV(horn)) {
+        if (vertical->Webs.InBounds(k))
+            return {vertical->Webs(k).u, vertical->Webs(k).v};
+    }
+    return {};
+}
+
+QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, Integer node)
+{
+    if (!InRange(values.X, kNodeX) || !InRange(values.Y, kNodeY))
+        return QStringLiteral("Some mistyping has been made for ") + NodePlace(horn, node);
+    if (IsHorizontalCurrent(horn) && node > 1 && !InRange(values.Thick, bounds::kMillimetres))
+        return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
+            .arg(NodePlace(horn, node), bounds::kMillimetres.Text());
+    return QString();
+}
+
+QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Integer web)
+{
+    if (!IsHorizontalCurrent(horn)) {
+        if (!InRange(values.X, bounds::kLevel) || !InRange(values.Y, bounds::kLevel))
+            return QStringLiteral("The point %1 must lie within %2")
+                .arg(RowPlace(horn, QStringLiteral("Internal Node"), web), bounds::kLevel.Text());
+        return QString();
+    }
+    const QString place = RowPlace(horn, QStringLiteral("Web"), web);
+    if (!InRange(values.X, bounds::kLevel))
+        return QStringLiteral("The position X of %1 must lie within %2").arg(place, bounds::kLevel.Text());
+    if (!InRange(values.Y, bounds::kMillimetres))
+        return QStringLiteral("The thickness of %1 must lie within %2").arg(place, bounds::kMillimetres.Text());
+    return QString();
+}
+
+bool StoreHornNodeValues(Integer k, const HornNodeValues& values)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (!NodeAccepted(horn, k, values))
+        return false;
+    DataChanged(kNodeLabel);
+    WriteNode(horn, k, values);
+    return true;
+}
+
+bool StoreHornWebValues(Integer k, const HornWebValues& values)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (!WebAccepted(horn, k, values))
+        return false;
+    DataChanged(kWebLabel);
+    WriteWeb(horn, k, values);
+    return true;
+}
+
+bool AddHornNode(const std::optional<HornNodeValues>& shown)
+{
+    return ChangeRows(shown, AddNodeAfterCurrent, kNodeListLabel);
+}
+
+bool DeleteHornNode(const std::optional<HornNodeValues>& shown)
+{
+    const TY_HornSectionH* section = CurrentHornSectionH(ProjectHorn());
+    return section && section->Nodes.InBounds(section->CurNode)
+           && ChangeRows(shown, DeleteHornSectionNode, kNodeListLabel);
+}
+
+bool AddHornWeb(const std::optional<HornWebValues>& shown)
+{
+    return ChangeRows(shown, AddWebAfterCurrent, kWebLabel);
+}
+
+bool DeleteHornWeb(const std::optional<HornWebValues>& shown)
+{
+    const TY_HornSectionH* section = CurrentHornSectionH(ProjectHorn());
+    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteHornSectionWeb, kWebLabel);
+}
+
+void MakeHornNodeCurrent(Integer k)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (k != 0 && (k < 1 || k > HornNodeCount(horn)))
+        return;
+    if (TY_HornSectionH* section = CurrentHornSectionH(horn))
+        section->CurNode = k;
+    else if (TY_HornSectionV* vertical = CurrentHornSectionV(horn))
+        vertical->CurNode = k;
+}
+
+void MakeHornWebCurrent(Integer k)
+{
+    TY_HornData& horn = ProjectHorn();
+    if (k != 0 && (k < 1 || k > HornWebCount(horn)))
+        return;
+    if (TY_HornSectionH* section = CurrentHornSectionH(horn))
+        section->CurWeb = k;
+    else if (TY_HornSectionV* vertical = CurrentHornSectionV(horn))
+        vertical->CurWeb = k;
+}
