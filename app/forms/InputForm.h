@@ -36,6 +36,9 @@ public:
     // stand beside a prepared picture; the others are drawn by their graph
     // window.
     virtual void RefreshOwnDrawing() {}
+    // Runs after a project file was opened: a form that keeps a view of the
+    // old project (a table's page) lets it go.
+    virtual void ReInit() {}
 
     // The drawing window beside the form; a form may change it while shown.
     GraphTag Tag() const { return tag_; }

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "core/ValueBounds.h"
+#include "kernel/ListElements.h"
 
 #include <cmath>
 
@@ -48,6 +49,80 @@ QString NodePlace(Integer node, Integer section)
 QString WebPlace(Integer web, Integer section)
 {
     return QStringLiteral("Web n° %1 of Blade Section n° %2").arg(web).arg(section);
+}
+
+Integer CurrentNumber()
+{
+    return CurrentBladeSectionNumber(ProjectBlade());
+}
+
+// A row refused: the beep and its error line.
+bool Refused(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    Ui().Beep();
+    Ui().PostErrorLine(problem);
+    return true;
+}
+
+void WriteNode(TY_BladeSection& section, Integer k, const SectionNodeValues& values)
+{
+    section.Nodes(k) = {values.X, values.Y};
+    if (section.Thick.InBounds(k - 1))
+        section.Thick(k - 1) = values.Thick;
+    if (section.Sym.InBounds(k - 1))
+        section.Sym(k - 1) = ToBoolean(values.Sym != kFalse);
+}
+
+void WriteWeb(TY_BladeSection& section, Integer k, const SectionWebValues& values)
+{
+    section.WebPos(k) = values.X;
+    if (section.WebThick.InBounds(k))
+        section.WebThick(k) = values.Thick;
+    if (section.WebHole.InBounds(k))
+        section.WebHole(k) = values.Hole;
+}
+
+// One change of the current section's nodes (webs): the shown row stored
+// first and the list changed, as one undo step recorded before both; a
+// refused row or a list that cannot change records nothing.
+bool ChangeNodes(const std::optional<SectionNodeValues>& shown, bool (*change)(TY_BladeSection&))
+{
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (!section)
+        return false;
+    const Integer node = section->CurNode;
+    if (shown && (!section->Nodes.InBounds(node) || Refused(SectionNodeProblem(*shown, node, CurrentNumber()))))
+        return false;
+    const TY_Rudder before = Project;
+    if (shown)
+        WriteNode(*section, node, *shown);
+    if (!change(*section)) {
+        Project = before;
+        return false;
+    }
+    DataChangedFrom(before, kNodeLabel);
+    return true;
+}
+
+bool ChangeWebs(const std::optional<SectionWebValues>& shown, bool (*change)(TY_BladeSection&))
+{
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (!section)
+        return false;
+    const Integer web = section->CurWeb;
+    if (shown && (!section->WebPos.InBounds(web) || Refused(SectionWebProblem(*shown, web, CurrentNumber()))))
+        return false;
+    const TY_Rudder before = Project;
+    if (shown)
+        WriteWeb(*section, web, *shown);
+    if (!change(*section)) {
+        Project = before;
+        return false;
+    }
+    DataChangedFrom(before, kWebLabel);
+    return true;
 }
 
 }  // namespace
@@ -206,24 +281,13 @@ QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Intege
     return QString();
 }
 
-bool StoreSectionNodeValues(const SectionNodeValues& values)
+bool StoreSectionNodeValues(Integer k, const SectionNodeValues& values)
 {
-    TY_Blade& blade = ProjectBlade();
-    TY_BladeSection* section = CurrentBladeSection(blade);
-    if (!section || !section->Nodes.InBounds(section->CurNode))
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (!section || !section->Nodes.InBounds(k) || Refused(SectionNodeProblem(values, k, CurrentNumber())))
         return false;
-    const Integer node = section->CurNode;
-    const QString problem = SectionNodeProblem(values, node, CurrentBladeSectionNumber(blade));
-    if (!problem.isEmpty()) {
-        Ui().PostErrorLine(problem);
-        return false;
-    }
     DataChanged(kNodeLabel);
-    section->Nodes(node) = {values.X, values.Y};
-    if (section->Thick.InBounds(node - 1))
-        section->Thick(node - 1) = values.Thick;
-    if (section->Sym.InBounds(node - 1))
-        section->Sym(node - 1) = ToBoolean(values.Sym != kFalse);
+    WriteNode(*section, k, values);
     return true;
 }
 
@@ -246,25 +310,36 @@ QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer s
     return QString();
 }
 
-bool StoreSectionWebValues(const SectionWebValues& values)
+bool StoreSectionWebValues(Integer k, const SectionWebValues& values)
 {
-    TY_Blade& blade = ProjectBlade();
-    TY_BladeSection* section = CurrentBladeSection(blade);
-    if (!section || !section->WebPos.InBounds(section->CurWeb))
+    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (!section || !section->WebPos.InBounds(k) || Refused(SectionWebProblem(values, k, CurrentNumber())))
         return false;
-    const Integer web = section->CurWeb;
-    const QString problem = SectionWebProblem(values, web, CurrentBladeSectionNumber(blade));
-    if (!problem.isEmpty()) {
-        Ui().PostErrorLine(problem);
-        return false;
-    }
     DataChanged(kWebLabel);
-    section->WebPos(web) = values.X;
-    if (section->WebThick.InBounds(web))
-        section->WebThick(web) = values.Thick;
-    if (section->WebHole.InBounds(web))
-        section->WebHole(web) = values.Hole;
+    WriteWeb(*section, k, values);
     return true;
+}
+
+bool AddBladeSectionNode(const std::optional<SectionNodeValues>& shown)
+{
+    return ChangeNodes(shown, AddSectionNode);
+}
+
+bool DeleteBladeSectionNode(const std::optional<SectionNodeValues>& shown)
+{
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    return section && section->Nodes.InBounds(section->CurNode) && ChangeNodes(shown, DeleteSectionNode);
+}
+
+bool AddBladeSectionWeb(const std::optional<SectionWebValues>& shown)
+{
+    return ChangeWebs(shown, AddSectionWeb);
+}
+
+bool DeleteBladeSectionWeb(const std::optional<SectionWebValues>& shown)
+{
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    return section && section->WebPos.InBounds(section->CurWeb) && ChangeWebs(shown, DeleteSectionWeb);
 }
 
 void MakeSectionNodeCurrent(Integer k)

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // ---- The section list
 
 // The current section's number: CurSection, made 1 when it names no
@@ -94,11 +96,11 @@ SectionNodeValues SectionNodeValuesOf(const TY_BladeSection& section, Integer k)
 // segment when its thickness is negative or beyond 10 m.
 QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Integer section);
 
-// Stores the values into the current node of the current section, with the
-// segment that ends there, as the undo step "Node section data changes".
-// Values with a problem are refused with their error line in the error
-// list; the result is false then, and also without a current node.
-bool StoreSectionNodeValues(const SectionNodeValues& values);
+// Stores the values into node k of the current section, with the segment
+// that ends there, as the undo step "Node section data changes". Values with
+// a problem are refused with a beep and their error line in the error list;
+// the result is false then, and also without a node k.
+bool StoreSectionNodeValues(Integer k, const SectionNodeValues& values);
 
 struct SectionWebValues {
     Single X = 0;       // m
@@ -113,9 +115,28 @@ SectionWebValues SectionWebValuesOf(const TY_BladeSection& section, Integer k);
 // too large) thickness or hole breadth.
 QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer section);
 
-// Stores the values into the current web of the current section as the undo
-// step "Web section data changes"; refused as the node values are.
-bool StoreSectionWebValues(const SectionWebValues& values);
+// Stores the values into web k of the current section as the undo step "Web
+// section data changes"; refused as the node values are.
+bool StoreSectionWebValues(Integer k, const SectionWebValues& values);
+
+// Insert After and Delete in the node (web) table, each as the undo step
+// "Node section data changes" ("Web section data changes") recorded before
+// the change. shown is the current node (web) as its row shows it, with
+// what is typed there and not yet committed; it is stored first, in the
+// same step, so that Undo brings back the list as it was before the typing.
+// A shown node with a problem refuses the whole step as its store would,
+// and so does a list that cannot take the change; the result is false
+// then.
+//
+// Insert adds a copy of the current node (web) after it and makes the copy
+// current; in a section without nodes (webs), one at zero. Delete removes
+// the current node with the segment that ends there (the current web); the
+// next one becomes current (the last one when the last went). Nothing
+// without a current section, or for Delete without a current node (web).
+bool AddBladeSectionNode(const std::optional<SectionNodeValues>& shown);
+bool DeleteBladeSectionNode(const std::optional<SectionNodeValues>& shown);
+bool AddBladeSectionWeb(const std::optional<SectionWebValues>& shown);
+bool DeleteBladeSectionWeb(const std::optional<SectionWebValues>& shown);
 
 // Makes node (web) k of the current section current, 0 for none; a number
 // outside the list changes nothing. No undo step.

@@ -14,6 +14,7 @@
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
 #include "forms/FM_GenData.h"
+#include "forms/InputForm.h"
 #include "forms/FormTools.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/Pintles.h"
@@ -190,6 +191,9 @@ void FM_Main::ME_Load_Click()
         if (beforeRepair)
             DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
         RebuildRuleSetLists(*this, true);
+        for (InputForm* form : forms_)
+            if (form)
+                form->ReInit();
     } else {
         IsFillingControls = kFalse;
         NozzleNotice();

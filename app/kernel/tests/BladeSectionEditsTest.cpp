@@ -246,7 +246,7 @@ TEST_F(BladeSectionEditsTest, TheRecessLocationIsOfferedBySteelAndYachtRulesForT
 TEST_F(BladeSectionEditsTest, ANodeRowIsStoredWithTheSegmentEndingThere)
 {
     UseFourSections();
-    ASSERT_TRUE(StoreSectionNodeValues({1000, -500, 14.5f, kFalse}));
+    ASSERT_TRUE(StoreSectionNodeValues(3, {1000, -500, 14.5f, kFalse}));
     const TY_BladeSection& section = Blade().Sections(2);
     EXPECT_EQ(section.Nodes(3).u, 1000);
     EXPECT_EQ(section.Nodes(3).v, -500);
@@ -257,8 +257,7 @@ TEST_F(BladeSectionEditsTest, ANodeRowIsStoredWithTheSegmentEndingThere)
     EXPECT_EQ(UndoCopy.RudderData.Blade.Sections(2).Nodes(3).u, 2);
 
     // Node 1 ends no segment: its thickness is not read.
-    MakeSectionNodeCurrent(1);
-    ASSERT_TRUE(StoreSectionNodeValues({0.05f, 0.2f, -3, kTrue}));
+    ASSERT_TRUE(StoreSectionNodeValues(1, {0.05f, 0.2f, -3, kTrue}));
     EXPECT_EQ(section.Nodes(1).u, 0.05f);
     EXPECT_EQ(section.Thick(1), 11);
 }
@@ -283,8 +282,10 @@ TEST_F(BladeSectionEditsTest, ANodeRowBeyondTheLimitsPostsItsErrorLineAndStoresN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         ui.errorList.clear();
-        EXPECT_FALSE(StoreSectionNodeValues(c.values));
+        ui.calls.clear();
+        EXPECT_FALSE(StoreSectionNodeValues(3, c.values));
         EXPECT_EQ(ui.errorList, QStringList{c.line});
+        EXPECT_TRUE(ui.calls.contains("Beep"));
         EXPECT_TRUE(ui.boxes.empty());
         ExpectUnchanged(before);
     }
@@ -293,7 +294,7 @@ TEST_F(BladeSectionEditsTest, ANodeRowBeyondTheLimitsPostsItsErrorLineAndStoresN
 TEST_F(BladeSectionEditsTest, AWebRowIsStoredOrRefusedWithItsErrorLine)
 {
     UseFourSections();
-    ASSERT_TRUE(StoreSectionWebValues({1.9f, 14, 0.2f}));
+    ASSERT_TRUE(StoreSectionWebValues(2, {1.9f, 14, 0.2f}));
     const TY_BladeSection& section = Blade().Sections(2);
     EXPECT_EQ(section.WebPos(2), 1.9f);
     EXPECT_EQ(section.WebThick(2), 14);
@@ -315,7 +316,7 @@ TEST_F(BladeSectionEditsTest, AWebRowIsStoredOrRefusedWithItsErrorLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         ui.errorList.clear();
-        EXPECT_FALSE(StoreSectionWebValues(c.values));
+        EXPECT_FALSE(StoreSectionWebValues(2, c.values));
         EXPECT_EQ(ui.errorList, QStringList{c.line});
         ExpectUnchanged(before);
     }
@@ -340,6 +341,74 @@ TEST_F(BladeSectionEditsTest, MakingItemsCurrentKeepsToTheLists)
     Blade().CurSection = 0;
     EXPECT_EQ(CurrentBladeSectionNumber(Blade()), 1);
     EXPECT_EQ(CurrentBladeSection(Blade()), &Blade().Sections(1));
+}
+
+TEST_F(BladeSectionEditsTest, InsertingANodeCopiesTheCurrentOneAndUndoBringsTheListBack)
+{
+    UseFourSections();
+    const TY_Rudder before = Project;
+    const TY_BladeSection& section = Blade().Sections(2);
+
+    ASSERT_TRUE(AddBladeSectionNode(std::nullopt));
+    ASSERT_EQ(section.Nodes.UBound(), 5);
+    EXPECT_EQ(section.CurNode, 4);
+    EXPECT_EQ(section.Nodes(4), section.Nodes(3));
+    EXPECT_EQ(section.Thick.UBound(), 4);
+    EXPECT_EQ(UndoLabel, "Node section data changes");
+    UndoDataChange();
+    EXPECT_TRUE(Project == before);
+
+    // A web, and the first node of a section without nodes.
+    ASSERT_TRUE(AddBladeSectionWeb(std::nullopt));
+    EXPECT_EQ(Blade().Sections(2).WebPos.UBound(), 3);
+    EXPECT_EQ(Blade().Sections(2).CurWeb, 3);
+    EXPECT_EQ(UndoLabel, "Web section data changes");
+    MakeBladeSectionCurrent(3);
+    ASSERT_TRUE(AddBladeSectionNode(std::nullopt));
+    EXPECT_EQ(Blade().Sections(3).Nodes.UBound(), 1);
+    EXPECT_EQ(Blade().Sections(3).CurNode, 1);
+}
+
+TEST_F(BladeSectionEditsTest, TheRowShownIsStoredInTheSameStepAsTheInsertionOrDeletion)
+{
+    UseFourSections();
+    const TY_Rudder before = Project;
+
+    // Node 3 typed as (2.5, 0.1) and not committed, then deleted: Undo
+    // brings back node 3 as it was before the typing.
+    ASSERT_TRUE(DeleteBladeSectionNode(SectionNodeValues{2.5f, 0.1f, 12, kTrue}));
+    const TY_BladeSection& section = Blade().Sections(2);
+    ASSERT_EQ(section.Nodes.UBound(), 3);
+    EXPECT_EQ(section.CurNode, 3);
+    UndoDataChange();
+    EXPECT_TRUE(Project == before);
+
+    ASSERT_TRUE(AddBladeSectionWeb(SectionWebValues{1.5f, 16, 0.1f}));
+    EXPECT_EQ(Blade().Sections(2).WebPos(2), 1.5f);
+    EXPECT_EQ(Blade().Sections(2).WebPos(3), 1.5f);
+    EXPECT_EQ(Blade().Sections(2).WebHole(3), 0.1f);
+    UndoDataChange();
+    EXPECT_TRUE(Project == before);
+}
+
+TEST_F(BladeSectionEditsTest, AnInsertionOrDeletionThatCannotBeMadeRecordsNothing)
+{
+    UseFourSections();
+    const TY_Rudder before = Project;
+    // A typing slip in the row shown refuses the whole step.
+    EXPECT_FALSE(AddBladeSectionNode(SectionNodeValues{1000.5f, 0, 0, kFalse}));
+    EXPECT_EQ(ui.errorList, QStringList{"Some mistyping has been made for Node n° 3 of Blade Section n° 2"});
+    EXPECT_FALSE(DeleteBladeSectionWeb(SectionWebValues{1, -2, 0}));
+    ExpectUnchanged(before);
+
+    // Delete without a current node; a section without webs.
+    Blade().Sections(2).CurNode = 0;
+    EXPECT_FALSE(DeleteBladeSectionNode(std::nullopt));
+    MakeBladeSectionCurrent(3);
+    EXPECT_FALSE(DeleteBladeSectionWeb(std::nullopt));
+    Blade().Sections(2).CurNode = 3;
+    Blade().CurSection = 2;
+    ExpectUnchanged(before);
 }
 
 }  // namespace
