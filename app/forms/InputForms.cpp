@@ -1,5 +1,6 @@
 #include "InputForms.h"
 
+#include "FM_BladeSec.h"
 #include "FM_GenData.h"
 #include "FM_Nodes.h"
 #include "FM_Stiff.h"
@@ -12,6 +13,7 @@ InputForm* CreateInputForm(Long object, QWidget* parent)
     case 2: return new FM_Stock(parent);
     case 3: return new FM_Nodes(parent);
     case 4: return new FM_Stiff(parent);
+    case 5: return new FM_BladeSec(parent);
     default: return nullptr;  // an object that has no form
     }
 }

@@ -1,0 +1,731 @@
+#include "FM_BladeSec.h"
+
+#include "FormTools.h"
+#include "PagedGrid.h"
+
+#include "Valuna.h"
+#include "core/DisplayNames.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/InputObjects.h"
+#include "core/UiServices.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kRows = 5;
+
+const QString kMetres = QStringLiteral("m");
+const QString kSymmetric = QStringLiteral("0 - Yes");
+const QString kNotSymmetric = QStringLiteral("1 - No");
+
+const TY_BladeSection* ShownSection()
+{
+    return CurrentBladeSection(Project.RudderData.Blade);
+}
+
+// The nodes (page 1) or webs (page 2) of the current section, and the
+// current one of them.
+Integer ShownCount(int page)
+{
+    const TY_BladeSection* section = ShownSection();
+    if (!section)
+        return 0;
+    return Integer(page == FM_BladeSec::kNodesPage ? section->Nodes.UBound() : section->WebPos.UBound());
+}
+
+Integer ShownCurrent(int page)
+{
+    const TY_BladeSection* section = ShownSection();
+    if (!section)
+        return 0;
+    return page == FM_BladeSec::kNodesPage ? section->CurNode : section->CurWeb;
+}
+
+GridShape NodeShape()
+{
+    GridShape shape;
+    shape.Ctrl = {CT_X, CT_Z, CT_TH, CT_NONE, CT_NONE};
+    shape.CtW = {970, 990, 900, 100, 100};
+    shape.ListType = kListYesNo;
+    return shape;
+}
+
+GridShape WebShape()
+{
+    GridShape shape;
+    shape.Ctrl = {CT_X, CT_Y, CT_NONE, CT_NONE, CT_NONE};
+    shape.CtW = {970, 990, 100, 100, 100};
+    shape.ListType = kListHorizontalVertical;
+    return shape;
+}
+
+// The inputs of the grid take the room its captions leave: long names and
+// section labels stay readable.
+void WidenInputColumn(QGridLayout* grid)
+{
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
+}
+
+QLabel* NewSegmentLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: blue"));
+    return label;
+}
+
+}  // namespace
+
+FM_BladeSec::FM_BladeSec(QWidget* parent) : InputForm(parent)
+{
+    setObjectName(QStringLiteral("FM_BladeSec"));
+    SetTag(kGraphSection);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze blade section"), this));
+
+    auto* list = new QGridLayout;
+    CB_Sec = new QComboBox(this);
+    CB_Sec->setObjectName(QStringLiteral("CB_Sec"));
+    AddInputRow(list, QStringLiteral("Blade Section:"), CB_Sec);
+    WidenInputColumn(list);
+    layout->addLayout(list);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(BuildSectionDataPage(), QStringLiteral("Section Data"));
+    SSTab1->addTab(BuildNodesPage(), QStringLiteral("Nodes"));
+    SSTab1->addTab(BuildWebsPage(), QStringLiteral("Webs"));
+    layout->addWidget(SSTab1);
+
+    auto* buttons = new QHBoxLayout;
+    AddSec = new QPushButton(QStringLiteral("Add Section"), this);
+    AddSec->setObjectName(QStringLiteral("AddSec"));
+    DelSec = new QPushButton(QStringLiteral("Delete Section"), this);
+    DelSec->setObjectName(QStringLiteral("DelSec"));
+    DelSec->setToolTip(QStringLiteral("Delete the current section"));
+    CopySec = new QPushButton(QStringLiteral("Copy Section"), this);
+    CopySec->setObjectName(QStringLiteral("CopySec"));
+    CopySec->setToolTip(QStringLiteral("Make a copy of the current section"));
+    for (QPushButton* button : {AddSec, DelSec, CopySec})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    connect(CB_Sec, &QComboBox::activated, this, [this](int index) {
+        if (!IsFillingControls)
+            SectionChosen(Integer(std::max(index, 0) + 1));
+    });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { PageClicked(page); });
+    connect(AddSec, &QPushButton::clicked, this, [this] { AddSecClicked(); });
+    connect(DelSec, &QPushButton::clicked, this, [this] { DelSecClicked(); });
+    connect(CopySec, &QPushButton::clicked, this, [this] { CopySecClicked(); });
+}
+
+QWidget* FM_BladeSec::BuildSectionDataPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* texts = new QGridLayout;
+    TX_Name = new Valuna(page);
+    TX_Name->setObjectName(QStringLiteral("TX_Name"));
+    TX_Name->SetNumeric(false);
+    AddInputRow(texts, QStringLiteral("Name:"), TX_Name);
+    CB_Loc = new QComboBox(page);
+    CB_Loc->setObjectName(QStringLiteral("CB_Loc"));
+    AddInputRow(texts, QStringLiteral("Location:"), CB_Loc);
+    WidenInputColumn(texts);
+    layout->addLayout(texts);
+    auto* level = new QGridLayout;
+    TX_Z = NewNumericBox(page);
+    TX_Z->setObjectName(QStringLiteral("TX_Z"));
+    AddInputRow(level, QStringLiteral("Z:"), TX_Z, kMetres);
+    layout->addLayout(level);
+    Lab_Help = new QLabel(QStringLiteral("Add a section to show data!"), page);
+    Lab_Help->setObjectName(QStringLiteral("Lab_Help"));
+    Lab_Help->setStyleSheet(QStringLiteral("color: blue"));
+    layout->addWidget(Lab_Help);
+    layout->addStretch(1);
+
+    for (Valuna* box : {TX_Name, TX_Z})
+        connect(box, &Valuna::Change, this, [this] { HeaderEdited(); });
+    connect(TX_Name, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    // After Z the focus returns to the section list.
+    connect(TX_Z, &Valuna::EnterKey, this, [this] { CB_Sec->setFocus(Qt::TabFocusReason); });
+    TX_Z->installEventFilter(this);
+    connect(CB_Loc, &QComboBox::activated, this, [this] { HeaderEdited(); });
+    return page;
+}
+
+QWidget* FM_BladeSec::BuildNodesPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    nodes_ = new PagedGrid(kRows, NodeShape(), page);
+    nodes_->setObjectName(QStringLiteral("UC_Nodes"));
+    nodes_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Y\n(m)"), QStringLiteral("Thickness\n(mm)")},
+                       QStringLiteral("node"), {QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
+                                                QStringLiteral("Thickness (mm)")});
+    nodes_->SetList({
+        [] { return int(ShownCount(kNodesPage)); },
+        [] { return ShownCurrent(kNodesPage); },
+        [](Integer node) { MakeSectionNodeCurrent(node); },
+        [](UC_Grid& row, int node) {
+            const SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), Integer(node));
+            row.SetX(values.X);
+            row.SetZ(values.Y);
+            row.Cell(CT_TH)->setVisible(node > 1);
+            row.SetTh(node > 1 ? values.Thick : 0);
+        },
+    });
+    // Node 1 ends no segment: its row shows no thickness cell, and the
+    // others keep their places.
+    for (int i = 1; i <= nodes_->NbRows(); ++i) {
+        QWidget* thickness = nodes_->Row(i)->Cell(CT_TH);
+        QSizePolicy policy = thickness->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        thickness->setSizePolicy(policy);
+    }
+    layout->addWidget(nodes_);
+
+    auto* segment = new QHBoxLayout;
+    Lab_SegTitle1 = NewSegmentLabel(QStringLiteral("SEGMENT"), page);
+    Lab_SegTitle2 = NewSegmentLabel(QStringLiteral(" NODE"), page);
+    Lab_PrevNodeNb = NewSegmentLabel(QString(), page);
+    Lab_PrevNodeNb->setObjectName(QStringLiteral("Lab_PrevNodeNb"));
+    Lab_SegTitle3 = NewSegmentLabel(QStringLiteral("--> NODE"), page);
+    Lab_CurNodeNb = NewSegmentLabel(QString(), page);
+    Lab_CurNodeNb->setObjectName(QStringLiteral("Lab_CurNodeNb"));
+    for (QLabel* label : {Lab_SegTitle1, Lab_SegTitle2, Lab_PrevNodeNb, Lab_SegTitle3, Lab_CurNodeNb})
+        segment->addWidget(label);
+    segment->addStretch(1);
+    layout->addLayout(segment);
+
+    auto* symmetry = new QGridLayout;
+    CB_Sym = new QComboBox(page);
+    CB_Sym->setObjectName(QStringLiteral("CB_Sym"));
+    CB_Sym->addItems({kSymmetric, kNotSymmetric});
+    AddInputRow(symmetry, QStringLiteral("Symmetric:"), CB_Sym);
+    symmetry->setColumnStretch(2, 1);
+    layout->addLayout(symmetry);
+    layout->addStretch(1);
+
+    connect(nodes_, &PagedGrid::CellChanged, this, [this](int row) { StoreNodeRow(row); });
+    connect(nodes_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
+    connect(nodes_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kNodesPage, true); });
+    connect(nodes_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kNodesPage, false); });
+    connect(CB_Sym, &QComboBox::activated, this, [this] { StoreSymmetry(); });
+    return page;
+}
+
+QWidget* FM_BladeSec::BuildWebsPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    webs_ = new PagedGrid(kRows, WebShape(), page);
+    webs_->setObjectName(QStringLiteral("UC_Webs"));
+    webs_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Thickness\n(mm)")}, QStringLiteral("web"),
+                      {QStringLiteral("X (m)"), QStringLiteral("Thickness (mm)")});
+    webs_->SetList({
+        [] { return int(ShownCount(kWebsPage)); },
+        [] { return ShownCurrent(kWebsPage); },
+        [](Integer web) { MakeSectionWebCurrent(web); },
+        [](UC_Grid& row, int web) {
+            const SectionWebValues values = SectionWebValuesOf(*ShownSection(), Integer(web));
+            row.SetX(values.X);
+            row.SetY(values.Thick);
+        },
+    });
+    layout->addWidget(webs_);
+
+    auto* hole = new QGridLayout;
+    TX_WH = NewNumericBox(page);
+    TX_WH->setObjectName(QStringLiteral("TX_WH"));
+    AddInputRow(hole, QStringLiteral("Hole breadth:"), TX_WH, kMetres);
+    hole->setColumnStretch(3, 1);
+    layout->addLayout(hole);
+    auto* hint = new QLabel(QStringLiteral("If the web has a hole, input the hole breadth!"), page);
+    hint->setObjectName(QStringLiteral("Label2"));
+    hint->setStyleSheet(QStringLiteral("color: red"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    layout->addStretch(1);
+
+    connect(webs_, &PagedGrid::CellChanged, this, [this](int row) { StoreWebRow(row); });
+    connect(webs_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
+    connect(webs_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kWebsPage, true); });
+    connect(webs_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kWebsPage, false); });
+    connect(TX_WH, &Valuna::Change, this, [this] { StoreHoleBreadth(); });
+    connect(TX_WH, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    return page;
+}
+
+// ---- The section list and the "Section Data" page
+
+void FM_BladeSec::RefreshControls()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    const TY_Blade& blade = Project.RudderData.Blade;
+    const int count = blade.Sections.UBound();
+    SSTab1->setTabVisible(kNodesPage, count > 0);
+    SSTab1->setTabVisible(kWebsPage, count > 0);
+    if (count == 0) {
+        ClearSectionList();
+        ClearSectionData();
+        IsFillingControls = saved;
+        return;
+    }
+    DelSec->setEnabled(true);
+    CopySec->setEnabled(true);
+    Lab_Help->hide();
+    for (QWidget* input : std::initializer_list<QWidget*>{TX_Name, CB_Loc, TX_Z})
+        EnableInput(input);
+
+    const Integer current = CurrentBladeSectionNumber(blade);
+    MakeBladeSectionCurrent(current);
+    CB_Sec->clear();
+    for (int i = 1; i <= count; ++i)
+        CB_Sec->addItem(SectionShortLabel(i, RecordText(blade.Sections(i).Name)));
+    SetListIndex(CB_Sec, current - 1);
+
+    const TY_BladeSection& section = blade.Sections(current);
+    nodes_->AddButton()->setEnabled(true);
+    nodes_->DeleteButton()->setEnabled(section.Nodes.IsDim());
+    webs_->AddButton()->setEnabled(true);
+    webs_->DeleteButton()->setEnabled(section.WebPos.IsDim());
+    switch (SSTab1->currentIndex()) {
+    case kNodesPage:
+        RefreshNodesPage();
+        break;
+    case kWebsPage:
+        RefreshWebsPage();
+        break;
+    default:
+        ShowSectionData();
+        break;
+    }
+    IsFillingControls = saved;
+}
+
+void FM_BladeSec::PrepareToShow()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    SSTab1->setCurrentIndex(kSectionDataPage);
+    SetListIndex(CB_Sec, -1);
+    IsFillingControls = saved;
+}
+
+void FM_BladeSec::ReInit()
+{
+    ResetGrids();
+}
+
+Integer FM_BladeSec::PickPage() const
+{
+    return Integer(SSTab1->currentIndex());
+}
+
+void FM_BladeSec::ShowPickedItem(ObjectKind kind, Integer index)
+{
+    switch (kind) {
+    case kSectionLevel:
+        GetVisibleCurSect(index);
+        break;
+    case kSectionNode:
+        GetVisibleCurNode(index);
+        break;
+    case kSectionWeb:
+        GetVisibleCurWebSect(index);
+        break;
+    default:
+        break;
+    }
+}
+
+void FM_BladeSec::FillLocationList()
+{
+    CB_Loc->clear();
+    AddItemData(CB_Loc, SectionKindName(kAroundStockHousing), kAroundStockHousing);
+    if (OffersRecessLocation(Project))
+        AddItemData(CB_Loc, SectionKindName(kInWayOfRecess), kInWayOfRecess);
+    AddItemData(CB_Loc, SectionKindName(kOtherSection), kOtherSection);
+}
+
+BladeSectionValues FM_BladeSec::ReadSectionData() const
+{
+    const QVariant location = GetItemData(CB_Loc);
+    return {TX_Name->Text(), location.isValid() ? Long(location.toInt()) : Long(0), TX_Z->SingleValue()};
+}
+
+void FM_BladeSec::ShowSectionData()
+{
+    const TY_BladeSection* section = ShownSection();
+    if (!section)
+        return;
+    const BladeSectionValues values = BladeSectionValuesOf(*section);
+    TX_Name->SetText(values.Name);
+    TX_Z->SetSingleValue(values.z);
+    FillLocationList();
+    SelectItemData(CB_Loc, values.Loc);
+}
+
+void FM_BladeSec::StoreSectionData()
+{
+    if (StoreBladeSectionValues(ReadSectionData()))
+        Ui().DoEvents();
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_BladeSec::HeaderEdited()
+{
+    if (!IsFillingControls)
+        StoreSectionData();
+}
+
+void FM_BladeSec::ClearSectionList()
+{
+    DelSec->setEnabled(false);
+    CopySec->setEnabled(false);
+    CB_Sec->clear();
+    ResetGrids();
+}
+
+void FM_BladeSec::ClearSectionData()
+{
+    EnableInput(TX_Name, false);
+    EnableInput(CB_Loc, false);
+    TX_Z->SetSingleValue(0);
+    TX_Z->setEnabled(false);
+    Lab_Help->show();
+}
+
+void FM_BladeSec::SectionChosen(Integer i)
+{
+    MakeBladeSectionCurrent(i);
+    RefreshControls();
+    Ui().DoEvents();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+// The "Section Data" page of the current section, the name focused.
+void FM_BladeSec::ShowFirstPage()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    SSTab1->setCurrentIndex(kSectionDataPage);
+    ShowSectionData();
+    if (CanTakeFocus(TX_Name))
+        TX_Name->setFocus(Qt::OtherFocusReason);
+    IsFillingControls = saved;
+}
+
+void FM_BladeSec::PageClicked(int page)
+{
+    if (IsFillingControls)
+        return;
+    if (page == kSectionDataPage) {
+        RefreshControls();
+        if (CanTakeFocus(TX_Name))
+            TX_Name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A page opens on its first element.
+    PagedGrid* grid = GridOf(Page(page));
+    grid->ShowFirstPage();
+    if (ShownCount(page) > 0) {
+        if (page == kNodesPage)
+            MakeSectionNodeCurrent(1);
+        else
+            MakeSectionWebCurrent(1);
+    }
+    RefreshControls();
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    if (grid->Row(1)->isVisible())
+        grid->Row(1)->FocusOnCell(1);
+    IsFillingControls = saved;
+}
+
+void FM_BladeSec::AddSecClicked()
+{
+    AddBladeSection();
+    RefreshControls();
+    ResetGrids();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+void FM_BladeSec::CopySecClicked()
+{
+    if (!CopyBladeSection())
+        return;
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+void FM_BladeSec::DelSecClicked()
+{
+    if (!DeleteBladeSection())
+        return;
+    RefreshControls();
+    Ui().DoEvents();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+void FM_BladeSec::GetVisibleCurSect(Integer i)
+{
+    SetListIndex(CB_Sec, i - 1);
+    SectionChosen(i);
+}
+
+bool FM_BladeSec::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab out of Z leads back to the section list, as Enter does.
+    if (watched == TX_Z && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason && CB_Sec->isVisible()
+        && TraceInfo.CurrentObject == kBladeSectionObject)
+        CB_Sec->setFocus(Qt::TabFocusReason);
+    return InputForm::eventFilter(watched, event);
+}
+
+// ---- The node and web tables
+
+PagedGrid* FM_BladeSec::GridOf(Page page) const
+{
+    return page == kNodesPage ? nodes_ : webs_;
+}
+
+void FM_BladeSec::ResetGrids()
+{
+    for (PagedGrid* grid : {nodes_, webs_}) {
+        grid->AddButton()->setEnabled(false);
+        grid->DeleteButton()->setEnabled(false);
+        grid->ShowFirstPage();
+    }
+    EnableInput(TX_WH, false);
+    HideSegmentInfo();
+}
+
+void FM_BladeSec::RefreshNodesPage()
+{
+    nodes_->FillGrid();
+    if (ShownCount(kNodesPage) > 0 && ShownCurrent(kNodesPage) > 0)
+        ShowSegmentInfo();
+    else
+        HideSegmentInfo();
+}
+
+void FM_BladeSec::RefreshWebsPage()
+{
+    webs_->FillGrid();
+    ShowHoleBreadth();
+}
+
+void FM_BladeSec::ShowHoleBreadth()
+{
+    const Integer web = ShownCurrent(kWebsPage);
+    if (web > 0 && ShownCount(kWebsPage) > 0) {
+        EnableInput(TX_WH);
+        TX_WH->SetSingleValue(SectionWebValuesOf(*ShownSection(), web).Hole);
+    } else {
+        EnableInput(TX_WH, false);
+    }
+}
+
+void FM_BladeSec::ShowSegmentInfo()
+{
+    const Integer node = ShownCurrent(kNodesPage);
+    if (node <= 1 || node > ShownCount(kNodesPage)) {
+        HideSegmentInfo();
+        return;
+    }
+    Lab_PrevNodeNb->setText(QString::number(node - 1));
+    Lab_CurNodeNb->setText(QString::number(node));
+    for (QLabel* label : {Lab_SegTitle2, Lab_PrevNodeNb, Lab_SegTitle3, Lab_CurNodeNb})
+        label->show();
+    EnableInput(CB_Sym);
+    CB_Sym->setCurrentIndex(SectionNodeValuesOf(*ShownSection(), node).Sym ? 0 : 1);
+}
+
+void FM_BladeSec::HideSegmentInfo()
+{
+    Lab_SegTitle1->show();
+    for (QLabel* label : {Lab_SegTitle2, Lab_PrevNodeNb, Lab_SegTitle3, Lab_CurNodeNb})
+        label->hide();
+    EnableInput(CB_Sym, false);
+}
+
+void FM_BladeSec::StoreNodeRow(int row)
+{
+    if (IsFillingControls)
+        return;
+    const UC_Grid* cells = nodes_->Row(row);
+    const Integer node = cells->Ind();
+    if (node < 1 || node > ShownCount(kNodesPage))
+        return;
+    // Only the cell that changed is read: the others show their stored
+    // values rounded to their decimals.
+    SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), node);
+    if (cells->IndexCur == cells->CT2i(CT_X))
+        values.X = TypedValue(cells->Cell(CT_X));
+    else if (cells->IndexCur == cells->CT2i(CT_Z))
+        values.Y = TypedValue(cells->Cell(CT_Z));
+    else
+        values.Thick = TypedValue(cells->Cell(CT_TH));
+    // A refused row shows the stored values again.
+    const bool stored = StoreSectionNodeValues(node, values);
+    RefreshControls();
+    if (stored)
+        Ui().RefreshCurrentGraphic();
+}
+
+void FM_BladeSec::StoreWebRow(int row)
+{
+    if (IsFillingControls)
+        return;
+    const UC_Grid* cells = webs_->Row(row);
+    const Integer web = cells->Ind();
+    if (web < 1 || web > ShownCount(kWebsPage))
+        return;
+    SectionWebValues values = SectionWebValuesOf(*ShownSection(), web);
+    if (cells->IndexCur == cells->CT2i(CT_X))
+        values.X = TypedValue(cells->Cell(CT_X));
+    else
+        values.Thick = TypedValue(cells->Cell(CT_Y));
+    const bool stored = StoreSectionWebValues(web, values);
+    RefreshControls();
+    if (stored)
+        Ui().RefreshCurrentGraphic();
+}
+
+void FM_BladeSec::StoreSymmetry()
+{
+    const Integer node = ShownCurrent(kNodesPage);
+    if (IsFillingControls || node < 2 || node > ShownCount(kNodesPage))
+        return;
+    SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), node);
+    values.Sym = ToBoolean(CB_Sym->currentText() != kNotSymmetric);
+    if (StoreSectionNodeValues(node, values))
+        Ui().DoEvents();
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_BladeSec::StoreHoleBreadth()
+{
+    const Integer web = ShownCurrent(kWebsPage);
+    if (IsFillingControls || web < 1 || web > ShownCount(kWebsPage))
+        return;
+    SectionWebValues values = SectionWebValuesOf(*ShownSection(), web);
+    values.Hole = TypedValue(TX_WH);
+    const bool stored = StoreSectionWebValues(web, values);
+    RefreshControls();
+    if (stored)
+        Ui().RefreshCurrentGraphic();
+}
+
+std::optional<SectionNodeValues> FM_BladeSec::ShownNode() const
+{
+    const UC_Grid* row = nodes_->CurrentRow();
+    const Integer node = ShownCurrent(kNodesPage);
+    if (!row || node < 1 || node > ShownCount(kNodesPage))
+        return std::nullopt;
+    const Valuna* x = row->Cell(CT_X);
+    const Valuna* y = row->Cell(CT_Z);
+    const Valuna* thick = row->Cell(CT_TH);
+    if (!x->IsEdited() && !y->IsEdited() && !thick->IsEdited())
+        return std::nullopt;
+    SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), node);
+    if (x->IsEdited())
+        values.X = TypedValue(x);
+    if (y->IsEdited())
+        values.Y = TypedValue(y);
+    if (thick->IsEdited())
+        values.Thick = TypedValue(thick);
+    return values;
+}
+
+std::optional<SectionWebValues> FM_BladeSec::ShownWeb() const
+{
+    const UC_Grid* row = webs_->CurrentRow();
+    const Integer web = ShownCurrent(kWebsPage);
+    if (!row || web < 1 || web > ShownCount(kWebsPage))
+        return std::nullopt;
+    const Valuna* x = row->Cell(CT_X);
+    const Valuna* thick = row->Cell(CT_Y);
+    if (!x->IsEdited() && !thick->IsEdited() && !TX_WH->IsEdited())
+        return std::nullopt;
+    SectionWebValues values = SectionWebValuesOf(*ShownSection(), web);
+    if (x->IsEdited())
+        values.X = TypedValue(x);
+    if (thick->IsEdited())
+        values.Thick = TypedValue(thick);
+    if (TX_WH->IsEdited())
+        values.Hole = TypedValue(TX_WH);
+    return values;
+}
+
+void FM_BladeSec::InsertOrDelete(Page page, bool insert)
+{
+    if (page == kNodesPage) {
+        const std::optional<SectionNodeValues> shown = ShownNode();
+        if (insert)
+            AddBladeSectionNode(shown);
+        else
+            DeleteBladeSectionNode(shown);
+    } else {
+        const std::optional<SectionWebValues> shown = ShownWeb();
+        if (insert)
+            AddBladeSectionWeb(shown);
+        else
+            DeleteBladeSectionWeb(shown);
+    }
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_BladeSec::CurrentMoved()
+{
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_BladeSec::GetVisibleCurNode(Integer k)
+{
+    GetVisibleElement(kNodesPage, k);
+}
+
+void FM_BladeSec::GetVisibleCurWebSect(Integer k)
+{
+    GetVisibleElement(kWebsPage, k);
+}
+
+void FM_BladeSec::GetVisibleElement(Page page, Integer k)
+{
+    if (k < 1 || k > ShownCount(page))
+        return;
+    if (SSTab1->currentIndex() == page)
+        GridOf(page)->ShowElement(k);
+    else if (page == kNodesPage)
+        MakeSectionNodeCurrent(k);
+    else
+        MakeSectionWebCurrent(k);
+    RefreshControls();
+}
