@@ -84,44 +84,47 @@ void WriteWeb(TY_BladeSection& section, Integer k, const SectionWebValues& value
         section.WebHole(k) = values.Hole;
 }
 
-// One change of the current section's nodes (webs): the shown row stored
-// first and the list changed, as one undo step recorded before both; a
-// refused row or a list that cannot change records nothing.
-bool ChangeNodes(const std::optional<SectionNodeValues>& shown, bool (*change)(TY_BladeSection&))
+// The current node (web) may take the row shown: refused with the beep and
+// its error line when it has a problem.
+bool RowAccepted(const TY_BladeSection& section, const SectionNodeValues& shown)
 {
-    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    if (!section)
-        return false;
-    const Integer node = section->CurNode;
-    if (shown && (!section->Nodes.InBounds(node) || Refused(SectionNodeProblem(*shown, node, CurrentNumber()))))
-        return false;
-    const TY_Rudder before = Project;
-    if (shown)
-        WriteNode(*section, node, *shown);
-    if (!change(*section)) {
-        Project = before;
-        return false;
-    }
-    DataChangedFrom(before, kNodeLabel);
-    return true;
+    return section.Nodes.InBounds(section.CurNode)
+           && !Refused(SectionNodeProblem(shown, section.CurNode, CurrentNumber()));
 }
 
-bool ChangeWebs(const std::optional<SectionWebValues>& shown, bool (*change)(TY_BladeSection&))
+bool RowAccepted(const TY_BladeSection& section, const SectionWebValues& shown)
+{
+    return section.WebPos.InBounds(section.CurWeb)
+           && !Refused(SectionWebProblem(shown, section.CurWeb, CurrentNumber()));
+}
+
+void WriteCurrentRow(TY_BladeSection& section, const SectionNodeValues& shown)
+{
+    WriteNode(section, section.CurNode, shown);
+}
+
+void WriteCurrentRow(TY_BladeSection& section, const SectionWebValues& shown)
+{
+    WriteWeb(section, section.CurWeb, shown);
+}
+
+// One change of the current section's nodes or webs: the row shown stored
+// first and the list changed, as one undo step recorded before both; a
+// refused row or a list that cannot change records nothing.
+template <class Values>
+bool ChangeRows(const std::optional<Values>& shown, bool (*change)(TY_BladeSection&), const QString& label)
 {
     TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    if (!section)
-        return false;
-    const Integer web = section->CurWeb;
-    if (shown && (!section->WebPos.InBounds(web) || Refused(SectionWebProblem(*shown, web, CurrentNumber()))))
+    if (!section || (shown && !RowAccepted(*section, *shown)))
         return false;
     const TY_Rudder before = Project;
     if (shown)
-        WriteWeb(*section, web, *shown);
+        WriteCurrentRow(*section, *shown);
     if (!change(*section)) {
         Project = before;
         return false;
     }
-    DataChangedFrom(before, kWebLabel);
+    DataChangedFrom(before, label);
     return true;
 }
 
@@ -322,24 +325,24 @@ bool StoreSectionWebValues(Integer k, const SectionWebValues& values)
 
 bool AddBladeSectionNode(const std::optional<SectionNodeValues>& shown)
 {
-    return ChangeNodes(shown, AddSectionNode);
+    return ChangeRows(shown, AddSectionNode, kNodeLabel);
 }
 
 bool DeleteBladeSectionNode(const std::optional<SectionNodeValues>& shown)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    return section && section->Nodes.InBounds(section->CurNode) && ChangeNodes(shown, DeleteSectionNode);
+    return section && section->Nodes.InBounds(section->CurNode) && ChangeRows(shown, DeleteSectionNode, kNodeLabel);
 }
 
 bool AddBladeSectionWeb(const std::optional<SectionWebValues>& shown)
 {
-    return ChangeWebs(shown, AddSectionWeb);
+    return ChangeRows(shown, AddSectionWeb, kWebLabel);
 }
 
 bool DeleteBladeSectionWeb(const std::optional<SectionWebValues>& shown)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    return section && section->WebPos.InBounds(section->CurWeb) && ChangeWebs(shown, DeleteSectionWeb);
+    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteSectionWeb, kWebLabel);
 }
 
 void MakeSectionNodeCurrent(Integer k)
