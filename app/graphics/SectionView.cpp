@@ -221,6 +221,21 @@ Integer PickModeOf(SectionPicture picture)
     return picture == SectionPicture::Maxi ? kPickEnlargedSection : kPickMiniature;
 }
 
+// The section whose level was picked (blade section, or horizontal horn
+// section index) made current; returns its number in its list, 0 for a
+// horn section the list does not name, which is not picked.
+Integer MakeLevelCurrent(TY_RudderData& rudder, Long object, Integer index)
+{
+    if (object == kBladeSectionObject) {
+        rudder.Blade.CurSection = index;
+        return index;
+    }
+    const Integer position = HornListPosition(rudder.Horn, index);
+    if (position > 0)
+        rudder.Horn.CurHornSection = position;
+    return position;
+}
+
 // Makes the picked item current; returns the index the form is handed.
 Integer MakeCurrent(TY_RudderData& rudder, Long object, ObjectKind kind, Integer index)
 {
@@ -228,12 +243,7 @@ Integer MakeCurrent(TY_RudderData& rudder, Long object, ObjectKind kind, Integer
     TY_HornData& horn = rudder.Horn;
     switch (kind) {
     case kSectionLevel:
-        if (object == kBladeSectionObject) {
-            blade.CurSection = index;
-            return index;
-        }
-        horn.CurHornSection = HornListPosition(horn, index);
-        return horn.CurHornSection;
+        return MakeLevelCurrent(rudder, object, index);
     case kSectionNode:
         CurrentSection(blade)->CurNode = index;
         return index;

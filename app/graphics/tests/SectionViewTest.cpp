@@ -242,6 +242,12 @@ TEST_F(SectionViewTest, AHornLevelIsPickedAsItsEntryInTheSectionList)
     EXPECT_EQ(form.shown[0].index, 3);
     Move(SectionPicture::Mini, 0, z);
     EXPECT_EQ(ui.objectName, RecordText(horn.HornSectH(2).Name).trimmed());
+
+    // A horizontal section the list does not name is not picked.
+    horn.SectionIndex(2) = {1, kFalse};
+    EXPECT_EQ(Click(SectionPicture::Mini, 0, horn.HornSectH(1).ZLoc).kind, kNothing);
+    EXPECT_EQ(horn.CurHornSection, 3);
+    EXPECT_EQ(form.shown.size(), 1u);
 }
 
 TEST_F(SectionViewTest, NodesAndWebsArePickedOnTheEnlargedViewByTheFormsPage)
