@@ -99,12 +99,12 @@ FM_BladeSec::FM_BladeSec(QWidget* parent) : InputForm(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NewFormTitle(QStringLiteral("Zodoze blade section"), this));
 
-    auto* list = new QGridLayout;
+    // The list stands under its caption, across the form: the labels of
+    // long section names stay readable.
     CB_Sec = new QComboBox(this);
     CB_Sec->setObjectName(QStringLiteral("CB_Sec"));
-    AddInputRow(list, QStringLiteral("Blade Section:"), CB_Sec);
-    WidenInputColumn(list);
-    layout->addLayout(list);
+    layout->addWidget(NewCaptionOf(CB_Sec, QStringLiteral("Blade Section:"), this));
+    layout->addWidget(CB_Sec);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -241,6 +241,12 @@ QWidget* FM_BladeSec::BuildWebsPage()
     webs_->setObjectName(QStringLiteral("UC_Webs"));
     webs_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Thickness\n(mm)")}, QStringLiteral("web"),
                       {QStringLiteral("X (m)"), QStringLiteral("Thickness (mm)")});
+    // Enter past the page brings the next web to the top, as a pick does;
+    // on the last web it starts that web's row again.
+    GridBehaviour webKeys;
+    webKeys.enterOnLastRefocuses = true;
+    webKeys.nextByShowing = true;
+    webs_->SetBehaviour(webKeys);
     webs_->SetList({
         [] { return int(ShownCount(kWebsPage)); },
         [] { return ShownCurrent(kWebsPage); },

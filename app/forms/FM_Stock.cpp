@@ -81,10 +81,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     CB_BMat->setObjectName(QStringLiteral("CB_BMat"));
     for (const char* item : kBearingMaterials)
         CB_BMat->addItem(QString::fromLatin1(item));
-    auto* bearingCaption = new QLabel(QStringLiteral("Material of bearing:"), this);
-    bearingCaption->setBuddy(CB_BMat);
-    CB_BMat->setAccessibleName(bearingCaption->text());
-    layout->addWidget(bearingCaption);
+    layout->addWidget(NewCaptionOf(CB_BMat, QStringLiteral("Material of bearing:"), this));
     layout->addWidget(CB_BMat);
 
     auto* footnote = new QLabel(QStringLiteral("(*) in the user reference system"), this);

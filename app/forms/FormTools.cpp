@@ -163,13 +163,19 @@ QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, c
     // at its right edge.
     grid->setColumnStretch(0, 1);
     const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setBuddy(input);
-    input->setAccessibleName(AccessibleCaption(caption));
+    QLabel* label = NewCaptionOf(input, caption, nullptr);
     grid->addWidget(label, row, 0);
     grid->addWidget(input, row, 1);
     if (!unit.isEmpty())
         grid->addWidget(new QLabel(unit), row, 2);
+    return label;
+}
+
+QLabel* NewCaptionOf(QWidget* input, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(input);
+    input->setAccessibleName(AccessibleCaption(caption));
     return label;
 }
 

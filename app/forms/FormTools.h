@@ -72,6 +72,9 @@ QLabel* NewFormTitle(const QString& text, QWidget* parent);
 // its accessible name), the input and the unit. Returns the caption, for
 // forms that change it.
 QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, const QString& unit = QString());
+// A caption for an input placed apart from it (a list with long entries
+// under its caption): the input's buddy, and its accessible name.
+QLabel* NewCaptionOf(QWidget* input, const QString& caption, QWidget* parent);
 // A caption as assistive technology reads it: without the access-key mark
 // ("&Ship Name" reads "Ship Name", "&&" reads "&") and outer blanks.
 QString AccessibleCaption(const QString& caption);

@@ -296,3 +296,30 @@ TEST_F(BladeSectionFormTest, OpeningAProjectTurnsTheTablesBackToTheirFirstPage)
     Action("ME_Load")->trigger();
     EXPECT_EQ(Nodes()->FirstShown(), 1);
 }
+
+TEST_F(BladeSectionFormTest, EnterPastTheWebPageBringsTheNextWebToTheTop)
+{
+    OpenSections("semispade_cargo_120m.rud");
+    Pages()->setCurrentIndex(FM_BladeSec::kWebsPage);
+    Webs()->Row(2)->FocusOnCell(1);
+    for (int k = 0; k < 6; ++k)
+        Webs()->AddButton()->click();
+    ASSERT_EQ(Blade().Sections(1).WebPos.UBound(), 8);
+    EXPECT_EQ(Blade().Sections(1).CurWeb, 8);
+
+    // Web 5 in row 5 of the first page: Enter brings web 6 up, on the
+    // last page (webs 4 to 8).
+    Webs()->ScrollBar()->setValue(1);
+    ASSERT_EQ(Blade().Sections(1).CurWeb, 5);
+    ASSERT_TRUE(Webs()->Row(5)->FocusOnCell(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Blade().Sections(1).CurWeb, 6);
+    EXPECT_EQ(Webs()->FirstShown(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), Webs()->Row(3)->Cell(CT_X));
+
+    // Enter in the last cell of the last web starts its row again.
+    ASSERT_TRUE(Webs()->Row(5)->FocusOnCell(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Blade().Sections(1).CurWeb, 8);
+    EXPECT_EQ(QApplication::focusWidget(), Webs()->Row(5)->Cell(CT_X));
+}
