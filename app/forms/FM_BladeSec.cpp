@@ -653,19 +653,11 @@ std::optional<SectionNodeValues> FM_BladeSec::ShownNode() const
     const Integer node = ShownCurrent(kNodesPage);
     if (!row || node < 1 || node > ShownCount(kNodesPage))
         return std::nullopt;
-    const Valuna* x = row->Cell(CT_X);
-    const Valuna* y = row->Cell(CT_Z);
-    const Valuna* thick = row->Cell(CT_TH);
-    if (!x->IsEdited() && !y->IsEdited() && !thick->IsEdited())
-        return std::nullopt;
     SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), node);
-    if (x->IsEdited())
-        values.X = TypedValue(x);
-    if (y->IsEdited())
-        values.Y = TypedValue(y);
-    if (thick->IsEdited())
-        values.Thick = TypedValue(thick);
-    return values;
+    bool typed = TakeTyping(row->Cell(CT_X), values.X);
+    typed = TakeTyping(row->Cell(CT_Z), values.Y) || typed;
+    typed = TakeTyping(row->Cell(CT_TH), values.Thick) || typed;
+    return typed ? std::optional(values) : std::nullopt;
 }
 
 std::optional<SectionWebValues> FM_BladeSec::ShownWeb() const
@@ -674,18 +666,11 @@ std::optional<SectionWebValues> FM_BladeSec::ShownWeb() const
     const Integer web = ShownCurrent(kWebsPage);
     if (!row || web < 1 || web > ShownCount(kWebsPage))
         return std::nullopt;
-    const Valuna* x = row->Cell(CT_X);
-    const Valuna* thick = row->Cell(CT_Y);
-    if (!x->IsEdited() && !thick->IsEdited() && !TX_WH->IsEdited())
-        return std::nullopt;
     SectionWebValues values = SectionWebValuesOf(*ShownSection(), web);
-    if (x->IsEdited())
-        values.X = TypedValue(x);
-    if (thick->IsEdited())
-        values.Thick = TypedValue(thick);
-    if (TX_WH->IsEdited())
-        values.Hole = TypedValue(TX_WH);
-    return values;
+    bool typed = TakeTyping(row->Cell(CT_X), values.X);
+    typed = TakeTyping(row->Cell(CT_Y), values.Thick) || typed;
+    typed = TakeTyping(TX_WH, values.Hole) || typed;
+    return typed ? std::optional(values) : std::nullopt;
 }
 
 void FM_BladeSec::InsertOrDelete(Page page, bool insert)

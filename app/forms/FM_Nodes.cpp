@@ -140,16 +140,10 @@ std::optional<TY_PointUV> FM_Nodes::ShownNode() const
     const UC_Grid* row = grid_->CurrentRow();
     if (!row || Contour().CurNode < 1 || Contour().CurNode > NodeCount())
         return std::nullopt;
-    const Valuna* x = row->Cell(CT_X);
-    const Valuna* z = row->Cell(CT_Z);
-    if (!x->IsEdited() && !z->IsEdited())
-        return std::nullopt;
     TY_PointUV value = Contour().Nodes(Contour().CurNode);
-    if (x->IsEdited())
-        value.u = TypedValue(x);
-    if (z->IsEdited())
-        value.v = TypedValue(z);
-    return value;
+    bool typed = TakeTyping(row->Cell(CT_X), value.u);
+    typed = TakeTyping(row->Cell(CT_Z), value.v) || typed;
+    return typed ? std::optional(value) : std::nullopt;
 }
 
 void FM_Nodes::AddOrDelete(bool add)

@@ -443,16 +443,10 @@ std::optional<StiffenerValues> FM_Stiff::ShownStiffener() const
     const UC_Grid* row = grid_->CurrentRow();
     if (!row || !Blade().Stiffeners.InBounds(Blade().CurStiffener))
         return std::nullopt;
-    const Valuna* position = row->Cell(CT_X);
-    const Valuna* angle = row->Cell(CT_TH);
-    if (!position->IsEdited() && !angle->IsEdited())
-        return std::nullopt;
     StiffenerValues values = StiffenerValuesOf(Blade().Stiffeners(Blade().CurStiffener));
-    if (position->IsEdited())
-        values.Position = TypedValue(position);
-    if (angle->IsEdited())
-        values.Angle = TypedValue(angle);
-    return values;
+    bool typed = TakeTyping(row->Cell(CT_X), values.Position);
+    typed = TakeTyping(row->Cell(CT_TH), values.Angle) || typed;
+    return typed ? std::optional(values) : std::nullopt;
 }
 
 void FM_Stiff::AddOrDelete(bool add)

@@ -221,6 +221,14 @@ Single TypedValue(const Valuna* box)
     return isNumber ? value : std::numeric_limits<Single>::quiet_NaN();
 }
 
+bool TakeTyping(const Valuna* box, Single& value)
+{
+    if (!box->IsEdited())
+        return false;
+    value = TypedValue(box);
+    return true;
+}
+
 void CommitPendingInput(QWidget* window)
 {
     for (Valuna* box : window->findChildren<Valuna*>())

@@ -93,6 +93,9 @@ void ShowValueOrBlank(Valuna* box, Single value);
 // The number the box holds, typing not yet committed included: NaN for an
 // empty text or one that is not a number, which an edit then refuses.
 Single TypedValue(const Valuna* box);
+// Puts the typing not yet committed in the box into value (as
+// TypedValue reads it); false, and value untouched, when there is none.
+bool TakeTyping(const Valuna* box, Single& value);
 
 // Commits the typing not yet committed in the window's numeric boxes (each
 // box refuses a text that is not a number). The main window calls it before

@@ -257,6 +257,24 @@ TEST_F(BladeSectionFormTest, InsertAfterCopiesTheCurrentWebAndUndoTakesItBack)
     EXPECT_EQ(Blade().Sections(1).WebHole(3), 0);
 }
 
+TEST_F(BladeSectionFormTest, InsertAfterStoresTheTypingInTheRowFirstInTheSameStep)
+{
+    OpenSections("semispade_cargo_120m.rud");
+    Pages()->setCurrentIndex(FM_BladeSec::kNodesPage);
+    const TY_BladeSection before = Blade().Sections(1);
+    UC_Grid* row = Nodes()->Row(3);
+    TypeInto(row->Cell(CT_TH), "21", Qt::Key_unknown);
+    ASSERT_EQ(Blade().Sections(1).CurNode, 3);
+    Nodes()->AddButton()->click();
+    EXPECT_EQ(Blade().Sections(1).Thick(2), 21);
+    EXPECT_EQ(Blade().Sections(1).Thick(3), 21) << "the copy takes the typed thickness";
+    EXPECT_EQ(Blade().Sections(1).CurNode, 4);
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_TRUE(Blade().Sections(1).Nodes == before.Nodes);
+    EXPECT_TRUE(Blade().Sections(1).Thick == before.Thick);
+}
+
 TEST_F(BladeSectionFormTest, ANodePickedOnTheDrawingComesIntoItsTable)
 {
     OpenSections("semispade_cargo_120m.rud");
