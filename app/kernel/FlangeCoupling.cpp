@@ -15,11 +15,12 @@ Integer BoltCount(const TY_Flange& flange)
 }
 
 // Radius of bolt i from the flange axis (m): its polar radius as stored; a
-// bolt without a polar entry takes the radius of its x, y point.
+// bolt without a polar entry takes the radius of its x, y point. Older
+// files hold a bolt below the axis with a negative radius.
 Single BoltRadius(const TY_Bolts& bolts, int i)
 {
     if (bolts.NodeRT.InBounds(i))
-        return bolts.NodeRT(i).u;
+        return std::fabs(bolts.NodeRT(i).u);
     const TY_PointUV& p = bolts.Nodexy(i);
     return std::hypot(p.u, p.v);
 }

@@ -156,8 +156,9 @@ TY_PointUV PolarToCartesian(Single r, Single angleDegrees, Single tolerance)
 
 TY_PointUV CartesianToPolar(Single u, Single v)
 {
+    // A radius is never negative: a point below the origin lies at 270.
     if (u == 0)
-        return {v, 90};
+        return {std::fabs(v), v < 0 ? 270.0f : 90.0f};
     const Single r = std::sqrt(u * u + v * v);
     if (v == 0)
         return {r, u > 0 ? 0.0f : 180.0f};

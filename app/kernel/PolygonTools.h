@@ -47,7 +47,7 @@ TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction);
 TY_PointUV PolarToCartesian(Single r, Single angleDegrees, Single tolerance);
 
 // r in u and the angle in degrees, in [0, 360), in v. A point on the v axis
-// gives r = v and the angle 90.
+// gives r = |v| and the angle 90 (v >= 0) or 270 (v < 0).
 TY_PointUV CartesianToPolar(Single u, Single v);
 
 // The longest horizontal and vertical straight runs inside the polygon,

@@ -163,6 +163,20 @@ TEST_F(FlangeFixture, SingleCartesianBoltHasNoMeanDistance)
     EXPECT_EQ(result.BoltRadius, 0);
 }
 
+// Older files stored a bolt straight below the axis with a negative radius
+// at 90 degrees; it lies as far from the axis as the others.
+TEST_F(FlangeFixture, NegativeStoredRadiusCountsAsItsLength)
+{
+    Compute();
+    const FlangeResult positive = result;
+    flange.Bolts.NodeRT(5) = {-0.3f, 90};
+    Compute();
+    EXPECT_EQ(status, kFlangeOk);
+    EXPECT_FLOAT_EQ(MeanBoltRadius(flange), 0.3f);
+    EXPECT_FLOAT_EQ(result.BoltRadius, positive.BoltRadius);
+    EXPECT_FLOAT_EQ(result.RuleBoltDia, positive.RuleBoltDia);
+}
+
 TEST_F(FlangeFixture, MeanRadiusOfCartesianBoltsFromTheirCentroid)
 {
     TY_Bolts& b = flange.Bolts;

@@ -82,7 +82,7 @@ TEST(PolygonExtremePoint, FirstOfEqualExtremesWins)
 
 TEST(PolarConversion, AxesAndRoundTrips)
 {
-    EXPECT_EQ(CartesianToPolar(0, -2), (TY_PointUV{-2, 90}));
+    EXPECT_EQ(CartesianToPolar(0, -2), (TY_PointUV{2, 270}));
     EXPECT_EQ(PolarToCartesian(-2, 90, 1e-5f), (TY_PointUV{0, -2}));
     EXPECT_EQ(CartesianToPolar(-3, 0), (TY_PointUV{3, 180}));
     EXPECT_EQ(CartesianToPolar(0, 0), (TY_PointUV{0, 90}));
