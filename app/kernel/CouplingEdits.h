@@ -1,0 +1,154 @@
+// What the coupling form does to the project: the cone coupling's type,
+// materials and dimensions; the horizontal flange's materials, geometry,
+// locking key, welding, diameter and contour nodes; the bolts, each held
+// both as an x, y point and as a radius and angle; and the circle of bolts
+// generated from a count, a start angle and a diameter.
+//
+// Every change is one undo step recorded before the change. A value that
+// cannot be stored is refused with a message, the project untouched and
+// nothing recorded; the result is false then.
+#pragma once
+
+#include "TY_Rudder.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// ---- Materials
+
+// The coupling materials a form shows: a flange, bolt, cone or key
+// material of 0 counts as the first material while the table holds one.
+// A view of the data, not an edit: no undo step.
+void DefaultCouplingMaterials(TY_Rudder& project);
+
+// ---- Cone coupling ("Cone data changes")
+
+// The cone's dimensions by the number of their box on the form.
+enum ConeDimension : int {
+    kConeDu = 0,      // DStoCou, mm
+    kConeTn = 1,      // mm
+    kConeTs = 2,      // mm
+    kConeD0 = 3,      // mm
+    kConeDg = 4,      // mm
+    kConeDn = 5,      // mm
+    kConeDE = 6,      // mm
+    kConeMF = 7,      // bending moment, N.m
+    kConeMT = 8,      // torsional moment, N.m
+    kConeTi = 9,      // mm
+    kConeLc = 10,     // mm
+    kConeDimensions = 11,
+};
+
+Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which);
+
+// Why the value cannot be the dimension, empty when it can: not a number,
+// below 0, or (a length) beyond what a data file holds.
+QString ConeDimensionProblem(ConeDimension which, Single value);
+bool StoreConeDimension(ConeDimension which, Single value);
+
+// The cone type: with hydraulic arrangements (locked, no key) or with a
+// key. The key flag follows the type at once.
+bool StoreConeType(bool hydraulic);
+// The material of the massive part and of the key (1-based, 0 for none).
+bool StoreConeMaterial(Long material);
+bool StoreKeyMaterial(Long material);
+
+// ---- Flange ("Flange data changes")
+
+// Both material lists are stored together, as the form reads them.
+bool StoreCouplingMaterials(Long flangeMaterial, Long boltMaterial);
+// A circular flange has no contour nodes: choosing it erases them (Undo
+// brings them back).
+bool StoreFlangeGeometry(bool circular);
+bool StoreFlangeLockKey(bool withLockKey);
+bool StoreFlangeWelded(bool welded);
+// The diameter of a circular flange, m.
+bool StoreFlangeDiameter(Single diameter);
+
+// ---- Flange contour nodes
+
+// Stores node `number` (x, y in m). Nothing for a number outside the list.
+bool StoreFlangeNode(Integer number, const TY_PointUV& node);
+// Insert and Delete, as the undo step "Nodes flange data changes". shown is
+// the current node as its row shows it with what is typed there; it is
+// stored first, in the same step. Insert puts a copy of the current node
+// after it and makes it current; with none current the copy is of the last
+// node, so no node is lost, and an empty list gets node (0, 0). Delete
+// removes the current node and does nothing without one. A circular flange
+// takes neither.
+bool InsertFlangeNode(const std::optional<TY_PointUV>& shown);
+bool DeleteCurrentFlangeNode(const std::optional<TY_PointUV>& shown);
+// Makes the node current (0 for none); not an edit.
+void SetCurrentFlangeNode(Integer node);
+
+// ---- Bolts
+
+// A bolt as the user entered it: by x, y (m) or by radius (m) and angle
+// (degrees from the x axis towards y).
+struct BoltEntry {
+    bool polar = false;
+    TY_PointUV point;
+};
+
+// A bolt as its row shows it: both forms, the one not entered computed
+// from the one entered.
+struct BoltRow {
+    bool polar = false;
+    TY_PointUV xy;
+    TY_PointUV rt;
+};
+
+// The point of the other form, in the way the bolts keep both: a polar
+// point's coordinates below 1 mm become 0.
+TY_PointUV BoltXY(const TY_PointUV& rt);
+TY_PointUV BoltRT(const TY_PointUV& xy);
+
+BoltEntry BoltEntryOf(const TY_Bolts& bolts, Integer number);
+BoltRow BoltRowOf(const TY_Bolts& bolts, Integer number);
+
+// Why the entry cannot be bolt `number`, empty when it can: a value that is
+// not a number, a coordinate or radius beyond what a data file holds, a
+// negative radius.
+QString BoltEntryProblem(Integer number, const BoltEntry& entry);
+
+// Stores bolt `number` as entered ("Flange data changes"), with the other
+// form computed; the bolts are no longer a generated circle (the flag the
+// drawing reads).
+bool StoreBolt(Integer number, const BoltEntry& entry);
+// Changes the form bolt `number` is entered by ("Flange data changes"): it
+// stays where it is, the form now entered taking the values the row showed
+// for it, and a generated circle stays one.
+bool StoreBoltForm(Integer number, bool polar);
+// The bolt diameter, mm.
+bool StoreBoltDiameter(Single diameter);
+
+// Insert and Delete, as the undo step "Bolts data changes", with the shown
+// bolt stored first as for the nodes; either ends the generated circle.
+// Insert after the current bolt, or after the last when none is current
+// (as right after a circle was generated); an empty list gets one bolt at
+// (0, 0) entered by x, y.
+bool InsertBolt(const std::optional<BoltEntry>& shown);
+bool DeleteCurrentBolt(const std::optional<BoltEntry>& shown);
+void SetCurrentBolt(Integer bolt);
+
+// ---- Circle of bolts ("Flange data changes")
+
+// The count is rounded to the nearest whole number, a half to the even
+// one, and must lie within 0 to 100.
+bool StoreCircleBoltCount(Single count);
+bool StoreCircleStartAngle(Single degrees);
+// The diameter of the bolt circle, m.
+bool StoreCircleDiameter(Single diameter);
+
+// The radius and angle of each bolt of a circle: the first at the start
+// angle, each next one a pitch of 360 / count further on, the angles
+// accumulated as they are stored (not brought back into 0 to 360).
+std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diameter);
+
+// Replaces every bolt by the circle the stored count, start angle and
+// diameter give, each bolt entered by radius and angle, none current, and
+// marks the bolts as a generated circle. A count of 0 changes nothing
+// (false).
+bool GenerateBoltCircle();

@@ -1,0 +1,407 @@
+// The coupling form's edits: the cone, the flange and its nodes, the bolts in
+// either form and the generated circle of bolts, each change one undo step
+// recorded before it, refused values changing nothing.
+#include "kernel/CouplingEdits.h"
+
+#include "EditTest.h"
+#include "PointArrays.h"
+
+#include "core/DisplayState.h"
+
+#include <limits>
+
+namespace {
+
+constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
+
+class CouplingEditsTest : public EditTest {
+protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        for (int i = 0; i < 3; ++i)
+            Project.ShipData.Materials->Add(kMatSteel);
+        Flange().FlangeNodes = Points({{0.5f, 0}, {0, 0.5f}, {-0.5f, 0}, {0, -0.5f}});
+        Flange().CurFlangeNode = 2;
+    }
+
+    static TY_Flange& Flange() { return Project.RudderData.Coupling.Flange; }
+    static TY_Bolts& Bolts() { return Flange().Bolts; }
+    static TY_Cone& Cone() { return Project.RudderData.Coupling.Cone; }
+
+    // Bolts entered by x, y, the arrays kept in step.
+    static void SetCartesianBolts(std::initializer_list<TY_PointUV> points)
+    {
+        TY_Bolts& bolts = Bolts();
+        const int n = int(points.size());
+        bolts.PolarCoordinates.ReDim(1, n);
+        bolts.Nodexy.ReDim(1, n);
+        bolts.NodeRT.ReDim(1, n);
+        int k = 1;
+        for (const TY_PointUV& p : points) {
+            bolts.PolarCoordinates(k) = kFalse;
+            bolts.Nodexy(k) = p;
+            bolts.NodeRT(k) = BoltRT(p);
+            ++k;
+        }
+        bolts.CurBolt = 1;
+    }
+
+    static void GenerateCircle(Single count, Single start, Single diameter)
+    {
+        ASSERT_TRUE(StoreCircleBoltCount(count));
+        ASSERT_TRUE(StoreCircleStartAngle(start));
+        ASSERT_TRUE(StoreCircleDiameter(diameter));
+        ASSERT_TRUE(GenerateBoltCircle());
+    }
+
+    static int BoltCount() { return Bolts().Nodexy.UBound(); }
+    static bool ArraysInStep()
+    {
+        return Bolts().NodeRT.UBound() == BoltCount() && Bolts().PolarCoordinates.UBound() == BoltCount();
+    }
+};
+
+// ---- Conversions
+
+TEST_F(CouplingEditsTest, BoltRowShowsBothFormsOfTheEnteredPoint)
+{
+    const struct {
+        const char* name;
+        BoltEntry entry;
+        TY_PointUV xy;
+        TY_PointUV rt;
+    } cases[] = {
+        {"on the x axis", {false, {0.3f, 0}}, {0.3f, 0}, {0.3f, 0}},
+        {"on the negative x axis", {false, {-0.3f, 0}}, {-0.3f, 0}, {0.3f, 180}},
+        {"below the origin", {false, {0, -0.2f}}, {0, -0.2f}, {0.2f, 270}},
+        {"at the origin", {false, {0, 0}}, {0, 0}, {0, 90}},
+        {"polar on the y axis", {true, {0.25f, 90}}, {0, 0.25f}, {0.25f, 90}},
+    };
+    SetCartesianBolts({{1, 1}});
+    for (const auto& c : cases) {
+        ASSERT_TRUE(StoreBolt(1, c.entry)) << c.name;
+        const BoltRow row = BoltRowOf(Bolts(), 1);
+        EXPECT_EQ(row.polar, c.entry.polar) << c.name;
+        EXPECT_NEAR(row.xy.u, c.xy.u, 1e-6) << c.name;
+        EXPECT_NEAR(row.xy.v, c.xy.v, 1e-6) << c.name;
+        EXPECT_NEAR(row.rt.u, c.rt.u, 1e-6) << c.name;
+        EXPECT_NEAR(row.rt.v, c.rt.v, 1e-4) << c.name;
+        // Both stored forms agree with the row.
+        EXPECT_EQ(Bolts().Nodexy(1), row.xy) << c.name;
+        EXPECT_EQ(Bolts().NodeRT(1), row.rt) << c.name;
+    }
+}
+
+// ---- Cone coupling
+
+TEST_F(CouplingEditsTest, ConeTypeSetsTheKeyFlagAndKeepsTheKeyMaterial)
+{
+    Cone().iKeyMat = 3;
+    ASSERT_TRUE(StoreConeType(true));
+    EXPECT_EQ(UndoLabel, "Cone data changes");
+    EXPECT_EQ(UndoCopy.RudderData.Coupling.Cone.WithLockKey, kFalse);
+    EXPECT_EQ(Cone().WithLockKey, kTrue);
+    EXPECT_EQ(Cone().WithKey, kFalse);
+    EXPECT_EQ(Cone().iKeyMat, 3);
+    ASSERT_TRUE(StoreConeType(false));
+    EXPECT_EQ(Cone().WithKey, kTrue);
+    EXPECT_EQ(Cone().iKeyMat, 3);
+}
+
+TEST_F(CouplingEditsTest, ConeDimensionsStoreIntoTheirFields)
+{
+    for (int box = 0; box < kConeDimensions; ++box) {
+        const auto which = ConeDimension(box);
+        ASSERT_TRUE(StoreConeDimension(which, Single(100 + box)));
+        EXPECT_EQ(ConeDimensionOf(Cone(), which), Single(100 + box));
+    }
+    EXPECT_EQ(Cone().DStoCou, 100);
+    EXPECT_EQ(Cone().DE, 106);
+    EXPECT_EQ(Cone().MT, 108);
+    EXPECT_EQ(Cone().lc, 110);
+    EXPECT_EQ(UndoLabel, "Cone data changes");
+}
+
+TEST_F(CouplingEditsTest, RefusedConeValuesChangeNothing)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> edit;
+    } cases[] = {
+        {"not a number", [] { return StoreConeDimension(kConeTn, kNaN); }},
+        {"negative", [] { return StoreConeDimension(kConeDu, -1); }},
+        {"negative moment", [] { return StoreConeDimension(kConeMF, -5); }},
+        {"beyond the data file", [] { return StoreConeDimension(kConeDE, 20000); }},
+        {"missing material", [] { return StoreConeMaterial(4); }},
+        {"missing key material", [] { return StoreKeyMaterial(-1); }},
+    };
+    for (const auto& c : cases) {
+        const TY_Rudder before = Project;
+        ui.boxes.clear();
+        EXPECT_FALSE(c.edit()) << c.name;
+        ExpectUnchanged(before);
+        EXPECT_EQ(ui.boxes.size(), 1u) << c.name;
+    }
+    // A moment has no length limit.
+    EXPECT_TRUE(StoreConeDimension(kConeMT, 5e7f));
+}
+
+TEST_F(CouplingEditsTest, MaterialsDefaultToTheFirstOnlyWhenTheTableHoldsOne)
+{
+    TY_Coupling& coupling = Project.RudderData.Coupling;
+    coupling.Cone.iKeyMat = 2;
+    DefaultCouplingMaterials(Project);
+    EXPECT_EQ(coupling.Flange.iMat, 1);
+    EXPECT_EQ(coupling.Flange.Bolts.iMat, 1);
+    EXPECT_EQ(coupling.Cone.iMAt, 1);
+    EXPECT_EQ(coupling.Cone.iKeyMat, 2);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+
+    TY_Rudder empty;
+    DefaultCouplingMaterials(empty);
+    EXPECT_EQ(empty.RudderData.Coupling.Cone.iMAt, 0);
+    EXPECT_EQ(empty.RudderData.Coupling.Flange.iMat, 0);
+}
+
+// ---- Flange
+
+TEST_F(CouplingEditsTest, CircularGeometryErasesTheNodesWhichUndoBringsBack)
+{
+    Flange().FlangeDia = 0.7f;
+    ASSERT_TRUE(StoreFlangeGeometry(true));
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+    EXPECT_EQ(Flange().IsCircular, kTrue);
+    EXPECT_FALSE(Flange().FlangeNodes.IsDim());
+    EXPECT_FALSE(InsertFlangeNode(std::nullopt)) << "a circle has no nodes";
+    UndoDataChange();
+    EXPECT_EQ(Flange().IsCircular, kFalse);
+    EXPECT_EQ(Flange().FlangeNodes.UBound(), 4);
+
+    ASSERT_TRUE(StoreFlangeGeometry(true));
+    ASSERT_TRUE(StoreFlangeGeometry(false));
+    EXPECT_FALSE(Flange().FlangeNodes.IsDim());
+    EXPECT_EQ(Flange().FlangeDia, 0.7f) << "the diameter stays in the record";
+}
+
+TEST_F(CouplingEditsTest, FlangeValuesAndTheirRefusals)
+{
+    ASSERT_TRUE(StoreCouplingMaterials(2, 3));
+    EXPECT_EQ(Flange().iMat, 2);
+    EXPECT_EQ(Bolts().iMat, 3);
+    ASSERT_TRUE(StoreFlangeLockKey(true));
+    ASSERT_TRUE(StoreFlangeWelded(true));
+    ASSERT_TRUE(StoreFlangeDiameter(0.8f));
+    EXPECT_EQ(Flange().WithLockKey, kTrue);
+    EXPECT_EQ(Flange().Welded, kTrue);
+    EXPECT_EQ(Flange().FlangeDia, 0.8f);
+
+    UndoLabel.clear();
+    IsModified = kFalse;
+    const TY_Rudder kept = Project;
+    EXPECT_FALSE(StoreCouplingMaterials(1, 4));
+    EXPECT_FALSE(StoreFlangeDiameter(-0.1f));
+    EXPECT_FALSE(StoreFlangeDiameter(kNaN));
+    EXPECT_FALSE(StoreFlangeNode(1, {kNaN, 0}));
+    EXPECT_FALSE(StoreFlangeNode(1, {0, 2000}));
+    EXPECT_FALSE(StoreBoltDiameter(-1));
+    ExpectUnchanged(kept);
+    EXPECT_EQ(ui.boxes.size(), 6u);
+}
+
+TEST_F(CouplingEditsTest, FlangeNodeInsertAndDelete)
+{
+    ASSERT_TRUE(StoreFlangeNode(2, {0.1f, 0.6f}));
+    EXPECT_EQ(Flange().FlangeNodes(2), (TY_PointUV{0.1f, 0.6f}));
+
+    // The typing shown in the current row goes with the insertion.
+    ASSERT_TRUE(InsertFlangeNode(TY_PointUV{0.2f, 0.6f}));
+    EXPECT_EQ(UndoLabel, "Nodes flange data changes");
+    EXPECT_EQ(UndoCopy.RudderData.Coupling.Flange.FlangeNodes(2), (TY_PointUV{0.1f, 0.6f}));
+    EXPECT_EQ(Flange().FlangeNodes.UBound(), 5);
+    EXPECT_EQ(Flange().FlangeNodes(2), (TY_PointUV{0.2f, 0.6f}));
+    EXPECT_EQ(Flange().FlangeNodes(3), (TY_PointUV{0.2f, 0.6f}));
+    EXPECT_EQ(Flange().CurFlangeNode, 3);
+
+    // None current: the nodes are kept and the copy of the last follows it.
+    SetCurrentFlangeNode(0);
+    ASSERT_TRUE(InsertFlangeNode(std::nullopt));
+    EXPECT_EQ(Flange().FlangeNodes.UBound(), 6);
+    EXPECT_EQ(Flange().FlangeNodes(6), (TY_PointUV{0, -0.5f}));
+    EXPECT_EQ(Flange().CurFlangeNode, 6);
+
+    ASSERT_TRUE(DeleteCurrentFlangeNode(std::nullopt));
+    EXPECT_EQ(Flange().FlangeNodes.UBound(), 5);
+    EXPECT_EQ(Flange().CurFlangeNode, 5);
+    SetCurrentFlangeNode(0);
+    EXPECT_FALSE(DeleteCurrentFlangeNode(std::nullopt));
+
+    Flange().FlangeNodes.Erase();
+    ASSERT_TRUE(InsertFlangeNode(std::nullopt));
+    EXPECT_EQ(Flange().FlangeNodes.UBound(), 1);
+    EXPECT_EQ(Flange().FlangeNodes(1), (TY_PointUV{0, 0}));
+    EXPECT_EQ(Flange().CurFlangeNode, 1);
+}
+
+// ---- Bolts
+
+TEST_F(CouplingEditsTest, SwitchingTheFormKeepsTheBoltInPlace)
+{
+    SetCartesianBolts({{0.123f, -0.456f}, {0.3f, 0.1f}});
+    Bolts().BoltsByCount = kTrue;
+    ASSERT_TRUE(StoreBoltForm(1, true));
+    EXPECT_EQ(Bolts().PolarCoordinates(1), kTrue);
+    EXPECT_NEAR(Bolts().NodeRT(1).v, 360 - 74.9045f, 1e-3);
+    EXPECT_FALSE(StoreBoltForm(1, true)) << "already polar";
+    ASSERT_TRUE(StoreBoltForm(1, false));
+    EXPECT_EQ(Bolts().PolarCoordinates(1), kFalse);
+    EXPECT_NEAR(Bolts().Nodexy(1).u, 0.123f, 1e-3);
+    EXPECT_NEAR(Bolts().Nodexy(1).v, -0.456f, 1e-3);
+    EXPECT_EQ(Bolts().BoltsByCount, kTrue) << "the form alone keeps the generated circle";
+
+    ASSERT_TRUE(StoreBolt(2, {false, {0.35f, 0.1f}}));
+    EXPECT_EQ(Bolts().BoltsByCount, kFalse) << "a moved bolt ends it";
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+}
+
+TEST_F(CouplingEditsTest, RefusedBoltEntriesChangeNothing)
+{
+    SetCartesianBolts({{0.3f, 0}});
+    const TY_Rudder before = Project;
+    const BoltEntry refused[] = {{false, {kNaN, 0}}, {false, {0, 1500}}, {true, {-0.2f, 30}},
+                                 {true, {0.2f, kNaN}}};
+    for (const BoltEntry& entry : refused) {
+        EXPECT_FALSE(StoreBolt(1, entry));
+        EXPECT_FALSE(InsertBolt(entry));
+    }
+    ExpectUnchanged(before);
+    EXPECT_EQ(ui.boxes.size(), 8u);
+}
+
+TEST_F(CouplingEditsTest, BoltInsertAndDeleteMoveTheThreeArraysTogether)
+{
+    SetCartesianBolts({{0.1f, 0}, {0.2f, 0}, {0.3f, 0}});
+    Bolts().CurBolt = 2;
+    Bolts().BoltsByCount = kTrue;
+    ASSERT_TRUE(InsertBolt(std::nullopt));
+    EXPECT_EQ(UndoLabel, "Bolts data changes");
+    EXPECT_EQ(BoltCount(), 4);
+    EXPECT_TRUE(ArraysInStep());
+    EXPECT_EQ(Bolts().Nodexy(3), (TY_PointUV{0.2f, 0}));
+    EXPECT_EQ(Bolts().CurBolt, 3);
+    EXPECT_EQ(Bolts().BoltsByCount, kFalse);
+
+    ASSERT_TRUE(DeleteCurrentBolt(std::nullopt));
+    ASSERT_TRUE(DeleteCurrentBolt(std::nullopt));
+    EXPECT_EQ(BoltCount(), 2);
+    EXPECT_TRUE(ArraysInStep());
+    EXPECT_EQ(Bolts().Nodexy(2), (TY_PointUV{0.2f, 0}));
+    EXPECT_EQ(Bolts().CurBolt, 2);
+
+    ASSERT_TRUE(DeleteCurrentBolt(std::nullopt));
+    ASSERT_TRUE(DeleteCurrentBolt(std::nullopt));
+    EXPECT_EQ(BoltCount(), 0);
+    EXPECT_EQ(Bolts().CurBolt, 0);
+    EXPECT_FALSE(DeleteCurrentBolt(std::nullopt));
+
+    ASSERT_TRUE(InsertBolt(std::nullopt));
+    EXPECT_EQ(BoltCount(), 1);
+    EXPECT_TRUE(ArraysInStep());
+    EXPECT_EQ(BoltEntryOf(Bolts(), 1).polar, false);
+    EXPECT_EQ(Bolts().Nodexy(1), (TY_PointUV{0, 0}));
+}
+
+// ---- Circle of bolts
+
+TEST_F(CouplingEditsTest, FourBoltsOnAHalfMetreCircle)
+{
+    SetCartesianBolts({{0.1f, 0}, {0.2f, 0}, {0.3f, 0}, {0.4f, 0}, {0.5f, 0}});
+    GenerateCircle(4, 0, 0.5f);
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+    EXPECT_EQ(UndoCopy.RudderData.Coupling.Flange.Bolts.Nodexy.UBound(), 5);
+    ASSERT_EQ(BoltCount(), 4);
+    EXPECT_TRUE(ArraysInStep());
+    const TY_PointUV xy[] = {{0.25f, 0}, {0, 0.25f}, {-0.25f, 0}, {0, -0.25f}};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(Bolts().PolarCoordinates(k), kTrue) << k;
+        EXPECT_EQ(Bolts().NodeRT(k), (TY_PointUV{0.25f, 90.0f * Single(k - 1)})) << k;
+        EXPECT_NEAR(Bolts().Nodexy(k).u, xy[k - 1].u, 1e-6) << k;
+        EXPECT_NEAR(Bolts().Nodexy(k).v, xy[k - 1].v, 1e-6) << k;
+    }
+    EXPECT_EQ(Bolts().BoltsByCount, kTrue);
+    EXPECT_EQ(Bolts().CurBolt, 0);
+    EXPECT_EQ(Bolts().Reserved, 0) << "the pitch is not stored in a whole number";
+
+    // Insert right after keeps the circle and appends after its last bolt.
+    ASSERT_TRUE(InsertBolt(std::nullopt));
+    ASSERT_EQ(BoltCount(), 5);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(Bolts().NodeRT(k), (TY_PointUV{0.25f, 90.0f * Single(k - 1)})) << k;
+    EXPECT_EQ(Bolts().CurBolt, 5);
+    EXPECT_EQ(Bolts().BoltsByCount, kFalse);
+}
+
+TEST_F(CouplingEditsTest, CircleAnglesAccumulateFromTheStart)
+{
+    const struct {
+        Integer count;
+        Single start;
+        std::vector<Single> angles;
+    } cases[] = {
+        {3, 30, {30, 150, 270}},
+        {4, 350, {350, 440, 530, 620}},
+        {1, 15, {15}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TY_PointUV> circle = BoltCircle(c.count, c.start, 1);
+        ASSERT_EQ(circle.size(), c.angles.size()) << c.count;
+        for (size_t i = 0; i < circle.size(); ++i) {
+            EXPECT_FLOAT_EQ(circle[i].v, c.angles[i]) << c.count << " bolt " << i + 1;
+            EXPECT_FLOAT_EQ(circle[i].u, 0.5f);
+        }
+    }
+    const std::vector<TY_PointUV> seven = BoltCircle(7, 0, 1);
+    EXPECT_NEAR(seven.back().v, 308.571f, 1e-3);
+    EXPECT_TRUE(BoltCircle(0, 0, 1).empty());
+}
+
+TEST_F(CouplingEditsTest, CircleCountRoundsHalvesToEvenAndStaysWithinItsRange)
+{
+    const struct {
+        Single typed;
+        Integer stored;
+    } cases[] = {{2.5f, 2}, {3.5f, 4}, {3.4f, 3}, {0, 0}, {100, 100}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(StoreCircleBoltCount(c.typed)) << c.typed;
+        EXPECT_EQ(Bolts().BoltsNb, c.stored) << c.typed;
+    }
+    UndoLabel.clear();
+    IsModified = kFalse;
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(StoreCircleBoltCount(101));
+    EXPECT_FALSE(StoreCircleBoltCount(-1));
+    EXPECT_FALSE(StoreCircleBoltCount(kNaN));
+    EXPECT_FALSE(StoreCircleStartAngle(kNaN));
+    EXPECT_FALSE(StoreCircleDiameter(-1));
+    ExpectUnchanged(before);
+}
+
+TEST_F(CouplingEditsTest, ACircleOfNoBoltsChangesNothing)
+{
+    SetCartesianBolts({{0.1f, 0}});
+    ASSERT_TRUE(StoreCircleBoltCount(0));
+    UndoLabel.clear();
+    IsModified = kFalse;
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(GenerateBoltCircle());
+    ExpectUnchanged(before);
+}
+
+TEST_F(CouplingEditsTest, ACircleOfZeroDiameterPutsEveryBoltAtTheOrigin)
+{
+    GenerateCircle(3, 45, 0);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(Bolts().Nodexy(k), (TY_PointUV{0, 0})) << k;
+}
+
+}  // namespace
