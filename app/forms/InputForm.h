@@ -17,10 +17,19 @@
 #pragma once
 
 #include "graphics/GraphWindow.h"
+#include "graphics/pictures/PreparedPictures.h"
 
 #include <QWidget>
 
+#include <optional>
+
 class QKeyEvent;
+
+struct FixedPicture {
+    pictures::PictureId picture;
+    double heightFraction = 0.95;
+    double widthFraction = 0.95;
+};
 
 class InputForm : public QWidget, public PickingForm {
 public:
@@ -32,10 +41,10 @@ public:
     // Runs when the form is made the shown one, before RefreshControls: a
     // form that has pages turns to its first, one with a list chooses none.
     virtual void PrepareToShow() {}
-    // Draws again the picture the form draws itself, for the forms that
-    // stand beside a prepared picture; the others are drawn by their graph
-    // window.
-    virtual void RefreshOwnDrawing() {}
+    // The prepared picture a form with the tag kGraphFixedPicture shows in
+    // that window, with the fractions of the window's height and width it
+    // fills; none leaves the window empty.
+    virtual std::optional<FixedPicture> ShownPicture() const { return std::nullopt; }
     // Runs after a project file was opened: a form that keeps a view of the
     // old project (a table's page) lets it go.
     virtual void ReInit() {}

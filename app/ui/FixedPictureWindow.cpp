@@ -1,6 +1,7 @@
 #include "FixedPictureWindow.h"
 
 #include "forms/FitPicture.h"
+#include "graphics/pictures/PreparedPictures.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -14,8 +15,28 @@ FM_Graph_FixedPicture::FM_Graph_FixedPicture(QWidget* parent) : GraphWindow(pare
     picture_->hide();
 }
 
+void FM_Graph_FixedPicture::RefreshGraphic()
+{
+    const auto* form = dynamic_cast<const InputForm*>(Form());
+    ShowPreparedPicture(form ? form->ShownPicture() : std::nullopt);
+}
+
+void FM_Graph_FixedPicture::ShowPreparedPicture(const std::optional<FixedPicture>& picture)
+{
+    if (!picture || !pictures::HasPreparedPicture(picture->picture.kind, picture->picture.index)) {
+        ShowPicture(QImage(), 1, 1);
+        return;
+    }
+    prepared_ = picture->picture;
+    heightFraction_ = picture->heightFraction;
+    widthFraction_ = picture->widthFraction;
+    picture_->show();
+    Fit();
+}
+
 void FM_Graph_FixedPicture::ShowPicture(const QImage& picture, double heightFraction, double widthFraction)
 {
+    prepared_.reset();
     image_ = picture;
     heightFraction_ = heightFraction;
     widthFraction_ = widthFraction;
@@ -32,6 +53,16 @@ void FM_Graph_FixedPicture::resizeEvent(QResizeEvent* event)
 
 void FM_Graph_FixedPicture::Fit()
 {
-    if (!image_.isNull())
-        FitPictureInForm(this, picture_, image_.size(), heightFraction_, widthFraction_);
+    if (!prepared_) {
+        if (!image_.isNull())
+            FitPictureInForm(this, picture_, image_.size(), heightFraction_, widthFraction_);
+        return;
+    }
+    const pictures::PictureId& id = *prepared_;
+    FitPictureInForm(this, picture_, pictures::PreparedPictureSize(id.kind, id.index), heightFraction_,
+                     widthFraction_);
+    const qreal ratio = devicePixelRatioF();
+    QImage image = pictures::PreparedPictureImage(id.kind, id.index, (QSizeF(picture_->size()) * ratio).toSize());
+    image.setDevicePixelRatio(ratio);
+    picture_->setPixmap(QPixmap::fromImage(image));
 }

@@ -3,9 +3,12 @@
 // coupling, pintles): one picture, fitted into the window.
 #pragma once
 
+#include "forms/InputForm.h"
 #include "graphics/GraphWindow.h"
 
 #include <QImage>
+
+#include <optional>
 
 class QLabel;
 
@@ -13,10 +16,17 @@ class FM_Graph_FixedPicture : public GraphWindow {
 public:
     explicit FM_Graph_FixedPicture(QWidget* parent = nullptr);
 
+    // Shows the prepared picture the form beside the window names
+    // (InputForm::ShownPicture); none empties the window.
+    void RefreshGraphic() override;
+
     // Shows the picture as large as fits in heightFraction × widthFraction
     // of the window, keeping its proportions, centred; it stays so fitted
     // when the window is resized. A null image empties the window.
     void ShowPicture(const QImage& picture, double heightFraction, double widthFraction);
+    // The same for a prepared picture, drawn afresh at the size it is
+    // fitted to, so that it stays sharp at any size.
+    void ShowPreparedPicture(const std::optional<FixedPicture>& picture);
 
     // PIC_FixedPicture.
     QLabel* Picture() const { return picture_; }
@@ -29,6 +39,7 @@ private:
 
     QLabel* picture_ = nullptr;
     QImage image_;
+    std::optional<pictures::PictureId> prepared_;
     double heightFraction_ = 1;
     double widthFraction_ = 1;
 };

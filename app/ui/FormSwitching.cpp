@@ -20,14 +20,16 @@ bool IsObject(Long object)
     return object >= 0 && object <= kObjectCount;
 }
 
-// The drawing window that draws an object beside its form.
-GraphTag DrawingOf(Long object)
+// The drawing window that draws an object beside its form: the blade and
+// section objects have theirs; the others stand beside the window their
+// form's tag names.
+GraphTag DrawingOf(Long object, const InputForm* form)
 {
     if (object >= 2 && object <= 4)
         return kGraphBlade;
     if (object == 5 || object == 6)
         return kGraphSection;
-    return kNoGraph;
+    return form ? form->Tag() : kNoGraph;
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ void FM_Main::ShowInputForm(InputForm* form)
         return;
     }
     PlaceInputForm(form);
-    if (form->Tag() == kGraphBlade || form->Tag() == kGraphSection) {
+    if (form->Tag() != kNoGraph) {
         RefreshCurrentGraphic();
         DoEvents();
     }
@@ -95,12 +97,7 @@ void FM_Main::RefreshCurrentGraphic()
     // Callers rely on this to end a filling phase.
     IsFillingControls = kFalse;
     const Long object = TraceInfo.CurrentObject;
-    if (GraphWindow* graph = formArea_->Graph(DrawingOf(object))) {
-        if (graph->isVisible())
-            graph->RefreshGraphic();
-    } else if (object >= 7 && object <= kObjectCount) {
-        // These forms stand beside a prepared picture they draw themselves.
-        if (InputForm* form = forms_[size_t(object)])
-            form->RefreshOwnDrawing();
-    }
+    const InputForm* form = IsObject(object) ? forms_[size_t(object)] : nullptr;
+    if (GraphWindow* graph = formArea_->Graph(DrawingOf(object, form)); graph && graph->isVisible())
+        graph->RefreshGraphic();
 }
