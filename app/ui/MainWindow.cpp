@@ -8,8 +8,10 @@
 #include "core/CodeTables.h"
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
+#include "core/InputObjects.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "forms/FM_Coupling.h"
 #include "forms/FormTools.h"
 #include "kernel/DCResultsFile.h"
 #include "reports/ProgramLogo.h"
@@ -408,6 +410,13 @@ void FM_Main::RefreshUndoMenu()
 {
     undoItem_->setEnabled(!UndoLabel.isEmpty());
     undoItem_->setText(UndoMenuCaption());
+}
+
+void FM_Main::AffectConeKeyVals()
+{
+    // The kernel has set the key flag; a coupling form that exists shows it.
+    if (auto* coupling = dynamic_cast<FM_Coupling*>(forms_[size_t(kCouplingObject)]))
+        coupling->AffectConeKeyVals();
 }
 
 void FM_Main::EndProgram()

@@ -46,6 +46,7 @@ public:
     void RefreshCurrentGraphic() override;
     void RefreshCaption() override;
     void RefreshUndoMenu() override;
+    void AffectConeKeyVals() override;
     void EndProgram() override;
 
     // Someone standing in for the user at message boxes: when set, it gets
