@@ -124,6 +124,15 @@ Single BoxValue(const Valuna* box)
     return box->Text().trimmed().isEmpty() ? 0.0f : TypedValue(box);
 }
 
+// The point a row shows for an element stored as `stored`, with the typing
+// not yet committed in its two cells; nothing when neither holds typing.
+std::optional<TY_PointUV> TypedPair(const UC_Grid& row, Long first, Long second, TY_PointUV stored)
+{
+    bool typed = TakeTyping(row.Cell(first), stored.u);
+    typed = TakeTyping(row.Cell(second), stored.v) || typed;
+    return typed ? std::optional(stored) : std::nullopt;
+}
+
 }  // namespace
 
 FM_Coupling::FM_Coupling(QWidget* parent) : InputForm(parent)
@@ -680,16 +689,7 @@ std::optional<TY_PointUV> FM_Coupling::ShownNode() const
     const UC_Grid* row = nodes_->CurrentRow();
     if (!row || !Flange().FlangeNodes.InBounds(Flange().CurFlangeNode))
         return std::nullopt;
-    const Valuna* x = row->Cell(CT_X);
-    const Valuna* y = row->Cell(CT_Y);
-    if (!x->IsEdited() && !y->IsEdited())
-        return std::nullopt;
-    TY_PointUV node = Flange().FlangeNodes(Flange().CurFlangeNode);
-    if (x->IsEdited())
-        node.u = TypedValue(x);
-    if (y->IsEdited())
-        node.v = TypedValue(y);
-    return node;
+    return TypedPair(*row, CT_X, CT_Y, Flange().FlangeNodes(Flange().CurFlangeNode));
 }
 
 void FM_Coupling::AddOrDeleteNode(bool add)
@@ -736,16 +736,12 @@ std::optional<BoltEntry> FM_Coupling::ShownBolt() const
     const Integer current = Bolts().CurBolt;
     if (!row || current < 1 || current > BoltCount())
         return std::nullopt;
-    BoltEntry entry = BoltEntryOf(Bolts(), current);
-    const Valuna* first = row->Cell(entry.polar ? CT_Z : CT_X);
-    const Valuna* second = row->Cell(entry.polar ? CT_TH : CT_Y);
-    if (!first->IsEdited() && !second->IsEdited())
+    const BoltEntry entry = BoltEntryOf(Bolts(), current);
+    const std::optional<TY_PointUV> typed =
+        entry.polar ? TypedPair(*row, CT_Z, CT_TH, entry.point) : TypedPair(*row, CT_X, CT_Y, entry.point);
+    if (!typed)
         return std::nullopt;
-    if (first->IsEdited())
-        entry.point.u = TypedValue(first);
-    if (second->IsEdited())
-        entry.point.v = TypedValue(second);
-    return entry;
+    return BoltEntry{entry.polar, *typed};
 }
 
 void FM_Coupling::AddOrDeleteBolt(bool add)
