@@ -154,6 +154,15 @@ void WarningBox(const QString& text)
     Ui().MessageBox(ExpandLineBreaks(text), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+bool RefuseRow(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    Ui().Beep();
+    Ui().PostErrorLine(problem);
+    return true;
+}
+
 void ShowStatus(Long id, const QVariantList& args)
 {
     try {

@@ -59,6 +59,10 @@ void ShowStatus(Long id, const QVariantList& args = {});
 // texts as arguments, each appended after one blank.
 void PostError(const QVariant& message, const QVariantList& args = {});
 
+// A table row refused for its problem: the desktop's beep and the problem
+// as a line in the error list. Nothing, and false, when problem is empty.
+bool RefuseRow(const QString& problem);
+
 // What an error handler knows of the error it caught.
 struct RuntimeError {
     Long number = 0;

@@ -7,7 +7,6 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/UiServices.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 
@@ -56,16 +55,6 @@ Integer CurrentNumber()
     return CurrentBladeSectionNumber(ProjectBlade());
 }
 
-// A row refused: the beep and its error line.
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    Ui().Beep();
-    Ui().PostErrorLine(problem);
-    return true;
-}
-
 void WriteNode(TY_BladeSection& section, Integer k, const SectionNodeValues& values)
 {
     section.Nodes(k) = {values.X, values.Y};
@@ -89,13 +78,13 @@ void WriteWeb(TY_BladeSection& section, Integer k, const SectionWebValues& value
 bool RowAccepted(const TY_BladeSection& section, const SectionNodeValues& shown)
 {
     return section.Nodes.InBounds(section.CurNode)
-           && !Refused(SectionNodeProblem(shown, section.CurNode, CurrentNumber()));
+           && !RefuseRow(SectionNodeProblem(shown, section.CurNode, CurrentNumber()));
 }
 
 bool RowAccepted(const TY_BladeSection& section, const SectionWebValues& shown)
 {
     return section.WebPos.InBounds(section.CurWeb)
-           && !Refused(SectionWebProblem(shown, section.CurWeb, CurrentNumber()));
+           && !RefuseRow(SectionWebProblem(shown, section.CurWeb, CurrentNumber()));
 }
 
 void WriteCurrentRow(TY_BladeSection& section, const SectionNodeValues& shown)
@@ -287,7 +276,7 @@ QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Intege
 bool StoreSectionNodeValues(Integer k, const SectionNodeValues& values)
 {
     TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    if (!section || !section->Nodes.InBounds(k) || Refused(SectionNodeProblem(values, k, CurrentNumber())))
+    if (!section || !section->Nodes.InBounds(k) || RefuseRow(SectionNodeProblem(values, k, CurrentNumber())))
         return false;
     DataChanged(kNodeLabel);
     WriteNode(*section, k, values);
@@ -316,7 +305,7 @@ QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer s
 bool StoreSectionWebValues(Integer k, const SectionWebValues& values)
 {
     TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    if (!section || !section->WebPos.InBounds(k) || Refused(SectionWebProblem(values, k, CurrentNumber())))
+    if (!section || !section->WebPos.InBounds(k) || RefuseRow(SectionWebProblem(values, k, CurrentNumber())))
         return false;
     DataChanged(kWebLabel);
     WriteWeb(*section, k, values);

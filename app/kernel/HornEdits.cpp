@@ -6,7 +6,6 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/UiServices.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 
@@ -62,16 +61,6 @@ QString NodePlace(const TY_HornData& horn, Integer k)
     return RowPlace(horn, IsHorizontalCurrent(horn) ? QStringLiteral("Node") : QStringLiteral("External Node"), k);
 }
 
-// A row refused: the beep and its error line.
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    Ui().Beep();
-    Ui().PostErrorLine(problem);
-    return true;
-}
-
 void WriteNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
 {
     if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
@@ -96,12 +85,12 @@ void WriteWeb(TY_HornData& horn, Integer k, const HornWebValues& values)
 
 bool NodeAccepted(const TY_HornData& horn, Integer k, const HornNodeValues& values)
 {
-    return k >= 1 && k <= HornNodeCount(horn) && !Refused(HornNodeProblem(horn, values, k));
+    return k >= 1 && k <= HornNodeCount(horn) && !RefuseRow(HornNodeProblem(horn, values, k));
 }
 
 bool WebAccepted(const TY_HornData& horn, Integer k, const HornWebValues& values)
 {
-    return k >= 1 && k <= HornWebCount(horn) && !Refused(HornWebProblem(horn, values, k));
+    return k >= 1 && k <= HornWebCount(horn) && !RefuseRow(HornWebProblem(horn, values, k));
 }
 
 // The current row of the table may take the values shown: refused with the
