@@ -428,7 +428,6 @@ void FM_Coupling::PrepareToShow()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     SSTabFlange->setCurrentIndex(kFlangePage);
-    shownPage_ = kFlangePage;
     IsFillingControls = saved;
     // The switching places the drawing window the tag names before the
     // form fills itself.
@@ -515,7 +514,6 @@ void FM_Coupling::RefreshBoltTable()
 
 void FM_Coupling::PageChanged(int page)
 {
-    shownPage_ = page;
     if (IsFillingControls)
         return;
     PagedGrid* grid = page == kBoltsPage ? bolts_ : nodes_;

@@ -103,7 +103,6 @@ private:
 
     // The flange pages.
     QTabWidget* SSTabFlange = nullptr;
-    int shownPage_ = kFlangePage;
     QComboBox* CB_FlangeMat = nullptr;
     QComboBox* CB_Geo = nullptr;
     QComboBox* CB_FlanLocKey = nullptr;
