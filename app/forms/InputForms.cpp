@@ -3,6 +3,7 @@
 #include "FM_BladeSec.h"
 #include "FM_Coupling.h"
 #include "FM_GenData.h"
+#include "FM_HornSec.h"
 #include "FM_Nodes.h"
 #include "FM_Stiff.h"
 #include "FM_Stock.h"
@@ -15,6 +16,7 @@ InputForm* CreateInputForm(Long object, QWidget* parent)
     case 3: return new FM_Nodes(parent);
     case 4: return new FM_Stiff(parent);
     case 5: return new FM_BladeSec(parent);
+    case 6: return new FM_HornSec(parent);
     case 8: return new FM_Coupling(parent);
     default: return nullptr;  // an object that has no form
     }

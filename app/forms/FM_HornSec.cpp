@@ -1,0 +1,774 @@
+#include "FM_HornSec.h"
+
+#include "FormTools.h"
+#include "HornSectionMenu.h"
+#include "PagedGrid.h"
+#include "PreparedPictureView.h"
+
+#include "Valuna.h"
+#include "core/DisplayNames.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/UiServices.h"
+#include "kernel/HornSectionList.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kRows = 5;
+constexpr Long kPintleBearingType = 7;
+
+const QString kMetres = QStringLiteral("m");
+const QString kHornSystemMark = QStringLiteral("(*) in the horn reference system");
+
+TY_HornData& Horn()
+{
+    return Project.RudderData.Horn;
+}
+
+bool CurrentIsHorizontal()
+{
+    const TY_HornSectionRef* entry = CurrentHornSectionEntry(Horn());
+    return !entry || entry->IsHorizontal != kFalse;
+}
+
+// The name of the section an entry names; empty for an entry naming none.
+QString EntryName(const TY_HornData& horn, const TY_HornSectionRef& entry)
+{
+    if (entry.IsHorizontal)
+        return horn.HornSectH.InBounds(entry.Section) ? RecordText(horn.HornSectH(entry.Section).Name) : QString();
+    return horn.HornSectV.InBounds(entry.Section) ? RecordText(horn.HornSectV(entry.Section).Name) : QString();
+}
+
+GridShape NodeShape()
+{
+    GridShape shape;
+    shape.Ctrl = {CT_X, CT_Y, CT_TH, CT_NONE, CT_NONE};
+    shape.CtW = {970, 990, 900, 100, 100};
+    return shape;
+}
+
+GridShape WebShape()
+{
+    GridShape shape;
+    shape.Ctrl = {CT_X, CT_Y, CT_NONE, CT_NONE, CT_NONE};
+    shape.CtW = {970, 990, 100, 100, 100};
+    return shape;
+}
+
+// The grids' behaviour: the Enter key on the last element comes back to its
+// first cell; in the web table a step past the page shows the next web as a
+// pick would. A vertical section's curves keep the arrow on the page only.
+void SetGridBehaviour(PagedGrid* grid, bool webs, bool horizontal)
+{
+    GridBehaviour behaviour;
+    behaviour.enterOnLastRefocuses = true;
+    behaviour.nextByShowing = webs;
+    behaviour.dragOnScroll = horizontal && !webs;
+    grid->SetBehaviour(behaviour, horizontal ? PagedGrid::ArrowMode::kPinned : PagedGrid::ArrowMode::kOnPageOnly);
+}
+
+QLabel* NewTitleBand(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("LB_Title"));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Highlight);
+    label->setForegroundRole(QPalette::HighlightedText);
+    label->setMargin(3);
+    return label;
+}
+
+QLabel* NewMark(QWidget* parent)
+{
+    auto* label = new QLabel(kHornSystemMark, parent);
+    label->setStyleSheet(QStringLiteral("color: blue"));
+    return label;
+}
+
+// The label in column `column` of the grid's row holding the widget.
+QLabel* LabelBeside(QGridLayout* grid, QWidget* input, int column)
+{
+    int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+    grid->getItemPosition(grid->indexOf(input), &row, &col, &rowSpan, &colSpan);
+    QLayoutItem* item = grid->itemAtPosition(row, column);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+}  // namespace
+
+FM_HornSec::FM_HornSec(QWidget* parent) : InputForm(parent)
+{
+    setObjectName(QStringLiteral("FM_HornSec"));
+    SetTag(kGraphSection);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze horn section"), this));
+    layout->addWidget(BuildGeneralData());
+
+    LB_Title = NewTitleBand(this);
+    layout->addWidget(LB_Title);
+
+    auto* list = new QGridLayout;
+    CB_Sec = new QComboBox(this);
+    CB_Sec->setObjectName(QStringLiteral("CB_Sec"));
+    AddInputRow(list, QStringLiteral("Horn Section:"), CB_Sec);
+    list->setColumnStretch(0, 0);
+    list->setColumnStretch(1, 1);
+    layout->addLayout(list);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(BuildSectionDataPage(), QStringLiteral("Section Data"));
+    SSTab1->addTab(BuildNodesPage(), QStringLiteral("Nodes"));
+    SSTab1->addTab(BuildWebsPage(), QStringLiteral("Webs"));
+    layout->addWidget(SSTab1);
+
+    auto* buttons = new QHBoxLayout;
+    BT_AddSec = new QPushButton(QStringLiteral("Add Section"), this);
+    BT_AddSec->setObjectName(QStringLiteral("BT_AddSec"));
+    BT_DelSec = new QPushButton(QStringLiteral("Delete Section"), this);
+    BT_DelSec->setObjectName(QStringLiteral("BT_DelSec"));
+    BT_DelSec->setToolTip(QStringLiteral("Delete the current section"));
+    BT_CopySec = new QPushButton(QStringLiteral("Copy Section"), this);
+    BT_CopySec->setObjectName(QStringLiteral("BT_CopySec"));
+    BT_CopySec->setToolTip(QStringLiteral("Make a copy of the current section"));
+    for (QPushButton* button : {BT_AddSec, BT_DelSec, BT_CopySec})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    ME_HornSectPopUp = NewHornSectionMenu(this, [this](HornSectionKind) { SectionAdded(); });
+    connect(BT_AddSec, &QPushButton::clicked, this, [this] { ME_HornSectPopUp->popup(QCursor::pos()); });
+    connect(BT_DelSec, &QPushButton::clicked, this, [this] { DelSecClicked(); });
+    connect(BT_CopySec, &QPushButton::clicked, this, [this] { CopySecClicked(); });
+    connect(CB_Sec, &QComboBox::activated, this, [this](int index) {
+        if (!IsFillingControls)
+            SectionChosen(Integer(std::max(index, 0) + 1));
+    });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { PageClicked(page); });
+    SetTabOrder();
+    SSTab1->setCurrentIndex(kSectionDataPage);
+}
+
+QWidget* FM_HornSec::BuildGeneralData()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Horn General Data"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    QFont bold = frame->font();
+    bold.setBold(true);
+    frame->setFont(bold);
+    auto* layout = new QHBoxLayout(frame);
+    auto* values = new QVBoxLayout;
+    auto* grid = new QGridLayout;
+    TX_LowerBear = NewNumericBox(frame);
+    TX_LowerBear->setObjectName(QStringLiteral("TX_LowerBear"));
+    LB_LowerBear = AddInputRow(grid, QStringLiteral("Z at mid-height of Lower bearing (*)"), TX_LowerBear, kMetres);
+    TX_UpperBear = NewNumericBox(frame);
+    TX_UpperBear->setObjectName(QStringLiteral("TX_UpperBear"));
+    LB_UpperBear = AddInputRow(grid, QStringLiteral("Z at mid-height of Upper bearing (*)"), TX_UpperBear, kMetres);
+    LB_UpperBearUnit = LabelBeside(grid, TX_UpperBear, 2);
+    auto* note = new QLabel(QStringLiteral("(*) in the user reference system "), frame);
+    note->setObjectName(QStringLiteral("LB_HornGen"));
+    grid->addWidget(note, grid->rowCount(), 0, 1, 3);
+    TX_d = NewNumericBox(frame);
+    TX_d->setObjectName(QStringLiteral("TX_Main_1"));
+    AddInputRow(grid, QStringLiteral("d"), TX_d, kMetres);
+    TX_e = NewNumericBox(frame);
+    TX_e->setObjectName(QStringLiteral("TX_Main_2"));
+    AddInputRow(grid, QStringLiteral("e at d/2"), TX_e, kMetres);
+    values->addLayout(grid);
+    values->addStretch(1);
+    layout->addLayout(values, 3);
+    PIC_Horn = new PreparedPictureView(0.95, frame);
+    PIC_Horn->setObjectName(QStringLiteral("PIC_Horn"));
+    PIC_Horn->setMinimumSize(110, 120);
+    layout->addWidget(PIC_Horn, 1);
+    // Only the frame's title is bold.
+    QFont plain = bold;
+    plain.setBold(false);
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        child->setFont(plain);
+
+    for (Valuna* box : {TX_LowerBear, TX_UpperBear, TX_d, TX_e}) {
+        connect(box, &Valuna::Change, this, [this, box] {
+            if (!IsFillingControls)
+                GeneralDataEdited(box);
+        });
+        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    }
+    return frame;
+}
+
+QWidget* FM_HornSec::BuildSectionDataPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* texts = new QGridLayout;
+    TX_Name = new Valuna(page);
+    TX_Name->setObjectName(QStringLiteral("TX_Name"));
+    TX_Name->SetNumeric(false);
+    AddInputRow(texts, QStringLiteral("Name"), TX_Name);
+    CB_Mat = NewMaterialList(page);
+    CB_Mat->setObjectName(QStringLiteral("CB_Mat"));
+    AddInputRow(texts, QStringLiteral("Material"), CB_Mat);
+    texts->setColumnStretch(0, 0);
+    texts->setColumnStretch(1, 1);
+    layout->addLayout(texts);
+
+    locations_ = new QGridLayout;
+    TX_XOrigin = NewNumericBox(page);
+    TX_XOrigin->setObjectName(QStringLiteral("TX_X_1"));
+    LB_XOrigin = AddInputRow(locations_, QStringLiteral("X origin of horn reference system"), TX_XOrigin, kMetres);
+    LB_XOrigin->setWordWrap(true);
+    LB_XOriginUnit = LabelBeside(locations_, TX_XOrigin, 2);
+    TX_ZLoc = NewNumericBox(page);
+    TX_ZLoc->setObjectName(QStringLiteral("TX_X_0"));
+    LB_ZLoc = AddInputRow(locations_, QStringLiteral("Z location of section from the mid-height of lower bearing"),
+                          TX_ZLoc, kMetres);
+    LB_ZLoc->setWordWrap(true);
+    layout->addLayout(locations_);
+    layout->addStretch(1);
+
+    connect(TX_Name, &Valuna::Change, this, [this] { SectionFieldEdited(TX_Name); });
+    connect(CB_Mat, &QComboBox::activated, this, [this] { SectionFieldEdited(CB_Mat); });
+    for (Valuna* box : {TX_XOrigin, TX_ZLoc})
+        connect(box, &Valuna::Change, this, [this, box] { SectionFieldEdited(box); });
+    for (Valuna* box : {TX_Name, TX_XOrigin, TX_ZLoc})
+        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    return page;
+}
+
+QWidget* FM_HornSec::BuildNodesPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    nodes_ = new PagedGrid(kRows, NodeShape(), page);
+    nodes_->setObjectName(QStringLiteral("UC_Nodes"));
+    nodes_->SetList({
+        [] { return int(HornNodeCount(Horn())); },
+        [] { return HornNodeCurrent(Horn()); },
+        [](Integer node) { MakeHornNodeCurrent(node); },
+        [](UC_Grid& row, int node) {
+            const HornNodeValues values = HornNodeValuesOf(Horn(), Integer(node));
+            row.SetX(values.X);
+            row.SetY(values.Y);
+            // Node 1 starts the contour: no segment ends there. A vertical
+            // section's curve has no thickness.
+            const bool thickness = CurrentIsHorizontal() && node > 1;
+            row.Cell(CT_TH)->setVisible(thickness);
+            row.SetTh(thickness ? values.Thick : 0);
+        },
+    });
+    for (int i = 1; i <= nodes_->NbRows(); ++i) {
+        QWidget* thickness = nodes_->Row(i)->Cell(CT_TH);
+        QSizePolicy policy = thickness->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        thickness->setSizePolicy(policy);
+    }
+    layout->addWidget(nodes_);
+    Lab_NodesMark = NewMark(page);
+    layout->addWidget(Lab_NodesMark);
+    layout->addStretch(1);
+
+    connect(nodes_, &PagedGrid::CellChanged, this, [this](int row) { StoreNodeRow(row); });
+    connect(nodes_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
+    connect(nodes_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kNodesPage, true); });
+    connect(nodes_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kNodesPage, false); });
+    return page;
+}
+
+QWidget* FM_HornSec::BuildWebsPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    webs_ = new PagedGrid(kRows, WebShape(), page);
+    webs_->setObjectName(QStringLiteral("UC_Webs"));
+    webs_->SetList({
+        [] { return int(HornWebCount(Horn())); },
+        [] { return HornWebCurrent(Horn()); },
+        [](Integer web) { MakeHornWebCurrent(web); },
+        [](UC_Grid& row, int web) {
+            const HornWebValues values = HornWebValuesOf(Horn(), Integer(web));
+            row.SetX(values.X);
+            row.SetY(values.Y);
+        },
+    });
+    layout->addWidget(webs_);
+    Lab_WebsMark = NewMark(page);
+    layout->addWidget(Lab_WebsMark);
+    layout->addStretch(1);
+
+    connect(webs_, &PagedGrid::CellChanged, this, [this](int row) { StoreWebRow(row); });
+    connect(webs_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
+    connect(webs_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kWebsPage, true); });
+    connect(webs_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kWebsPage, false); });
+    return page;
+}
+
+// The section's own fields first, then the horn's data, then the list and
+// its buttons.
+void FM_HornSec::SetTabOrder()
+{
+    const std::initializer_list<QWidget*> order{TX_Name,      CB_Mat, TX_XOrigin, TX_ZLoc,   TX_LowerBear, TX_UpperBear,
+                                                TX_d,         TX_e,   CB_Sec,     BT_AddSec, BT_DelSec,    BT_CopySec};
+    QWidget* previous = nullptr;
+    for (QWidget* input : order) {
+        if (previous)
+            setTabOrder(previous, input);
+        previous = input;
+    }
+}
+
+// ---- Refresh
+
+void FM_HornSec::RefreshControls()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    ShowGeneralData();
+    TY_HornData& horn = Horn();
+    const bool hasSections = horn.SectionIndex.IsDim();
+    BT_DelSec->setEnabled(hasSections);
+    BT_CopySec->setEnabled(hasSections);
+    for (QWidget* input : std::initializer_list<QWidget*>{TX_Name, CB_Mat, TX_XOrigin, TX_ZLoc})
+        EnableInput(input, hasSections);
+    SSTab1->setTabVisible(kNodesPage, hasSections);
+    SSTab1->setTabVisible(kWebsPage, hasSections);
+    CB_Sec->clear();
+    if (!hasSections) {
+        ShowSectionKind(true);
+        ClearSectionData();
+        ResetGrids();
+        IsFillingControls = saved;
+        return;
+    }
+
+    const Integer position = CurrentHornSectionPosition(horn);
+    MakeHornSectionCurrent(position);
+    for (int p = 1; p <= horn.SectionIndex.UBound(); ++p)
+        CB_Sec->addItem(SectionShortLabel(p, EntryName(horn, horn.SectionIndex(p))));
+    SetListIndex(CB_Sec, position - 1);
+
+    const bool horizontal = CurrentIsHorizontal();
+    ShowSectionKind(horizontal);
+    FillMaterialList(CB_Mat, Project.ShipData);
+    ShowSectionData(horizontal);
+    // A vertical section's curves are read from a data file: their points
+    // are edited, never inserted or deleted.
+    nodes_->AddButton()->setEnabled(horizontal);
+    nodes_->DeleteButton()->setEnabled(horizontal && HornNodeCount(horn) > 0);
+    webs_->AddButton()->setEnabled(horizontal);
+    webs_->DeleteButton()->setEnabled(horizontal && HornWebCount(horn) > 0);
+    switch (SSTab1->currentIndex()) {
+    case kNodesPage:
+        nodes_->FillGrid();
+        break;
+    case kWebsPage:
+        webs_->FillGrid();
+        break;
+    default:
+        break;
+    }
+    IsFillingControls = saved;
+}
+
+void FM_HornSec::PrepareToShow()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    SSTab1->setCurrentIndex(kSectionDataPage);
+    SetListIndex(CB_Sec, -1);
+    IsFillingControls = saved;
+}
+
+void FM_HornSec::ReInit()
+{
+    ResetGrids();
+}
+
+Integer FM_HornSec::PickPage() const
+{
+    return Integer(SSTab1->currentIndex());
+}
+
+void FM_HornSec::ShowPickedItem(ObjectKind kind, Integer index)
+{
+    switch (kind) {
+    case kSectionLevel:
+        GetVisibleCurSectHorn(index);
+        break;
+    case kHornSectionNode:
+        GetVisibleCurNodeHornSecH(index);
+        break;
+    case kHornSectionWeb:
+        GetVisibleCurWebHornSecH(index);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The general data
+
+void FM_HornSec::ShowGeneralData()
+{
+    const TY_RudderData& rudder = Project.RudderData;
+    const Long type = rudder.eRudderType;
+    const bool pintleBearing = type == kPintleBearingType;
+    SetCaption(LB_LowerBear, pintleBearing ? QStringLiteral("Z at mid-height of Pintle bearing (*)")
+                                           : QStringLiteral("Z at mid-height of Lower bearing (*)"));
+    SetCaption(LB_ZLoc, pintleBearing ? QStringLiteral("Z location of section from the mid-height of bearing")
+                                      : QStringLiteral("Z location of section from the mid-height of lower bearing"));
+    const bool upper = ShowsUpperHornBearing(type);
+    for (QWidget* part : std::initializer_list<QWidget*>{LB_UpperBear, TX_UpperBear, LB_UpperBearUnit})
+        part->setVisible(upper);
+    TX_UpperBear->setEnabled(EditsUpperHornBearing(type));
+    PIC_Horn->SetPicture(pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(type));
+
+    const TY_HornData& horn = rudder.Horn;
+    TX_LowerBear->SetSingleValue(horn.ZMidHornLow);
+    if (upper)
+        TX_UpperBear->SetSingleValue(EditsUpperHornBearing(type) ? horn.ZMidHornUp : rudder.ZMid(1));
+    TX_d->SetSingleValue(horn.d);
+    TX_e->SetSingleValue(horn.e);
+}
+
+void FM_HornSec::GeneralDataEdited(Valuna* box)
+{
+    // Only the box that changed is read: the others show their stored
+    // values rounded to their decimals.
+    HornDataValues values = HornDataValuesOf(Horn());
+    const Single typed = TypedValue(box);
+    if (box == TX_LowerBear)
+        values.ZMidHornLow = typed;
+    else if (box == TX_UpperBear)
+        values.ZMidHornUp = typed;
+    else if (box == TX_d)
+        values.d = typed;
+    else
+        values.e = typed;
+    StoreHornData(values);
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+// ---- The section list and the "Section Data" page
+
+void FM_HornSec::ShowSectionKind(bool horizontal)
+{
+    LB_Title->setText(horizontal ? QStringLiteral("Horizontal horn section") : QStringLiteral("Vertical horn section"));
+    SSTab1->setTabText(kNodesPage, horizontal ? QStringLiteral("Nodes") : QStringLiteral("External curve"));
+    SSTab1->setTabText(kWebsPage, horizontal ? QStringLiteral("Webs") : QStringLiteral("Internal curve"));
+    for (QWidget* part : std::initializer_list<QWidget*>{LB_XOrigin, TX_XOrigin, LB_XOriginUnit, LB_ZLoc,
+                                                         Lab_NodesMark, Lab_WebsMark})
+        part->setVisible(horizontal);
+    // A vertical section's location has no caption of its own.
+    if (!horizontal)
+        TX_ZLoc->setAccessibleName(QStringLiteral("Location"));
+    else
+        TX_ZLoc->setAccessibleName(AccessibleCaption(LB_ZLoc->text()));
+
+    if (horizontal) {
+        nodes_->SetColumns({QStringLiteral("X (*)\n(m)"), QStringLiteral("Y (*)\n(m)"), QStringLiteral("Thickness\n(mm)")},
+                           QStringLiteral("node"),
+                           {QStringLiteral("X (m)"), QStringLiteral("Y (m)"), QStringLiteral("Thickness (mm)")});
+        webs_->SetColumns({QStringLiteral("X (*)\n(m)"), QStringLiteral("Thickness\n(mm)")}, QStringLiteral("web"),
+                          {QStringLiteral("X (m)"), QStringLiteral("Thickness (mm)")});
+    } else {
+        nodes_->SetColumns({QStringLiteral("Y\n(m)"), QStringLiteral("Z\n(m)"), QString()},
+                           QStringLiteral("external node"), {QStringLiteral("Y (m)"), QStringLiteral("Z (m)"), QString()});
+        webs_->SetColumns({QStringLiteral("Y\n(m)"), QStringLiteral("Z\n(m)")}, QStringLiteral("internal node"),
+                          {QStringLiteral("Y (m)"), QStringLiteral("Z (m)")});
+    }
+    SetGridBehaviour(nodes_, false, horizontal);
+    SetGridBehaviour(webs_, true, horizontal);
+}
+
+void FM_HornSec::ShowSectionData(bool horizontal)
+{
+    const HornSectionValues values = HornSectionValuesOf(Horn());
+    TX_Name->SetText(values.Name);
+    TX_ZLoc->SetSingleValue(values.Loc);
+    if (horizontal)
+        TX_XOrigin->SetSingleValue(values.XOrigin);
+    // A horizontal section without a material shows the first one.
+    SetListIndex(CB_Mat, horizontal ? std::max<int>(int(values.iMat) - 1, 0) : int(values.iMat) - 1);
+}
+
+void FM_HornSec::SectionFieldEdited(QWidget* input)
+{
+    if (IsFillingControls)
+        return;
+    HornSectionValues values = HornSectionValuesOf(Horn());
+    if (input == TX_Name)
+        values.Name = TX_Name->Text();
+    else if (input == CB_Mat)
+        values.iMat = Long(CB_Mat->currentIndex() + 1);
+    else if (input == TX_ZLoc)
+        values.Loc = TypedValue(TX_ZLoc);
+    else
+        values.XOrigin = TypedValue(TX_XOrigin);
+    if (StoreHornSectionValues(values))
+        Ui().DoEvents();
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_HornSec::ClearSectionData()
+{
+    CB_Mat->clear();
+    SSTab1->setCurrentIndex(kSectionDataPage);
+}
+
+void FM_HornSec::SectionChosen(Integer position)
+{
+    MakeHornSectionCurrent(position);
+    RefreshControls();
+    Ui().DoEvents();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+// The "Section Data" page of the current section, the name focused.
+void FM_HornSec::ShowFirstPage()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    SSTab1->setCurrentIndex(kSectionDataPage);
+    if (Horn().SectionIndex.IsDim())
+        ShowSectionData(CurrentIsHorizontal());
+    if (CanTakeFocus(TX_Name))
+        TX_Name->setFocus(Qt::OtherFocusReason);
+    IsFillingControls = saved;
+}
+
+void FM_HornSec::PageClicked(int page)
+{
+    if (IsFillingControls)
+        return;
+    if (page == kSectionDataPage) {
+        RefreshControls();
+        Ui().DoEvents();
+        if (CanTakeFocus(TX_Name))
+            TX_Name->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!CurrentHornSectionEntry(Horn()))
+        return;
+    // A horizontal section's table opens on its first element.
+    PagedGrid* grid = GridOf(Page(page));
+    grid->ShowFirstPage();
+    const bool horizontal = CurrentIsHorizontal();
+    if (horizontal && page == kNodesPage && HornNodeCount(Horn()) > 0)
+        MakeHornNodeCurrent(1);
+    else if (horizontal && page == kWebsPage && HornWebCount(Horn()) > 0)
+        MakeHornWebCurrent(1);
+    RefreshControls();
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    if (horizontal && grid->Row(1)->isVisible())
+        grid->Row(1)->FocusOnCell(1);
+    IsFillingControls = saved;
+}
+
+void FM_HornSec::SectionAdded()
+{
+    RefreshControls();
+    ShowFirstPage();
+}
+
+void FM_HornSec::CopySecClicked()
+{
+    if (!CopyHornSection())
+        return;
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+void FM_HornSec::DelSecClicked()
+{
+    if (!DeleteHornSection())
+        return;
+    RefreshControls();
+    Ui().DoEvents();
+    Ui().RefreshCurrentGraphic();
+    ShowFirstPage();
+}
+
+void FM_HornSec::GetVisibleCurSectHorn(Integer position)
+{
+    SetListIndex(CB_Sec, position - 1);
+    SectionChosen(position);
+}
+
+// ---- The node and web tables
+
+PagedGrid* FM_HornSec::GridOf(Page page) const
+{
+    return page == kNodesPage ? nodes_ : webs_;
+}
+
+void FM_HornSec::ResetGrids()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    for (PagedGrid* grid : {nodes_, webs_}) {
+        grid->AddButton()->setEnabled(false);
+        grid->DeleteButton()->setEnabled(false);
+        grid->ShowFirstPage();
+        for (int i = 1; i <= grid->NbRows(); ++i)
+            grid->Row(i)->hide();
+        grid->ScrollBar()->hide();
+    }
+    IsFillingControls = saved;
+}
+
+void FM_HornSec::StoreNodeRow(int row)
+{
+    if (IsFillingControls)
+        return;
+    const UC_Grid* cells = nodes_->Row(row);
+    const Integer node = cells->Ind();
+    if (node < 1 || node > HornNodeCount(Horn()))
+        return;
+    // Only the cell that changed is read: the others show their stored
+    // values rounded to their decimals.
+    HornNodeValues values = HornNodeValuesOf(Horn(), node);
+    if (cells->IndexCur == cells->CT2i(CT_X))
+        values.X = TypedValue(cells->Cell(CT_X));
+    else if (cells->IndexCur == cells->CT2i(CT_Y))
+        values.Y = TypedValue(cells->Cell(CT_Y));
+    else
+        values.Thick = TypedValue(cells->Cell(CT_TH));
+    // A refused row shows the stored values again.
+    const bool stored = StoreHornNodeValues(node, values);
+    if (stored)
+        Ui().DoEvents();
+    RefreshControls();
+    if (stored)
+        Ui().RefreshCurrentGraphic();
+}
+
+void FM_HornSec::StoreWebRow(int row)
+{
+    if (IsFillingControls)
+        return;
+    const UC_Grid* cells = webs_->Row(row);
+    const Integer web = cells->Ind();
+    if (web < 1 || web > HornWebCount(Horn()))
+        return;
+    HornWebValues values = HornWebValuesOf(Horn(), web);
+    if (cells->IndexCur == cells->CT2i(CT_X))
+        values.X = TypedValue(cells->Cell(CT_X));
+    else
+        values.Y = TypedValue(cells->Cell(CT_Y));
+    const bool stored = StoreHornWebValues(web, values);
+    if (stored)
+        Ui().DoEvents();
+    RefreshControls();
+    if (stored)
+        Ui().RefreshCurrentGraphic();
+}
+
+std::optional<HornNodeValues> FM_HornSec::ShownNode() const
+{
+    const UC_Grid* row = nodes_->CurrentRow();
+    const Integer node = HornNodeCurrent(Horn());
+    if (!row || node < 1 || node > HornNodeCount(Horn()))
+        return std::nullopt;
+    const Valuna* x = row->Cell(CT_X);
+    const Valuna* y = row->Cell(CT_Y);
+    const Valuna* thick = row->Cell(CT_TH);
+    if (!x->IsEdited() && !y->IsEdited() && !thick->IsEdited())
+        return std::nullopt;
+    HornNodeValues values = HornNodeValuesOf(Horn(), node);
+    if (x->IsEdited())
+        values.X = TypedValue(x);
+    if (y->IsEdited())
+        values.Y = TypedValue(y);
+    if (thick->IsEdited())
+        values.Thick = TypedValue(thick);
+    return values;
+}
+
+std::optional<HornWebValues> FM_HornSec::ShownWeb() const
+{
+    const UC_Grid* row = webs_->CurrentRow();
+    const Integer web = HornWebCurrent(Horn());
+    if (!row || web < 1 || web > HornWebCount(Horn()))
+        return std::nullopt;
+    const Valuna* x = row->Cell(CT_X);
+    const Valuna* y = row->Cell(CT_Y);
+    if (!x->IsEdited() && !y->IsEdited())
+        return std::nullopt;
+    HornWebValues values = HornWebValuesOf(Horn(), web);
+    if (x->IsEdited())
+        values.X = TypedValue(x);
+    if (y->IsEdited())
+        values.Y = TypedValue(y);
+    return values;
+}
+
+void FM_HornSec::InsertOrDelete(Page page, bool insert)
+{
+    if (page == kNodesPage) {
+        const std::optional<HornNodeValues> shown = ShownNode();
+        if (insert)
+            AddHornNode(shown);
+        else
+            DeleteHornNode(shown);
+    } else {
+        const std::optional<HornWebValues> shown = ShownWeb();
+        if (insert)
+            AddHornWeb(shown);
+        else
+            DeleteHornWeb(shown);
+    }
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_HornSec::CurrentMoved()
+{
+    RefreshControls();
+    Ui().RefreshCurrentGraphic();
+}
+
+void FM_HornSec::GetVisibleCurNodeHornSecH(Integer k)
+{
+    GetVisibleElement(kNodesPage, k);
+}
+
+void FM_HornSec::GetVisibleCurWebHornSecH(Integer k)
+{
+    GetVisibleElement(kWebsPage, k);
+}
+
+void FM_HornSec::GetVisibleElement(Page page, Integer k)
+{
+    const Integer count = page == kNodesPage ? HornNodeCount(Horn()) : HornWebCount(Horn());
+    if (k < 1 || k > count)
+        return;
+    if (SSTab1->currentIndex() == page)
+        GridOf(page)->ShowElement(k);
+    else if (page == kNodesPage)
+        MakeHornNodeCurrent(k);
+    else
+        MakeHornWebCurrent(k);
+    RefreshControls();
+}

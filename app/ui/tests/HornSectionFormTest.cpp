@@ -1,0 +1,313 @@
+// The horn-section form in the real window, beside the section drawing
+// window: the horn's data by rudder type, the section list with add, copy
+// and delete and Undo, the direct-calculation link following a deletion,
+// and the node and web tables with the mistyping check.
+#include "MainWindowFixture.h"
+
+#include "../InputFormArea.h"
+#include "../PictureBox.h"
+#include "../SectionDrawingWindow.h"
+
+#include "core/DisplayNames.h"
+#include "forms/FM_HornSec.h"
+#include "forms/PagedGrid.h"
+#include "forms/UC_Grid.h"
+#include "graphics/tests/GraphicsFixtures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class HornSectionFormTest : public MainWindowFixture {
+protected:
+    void OpenHorn(const QString& fixture)
+    {
+        ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
+        window->showNormal();
+        window->resize(1280, 800);
+        ChooseObject(6);
+        QApplication::processEvents();
+        ASSERT_NE(Form(), nullptr);
+        ASSERT_TRUE(Form()->isVisible());
+    }
+
+    FM_HornSec* Form() const { return window->findChild<FM_HornSec*>("FM_HornSec"); }
+    // The form's own controls: other forms use some of their names.
+    template <class T>
+    T* Own(const QString& name) const
+    {
+        T* control = Form()->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QComboBox* List(const QString& name) const { return Own<QComboBox>(name); }
+    Valuna* Box(const QString& name) const { return Own<Valuna>(name); }
+    QPushButton* Button(const QString& name) const { return Own<QPushButton>(name); }
+    QTabWidget* Pages() const { return Own<QTabWidget>("SSTab1"); }
+    PagedGrid* Nodes() const { return Own<PagedGrid>("UC_Nodes"); }
+    PagedGrid* Webs() const { return Own<PagedGrid>("UC_Webs"); }
+    QComboBox* Errors() const { return Control<QComboBox>("CB_Error"); }
+
+    static QStringList Items(const QComboBox* list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+
+    void ChooseSection(int position)
+    {
+        List("CB_Sec")->setCurrentIndex(position - 1);
+        emit List("CB_Sec")->activated(position - 1);
+    }
+
+    static TY_HornData& Horn() { return Project.RudderData.Horn; }
+};
+
+}  // namespace
+
+TEST_F(HornSectionFormTest, TheListAndTheBearingRowsOfARudderWithAPintleBearing)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    const QStringList sections = Items(List("CB_Sec"));
+    ASSERT_EQ(sections.size(), 4);
+    EXPECT_EQ(sections[0], "S 1 - Horn section 1.20 m above the pintle");
+    EXPECT_EQ(sections[3], "S 4 - Horn side wall");
+    EXPECT_EQ(List("CB_Sec")->currentIndex(), 0);
+    EXPECT_EQ(AccessibleLabel(Box("TX_LowerBear")), "Z at mid-height of Pintle bearing (*)");
+    EXPECT_EQ(Box("TX_LowerBear")->Text(), "3.625");
+    EXPECT_FALSE(Box("TX_UpperBear")->isVisible());
+    EXPECT_EQ(Box("TX_Main_1")->Text(), "4.900");
+    EXPECT_EQ(Own<QLabel>("LB_Title")->text(), "Horizontal horn section");
+    EXPECT_EQ(Box("TX_Name")->Text(), "Horn section 1.20 m above the pintle");
+    EXPECT_EQ(Box("TX_X_0")->Text(), "1.200");
+    EXPECT_EQ(AccessibleLabel(Box("TX_X_0")), "Z location of section from the mid-height of bearing");
+    EXPECT_TRUE(Pages()->isTabVisible(FM_HornSec::kNodesPage));
+    EXPECT_EQ(Pages()->tabText(FM_HornSec::kNodesPage), "Nodes");
+
+    // The vertical section: its curves, and no X origin.
+    ChooseSection(4);
+    EXPECT_EQ(Own<QLabel>("LB_Title")->text(), "Vertical horn section");
+    EXPECT_EQ(Pages()->tabText(FM_HornSec::kNodesPage), "External curve");
+    EXPECT_EQ(Pages()->tabText(FM_HornSec::kWebsPage), "Internal curve");
+    EXPECT_FALSE(Box("TX_X_1")->isVisible());
+    Pages()->setCurrentIndex(FM_HornSec::kNodesPage);
+    EXPECT_TRUE(Nodes()->Row(5)->isVisible());
+    EXPECT_FALSE(Nodes()->Row(2)->Cell(CT_TH)->isVisible());
+    EXPECT_FALSE(Nodes()->AddButton()->isEnabled());
+    EXPECT_EQ(Nodes()->Row(3)->Y(), 4.6f);
+
+    // The drawing beside the form shows the section and the levels.
+    auto* drawing = dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_TRUE(drawing->isVisible());
+}
+
+TEST_F(HornSectionFormTest, TheUpperHornBearingIsEditedForTypeFour)
+{
+    OpenHorn("semispade_cargo_120m.rud");
+    ASSERT_TRUE(Box("TX_UpperBear")->isVisible());
+    EXPECT_TRUE(Box("TX_UpperBear")->isEnabled());
+    EXPECT_EQ(Box("TX_UpperBear")->Text(), "3.725");
+    EXPECT_EQ(AccessibleLabel(Box("TX_LowerBear")), "Z at mid-height of Lower bearing (*)");
+    TypeInto(Box("TX_UpperBear"), "3.8");
+    EXPECT_EQ(Horn().ZMidHornUp, 3.8f);
+}
+
+TEST_F(HornSectionFormTest, HornDataAfterAComputationIsAnUndoStepThatSwitchesTheResultsOff)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("BT_Checkall")->click();
+        dialog->findChild<QPushButton*>("BT_Compute")->click();
+    });
+    Action("SS_RUN_0")->trigger();
+    ASSERT_TRUE(Action("ME_PrintResult")->isEnabled());
+    ASSERT_FALSE(window->windowTitle().contains(" *"));
+
+    TypeInto(Box("TX_Main_1"), "5.0");
+    EXPECT_EQ(Horn().d, 5.0f);
+    EXPECT_EQ(Horn().e, 1.1f) << "e is kept";
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Horn data changes");
+    EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Box("TX_Main_1")->Text(), "4.900");
+
+    // A value no horn can have is refused with a message.
+    boxes.clear();
+    TypeInto(Box("TX_Main_2"), "-1");
+    EXPECT_EQ(Horn().e, 1.1f);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Box("TX_Main_2")->Text(), "1.100");
+}
+
+TEST_F(HornSectionFormTest, AddCopyAndAClearedName)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    Form()->AddSectionMenu()->actions().first()->trigger();
+    ASSERT_EQ(List("CB_Sec")->count(), 5);
+    EXPECT_EQ(List("CB_Sec")->currentText(), "S 5 - To be entered");
+    EXPECT_EQ(Pages()->currentIndex(), FM_HornSec::kSectionDataPage);
+    EXPECT_EQ(Box("TX_Name")->Text(), "To be entered");
+    EXPECT_FALSE(Form()->AddSectionMenu()->actions().last()->isEnabled());
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(List("CB_Sec")->count(), 4);
+
+    ChooseSection(1);
+    Button("BT_CopySec")->click();
+    ASSERT_EQ(Horn().HornSectH.UBound(), 4);
+    EXPECT_EQ(List("CB_Sec")->currentText(), "S 5 - Copy of 'Horn section 1.20 m above the pintle'");
+    EXPECT_EQ(Box("TX_Name")->Text(), "Copy of 'Horn section 1.20 m above the pintle'");
+    EXPECT_EQ(Horn().HornSectH(4).Nodes.UBound(), 10);
+    EXPECT_EQ(Horn().HornSectH(4).Thick.UBound(), 9);
+    EXPECT_EQ(Horn().HornSectH(4).WebPos.UBound(), 2);
+
+    ChooseSection(4);
+    Button("BT_CopySec")->click();
+    ASSERT_EQ(Horn().HornSectV.UBound(), 2);
+    EXPECT_EQ(Own<QLabel>("LB_Title")->text(), "Vertical horn section");
+    EXPECT_EQ(Horn().HornSectV(2).Nodes.UBound(), 5);
+    EXPECT_EQ(Horn().HornSectV(2).Webs.UBound(), 2);
+
+    ChooseSection(3);
+    TypeInto(Box("TX_Name"), "");
+    EXPECT_EQ(RecordText(Horn().HornSectH(3).Name), "Section nb. 3");
+    EXPECT_EQ(List("CB_Sec")->itemText(2), "S 3 - Section nb. 3");
+}
+
+TEST_F(HornSectionFormTest, TheHornSpringsLinkFollowsADeletion)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    const TY_BeamLink& spring = Project.RudderData.DC.HornBeam;
+    ASSERT_EQ(spring.idSec, 2);
+    struct Case {
+        int position;
+        Long idSec;
+        Boolean linked;
+    };
+    for (const Case& c : {Case{1, 1, kTrue}, Case{2, 0, kFalse}, Case{4, 2, kTrue}}) {
+        SCOPED_TRACE(c.position);
+        ChooseSection(c.position);
+        Button("BT_DelSec")->click();
+        EXPECT_EQ(List("CB_Sec")->count(), 3);
+        EXPECT_EQ(spring.idSec, c.idSec);
+        EXPECT_EQ(spring.isLink, c.linked);
+        Action("ME_EditUndo")->trigger();
+        EXPECT_EQ(spring.idSec, 2);
+    }
+}
+
+TEST_F(HornSectionFormTest, TheNodeTableShowsTheSegmentThicknessesFromTheSecondNode)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    Pages()->setCurrentIndex(FM_HornSec::kNodesPage);
+    EXPECT_EQ(Horn().HornSectH(1).CurNode, 1) << "the page opens on its first node";
+    EXPECT_TRUE(Nodes()->ScrollBar()->isVisible());
+    EXPECT_EQ(Nodes()->ScrollBar()->maximum(), 6);
+    EXPECT_FALSE(Nodes()->Row(1)->Cell(CT_TH)->isVisible());
+    EXPECT_EQ(Nodes()->Row(3)->Cell(CT_TH)->Text(), "33.000");
+    EXPECT_EQ(Nodes()->Row(4)->Cell(CT_TH)->Text(), "28.000");
+    EXPECT_EQ(AccessibleText(Nodes()->Row(3)->Cell(CT_TH), QAccessible::Name), "Thickness (mm) of node 3");
+}
+
+TEST_F(HornSectionFormTest, AMistypedNodeIsRefusedAndShowsTheStoredValues)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    ChooseSection(2);
+    Pages()->setCurrentIndex(FM_HornSec::kNodesPage);
+    UC_Grid* row = Nodes()->Row(4);
+    row->FocusOnCell(1);
+    ASSERT_EQ(Horn().HornSectH(2).CurNode, 4);
+    const TY_PointUV stored = Horn().HornSectH(2).Nodes(4);
+    TypeInto(row->Cell(CT_X), "1000.5");
+    EXPECT_EQ(Errors()->currentText(), "Some mistyping has been made for Node n° 4 of Horn Horizontal Section n° 2");
+    EXPECT_EQ(Horn().HornSectH(2).Nodes(4), stored);
+    EXPECT_EQ(row->X(), stored.u) << "the row shows the stored X again";
+    EXPECT_EQ(row->Y(), stored.v);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+
+    TypeInto(row->Cell(CT_X), "1000");
+    EXPECT_EQ(Horn().HornSectH(2).Nodes(4).u, 1000);
+    TypeInto(row->Cell(CT_Y), "500");
+    EXPECT_EQ(Horn().HornSectH(2).Nodes(4).v, 500);
+    EXPECT_EQ(UndoLabel, "Node section data changes");
+}
+
+TEST_F(HornSectionFormTest, InsertingAtNodeOneAndTheDownKeyOnTheLastWeb)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    ChooseSection(2);
+    Pages()->setCurrentIndex(FM_HornSec::kNodesPage);
+    Nodes()->Row(1)->FocusOnCell(1);
+    Nodes()->AddButton()->click();
+    const TY_HornSectionH& section = Horn().HornSectH(2);
+    ASSERT_EQ(section.Nodes.UBound(), 11);
+    EXPECT_EQ(section.Nodes(1), section.Nodes(2));
+    EXPECT_EQ(section.Thick(1), 0);
+    EXPECT_EQ(section.CurNode, 2);
+    EXPECT_EQ(UndoLabel, "Node section data changed");
+    EXPECT_EQ(Nodes()->ArrowRow(), 2);
+
+    Pages()->setCurrentIndex(FM_HornSec::kWebsPage);
+    UC_Grid* last = Webs()->Row(2);
+    last->FocusOnCell(1);
+    ASSERT_EQ(section.CurWeb, 2);
+    QTest::keyClick(last->Cell(CT_X), Qt::Key_Down);
+    EXPECT_EQ(section.CurWeb, 2);
+    EXPECT_EQ(Webs()->ArrowRow(), 2);
+}
+
+TEST_F(HornSectionFormTest, WithoutSectionsOnlyTheSectionDataPageRemainsAndItsFieldsAreOff)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    for (int k = 0; k < 4; ++k)
+        Button("BT_DelSec")->click();
+    ASSERT_FALSE(Horn().SectionIndex.IsDim());
+    EXPECT_EQ(List("CB_Sec")->count(), 0);
+    EXPECT_FALSE(Pages()->isTabVisible(FM_HornSec::kNodesPage));
+    EXPECT_FALSE(Pages()->isTabVisible(FM_HornSec::kWebsPage));
+    for (const char* name : {"TX_Name", "TX_X_0", "TX_X_1"}) {
+        EXPECT_FALSE(Box(name)->isEnabled()) << name;
+        EXPECT_TRUE(Box(name)->Text().isEmpty()) << name;
+    }
+    EXPECT_FALSE(List("CB_Mat")->isEnabled());
+    EXPECT_FALSE(Button("BT_DelSec")->isEnabled());
+    EXPECT_FALSE(Button("BT_CopySec")->isEnabled());
+    EXPECT_TRUE(Button("BT_AddSec")->isEnabled());
+
+    // The first section added makes the pages come back.
+    Form()->AddSectionMenu()->actions().first()->trigger();
+    EXPECT_TRUE(Pages()->isTabVisible(FM_HornSec::kNodesPage));
+    EXPECT_TRUE(Box("TX_Name")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Box("TX_Name"));
+}
+
+TEST_F(HornSectionFormTest, ANodePickedOnTheDrawingComesIntoItsTable)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    Pages()->setCurrentIndex(FM_HornSec::kNodesPage);
+    auto* drawing = dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
+    ASSERT_NE(drawing, nullptr);
+    drawing->RefreshGraphic();
+    PictureBox* picture = drawing->Maxi();
+    const TY_HornSectionH& section = Horn().HornSectH(1);
+    const TY_PointUV node = section.Nodes(9);
+    const QPointF at = PointerAt(picture->Picture(), node.u, node.v);
+    const UserScale s = picture->Picture().Scale();
+    const QPointF pixel((at.x() - s.ScaleLeft) / s.ScaleWidth * picture->width(),
+                        (at.y() - s.ScaleTop) / s.ScaleHeight * picture->height());
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, pixel.toPoint());
+    EXPECT_EQ(section.CurNode, 9);
+    // Ten nodes, five rows: node 9 stands in row 4 of the last page.
+    EXPECT_EQ(Nodes()->FirstShown(), 6);
+    EXPECT_EQ(Nodes()->ArrowRow(), 4);
+}
