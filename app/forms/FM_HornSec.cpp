@@ -691,19 +691,11 @@ std::optional<HornNodeValues> FM_HornSec::ShownNode() const
     const Integer node = HornNodeCurrent(Horn());
     if (!row || node < 1 || node > HornNodeCount(Horn()))
         return std::nullopt;
-    const Valuna* x = row->Cell(CT_X);
-    const Valuna* y = row->Cell(CT_Y);
-    const Valuna* thick = row->Cell(CT_TH);
-    if (!x->IsEdited() && !y->IsEdited() && !thick->IsEdited())
-        return std::nullopt;
     HornNodeValues values = HornNodeValuesOf(Horn(), node);
-    if (x->IsEdited())
-        values.X = TypedValue(x);
-    if (y->IsEdited())
-        values.Y = TypedValue(y);
-    if (thick->IsEdited())
-        values.Thick = TypedValue(thick);
-    return values;
+    bool typed = TakeTyping(row->Cell(CT_X), values.X);
+    typed = TakeTyping(row->Cell(CT_Y), values.Y) || typed;
+    typed = TakeTyping(row->Cell(CT_TH), values.Thick) || typed;
+    return typed ? std::optional(values) : std::nullopt;
 }
 
 std::optional<HornWebValues> FM_HornSec::ShownWeb() const
@@ -712,16 +704,10 @@ std::optional<HornWebValues> FM_HornSec::ShownWeb() const
     const Integer web = HornWebCurrent(Horn());
     if (!row || web < 1 || web > HornWebCount(Horn()))
         return std::nullopt;
-    const Valuna* x = row->Cell(CT_X);
-    const Valuna* y = row->Cell(CT_Y);
-    if (!x->IsEdited() && !y->IsEdited())
-        return std::nullopt;
     HornWebValues values = HornWebValuesOf(Horn(), web);
-    if (x->IsEdited())
-        values.X = TypedValue(x);
-    if (y->IsEdited())
-        values.Y = TypedValue(y);
-    return values;
+    bool typed = TakeTyping(row->Cell(CT_X), values.X);
+    typed = TakeTyping(row->Cell(CT_Y), values.Y) || typed;
+    return typed ? std::optional(values) : std::nullopt;
 }
 
 void FM_HornSec::InsertOrDelete(Page page, bool insert)
