@@ -311,3 +311,21 @@ TEST_F(HornSectionFormTest, ANodePickedOnTheDrawingComesIntoItsTable)
     EXPECT_EQ(Nodes()->FirstShown(), 6);
     EXPECT_EQ(Nodes()->ArrowRow(), 4);
 }
+
+TEST_F(HornSectionFormTest, EnterWalksFromTheSectionsFieldsThroughTheHornDataToTheList)
+{
+    OpenHorn("semispade_cargo_120m.rud");
+    Activate();
+    Box("TX_Name")->setFocus();
+    TypeInto(Box("TX_Name"), "Lower horn");
+    EXPECT_EQ(QApplication::focusWidget(), List("CB_Mat"));
+    Box("TX_X_1")->setFocus();
+    TypeInto(Box("TX_X_1"), "2.35");
+    EXPECT_EQ(QApplication::focusWidget(), Box("TX_X_0"));
+    TypeInto(Box("TX_X_0"), "0.9");
+    EXPECT_EQ(QApplication::focusWidget(), Box("TX_LowerBear"));
+    Box("TX_Main_2")->setFocus();
+    TypeInto(Box("TX_Main_2"), "0.85");
+    EXPECT_EQ(QApplication::focusWidget(), List("CB_Sec"));
+    EXPECT_EQ(RecordText(Horn().HornSectH(1).Name), "Lower horn");
+}
