@@ -96,6 +96,20 @@ QString FormatFixed(float value, int decimals)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+// The digits before the decimal point of a fixed-point text in groups of
+// three, a blank between groups: "-1234567.5" gives "-1 234 567.5".
+QString GroupedText(const QString& fixed)
+{
+    const qsizetype first = fixed.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype end = fixed.indexOf(QLatin1Char('.'));
+    if (end < 0)
+        end = fixed.size();
+    QString grouped = fixed;
+    for (qsizetype i = end - 3; i > first; i -= 3)
+        grouped.insert(i, QLatin1Char(' '));
+    return grouped;
+}
+
 bool IsNavigationKey(int key)
 {
     switch (key) {
@@ -168,6 +182,12 @@ void Valuna::SetMinSingle(float value)
     Reformat();
 }
 
+void Valuna::SetGroupDigits(bool group)
+{
+    groupDigits_ = group;
+    Reformat();
+}
+
 void Valuna::SetCaseStyle(qint16 style)
 {
     caseStyle_ = style;
@@ -175,9 +195,18 @@ void Valuna::SetCaseStyle(qint16 style)
 
 // ---- Value and text
 
+QString Valuna::NumberText(const QString& text) const
+{
+    if (!groupDigits_)
+        return text;
+    QString number = text;
+    number.remove(QLatin1Char(' '));
+    return number;
+}
+
 float Valuna::SingleValue() const
 {
-    const QString shown = text();
+    const QString shown = NumberText(text());
     const NumberSpan span = LeadingNumber(shown);
     if (span.IsEmpty())
         return 0;
@@ -192,7 +221,8 @@ void Valuna::SetSingleValue(float value)
         value = minSingle_;
     if (precision_ > kMaxPrecision)
         precision_ = kMaxPrecision;
-    SetText(FormatFixed(value, std::max<int>(precision_, 0)));
+    const QString fixed = FormatFixed(value, std::max<int>(precision_, 0));
+    SetText(groupDigits_ ? GroupedText(fixed) : fixed);
 }
 
 void Valuna::SetText(const QString& text)
@@ -206,7 +236,7 @@ void Valuna::SetText(const QString& text)
 
 void Valuna::Reformat()
 {
-    if (!numeric_ || text().isEmpty() || !IsNumberText(text()))
+    if (!numeric_ || text().isEmpty() || !IsNumberText(NumberText(text())))
         return;
     const QString kept = committed_;
     SetSingleValue(SingleValue());
@@ -219,7 +249,7 @@ void Valuna::Commit()
         return;
     edited_ = false;
     const QString typed = text();
-    if (numeric_ && !typed.isEmpty() && !IsNumberText(typed)) {
+    if (numeric_ && !typed.isEmpty() && !IsNumberText(NumberText(typed))) {
         Refuse(typed);
         return;
     }

@@ -34,6 +34,7 @@ class VALUNA_EXPORT Valuna : public QLineEdit {
     Q_PROPERTY(bool SelectOnFocus READ SelectOnFocus WRITE SetSelectOnFocus)
     Q_PROPERTY(qint16 CaseStyle READ CaseStyle WRITE SetCaseStyle)
     Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
+    Q_PROPERTY(bool GroupDigits READ GroupDigits WRITE SetGroupDigits)
     // The box's value as text; also its default value.
     Q_PROPERTY(QString Text READ Text WRITE SetText USER true)
 
@@ -63,10 +64,16 @@ public:
     // A locked box is read-only for the user; the host still writes it.
     bool Locked() const { return isReadOnly(); }
     void SetLocked(bool locked) { setReadOnly(locked); }
+    // The digits before the decimal point are written in groups of three,
+    // a blank between groups ("1 000 000"), and the blanks are read as part
+    // of the number, so a grouped text the user edits reads whole.
+    bool GroupDigits() const { return groupDigits_; }
+    void SetGroupDigits(bool group);
 
     // The number the text begins with ("." as the decimal point, an optional
-    // exponent): 0 for an empty text or one that does not begin with a
-    // number, 12 for "12abc". Never brought within the bounds.
+    // exponent; blanks left out when digits are grouped): 0 for an empty text
+    // or one that does not begin with a number, 12 for "12abc". Never brought
+    // within the bounds.
     float SingleValue() const;
     // Writes the value within the bounds (a value that is not a number
     // becomes MinSingle) with Precision decimals.
@@ -127,6 +134,8 @@ private:
     QChar Filtered(QChar character) const;
     void TypedByUser();
     void Refuse(const QString& typed);
+    // The text as a number is read from it: without the group blanks.
+    QString NumberText(const QString& text) const;
 
     bool edited_ = false;
     bool clicked_ = false;  // the click that brought the focus is under way
@@ -138,4 +147,5 @@ private:
     float minSingle_ = -1e38f;
     bool selectOnFocus_ = true;
     qint16 caseStyle_ = 0;
+    bool groupDigits_ = false;
 };

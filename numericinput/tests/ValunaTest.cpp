@@ -194,6 +194,54 @@ TEST_F(ValunaTest, SingleValueReadsTheNumberTheTextBeginsWith)
     EXPECT_TRUE(std::isinf(box->SingleValue()));
 }
 
+// Grouped digits: written in groups of three, and a grouped text the user
+// edits in place reads as one number ("96 000" is 96000, not 96).
+TEST_F(ValunaTest, GroupedDigitsAreWrittenAndReadWhole)
+{
+    MakeNumeric(0, 0);
+    box->SetGroupDigits(true);
+    const struct {
+        qint16 precision;
+        float value;
+        QString shown;
+        float read;
+    } cases[] = {
+        {0, 0, "0", 0}, {0, 999, "999", 999}, {0, 1000, "1 000", 1000}, {0, 39760.78f, "39 761", 39761},
+        {0, 1e6f, "1 000 000", 1e6f}, {2, 1234567.5f, "1 234 567.50", 1234567.5f},
+    };
+    for (const auto& c : cases) {
+        box->SetPrecision(c.precision);
+        box->SetSingleValue(c.value);
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_EQ(box->SingleValue(), c.read) << c.shown.toStdString();
+    }
+
+    box->SetPrecision(0);
+    box->SetSingleValue(95000);
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "6");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "96 000");
+    EXPECT_EQ(box->SingleValue(), 96000);
+    EXPECT_EQ(Count("Change"), 1);
+    EXPECT_TRUE(refusals.isEmpty());
+
+    // Typed without blanks, it is grouped on commit; the same number is no change.
+    TypeOver("96000");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "96 000");
+    EXPECT_EQ(Count("Change"), 1);
+
+    // Without grouping, blanks inside a number are refused.
+    box->SetGroupDigits(false);
+    EXPECT_EQ(box->Text(), "96 000");
+    box->setCursorPosition(1);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(refusals.size(), 1);
+}
+
 TEST_F(ValunaTest, EnterAfterAnEditRaisesChangeThenEnterKeyThenKeyDown)
 {
     MakeNumeric();
