@@ -179,9 +179,44 @@ Long AdaptIceClass(Long iceClass, Long newType, Long oldType, Integer reset)
     return iceClass;
 }
 
+QString MetresText(Single metres)
+{
+    return QString::number(double(metres), 'f', 3);
+}
+
 QString SectionShortLabel(int index, const QString& name)
 {
     return QStringLiteral("S ") + QString::number(index) + QStringLiteral(" - ") + name.trimmed();
+}
+
+QString SectionLabel(int index, Single z, const QString& name, bool capital)
+{
+    return SectionShortLabel(index, name) + QStringLiteral(" ( ") + (capital ? u'Z' : u'z') + QStringLiteral(" = ")
+           + MetresText(z) + QStringLiteral("m )");
+}
+
+QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int count)
+{
+    QStringList labels;
+    for (int i = 1; i <= count; ++i) {
+        if (kind == SectionKind::Blade && rudder.Blade.Sections.InBounds(i)) {
+            const TY_BladeSection& section = rudder.Blade.Sections(i);
+            labels << SectionLabel(i, section.z, RecordText(section.Name), true);
+        } else if (kind == SectionKind::HornHorizontal && rudder.Horn.HornSectH.InBounds(i)) {
+            const TY_HornSectionH& section = rudder.Horn.HornSectH(i);
+            labels << SectionLabel(i, section.ZLoc, RecordText(section.Name), false);
+        }
+    }
+    return labels;
+}
+
+QStringList PintleNames(int pintles)
+{
+    switch (pintles) {
+    case 3: return {QStringLiteral("Upper Pintle"), QStringLiteral("Middle Pintle"), QStringLiteral("Lower Pintle")};
+    case 2: return {QStringLiteral("Upper Pintle"), QStringLiteral("Lower Pintle")};
+    default: return {};
+    }
 }
 
 QString RecordText(const ZText& text)

@@ -14,6 +14,7 @@
 #include "TY_Rudder.h"
 
 #include <QString>
+#include <QStringList>
 
 QString ShipTypeName(Long serviceNotation);
 QString NavigationName(Long navigation);
@@ -34,9 +35,27 @@ QString CouplingTypeName(Long couplingType);
 QString StiffenerPositionName(Long orientation);
 QString SectionKindName(Long location);
 
+// A length or level in metres as the forms and lists show it: three
+// decimals, at least one integer digit ("1.500", "-0.250").
+QString MetresText(Single metres);
+
 // A section as the section lists show it: "S ", the index, " - " and the
 // name without leading and trailing blanks ("S 2 - Rudder").
 QString SectionShortLabel(int index, const QString& name);
+// The same with the section's level (m): "S 2 - Rudder ( Z = 7.600m )",
+// with "Z" or, capital false, "z".
+QString SectionLabel(int index, Single z, const QString& name, bool capital = true);
+
+enum class SectionKind { Blade = 1, HornHorizontal = 2 };
+
+// One SectionLabel per section 1 to count: the blade sections with "Z", the
+// horizontal horn sections with "z". Sections the record lacks are left out.
+QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int count);
+
+// The names of a rudder's pintles from the top: "Upper Pintle", "Middle
+// Pintle" and "Lower Pintle" for three, "Upper Pintle" and "Lower Pintle"
+// for two; none for a single pintle, which needs no name.
+QStringList PintleNames(int pintles);
 // The text of a record's name field, cut at its first NUL.
 QString RecordText(const ZText& text);
 

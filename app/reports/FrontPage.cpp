@@ -2,9 +2,9 @@
 
 #include "PageFlow.h"
 #include "ProgramLogo.h"
-#include "SectionLabels.h"
 #include "TextPrimitives.h"
 
+#include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/RudderIni.h"

@@ -3,10 +3,10 @@
 #include "NumberFormat.h"
 #include "PageFlow.h"
 #include "ResultRows.h"
-#include "SectionLabels.h"
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "PageFlow.h"
 #include "PreparedPicturePrint.h"
 #include "ResultRows.h"
-#include "SectionLabels.h"
 #include "TextPrimitives.h"
+
+#include "core/DisplayNames.h"
 
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "PageFlow.h"
 #include "PreparedPicturePrint.h"
 #include "ResultRows.h"
-#include "SectionLabels.h"
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"

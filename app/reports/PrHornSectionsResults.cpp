@@ -3,8 +3,9 @@
 #include "NumberFormat.h"
 #include "PageFlow.h"
 #include "ResultRows.h"
-#include "SectionLabels.h"
 #include "TextPrimitives.h"
+
+#include "core/DisplayNames.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // horizontal horn sections a report prints; and the selection it leaves.
 #pragma once
 
-#include "SectionLabels.h"
-
 #include "RecordTypes.h"
 #include "ZArray.h"
+
+#include "core/DisplayNames.h"
 
 #include <QDialog>
 

@@ -8,7 +8,7 @@
 #include "PictureDrawings.h"
 #include "RudderElevation.h"
 
-#include <vector>
+#include "core/DisplayNames.h"
 
 namespace pictures {
 namespace {
@@ -21,15 +21,6 @@ constexpr double kTop = 4;
 constexpr double kLine = 1.6;
 constexpr double kText = 12;
 
-std::vector<QString> PintleNames(int pintles)
-{
-    switch (pintles) {
-    case 3: return {"Upper Pintle", "Middle Pintle", "Lower Pintle"};
-    case 2: return {"Upper Pintle", "Lower Pintle"};
-    default: return {};  // a single pintle has no name
-    }
-}
-
 void DrawSideView(QPainter& painter, Sketch& sketch, const Elevation& e)
 {
     painter.save();
@@ -41,10 +32,10 @@ void DrawSideView(QPainter& painter, Sketch& sketch, const Elevation& e)
     DrawElevation(side, e, style);
     painter.restore();
 
-    const std::vector<QString> names = PintleNames(int(e.pintles.size()));
+    const QStringList names = PintleNames(int(e.pintles.size()));
     const double labelX = kLeft + kScale * Elevation::kWidth + 10;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const double y = kTop + kScale * e.pintles[i].center().y();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const double y = kTop + kScale * e.pintles[size_t(i)].center().y();
         sketch.Line({kLeft + kScale * (e.axis + 17), y}, {labelX, y}, 0.45, ink::kHighlight);
         sketch.Label({labelX, y}, names[i], Place::Right, ink::kHighlight);
     }

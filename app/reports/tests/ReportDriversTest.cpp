@@ -1,10 +1,10 @@
 #include "ReportPdf.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
 #include "reports/PrintItems.h"
-#include "reports/SectionLabels.h"
 
 #include <gtest/gtest.h>
 
