@@ -1,13 +1,13 @@
 #include "kernel/DCSupportData.h"
 
+#include "core/DisplayNames.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/DCModelRows.h"
 #include "kernel/HornSections.h"
 #include "kernel/SectionProperties.h"
 
 #include <QString>
-
-#include <vector>
 
 namespace {
 
@@ -84,39 +84,6 @@ void SetUnitInertia(TY_BeamStock& beam, Single length)
 {
     beam.Length = length;
     beam.Inertia = 1;
-}
-
-struct NamedLength {
-    QString name;
-    Single length = 0;
-};
-
-QString BeamName(int k) { return QStringLiteral("Beam %1").arg(k); }
-
-// The beams of the rudder type's model as the direct-calculation form names
-// them, from the bottom up, with the solepiece where there is one.
-std::vector<NamedLength> ModelBeamLengths(const TY_RudderData& rudder)
-{
-    const TY_DCData& dc = rudder.DC;
-    std::vector<Single> spans;
-    switch (rudder.eRudderType) {
-    case 2: spans = {dc.SoleBeamPintle.Length, dc.BBlad(1).Length, dc.BBlad(2).Length, dc.BStock(1).Length}; break;
-    case 4: spans = {dc.BBlad(1).Length, dc.BBlad(2).Length, dc.BBlad(3).Length, dc.BStock(1).Length}; break;
-    case 5: spans = {dc.SoleBeamPintle.Length, dc.BBlad(1).Length, dc.BStock(1).Length, dc.BStock(2).Length}; break;
-    case 6: spans = {dc.BBlad(1).Length, dc.BStock(1).Length, dc.BStock(2).Length}; break;
-    case 7:
-    case 9: spans = {dc.BBlad(1).Length, dc.BBlad(2).Length, dc.BStock(1).Length, dc.BStock(2).Length}; break;
-    case 8:
-    case 10: spans = {dc.BBlad(1).Length, dc.BBlad(2).Length, dc.BBlad(3).Length, dc.BStock(2).Length}; break;
-    case 11: spans = {dc.BBlad(1).Length, dc.BStock(1).Length}; break;
-    default: break;
-    }
-    std::vector<NamedLength> named;
-    for (size_t k = 0; k < spans.size(); ++k)
-        named.push_back({BeamName(int(k) + 1), spans[k]});
-    if (rudder.eRudderType == 2 || rudder.eRudderType == 5)
-        named.push_back({QStringLiteral("Solepiece"), dc.SoleBeam.Length});
-    return named;
 }
 
 }  // namespace
@@ -281,13 +248,14 @@ void UpdateDCBeams(TY_RudderData& rudder)
 Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
 {
     bool ok = true;
-    for (const NamedLength& beam : ModelBeamLengths(rudder)) {
-        if (beam.length > 0)
+    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+        const Single length = DCRowLength(rudder.DC, row.kind);
+        if (row.length == DCLengthSource::None || length > 0)
             continue;
         ok = false;
         Ui().PostErrorLine(QStringLiteral("Error: %1 of the direct calculation has a length of %2 m! "
                                           "Check the levels of blade, bearings and horn.")
-                               .arg(beam.name, QString::number(double(beam.length), 'f', 3)));
+                               .arg(row.frame, MetresText(length)));
     }
     return ToBoolean(ok);
 }

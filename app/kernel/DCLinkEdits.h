@@ -1,0 +1,66 @@
+// What the direct-calculation link wizard does: it takes one value of the
+// beam model (an inertia, the horn spring, a horn factor) from its source, a
+// blade section, a horizontal horn section or a diameter, shows the value the
+// source gives and may keep the value linked to it.
+//
+// The wizard holds a choice (the section, whether the link is kept, the
+// diameter); the value follows the choice. OK stores the choice with its
+// value as one undo step, and only when the user changed the choice.
+#pragma once
+
+#include "TY_Rudder.h"
+#include "kernel/DCSupportData.h"
+
+#include <QString>
+#include <QStringList>
+
+// Where a kind takes its value from.
+enum class DCLinkSource { BladeSections, HornSections, SolepieceSections, Diameter };
+DCLinkSource LinkSourceOf(DCLinkKind kind);
+
+// A solepiece section gives no section property to take a value from; the
+// other sources all give one.
+bool DerivesLinkedValue(DCLinkKind kind);
+// "Keep link": a section kind keeps following its section, a stock beam the
+// stock diameter. The solepiece pintle beam has no stock diameter to follow,
+// and a solepiece section gives nothing to follow.
+bool OffersKeepLink(DCLinkKind kind);
+
+// The name and unit of the value: "Spring" in "N/m" for the horn spring,
+// else "Inertia" in "cm4".
+QString LinkedValueName(DCLinkKind kind);
+QString LinkedValueUnit(DCLinkKind kind);
+
+// The items of the section list: item 0 reads "Select a section", or "No
+// section available" when the source has none; item n is section n. Empty
+// for the diameter kinds.
+QStringList LinkSectionItems(const TY_RudderData& rudder, DCLinkKind kind);
+
+struct DCLinkChoice {
+    Long section = -1;  // the item chosen (0 "Select a section"); -1 none
+    bool link = false;
+    Single diameter = 0;  // m, for the diameter kinds
+    bool operator==(const DCLinkChoice&) const = default;
+};
+
+// The choice the record holds: its section (none when the number lies
+// beyond the list) and link flag; for the stock beams the stock diameter
+// when the link is kept, else the beam's own diameter.
+DCLinkChoice StoredLinkChoice(const TY_RudderData& rudder, DCLinkKind kind);
+
+// The value the choice gives, rounded to a whole number as the wizard shows
+// and stores it, and the diameter it uses (the stock diameter for a stock
+// beam that keeps its link). Taking a value from a horn section may post an
+// error line or ask for the horn's d.
+struct DCLinkedValue {
+    Single diameter = 0;
+    Single value = 0;
+};
+DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLinkChoice& choice);
+
+// OK: when the choice differs from the stored one, records "Direct
+// Calculation data changes" and stores the value, the section and the link
+// flag (for a diameter kind the diameter, the inertia then coming from it).
+// Nothing is stored for an unchanged choice or a solepiece section (false).
+// A diameter that no rudder can have is refused with a message (false).
+bool StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& stored, const DCLinkChoice& chosen, Single value);

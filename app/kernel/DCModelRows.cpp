@@ -1,0 +1,97 @@
+#include "kernel/DCModelRows.h"
+
+namespace {
+
+const QString kInertia = QStringLiteral("cm4");
+
+DCModelRow Beam(int number, const char* lengthName, DCLinkKind kind, const char* valueName)
+{
+    return {QStringLiteral("Beam %1").arg(number), QString::fromLatin1(lengthName), DCLengthSource::Derived,
+            QString::fromLatin1(valueName), kInertia, kind};
+}
+
+// A beam of a spade rudder: its length alone (its inertia plays no part).
+DCModelRow SpadeBeam(int number, const char* lengthName, DCLinkKind kind)
+{
+    return {QStringLiteral("Beam %1").arg(number), QString::fromLatin1(lengthName), DCLengthSource::Derived, {}, {},
+            kind};
+}
+
+DCModelRow Horn(const char* valueName, const QString& unit, DCLinkKind kind)
+{
+    return {QStringLiteral("Horn"), {}, DCLengthSource::None, QString::fromLatin1(valueName), unit, kind};
+}
+
+}  // namespace
+
+std::vector<DCModelRow> DCModelRows(Long rudderType)
+{
+    const QString spring = QStringLiteral("N/m");
+    switch (rudderType) {
+    case 2:
+    case 5: {
+        const bool two = rudderType == 2;
+        return {
+            {QStringLiteral("Solepiece"), QStringLiteral("L50"), DCLengthSource::Typed, QStringLiteral("J50"),
+             kInertia, kLinkSoleBeam},
+            {QStringLiteral("Beam 1 (Pintle)"), QStringLiteral("L20"), DCLengthSource::Typed, QStringLiteral("J20"),
+             kInertia, kLinkSolePintle},
+            Beam(2, "L10", kLinkBlade1, "J10"),
+            Beam(3, "L30", two ? kLinkBlade2 : kLinkStock1, "J30"),
+            Beam(4, "L40", two ? kLinkStock1 : kLinkStock2, "J40"),
+        };
+    }
+    case 4:
+    case 7:
+    case 8:
+        return {
+            Beam(1, "L10", kLinkBlade1, "J10"),
+            Beam(2, "L20", kLinkBlade2, "J20"),
+            Beam(3, "L30", rudderType == 7 ? kLinkStock1 : kLinkBlade3, "J30"),
+            Beam(4, "L40", rudderType == 4 ? kLinkStock1 : kLinkStock2, "J40"),
+            Horn("Spring", spring, kLinkHornSpring),
+        };
+    case 9:
+    case 10:
+        return {
+            Beam(1, "L10", kLinkBlade1, "J10"),
+            Beam(2, "L20", kLinkBlade2, "J20"),
+            Beam(3, "L30", rudderType == 9 ? kLinkStock1 : kLinkBlade3, "J30"),
+            Beam(4, "L40", kLinkStock2, "J40"),
+            Horn("Inertia J1h", kInertia, kLinkJ1h),
+            Horn("Inertia J2h", kInertia, kLinkJ2h),
+            Horn("Torsional stiffness factor Jth", kInertia, kLinkJth),
+        };
+    case 6: return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1), SpadeBeam(3, "L30", kLinkStock2)};
+    case 11: return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1)};
+    default: return {};
+    }
+}
+
+bool HasSpadePositions(Long rudderType)
+{
+    return rudderType == 6;
+}
+
+Single DCRowLength(const TY_DCData& dc, DCLinkKind kind)
+{
+    if (IsHornValueKind(kind))
+        return 0;
+    return IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
+}
+
+Single DCRowValue(const TY_DCData& dc, DCLinkKind kind)
+{
+    if (IsHornValueKind(kind))
+        return HornValueOf(dc, kind).Value;
+    return IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Inertia : BladeBeamOf(dc, kind).Inertia;
+}
+
+bool IsDCValueLinked(const TY_DCData& dc, DCLinkKind kind)
+{
+    if (kind == kLinkSoleBeam || kind == kLinkSolePintle)
+        return false;
+    if (IsHornValueKind(kind))
+        return HornValueOf(dc, kind).isLink != 0;
+    return (IsStockBeamKind(kind) ? StockBeamOf(dc, kind).isLink : BladeBeamOf(dc, kind).isLink) != 0;
+}

@@ -1,0 +1,160 @@
+// The link wizard of the direct-calculation data: its section lists, the
+// choice the record holds, the value a choice gives, and OK storing a
+// changed choice as one undo step and nothing else.
+#include "kernel/DCLinkEdits.h"
+
+#include "DCFixtures.h"
+#include "EditTest.h"
+
+namespace {
+
+// A blade section that is one straight plate of 10 mm, 1 m long at 0.1 m
+// from the centre line, counted for both sides: 2e-4 m⁴, 20 000 cm⁴.
+TY_BladeSection PlateSection(const char16_t* name, Single z)
+{
+    TY_BladeSection s;
+    SetText(s.Name, name);
+    s.z = z;
+    s.Nodes.ReDim(1, 2);
+    s.Nodes(1) = {0.0f, 0.1f};
+    s.Nodes(2) = {1.0f, 0.1f};
+    s.Thick.ReDim(1, 1);
+    s.Thick(1) = 10;
+    s.Sym.ReDim(1, 1);
+    s.Sym(1) = kTrue;
+    return s;
+}
+
+class DCLinkEditsTest : public EditTest {
+protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        Project = dcfixture::Project(2);
+        TY_RudderData& r = Project.RudderData;
+        r.Blade.Sections.ReDim(1, 3);
+        r.Blade.Sections(1) = PlateSection(u"Upper", 3.2f);
+        r.Blade.Sections(2) = PlateSection(u" Mid ", 1.25f);
+        r.Blade.Sections(3) = PlateSection(u"Lower", 0.5f);
+        r.Horn.HornSectH.ReDim(1, 1);
+        r.Horn.HornSectH(1) = dcfixture::BoxHornSection(false);
+        SetText(r.Horn.HornSectH(1).Name, u"Root");
+        r.Horn.HornSectH(1).ZLoc = 2.4f;
+        r.DSto(1) = 0.3f;
+        r.DC.BBlad(1) = {1.0f, 20000, 2, kTrue};
+        r.DC.BStock(1) = {0.6f, 0.28f, kTrue, 39761, kTrue};
+    }
+
+    TY_RudderData& Rudder() { return Project.RudderData; }
+};
+
+}  // namespace
+
+TEST_F(DCLinkEditsTest, SectionListsOfEachSource)
+{
+    EXPECT_EQ(LinkSectionItems(Rudder(), kLinkBlade3),
+              (QStringList{"Select a section", "S 1 - Upper ( Z = 3.200m )", "S 2 - Mid ( Z = 1.250m )",
+                           "S 3 - Lower ( Z = 0.500m )"}));
+    EXPECT_EQ(LinkSectionItems(Rudder(), kLinkJth), (QStringList{"Select a section", "S 1 - Root ( z = 2.400m )"}));
+    EXPECT_EQ(LinkSectionItems(Rudder(), kLinkSoleBeam), QStringList{"No section available"});
+    Rudder().SolepieceSections.ReDim(1, 1);
+    SetText(Rudder().SolepieceSections(1).Name, u" Sole");
+    Rudder().SolepieceSections(1).ZLoc = 0.3f;
+    EXPECT_EQ(LinkSectionItems(Rudder(), kLinkSoleBeam), (QStringList{"Select a section", "S1 -  Sole (z = 0.300 m)"}));
+    for (DCLinkKind kind : {kLinkStock1, kLinkStock2, kLinkSolePintle})
+        EXPECT_TRUE(LinkSectionItems(Rudder(), kind).isEmpty()) << kind;
+
+    EXPECT_EQ(LinkedValueName(kLinkHornSpring), "Spring");
+    EXPECT_EQ(LinkedValueUnit(kLinkHornSpring), "N/m");
+    EXPECT_EQ(LinkedValueName(kLinkJ1h), "Inertia");
+    EXPECT_EQ(LinkedValueUnit(kLinkSolePintle), "cm4");
+}
+
+TEST_F(DCLinkEditsTest, TheChoiceTheRecordHolds)
+{
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkBlade1), (DCLinkChoice{2, true, 0}));
+    // A linked stock beam shows the stock diameter, an unlinked one its own.
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkStock1), (DCLinkChoice{-1, true, 0.3f}));
+    Rudder().DC.BStock(1).isLink = kFalse;
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkStock1), (DCLinkChoice{-1, false, 0.28f}));
+    // The solepiece pintle beam has no stock diameter to follow.
+    Rudder().DC.SoleBeamPintle.isLink = kTrue;
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkSolePintle), (DCLinkChoice{-1, false, 0.15f}));
+    // A section number beyond the list selects none.
+    Rudder().DC.BBlad(2).idSec = 4;
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkBlade2).section, -1);
+    Rudder().DC.SoleBeam.idSec = 1;
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkSoleBeam).section, -1);
+    Rudder().DC.HornBeam.idSec = 1;
+    EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkHornSpring).section, 1);
+}
+
+TEST_F(DCLinkEditsTest, TheValueAChoiceGives)
+{
+    const struct {
+        DCLinkKind kind;
+        DCLinkChoice choice;
+        DCLinkedValue expected;
+    } cases[] = {
+        {kLinkBlade2, {2, false, 0}, {0, 20000}},
+        {kLinkBlade2, {0, false, 0}, {0, 0}},
+        {kLinkBlade2, {-1, false, 0}, {0, 0}},
+        // π 30⁴ / 64 = 39 760.8 and π 35⁴ / 64 = 73 661.8 cm⁴, shown whole.
+        {kLinkStock1, {-1, true, 0.35f}, {0.3f, 39761}},
+        {kLinkStock1, {-1, false, 0.35f}, {0.35f, 73662}},
+        {kLinkSolePintle, {-1, true, 0.35f}, {0.35f, 73662}},
+        {kLinkSoleBeam, {1, true, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const DCLinkedValue linked = LinkedValueOf(Rudder(), c.kind, c.choice);
+        EXPECT_EQ(linked.diameter, c.expected.diameter) << c.kind;
+        EXPECT_EQ(linked.value, c.expected.value) << c.kind;
+    }
+    // Without the horn's d the spring cannot be computed: the user is told.
+    Rudder().Horn.d = 0;
+    EXPECT_EQ(LinkedValueOf(Rudder(), kLinkHornSpring, {1, false, 0}).value, 0);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "You have to input a value for d of the horn!");
+}
+
+TEST_F(DCLinkEditsTest, OkStoresAChangedChoiceAsOneUndoStep)
+{
+    const TY_DCData before = Rudder().DC;
+    const DCLinkChoice stored = StoredLinkChoice(Rudder(), kLinkStock1);
+    DCLinkChoice chosen = stored;
+    chosen.link = false;
+    chosen.diameter = 0.35f;
+    ASSERT_TRUE(StoreLinkChoice(kLinkStock1, stored, chosen, 73662));
+    EXPECT_EQ(Rudder().DC.BStock(1).Inertia, 73662);
+    EXPECT_EQ(Rudder().DC.BStock(1).Diam, 0.35f);
+    EXPECT_EQ(Rudder().DC.BStock(1).isLink, kFalse);
+    EXPECT_EQ(Rudder().DC.BStock(1).InertiaFromDiam, kTrue);
+    EXPECT_EQ(UndoLabel, "Direct Calculation data changes");
+    EXPECT_EQ(IsModified, kTrue);
+    EXPECT_TRUE(UndoCopy.RudderData.DC == before);
+
+    ASSERT_TRUE(StoreLinkChoice(kLinkJ2h, StoredLinkChoice(Rudder(), kLinkJ2h), {1, true, 0}, 1234));
+    EXPECT_TRUE(Rudder().DC.J2h == (TY_BeamLink{1234, 1, kTrue}));
+    ASSERT_TRUE(StoreLinkChoice(kLinkBlade3, StoredLinkChoice(Rudder(), kLinkBlade3), {3, false, 0}, 20000));
+    EXPECT_TRUE(Rudder().DC.BBlad(3) == (TY_BeamBlade{0.8f, 20000, 3, kFalse}));
+    // "Select a section" chosen: no section, the value 0.
+    ASSERT_TRUE(StoreLinkChoice(kLinkBlade1, StoredLinkChoice(Rudder(), kLinkBlade1), {0, true, 0}, 0));
+    EXPECT_TRUE(Rudder().DC.BBlad(1) == (TY_BeamBlade{1.0f, 0, 0, kTrue}));
+    // The solepiece pintle beam keeps its link flag.
+    Rudder().DC.SoleBeamPintle.isLink = kTrue;
+    ASSERT_TRUE(StoreLinkChoice(kLinkSolePintle, StoredLinkChoice(Rudder(), kLinkSolePintle), {-1, false, 0.2f}, 785));
+    EXPECT_TRUE(Rudder().DC.SoleBeamPintle == (TY_BeamStock{0.5f, 0.2f, kTrue, 785, kTrue}));
+}
+
+TEST_F(DCLinkEditsTest, OkStoresNothingUnchangedUnderivedOrImpossible)
+{
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(StoreLinkChoice(kLinkBlade1, StoredLinkChoice(Rudder(), kLinkBlade1),
+                                 StoredLinkChoice(Rudder(), kLinkBlade1), 1));
+    // A solepiece section gives no value to store.
+    EXPECT_FALSE(StoreLinkChoice(kLinkSoleBeam, {-1, false, 0}, {1, true, 0}, 0));
+    EXPECT_FALSE(StoreLinkChoice(kLinkStock2, {-1, false, 0.3f}, {-1, false, 1001}, 1));
+    ExpectUnchanged(before);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "The diameter must lie within 0 to 1000 m.");
+}
