@@ -106,12 +106,19 @@ TEST_F(InputFormAreaTest, ADrawingWindowTakesTheBlankOnesPlace)
     EXPECT_EQ(area->Graph(kNoGraph), nullptr);
 }
 
-TEST_F(FormSwitchingTest, ObjectsWithoutAFormShowTheirName)
+TEST_F(FormSwitchingTest, EveryObjectShowsItsForm)
 {
-    Action("SS_Objects_8")->trigger();
-    EXPECT_TRUE(Placeholder()->isVisible());
-    EXPECT_EQ(Placeholder()->text(), "Pintle");
-    EXPECT_EQ(window->GetInputForm(), nullptr);
+    // A rudder with a horn and two pintles offers every object.
+    Project.RudderData.eRudderType = 4;
+    window->RefreshMenuToolBar();
+    for (int object = 1; object <= 9; ++object) {
+        QAction* button = Action(qPrintable(QStringLiteral("SS_Objects_%1").arg(object - 1)));
+        ASSERT_TRUE(button->isEnabled()) << object;
+        button->trigger();
+        ASSERT_NE(window->GetInputForm(), nullptr) << object;
+        EXPECT_TRUE(window->GetInputForm()->isVisible()) << object;
+        EXPECT_FALSE(Placeholder()->isVisible()) << object;
+    }
     EXPECT_EQ(window->GetInputForm(42), nullptr);
 }
 

@@ -1,0 +1,159 @@
+#include "FM_DirectCalc_Particular.h"
+
+#include "FormTools.h"
+
+#include "Valuna.h"
+#include "core/GeneralTools.h"
+#include "core/Globals.h"
+#include "core/ValueBounds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <initializer_list>
+
+FM_DirectCalc_Particular::FM_DirectCalc_Particular(DCLinkKind kind, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind)
+{
+    setObjectName(QStringLiteral("FM_DirectCalc_Particular"));
+    setWindowTitle(QStringLiteral("Direct calculation wizard"));
+    auto* grid = new QGridLayout(this);
+
+    // The first row: a section list, or in its place a diameter.
+    LB_Sec = new QLabel(QStringLiteral("Select a section"), this);
+    CB_Sec = new QComboBox(this);
+    CB_Sec->setObjectName(QStringLiteral("CB_Sec"));
+    CB_Sec->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LB_Sec->setBuddy(CB_Sec);
+    CB_Sec->setAccessibleName(LB_Sec->text());
+    grid->addWidget(LB_Sec, 0, 0, Qt::AlignRight);
+    grid->addWidget(CB_Sec, 0, 1, 1, 2);
+
+    LB_d = new QLabel(QStringLiteral("Diameter :"), this);
+    TX_d = NewNumericBox(this, 3, 0);
+    TX_d->setObjectName(QStringLiteral("TX_d"));
+    // No rudder has a diameter beyond the lengths a project may hold.
+    TX_d->SetMaxSingle(float(bounds::kMetres.high));
+    LB_d->setBuddy(TX_d);
+    TX_d->setAccessibleName(AccessibleCaption(LB_d->text()));
+    LB_dUnit = new QLabel(QStringLiteral("m"), this);
+    grid->addWidget(LB_d, 1, 0, Qt::AlignRight);
+    grid->addWidget(TX_d, 1, 1);
+    grid->addWidget(LB_dUnit, 1, 2);
+
+    LB_Inertie = new QLabel(LinkedValueName(kind), this);
+    TX_Inertie = NewNumericBox(this, 0, 0);
+    TX_Inertie->setObjectName(QStringLiteral("TX_Inertie"));
+    TX_Inertie->SetGroupDigits(true);
+    TX_Inertie->setEnabled(false);
+    LB_Inertie->setBuddy(TX_Inertie);
+    TX_Inertie->setAccessibleName(LB_Inertie->text());
+    LB_InertieUnit = new QLabel(LinkedValueUnit(kind), this);
+    grid->addWidget(LB_Inertie, 2, 0, Qt::AlignRight);
+    grid->addWidget(TX_Inertie, 2, 1);
+    grid->addWidget(LB_InertieUnit, 2, 2);
+
+    OP_Link = new QCheckBox(QStringLiteral("Keep link"), this);
+    OP_Link->setObjectName(QStringLiteral("OP_Link"));
+    grid->addWidget(OP_Link, 3, 1, 1, 2);
+
+    LB_Note = new QLabel(QStringLiteral("A solepiece section gives no value to take: type the inertia J50 on the form."),
+                         this);
+    LB_Note->setObjectName(QStringLiteral("LB_Note"));
+    LB_Note->setWordWrap(true);
+    grid->addWidget(LB_Note, 4, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BT_OK"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("BT_CANCEL"));
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(CB_Sec, &QComboBox::activated, this, [this](int index) { SectionChosen(index); });
+    connect(OP_Link, &QCheckBox::clicked, this, [this](bool keep) { LinkToggled(keep); });
+    connect(TX_d, &Valuna::Change, this, [this] { DiameterChanged(); });
+    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    RefreshControls();
+}
+
+void FM_DirectCalc_Particular::RefreshControls()
+{
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    const TY_RudderData& rudder = Project.RudderData;
+    const bool byDiameter = LinkSourceOf(kind_) == DCLinkSource::Diameter;
+    const bool derives = DerivesLinkedValue(kind_);
+    for (QWidget* sectionRow : std::initializer_list<QWidget*>{LB_Sec, CB_Sec})
+        sectionRow->setVisible(!byDiameter);
+    for (QWidget* diameterRow : std::initializer_list<QWidget*>{LB_d, TX_d, LB_dUnit})
+        diameterRow->setVisible(byDiameter);
+    for (QWidget* valueRow : std::initializer_list<QWidget*>{LB_Inertie, TX_Inertie, LB_InertieUnit})
+        valueRow->setVisible(derives);
+    OP_Link->setVisible(OffersKeepLink(kind_));
+    LB_Note->setVisible(!derives);
+
+    stored_ = StoredLinkChoice(rudder, kind_);
+    chosen_ = stored_;
+    CB_Sec->clear();
+    CB_Sec->addItems(LinkSectionItems(rudder, kind_));
+    SetListIndex(CB_Sec, int(chosen_.section));
+    OP_Link->setChecked(chosen_.link);
+    TX_d->SetSingleValue(chosen_.diameter);
+    TX_d->setEnabled(!chosen_.link);
+    ShowLinkedValue();
+    IsFillingControls = saved;
+}
+
+void FM_DirectCalc_Particular::ShowLinkedValue()
+{
+    const DCLinkedValue linked = LinkedValueOf(Project.RudderData, kind_, chosen_);
+    chosen_.diameter = linked.diameter;
+    value_ = linked.value;
+    TX_d->SetSingleValue(chosen_.diameter);
+    TX_Inertie->SetSingleValue(value_);
+}
+
+void FM_DirectCalc_Particular::SectionChosen(int index)
+{
+    if (IsFillingControls)
+        return;
+    chosen_.section = index;
+    ShowLinkedValue();
+}
+
+void FM_DirectCalc_Particular::LinkToggled(bool keep)
+{
+    if (IsFillingControls)
+        return;
+    chosen_.link = keep;
+    TX_d->setEnabled(!keep);
+    ShowLinkedValue();
+}
+
+void FM_DirectCalc_Particular::DiameterChanged()
+{
+    if (IsFillingControls)
+        return;
+    chosen_.diameter = TX_d->SingleValue();
+    ShowLinkedValue();
+}
+
+void FM_DirectCalc_Particular::Ok()
+{
+    // Typing not yet committed counts, as when the focus leaves the box.
+    if (TX_d->IsEdited())
+        TX_d->Commit();
+    StoreLinkChoice(kind_, stored_, chosen_, value_);
+    accept();
+}

@@ -1,0 +1,63 @@
+// The pintle form: for each pintle of the rudder type (up to three, from
+// the top), the cone coupling that holds it in its gudgeon on the first
+// page, and its material, bearing and gudgeon material on the second. The
+// cone coupling's inputs follow the rule set: tS under the CSR rules, ti and
+// lc under the others. The pintle arrangement of the rudder type is drawn
+// beside the form.
+#pragma once
+
+#include "InputForm.h"
+
+#include "kernel/PintleEdits.h"
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QTabWidget;
+class Valuna;
+
+class FM_Pintle : public InputForm {
+public:
+    explicit FM_Pintle(QWidget* parent = nullptr);
+
+    void RefreshControls() override;
+    void PrepareToShow() override;
+    std::optional<FixedPicture> ShownPicture() const override;
+
+private:
+    // The cone coupling of one pintle (first page).
+    struct ConeFrame {
+        QGroupBox* frame = nullptr;
+        QGridLayout* grid = nullptr;
+        Valuna* dU = nullptr;
+        Valuna* tS = nullptr;
+        Valuna* ti = nullptr;
+        Valuna* d0 = nullptr;
+        Valuna* dG = nullptr;
+        Valuna* lc = nullptr;
+        Valuna* dOuter = nullptr;
+    };
+    // The materials and bearing of one pintle (second page).
+    struct GeneralFrame {
+        QGroupBox* frame = nullptr;
+        QComboBox* PintMat = nullptr;
+        Valuna* hm = nullptr;
+        QComboBox* BearMat = nullptr;
+        QComboBox* GudgMat = nullptr;
+    };
+
+    void BuildConeFrame(int k, QWidget* page);
+    void BuildGeneralFrame(int k, QWidget* page);
+    Valuna* AddSize(int k, QGridLayout* grid, const QString& caption, const char* name, qint16 precision,
+                    std::function<void(PintleValues&, Single)> store);
+    void FillPintle(int k);
+    // Stores the edit into pintle k + 1 and refills the form.
+    void Store(int k, const std::function<void(PintleValues&)>& edit);
+
+    QTabWidget* SSTabPint = nullptr;
+    std::array<ConeFrame, 3> cone_{};
+    std::array<GeneralFrame, 3> general_{};
+};

@@ -1,0 +1,233 @@
+// The direct-calculation form and its link wizard in the real window: the
+// frame of the rudder type, lengths and grouped values, a typed value as one
+// undo step, the wizard's section lists, diameters and link, OK and Cancel,
+// and the beam-model picture beside the form.
+#include "MainWindowFixture.h"
+
+#include "../FixedPictureWindow.h"
+#include "../InputFormArea.h"
+
+#include "forms/InputForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class DirectCalFormTest : public MainWindowFixture {
+protected:
+    // Opens the fixture project and chooses the direct-calculation model.
+    void OpenModel(const QString& fixture)
+    {
+        ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
+        ChooseObject(7);
+        ASSERT_NE(Form(), nullptr);
+    }
+
+    InputForm* Form() const { return window->findChild<InputForm*>("FM_DirectCal"); }
+    Valuna* Box(const QString& name) const { return Form()->findChild<Valuna*>(name); }
+    QLabel* Length(const QString& name) const { return Form()->findChild<QLabel*>(QStringLiteral("LB_") + name); }
+
+    // Presses the value's wizard button and acts on the wizard while it is
+    // open; the wizard is cancelled afterwards when act leaves it open.
+    void WithWizard(const QString& value, std::function<void(QDialog*)> act)
+    {
+        WhenShown<QDialog>(Watches(), QStringLiteral("FM_DirectCalc_Particular"), std::move(act));
+        auto* button = Form()->findChild<QToolButton*>(QStringLiteral("BT_") + value);
+        ASSERT_NE(button, nullptr) << value.toStdString();
+        button->click();
+    }
+
+    template <class T>
+    static T* In(QDialog* wizard, const char* name)
+    {
+        auto* control = wizard->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    static QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+};
+
+}  // namespace
+
+TEST_F(DirectCalFormTest, SolepieceModelShowsItsLengthsAndGroupedValues)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    EXPECT_TRUE(Form()->findChild<QWidget*>("FR_Sole")->isVisible());
+    EXPECT_EQ(Box("TX_L50")->Text(), "2.400");
+    EXPECT_EQ(Box("TX_J50")->Text(), "95 000");
+    EXPECT_EQ(Box("TX_L20")->Text(), "0.450");
+    EXPECT_EQ(Box("TX_J20")->Text(), "7 854");
+    EXPECT_EQ(AccessibleText(Box("TX_J50"), QAccessible::Name), "J50");
+    // J40 follows the stock diameter: shown, not typable.
+    EXPECT_EQ(Box("TX_J40")->Text(), "39 761");
+    EXPECT_FALSE(Box("TX_J40")->isEnabled());
+    EXPECT_TRUE(Box("TX_J50")->isEnabled());
+    // Derived lengths: grey, or red when negative.
+    QLabel* l40 = Length("L40");
+    EXPECT_TRUE(l40->text().endsWith(" m"));
+    EXPECT_NE(TextColour(l40), QColor(255, 0, 0));
+    Project.RudderData.ZMid(1) = 1;
+    Form()->RefreshControls();
+    EXPECT_TRUE(l40->text().startsWith("-"));
+    EXPECT_EQ(TextColour(l40), QColor(255, 0, 0));
+}
+
+TEST_F(DirectCalFormTest, ATypedValueIsOneUndoStepAndKeepsItsGroups)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    Activate();
+    TypeInto(Box("TX_J50"), "1000000");
+    EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 1.0e6f);
+    EXPECT_EQ(Box("TX_J50")->Text(), "1 000 000");
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Direct Calculation data changes");
+
+    // Editing a grouped text in place reads it whole: "96 000" is 96000.
+    Valuna* j50 = Box("TX_J50");
+    j50->SetText("95 000");
+    j50->setFocus();
+    j50->setCursorPosition(2);
+    QTest::keyClick(j50, Qt::Key_Backspace);
+    QTest::keyClicks(j50, "6");
+    QTest::keyClick(j50, Qt::Key_Return);
+    EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 96000);
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 1.0e6f);
+    EXPECT_EQ(Box("TX_J50")->Text(), "1 000 000");
+}
+
+TEST_F(DirectCalFormTest, FramesFollowTheRudderType)
+{
+    OpenModel("spade_container_200m.rud");
+    EXPECT_TRUE(Form()->findChild<QWidget*>("FR_Spade")->isVisible());
+    EXPECT_EQ(Box("TX_C1")->Text(), "4.550");
+    EXPECT_EQ(Box("TX_C2")->Text(), "5.400");
+    EXPECT_TRUE(Form()->findChildren<QToolButton*>().isEmpty());
+    EXPECT_EQ(Box("TX_J10"), nullptr);
+    EXPECT_TRUE(Length("L30")->isVisible());
+
+    // A new project: rudder type 1, computed by approximate formulae.
+    Action("ME_New")->trigger();
+    ChooseObject(7);
+    QWidget* formulae = Form()->findChild<QWidget*>("FR_Type1");
+    ASSERT_NE(formulae, nullptr);
+    EXPECT_TRUE(formulae->isVisible());
+    QStringList texts;
+    for (QLabel* label : formulae->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(
+        "The rudder structure is to be calculated according to the approximate formulae given here below:"));
+    EXPECT_TRUE(texts.contains("Fa<sub>4</sub> = 0"));
+    EXPECT_TRUE(Form()->findChildren<Valuna*>().isEmpty());
+}
+
+TEST_F(DirectCalFormTest, ThePictureOfTheBeamModelStandsBeside)
+{
+    OpenModel("semispade_bulk_180m.rud");
+    auto* picture = dynamic_cast<FM_Graph_FixedPicture*>(window->FormArea()->Graph(kGraphFixedPicture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(picture->Picture()->isHidden());
+    const std::optional<FixedPicture> shown = Form()->ShownPicture();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->picture.kind, pictures::PictureKind::BeamModel);
+    EXPECT_EQ(shown->picture.index, 7);
+}
+
+TEST_F(DirectCalFormTest, WizardTakesAStockBeamFromADiameter)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    const TY_DCData before = Project.RudderData.DC;
+    // Cancel after changes stores nothing.
+    WithWizard("J40", [](QDialog* wizard) {
+        auto* diameter = In<Valuna>(wizard, "TX_d");
+        EXPECT_EQ(AccessibleText(diameter, QAccessible::Name), "Diameter :");
+        EXPECT_EQ(diameter->Text(), "0.300");
+        EXPECT_FALSE(diameter->isEnabled());
+        EXPECT_TRUE(In<QCheckBox>(wizard, "OP_Link")->isChecked());
+        EXPECT_EQ(In<Valuna>(wizard, "TX_Inertie")->Text(), "39 761");
+        EXPECT_FALSE(In<QComboBox>(wizard, "CB_Sec")->isVisible());
+        In<QCheckBox>(wizard, "OP_Link")->click();
+        In<QPushButton>(wizard, "BT_CANCEL")->click();
+    });
+    EXPECT_TRUE(Project.RudderData.DC == before);
+    EXPECT_FALSE(window->windowTitle().contains(" *"));
+
+    WithWizard("J40", [](QDialog* wizard) {
+        In<QCheckBox>(wizard, "OP_Link")->click();
+        auto* diameter = In<Valuna>(wizard, "TX_d");
+        EXPECT_TRUE(diameter->isEnabled());
+        EXPECT_EQ(diameter->Text(), "0.300");
+        TypeInto(diameter, "0.35");
+        EXPECT_EQ(In<Valuna>(wizard, "TX_Inertie")->Text(), "73 662");
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    // The inertia keeps following its diameter: π 35⁴ / 64 cm⁴.
+    const TY_BeamStock& j40 = Project.RudderData.DC.BStock(1);
+    EXPECT_EQ(j40.Diam, 0.35f);
+    EXPECT_NEAR(j40.Inertia, 73662, 0.5f);
+    EXPECT_EQ(j40.isLink, kFalse);
+    EXPECT_EQ(j40.InertiaFromDiam, kTrue);
+    EXPECT_EQ(Box("TX_J40")->Text(), "73 662");
+    EXPECT_TRUE(Box("TX_J40")->isEnabled());
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Direct Calculation data changes");
+}
+
+TEST_F(DirectCalFormTest, WizardListsTheSectionsOfItsSource)
+{
+    OpenModel("semispade_bulk_180m.rud");
+    WithWizard("J10", [](QDialog* wizard) {
+        EXPECT_EQ(wizard->windowTitle(), "Direct calculation wizard");
+        auto* sections = In<QComboBox>(wizard, "CB_Sec");
+        EXPECT_EQ(sections->itemText(0), "Select a section");
+        EXPECT_EQ(sections->currentText(), "S 4 - Section z = 1.60 m ( Z = 1.600m )");
+        EXPECT_FALSE(In<Valuna>(wizard, "TX_d")->isVisible());
+    });
+    WithWizard("Spring", [](QDialog* wizard) {
+        EXPECT_EQ(AccessibleText(In<Valuna>(wizard, "TX_Inertie"), QAccessible::Name), "Spring");
+        QStringList labels;
+        for (QLabel* label : wizard->findChildren<QLabel*>())
+            if (label->isVisible())
+                labels << label->text();
+        EXPECT_TRUE(labels.contains("N/m"));
+        EXPECT_EQ(In<QComboBox>(wizard, "CB_Sec")->currentText(),
+                  "S 2 - Horn section 2.40 m above the pintle ( z = 2.400m )");
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    // OK without a change stores nothing.
+    EXPECT_FALSE(window->windowTitle().contains(" *"));
+    EXPECT_TRUE(UndoLabel.isEmpty());
+
+    // Another section chosen is stored as one undo step.
+    WithWizard("Spring", [](QDialog* wizard) {
+        auto* sections = In<QComboBox>(wizard, "CB_Sec");
+        sections->setCurrentIndex(1);
+        emit sections->activated(1);
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.idSec, 1);
+    EXPECT_EQ(UndoLabel, "Direct Calculation data changes");
+}
+
+TEST_F(DirectCalFormTest, WizardSaysASolepieceSectionGivesNothing)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    const TY_DCData before = Project.RudderData.DC;
+    WithWizard("J50", [](QDialog* wizard) {
+        EXPECT_TRUE(In<QLabel>(wizard, "LB_Note")->isVisible());
+        EXPECT_FALSE(In<Valuna>(wizard, "TX_Inertie")->isVisible());
+        EXPECT_FALSE(In<QCheckBox>(wizard, "OP_Link")->isVisible());
+        EXPECT_EQ(In<QComboBox>(wizard, "CB_Sec")->currentText(), "No section available");
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    EXPECT_TRUE(Project.RudderData.DC == before);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+}
