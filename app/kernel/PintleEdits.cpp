@@ -14,6 +14,20 @@ namespace {
 constexpr Long kBearingMaterials = 4;
 constexpr int kMostPintles = 3;
 
+// The values with the material numbers the pintle already holds taken as
+// none: a project file may name a material the table lacks (the list then
+// shows no choice), and that must not block the pintle's other edits.
+PintleValues ChangedMaterialsOnly(PintleValues values, const PintleValues& held)
+{
+    if (values.PintleMat == held.PintleMat)
+        values.PintleMat = 0;
+    if (values.GudgeonMat == held.GudgeonMat)
+        values.GudgeonMat = 0;
+    if (values.PintleBearMat == held.PintleBearMat)
+        values.PintleBearMat = 0;
+    return values;
+}
+
 }  // namespace
 
 PintleValues PintleValuesOf(const TY_Pintle& pintle)
@@ -53,7 +67,8 @@ bool StorePintleValues(int pintle, const PintleValues& values)
     TY_Pintle& target = Project.RudderData.Pintle(pintle);
     if (values == PintleValuesOf(target))
         return false;
-    const QString problem = PintleValuesProblem(values, Project.ShipData.Materials.Count());
+    const QString problem = PintleValuesProblem(ChangedMaterialsOnly(values, PintleValuesOf(target)),
+                                                Project.ShipData.Materials.Count());
     if (!problem.isEmpty()) {
         WarningBox(problem);
         return false;

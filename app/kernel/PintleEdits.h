@@ -37,7 +37,9 @@ QString PintleValuesProblem(const PintleValues& values, Long materialCount);
 // changes"; a changed dU is also the pintle's contact diameter, which the
 // pintle and bearing rules use. Values the pintle already has store
 // nothing. Values with a problem are refused with a message, and the
-// project stays as it was (no undo step); the result is false then.
+// project stays as it was (no undo step); the result is false then. Only a
+// material or bearing material being changed is checked: one the pintle
+// already holds stays as it is.
 bool StorePintleValues(int pintle, const PintleValues& values);
 
 // The titles of the pintle frames of the rudder type, one per pintle it

@@ -88,6 +88,29 @@ TEST_F(PintleEditsTest, ValuesTheFileCouldNotHoldAreRefusedWhole)
     ExpectUnchanged(before);
 }
 
+TEST_F(PintleEditsTest, AMaterialTheTableLacksBlocksNoOtherEdit)
+{
+    // As a project file may hold them: materials beyond the table of two.
+    TY_Pintle& upper = Project.RudderData.Pintle(1);
+    upper.PintleMat = 5;
+    upper.GudgeonMat = 7;
+    upper.PintleBearMat = 9;
+    PintleValues values = PintleValuesOf(upper);
+    values.dU = 150;
+    ASSERT_TRUE(StorePintleValues(1, values));
+    EXPECT_EQ(upper.dU, 150);
+    EXPECT_EQ(upper.PintleMat, 5);
+    EXPECT_EQ(upper.GudgeonMat, 7);
+    EXPECT_EQ(upper.PintleBearMat, 9);
+
+    // Choosing another material beyond the table is still refused.
+    values.PintleMat = 6;
+    EXPECT_FALSE(StorePintleValues(1, values));
+    EXPECT_EQ(upper.PintleMat, 5);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "The pintle material 6 does not exist.");
+}
+
 TEST(PintleFrames, TitlesByRudderType)
 {
     const struct {
