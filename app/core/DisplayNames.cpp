@@ -219,6 +219,13 @@ QStringList PintleNames(int pintles)
     }
 }
 
+QStringList BearingMaterialItems()
+{
+    return {QStringLiteral("1 - Lignum vitae"), QStringLiteral("2 - White metal, oil lubrificated"),
+            QStringLiteral("3 - Synthetic material with hardness greater than 60 Shore D"),
+            QStringLiteral("4 - Steel, bronze and hot-pressed bronze-graphite materials")};
+}
+
 QString RecordText(const ZText& text)
 {
     return CutAtNul(QString::fromStdU16String(TextOf(text)));

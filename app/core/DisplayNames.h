@@ -56,6 +56,9 @@ QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int
 // Pintle" and "Lower Pintle" for three, "Upper Pintle" and "Lower Pintle"
 // for two; none for a single pintle, which needs no name.
 QStringList PintleNames(int pintles);
+// The bearing materials 1 to 4 as the bearing lists show them, item i
+// being material i + 1: "1 - Lignum vitae" ...
+QStringList BearingMaterialItems();
 // The text of a record's name field, cut at its first NUL.
 QString RecordText(const ZText& text);
 

@@ -4,6 +4,7 @@
 
 #include "Valuna.h"
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
@@ -17,13 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kBearingMaterials[] = {
-    "1 - Lignum vitae",
-    "2 - White metal, oil lubrificated",
-    "3 - Synthetic material with hardness greater than 60 Shore D",
-    "4 - Steel, bronze and hot-pressed bronze-graphite materials",
-};
 
 const QString kMillimetres = QStringLiteral("mm");
 
@@ -149,8 +143,7 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
 
     frame.BearMat = new QComboBox(frame.frame);
     frame.BearMat->setObjectName(QStringLiteral("CB_BearMat_%1").arg(k));
-    for (const char* item : kBearingMaterials)
-        frame.BearMat->addItem(QString::fromLatin1(item));
+    frame.BearMat->addItems(BearingMaterialItems());
     KeepNarrow(frame.BearMat);
     AddInputRow(grid, k == 0 ? QStringLiteral("Bearing Material") : QStringLiteral("Bearing material"),
                 frame.BearMat);

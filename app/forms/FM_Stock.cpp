@@ -5,6 +5,7 @@
 
 #include "Valuna.h"
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
@@ -19,13 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const kBearingMaterials[] = {
-    "1 - Lignum vitae",
-    "2 - White metal, oil lubrificated",
-    "3 - Synthetic material with hardness greater than 60 Shore D",
-    "4 - Steel, bronze and hot-pressed bronze-graphite materials",
-};
 
 const QString kMetres = QStringLiteral("m");
 
@@ -79,8 +73,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     // The bearing materials' long names get a row of their own.
     CB_BMat = new QComboBox(this);
     CB_BMat->setObjectName(QStringLiteral("CB_BMat"));
-    for (const char* item : kBearingMaterials)
-        CB_BMat->addItem(QString::fromLatin1(item));
+    CB_BMat->addItems(BearingMaterialItems());
     layout->addWidget(NewCaptionOf(CB_BMat, QStringLiteral("Material of bearing:"), this));
     layout->addWidget(CB_BMat);
 

@@ -5,6 +5,7 @@
 #include "TY_Rudder.h"
 #include "core/results/TY_ResRudder.h"
 
+#include <string_view>
 #include <vector>
 
 namespace dcfixture {
@@ -39,6 +40,23 @@ inline TY_Rudder Project(Long rudderType)
     dc.J2h.Value = 4.0e5f;
     dc.Jth.Value = 6.0e5f;
     return project;
+}
+
+// A blade section that is one straight plate of 10 mm, 1 m long at 0.1 m
+// from the centre line, counted for both sides: 2e-4 m⁴, 20 000 cm⁴.
+inline TY_BladeSection PlateSection(std::u16string_view name = u"", Single z = 0)
+{
+    TY_BladeSection s;
+    SetText(s.Name, name);
+    s.z = z;
+    s.Nodes.ReDim(1, 2);
+    s.Nodes(1) = {0.0f, 0.1f};
+    s.Nodes(2) = {1.0f, 0.1f};
+    s.Thick.ReDim(1, 1);
+    s.Thick(1) = 10;
+    s.Sym.ReDim(1, 1);
+    s.Sym(1) = kTrue;
+    return s;
 }
 
 // Rudder forces per condition; CR = CR1 + CR2.

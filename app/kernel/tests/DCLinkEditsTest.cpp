@@ -8,23 +8,6 @@
 
 namespace {
 
-// A blade section that is one straight plate of 10 mm, 1 m long at 0.1 m
-// from the centre line, counted for both sides: 2e-4 m⁴, 20 000 cm⁴.
-TY_BladeSection PlateSection(const char16_t* name, Single z)
-{
-    TY_BladeSection s;
-    SetText(s.Name, name);
-    s.z = z;
-    s.Nodes.ReDim(1, 2);
-    s.Nodes(1) = {0.0f, 0.1f};
-    s.Nodes(2) = {1.0f, 0.1f};
-    s.Thick.ReDim(1, 1);
-    s.Thick(1) = 10;
-    s.Sym.ReDim(1, 1);
-    s.Sym(1) = kTrue;
-    return s;
-}
-
 class DCLinkEditsTest : public EditTest {
 protected:
     void SetUp() override
@@ -33,9 +16,9 @@ protected:
         Project = dcfixture::Project(2);
         TY_RudderData& r = Project.RudderData;
         r.Blade.Sections.ReDim(1, 3);
-        r.Blade.Sections(1) = PlateSection(u"Upper", 3.2f);
-        r.Blade.Sections(2) = PlateSection(u" Mid ", 1.25f);
-        r.Blade.Sections(3) = PlateSection(u"Lower", 0.5f);
+        r.Blade.Sections(1) = dcfixture::PlateSection(u"Upper", 3.2f);
+        r.Blade.Sections(2) = dcfixture::PlateSection(u" Mid ", 1.25f);
+        r.Blade.Sections(3) = dcfixture::PlateSection(u"Lower", 0.5f);
         r.Horn.HornSectH.ReDim(1, 1);
         r.Horn.HornSectH(1) = dcfixture::BoxHornSection(false);
         SetText(r.Horn.HornSectH(1).Name, u"Root");

@@ -60,21 +60,6 @@ TY_RudderData Rudder(Long type, ZArray<TY_PointUV> contour, Single zLow, Single 
     return r;
 }
 
-// A blade section that is one straight plate of 10 mm, 1 m long at 0.1 m
-// from the centre line, counted for both sides: 2e-4 m⁴.
-TY_BladeSection PlateSection()
-{
-    TY_BladeSection s;
-    s.Nodes.ReDim(1, 2);
-    s.Nodes(1) = {0.0f, 0.1f};
-    s.Nodes(2) = {1.0f, 0.1f};
-    s.Thick.ReDim(1, 1);
-    s.Thick(1) = 10;
-    s.Sym.ReDim(1, 1);
-    s.Sym(1) = kTrue;
-    return s;
-}
-
 }  // namespace
 
 TEST(CircleInertia, StockOfQuarterMetre)
@@ -103,7 +88,7 @@ TEST(LinkedInertia, SectionsAndUnknownKinds)
 {
     TY_RudderData rudder;
     rudder.Blade.Sections.ReDim(1, 1);
-    rudder.Blade.Sections(1) = PlateSection();
+    rudder.Blade.Sections(1) = dcfixture::PlateSection();
     Single diameter = 7, result = -1;
     LinkedInertia(rudder, kLinkBlade2, kFalse, 0, 1, diameter, result);
     EXPECT_NEAR(result, 2.0e4f, 1.0f);
@@ -211,7 +196,7 @@ TEST(UpdateDCBeams, LinksFollowTheirSources)
     FakeUi ui;
     TY_RudderData r = Rudder(9, OneCutOutBlade(), 5, 7);
     r.Blade.Sections.ReDim(1, 1);
-    r.Blade.Sections(1) = PlateSection();
+    r.Blade.Sections(1) = dcfixture::PlateSection();
     r.Horn.d = 2;
     r.Horn.e = 0.5f;
     r.Horn.HornSectH.ReDim(1, 1);
