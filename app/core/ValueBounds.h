@@ -30,5 +30,9 @@ inline constexpr ValueRange kLevel{-1000, 1000, "m"};
 inline constexpr ValueRange kMillimetres{0, 10000, "mm"};
 // The draught: up to 100 m.
 inline constexpr ValueRange kDraught{0, 100, "m"};
+// A blade or horn section node (m): beyond these it is a typing slip, as no
+// section reaches that far from its origin.
+inline constexpr ValueRange kSectionNodeX{-1000, 1000, "m"};
+inline constexpr ValueRange kSectionNodeY{-500, 500, "m"};
 
 }  // namespace bounds

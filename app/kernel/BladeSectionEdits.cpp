@@ -19,11 +19,6 @@ const QString kNodeLabel = QStringLiteral("Node section data changes");
 const QString kWebLabel = QStringLiteral("Web section data changes");
 const QString kUnnamed = QStringLiteral("To be entered");
 
-// A node beyond these coordinates (m) is a typing slip: no rudder section
-// reaches that far from the stock axis.
-constexpr ValueRange kNodeX{-1000, 1000, "m"};
-constexpr ValueRange kNodeY{-500, 500, "m"};
-
 TY_Blade& ProjectBlade()
 {
     return Project.RudderData.Blade;
@@ -265,7 +260,7 @@ SectionNodeValues SectionNodeValuesOf(const TY_BladeSection& section, Integer k)
 
 QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Integer section)
 {
-    if (!InRange(values.X, kNodeX) || !InRange(values.Y, kNodeY))
+    if (!InRange(values.X, bounds::kSectionNodeX) || !InRange(values.Y, bounds::kSectionNodeY))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(node, section);
     if (node > 1 && !InRange(values.Thick, bounds::kMillimetres))
         return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")

@@ -19,11 +19,6 @@ const QString kNodeLabel = QStringLiteral("Node section data changes");
 const QString kNodeListLabel = QStringLiteral("Node section data changed");
 const QString kWebLabel = QStringLiteral("Web section data changed");
 
-// A node beyond these coordinates (m) is a typing slip: no horn section
-// reaches that far from its origin.
-constexpr ValueRange kNodeX{-1000, 1000, "m"};
-constexpr ValueRange kNodeY{-500, 500, "m"};
-
 TY_HornData& ProjectHorn()
 {
     return Project.RudderData.Horn;
@@ -309,7 +304,7 @@ HornWebValues HornWebValuesOf(const TY_HornData& horn, Integer k)
 
 QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, Integer node)
 {
-    if (!InRange(values.X, kNodeX) || !InRange(values.Y, kNodeY))
+    if (!InRange(values.X, bounds::kSectionNodeX) || !InRange(values.Y, bounds::kSectionNodeY))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(horn, node);
     if (IsHorizontalCurrent(horn) && node > 1 && !InRange(values.Thick, bounds::kMillimetres))
         return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
