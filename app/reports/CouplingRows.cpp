@@ -8,6 +8,11 @@
 
 using namespace couplingcol;
 
+QString YesNo(Boolean flag)
+{
+    return flag != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
 QString StockMethodName(bool directCalculation)
 {
     return directCalculation ? QStringLiteral("Direct Calculation") : QStringLiteral("Simplified");

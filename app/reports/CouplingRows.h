@@ -1,6 +1,7 @@
-// The text columns of the coupling result pages and the rows they share with
-// the pintle result page: the head of two value columns and the push-up
-// lengths against their rule limits.
+// The text columns of the coupling result pages, the YES / NO of the
+// coupling pages, and the rows the result pages share with the pintle result
+// page: the head of two value columns and the push-up lengths against their
+// rule limits.
 #pragma once
 
 #include "PrintTarget.h"
@@ -16,6 +17,9 @@ inline constexpr int kSecond = 80;   // the second
 inline constexpr int kPressure = 90; // the cone's pressures end 3 columns after it
 inline constexpr int kRight = 100;   // the data values and the pages' right edge
 } // namespace couplingcol
+
+// "YES" for a set flag, else "NO".
+QString YesNo(Boolean flag);
 
 // The method that gave the rule stock diameters a coupling was checked with.
 QString StockMethodName(bool directCalculation);

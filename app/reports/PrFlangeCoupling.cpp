@@ -30,11 +30,6 @@ int ColumnAfterCaption(PrintTarget& target, int column, const QString& caption)
     return NearestColumn(column + target.TextWidth(caption));
 }
 
-QString YesNo(Boolean flag)
-{
-    return flag != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
-}
-
 // The material's strengths, the standard material and the material factor.
 void PrintMaterialRows(PrintTarget& target, const MaterialsRef& materials, const QString& part, Long index,
                        const QString& factorLabel, Single factor)

@@ -29,20 +29,10 @@ constexpr int kLinesBelowConeRows = 4;
 constexpr int kPictureColumn = kConeValue + 2;
 
 const QString kLengthFormat = QStringLiteral("# ##0.00");
-const QString kYieldFormat = QStringLiteral("### ##0");
 
 QString Length(Single value)
 {
     return FormatNumber(value, kLengthFormat) + QStringLiteral(" (mm)");
-}
-
-// "ST235": the kind of material and its yield stress, or "No material!".
-QString MaterialText(const MaterialsRef& materials, Long position)
-{
-    const CMat* material = MaterialAt(materials, position);
-    if (material == nullptr)
-        return QString::fromLatin1(kNoMaterialText);
-    return MaterialShortName(*material) + FormatNumber(material->Yield(), kYieldFormat);
 }
 
 // The rows of the pintle itself; the count of lines they take.
@@ -56,11 +46,11 @@ void PrintPintleRows(PrintTarget& target, const TY_Pintle& pintle, const TY_Ship
     PrintLeaderRow(target, kLabel, QStringLiteral("Diameter (contact diameter)"), kValue, Length(pintle.PintleDia));
     target.EndLine();
     PrintLeaderRow(target, kLabel, QStringLiteral("Pintle material"), kValue,
-                   MaterialText(ship.Materials, pintle.PintleMat));
+                   MaterialNameText(ship.Materials, pintle.PintleMat));
     target.EndLine();
     if (ship.RuleSet == codes::kCsrBulk) {
         PrintLeaderRow(target, kLabel, QStringLiteral("Massive part material"), kValue,
-                       MaterialText(ship.Materials, pintle.GudgeonMat));
+                       MaterialNameText(ship.Materials, pintle.GudgeonMat));
         target.EndLine();
     }
     PrintLeaderRow(target, kLabel, QStringLiteral("Bearing length"), kValue, Length(pintle.hm));

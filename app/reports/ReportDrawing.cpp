@@ -40,7 +40,7 @@ void PrintDrawingPage(PrintTarget& target, const QString& heading, double right,
 {
     NewPageIfNeeded(target, kForcePageBreak);
     target.EndLine();
-    PrintBlockHeading(target, heading, right);
+    PrintPlainBlockHeading(target, heading, right);
     target.EndLine();
     DrawViewInReport(target, element, options, type, project);
 }

@@ -21,6 +21,7 @@ void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& 
                       TY_Rudder& project);
 
 // The view on a page of its own: a new page, an empty line, the block
-// heading ruled to right, an empty line, then the view.
+// heading ruled to right, an empty line, then the view. The heading prints
+// as it stands, as it may hold a section's name.
 void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
                       const TY_TraceInfo& options, ReportViewType type, TY_Rudder& project);

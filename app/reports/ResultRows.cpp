@@ -4,6 +4,8 @@
 #include "PageFlow.h"
 #include "TextPrimitives.h"
 
+#include "core/DisplayNames.h"
+
 namespace {
 
 const QString kAheadCaption = QStringLiteral("Ahead condition");
@@ -111,6 +113,14 @@ MaterialStrengths StrengthsOf(const MaterialsRef& materials, Long position)
     if (material == nullptr)
         return {};
     return {material->Yield(), material->Tensile()};
+}
+
+QString MaterialNameText(const MaterialsRef& materials, Long position)
+{
+    const CMat* material = MaterialAt(materials, position);
+    if (material == nullptr)
+        return QString::fromLatin1(kNoMaterialText);
+    return MaterialShortName(*material) + FormatNumber(material->Yield(), QStringLiteral("### ##0"));
 }
 
 QString YieldTensileText(const MaterialStrengths& strengths, const QString& unit)

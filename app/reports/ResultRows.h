@@ -52,6 +52,10 @@ const CMat* MaterialAt(const MaterialsRef& materials, Long position);
 // or no collection at all.
 MaterialStrengths StrengthsOf(const MaterialsRef& materials, Long position);
 
+// "ST235": the kind of the project material at the position and its yield
+// stress, or "No material!" as for MaterialAt.
+QString MaterialNameText(const MaterialsRef& materials, Long position);
+
 // "355 / 490" followed by the unit text (" (N/mm2)" where the page prints
 // one), or "No material!" when the yield or the tensile strength is 0.
 QString YieldTensileText(const MaterialStrengths& strengths, const QString& unit = QString());

@@ -222,6 +222,12 @@ void PrintBlockHeading(PrintTarget& target, const QString& text, double right)
     PrintRuleLine(target, right);
 }
 
+void PrintPlainBlockHeading(PrintTarget& target, const QString& text, double right)
+{
+    PrintPlainTitle(target, text, right, 0);
+    PrintRuleLine(target, right);
+}
+
 void PrintSubtitle(PrintTarget& target, int column, const QString& text)
 {
     PrintAtColumn(target, 1, text);

@@ -78,6 +78,9 @@ void PrintItemTitle(PrintTarget& target, const QString& text, double right);
 // A block heading of a data page: bold at X = 0 in the normal size, the
 // line ended, and a rule from X = 0 to right.
 void PrintBlockHeading(PrintTarget& target, const QString& text, double right);
+// The same for a heading that holds a text the user typed, printed as it
+// stands.
+void PrintPlainBlockHeading(PrintTarget& target, const QString& text, double right);
 // A block heading at column 1, underlined twice from the given column over
 // the width of the text; the print position ends 1.5 lines lower, at X = 0.
 void PrintSubtitle(PrintTarget& target, int column, const QString& text);
