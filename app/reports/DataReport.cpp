@@ -3,9 +3,11 @@
 #include "FrontPage.h"
 #include "PageFlow.h"
 #include "PrBladeGeometryData.h"
+#include "PrBladeSectionsData.h"
 #include "PrBladeStiffeningData.h"
 #include "PrDirectCalculationData.h"
 #include "PrGeneralData.h"
+#include "PrHornSectionsData.h"
 #include "PrPintleData.h"
 #include "PrintItems.h"
 #include "TextPrimitives.h"
@@ -22,15 +24,17 @@ struct DataReport {
     const ZArray<Integer>& hornSelection;
 };
 
-// The page of one data item. Items without a line here print nothing yet.
-void PrintDataPage([[maybe_unused]] PrintTarget& target, int item, [[maybe_unused]] DataReport& report)
+// The page of one data item.
+void PrintDataPage(PrintTarget& target, int item, DataReport& report)
 {
     switch (item) {
     case kDataGeneral: PrintGeneralData(target, report.project); break;
     case kDataBladeGeometry: PrintBladeGeometryData(target, report.project, TraceInfo); break;
     case kDataBladeStiffening: PrintBladeStiffeningData(target, report.project, TraceInfo); break;
-    case kDataBladeSections: break;
-    case kDataHornSections: break;
+    case kDataBladeSections:
+        PrintBladeSectionsData(target, report.project, report.bladeSelection, TraceInfo);
+        break;
+    case kDataHornSections: PrintHornSectionsData(target, report.project, report.hornSelection, TraceInfo); break;
     case kDataCouplings: break;
     case kDataDirectCalculation: PrintDirectCalculationData(target, report.project.RudderData); break;
     case kDataPintles: PrintPintleData(target, report.project); break;

@@ -1,17 +1,15 @@
 // The data items "Blade Geometry" and "Blade Stiffening & Reinforcement"
 // printed from the fixture projects, with their drawings on pages of their
 // own.
+#include "DataPagesFixture.h"
 #include "PdfTargetFixture.h"
 #include "ReportPdf.h"
 
 #include "graphics/tests/ImageInk.h"
-#include "graphics/tests/ScreenOptions.h"
 #include "reports/PrBladeGeometryData.h"
 #include "reports/PrBladeStiffeningData.h"
 #include "reports/PrintItems.h"
 
-#include "core/Globals.h"
-#include "core/tests/FakeUi.h"
 #include "kernel/BladePreparation.h"
 
 #include <QPageLayout>
@@ -22,15 +20,8 @@
 
 namespace {
 
-class BladeDataPages : public testing::Test {
+class BladeDataPages : public DataPagesFixture {
 protected:
-    void SetUp() override
-    {
-        saved_ = TraceInfo;
-        TraceInfo = ScreenTraceInfo();
-    }
-    void TearDown() override { TraceInfo = saved_; }
-
     // The pages of the item, as Print Data prints them (the stiffeners' cut
     // lines computed first, as the command does).
     QStringList Print(TY_Rudder& project, int item, const QString& pdfPath = QString(), int fontSize = 10)
@@ -42,20 +33,6 @@ protected:
         options.settings.FontSize = Integer(fontSize);
         return PrintDataReportPdf(project, {item}, options);
     }
-
-    // The first page holding the text; -1 when none does.
-    static int PageOf(const QStringList& pages, const QString& text)
-    {
-        for (int i = 0; i < pages.size(); ++i)
-            if (HasText(pages[i], text))
-                return i;
-        return -1;
-    }
-
-    FakeUi ui;
-
-private:
-    TY_TraceInfo saved_;
 };
 
 TEST_F(BladeDataPages, BladeGeometryOfASpadeRudderWithTwoStockBearings)

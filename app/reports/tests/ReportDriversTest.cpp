@@ -94,10 +94,12 @@ TEST_F(ReportDrivers, ASectionItemWithoutSectionsLeavesThePageToTheNextItem)
         int pages;
     };
     CouplingWithoutCheck();
-    for (const Case& c : {Case{true, false, 1}, Case{true, true, 2}, Case{false, false, 1}, Case{false, true, 2}}) {
+    // One section chosen: its data page and its drawing's, or one result
+    // page; then the coupling item's page.
+    for (const Case& c : {Case{true, false, 1}, Case{true, true, 3}, Case{false, false, 1}, Case{false, true, 2}}) {
         ReportOptions options;
         if (c.sectionsChosen)
-            options.blade = AllSections(1);  // one section: one page
+            options.blade = AllSections(1);
         const QStringList pages =
             c.data ? PrintDataReportPdf(project, {kDataBladeSections, kDataCouplings}, options)
                    : PrintResultReportPdf(project, results, {kResultBladeSections, kResultCoupling}, options);

@@ -288,8 +288,13 @@ TEST_F(PrintCommandsTest, ChosenSectionsReachTheReport)
         });
     });
     Action("ME_PrintData")->trigger();
-    // The blade section item ends with its footer and a new page.
-    EXPECT_EQ(PdfPages(PdfPath()).size(), 2);
+    // The second section alone, its drawing on a page of its own; the
+    // coupling item on a new page.
+    const QStringList pages = PdfPages(PdfPath());
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(HasText(pages[0], "Blade section S 2 -")) << pages[0];
+    EXPECT_FALSE(HasText(pages[0], "Blade section S 1 -")) << pages[0];
+    EXPECT_TRUE(HasText(pages[1], "Blade section geometry")) << pages[1];
 }
 
 TEST_F(PrintCommandsTest, PreviewMovesThePageCounterOnlyWhenPrinted)

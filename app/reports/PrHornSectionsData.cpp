@@ -1,0 +1,116 @@
+#include "PrHornSectionsData.h"
+
+#include "NumberFormat.h"
+#include "PageFlow.h"
+#include "ReportDrawing.h"
+#include "ResultRows.h"
+#include "SectionDataTables.h"
+#include "TextPrimitives.h"
+
+#include "core/DisplayNames.h"
+
+using namespace sectioncol;
+
+namespace {
+
+const QString kLevelFormat = QStringLiteral("##0.000");
+
+// The horn's levels and lever data with the empty line after them.
+constexpr int kLevelLines = 5;
+// The section's title and rule, material, level and reference origin.
+constexpr int kHeaderLines = 6;
+// The node table's head and a first row.
+constexpr int kNodeTableLines = 6;
+// The other tables' head and a first row.
+constexpr int kTableLines = 3;
+
+// The bearing levels of the horn: two for the rudder types whose horn has a
+// lower and an upper bearing, else the pintle's; then d and e.
+void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
+{
+    const TY_HornData& horn = rudder.Horn;
+    const auto row = [&target](const QString& label, Single value) {
+        PrintValueRow(target, QString::fromLatin1(kSectionLengthFormat), kLabel, label, kThird, QStringLiteral("(m)"),
+                      QString(), value);
+        target.EndLine();
+    };
+    NewPageIfNeeded(target, kLevelLines);
+    const Long type = rudder.eRudderType;
+    if (type == 4 || (type >= 8 && type <= 10)) {
+        row(QStringLiteral("Z at mid-height of lower bearing in the user reference system"), horn.ZMidHornLow);
+        row(QStringLiteral("Z at mid-height of upper bearing in the user reference system"),
+            type == 4 ? horn.ZMidHornUp : rudder.ZMid(1));
+    } else {
+        row(QStringLiteral("Z at mid-height of pintle bearing in the user reference system"), horn.ZMidHornLow);
+    }
+    row(QStringLiteral("d"), horn.d);
+    row(QStringLiteral("e at d/2"), horn.e);
+    target.EndLine();
+}
+
+// The title, material, level and reference origin; the origin's line stays
+// open.
+void PrintHornSectionHeader(PrintTarget& target, const TY_HornSectionH& section, int index,
+                            const MaterialsRef& materials, Long rudderType)
+{
+    NewPageIfNeeded(target, kHeaderLines);
+    const QString title = QStringLiteral("Horn section: ") + SectionShortLabel(index, RecordText(section.Name));
+    PrintPlainBlockHeading(target, title, TabX(target, kRight));
+    PrintLeaderRow(target, kLabel, QStringLiteral("Horn section material (Yield/ Tensile)"), kThird,
+                   SectionMaterialText(materials, section.iMat));
+    target.EndLine();
+    PrintLeaderRow(target, kLabel,
+                   rudderType == 9 || rudderType == 10
+                       ? QStringLiteral("z location of section from the mid-height of lower pintle")
+                       : QStringLiteral("z location of section from the mid-height of pintle"),
+                   kThird, FormatNumber(section.ZLoc, kLevelFormat) + QStringLiteral(" (m)"));
+    target.EndLine();
+    PrintLeaderRow(target, kLabel, QStringLiteral("X horn reference system origin"), kThird,
+                   section.XOrigin == 0 ? QStringLiteral("No horn reference system")
+                                        : FormatNumber(section.XOrigin, kLevelFormat) + QStringLiteral(" (m)"));
+}
+
+// The node table with the note on its coordinates, which stays open;
+// without nodes an empty line.
+void PrintHornSectionNodes(PrintTarget& target, const TY_HornSectionH& section)
+{
+    PrintSectionNodeTable(target, section.Nodes, {QStringLiteral("X (**)"), QStringLiteral("Y (**)"), 3},
+                          kNodeTableLines);
+    if (!section.Nodes.IsDim())
+        return;
+    target.EndLine();
+    NewPageIfNeeded(target, 1);
+    PrintAtColumn(target, kLabel, QStringLiteral("(**) in the horn reference system"));
+}
+
+void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const TY_TraceInfo& options)
+{
+    const TY_HornSectionH& section = project.RudderData.Horn.HornSectH(index);
+    PrintHornSectionHeader(target, section, index, project.ShipData.Materials, project.RudderData.eRudderType);
+    NewLines(target, 2);
+    PrintHornSectionNodes(target, section);
+    NewLines(target, 2);
+    PrintSectionSegmentTable(target, section.Nodes, section.Thick, nullptr, kTableLines,
+                             QStringLiteral("No input for horizontal horn section nodes!"));
+    PrintSectionWebTable(target, section.WebPos, section.WebThick, nullptr, kTableLines,
+                         QStringLiteral("No input for horizontal horn section webs!"));
+    NewLines(target, 2);
+    if (section.Nodes.IsDim())
+        PrintDrawingPage(target,
+                         QStringLiteral("Horizontal horn section geometry : ''") + RecordText(section.Name).trimmed()
+                             + QStringLiteral("''"),
+                         TabX(target, kRight), Integer(index), options, kReportHornSectionView, project);
+}
+
+} // namespace
+
+void PrintHornSectionsData(PrintTarget& target, TY_Rudder& project, const ZArray<Integer>& selection,
+                           const TY_TraceInfo& options)
+{
+    if (!selection.IsDim())
+        return;
+    PrintItemTitle(target, QStringLiteral("HORIZONTAL HORN SECTIONS DATA"), TabX(target, kRight));
+    PrintHornLevels(target, project.RudderData);
+    PrintChosenSections(target, selection, project.RudderData.Horn.HornSectH.UBound(),
+                        [&](int i) { PrintHornSection(target, project, i, options); });
+}
