@@ -5,6 +5,7 @@
 #include "PrBladeGeometryData.h"
 #include "PrBladeSectionsData.h"
 #include "PrBladeStiffeningData.h"
+#include "PrCouplingData.h"
 #include "PrDirectCalculationData.h"
 #include "PrGeneralData.h"
 #include "PrHornSectionsData.h"
@@ -35,7 +36,7 @@ void PrintDataPage(PrintTarget& target, int item, DataReport& report)
         PrintBladeSectionsData(target, report.project, report.bladeSelection, TraceInfo);
         break;
     case kDataHornSections: PrintHornSectionsData(target, report.project, report.hornSelection, TraceInfo); break;
-    case kDataCouplings: break;
+    case kDataCouplings: PrintCouplingData(target, report.project, TraceInfo); break;
     case kDataDirectCalculation: PrintDirectCalculationData(target, report.project.RudderData); break;
     case kDataPintles: PrintPintleData(target, report.project); break;
     default: break;

@@ -1,12 +1,15 @@
-// The data items "Blade Sections" and "Horn / Solepiece Sections" printed
-// from the fixture projects.
+// The data items "Blade Sections", "Horn / Solepiece Sections" and
+// "Couplings" printed from the fixture projects.
 #include "DataPagesFixture.h"
 #include "PdfTargetFixture.h"
 #include "ReportPdf.h"
 
 #include "reports/PrBladeSectionsData.h"
+#include "reports/PrCouplingData.h"
 #include "reports/PrHornSectionsData.h"
 #include "reports/PrintItems.h"
+
+#include "core/CodeTables.h"
 
 #include <gtest/gtest.h>
 
@@ -335,19 +338,142 @@ TEST_F(SectionCouplingDataPages, LongTablesBreakThePageAndRepeatTheirHeads)
     horn.Thick = values(count - 1);
     horn.WebPos = values(count);
     horn.WebThick = values(count);
+    TY_Flange& flange = project.RudderData.Coupling.Flange;
+    flange.FlangeNodes = points();
+    TY_Bolts& bolts = flange.Bolts;
+    bolts.Nodexy = points();
+    bolts.NodeRT = points();
+    bolts.PolarCoordinates.ReDim(1, count);
 
     const ZArray<Integer> first = Selection({kTrue});
     ReportOptions options;
     options.blade = first;
     options.horn = first;
-    const QStringList printed = PrintDataReportPdf(project, {kDataBladeSections, kDataHornSections}, options);
-    for (const char* head : {"Node nb.", "from node to node", "Web nb."})
+    const QStringList printed =
+        PrintDataReportPdf(project, {kDataBladeSections, kDataHornSections, kDataCouplings}, options);
+    for (const char* head : {"Node nb.", "from node to node", "Web nb.", "Node Nb.", "Bolt Nb."})
         EXPECT_GE(printed.filter(QString::fromLatin1(head)).size(), 2) << head;
 
     EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintBladeSectionsData(target, project, first, TraceInfo); }),
               QStringList());
     EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintHornSectionsData(target, project, first, TraceInfo); }),
               QStringList());
+    EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintCouplingData(target, project, TraceInfo); }),
+              QStringList());
+}
+
+TEST_F(SectionCouplingDataPages, CircularFlangeWithBoltsInPolarCoordinates)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("coaster_3bearing_ice.rud"));
+    const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
+    ASSERT_EQ(pages.size(), 2) << pages.join("\f");
+    const QString data = WithoutLeaders(pages[0]);
+    for (const char* text :
+         {"HORIZONTAL COUPLING FLANGE", "Flange:", "Flange material (Yield / Tensile) 300 / 520 (N/mm2)",
+          "A Locking Key is provided between Flanges NO", "Coupling Flange is welded onto the Stock NO",
+          "Flange has a circular geometry.", "Diameter of Flange 0.620 (m)",
+          "Bolts:", "Bolt material (Yield / Tensile) 640 / 800 (N/mm2)", "Bolt diameter 60.00 (mm)"})
+        EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
+    EXPECT_FALSE(HasText(data, "Node Nb."));
+    EXPECT_EQ(LinesAfter(data, "Bolt Nb.", 1), QStringList({"1 -- -- 0.225 30.0"}));
+    EXPECT_EQ(LineOf(data, "6 "), "6 -- -- 0.225 330.0");
+    EXPECT_TRUE(HasText(pages[1], "Horizontal flange coupling geometry:"));
+    EXPECT_FALSE(HasText(pages[1], "Bolt Nb."));
+}
+
+TEST_F(SectionCouplingDataPages, FlangeOfNodesWithBoltsInXAndY)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_cargo_120m.rud"));
+    const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
+    ASSERT_EQ(pages.size(), 2) << pages.join("\f");
+    const QString data = WithoutLeaders(pages[0]);
+    EXPECT_FALSE(HasText(data, "circular"));
+    // An empty line after every five nodes and bolts.
+    EXPECT_EQ(LinesAfter(data, "Node Nb.", 7),
+              QStringList({"1 0.450 -0.190", "2 0.450 0.190", "3 0.190 0.450", "4 -0.190 0.450", "5 -0.450 0.190", "",
+                           "6 -0.450 -0.190"}));
+    EXPECT_EQ(LinesAfter(data, "Bolt Nb.", 7),
+              QStringList({"1 0.305 0.126 -- --", "2 0.126 0.305 -- --", "3 -0.126 0.305 -- --", "4 -0.305 0.126 -- --",
+                           "5 -0.305 -0.126 -- --", "", "6 -0.126 -0.305 -- --"}));
+    EXPECT_TRUE(HasText(pages[1], "Horizontal flange coupling geometry:"));
+}
+
+TEST_F(SectionCouplingDataPages, FlangeWithoutGeometryNorBoltsHasNoDrawing)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_cargo_120m.rud"));
+    TY_Flange& flange = project.RudderData.Coupling.Flange;
+    flange.FlangeNodes = {};
+    flange.Bolts.Nodexy = {};
+    flange.Bolts.NodeRT = {};
+    flange.Bolts.PolarCoordinates = {};
+    flange.iMat = 0;
+    flange.Bolts.iMat = 42;
+    const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
+    ASSERT_EQ(pages.size(), 1) << pages.join("\f");
+    const QString data = WithoutLeaders(pages[0]);
+    for (const char* text :
+         {"No input for Flange geometry!", "No Bolts!", "Flange material (Yield / Tensile) No material!",
+          "Bolt material (Yield / Tensile) No material!"})
+        EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
+    EXPECT_FALSE(HasText(data, "Bolt Nb."));
+    EXPECT_FALSE(HasText(data, "geometry:"));
+}
+
+TEST_F(SectionCouplingDataPages, KeyedConeUnderTheCommonStructuralRules)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_bulk_180m.rud"));
+    const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
+    ASSERT_EQ(pages.size(), 1) << pages.join("\f");
+    const QString data = WithoutLeaders(pages[0]);
+    for (const char* text : {"CONE COUPLINGS", "Material of the massive part (gudgeon) ST300", "Coupling type with key",
+                             "Key material ST450", "Geometric properties", "dU 560.00 (mm)", "tS 500.00 (mm)",
+                             "d0 510.00 (mm)", "tN 100.00 (mm)", "dN 540.00 (mm)", "dG 360.00 (mm)"})
+        EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
+    const QString outerDiameter = LineOf(data, "dE, external diameter of the massive");
+    EXPECT_TRUE(outerDiameter.endsWith(" 900.00 (mm)")) << outerDiameter;
+    for (const char* text : {"ti ", "lc ", "manufacturer"})
+        EXPECT_FALSE(HasText(data, text)) << text;
+}
+
+// The key rows follow the hydraulic arrangements, whatever the record's key
+// flag held, and the coupling form is told.
+TEST_F(SectionCouplingDataPages, ConeWithHydraulicArrangementsHasNoKey)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("spade_container_200m.rud"));
+    TY_Cone& cone = project.RudderData.Coupling.Cone;
+    ASSERT_NE(cone.WithLockKey, kFalse);
+    cone.WithKey = kTrue;
+    project.RudderData.eProfilType = 4;
+    cone.MF = 1234.5f;
+    cone.MT = 678;
+    const QString data = WithoutLeaders(PrintDataReportPdf(project, {kDataCouplings}).join("\f"));
+    for (const char* text : {"Coupling type with hydraulic arrangements", "ti 1 000.00 (mm)", "lc 1 000.00 (mm)",
+                             "Bending moment provided by the manufacturer 1 234.50 (N.m)",
+                             "Torsional moment provided by the manufacturer 678.00 (N.m)"})
+        EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
+    EXPECT_FALSE(HasText(data, "Key material"));
+    EXPECT_FALSE(HasText(data, "tS "));
+    EXPECT_EQ(cone.WithKey, kFalse);
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("AffectConeKeyVals")));
+}
+
+TEST_F(SectionCouplingDataPages, TheConePageNeverRunsIntoTheFooter)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("spade_container_200m.rud"));
+    project.RudderData.eProfilType = 7;
+    EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintCouplingData(target, project, TraceInfo); }),
+              QStringList());
+}
+
+// A vertical flange and a continuous stock have no data page.
+TEST_F(SectionCouplingDataPages, CouplingsWithoutADataPage)
+{
+    for (const Long type : {codes::kVerticalFlange, codes::kContinuousStock}) {
+        TY_Rudder project = FixtureProject(QStringLiteral("inland_cargo_110m.rud"));
+        project.RudderData.eCouplingType = type;
+        const QString text = PrintedText([&](PrintTarget& target) { PrintCouplingData(target, project, TraceInfo); });
+        EXPECT_TRUE(text.trimmed().isEmpty()) << type << "\n" << text;
+    }
 }
 
 } // namespace

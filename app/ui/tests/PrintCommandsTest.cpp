@@ -289,12 +289,13 @@ TEST_F(PrintCommandsTest, ChosenSectionsReachTheReport)
     });
     Action("ME_PrintData")->trigger();
     // The second section alone, its drawing on a page of its own; the
-    // coupling item on a new page.
+    // coupling on a new page.
     const QStringList pages = PdfPages(PdfPath());
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(HasText(pages[0], "Blade section S 2 -")) << pages[0];
     EXPECT_FALSE(HasText(pages[0], "Blade section S 1 -")) << pages[0];
     EXPECT_TRUE(HasText(pages[1], "Blade section geometry")) << pages[1];
+    EXPECT_TRUE(HasText(pages[2], "CONE COUPLINGS")) << pages[2];
 }
 
 TEST_F(PrintCommandsTest, PreviewMovesThePageCounterOnlyWhenPrinted)
