@@ -20,7 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -92,7 +91,7 @@ QLabel* NewSegmentLabel(const QString& text, QWidget* parent)
 
 }  // namespace
 
-FM_BladeSec::FM_BladeSec(QWidget* parent) : InputForm(parent)
+FM_BladeSec::FM_BladeSec(QWidget* parent) : SectionForm(kSectionNode, kSectionWeb, parent)
 {
     setObjectName(QStringLiteral("FM_BladeSec"));
     SetTag(kGraphSection);
@@ -106,35 +105,13 @@ FM_BladeSec::FM_BladeSec(QWidget* parent) : InputForm(parent)
     layout->addWidget(NewCaptionOf(CB_Sec, QStringLiteral("Blade Section:"), this));
     layout->addWidget(CB_Sec);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(BuildSectionDataPage(), QStringLiteral("Section Data"));
-    SSTab1->addTab(BuildNodesPage(), QStringLiteral("Nodes"));
-    SSTab1->addTab(BuildWebsPage(), QStringLiteral("Webs"));
-    layout->addWidget(SSTab1);
+    AddPages(layout);
 
-    auto* buttons = new QHBoxLayout;
-    AddSec = new QPushButton(QStringLiteral("Add Section"), this);
-    AddSec->setObjectName(QStringLiteral("AddSec"));
-    DelSec = new QPushButton(QStringLiteral("Delete Section"), this);
-    DelSec->setObjectName(QStringLiteral("DelSec"));
-    DelSec->setToolTip(QStringLiteral("Delete the current section"));
-    CopySec = new QPushButton(QStringLiteral("Copy Section"), this);
-    CopySec->setObjectName(QStringLiteral("CopySec"));
-    CopySec->setToolTip(QStringLiteral("Make a copy of the current section"));
-    for (QPushButton* button : {AddSec, DelSec, CopySec})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
+    AddSectionButtons(layout, QString());
     layout->addStretch(1);
 
-    connect(CB_Sec, &QComboBox::activated, this, [this](int index) {
-        if (!IsFillingControls)
-            SectionChosen(Integer(std::max(index, 0) + 1));
-    });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { PageClicked(page); });
+    ConnectListAndPages();
     connect(AddSec, &QPushButton::clicked, this, [this] { AddSecClicked(); });
-    connect(DelSec, &QPushButton::clicked, this, [this] { DelSecClicked(); });
-    connect(CopySec, &QPushButton::clicked, this, [this] { CopySecClicked(); });
 }
 
 QWidget* FM_BladeSec::BuildSectionDataPage()
@@ -193,14 +170,7 @@ QWidget* FM_BladeSec::BuildNodesPage()
             row.SetTh(node > 1 ? values.Thick : 0);
         },
     });
-    // Node 1 ends no segment: its row shows no thickness cell, and the
-    // others keep their places.
-    for (int i = 1; i <= nodes_->NbRows(); ++i) {
-        QWidget* thickness = nodes_->Row(i)->Cell(CT_TH);
-        QSizePolicy policy = thickness->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        thickness->setSizePolicy(policy);
-    }
+    KeepThicknessPlaces();
     layout->addWidget(nodes_);
 
     auto* segment = new QHBoxLayout;
@@ -225,10 +195,7 @@ QWidget* FM_BladeSec::BuildNodesPage()
     layout->addLayout(symmetry);
     layout->addStretch(1);
 
-    connect(nodes_, &PagedGrid::CellChanged, this, [this](int row) { StoreNodeRow(row); });
-    connect(nodes_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
-    connect(nodes_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kNodesPage, true); });
-    connect(nodes_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kNodesPage, false); });
+    ConnectGrid(kNodesPage);
     connect(CB_Sym, &QComboBox::activated, this, [this] { StoreSymmetry(); });
     return page;
 }
@@ -272,10 +239,7 @@ QWidget* FM_BladeSec::BuildWebsPage()
     layout->addWidget(hint);
     layout->addStretch(1);
 
-    connect(webs_, &PagedGrid::CellChanged, this, [this](int row) { StoreWebRow(row); });
-    connect(webs_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
-    connect(webs_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kWebsPage, true); });
-    connect(webs_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kWebsPage, false); });
+    ConnectGrid(kWebsPage);
     connect(TX_WH, &Valuna::Change, this, [this] { StoreHoleBreadth(); });
     connect(TX_WH, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     return page;
@@ -326,41 +290,6 @@ void FM_BladeSec::RefreshControls()
         break;
     }
     IsFillingControls = saved;
-}
-
-void FM_BladeSec::PrepareToShow()
-{
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    SSTab1->setCurrentIndex(kSectionDataPage);
-    SetListIndex(CB_Sec, -1);
-    IsFillingControls = saved;
-}
-
-void FM_BladeSec::ReInit()
-{
-    ResetGrids();
-}
-
-Integer FM_BladeSec::PickPage() const
-{
-    return Integer(SSTab1->currentIndex());
-}
-
-void FM_BladeSec::ShowPickedItem(ObjectKind kind, Integer index)
-{
-    switch (kind) {
-    case kSectionLevel:
-        GetVisibleCurSect(index);
-        break;
-    case kSectionNode:
-        GetVisibleCurNode(index);
-        break;
-    case kSectionWeb:
-        GetVisibleCurWebSect(index);
-        break;
-    default:
-        break;
-    }
 }
 
 void FM_BladeSec::FillLocationList()
@@ -421,13 +350,9 @@ void FM_BladeSec::ClearSectionData()
     Lab_Help->show();
 }
 
-void FM_BladeSec::SectionChosen(Integer i)
+void FM_BladeSec::MakeSectionCurrent(Integer i)
 {
     MakeBladeSectionCurrent(i);
-    RefreshControls();
-    Ui().DoEvents();
-    Ui().RefreshCurrentGraphic();
-    ShowFirstPage();
 }
 
 // The "Section Data" page of the current section, the name focused.
@@ -436,8 +361,7 @@ void FM_BladeSec::ShowFirstPage()
     const Boolean saved = BeginUpdating(IsFillingControls);
     SSTab1->setCurrentIndex(kSectionDataPage);
     ShowSectionData();
-    if (CanTakeFocus(TX_Name))
-        TX_Name->setFocus(Qt::OtherFocusReason);
+    FocusName();
     IsFillingControls = saved;
 }
 
@@ -447,24 +371,11 @@ void FM_BladeSec::PageClicked(int page)
         return;
     if (page == kSectionDataPage) {
         RefreshControls();
-        if (CanTakeFocus(TX_Name))
-            TX_Name->setFocus(Qt::OtherFocusReason);
+        FocusName();
         return;
     }
     // A page opens on its first element.
-    PagedGrid* grid = GridOf(Page(page));
-    grid->ShowFirstPage();
-    if (ShownCount(page) > 0) {
-        if (page == kNodesPage)
-            MakeSectionNodeCurrent(1);
-        else
-            MakeSectionWebCurrent(1);
-    }
-    RefreshControls();
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    if (grid->Row(1)->isVisible())
-        grid->Row(1)->FocusOnCell(1);
-    IsFillingControls = saved;
+    OpenTablePage(Page(page), true);
 }
 
 void FM_BladeSec::AddSecClicked()
@@ -476,29 +387,14 @@ void FM_BladeSec::AddSecClicked()
     ShowFirstPage();
 }
 
-void FM_BladeSec::CopySecClicked()
+bool FM_BladeSec::CopyCurrentSection()
 {
-    if (!CopyBladeSection())
-        return;
-    RefreshControls();
-    Ui().RefreshCurrentGraphic();
-    ShowFirstPage();
+    return CopyBladeSection();
 }
 
-void FM_BladeSec::DelSecClicked()
+bool FM_BladeSec::DeleteCurrentSection()
 {
-    if (!DeleteBladeSection())
-        return;
-    RefreshControls();
-    Ui().DoEvents();
-    Ui().RefreshCurrentGraphic();
-    ShowFirstPage();
-}
-
-void FM_BladeSec::GetVisibleCurSect(Integer i)
-{
-    SetListIndex(CB_Sec, i - 1);
-    SectionChosen(i);
+    return DeleteBladeSection();
 }
 
 bool FM_BladeSec::eventFilter(QObject* watched, QEvent* event)
@@ -513,18 +409,27 @@ bool FM_BladeSec::eventFilter(QObject* watched, QEvent* event)
 
 // ---- The node and web tables
 
-PagedGrid* FM_BladeSec::GridOf(Page page) const
+Integer FM_BladeSec::ElementCount(Page page) const
 {
-    return page == kNodesPage ? nodes_ : webs_;
+    return ShownCount(page);
+}
+
+Integer FM_BladeSec::CurrentElement(Page page) const
+{
+    return ShownCurrent(page);
+}
+
+void FM_BladeSec::MakeElementCurrent(Page page, Integer k)
+{
+    if (page == kNodesPage)
+        MakeSectionNodeCurrent(k);
+    else
+        MakeSectionWebCurrent(k);
 }
 
 void FM_BladeSec::ResetGrids()
 {
-    for (PagedGrid* grid : {nodes_, webs_}) {
-        grid->AddButton()->setEnabled(false);
-        grid->DeleteButton()->setEnabled(false);
-        grid->ShowFirstPage();
-    }
+    ResetGridPages();
     EnableInput(TX_WH, false);
     HideSegmentInfo();
 }
@@ -580,12 +485,10 @@ void FM_BladeSec::HideSegmentInfo()
 
 void FM_BladeSec::StoreNodeRow(int row)
 {
-    if (IsFillingControls)
+    const Integer node = ChangedElement(kNodesPage, row);
+    if (node == 0)
         return;
     const UC_Grid* cells = nodes_->Row(row);
-    const Integer node = cells->Ind();
-    if (node < 1 || node > ShownCount(kNodesPage))
-        return;
     // Only the cell that changed is read: the others show their stored
     // values rounded to their decimals.
     SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), node);
@@ -604,12 +507,10 @@ void FM_BladeSec::StoreNodeRow(int row)
 
 void FM_BladeSec::StoreWebRow(int row)
 {
-    if (IsFillingControls)
+    const Integer web = ChangedElement(kWebsPage, row);
+    if (web == 0)
         return;
     const UC_Grid* cells = webs_->Row(row);
-    const Integer web = cells->Ind();
-    if (web < 1 || web > ShownCount(kWebsPage))
-        return;
     SectionWebValues values = SectionWebValuesOf(*ShownSection(), web);
     if (cells->IndexCur == cells->CT2i(CT_X))
         values.X = TypedValue(cells->Cell(CT_X));
@@ -649,11 +550,10 @@ void FM_BladeSec::StoreHoleBreadth()
 
 std::optional<SectionNodeValues> FM_BladeSec::ShownNode() const
 {
-    const UC_Grid* row = nodes_->CurrentRow();
-    const Integer node = ShownCurrent(kNodesPage);
-    if (!row || node < 1 || node > ShownCount(kNodesPage))
+    const UC_Grid* row = CurrentElementRow(kNodesPage);
+    if (!row)
         return std::nullopt;
-    SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), node);
+    SectionNodeValues values = SectionNodeValuesOf(*ShownSection(), ShownCurrent(kNodesPage));
     bool typed = TakeTyping(row->Cell(CT_X), values.X);
     typed = TakeTyping(row->Cell(CT_Z), values.Y) || typed;
     typed = TakeTyping(row->Cell(CT_TH), values.Thick) || typed;
@@ -662,11 +562,10 @@ std::optional<SectionNodeValues> FM_BladeSec::ShownNode() const
 
 std::optional<SectionWebValues> FM_BladeSec::ShownWeb() const
 {
-    const UC_Grid* row = webs_->CurrentRow();
-    const Integer web = ShownCurrent(kWebsPage);
-    if (!row || web < 1 || web > ShownCount(kWebsPage))
+    const UC_Grid* row = CurrentElementRow(kWebsPage);
+    if (!row)
         return std::nullopt;
-    SectionWebValues values = SectionWebValuesOf(*ShownSection(), web);
+    SectionWebValues values = SectionWebValuesOf(*ShownSection(), ShownCurrent(kWebsPage));
     bool typed = TakeTyping(row->Cell(CT_X), values.X);
     typed = TakeTyping(row->Cell(CT_Y), values.Thick) || typed;
     typed = TakeTyping(TX_WH, values.Hole) || typed;
@@ -690,33 +589,4 @@ void FM_BladeSec::InsertOrDelete(Page page, bool insert)
     }
     RefreshControls();
     Ui().RefreshCurrentGraphic();
-}
-
-void FM_BladeSec::CurrentMoved()
-{
-    RefreshControls();
-    Ui().RefreshCurrentGraphic();
-}
-
-void FM_BladeSec::GetVisibleCurNode(Integer k)
-{
-    GetVisibleElement(kNodesPage, k);
-}
-
-void FM_BladeSec::GetVisibleCurWebSect(Integer k)
-{
-    GetVisibleElement(kWebsPage, k);
-}
-
-void FM_BladeSec::GetVisibleElement(Page page, Integer k)
-{
-    if (k < 1 || k > ShownCount(page))
-        return;
-    if (SSTab1->currentIndex() == page)
-        GridOf(page)->ShowElement(k);
-    else if (page == kNodesPage)
-        MakeSectionNodeCurrent(k);
-    else
-        MakeSectionWebCurrent(k);
-    RefreshControls();
 }

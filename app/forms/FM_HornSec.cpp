@@ -116,7 +116,7 @@ QLabel* LabelBeside(QGridLayout* grid, QWidget* input, int column)
 
 }  // namespace
 
-FM_HornSec::FM_HornSec(QWidget* parent) : InputForm(parent)
+FM_HornSec::FM_HornSec(QWidget* parent) : SectionForm(kHornSectionNode, kHornSectionWeb, parent)
 {
     setObjectName(QStringLiteral("FM_HornSec"));
     SetTag(kGraphSection);
@@ -135,36 +135,14 @@ FM_HornSec::FM_HornSec(QWidget* parent) : InputForm(parent)
     list->setColumnStretch(1, 1);
     layout->addLayout(list);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(BuildSectionDataPage(), QStringLiteral("Section Data"));
-    SSTab1->addTab(BuildNodesPage(), QStringLiteral("Nodes"));
-    SSTab1->addTab(BuildWebsPage(), QStringLiteral("Webs"));
-    layout->addWidget(SSTab1);
+    AddPages(layout);
 
-    auto* buttons = new QHBoxLayout;
-    BT_AddSec = new QPushButton(QStringLiteral("Add Section"), this);
-    BT_AddSec->setObjectName(QStringLiteral("BT_AddSec"));
-    BT_DelSec = new QPushButton(QStringLiteral("Delete Section"), this);
-    BT_DelSec->setObjectName(QStringLiteral("BT_DelSec"));
-    BT_DelSec->setToolTip(QStringLiteral("Delete the current section"));
-    BT_CopySec = new QPushButton(QStringLiteral("Copy Section"), this);
-    BT_CopySec->setObjectName(QStringLiteral("BT_CopySec"));
-    BT_CopySec->setToolTip(QStringLiteral("Make a copy of the current section"));
-    for (QPushButton* button : {BT_AddSec, BT_DelSec, BT_CopySec})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
+    AddSectionButtons(layout, QStringLiteral("BT_"));
     layout->addStretch(1);
 
     ME_HornSectPopUp = NewHornSectionMenu(this, [this](HornSectionKind) { SectionAdded(); });
-    connect(BT_AddSec, &QPushButton::clicked, this, [this] { ME_HornSectPopUp->popup(QCursor::pos()); });
-    connect(BT_DelSec, &QPushButton::clicked, this, [this] { DelSecClicked(); });
-    connect(BT_CopySec, &QPushButton::clicked, this, [this] { CopySecClicked(); });
-    connect(CB_Sec, &QComboBox::activated, this, [this](int index) {
-        if (!IsFillingControls)
-            SectionChosen(Integer(std::max(index, 0) + 1));
-    });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { PageClicked(page); });
+    connect(AddSec, &QPushButton::clicked, this, [this] { ME_HornSectPopUp->popup(QCursor::pos()); });
+    ConnectListAndPages();
     SetTabOrder();
     SSTab1->setCurrentIndex(kSectionDataPage);
 }
@@ -278,21 +256,13 @@ QWidget* FM_HornSec::BuildNodesPage()
             row.SetTh(thickness ? values.Thick : 0);
         },
     });
-    for (int i = 1; i <= nodes_->NbRows(); ++i) {
-        QWidget* thickness = nodes_->Row(i)->Cell(CT_TH);
-        QSizePolicy policy = thickness->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        thickness->setSizePolicy(policy);
-    }
+    KeepThicknessPlaces();
     layout->addWidget(nodes_);
     Lab_NodesMark = NewMark(page);
     layout->addWidget(Lab_NodesMark);
     layout->addStretch(1);
 
-    connect(nodes_, &PagedGrid::CellChanged, this, [this](int row) { StoreNodeRow(row); });
-    connect(nodes_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
-    connect(nodes_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kNodesPage, true); });
-    connect(nodes_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kNodesPage, false); });
+    ConnectGrid(kNodesPage);
     return page;
 }
 
@@ -317,10 +287,7 @@ QWidget* FM_HornSec::BuildWebsPage()
     layout->addWidget(Lab_WebsMark);
     layout->addStretch(1);
 
-    connect(webs_, &PagedGrid::CellChanged, this, [this](int row) { StoreWebRow(row); });
-    connect(webs_, &PagedGrid::CurrentChanged, this, [this] { CurrentMoved(); });
-    connect(webs_, &PagedGrid::AddClicked, this, [this] { InsertOrDelete(kWebsPage, true); });
-    connect(webs_, &PagedGrid::DeleteClicked, this, [this] { InsertOrDelete(kWebsPage, false); });
+    ConnectGrid(kWebsPage);
     return page;
 }
 
@@ -328,8 +295,8 @@ QWidget* FM_HornSec::BuildWebsPage()
 // its buttons.
 void FM_HornSec::SetTabOrder()
 {
-    const std::initializer_list<QWidget*> order{TX_Name,      CB_Mat, TX_XOrigin, TX_ZLoc,   TX_LowerBear, TX_UpperBear,
-                                                TX_d,         TX_e,   CB_Sec,     BT_AddSec, BT_DelSec,    BT_CopySec};
+    const std::initializer_list<QWidget*> order{TX_Name, CB_Mat, TX_XOrigin, TX_ZLoc, TX_LowerBear, TX_UpperBear,
+                                                TX_d,    TX_e,   CB_Sec,     AddSec,  DelSec,       CopySec};
     QWidget* previous = nullptr;
     for (QWidget* input : order) {
         if (previous)
@@ -346,8 +313,8 @@ void FM_HornSec::RefreshControls()
     ShowGeneralData();
     TY_HornData& horn = Horn();
     const bool hasSections = horn.SectionIndex.IsDim();
-    BT_DelSec->setEnabled(hasSections);
-    BT_CopySec->setEnabled(hasSections);
+    DelSec->setEnabled(hasSections);
+    CopySec->setEnabled(hasSections);
     for (QWidget* input : std::initializer_list<QWidget*>{TX_Name, CB_Mat, TX_XOrigin, TX_ZLoc})
         EnableInput(input, hasSections);
     SSTab1->setTabVisible(kNodesPage, hasSections);
@@ -388,41 +355,6 @@ void FM_HornSec::RefreshControls()
         break;
     }
     IsFillingControls = saved;
-}
-
-void FM_HornSec::PrepareToShow()
-{
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    SSTab1->setCurrentIndex(kSectionDataPage);
-    SetListIndex(CB_Sec, -1);
-    IsFillingControls = saved;
-}
-
-void FM_HornSec::ReInit()
-{
-    ResetGrids();
-}
-
-Integer FM_HornSec::PickPage() const
-{
-    return Integer(SSTab1->currentIndex());
-}
-
-void FM_HornSec::ShowPickedItem(ObjectKind kind, Integer index)
-{
-    switch (kind) {
-    case kSectionLevel:
-        GetVisibleCurSectHorn(index);
-        break;
-    case kHornSectionNode:
-        GetVisibleCurNodeHornSecH(index);
-        break;
-    case kHornSectionWeb:
-        GetVisibleCurWebHornSecH(index);
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- The general data
@@ -537,13 +469,9 @@ void FM_HornSec::ClearSectionData()
     SSTab1->setCurrentIndex(kSectionDataPage);
 }
 
-void FM_HornSec::SectionChosen(Integer position)
+void FM_HornSec::MakeSectionCurrent(Integer position)
 {
     MakeHornSectionCurrent(position);
-    RefreshControls();
-    Ui().DoEvents();
-    Ui().RefreshCurrentGraphic();
-    ShowFirstPage();
 }
 
 // The "Section Data" page of the current section, the name focused.
@@ -553,8 +481,7 @@ void FM_HornSec::ShowFirstPage()
     SSTab1->setCurrentIndex(kSectionDataPage);
     if (Horn().SectionIndex.IsDim())
         ShowSectionData(CurrentIsHorizontal());
-    if (CanTakeFocus(TX_Name))
-        TX_Name->setFocus(Qt::OtherFocusReason);
+    FocusName();
     IsFillingControls = saved;
 }
 
@@ -565,25 +492,13 @@ void FM_HornSec::PageClicked(int page)
     if (page == kSectionDataPage) {
         RefreshControls();
         Ui().DoEvents();
-        if (CanTakeFocus(TX_Name))
-            TX_Name->setFocus(Qt::OtherFocusReason);
+        FocusName();
         return;
     }
     if (!CurrentHornSectionEntry(Horn()))
         return;
     // A horizontal section's table opens on its first element.
-    PagedGrid* grid = GridOf(Page(page));
-    grid->ShowFirstPage();
-    const bool horizontal = CurrentIsHorizontal();
-    if (horizontal && page == kNodesPage && HornNodeCount(Horn()) > 0)
-        MakeHornNodeCurrent(1);
-    else if (horizontal && page == kWebsPage && HornWebCount(Horn()) > 0)
-        MakeHornWebCurrent(1);
-    RefreshControls();
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    if (horizontal && grid->Row(1)->isVisible())
-        grid->Row(1)->FocusOnCell(1);
-    IsFillingControls = saved;
+    OpenTablePage(Page(page), CurrentIsHorizontal());
 }
 
 void FM_HornSec::SectionAdded()
@@ -592,45 +507,42 @@ void FM_HornSec::SectionAdded()
     ShowFirstPage();
 }
 
-void FM_HornSec::CopySecClicked()
+bool FM_HornSec::CopyCurrentSection()
 {
-    if (!CopyHornSection())
-        return;
-    RefreshControls();
-    Ui().RefreshCurrentGraphic();
-    ShowFirstPage();
+    return CopyHornSection();
 }
 
-void FM_HornSec::DelSecClicked()
+bool FM_HornSec::DeleteCurrentSection()
 {
-    if (!DeleteHornSection())
-        return;
-    RefreshControls();
-    Ui().DoEvents();
-    Ui().RefreshCurrentGraphic();
-    ShowFirstPage();
-}
-
-void FM_HornSec::GetVisibleCurSectHorn(Integer position)
-{
-    SetListIndex(CB_Sec, position - 1);
-    SectionChosen(position);
+    return DeleteHornSection();
 }
 
 // ---- The node and web tables
 
-PagedGrid* FM_HornSec::GridOf(Page page) const
+Integer FM_HornSec::ElementCount(Page page) const
 {
-    return page == kNodesPage ? nodes_ : webs_;
+    return page == kNodesPage ? HornNodeCount(Horn()) : HornWebCount(Horn());
 }
 
+Integer FM_HornSec::CurrentElement(Page page) const
+{
+    return page == kNodesPage ? HornNodeCurrent(Horn()) : HornWebCurrent(Horn());
+}
+
+void FM_HornSec::MakeElementCurrent(Page page, Integer k)
+{
+    if (page == kNodesPage)
+        MakeHornNodeCurrent(k);
+    else
+        MakeHornWebCurrent(k);
+}
+
+// Empty tables: no rows, no scroll bar.
 void FM_HornSec::ResetGrids()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
+    ResetGridPages();
     for (PagedGrid* grid : {nodes_, webs_}) {
-        grid->AddButton()->setEnabled(false);
-        grid->DeleteButton()->setEnabled(false);
-        grid->ShowFirstPage();
         for (int i = 1; i <= grid->NbRows(); ++i)
             grid->Row(i)->hide();
         grid->ScrollBar()->hide();
@@ -640,12 +552,10 @@ void FM_HornSec::ResetGrids()
 
 void FM_HornSec::StoreNodeRow(int row)
 {
-    if (IsFillingControls)
+    const Integer node = ChangedElement(kNodesPage, row);
+    if (node == 0)
         return;
     const UC_Grid* cells = nodes_->Row(row);
-    const Integer node = cells->Ind();
-    if (node < 1 || node > HornNodeCount(Horn()))
-        return;
     // Only the cell that changed is read: the others show their stored
     // values rounded to their decimals.
     HornNodeValues values = HornNodeValuesOf(Horn(), node);
@@ -666,12 +576,10 @@ void FM_HornSec::StoreNodeRow(int row)
 
 void FM_HornSec::StoreWebRow(int row)
 {
-    if (IsFillingControls)
+    const Integer web = ChangedElement(kWebsPage, row);
+    if (web == 0)
         return;
     const UC_Grid* cells = webs_->Row(row);
-    const Integer web = cells->Ind();
-    if (web < 1 || web > HornWebCount(Horn()))
-        return;
     HornWebValues values = HornWebValuesOf(Horn(), web);
     if (cells->IndexCur == cells->CT2i(CT_X))
         values.X = TypedValue(cells->Cell(CT_X));
@@ -687,11 +595,10 @@ void FM_HornSec::StoreWebRow(int row)
 
 std::optional<HornNodeValues> FM_HornSec::ShownNode() const
 {
-    const UC_Grid* row = nodes_->CurrentRow();
-    const Integer node = HornNodeCurrent(Horn());
-    if (!row || node < 1 || node > HornNodeCount(Horn()))
+    const UC_Grid* row = CurrentElementRow(kNodesPage);
+    if (!row)
         return std::nullopt;
-    HornNodeValues values = HornNodeValuesOf(Horn(), node);
+    HornNodeValues values = HornNodeValuesOf(Horn(), HornNodeCurrent(Horn()));
     bool typed = TakeTyping(row->Cell(CT_X), values.X);
     typed = TakeTyping(row->Cell(CT_Y), values.Y) || typed;
     typed = TakeTyping(row->Cell(CT_TH), values.Thick) || typed;
@@ -700,11 +607,10 @@ std::optional<HornNodeValues> FM_HornSec::ShownNode() const
 
 std::optional<HornWebValues> FM_HornSec::ShownWeb() const
 {
-    const UC_Grid* row = webs_->CurrentRow();
-    const Integer web = HornWebCurrent(Horn());
-    if (!row || web < 1 || web > HornWebCount(Horn()))
+    const UC_Grid* row = CurrentElementRow(kWebsPage);
+    if (!row)
         return std::nullopt;
-    HornWebValues values = HornWebValuesOf(Horn(), web);
+    HornWebValues values = HornWebValuesOf(Horn(), HornWebCurrent(Horn()));
     bool typed = TakeTyping(row->Cell(CT_X), values.X);
     typed = TakeTyping(row->Cell(CT_Y), values.Y) || typed;
     return typed ? std::optional(values) : std::nullopt;
@@ -727,34 +633,4 @@ void FM_HornSec::InsertOrDelete(Page page, bool insert)
     }
     RefreshControls();
     Ui().RefreshCurrentGraphic();
-}
-
-void FM_HornSec::CurrentMoved()
-{
-    RefreshControls();
-    Ui().RefreshCurrentGraphic();
-}
-
-void FM_HornSec::GetVisibleCurNodeHornSecH(Integer k)
-{
-    GetVisibleElement(kNodesPage, k);
-}
-
-void FM_HornSec::GetVisibleCurWebHornSecH(Integer k)
-{
-    GetVisibleElement(kWebsPage, k);
-}
-
-void FM_HornSec::GetVisibleElement(Page page, Integer k)
-{
-    const Integer count = page == kNodesPage ? HornNodeCount(Horn()) : HornWebCount(Horn());
-    if (k < 1 || k > count)
-        return;
-    if (SSTab1->currentIndex() == page)
-        GridOf(page)->ShowElement(k);
-    else if (page == kNodesPage)
-        MakeHornNodeCurrent(k);
-    else
-        MakeHornWebCurrent(k);
-    RefreshControls();
 }

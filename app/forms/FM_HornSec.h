@@ -8,54 +8,35 @@
 // levels; a node, web or level picked there becomes current here.
 #pragma once
 
-#include "InputForm.h"
+#include "SectionForm.h"
 
 #include "kernel/HornEdits.h"
 
 #include <optional>
 
-class PagedGrid;
 class PreparedPictureView;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QMenu;
-class QPushButton;
-class QTabWidget;
 class Valuna;
 
-class FM_HornSec : public InputForm {
+// The nodes page shows a vertical section's external curve, the webs page
+// its internal curve.
+class FM_HornSec : public SectionForm {
 public:
     explicit FM_HornSec(QWidget* parent = nullptr);
 
     void RefreshControls() override;
-    // The "Section Data" page, and no section chosen in the list until the
-    // refill chooses the current one.
-    void PrepareToShow() override;
-    // After a project was opened: both tables empty until the next refill.
-    void ReInit() override;
-
-    // The page shown: 0 "Section Data", 1 nodes or external curve, 2 webs or
-    // internal curve.
-    Integer PickPage() const override;
-    void ShowPickedItem(ObjectKind kind, Integer index) override;
-
-    // Make the section at list position p current, or bring node (web) k of
-    // the current section, already made current, into view.
-    void GetVisibleCurSectHorn(Integer position);
-    void GetVisibleCurNodeHornSecH(Integer k);
-    void GetVisibleCurWebHornSecH(Integer k);
 
     // The Add Section button's menu.
     QMenu* AddSectionMenu() const { return ME_HornSectPopUp; }
 
-    enum Page { kSectionDataPage = 0, kNodesPage = 1, kWebsPage = 2 };
-
 private:
     QWidget* BuildGeneralData();
-    QWidget* BuildSectionDataPage();
-    QWidget* BuildNodesPage();
-    QWidget* BuildWebsPage();
+    QWidget* BuildSectionDataPage() override;
+    QWidget* BuildNodesPage() override;
+    QWidget* BuildWebsPage() override;
     void SetTabOrder();
 
     // ---- The general data
@@ -67,25 +48,25 @@ private:
     void ShowSectionKind(bool horizontal);
     void SectionFieldEdited(QWidget* input);
     void ClearSectionData();
-    void SectionChosen(Integer position);
-    void ShowFirstPage();
-    void PageClicked(int page);
+    void MakeSectionCurrent(Integer position) override;
+    bool CopyCurrentSection() override;
+    bool DeleteCurrentSection() override;
+    void ShowFirstPage() override;
+    void PageClicked(int page) override;
     void SectionAdded();
-    void CopySecClicked();
-    void DelSecClicked();
 
     // ---- The node and web tables
-    PagedGrid* GridOf(Page page) const;
-    void ResetGrids();
-    void StoreNodeRow(int row);
-    void StoreWebRow(int row);
+    Integer ElementCount(Page page) const override;
+    Integer CurrentElement(Page page) const override;
+    void MakeElementCurrent(Page page, Integer k) override;
+    void ResetGrids() override;
+    void StoreNodeRow(int row) override;
+    void StoreWebRow(int row) override;
     // The current node (web) as its row shows it, when the row holds typing
     // not yet committed.
     std::optional<HornNodeValues> ShownNode() const;
     std::optional<HornWebValues> ShownWeb() const;
-    void InsertOrDelete(Page page, bool insert);
-    void CurrentMoved();
-    void GetVisibleElement(Page page, Integer k);
+    void InsertOrDelete(Page page, bool insert) override;
 
     // General data
     QLabel* LB_LowerBear = nullptr;
@@ -98,11 +79,8 @@ private:
     PreparedPictureView* PIC_Horn = nullptr;
 
     QLabel* LB_Title = nullptr;
-    QComboBox* CB_Sec = nullptr;
-    QTabWidget* SSTab1 = nullptr;
 
     // Section data
-    Valuna* TX_Name = nullptr;
     QComboBox* CB_Mat = nullptr;
     QGridLayout* locations_ = nullptr;
     QLabel* LB_XOrigin = nullptr;
@@ -111,13 +89,8 @@ private:
     QLabel* LB_ZLoc = nullptr;
     Valuna* TX_ZLoc = nullptr;
 
-    PagedGrid* nodes_ = nullptr;
-    PagedGrid* webs_ = nullptr;
     QLabel* Lab_NodesMark = nullptr;
     QLabel* Lab_WebsMark = nullptr;
 
-    QPushButton* BT_AddSec = nullptr;
-    QPushButton* BT_DelSec = nullptr;
-    QPushButton* BT_CopySec = nullptr;
     QMenu* ME_HornSectPopUp = nullptr;
 };

@@ -2,7 +2,7 @@
 // window: the section list and its locations, add, copy and delete with
 // Undo, the node and web tables with the mistyping check, picking on the
 // drawing, and the focus walking the fields.
-#include "MainWindowFixture.h"
+#include "SectionFormFixture.h"
 
 #include "../InputFormArea.h"
 #include "../PictureBox.h"
@@ -24,53 +24,16 @@
 
 namespace {
 
-class BladeSectionFormTest : public MainWindowFixture {
+class BladeSectionFormTest : public SectionFormFixture {
 protected:
-    void OpenSections(const QString& fixture)
-    {
-        ASSERT_FALSE(fixture.isEmpty() ? Start("") : Start('"' + CopyFixture(fixture) + '"'));
-        window->showNormal();
-        window->resize(1280, 800);
-        ChooseObject(5);
-        QApplication::processEvents();
-        ASSERT_NE(Form(), nullptr);
-        ASSERT_TRUE(Form()->isVisible());
-    }
+    BladeSectionFormTest() : SectionFormFixture("FM_BladeSec") {}
+
+    void OpenSections(const QString& fixture) { OpenForm(fixture, 5); }
 
     FM_BladeSec* Form() const { return window->findChild<FM_BladeSec*>("FM_BladeSec"); }
     FM_Graph_Type2* Drawing() const
     {
         return dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
-    }
-    // The form's own controls: other forms use some of their names.
-    template <class T>
-    T* Own(const QString& name) const
-    {
-        T* control = Form()->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    QComboBox* List(const QString& name) const { return Own<QComboBox>(name); }
-    Valuna* Box(const QString& name) const { return Own<Valuna>(name); }
-    QPushButton* Button(const QString& name) const { return Own<QPushButton>(name); }
-    QLabel* Label(const QString& name) const { return Own<QLabel>(name); }
-    QTabWidget* Pages() const { return Own<QTabWidget>("SSTab1"); }
-    PagedGrid* Nodes() const { return Own<PagedGrid>("UC_Nodes"); }
-    PagedGrid* Webs() const { return Own<PagedGrid>("UC_Webs"); }
-    QComboBox* Errors() const { return Control<QComboBox>("CB_Error"); }
-
-    static QStringList Items(const QComboBox* list)
-    {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        return items;
-    }
-
-    void ChooseSection(int i)
-    {
-        List("CB_Sec")->setCurrentIndex(i - 1);
-        emit List("CB_Sec")->activated(i - 1);
     }
 
     // A click on a point of a picture of the drawing window (m).

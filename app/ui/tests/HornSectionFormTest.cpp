@@ -2,7 +2,7 @@
 // window: the horn's data by rudder type, the section list with add, copy
 // and delete and Undo, the direct-calculation link following a deletion,
 // and the node and web tables with the mistyping check.
-#include "MainWindowFixture.h"
+#include "SectionFormFixture.h"
 
 #include "../InputFormArea.h"
 #include "../PictureBox.h"
@@ -24,49 +24,13 @@
 
 namespace {
 
-class HornSectionFormTest : public MainWindowFixture {
+class HornSectionFormTest : public SectionFormFixture {
 protected:
-    void OpenHorn(const QString& fixture)
-    {
-        ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
-        window->showNormal();
-        window->resize(1280, 800);
-        ChooseObject(6);
-        QApplication::processEvents();
-        ASSERT_NE(Form(), nullptr);
-        ASSERT_TRUE(Form()->isVisible());
-    }
+    HornSectionFormTest() : SectionFormFixture("FM_HornSec") {}
+
+    void OpenHorn(const QString& fixture) { OpenForm(fixture, 6); }
 
     FM_HornSec* Form() const { return window->findChild<FM_HornSec*>("FM_HornSec"); }
-    // The form's own controls: other forms use some of their names.
-    template <class T>
-    T* Own(const QString& name) const
-    {
-        T* control = Form()->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-    QComboBox* List(const QString& name) const { return Own<QComboBox>(name); }
-    Valuna* Box(const QString& name) const { return Own<Valuna>(name); }
-    QPushButton* Button(const QString& name) const { return Own<QPushButton>(name); }
-    QTabWidget* Pages() const { return Own<QTabWidget>("SSTab1"); }
-    PagedGrid* Nodes() const { return Own<PagedGrid>("UC_Nodes"); }
-    PagedGrid* Webs() const { return Own<PagedGrid>("UC_Webs"); }
-    QComboBox* Errors() const { return Control<QComboBox>("CB_Error"); }
-
-    static QStringList Items(const QComboBox* list)
-    {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        return items;
-    }
-
-    void ChooseSection(int position)
-    {
-        List("CB_Sec")->setCurrentIndex(position - 1);
-        emit List("CB_Sec")->activated(position - 1);
-    }
 
     static TY_HornData& Horn() { return Project.RudderData.Horn; }
 };
