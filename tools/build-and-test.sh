@@ -3,13 +3,15 @@
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/), where a memory error, a leak or undefined behaviour fails
 # the test that caused it. --plain or --sanitized runs only one of the two.
+# JOBS sets how many compilers and tests run at once (every core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export JOBS=${JOBS:-$(nproc)}
 
 build_and_test() {
   local option=$1 folder=$2
   tools/build.sh "$option"
-  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" --timeout 600)
 }
 
 case "${1:-}" in
