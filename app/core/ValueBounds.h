@@ -10,13 +10,19 @@ struct ValueRange {
     double low;
     double high;
     const char* unit;
+    // The ends themselves lie outside the range.
+    bool openEnds = false;
 
     // False for a value that is not a number.
-    bool Contains(double value) const { return value >= low && value <= high; }
-    // "0 to 1000 m"
+    bool Contains(double value) const
+    {
+        return openEnds ? value > low && value < high : value >= low && value <= high;
+    }
+    // "0 to 1000 m", or "-90 to 90 degrees, ends excluded"
     QString Text() const
     {
-        return QStringLiteral("%1 to %2 %3").arg(low).arg(high).arg(QLatin1String(unit));
+        const QString text = QStringLiteral("%1 to %2 %3").arg(low).arg(high).arg(QLatin1String(unit));
+        return openEnds ? text + QStringLiteral(", ends excluded") : text;
     }
 };
 
@@ -34,5 +40,8 @@ inline constexpr ValueRange kDraught{0, 100, "m"};
 // section reaches that far from its origin.
 inline constexpr ValueRange kSectionNodeX{-1000, 1000, "m"};
 inline constexpr ValueRange kSectionNodeY{-500, 500, "m"};
+// The lean of an almost vertical stiffener from the vertical: at a right
+// angle it would lie level, and no longer rise through the blade.
+inline constexpr ValueRange kStiffenerLean{-90, 90, "degrees", true};
 
 }  // namespace bounds

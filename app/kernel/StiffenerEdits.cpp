@@ -70,6 +70,12 @@ QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
             .arg(bounds::kLevel.Text());
     if (!std::isfinite(values.Angle))
         return QStringLiteral("The angle of stiffener %1 must be a number.").arg(number);
+    // Only an almost vertical stiffener leans; the others keep the angle
+    // they hold, unused.
+    if (values.Orientation == kAlmostVerticalStiffener && !bounds::kStiffenerLean.Contains(values.Angle))
+        return QStringLiteral("The angle of stiffener %1 must lie within %2.")
+            .arg(number)
+            .arg(bounds::kStiffenerLean.Text());
     return QString();
 }
 

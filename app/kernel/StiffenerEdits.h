@@ -33,7 +33,9 @@ StiffenerValues StiffenerValuesOf(const TY_Stiffener& stiffener);
 
 // Why the values cannot be stored as stiffener `number`, empty when they
 // can: an orientation other than 0 to 3, a position that is not a number or
-// lies outside the levels a data file holds, an angle that is not a number.
+// lies outside the levels a data file holds, an angle that is not a number,
+// or, for an almost vertical stiffener, one that does not lean less than a
+// right angle from the vertical.
 QString StiffenerValuesProblem(Integer number, const StiffenerValues& values);
 
 // The blade material the form shows for a material number: none chosen

@@ -75,6 +75,8 @@ TEST_F(StiffenerEditsTest, StoredStiffenerGetsItsCutLineAfterTheUndoStep)
 TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
+    const Single inf = std::numeric_limits<Single>::infinity();
+    const QString noLean = "The angle of stiffener 2 must lie within -90 to 90 degrees, ends excluded.";
     struct Case {
         StiffenerValues values;
         QString message;
@@ -82,6 +84,11 @@ TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
     for (const Case& c : {Case{{kHorizontalStiffener, nan, 0}, "The position of stiffener 2 must be a number."},
                           Case{{kVerticalStiffener, 2000, 0}, "The position of stiffener 2 must lie within -1000 to 1000 m."},
                           Case{{kAlmostVerticalStiffener, 1, nan}, "The angle of stiffener 2 must be a number."},
+                          Case{{kAlmostVerticalStiffener, 1, inf}, "The angle of stiffener 2 must be a number."},
+                          Case{{kAlmostVerticalStiffener, 1, 90}, noLean},
+                          Case{{kAlmostVerticalStiffener, 1, -90}, noLean},
+                          Case{{kAlmostVerticalStiffener, 1, 1e30f}, noLean},
+                          Case{{kAlmostVerticalStiffener, 1, -135}, noLean},
                           Case{{4, 1, 0}, "Stiffener 2 has no orientation 4."}}) {
         const TY_Rudder before = Project;
         ui.boxes.clear();
@@ -94,6 +101,18 @@ TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
     const TY_Rudder before = Project;
     EXPECT_FALSE(StoreStiffener(5, kHorizontalAt1)) << "no stiffener 5";
     ExpectUnchanged(before);
+}
+
+TEST_F(StiffenerEditsTest, AnglesThatLeanLessThanARightAngleAreStored)
+{
+    for (const StiffenerValues values : {StiffenerValues{kAlmostVerticalStiffener, 1, 89.9f},
+                                         StiffenerValues{kAlmostVerticalStiffener, 1, -89.9f},
+                                         // The angle of another kind is kept, unused.
+                                         StiffenerValues{kHorizontalStiffener, 2, 95}}) {
+        EXPECT_TRUE(StoreStiffener(2, values)) << values.Angle;
+        EXPECT_EQ(Blade().Stiffeners(2).Angle, values.Angle);
+        EXPECT_TRUE(ui.boxes.empty()) << values.Angle;
+    }
 }
 
 TEST_F(StiffenerEditsTest, InsertCopiesTheCurrentStiffenerAfterIt)
