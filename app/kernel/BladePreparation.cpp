@@ -47,6 +47,29 @@ int SameZoneAs(const TY_Plate& plate, const ZArray<TY_Plate>& old)
     return 0;
 }
 
+// The old zone whose centroid the new zone holds, when it holds no other's;
+// 0 otherwise. Zones rebuilt unchanged are theirs already and not counted.
+int SoleCentroidHeld(const TY_Plate& plate, const ZArray<TY_Plate>& old, const std::vector<bool>& unchanged)
+{
+    const PolygonBand band = PolygonVBand(plate.Polygon);
+    int holder = 0;
+    for (int k = 1; k <= old.UBound(); ++k) {
+        const TY_PointUV& centre = old(k).CG;
+        if (unchanged[size_t(k)] || !MayBeInsideBand(band, centre.v)
+            || !IsInsidePolygon(plate.Polygon, centre.u, centre.v))
+            continue;
+        if (holder != 0)
+            return 0;
+        holder = k;
+    }
+    return holder;
+}
+
+bool HasPlateData(const TY_Plate& plate)
+{
+    return plate.Thick1 != 0 || plate.ReinfType1 != 0 || plate.Thick2 != 0 || plate.ReinfType2 != 0;
+}
+
 // The centroid of every zone whose centroid can be computed.
 void SetZoneCentroids(ZArray<TY_Plate>& plates)
 {
@@ -60,19 +83,19 @@ void SetZoneCentroids(ZArray<TY_Plate>& plates)
 
 }  // namespace
 
-void PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
+int PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
 {
     CalcFlags(kZonesUpToDateFlag) = kTrue;
     TY_Blade& blade = rudder.Blade;
     CheckContourClosed(blade.Contour.Nodes, rudder.IsBladeClosed);
     if (!rudder.IsBladeClosed)
-        return;
+        return 0;
     ZArray<TY_Plate> old;
     CopyZones(old, blade.Plates);
     for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
         ComputeCutLine(blade, blade.Stiffeners(i));
     BuildPlatingZones(blade, tolerance);
-    CarryZoneData(blade.Plates, old);
+    return CarryZoneData(blade.Plates, old);
 }
 
 bool PlatesUpToDate()
@@ -85,27 +108,27 @@ void SetPlatesUpToDate(bool upToDate)
     CalcFlags(kZonesUpToDateFlag) = ToBoolean(upToDate);
 }
 
-void CheckContourClosed(PointArray& nodes, Boolean& flag)
+bool IsContourClosed(const PointArray& nodes)
 {
     const int n = PointCount(nodes);
-    if (n <= 2) {
-        flag = kFalse;
-        return;
-    }
+    if (n <= 2)
+        return false;
     const TY_PointUV& first = nodes(nodes.LBound());
     const TY_PointUV& last = nodes(n);
-    if (first.u == last.u && first.v == last.v) {
-        flag = kTrue;
+    return first.u == last.u && first.v == last.v;
+}
+
+void CheckContourClosed(PointArray& nodes, Boolean& flag)
+{
+    flag = ToBoolean(IsContourClosed(nodes));
+    if (flag || PointCount(nodes) <= 2)
         return;
-    }
     const QString question = QStringLiteral(
         "The edges of the Blade profile do not form a closed contour!\r\r"
         "Do you want to automatically close the contour now?");
     if (Ui().MessageBox(question, ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Exclamation)
-        != MsgAnswer::Yes) {
-        flag = kFalse;
+        != MsgAnswer::Yes)
         return;
-    }
     ClosePolyline(nodes);
     Ui().RefreshCurrentGraphic();
     flag = kTrue;
@@ -218,27 +241,36 @@ void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels)
     plates = std::move(ordered);
 }
 
-void CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old)
+int CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old)
 {
-    for (int i = 1; i <= plates.UBound(); ++i) {
-        TY_Plate& plate = plates(i);
-        const PolygonBand band = PolygonVBand(plate.Polygon);
-        int holder = 0;
-        int held = 0;
-        for (int k = 1; k <= old.UBound(); ++k) {
-            const TY_PointUV& centre = old(k).CG;
-            if (!MayBeInsideBand(band, centre.v) || !IsInsidePolygon(plate.Polygon, centre.u, centre.v))
-                continue;
-            if (++held == 1)
-                holder = k;
+    const int count = plates.UBound();
+    // The old zone each new one takes its data from, 0 for none.
+    std::vector<int> source(size_t(count) + 1, 0);
+    std::vector<bool> unchanged(size_t(old.UBound()) + 1, false);
+    for (int i = 1; i <= count; ++i)
+        if (const int k = SameZoneAs(plates(i), old); k != 0) {
+            source[size_t(i)] = k;
+            unchanged[size_t(k)] = true;
         }
-        if (held == 0)
-            holder = SameZoneAs(plate, old);
-        if (held <= 1 && holder != 0)
-            TakePlateData(plate, old(holder));
-        else
-            ClearPlateData(plate);
+    for (int i = 1; i <= count; ++i)
+        if (source[size_t(i)] == 0)
+            source[size_t(i)] = SoleCentroidHeld(plates(i), old, unchanged);
+
+    std::vector<bool> carried(size_t(old.UBound()) + 1, false);
+    for (int i = 1; i <= count; ++i) {
+        const int k = source[size_t(i)];
+        if (k == 0) {
+            ClearPlateData(plates(i));
+            continue;
+        }
+        TakePlateData(plates(i), old(k));
+        carried[size_t(k)] = true;
     }
+    int lost = 0;
+    for (int k = 1; k <= old.UBound(); ++k)
+        if (!carried[size_t(k)] && HasPlateData(old(k)))
+            ++lost;
+    return lost;
 }
 
 void CopyZones(ZArray<TY_Plate>& copy, const ZArray<TY_Plate>& plates)

@@ -9,17 +9,21 @@
 
 // Checks the contour's closure (offering to close it), then rebuilds the cut
 // lines and the plating zones, carrying the plate data of the old zones over
-// to the new ones. Nothing is rebuilt when the contour is not closed.
-void PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance);
+// to the new ones (CarryZoneData). Nothing is rebuilt when the contour is not
+// closed. Returns how many plates lost their data.
+int PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance);
 
 // Whether the plating zones were built from the contour and stiffeners as
 // they are: PrepareBladeGeometry sets it, an edit of either clears it.
 bool PlatesUpToDate();
 void SetPlatesUpToDate(bool upToDate);
 
-// True when the contour has more than two nodes and its last node equals the
-// first exactly. Otherwise, with more than two nodes, asks whether to close
-// it; Yes appends a copy of the first node.
+// Whether the contour has more than two nodes and its last node equals the
+// first exactly.
+bool IsContourClosed(const PointArray& nodes);
+
+// The flag: IsContourClosed. An open contour of more than two nodes is first
+// offered to be closed; Yes appends a copy of the first node.
 void CheckContourClosed(PointArray& nodes, Boolean& flag);
 
 // The stiffener's cut points and piece kinds against the blade contour.
@@ -42,11 +46,13 @@ void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener
 // centroid lies at or below the lowest level, and so on; the rest last.
 void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels);
 
-// Gives each new plate the plate data of the one old zone whose centroid it
-// holds. A plate holding several old centroids, or none, starts with empty
-// plate data, except that a zone rebuilt unchanged (its centroid equal to an
-// old zone's) keeps that zone's data even when its centroid lies outside it.
-void CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old);
+// Gives each new plate the plate data (thicknesses and reinforcement types)
+// of the old zone whose place it keeps: the zone it is rebuilt as unchanged
+// (their centroids agree within a millimetre, wherever the centroid lies),
+// else the one old zone whose centroid it holds. A plate holding several old
+// centroids, or none, starts with empty plate data. Returns how many old
+// zones with plate data gave it to no new plate: those data are lost.
+int CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old);
 
 // The centroid and plate data of every zone, without the outlines.
 void CopyZones(ZArray<TY_Plate>& copy, const ZArray<TY_Plate>& plates);

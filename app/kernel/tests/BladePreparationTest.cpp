@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
+#include "kernel/PlaneGeometry.h"
 #include "kernel/PolygonCutting.h"
 
 #include "PointArrays.h"
@@ -134,8 +135,8 @@ TEST(PrepareBladeGeometry, ZoneAbsorbingTwoOldZonesLosesItsData)
 {
     FakeUi ui;
     TY_RudderData rudder = Blade(Rectangle(0, 0, 4, 2));
-    SetPlates(rudder, {OldZone({2, 0.5f}, 12, 3), OldZone({2, 1.5f}, 14, 5)});
-    PrepareBladeGeometry(rudder, kTol);
+    SetPlates(rudder, {OldZone({2, 0.5f}, 12, 3), OldZone({2, 1.5f}, 14, 5), OldZone({1, 1}, 0, 0)});
+    EXPECT_EQ(PrepareBladeGeometry(rudder, kTol), 2) << "the zone without data loses none";
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 1);
     EXPECT_EQ(rudder.Blade.Plates(1).Thick1, 0);
     EXPECT_EQ(rudder.Blade.Plates(1).ReinfType1, 0);
@@ -177,7 +178,7 @@ TEST(PrepareBladeGeometry, NewZoneWithoutAnOldCentroidStartsEmpty)
 
     rudder.Blade.Stiffeners.ReDim(1, 1);
     rudder.Blade.Stiffeners(1) = Stiffener(2, 1);
-    PrepareBladeGeometry(rudder, kTol);
+    EXPECT_EQ(PrepareBladeGeometry(rudder, kTol), 0) << "the right zone took the data";
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 2);
     const TY_Plate& left = rudder.Blade.Plates(1);
     const TY_Plate& right = rudder.Blade.Plates(2);
@@ -226,6 +227,27 @@ TEST(PrepareBladeGeometry, StiffenerAcrossBothArmsOfAUGivesThreeZones)
     EXPECT_NEAR(rudder.Blade.Plates(1).CG.v, 0.9f, 1e-5);  // the bottom band with the arms' feet
     EXPECT_NEAR(rudder.Blade.Plates(2).CG.v, 2.5f, 1e-5);
     EXPECT_NEAR(rudder.Blade.Plates(3).CG.v, 2.5f, 1e-5);
+}
+
+TEST(CarryZoneData, ZoneRebuiltUnchangedKeepsItsDataWhereverItsCentroidLies)
+{
+    // An L whose centroid (about 0.93, 0.93) lies in the square in its
+    // corner: both are rebuilt as they were, and each keeps its own data.
+    ZArray<TY_Plate> plates;
+    plates.ReDim(1, 2);
+    plates(1).Polygon = Points({{0, 0}, {3, 0}, {3, 0.5f}, {0.5f, 0.5f}, {0.5f, 3}, {0, 3}, {0, 0}});
+    plates(2).Polygon = Rectangle(0.5f, 0.5f, 1.5f, 1.5f);
+    ZArray<TY_Plate> old = plates;
+    for (int n = 1; n <= 2; ++n) {
+        Single area = 0;
+        ASSERT_TRUE(geo::ComputeGravityCenter(plates(n).Polygon, old(n).CG, area));
+        old(n).Thick1 = Single(10 * n);
+    }
+    ASSERT_EQ(IsInsidePolygon(plates(2).Polygon, old(1).CG.u, old(1).CG.v), kTrue);
+
+    EXPECT_EQ(CarryZoneData(plates, old), 0);
+    EXPECT_EQ(plates(1).Thick1, 10);
+    EXPECT_EQ(plates(2).Thick1, 20);
 }
 
 TEST(ComputeCutLine, AlmostVerticalAtAngleZeroCutsLikeVertical)
