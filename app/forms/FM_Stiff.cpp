@@ -386,7 +386,7 @@ void FM_Stiff::BackToFirstStiffener()
 void FM_Stiff::OpenScantling()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
-    OpenPlatesPage(Project.RudderData);
+    OpenPlatesPage();
     ClearPlateSelection(TraceInfo.Style);
     FillPlateList();
     SelectPlateItem(Blade().CurPlate);

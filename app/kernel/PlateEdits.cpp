@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/PlateRebuild.h"
 #include "kernel/PolygonTools.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 
 namespace {
 
-// The contour is closed, and the zones cut, within this distance (m).
-constexpr Single kPlateTolerance = 0.00001f;
 // Plate values closer than this count as equal when several are shown.
 constexpr Single kSameValueTolerance = 0.001f;
 
@@ -83,12 +82,13 @@ QString PlateInputsProblem(const PlateInputs& inputs)
     return QString();
 }
 
-void OpenPlatesPage(TY_RudderData& rudder)
+void OpenPlatesPage()
 {
     if (!PlatesUpToDate())
-        PrepareBladeGeometry(rudder, kPlateTolerance);
+        RebuildProjectPlates();
     SetPlatesUpToDate(true);
-    rudder.Blade.CurPlate = rudder.Blade.Plates.IsDim() ? 1 : 0;
+    TY_Blade& blade = Project.RudderData.Blade;
+    blade.CurPlate = blade.Plates.IsDim() ? 1 : 0;
 }
 
 void SetPlateSelection(TY_DrawingStyle& style, const std::vector<Integer>& selected, Integer plateCount)
@@ -160,7 +160,6 @@ bool StorePlateInputs(const PlateInputs& inputs)
         return false;
     DataChanged(QStringLiteral("EPP data changes"));
     blade.Plates = std::move(plates);
-    SetPlatesUpToDate(true);
     return true;
 }
 

@@ -39,10 +39,11 @@ PlateInputs PlateInputsOf(const TY_Plate& plate);
 QString PlateInputsProblem(const PlateInputs& inputs);
 
 // Opening the plate page: plates out of date are rebuilt from the contour
-// and the stiffeners (an open contour is first offered to be closed; when
-// the user declines, the plates stay as they were) and count as up to date
-// afterwards; plate 1 becomes current when plates exist.
-void OpenPlatesPage(TY_RudderData& rudder);
+// and the stiffeners (RebuildProjectPlates: an open contour is first offered
+// to be closed, and when the user declines, the plates stay as they were; a
+// rebuild that drops plate data is an undo step, told) and count as up to
+// date afterwards; plate 1 becomes current when plates exist.
+void OpenPlatesPage();
 
 // The selection of the list: the plate numbers, ascending, that name a
 // plate. Two or more make the drawing highlight them all.
@@ -60,10 +61,10 @@ PlateInputs CommonPlateInputs(const ZArray<TY_Plate>& plates, const std::vector<
 
 // Stores the inputs into the edited plates (EditedPlates of the screen's
 // selection) as the undo step "EPP data changes"; each value left out is
-// kept plate by plate. The plates then count as up to date. Inputs with a
-// problem are refused with a message; without a plate to write, or when
-// every plate already holds the values, nothing is recorded. The result
-// tells whether a plate changed.
+// kept plate by plate. Plates out of date stay so: new data do not make
+// them fit the stiffeners. Inputs with a problem are refused with a
+// message; without a plate to write, or when every plate already holds the
+// values, nothing is recorded. The result tells whether a plate changed.
 bool StorePlateInputs(const PlateInputs& inputs);
 
 // Makes plate k current (a number that names no plate: none, 0); not an

@@ -13,6 +13,7 @@
 #include "core/RudderIni.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/PlateRebuild.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -106,7 +107,9 @@ void PrepareBladeForData()
     TY_RudderData& rudder = Project.RudderData;
     for (TY_Stiffener& stiffener : rudder.Blade.Stiffeners)
         ComputeCutLine(rudder.Blade, stiffener);
-    PrepareBladeGeometry(rudder, 0.00001f);
+    // Data the rebuild of the plates must drop are told, and stay within one
+    // Undo.
+    RebuildProjectPlates();
 }
 
 } // namespace

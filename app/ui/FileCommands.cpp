@@ -18,6 +18,7 @@
 #include "forms/FormTools.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/Pintles.h"
+#include "kernel/PlateRebuild.h"
 
 #include <QDir>
 
@@ -54,12 +55,12 @@ Boolean BackupFlag()
     return ToBoolean(PathSettings.BAKFile != 0);
 }
 
-// Writes the project into the file after rebuilding the blade's derived
-// data, as every save does.
-bool SaveProjectInto(const QString& path, TY_Rudder& project)
+// Every save first rebuilds the plates. A rebuild that drops plate data
+// stops the save: the data lost stay within one Undo, which a save clears.
+bool PlatesReadyToSave()
 {
-    PrepareBladeGeometry(project.RudderData, kBladeTolerance);
-    return SaveRudderFile(path, project, BackupFlag());
+    return RebuildProjectPlates(QStringLiteral("The project was not saved: save again to keep the plates as they "
+                                               "are now.")) == 0;
 }
 
 // The message for an import that did not give a whole project.
@@ -207,7 +208,7 @@ bool FM_Main::ME_Save_Click()
     CommitPendingInput(this);
     if (PathSettings.CurrentDB.isEmpty())
         return ME_SaveAs_Click();
-    if (!SaveProjectInto(PathSettings.CurrentDB, Project))
+    if (!PlatesReadyToSave() || !SaveRudderFile(PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     UndoLabel.clear();
     IsModified = kFalse;
@@ -227,8 +228,7 @@ bool FM_Main::ME_SaveAs_Click()
     PathSettings.WorkPath = PathOfFile(chosen);
     WriteWorkPath(PathSettings, SettingsFile());
     // The new file keeps the current file's header block, as a copy of it would.
-    PrepareBladeGeometry(Project.RudderData, kBladeTolerance);
-    if (!SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
+    if (!PlatesReadyToSave() || !SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     PathSettings.CurrentDB = chosen;
     UndoLabel.clear();
@@ -240,6 +240,11 @@ bool FM_Main::ME_SaveAs_Click()
 void FM_Main::ME_EditUndo_Click()
 {
     DiscardPendingInput(this);
+    // Plates given back need not fit the outline and stiffeners given back
+    // with them (the step undone may be their rebuild): the plate page
+    // checks them again.
+    if (!(UndoCopy.RudderData.Blade == Project.RudderData.Blade))
+        SetPlatesUpToDate(false);
     UndoDataChange();
     RebuildRuleSetLists(*this, false);
     RefreshActiveForm();

@@ -5,7 +5,9 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "kernel/BladePreparation.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/PlateRebuild.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -178,6 +180,11 @@ void FM_Prerun::Compute()
         Results.StatusFlags(kAskStock + i - 1) = ToBoolean(Box(i)->isChecked());
     hide();
     Ui().DoEvents();
+    // The run rebuilds the plates it checks: data that rebuild must drop are
+    // told first, and stay within one Undo. An open outline is left to the
+    // run, which asks once whether to close it.
+    if (IsContourClosed(Project.RudderData.Blade.Contour.Nodes))
+        RebuildProjectPlates();
     Results.StatusFlags(kUseDirectCalculation) = kTrue;
     RunComputation(Project.ShipData, Project.RudderData, Results);
     accept();

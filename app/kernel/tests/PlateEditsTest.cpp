@@ -7,6 +7,7 @@
 #include "PointArrays.h"
 
 #include "kernel/BladePreparation.h"
+#include "kernel/StiffenerEdits.h"
 
 #include <limits>
 
@@ -121,7 +122,7 @@ TEST_F(PlateEditsTest, WithoutSelectionTheCurrentPlateIsStored)
     EXPECT_EQ(Plate(2).ReinfType1, 5);
     EXPECT_EQ(Plate(2).Thick2, 6);
     EXPECT_EQ(Plate(1).Thick1, 8);
-    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_FALSE(PlatesUpToDate()) << "data typed into plates out of date leave them so";
 }
 
 TEST_F(PlateEditsTest, NothingToWriteRecordsNothing)
@@ -219,7 +220,7 @@ protected:
 
 TEST_F(PlatesPageTest, OpeningRebuildsPlatesOutOfDate)
 {
-    OpenPlatesPage(Project.RudderData);
+    OpenPlatesPage();
 
     const TY_Blade& blade = Project.RudderData.Blade;
     ASSERT_EQ(blade.Plates.Count(), 2);
@@ -233,13 +234,57 @@ TEST_F(PlatesPageTest, OpeningRebuildsPlatesOutOfDate)
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+TEST_F(PlatesPageTest, OpeningAfterAnEditThatMergesPlatesIsOneUndoStepTold)
+{
+    // Eight plates of 10, 12 and 14 mm in turn between horizontal stiffeners
+    // at Z = 1, 2 and 3 and an almost vertical one at X = 1.
+    TY_Blade& blade = Project.RudderData.Blade;
+    blade.Stiffeners.ReDim(1, 4);
+    for (int k = 1; k <= 4; ++k) {
+        blade.Stiffeners(k).Orientation = k < 4 ? kHorizontalStiffener : kAlmostVerticalStiffener;
+        blade.Stiffeners(k).Position = Single(k < 4 ? k : 1);
+    }
+    PrepareBladeGeometry(Project.RudderData, 0.00001f);
+    ASSERT_EQ(blade.Plates.UBound(), 8);
+    for (int n = 1; n <= 8; ++n)
+        blade.Plates(n).Thick1 = Single(10 + 2 * ((n - 1) % 3));
+    // The almost vertical stiffener laid along the foot of the blade: the
+    // stiffening page refuses such an angle now, but a project may hold one.
+    blade.Stiffeners(4).Angle = 90;
+    SetPlatesUpToDate(false);
+    const TY_Rudder before = Project;
+
+    OpenPlatesPage();
+
+    ASSERT_EQ(blade.Plates.UBound(), 4);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.boxes[0].text.contains("reinforcements of 8 plates. Undo brings them back.")) << qPrintable(ui.boxes[0].text);
+    EXPECT_EQ(UndoLabel, "Plates rebuilt");
+    EXPECT_EQ(IsModified, kTrue);
+    EXPECT_TRUE(UndoCopy.RudderData.Blade.Plates == before.RudderData.Blade.Plates);
+    EXPECT_EQ(blade.CurPlate, 1);
+}
+
+TEST_F(PlatesPageTest, OpeningWithPlatesUpToDateChangesNothing)
+{
+    OpenPlatesPage();
+    const TY_Rudder opened = Project;
+    UndoLabel.clear();
+    IsModified = kFalse;
+    for (const bool upToDate : {true, false}) {
+        SetPlatesUpToDate(upToDate);
+        OpenPlatesPage();
+        ExpectUnchanged(opened);
+    }
+}
+
 TEST_F(PlatesPageTest, DecliningToCloseTheContourLeavesThePlates)
 {
     Project.RudderData.Blade.Contour.Nodes = Points({{0, 0}, {2, 0}, {2, 4}, {0, 4}});
     const ZArray<TY_Plate> plates = Project.RudderData.Blade.Plates;
     ui.boxAnswers.push_back(MsgAnswer::No);
 
-    OpenPlatesPage(Project.RudderData);
+    OpenPlatesPage();
 
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(ui.boxes[0].text.startsWith("The edges of the Blade profile do not form a closed contour!"));

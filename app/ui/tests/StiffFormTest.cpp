@@ -9,6 +9,7 @@
 #include "../InputFormArea.h"
 #include "../PictureBox.h"
 
+#include "core/RudderFile.h"
 #include "forms/FM_Stiff.h"
 #include "forms/PagedGrid.h"
 #include "kernel/BladePreparation.h"
@@ -229,6 +230,110 @@ TEST_F(StiffFormTest, WithoutOutlineNodesNothingIsAddedOrDeleted)
     EXPECT_EQ(material->currentIndex(), -1);
     EXPECT_EQ(Blade().Contour.iMat, 0) << "a material the table lacks reads back as none";
     EXPECT_EQ(AccessibleLabel(material), "Blade material:");
+}
+
+TEST_F(StiffFormTest, AnAngleThatLaysTheStiffenerLevelIsRefusedNamingIt)
+{
+    OpenStiffening();
+    Scroll()->setValue(6);
+    ASSERT_EQ(Row(3)->Ind(), 8);
+    Row(3)->List()->setCurrentIndex(2);  // "Almost vertical"
+    ASSERT_EQ(Blade().Stiffeners(8).Orientation, 3);
+    for (const char* typed : {"90", "-90", "1E30"}) {
+        boxes.clear();
+        TypeInto(Angle(3), typed);
+        ASSERT_EQ(boxes.size(), 1u) << typed;
+        EXPECT_EQ(boxes[0].text, "The angle of stiffener 8 must lie within -90 to 90 degrees, ends excluded.");
+        EXPECT_EQ(Blade().Stiffeners(8).Angle, 0) << typed;
+    }
+    TypeInto(Angle(3), "-12.5");
+    EXPECT_EQ(Blade().Stiffeners(8).Angle, -12.5f);
+}
+
+TEST_F(StiffFormTest, PlatesTheScantlingMustDropAreToldAndOneUndoAway)
+{
+    OpenStiffening();
+    for (int n = 1; n <= Blade().Plates.UBound(); ++n)
+        SetPlate(n, Single(10 + 2 * (n % 3)), 1, 0, 0);
+    const ZArray<TY_Plate> entered = Blade().Plates;
+    // Stiffener 8, the vertical at X = 1.5, goes: in each of the eight bands
+    // between the horizontals the two plates either side of it become one.
+    Scroll()->setValue(6);
+    Position(3)->setFocus();
+    ASSERT_EQ(Blade().CurStiffener, 8);
+    Grid()->DeleteButton()->click();
+    ASSERT_EQ(Blade().Stiffeners.UBound(), 9);
+    EXPECT_TRUE(Blade().Plates == entered) << "the plates wait for their page";
+
+    OpenScantling();
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
+              "reinforcements of 16 plates. Undo brings them back.");
+    EXPECT_EQ(Blade().Plates.UBound(), entered.UBound() - 8);
+    EXPECT_EQ(Plates()->count(), Blade().Plates.UBound());
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
+
+    Action("ME_EditUndo")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Blade().Plates == entered) << "one Undo brings the plates back";
+    EXPECT_EQ(Blade().Stiffeners.UBound(), 9);
+    EXPECT_EQ(Plates()->count(), entered.UBound());
+
+    // Shown again, the plates are rebuilt again, and told again.
+    boxes.clear();
+    Tabs()->tabBar()->setCurrentIndex(FM_Stiff::kStiffeningPage);
+    OpenScantling();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Blade().Plates.UBound(), entered.UBound() - 8);
+}
+
+TEST_F(StiffFormTest, ASaveWhoseRebuildDropsPlateDataStopsAndTells)
+{
+    OpenStiffening();
+    for (int n = 1; n <= Blade().Plates.UBound(); ++n)
+        SetPlate(n, 12, 1, 0, 0);
+    QFile file(PathSettings.CurrentDB);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    Scroll()->setValue(6);
+    Position(3)->setFocus();
+    Grid()->DeleteButton()->click();
+
+    EXPECT_FALSE(window->ME_Save_Click());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.endsWith("Undo brings them back.\r\rThe project was not saved: save again to keep "
+                                       "the plates as they are now."))
+        << qPrintable(boxes[0].text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved) << "nothing written";
+    file.close();
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
+    EXPECT_EQ(IsModified, kTrue);
+
+    EXPECT_TRUE(window->ME_Save_Click()) << "the plates as they are now";
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(IsModified, kFalse);
+}
+
+TEST_F(StiffFormTest, ScantlingOfPlatesThatFitLeavesTheProjectAsItWas)
+{
+    OpenStiffening();
+    const rudfile::FileStamp stamp{QStringLiteral("Tester"), QString(), QString(),
+                                   QDateTime(QDate(2024, 3, 1), QTime(12, 30))};
+    const QByteArray before = RudderFileContent(QByteArray(), Project, stamp);
+    for (const bool upToDate : {true, false}) {
+        SetPlatesUpToDate(upToDate);
+        OpenScantling();
+        EXPECT_EQ(RudderFileContent(QByteArray(), Project, stamp), before) << upToDate;
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(IsModified, kFalse);
+        EXPECT_TRUE(UndoLabel.isEmpty());
+        Tabs()->tabBar()->setCurrentIndex(FM_Stiff::kStiffeningPage);
+    }
 }
 
 TEST_F(StiffFormTest, ScantlingShowsAndStoresOneOrSeveralPlates)
