@@ -21,6 +21,7 @@
 #include "kernel/PolygonTools.h"
 #include "kernel/ResultFields.h"
 #include "kernel/RuleCoefficients.h"
+#include "kernel/RudderFlags.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
 #include "kernel/StockDiameters.h"
@@ -226,6 +227,9 @@ Outcome ComputationRun::RuleDataAndAxis()
     SetHornFlag(rudder_, results_.RuleData);
     SetServiceFlag(ship_.ServiceNotation, results_.RuleData, ship_.RuleSet);
     ComputeRuleSpeeds(ship_, results_.RuleData);
+    // The flags the run reads follow from the project itself, whether or not
+    // the main window refreshed its menus since the last edit.
+    SetRudderFlags(rudder_);
     SetPintleCount(rudder_);
 
     Single firstCutOut = 0;

@@ -29,6 +29,10 @@ extern BeamInput GoverningBeamModel;
 // is computed; pintle and pintle bearing materials of 0 become 1. A call made
 // while a run is under way (from events let through during it) returns at
 // once and changes nothing.
+//
+// The flags of the rudder data that the run reads (RudderFlags.h) and the
+// pintle count are derived from the project before any rule is applied,
+// so a result never depends on whether the main window refreshed them.
 void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results);
 
 // True for the rudder types with a horn: 4, 7, 8, 9 and 10.

@@ -14,6 +14,7 @@
 #include "forms/FM_Coupling.h"
 #include "forms/FormTools.h"
 #include "kernel/DCResultsFile.h"
+#include "kernel/RudderFlags.h"
 #include "reports/ProgramLogo.h"
 
 #include <QAction>
@@ -58,23 +59,6 @@ const char* const kFileButtonTexts[] = {"Save", "Print Data", "Print Result", "V
 
 enum ObjectButton { kStiffeningButton = 3, kBladeSectionButton = 4, kHornSectionButton = 5, kDCModelButton = 6,
                     kCouplingButton = 7, kPintleButton = 8 };
-
-// The flags of the rudder data that the object menus follow.
-void SetSinglePlateFlag(TY_RudderData& rudder)
-{
-    rudder.IsSinglePlate = rudder.eBladType == 1 ? ToBoolean(rudder.eProfilType == codes::kSinglePlateProfile)
-                                                 : kTrue;
-}
-
-void SetHornFlag(TY_RudderData& rudder)
-{
-    rudder.HasHorn = ToBoolean(codes::RudderTypeHasHorn(rudder.eRudderType));
-}
-
-void SetModelDCFlag(TY_RudderData& rudder)
-{
-    rudder.HasDCModel = kTrue;
-}
 
 // Message texts break their lines with carriage returns.
 QString BoxText(const QString& text)
@@ -371,7 +355,8 @@ void FM_Main::RefreshMenuToolBar()
     RefreshUndoMenu();
     TY_RudderData& rudder = Project.RudderData;
 
-    SetSinglePlateFlag(rudder);
+    // The object menus follow the flags the computation derives too.
+    SetRudderFlags(rudder);
     if (rudder.IsSinglePlate == kFalse) {
         SetObjectEnabled(kStiffeningButton, true);
         SetObjectEnabled(kBladeSectionButton, true);
@@ -380,9 +365,7 @@ void FM_Main::RefreshMenuToolBar()
         SetObjectEnabled(kStiffeningButton, rudder.eBladType != 3);
         SetObjectEnabled(kBladeSectionButton, false);
     }
-    SetHornFlag(rudder);
     SetObjectEnabled(kHornSectionButton, rudder.HasHorn != kFalse);
-    SetModelDCFlag(rudder);
     SetObjectEnabled(kDCModelButton, rudder.HasDCModel != kFalse);
     SetObjectEnabled(kCouplingButton, rudder.eCouplingType == codes::kHorizontalFlange
                                           || rudder.eCouplingType == codes::kCone);

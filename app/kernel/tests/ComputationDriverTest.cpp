@@ -2,6 +2,7 @@
 // failure ends the run, what it leaves in the results and the project.
 #include "DriverTestSupport.h"
 
+#include "core/CodeTables.h"
 #include "core/Globals.h"
 #include "core/tests/FakeUi.h"
 #include "kernel/ComputationDriver.h"
@@ -469,6 +470,48 @@ TEST(ComputationDriver, AssessmentsNeedingTheStockLoadsAreRefusedWithoutIt)
     EXPECT_EQ(run.Outcome(), kFailed);
     for (int flag = kFlagBladeGeometry; flag <= kFlagSections; ++flag)
         EXPECT_EQ(run.results.StatusFlags(flag), kFalse) << flag;
+}
+
+// The flags a run reads follow from the project itself, not from whatever a
+// main window last left in the record: a single-plate profile set on a
+// project whose flag is stale is computed as a single plate, and the other
+// way round, with no main window at all.
+TEST(ComputationDriver, RunDerivesTheFlagsItReadsFromTheProject)
+{
+    const struct {
+        Long profile;
+        Boolean stale;
+        Boolean singlePlate;
+    } cases[] = {
+        {codes::kSinglePlateProfile, kFalse, kTrue},
+        {1, kTrue, kFalse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        const auto withFlags = [&c](Boolean singlePlate, Boolean horn) {
+            return [&c, singlePlate, horn](TY_Rudder& p) {
+                p.RudderData.eProfilType = c.profile;
+                p.RudderData.IsSinglePlate = singlePlate;
+                p.RudderData.HasHorn = horn;
+                p.RudderData.HasDCModel = kFalse;
+            };
+        };
+        // The coaster is a rudder of type 2, without a horn.
+        DriverRun stale(kIceCoaster, withFlags(c.stale, kTrue), {kAskPlating});
+        stale.Compute();
+        DriverRun derived(kIceCoaster, withFlags(c.singlePlate, kFalse), {kAskPlating});
+        derived.Compute();
+
+        const TY_RudderData& r = stale.project.RudderData;
+        EXPECT_EQ(r.IsSinglePlate, c.singlePlate);
+        EXPECT_EQ(r.HasHorn, kFalse);
+        EXPECT_EQ(r.HasDCModel, kTrue);
+        EXPECT_EQ(stale.Outcome(), derived.Outcome());
+        ASSERT_GT(stale.results.PlatingResult.PlateResults.UBound(), 0);
+        EXPECT_EQ(stale.results.PlatingResult, derived.results.PlatingResult)
+            << "plate 1: " << stale.results.PlatingResult.PlateResults(1).TRule << " mm against "
+            << derived.results.PlatingResult.PlateResults(1).TRule << " mm";
+    }
 }
 
 TEST(ComputationDriver, HornRudderTypes)

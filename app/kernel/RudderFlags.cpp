@@ -1,0 +1,12 @@
+#include "RudderFlags.h"
+
+#include "core/CodeTables.h"
+#include "core/GeneralTools.h"
+
+void SetRudderFlags(TY_RudderData& rudder)
+{
+    rudder.IsSinglePlate =
+        rudder.eBladType == 1 ? ToBoolean(rudder.eProfilType == codes::kSinglePlateProfile) : kTrue;
+    rudder.HasHorn = ToBoolean(codes::RudderTypeHasHorn(rudder.eRudderType));
+    rudder.HasDCModel = kTrue;
+}
