@@ -167,8 +167,7 @@ Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<T
     const auto nodeCount = [](const TY_Rudder& project) { return project.RudderData.Blade.Contour.Nodes.UBound(); };
     if (asRead && nodeCount(scratch) != nodeCount(*asRead)) {
         asRead->RudderData.IsBladeClosed = kFalse;
-        BladeExtents(asRead->RudderData.Blade.Contour);
-        UpdateCutOutLevels(asRead->RudderData, kFalse);
+        UpdateContourFields(asRead->RudderData, kFalse);
         *beforeRepair = std::move(asRead);
     }
     return version;
@@ -366,6 +365,5 @@ void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& stor
 {
     PrepareBladeGeometry(rudder, kBladeTolerance);
     CarryZoneData(rudder.Blade.Plates, storedPlates);
-    BladeExtents(rudder.Blade.Contour);
-    UpdateCutOutLevels(rudder, kTrue);
+    UpdateContourFields(rudder, kTrue);
 }

@@ -36,7 +36,7 @@ void StoreContour(const TY_BladeContour& contour, const QString& label)
     DataChanged(label);
     TY_RudderData& rudder = Project.RudderData;
     rudder.Blade.Contour = contour;
-    UpdateContourFields(rudder);
+    UpdateContourFields(rudder, kFalse);
     CalcFlags(kBladeGeometryPrepared) = kFalse;
 }
 
@@ -108,10 +108,4 @@ bool DeleteCurrentBladeNode(const std::optional<TY_PointUV>& shown)
 void SetCurrentBladeNode(Integer node)
 {
     Project.RudderData.Blade.Contour.CurNode = node;
-}
-
-void UpdateContourFields(TY_RudderData& rudder)
-{
-    BladeExtents(rudder.Blade.Contour);
-    UpdateCutOutLevels(rudder, kFalse);
 }

@@ -43,7 +43,3 @@ bool DeleteCurrentBladeNode(const std::optional<TY_PointUV>& shown);
 
 // Makes the node current (0 for none); not an edit, no undo step.
 void SetCurrentBladeNode(Integer node);
-
-// The contour's extents and cut-out levels from its nodes: zeros without
-// nodes, the stock-axis crossings checked without a message.
-void UpdateContourFields(TY_RudderData& rudder);

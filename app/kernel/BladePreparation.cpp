@@ -87,7 +87,11 @@ int PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
 {
     CalcFlags(kZonesUpToDateFlag) = kTrue;
     TY_Blade& blade = rudder.Blade;
+    const int nodesBefore = PointCount(blade.Contour.Nodes);
     CheckContourClosed(blade.Contour.Nodes, rudder.IsBladeClosed);
+    // Closing the contour adds an edge, which the stock axis may cross.
+    if (PointCount(blade.Contour.Nodes) != nodesBefore)
+        UpdateContourFields(rudder, kFalse);
     if (!rudder.IsBladeClosed)
         return 0;
     ZArray<TY_Plate> old;
@@ -333,9 +337,10 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
     }
 }
 
-void UpdateCutOutLevels(TY_RudderData& rudder, Boolean show)
+void UpdateContourFields(TY_RudderData& rudder, Boolean show)
 {
     TY_BladeContour& contour = rudder.Blade.Contour;
+    BladeExtents(contour);
     Single lowest = 0;
     Single highest = 0;
     Integer status = 0;

@@ -71,11 +71,14 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
                              Single& fourthLevel, Single& firstCutOutHeight,
                              Single& secondCutOutHeight, Integer& status, Boolean show);
 
-// The contour's cut-out levels and heights (ZCutLow, ZCutUp, HCutLow,
-// HCutUp) from the crossings of the stock axis at X with the contour; zeros
-// when the axis does not cross it as the rudder type requires, with the
-// error line when show is True.
-void UpdateCutOutLevels(TY_RudderData& rudder, Boolean show);
+// The contour's derived fields: its extents (BladeExtents) and its cut-out
+// levels and heights (ZCutLow, ZCutUp, HCutLow, HCutUp) from the crossings
+// of the stock axis at X with the contour, zeros when the axis does not
+// cross it as the rudder type requires, with the error line when show is
+// True. They follow the nodes, the stock axis and the rudder type: every
+// change of these calls it, in the same undo step, so that the levels in
+// memory are those the project has when it is saved and opened again.
+void UpdateContourFields(TY_RudderData& rudder, Boolean show);
 
 // ZMax, ZMin, XMin, XMax of the contour's nodes; zeros without nodes.
 void BladeExtents(TY_BladeContour& contour);

@@ -1,5 +1,6 @@
 #include "GenDataEdits.h"
 
+#include "BladePreparation.h"
 #include "MaterialIndexes.h"
 #include "Pintles.h"
 #include "RuleCoefficients.h"
@@ -177,8 +178,11 @@ bool StoreGenDataValues(const GenDataValues& values)
     rudder.R2Astern = values.R2Astern;
     rudder.AreaHP = values.AreaHP;
 
-    if (newRudderType)
+    if (newRudderType) {
         SetPintleCount(rudder);
+        // The type decides which crossings of the stock axis are cut-outs.
+        UpdateContourFields(rudder, kFalse);
+    }
     // A non-stiffened single plate is all blade: it needs the blade's material.
     const Long materials = ship.Materials.Count();
     if (newBladeType && rudder.eBladType == kNonStiffenedSinglePlate && rudder.Blade.Contour.iMat == 0

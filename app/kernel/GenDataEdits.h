@@ -47,10 +47,11 @@ GenDataValues GenDataValuesOf(const TY_Rudder& project);
 QString GenDataValuesProblem(const GenDataValues& values);
 
 // Stores the values as the undo step "Main data changes", then derives what
-// follows: the pintle count from a changed rudder type; the first material
-// for the blade of a non-stiffened single plate rudder that has none; no
-// material number beyond the table. Values with a problem are refused with a
-// message, and the project stays as it was; the result is false then.
+// follows: the pintle count and the blade's cut-out levels from a changed
+// rudder type; the first material for the blade of a non-stiffened single
+// plate rudder that has none; no material number beyond the table. Values
+// with a problem are refused with a message, and the project stays as it
+// was; the result is false then.
 bool StoreGenDataValues(const GenDataValues& values);
 
 // ---- Speeds: the inland rules give them in km/h, the project keeps knots.

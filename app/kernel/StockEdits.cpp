@@ -84,6 +84,6 @@ bool StoreStockValues(const StockValues& values)
     rudder.BearMat = values.BearMat;
     rudder.ZCCMid = values.ZCCMid;
     if (axisMoved)
-        UpdateCutOutLevels(rudder, kFalse);
+        UpdateContourFields(rudder, kFalse);
     return true;
 }

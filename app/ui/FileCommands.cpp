@@ -90,6 +90,8 @@ bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
     }
     SetPintleCount(imported.RudderData);
     PrepareBladeGeometry(imported.RudderData, kBladeTolerance);
+    // As opening the new file will give them.
+    UpdateContourFields(imported.RudderData, kTrue);
     if (!SaveRudderFileAs(newPath, QString(), imported, BackupFlag()))
         return false;
     Project = imported;

@@ -5,6 +5,7 @@
 #include "kernel/BladeNodeEdits.h"
 
 #include "core/DisplayState.h"
+#include "kernel/BladePreparation.h"
 
 #include "EditTest.h"
 #include "PointArrays.h"
@@ -23,7 +24,7 @@ protected:
         rudder.X = 1;
         rudder.Blade.Contour.Nodes = CutOutBlade();
         rudder.Blade.Contour.CurNode = 3;
-        UpdateContourFields(rudder);
+        UpdateContourFields(rudder, kFalse);
         CalcFlags(6) = kTrue;
     }
     void TearDown() override

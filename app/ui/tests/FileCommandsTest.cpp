@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 const QString kFixture = "semispade_cargo_120m.rud";
@@ -216,6 +218,14 @@ TEST_F(FileCommandsTest, LegacyProjectIsImportedAndSavedAtOnce)
     TY_Rudder reread;
     EXPECT_GT(OpenRudderFile(imported, reread), 0);
     EXPECT_EQ(reread.ShipData.Length, 120.5f);
+    // The blade's extents and cut-out levels in memory are those opening
+    // the file gives.
+    const auto derived = [](const TY_Rudder& project) {
+        const TY_BladeContour& c = project.RudderData.Blade.Contour;
+        return std::vector<Single>{c.ZMax, c.ZMin, c.XMin, c.XMax, c.ZCutLow, c.ZCutUp, c.HCutLow, c.HCutUp};
+    };
+    EXPECT_EQ(derived(Project), derived(reread));
+    EXPECT_NE(Project.RudderData.Blade.Contour.ZMax, 0);
 }
 
 TEST_F(FileCommandsTest, FailedImportWritesNothingAndKeepsTheProject)
