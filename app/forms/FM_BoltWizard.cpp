@@ -3,7 +3,6 @@
 #include "FormTools.h"
 
 #include "Valuna.h"
-#include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "kernel/CouplingEdits.h"
 
@@ -12,7 +11,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
+
+// A value the dialog has none for (not a number) shows as an empty box.
+void ShowNumberOrBlank(Valuna* box, Single value)
+{
+    if (std::isnan(value))
+        box->SetText(QString());
+    else
+        box->SetSingleValue(value);
+}
 
 Valuna* NewWizardBox(QWidget* parent, const char* name, qint16 precision, float minimum)
 {
@@ -42,8 +52,8 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FTX_BoltsNb = NewWizardBox(this, "FTX_BoltsNb", 2, 0);
-    FTX_BoltsNb->SetMaxSingle(100);
+    // A whole number: no decimals to show.
+    FTX_BoltsNb = NewWizardBox(this, "FTX_BoltsNb", 0, 0);
     AddInputRow(grid, QStringLiteral("Number of bolts"), FTX_BoltsNb);
     FTX_StartAng = NewWizardBox(this, "FTX_StartAng", 2, -1e38f);
     AddInputRow(grid, QStringLiteral("Start angle between the center of the first bolt and 0x axis"), FTX_StartAng,
@@ -61,10 +71,8 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (Valuna* box : {FTX_BoltsNb, FTX_StartAng, FTX_ArrDia}) {
-        connect(box, &Valuna::Change, this, [this, box] { ValueChanged(box); });
+    for (Valuna* box : {FTX_BoltsNb, FTX_StartAng, FTX_ArrDia})
         connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
-    }
     connect(BT_Ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(BT_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -74,27 +82,10 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
 
 void FM_BoltWizard::FillBoltWizard()
 {
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    const TY_Bolts& bolts = Project.RudderData.Coupling.Flange.Bolts;
-    FTX_BoltsNb->SetSingleValue(Single(bolts.BoltsNb));
-    FTX_StartAng->SetSingleValue(bolts.StartAngle);
-    FTX_ArrDia->SetSingleValue(bolts.ArrangementDia);
-    IsFillingControls = saved;
-}
-
-void FM_BoltWizard::ValueChanged(Valuna* box)
-{
-    if (IsFillingControls)
-        return;
-    const Single value = TypedValue(box);
-    if (box == FTX_BoltsNb)
-        StoreCircleBoltCount(value);
-    else if (box == FTX_StartAng)
-        StoreCircleStartAngle(value);
-    else
-        StoreCircleDiameter(value);
-    // The count shows as stored, a whole number; a refused value goes back.
-    FillBoltWizard();
+    const BoltCircleValues values = BoltCircleValuesOf(Project.RudderData.Coupling.Flange.Bolts);
+    ShowNumberOrBlank(FTX_BoltsNb, values.count);
+    ShowNumberOrBlank(FTX_StartAng, values.startAngle);
+    ShowNumberOrBlank(FTX_ArrDia, values.diameter);
 }
 
 void FM_BoltWizard::Ok()
@@ -102,6 +93,7 @@ void FM_BoltWizard::Ok()
     // A value typed but not yet committed counts, as if Enter had been
     // pressed.
     CommitPendingInput(this);
-    GenerateBoltCircle();
-    accept();
+    const BoltCircleValues values{TypedValue(FTX_BoltsNb), TypedValue(FTX_StartAng), TypedValue(FTX_ArrDia)};
+    if (GenerateBoltCircle(values))
+        accept();
 }

@@ -1,7 +1,9 @@
 // The "Circular Bolts Arrangement" dialog behind the coupling form's bolts
 // page: the number of bolts, the angle of the first one and the diameter
-// of their circle, each stored as soon as it is committed (so the dialog
-// shows them again next time); OK replaces every bolt by that circle.
+// of their circle. It opens with the values of the bolts as they are (the
+// angle and diameter empty when they lie on no circle); OK replaces every
+// bolt by the circle typed, or refuses values that give none with a
+// message and stays open. Only OK changes the project.
 #pragma once
 
 #include <QDialog>
@@ -23,7 +25,6 @@ public:
 
 private:
     void FillBoltWizard();
-    void ValueChanged(Valuna* box);
     void Ok();
 
     Valuna* FTX_BoltsNb = nullptr;

@@ -9,7 +9,9 @@
 #include "kernel/ListElements.h"
 #include "kernel/PolygonTools.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -22,6 +24,8 @@ const QString kBoltsLabel = QStringLiteral("Bolts data changes");
 // below it is 0.
 constexpr Single kBoltTolerance = 0.001f;
 constexpr Integer kMaxCircleBolts = 100;
+// Bolts this close to one circle about the axis lie on it.
+constexpr Single kOnCircleTolerance = 0.001f;
 
 TY_Cone& Cone()
 {
@@ -430,36 +434,42 @@ void SetCurrentBolt(Integer bolt)
 
 // ---- Circle of bolts
 
-bool StoreCircleBoltCount(Single count)
+BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts)
 {
-    const Single rounded = std::nearbyint(count);
-    if (!(rounded >= 0 && rounded <= kMaxCircleBolts)) {
-        WarningBox(QStringLiteral("The number of bolts must lie within 0 to %1.").arg(kMaxCircleBolts));
-        return false;
+    BoltCircleValues values;
+    const Integer count = Integer(bolts.Nodexy.UBound());
+    if (count < 1)
+        return values;
+    values.count = Single(count);
+    std::vector<Single> radii;
+    for (Integer i = 1; i <= count; ++i) {
+        const TY_PointUV xy = BoltRowOf(bolts, i).xy;
+        radii.push_back(std::hypot(xy.u, xy.v));
     }
-    DataChanged(kFlangeLabel);
-    Bolts().BoltsNb = Integer(rounded);
-    return true;
+    const Single radius = std::accumulate(radii.begin(), radii.end(), 0.0f) / Single(count);
+    const auto offCircle = [radius](Single r) { return !(std::fabs(r - radius) <= kOnCircleTolerance); };
+    // Bolts at the axis itself lie on no circle.
+    if (!(radius > kOnCircleTolerance) || std::any_of(radii.begin(), radii.end(), offCircle))
+        return values;
+    const BoltRow first = BoltRowOf(bolts, 1);
+    // A radius read as negative puts the bolt across the axis.
+    values.startAngle = first.rt.u >= 0 ? first.rt.v : BoltRT(first.xy).v;
+    values.diameter = 2 * radius;
+    return values;
 }
 
-bool StoreCircleStartAngle(Single degrees)
+QString BoltCircleProblem(const BoltCircleValues& values)
 {
-    if (!std::isfinite(degrees)) {
-        WarningBox(QStringLiteral("The start angle must be a number."));
-        return false;
-    }
-    DataChanged(kFlangeLabel);
-    Bolts().StartAngle = degrees;
-    return true;
-}
-
-bool StoreCircleDiameter(Single diameter)
-{
-    if (Refused(LengthProblem(QStringLiteral("bolts arrangement diameter"), diameter, bounds::kMetres)))
-        return false;
-    DataChanged(kFlangeLabel);
-    Bolts().ArrangementDia = diameter;
-    return true;
+    const Single count = std::nearbyint(values.count);
+    if (!(count >= 1 && count <= kMaxCircleBolts))
+        return QStringLiteral("The number of bolts must be a whole number from 1 to %1.").arg(kMaxCircleBolts);
+    if (!std::isfinite(values.startAngle))
+        return QStringLiteral("The start angle must be a number.");
+    const QString problem =
+        LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter, bounds::kMetres);
+    if (problem.isEmpty() && values.diameter == 0)
+        return QStringLiteral("The bolts arrangement diameter must be above 0.");
+    return problem;
 }
 
 std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diameter)
@@ -476,24 +486,26 @@ std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diam
     return circle;
 }
 
-bool GenerateBoltCircle()
+bool GenerateBoltCircle(const BoltCircleValues& values)
 {
-    const TY_Bolts& now = Bolts();
-    const std::vector<TY_PointUV> circle = BoltCircle(now.BoltsNb, now.StartAngle, now.ArrangementDia);
-    if (circle.empty())
+    if (Refused(BoltCircleProblem(values)))
         return false;
-    TY_Bolts bolts = now;
-    const int count = int(circle.size());
+    const Integer count = Integer(std::nearbyint(values.count));
+    const std::vector<TY_PointUV> circle = BoltCircle(count, values.startAngle, values.diameter);
+    TY_Bolts bolts = Bolts();
     bolts.PolarCoordinates.Erase();
     bolts.Nodexy.Erase();
     bolts.NodeRT.Erase();
     bolts.PolarCoordinates.ReDim(1, count);
     bolts.Nodexy.ReDim(1, count);
     bolts.NodeRT.ReDim(1, count);
-    for (int i = 1; i <= count; ++i)
-        TakeBolt(bolts, Integer(i), {true, circle[size_t(i - 1)]});
+    for (Integer i = 1; i <= count; ++i)
+        TakeBolt(bolts, i, {true, circle[size_t(i - 1)]});
     bolts.CurBolt = 0;
     bolts.BoltsByCount = kTrue;
+    bolts.BoltsNb = count;
+    bolts.StartAngle = values.startAngle;
+    bolts.ArrangementDia = values.diameter;
     DataChanged(kFlangeLabel);
     Bolts() = bolts;
     return true;

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -135,20 +136,36 @@ void SetCurrentBolt(Integer bolt);
 
 // ---- Circle of bolts ("Flange data changes")
 
-// The count is rounded to the nearest whole number, a half to the even
-// one, and must lie within 0 to 100.
-bool StoreCircleBoltCount(Single count);
-bool StoreCircleStartAngle(Single degrees);
-// The diameter of the bolt circle, m.
-bool StoreCircleDiameter(Single diameter);
+// What the circle dialog shows and generates the bolts from: the number of
+// bolts, the angle of the first one from the x axis (degrees) and the
+// diameter of their circle (m). A value the dialog shows empty is not a
+// number.
+struct BoltCircleValues {
+    Single count = std::numeric_limits<Single>::quiet_NaN();
+    Single startAngle = std::numeric_limits<Single>::quiet_NaN();
+    Single diameter = std::numeric_limits<Single>::quiet_NaN();
+};
+
+// The values of the bolts as they are, since the data file keeps no circle:
+// their number (not a number without bolts) and, when every bolt lies
+// within 1 mm of one circle about the axis, the angle of the first bolt and
+// the diameter of that circle; otherwise these two are not numbers.
+BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts);
+
+// Why the values cannot give a circle, empty when they can: a count that is
+// not 1 to 100 once rounded to the nearest whole number (a half to the even
+// one), a start angle that is not a number, a diameter that is not above 0
+// or lies beyond what a data file holds.
+QString BoltCircleProblem(const BoltCircleValues& values);
 
 // The radius and angle of each bolt of a circle: the first at the start
 // angle, each next one a pitch of 360 / count further on, the angles
 // accumulated as they are stored (not brought back into 0 to 360).
 std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diameter);
 
-// Replaces every bolt by the circle the stored count, start angle and
-// diameter give, each bolt entered by radius and angle, none current, and
-// marks the bolts as a generated circle. A count of 0 changes nothing
+// Replaces every bolt by the circle of the values, each bolt entered by
+// radius and angle, none current, marks the bolts as a generated circle and
+// keeps its count, start angle and diameter in the bolt record, as one undo
+// step. Values with a problem are refused with a message and change nothing
 // (false).
-bool GenerateBoltCircle();
+bool GenerateBoltCircle(const BoltCircleValues& values);

@@ -8,6 +8,7 @@
 
 #include "core/DisplayState.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -49,10 +50,7 @@ protected:
 
     static void GenerateCircle(Single count, Single start, Single diameter)
     {
-        ASSERT_TRUE(StoreCircleBoltCount(count));
-        ASSERT_TRUE(StoreCircleStartAngle(start));
-        ASSERT_TRUE(StoreCircleDiameter(diameter));
-        ASSERT_TRUE(GenerateBoltCircle());
+        ASSERT_TRUE(GenerateBoltCircle({count, start, diameter}));
     }
 
     static int BoltCount() { return Bolts().Nodexy.UBound(); }
@@ -365,43 +363,101 @@ TEST_F(CouplingEditsTest, CircleAnglesAccumulateFromTheStart)
     EXPECT_TRUE(BoltCircle(0, 0, 1).empty());
 }
 
-TEST_F(CouplingEditsTest, CircleCountRoundsHalvesToEvenAndStaysWithinItsRange)
+TEST_F(CouplingEditsTest, CircleCountRoundsHalvesToEven)
 {
     const struct {
         Single typed;
-        Integer stored;
-    } cases[] = {{2.5f, 2}, {3.5f, 4}, {3.4f, 3}, {0, 0}, {100, 100}};
+        Integer generated;
+    } cases[] = {{2.5f, 2}, {3.5f, 4}, {3.4f, 3}, {1, 1}, {100, 100}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(StoreCircleBoltCount(c.typed)) << c.typed;
-        EXPECT_EQ(Bolts().BoltsNb, c.stored) << c.typed;
+        GenerateCircle(c.typed, 0, 1);
+        EXPECT_EQ(BoltCount(), c.generated) << c.typed;
+        EXPECT_EQ(Bolts().BoltsNb, c.generated) << c.typed;
     }
-    UndoLabel.clear();
-    IsModified = kFalse;
+}
+
+// Values that give no circle are refused with a message naming the field,
+// and the bolts stay where they are.
+TEST_F(CouplingEditsTest, ValuesThatGiveNoCircleChangeNothing)
+{
+    const Single inf = std::numeric_limits<Single>::infinity();
+    const struct {
+        BoltCircleValues values;
+        QString message;
+    } cases[] = {
+        {{0.4f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
+        {{101, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
+        {{-1, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
+        {{kNaN, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
+        {{4, kNaN, 0.5f}, "The start angle must be a number."},
+        {{4, inf, 0.5f}, "The start angle must be a number."},
+        {{4, 0, -1}, "The bolts arrangement diameter must lie within 0 to 1000 m."},
+        {{4, 0, kNaN}, "The bolts arrangement diameter must be a number."},
+        {{4, 0, 1001}, "The bolts arrangement diameter must lie within 0 to 1000 m."},
+    };
+    SetCartesianBolts({{0.1f, 0}, {0.2f, 0}});
     const TY_Rudder before = Project;
-    EXPECT_FALSE(StoreCircleBoltCount(101));
-    EXPECT_FALSE(StoreCircleBoltCount(-1));
-    EXPECT_FALSE(StoreCircleBoltCount(kNaN));
-    EXPECT_FALSE(StoreCircleStartAngle(kNaN));
-    EXPECT_FALSE(StoreCircleDiameter(-1));
-    ExpectUnchanged(before);
+    for (const auto& c : cases) {
+        ui.boxes.clear();
+        EXPECT_EQ(BoltCircleProblem(c.values), c.message);
+        EXPECT_FALSE(GenerateBoltCircle(c.values)) << c.message.toStdString();
+        ASSERT_EQ(ui.boxes.size(), 1u) << c.message.toStdString();
+        EXPECT_EQ(ui.boxes.front().text, c.message);
+        ExpectUnchanged(before);
+    }
 }
 
 TEST_F(CouplingEditsTest, ACircleOfNoBoltsChangesNothing)
 {
     SetCartesianBolts({{0.1f, 0}});
-    ASSERT_TRUE(StoreCircleBoltCount(0));
-    UndoLabel.clear();
-    IsModified = kFalse;
     const TY_Rudder before = Project;
-    EXPECT_FALSE(GenerateBoltCircle());
+    EXPECT_FALSE(GenerateBoltCircle({0, 0, 0.5f}));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes.front().text, "The number of bolts must be a whole number from 1 to 100.");
     ExpectUnchanged(before);
 }
 
-TEST_F(CouplingEditsTest, ACircleOfZeroDiameterPutsEveryBoltAtTheOrigin)
+// A diameter of 0 once put every bolt at the axis, stacked, without a word.
+TEST_F(CouplingEditsTest, ACircleOfZeroDiameterIsRefused)
 {
-    GenerateCircle(3, 45, 0);
-    for (int k = 1; k <= 3; ++k)
-        EXPECT_EQ(Bolts().Nodexy(k), (TY_PointUV{0, 0})) << k;
+    SetCartesianBolts({{0.25f, 0}, {-0.25f, 0}});
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(GenerateBoltCircle({3, 45, 0}));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes.front().text, "The bolts arrangement diameter must be above 0.");
+    ExpectUnchanged(before);
+}
+
+// The file keeps no circle: the dialog reads the circle off the bolts.
+TEST_F(CouplingEditsTest, TheBoltsGiveTheCircleTheyLieOn)
+{
+    GenerateCircle(4, 350, 0.5f);
+    BoltCircleValues values = BoltCircleValuesOf(Bolts());
+    EXPECT_EQ(values.count, 4);
+    EXPECT_EQ(values.startAngle, 350) << "the first bolt's angle as entered";
+    EXPECT_FLOAT_EQ(values.diameter, 0.5f);
+
+    // Entered by x, y to the millimetre: still one circle, of radius 0.33 m.
+    SetCartesianBolts({{0.305f, 0.126f}, {-0.126f, 0.305f}, {-0.305f, -0.126f}, {0.126f, -0.305f}});
+    values = BoltCircleValuesOf(Bolts());
+    EXPECT_EQ(values.count, 4);
+    EXPECT_NEAR(values.startAngle, 22.446f, 0.001f);
+    EXPECT_NEAR(values.diameter, 0.66f, 1e-5f);
+
+    // A bolt 1 mm off the circle still lies on it; 2 mm off, not.
+    SetCartesianBolts({{0.25f, 0}, {0, 0.25f}, {-0.251f, 0}, {0, -0.25f}});
+    EXPECT_NEAR(BoltCircleValuesOf(Bolts()).diameter, 0.5005f, 1e-5f);
+    SetCartesianBolts({{0.25f, 0}, {0, 0.25f}, {-0.253f, 0}, {0, -0.25f}});
+    values = BoltCircleValuesOf(Bolts());
+    EXPECT_EQ(values.count, 4) << "the count of the bolts is still shown";
+    EXPECT_TRUE(std::isnan(values.startAngle));
+    EXPECT_TRUE(std::isnan(values.diameter));
+
+    // Bolts at the axis lie on no circle; no bolts give no values at all.
+    SetCartesianBolts({{0, 0}, {0, 0}});
+    EXPECT_TRUE(std::isnan(BoltCircleValuesOf(Bolts()).diameter));
+    const BoltCircleValues none = BoltCircleValuesOf(TY_Bolts{});
+    EXPECT_TRUE(std::isnan(none.count) && std::isnan(none.startAngle) && std::isnan(none.diameter));
 }
 
 }  // namespace

@@ -264,23 +264,38 @@ TEST_F(CouplingFormTest, BoltRowsShowBothFormsAndKeepTheCircleOnlyWhenTheFormCha
     EXPECT_EQ(UndoLabel, "Flange data changes");
 }
 
-TEST_F(CouplingFormTest, WizardRoundsTheCountAndAddKeepsTheCircle)
+// The file keeps no circle: after Open the dialog reads it off the bolts,
+// Cancel changes nothing, and OK without a change keeps every bolt where it
+// was (it once stacked them all at the axis). A new circle, then Add, keeps
+// the circle's pitch.
+TEST_F(CouplingFormTest, WizardOpensOnTheCircleOfTheBoltsAndAddKeepsIt)
 {
     OpenCoupling("semispade_cargo_120m.rud");
     OpenBoltsPage();
+    const TY_Bolts before = Bolts();
     RunWizard([](FM_BoltWizard* wizard) {
-        TypeInto(wizard->BoltCountBox(), "150");
-        EXPECT_EQ(Bolts().BoltsNb, 100);
-        TypeInto(wizard->BoltCountBox(), "2.5");
-        EXPECT_EQ(Bolts().BoltsNb, 2);
-        EXPECT_EQ(wizard->BoltCountBox()->Text(), "2.00");
+        EXPECT_EQ(wizard->BoltCountBox()->Text(), "8");
+        EXPECT_EQ(wizard->StartAngleBox()->Text(), "22.45");
+        EXPECT_EQ(wizard->DiameterBox()->Text(), "0.660");
+        TypeInto(wizard->DiameterBox(), "0.7");
         wizard->CancelButton()->click();
     });
-    EXPECT_EQ(Bolts().Nodexy.UBound(), 8) << "Cancel keeps the bolts";
-    EXPECT_EQ(Bolts().BoltsNb, 2) << "and the values committed";
+    EXPECT_TRUE(Bolts().Nodexy == before.Nodexy && Bolts().NodeRT == before.NodeRT) << "Cancel keeps the bolts";
+    EXPECT_TRUE(UndoLabel.isEmpty()) << "and records nothing";
 
     RunWizard([](FM_BoltWizard* wizard) {
-        EXPECT_EQ(wizard->BoltCountBox()->Text(), "2.00") << "shown again";
+        EXPECT_EQ(wizard->DiameterBox()->Text(), "0.660") << "the bolts' circle again";
+        wizard->OkButton()->click();
+    });
+    ASSERT_EQ(Bolts().Nodexy.UBound(), 8);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(Bolts().PolarCoordinates(k), kTrue) << k;
+        EXPECT_NEAR(Bolts().Nodexy(k).u, before.Nodexy(k).u, 0.001) << k;
+        EXPECT_NEAR(Bolts().Nodexy(k).v, before.Nodexy(k).v, 0.001) << k;
+    }
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+
+    RunWizard([](FM_BoltWizard* wizard) {
         TypeInto(wizard->BoltCountBox(), "4");
         TypeInto(wizard->DiameterBox(), "0.5");
         wizard->OkButton()->click();
@@ -292,6 +307,47 @@ TEST_F(CouplingFormTest, WizardRoundsTheCountAndAddKeepsTheCircle)
     EXPECT_EQ(Bolts().NodeRT(4).v, 90 * 3 + Bolts().StartAngle);
     EXPECT_EQ(Bolts().CurBolt, 5);
     EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Bolts data changes");
+}
+
+// Bolts that lie on no circle: the dialog shows their number alone. OK
+// refuses values that give no circle with a message and stays open; the
+// bolts stay where they are.
+TEST_F(CouplingFormTest, WizardRefusesValuesThatGiveNoCircle)
+{
+    OpenCoupling("semispade_cargo_120m.rud");
+    OpenBoltsPage();
+    TypeInto(BoltRow(1)->Cell(CT_X), "0.4");
+    const TY_Bolts before = Bolts();
+    const QString undo = UndoLabel;
+    RunWizard([this](FM_BoltWizard* wizard) {
+        EXPECT_EQ(wizard->BoltCountBox()->Text(), "8");
+        EXPECT_EQ(wizard->StartAngleBox()->Text(), "");
+        EXPECT_EQ(wizard->DiameterBox()->Text(), "");
+        const struct {
+            const char* count;
+            const char* diameter;
+            QString message;
+        } cases[] = {
+            {"8", "", "The bolts arrangement diameter must be a number."},
+            {"8", "0", "The bolts arrangement diameter must be above 0."},
+            {"0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
+            {"150", "0.5", "The number of bolts must be a whole number from 1 to 100."},
+        };
+        TypeInto(wizard->StartAngleBox(), "0");
+        for (const auto& c : cases) {
+            boxes.clear();
+            TypeInto(wizard->BoltCountBox(), QString::fromLatin1(c.count));
+            TypeInto(wizard->DiameterBox(), QString::fromLatin1(c.diameter));
+            wizard->OkButton()->click();
+            ASSERT_EQ(boxes.size(), 1u) << c.message.toStdString();
+            EXPECT_EQ(boxes.front().text, c.message);
+            EXPECT_TRUE(wizard->isVisible()) << "the dialog stays open";
+        }
+        EXPECT_EQ(wizard->BoltCountBox()->Text(), "150") << "shown as typed, not brought down";
+        wizard->CancelButton()->click();
+    });
+    EXPECT_TRUE(Bolts().Nodexy == before.Nodexy && Bolts().NodeRT == before.NodeRT);
+    EXPECT_EQ(UndoLabel, undo);
 }
 
 TEST_F(CouplingFormTest, PickedBoltBringsItsPageAndRow)
