@@ -236,7 +236,8 @@ TEST_F(CouplingFormTest, BoltRowsShowBothFormsAndKeepTheCircleOnlyWhenTheFormCha
         TypeInto(wizard->BoltCountBox(), "4");
         TypeInto(wizard->StartAngleBox(), "0");
         TypeInto(wizard->DiameterBox(), "0.5");
-        EXPECT_EQ(QApplication::focusWidget(), wizard->OkButton()) << "Enter in the diameter goes to OK";
+        // The dialog's own focus: the desktop may not have activated it yet.
+        EXPECT_EQ(wizard->focusWidget(), wizard->OkButton()) << "Enter in the diameter goes to OK";
         wizard->OkButton()->click();
     });
     ASSERT_EQ(Bolts().Nodexy.UBound(), 4);
