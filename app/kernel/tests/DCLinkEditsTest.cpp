@@ -23,6 +23,8 @@ protected:
         r.Horn.HornSectH(1) = dcfixture::BoxHornSection(false);
         SetText(r.Horn.HornSectH(1).Name, u"Root");
         r.Horn.HornSectH(1).ZLoc = 2.4f;
+        r.Horn.SectionIndex.ReDim(1, 1);
+        r.Horn.SectionIndex(1) = {1, kTrue};
         r.DSto(1) = 0.3f;
         r.DC.BBlad(1) = {1.0f, 20000, 2, kTrue};
         r.DC.BStock(1) = {0.6f, 0.28f, kTrue, 39761, kTrue};
@@ -51,6 +53,32 @@ TEST_F(DCLinkEditsTest, SectionListsOfEachSource)
     EXPECT_EQ(LinkedValueUnit(kLinkHornSpring), "N/m");
     EXPECT_EQ(LinkedValueName(kLinkJ1h), "Inertia");
     EXPECT_EQ(LinkedValueUnit(kLinkSolePintle), "cm4");
+}
+
+// The horn's section list counts its vertical sections too: a horizontal
+// section listed after one is named by its place in that list, as the
+// horn-section form, its drawing and the reports name it.
+TEST_F(DCLinkEditsTest, HornSectionsAreNamedByTheirPlaceInTheHornsList)
+{
+    TY_HornData& horn = Rudder().Horn;
+    horn.HornSectH.ReDimPreserve(3);
+    SetText(horn.HornSectH(2).Name, u"H2");
+    horn.HornSectH(2).ZLoc = 3;
+    SetText(horn.HornSectH(3).Name, u"Section nb. 4");
+    horn.HornSectH(3).ZLoc = 3.6f;
+    horn.HornSectV.ReDim(1, 1);
+    horn.SectionIndex.ReDim(1, 4);
+    horn.SectionIndex(1) = {1, kTrue};
+    horn.SectionIndex(2) = {2, kTrue};
+    horn.SectionIndex(3) = {1, kFalse};
+    horn.SectionIndex(4) = {3, kTrue};
+    EXPECT_EQ(LinkSectionItems(Rudder(), kLinkJ1h),
+              (QStringList{"Select a section", "S 1 - Root ( z = 2.400m )", "S 2 - H2 ( z = 3.000m )",
+                           "S 4 - Section nb. 4 ( z = 3.600m )"}));
+    // Item 3, the section without nodes, cannot be computed: the error line
+    // names it as the list does.
+    EXPECT_EQ(LinkedValueOf(Rudder(), kLinkJ1h, {3, false, 0}).value, 0);
+    EXPECT_EQ(ui.errorList, QStringList{"Horn section nb. 4 not calculable"});
 }
 
 TEST_F(DCLinkEditsTest, TheChoiceTheRecordHolds)
