@@ -81,14 +81,9 @@ bool OffersKeepLink(DCLinkKind kind)
     return kind != kLinkSolePintle && kind != kLinkSoleBeam;
 }
 
-QString LinkedValueName(DCLinkKind kind)
-{
-    return kind == kLinkHornSpring ? QStringLiteral("Spring") : QStringLiteral("Inertia");
-}
-
 QString LinkedValueUnit(DCLinkKind kind)
 {
-    return kind == kLinkHornSpring ? QStringLiteral("N/m") : QStringLiteral("cm4");
+    return QLatin1String(DCValueRange(kind).unit);
 }
 
 QStringList LinkSectionItems(const TY_RudderData& rudder, DCLinkKind kind)

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "kernel/DCSupportData.h"
+#include "kernel/DCModelRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,9 +26,8 @@ bool DerivesLinkedValue(DCLinkKind kind);
 // and a solepiece section gives nothing to follow.
 bool OffersKeepLink(DCLinkKind kind);
 
-// The name and unit of the value: "Spring" in "N/m" for the horn spring,
-// else "Inertia" in "cm4".
-QString LinkedValueName(DCLinkKind kind);
+// The unit of the value (LinkedValueName): "N/m" for the horn spring, else
+// "cm4".
 QString LinkedValueUnit(DCLinkKind kind);
 
 // The items of the section list: item 0 reads "Select a section", or "No

@@ -1,7 +1,8 @@
 // The direct-calculation form and its link wizard in the real window: the
 // frame of the rudder type, lengths and grouped values, a typed value as one
-// undo step, the wizard's section lists, diameters and link, OK and Cancel,
-// and the beam-model picture beside the form.
+// undo step, a value refused outside its range, the wizard's section lists,
+// diameters and link, OK and Cancel, and the beam-model picture beside the
+// form.
 #include "MainWindowFixture.h"
 
 #include "../FixedPictureWindow.h"
@@ -229,5 +230,19 @@ TEST_F(DirectCalFormTest, WizardSaysASolepieceSectionGivesNothing)
         In<QPushButton>(wizard, "BT_OK")->click();
     });
     EXPECT_TRUE(Project.RudderData.DC == before);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+}
+
+// A value no rudder can have is refused with its name and range, never
+// brought within it: 1E40 reaches the store as the box's greatest number.
+TEST_F(DirectCalFormTest, ATypedValueOutOfItsRangeIsRefusedNotClamped)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    Activate();
+    TypeInto(Box("TX_J50"), "1E40");
+    EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 95000);
+    EXPECT_EQ(Box("TX_J50")->Text(), "95 000");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "J50 must be a number within 1 to 1e+12 cm4.");
     EXPECT_TRUE(UndoLabel.isEmpty());
 }
