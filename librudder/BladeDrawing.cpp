@@ -4,6 +4,7 @@
 
 #include "DrawPrimitives.h"
 #include "GravityCenter.h"
+#include "HornSectionNumbers.h"
 #include "ViewAxes.h"
 
 namespace rudder {
@@ -120,49 +121,61 @@ void DrawStiffeners(View& view, const TY_Blade& blade)
         DrawStiffener(view, stiffeners(current), current, view.Colour(8), 2);
 }
 
-// A level line from rightX - 45u to leftX, labelled "S n" near its right end.
-void DrawSectionMark(View& view, Single z, int leftX, int rightX, int number, QColor colour, int width,
+// A section level: its height (m) and the number it is labelled with.
+struct SectionLevel {
+    Single z = 0;
+    int number = 0;
+};
+
+// A level line from rightX - 45u to leftX, labelled "S n" near its right
+// end; a level without a number has no label.
+void DrawSectionMark(View& view, const SectionLevel& level, int leftX, int rightX, QColor colour, int width,
                      bool label)
 {
     const Single s = Single(view.S);
-    const int y = view.L(z);
-    const TY_PointUV to{Single(leftX) / s, z};
-    DrawWorldLine(view, to, colour, Single(rightX - 45 * view.u) / s, z, Qt::SolidLine, width);
-    if (!label)
+    const int y = view.L(level.z);
+    const TY_PointUV to{Single(leftX) / s, level.z};
+    DrawWorldLine(view, to, colour, Single(rightX - 45 * view.u) / s, level.z, Qt::SolidLine, width);
+    if (!label || level.number == 0)
         return;
     view.dc.SetTextColour(colour);
     view.dc.SetTextAlign(kAlignBaseline);
-    view.dc.TextOut(rightX - 40 * view.u, y - 3 * view.u, QString("S %1").arg(number));
+    view.dc.TextOut(rightX - 40 * view.u, y - 3 * view.u, QString("S %1").arg(level.number));
 }
 
-// Every level in colour 6, then the current one (0: none) again in colour 8.
-void DrawSectionLevels(View& view, const std::vector<Single>& levels, int leftX, int rightX, bool label,
+// Every level in colour 6, then the current one (its place in levels from
+// 1; 0: none) again in colour 8.
+void DrawSectionLevels(View& view, const std::vector<SectionLevel>& levels, int leftX, int rightX, bool label,
                        int current)
 {
     const QColor c6 = view.Colour(6);
-    for (size_t i = 0; i < levels.size(); ++i)
-        DrawSectionMark(view, levels[i], leftX, rightX, int(i) + 1, c6, 1, label);
+    for (const SectionLevel& level : levels)
+        DrawSectionMark(view, level, leftX, rightX, c6, 1, label);
     if (current >= 1 && current <= int(levels.size()) && label)
-        DrawSectionMark(view, levels[size_t(current) - 1], leftX, rightX, current, view.Colour(8), 2, label);
+        DrawSectionMark(view, levels[size_t(current) - 1], leftX, rightX, view.Colour(8), 2, label);
 }
 
-std::vector<Single> BladeSectionLevels(const ZArray<TY_BladeSection>& sections)
+// The blade sections, numbered in their list.
+std::vector<SectionLevel> BladeSectionLevels(const ZArray<TY_BladeSection>& sections)
 {
-    std::vector<Single> levels;
-    for (const TY_BladeSection& s : sections)
-        levels.push_back(s.z);
+    std::vector<SectionLevel> levels;
+    for (const TY_BladeSection& section : sections)
+        levels.push_back({section.z, int(levels.size()) + 1});
     return levels;
 }
 
-std::vector<Single> HornSectionLevels(const ZArray<TY_HornSectionH>& sections)
+// The horizontal horn sections in HornSectH, each numbered by its place in
+// the horn's section list, as the user knows it.
+std::vector<SectionLevel> HornSectionLevels(const TY_HornData& horn)
 {
-    std::vector<Single> levels;
-    for (const TY_HornSectionH& s : sections)
-        levels.push_back(s.ZLoc);
+    std::vector<SectionLevel> levels;
+    for (const TY_HornSectionH& section : horn.HornSectH)
+        levels.push_back({section.ZLoc, HornListPosition(horn, Integer(levels.size() + 1))});
     return levels;
 }
 
-void DrawLevels(View& view, const std::vector<Single>& levels, int leftX, int rightX, bool label, int current)
+void DrawLevels(View& view, const std::vector<SectionLevel>& levels, int leftX, int rightX, bool label,
+                int current)
 {
     KeepTextColour keepColour(view.dc);
     KeepTools keep(view.dc);
@@ -174,9 +187,9 @@ void DrawLevels(View& view, const std::vector<Single>& levels, int leftX, int ri
 void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
 {
     const TY_HornData& horn = rudder.Horn;
-    int zc = 0;
-    if (horn.HornSectH.InBounds(horn.CurHornSection))
-        zc = view.L(horn.HornSectH(horn.CurHornSection).ZLoc);
+    // The level of the current section, when it is a horizontal one.
+    const Integer current = HornSectHAt(horn, horn.CurHornSection);
+    const int zc = current != 0 ? view.L(horn.HornSectH(current).ZLoc) : 0;
     KeepTools keep(view.dc);
     view.SetFont(kWeightNormal);
     DrawDimensionLines(view, HasHornStep(rudder.eRudderType), horn, rudder.Blade.Contour.HCutLow,
@@ -215,8 +228,8 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
         DrawHornSketch(view, rudder, viewHeight);
     if (o.ShowHornLevels && horn.HornSectH.IsDim()) {
         const int p = Trunc(o.Style.DrawingUnit * viewHeight * Single(view.S));
-        DrawLevels(view, HornSectionLevels(horn.HornSectH), window.x() + p, window.x() + window.width() - p,
-                   o.ShowHornLevelLabels, horn.CurHornSection);
+        DrawLevels(view, HornSectionLevels(horn), window.x() + p, window.x() + window.width() - p,
+                   o.ShowHornLevelLabels, HornSectHAt(horn, horn.CurHornSection));
     }
 }
 

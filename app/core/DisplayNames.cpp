@@ -3,6 +3,7 @@
 #include "CodeTables.h"
 #include "GeneralTools.h"
 #include "Globals.h"
+#include "HornSectionNumbers.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -195,6 +196,17 @@ QString SectionLabel(int index, Single z, const QString& name, bool capital)
            + MetresText(z) + QStringLiteral("m )");
 }
 
+QString HornSectionShortLabel(const TY_HornData& horn, Integer h)
+{
+    return SectionShortLabel(HornListPosition(horn, h), RecordText(horn.HornSectH(h).Name));
+}
+
+QString HornSectionLabel(const TY_HornData& horn, Integer h)
+{
+    const TY_HornSectionH& section = horn.HornSectH(h);
+    return SectionLabel(HornListPosition(horn, h), section.ZLoc, RecordText(section.Name), false);
+}
+
 QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int count)
 {
     QStringList labels;
@@ -203,8 +215,7 @@ QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int
             const TY_BladeSection& section = rudder.Blade.Sections(i);
             labels << SectionLabel(i, section.z, RecordText(section.Name), true);
         } else if (kind == SectionKind::HornHorizontal && rudder.Horn.HornSectH.InBounds(i)) {
-            const TY_HornSectionH& section = rudder.Horn.HornSectH(i);
-            labels << SectionLabel(i, section.ZLoc, RecordText(section.Name), false);
+            labels << HornSectionLabel(rudder.Horn, Integer(i));
         }
     }
     return labels;

@@ -46,10 +46,18 @@ QString SectionShortLabel(int index, const QString& name);
 // with "Z" or, capital false, "z".
 QString SectionLabel(int index, Single z, const QString& name, bool capital = true);
 
+// A horizontal horn section, h its number in HornSectH, numbered as the
+// user knows it, by its place in the horn's section list
+// (HornSectionNumbers.h): "S 4 - Root", and with its level "S 4 - Root (
+// z = 2.400m )". h must name a section of HornSectH.
+QString HornSectionShortLabel(const TY_HornData& horn, Integer h);
+QString HornSectionLabel(const TY_HornData& horn, Integer h);
+
 enum class SectionKind { Blade = 1, HornHorizontal = 2 };
 
-// One SectionLabel per section 1 to count: the blade sections with "Z", the
-// horizontal horn sections with "z". Sections the record lacks are left out.
+// One label per section 1 to count: the blade sections by SectionLabel with
+// "Z", the horizontal horn sections (in HornSectH) by HornSectionLabel.
+// Sections the record lacks are left out.
 QStringList SectionListLabels(SectionKind kind, const TY_RudderData& rudder, int count);
 
 // The names of a rudder's pintles from the top: "Upper Pintle", "Middle

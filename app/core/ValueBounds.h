@@ -45,3 +45,20 @@ inline constexpr ValueRange kSectionNodeY{-500, 500, "m"};
 inline constexpr ValueRange kStiffenerLean{-90, 90, "degrees", true};
 
 }  // namespace bounds
+
+// ---- The direct-calculation beam model
+//
+// Its lengths (the typed spans, C1 and C2) and the diameters its inertias
+// are taken from keep to kMetres. Its inertias, horn factors and horn spring
+// are shown and typed as whole numbers: positive, so at least 1, and finite,
+// far beyond any rudder.
+namespace bounds {
+
+// An inertia or a horn factor (J1h, J2h, Jth) in cm4: up to 100 m4, the
+// inertia of a solid round bar 6.7 m across.
+inline constexpr ValueRange kInertia{1, 1e12, "cm4"};
+// The spring constant of the horn support in N/m: up to 1e13 N/m, a
+// thousand times the stiffest horn (a horn of 1 m4 over 1 m, about 6e11).
+inline constexpr ValueRange kSpring{1, 1e13, "N/m"};
+
+}  // namespace bounds

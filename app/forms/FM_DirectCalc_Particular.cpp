@@ -5,7 +5,7 @@
 #include "Valuna.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
-#include "core/ValueBounds.h"
+#include "core/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +36,6 @@ FM_DirectCalc_Particular::FM_DirectCalc_Particular(DCLinkKind kind, QWidget* par
     LB_d = new QLabel(QStringLiteral("Diameter :"), this);
     TX_d = NewNumericBox(this, 3, 0);
     TX_d->setObjectName(QStringLiteral("TX_d"));
-    // No rudder has a diameter beyond the lengths a project may hold.
-    TX_d->SetMaxSingle(float(bounds::kMetres.high));
     LB_d->setBuddy(TX_d);
     TX_d->setAccessibleName(AccessibleCaption(LB_d->text()));
     LB_dUnit = new QLabel(QStringLiteral("m"), this);
@@ -68,10 +66,13 @@ FM_DirectCalc_Particular::FM_DirectCalc_Particular(DCLinkKind kind, QWidget* par
     grid->addWidget(LB_Note, 4, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
+    // Neither button is pressed by Enter (no default button).
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BT_OK"));
+    ok->setAutoDefault(false);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("BT_CANCEL"));
+    cancel->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -103,8 +104,7 @@ void FM_DirectCalc_Particular::RefreshControls()
     OP_Link->setVisible(OffersKeepLink(kind_));
     LB_Note->setVisible(!derives);
 
-    stored_ = StoredLinkChoice(rudder, kind_);
-    chosen_ = stored_;
+    chosen_ = StoredLinkChoice(rudder, kind_);
     CB_Sec->clear();
     CB_Sec->addItems(LinkSectionItems(rudder, kind_));
     SetListIndex(CB_Sec, int(chosen_.section));
@@ -117,7 +117,11 @@ void FM_DirectCalc_Particular::RefreshControls()
 
 void FM_DirectCalc_Particular::ShowLinkedValue()
 {
-    const DCLinkedValue linked = LinkedValueOf(Project.RudderData, kind_, chosen_);
+    ShowLinkedValue(LinkedValueOf(Project.RudderData, kind_, chosen_));
+}
+
+void FM_DirectCalc_Particular::ShowLinkedValue(const DCLinkedValue& linked)
+{
     chosen_.diameter = linked.diameter;
     value_ = linked.value;
     TX_d->SetSingleValue(chosen_.diameter);
@@ -141,19 +145,33 @@ void FM_DirectCalc_Particular::LinkToggled(bool keep)
     ShowLinkedValue();
 }
 
+// A diameter that gives no value a rudder can have is refused at once: the
+// box shows the diameter it had.
 void FM_DirectCalc_Particular::DiameterChanged()
 {
     if (IsFillingControls)
         return;
-    chosen_.diameter = TX_d->SingleValue();
-    ShowLinkedValue();
+    DCLinkChoice typed = chosen_;
+    typed.diameter = TX_d->SingleValue();
+    const DCLinkedValue linked = LinkedValueOf(Project.RudderData, kind_, typed);
+    const QString problem = LinkedValueProblem(kind_, linked);
+    diameterRefused_ = !problem.isEmpty();
+    if (diameterRefused_) {
+        TX_d->SetSingleValue(chosen_.diameter);
+        WarningBox(problem);
+        return;
+    }
+    chosen_ = typed;
+    ShowLinkedValue(linked);
 }
 
 void FM_DirectCalc_Particular::Ok()
 {
-    // Typing not yet committed counts, as when the focus leaves the box.
+    // Typing not yet committed counts, as when the focus leaves the box; a
+    // refused diameter keeps the dialog open.
+    diameterRefused_ = false;
     if (TX_d->IsEdited())
         TX_d->Commit();
-    StoreLinkChoice(kind_, stored_, chosen_, value_);
-    accept();
+    if (!diameterRefused_ && StoreLinkChoice(kind_, chosen_, value_) != LinkStore::Refused)
+        accept();
 }

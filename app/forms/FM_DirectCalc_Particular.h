@@ -2,8 +2,11 @@
 // of the beam model from its source. Its first row chooses a section (blade,
 // horn or solepiece sections) or gives a diameter; the value the source
 // gives is shown below, and "Keep link" keeps the value following its
-// source. OK stores a changed choice as one undo step; Cancel and Escape
-// close without a change.
+// source. OK stores what the dialog shows as one undo step; a value that
+// no rudder can have is refused with a message and the dialog stays open.
+// Cancel and Escape close without a change. Enter presses no button: it
+// only commits the diameter, and in the section list it must not take the
+// section the arrow keys have just passed over.
 #pragma once
 
 #include "kernel/DCLinkEdits.h"
@@ -25,15 +28,16 @@ private:
     // The value of the choice into the value box (and the diameter the
     // source gives into the diameter box).
     void ShowLinkedValue();
+    void ShowLinkedValue(const DCLinkedValue& linked);
     void SectionChosen(int index);
     void LinkToggled(bool keep);
     void DiameterChanged();
     void Ok();
 
     DCLinkKind kind_;
-    DCLinkChoice stored_;
     DCLinkChoice chosen_;
     Single value_ = 0;
+    bool diameterRefused_ = false;  // the last diameter committed was refused
 
     QLabel* LB_Sec = nullptr;
     QComboBox* CB_Sec = nullptr;

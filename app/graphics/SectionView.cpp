@@ -405,6 +405,17 @@ void PaintSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& op
     });
 }
 
+QString SectionViewNote(const TY_RudderData& rudder, Long object)
+{
+    const TY_HornData& horn = rudder.Horn;
+    if (object != kHornSectionObject || !horn.SectionIndex.InBounds(horn.CurHornSection))
+        return {};
+    const TY_HornSectionRef& entry = horn.SectionIndex(horn.CurHornSection);
+    if (entry.IsHorizontal)
+        return {};
+    return QStringLiteral("S %1 is a vertical section: no level to show").arg(horn.CurHornSection);
+}
+
 void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Single x, Single y, Integer page)
 {
     ShowPointerPosition(x, y);
@@ -451,14 +462,4 @@ PickedItem SectionViewClicked(TY_RudderData& rudder, SectionPicture picture, Sin
         ReportPointerError("Error: ", " - MouseDown", error);
     }
     return picked;
-}
-
-Integer HornListPosition(const TY_HornData& horn, Integer h)
-{
-    for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
-        const TY_HornSectionRef& entry = horn.SectionIndex(p);
-        if (entry.IsHorizontal && entry.Section == h)
-            return Integer(p);
-    }
-    return 0;
 }

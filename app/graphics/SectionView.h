@@ -16,6 +16,7 @@
 #include "graphics/BladeView.h"
 #include "graphics/ObjectPicking.h"
 
+#include "HornSectionNumbers.h"
 #include "TY_Rudder.h"
 #include "TY_TraceInfo.h"
 
@@ -83,6 +84,13 @@ bool ScalePictureMini(ViewPicture& picture, Single extent, const TY_TraceInfo& o
 void PaintSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options);
 void PaintSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options);
 
+// What the window tells in the status panel besides its drawing: for the
+// horn-section object whose current section is a vertical one, that it
+// has no level to highlight on the horn sketch ("S 3 is a vertical
+// section: no level to show"); empty otherwise. Short, so that the panel
+// shows it whole.
+QString SectionViewNote(const TY_RudderData& rudder, Long object);
+
 // Which picture of the section window the pointer is over.
 enum class SectionPicture { Maxi, Mini };
 
@@ -99,7 +107,3 @@ void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Sing
 // the form. Anything else picks nothing. Returns what was picked.
 PickedItem SectionViewClicked(TY_RudderData& rudder, SectionPicture picture, Single x, Single y,
                               PickingForm* form);
-
-// The entry of the horn's section list that names horizontal section h; 0
-// when none does.
-Integer HornListPosition(const TY_HornData& horn, Integer h);

@@ -6,18 +6,27 @@
 #include "core/ValueBounds.h"
 #include "kernel/DCModelRows.h"
 
-#include <cfloat>
-#include <cmath>
+QString DCInputName(const DCInput& input)
+{
+    switch (input.field) {
+    case DCInput::C1: return QStringLiteral("C1");
+    case DCInput::C2: return QStringLiteral("C2");
+    case DCInput::Length:
+        for (const DCModelRow& row : DCModelRows(Project.RudderData.eRudderType))
+            if (row.kind == input.kind && !row.lengthName.isEmpty())
+                return row.lengthName;
+        return QStringLiteral("The length");
+    case DCInput::Value: break;
+    }
+    return DCValueName(Project.RudderData.eRudderType, input.kind);
+}
 
 QString DCInputProblem(const DCInput& input, Single value)
 {
-    if (!std::isfinite(value) || value < 0)
-        return QStringLiteral("The direct-calculation data must be numbers of 0 or more.");
-    if (input.field == DCInput::Value)
-        return value <= FLT_MAX ? QString() : QStringLiteral("The value is too large.");
-    if (!bounds::kMetres.Contains(value))
-        return QStringLiteral("A length of the direct calculation must lie within %1.").arg(bounds::kMetres.Text());
-    return QString();
+    const ValueRange range = input.field == DCInput::Value ? DCValueRange(input.kind) : bounds::kMetres;
+    if (range.Contains(value))
+        return QString();
+    return QStringLiteral("%1 must be a number within %2.").arg(DCInputName(input), range.Text());
 }
 
 bool StoreDCInput(const DCInput& input, Single value)

@@ -14,8 +14,14 @@ struct DCInput {
     DCLinkKind kind = kLinkBlade1;  // the row's record, for Value and Length
 };
 
+// The name of what a typed value goes into, as the form of the project's
+// rudder type shows it: "L50", "C1", "J10", "Spring", "Inertia J1h".
+QString DCInputName(const DCInput& input);
+
 // Why the typed value cannot be stored, empty when it can: a value that is
-// not a number or is negative, a length or position beyond any rudder.
+// not a number or lies outside its range (ValueBounds.h: a length or
+// position in metres, an inertia or a horn factor in cm4, the horn spring in
+// N/m), named with the field and the range.
 QString DCInputProblem(const DCInput& input, Single value);
 
 // Stores a typed value as the undo step "Direct Calculation data changes".

@@ -55,6 +55,40 @@ Long SectionItem(const TY_RudderData& rudder, DCLinkKind kind, Long idSec)
     return idSec >= 0 && idSec <= SectionCount(rudder, LinkSourceOf(kind)) ? idSec : -1;
 }
 
+// The row with the choice and the value written into it.
+TY_DCData WithChoice(TY_DCData dc, DCLinkKind kind, const DCLinkChoice& chosen, Single value)
+{
+    const Long section = std::max<Long>(chosen.section, 0);
+    const Boolean link = ToBoolean(chosen.link);
+    if (IsStockBeamKind(kind)) {
+        TY_BeamStock& beam = StockBeamOf(dc, kind);
+        beam.Inertia = value;
+        beam.Diam = chosen.diameter;
+        beam.InertiaFromDiam = kTrue;
+        if (kind != kLinkSolePintle)
+            beam.isLink = link;
+    } else if (IsHornValueKind(kind)) {
+        TY_BeamLink& target = HornValueOf(dc, kind);
+        target.Value = value;
+        target.idSec = section;
+        target.isLink = link;
+    } else {
+        TY_BeamBlade& beam = BladeBeamOf(dc, kind);
+        beam.Inertia = value;
+        beam.idSec = section;
+        beam.isLink = link;
+    }
+    return dc;
+}
+
+// The row already holds the choice, and a value that shows as the whole
+// number shown.
+bool HoldsChoice(const TY_DCData& dc, DCLinkKind kind, const DCLinkChoice& chosen, Single value)
+{
+    const Single held = DCRowValue(dc, kind);
+    return std::round(held) == value && WithChoice(dc, kind, chosen, held) == dc;
+}
+
 }  // namespace
 
 DCLinkSource LinkSourceOf(DCLinkKind kind)
@@ -81,14 +115,9 @@ bool OffersKeepLink(DCLinkKind kind)
     return kind != kLinkSolePintle && kind != kLinkSoleBeam;
 }
 
-QString LinkedValueName(DCLinkKind kind)
-{
-    return kind == kLinkHornSpring ? QStringLiteral("Spring") : QStringLiteral("Inertia");
-}
-
 QString LinkedValueUnit(DCLinkKind kind)
 {
-    return kind == kLinkHornSpring ? QStringLiteral("N/m") : QStringLiteral("cm4");
+    return QLatin1String(DCValueRange(kind).unit);
 }
 
 QStringList LinkSectionItems(const TY_RudderData& rudder, DCLinkKind kind)
@@ -132,36 +161,30 @@ DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLink
     return linked;
 }
 
-bool StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& stored, const DCLinkChoice& chosen, Single value)
+QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked)
 {
-    if (!DerivesLinkedValue(kind) || chosen == stored)
-        return false;
-    const bool byDiameter = LinkSourceOf(kind) == DCLinkSource::Diameter;
-    if (byDiameter && !bounds::kMetres.Contains(chosen.diameter)) {
-        WarningBox(QStringLiteral("The diameter must lie within %1.").arg(bounds::kMetres.Text()));
-        return false;
+    if (LinkSourceOf(kind) == DCLinkSource::Diameter && !bounds::kMetres.Contains(linked.diameter))
+        return QStringLiteral("Diameter must be a number within %1.").arg(bounds::kMetres.Text());
+    const ValueRange range = DCValueRange(kind);
+    if (!DerivesLinkedValue(kind) || range.Contains(linked.value))
+        return QString();
+    return QStringLiteral("%1 must lie within %2: the chosen source gives %3.")
+        .arg(DCValueName(Project.RudderData.eRudderType, kind), range.Text())
+        .arg(double(linked.value));
+}
+
+LinkStore StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& chosen, Single value)
+{
+    const TY_DCData& dc = Project.RudderData.DC;
+    if (!DerivesLinkedValue(kind) || HoldsChoice(dc, kind, chosen, value))
+        return LinkStore::Unchanged;
+    const QString problem = LinkedValueProblem(kind, {chosen.diameter, value});
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return LinkStore::Refused;
     }
+    const TY_DCData changed = WithChoice(dc, kind, chosen, value);
     DataChanged(QStringLiteral("Direct Calculation data changes"));
-    TY_DCData& dc = Project.RudderData.DC;
-    const Long section = std::max<Long>(chosen.section, 0);
-    const Boolean link = ToBoolean(chosen.link);
-    if (IsStockBeamKind(kind)) {
-        TY_BeamStock& beam = StockBeamOf(dc, kind);
-        beam.Inertia = value;
-        beam.Diam = chosen.diameter;
-        beam.InertiaFromDiam = kTrue;
-        if (kind != kLinkSolePintle)
-            beam.isLink = link;
-    } else if (IsHornValueKind(kind)) {
-        TY_BeamLink& target = HornValueOf(dc, kind);
-        target.Value = value;
-        target.idSec = section;
-        target.isLink = link;
-    } else {
-        TY_BeamBlade& beam = BladeBeamOf(dc, kind);
-        beam.Inertia = value;
-        beam.idSec = section;
-        beam.isLink = link;
-    }
-    return true;
+    Project.RudderData.DC = changed;
+    return LinkStore::Stored;
 }

@@ -4,12 +4,12 @@
 // source gives and may keep the value linked to it.
 //
 // The wizard holds a choice (the section, whether the link is kept, the
-// diameter); the value follows the choice. OK stores the choice with its
-// value as one undo step, and only when the user changed the choice.
+// diameter); the value follows the choice. OK stores the choice with the
+// value shown as one undo step, unless the record already holds them.
 #pragma once
 
 #include "TY_Rudder.h"
-#include "kernel/DCSupportData.h"
+#include "kernel/DCModelRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,9 +26,8 @@ bool DerivesLinkedValue(DCLinkKind kind);
 // and a solepiece section gives nothing to follow.
 bool OffersKeepLink(DCLinkKind kind);
 
-// The name and unit of the value: "Spring" in "N/m" for the horn spring,
-// else "Inertia" in "cm4".
-QString LinkedValueName(DCLinkKind kind);
+// The unit of the value (LinkedValueName): "N/m" for the horn spring, else
+// "cm4".
 QString LinkedValueUnit(DCLinkKind kind);
 
 // The items of the section list: item 0 reads "Select a section", or "No
@@ -58,9 +57,23 @@ struct DCLinkedValue {
 };
 DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLinkChoice& choice);
 
-// OK: when the choice differs from the stored one, records "Direct
-// Calculation data changes" and stores the value, the section and the link
-// flag (for a diameter kind the diameter, the inertia then coming from it).
-// Nothing is stored for an unchanged choice or a solepiece section (false).
-// A diameter that no rudder can have is refused with a message (false).
-bool StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& stored, const DCLinkChoice& chosen, Single value);
+// Why the value a choice gives cannot be stored, empty when it can: for a
+// diameter kind a diameter that no rudder can have, else a value outside
+// the range of the kind's record (DCValueRange), named as the form of the
+// project's rudder type names it ("J40 must lie within ...").
+QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked);
+
+enum class LinkStore {
+    Stored,     // one undo step
+    Unchanged,  // nothing to store
+    Refused,    // the user was told why; nothing stored
+};
+
+// OK: stores the choice with the value the wizard shows, every field of the
+// row (the value, the section and the link flag; for a diameter kind the
+// diameter, the inertia then coming from it), as the undo step "Direct
+// Calculation data changes". Nothing is stored when the row already holds
+// the choice with a value that shows as the same whole number, nor for a
+// solepiece section. A value with a problem (LinkedValueProblem) is refused
+// with a message.
+LinkStore StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& chosen, Single value);

@@ -73,6 +73,24 @@ bool HasSpadePositions(Long rudderType)
     return rudderType == 6;
 }
 
+QString LinkedValueName(DCLinkKind kind)
+{
+    return kind == kLinkHornSpring ? QStringLiteral("Spring") : QStringLiteral("Inertia");
+}
+
+QString DCValueName(Long rudderType, DCLinkKind kind)
+{
+    for (const DCModelRow& row : DCModelRows(rudderType))
+        if (row.kind == kind && !row.valueName.isEmpty())
+            return row.valueName;
+    return LinkedValueName(kind);
+}
+
+ValueRange DCValueRange(DCLinkKind kind)
+{
+    return kind == kLinkHornSpring ? bounds::kSpring : bounds::kInertia;
+}
+
 Single DCRowLength(const TY_DCData& dc, DCLinkKind kind)
 {
     if (IsHornValueKind(kind))

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 #include "kernel/DCSupportData.h"
 
 #include <QString>
@@ -38,6 +39,16 @@ std::vector<DCModelRow> DCModelRows(Long rudderType);
 
 // The spade rudder (type 6) also takes the two positions C1 and C2.
 bool HasSpadePositions(Long rudderType);
+
+// The kind of value the kind's record carries: "Spring" for the horn
+// spring, else "Inertia".
+QString LinkedValueName(DCLinkKind kind);
+// Its name as the form of the rudder type shows it ("J40", "Spring",
+// "Inertia J1h"); LinkedValueName where the type shows no such row.
+QString DCValueName(Long rudderType, DCLinkKind kind);
+// Its range (ValueBounds.h): the horn spring's in N/m, else an inertia's in
+// cm4.
+ValueRange DCValueRange(DCLinkKind kind);
 
 // The length of a row's span and the value it carries, from the record the
 // kind designates.

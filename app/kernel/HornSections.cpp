@@ -1,5 +1,6 @@
 #include "kernel/HornSections.h"
 
+#include "HornSectionNumbers.h"
 #include "core/GeneralTools.h"
 #include "core/UiServices.h"
 #include "kernel/PolygonTools.h"
@@ -16,9 +17,11 @@ namespace {
 
 constexpr int kChordsPerArc = 20;
 
-void PostNotCalculable(const QString& what, Integer i)
+// Horizontal section i (in HornSectH) is named by its number in the horn's
+// section list, as the user knows it.
+void PostNotCalculable(const QString& what, const TY_HornData& horn, Integer i)
 {
-    Ui().PostErrorLine(what + QString::number(i) + QStringLiteral(" not calculable"));
+    Ui().PostErrorLine(what + QString::number(HornListPosition(horn, i)) + QStringLiteral(" not calculable"));
 }
 
 // The nodes from large x to small x with their arc coefficients.
@@ -160,7 +163,7 @@ void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result)
 {
     const QString sectionText = QStringLiteral("Horn section nb. ");
     if (!horn.HornSectH.InBounds(i) || !horn.HornSectH(i).Nodes.IsDim()) {
-        PostNotCalculable(sectionText, i);
+        PostNotCalculable(sectionText, horn, i);
         return;
     }
     TY_HornSectionH copy = horn.HornSectH(i);
@@ -185,7 +188,7 @@ void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result)
     if (result.Total.Area != 0 && result.CellArea != 0 && HornTorsionAndSpring(copy, horn.d, horn.e, result))
         horn.HornSectH(i) = std::move(copy);
     else
-        PostNotCalculable(sectionText, i);
+        PostNotCalculable(sectionText, horn, i);
 }
 
 void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudder, TY_ResRudder& results)
@@ -220,7 +223,7 @@ void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudd
     const Single zG = results.BladeGeoResult.Centroid.v;
     const Single lever = (rudder.ZMid(1) - results.AxisZHigh) + (results.AxisZHigh - hornLow);
     if (!useDC && lever == 0)
-        PostNotCalculable(QStringLiteral("Horn section nb. "), i);
+        PostNotCalculable(QStringLiteral("Horn section nb. "), rudder.Horn, i);
 
     for (int c = 1; c <= 2; ++c) {
         Single B1 = 0;
@@ -315,7 +318,7 @@ void HornSectionStresses(Integer i, const TY_RudderData& rudder, const Materials
     default: break;
     }
     if (what)
-        PostNotCalculable(QString::fromLatin1(what), i);
+        PostNotCalculable(QString::fromLatin1(what), rudder.Horn, i);
 }
 
 Single HornMinThickness(const TY_HornSectionH& section)

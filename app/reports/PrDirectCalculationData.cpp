@@ -96,8 +96,7 @@ QString HornSectionText(const TY_RudderData& rudder, Long index)
 {
     if (!rudder.Horn.HornSectH.InBounds(index))
         return QStringLiteral("S ") + FormatNumber(index, QStringLiteral("##0"));
-    const TY_HornSectionH& section = rudder.Horn.HornSectH(index);
-    return SectionLabel(int(index), section.ZLoc, RecordText(section.Name), false);
+    return HornSectionLabel(rudder.Horn, Integer(index));
 }
 
 // "S2 - name (x = 1.250 m)", the name as the record holds it.

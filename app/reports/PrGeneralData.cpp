@@ -296,14 +296,12 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
     if (horn.IsDim()) {
         target.EndLine();
         for (int32_t i = 1; i <= horn.UBound(); ++i) {
-            const TY_HornSectionH& section = horn(i);
             // The label holds the section's name as the user typed it; a long
             // one pushes the value onto a row of its own.
             StartRow(target, 3);
             PrintPlainLabelRow(target, kLabel,
-                               QStringLiteral("Material for Horn Section ")
-                                   + SectionLabel(i, section.ZLoc, RecordText(section.Name), false),
-                               kLongValue, StrengthText(materials, section.iMat));
+                               QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i)),
+                               kLongValue, StrengthText(materials, horn(i).iMat));
         }
     }
     const TY_Coupling& coupling = rudder.Coupling;

@@ -50,11 +50,12 @@ void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
 
 // The title, material, level and reference origin; the origin's line stays
 // open.
-void PrintHornSectionHeader(PrintTarget& target, const TY_HornSectionH& section, int index,
-                            const MaterialsRef& materials, Long rudderType)
+void PrintHornSectionHeader(PrintTarget& target, const TY_HornData& horn, int index, const MaterialsRef& materials,
+                            Long rudderType)
 {
+    const TY_HornSectionH& section = horn.HornSectH(index);
     NewPageIfNeeded(target, kHeaderLines);
-    const QString title = QStringLiteral("Horn section: ") + SectionShortLabel(index, RecordText(section.Name));
+    const QString title = QStringLiteral("Horn section: ") + HornSectionShortLabel(horn, Integer(index));
     PrintPlainBlockHeading(target, title, TabX(target, kRight));
     PrintLeaderRow(target, kLabel, QStringLiteral("Horn section material (Yield/ Tensile)"), kThird,
                    SectionMaterialText(materials, section.iMat));
@@ -86,7 +87,8 @@ void PrintHornSectionNodes(PrintTarget& target, const TY_HornSectionH& section)
 void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const TY_TraceInfo& options)
 {
     const TY_HornSectionH& section = project.RudderData.Horn.HornSectH(index);
-    PrintHornSectionHeader(target, section, index, project.ShipData.Materials, project.RudderData.eRudderType);
+    PrintHornSectionHeader(target, project.RudderData.Horn, index, project.ShipData.Materials,
+                           project.RudderData.eRudderType);
     NewLines(target, 2);
     PrintHornSectionNodes(target, section);
     NewLines(target, 2);

@@ -3,9 +3,11 @@
 #include "PictureBox.h"
 
 #include "core/Globals.h"
+#include "core/UiServices.h"
 #include "forms/FormTools.h"
 
 #include <QFrame>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +52,26 @@ void FM_Graph_Type2::RefreshGraphic()
 {
     Draw(SectionPicture::Maxi);
     Draw(SectionPicture::Mini);
+    ShowNote(SectionViewNote(Project.RudderData, TraceInfo.CurrentObject));
+}
+
+void FM_Graph_Type2::hideEvent(QHideEvent* event)
+{
+    GraphWindow::hideEvent(event);
+    // The window itself hidden (another object shown), not its minimised
+    // main window.
+    if (!event->spontaneous())
+        ShowNote(QString());
+}
+
+// Only a change of the note is written, so that a redraw leaves another
+// status text alone while the note stays as it was.
+void FM_Graph_Type2::ShowNote(const QString& note)
+{
+    if (note == note_)
+        return;
+    note_ = note;
+    Ui().ShowStatusText(note);
 }
 
 void FM_Graph_Type2::Draw(SectionPicture which)

@@ -181,6 +181,50 @@ TEST(BladeView, SectionLevelsThenTheCurrentOneHighlighted)
     EXPECT_EQ(canvas.device.Texts(), (std::vector<QString>{"S 1", "S 2", "S 3", "S 4", "S 2"}));
 }
 
+// The horn's section list counts its vertical sections too: H1, H2, a
+// vertical section, H3. Each level is labelled with its place in that list,
+// the current entry's level is drawn again in colour 8, and a vertical
+// current entry marks nothing.
+TEST(BladeView, HornLevelsAreNumberedAndHighlightedByTheHornsSectionList)
+{
+    TY_RudderData rudder;
+    TY_HornData& horn = rudder.Horn;
+    horn.d = 2.5f;
+    horn.HornSectH.ReDim(1, 3);
+    for (int h = 1; h <= 3; ++h)
+        horn.HornSectH(h).ZLoc = Single(h);
+    horn.HornSectV.ReDim(1, 1);
+    horn.SectionIndex = List<TY_HornSectionRef>({{1, kTrue}, {2, kTrue}, {1, kFalse}, {3, kTrue}});
+    TY_TraceInfo options = MakeOptions();
+    options.ShowHornLevels = kTrue;
+    options.ShowHornLevelLabels = kTrue;
+    options.ShowHornDimensions = kTrue;
+
+    horn.CurHornSection = 4;
+    BladeCanvas h3;
+    h3.Draw(rudder, options);
+    const auto marked = h3.device.WithPen(Primitive::Line, TableColour(8));
+    const auto level = std::find_if(marked.begin(), marked.end(), [](const Primitive& p) {
+        return p.points[0].y() == 600 && p.points[1].y() == 600 && p.points[0].x() - p.points[1].x() > 500;
+    });
+    EXPECT_NE(level, marked.end()) << "H3, at 3 m, drawn again in colour 8";
+    std::vector<QString> levels;
+    for (const QString& text : h3.device.Texts())
+        if (text.startsWith("S "))
+            levels.push_back(text);
+    EXPECT_EQ(levels, (std::vector<QString>{"S 1", "S 2", "S 4", "S 4"}));
+    const std::vector<QString> texts = h3.device.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "z"), texts.end());
+
+    horn.CurHornSection = 3;
+    BladeCanvas vertical;
+    vertical.Draw(rudder, options);
+    EXPECT_TRUE(vertical.device.WithPen(Primitive::Line, TableColour(8)).empty());
+    const std::vector<QString> unmarked = vertical.device.Texts();
+    EXPECT_EQ(std::count(unmarked.begin(), unmarked.end(), "S 4"), 1);
+    EXPECT_EQ(std::find(unmarked.begin(), unmarked.end(), "z"), unmarked.end());
+}
+
 struct SketchCase {
     Long rudderType;
     bool step;

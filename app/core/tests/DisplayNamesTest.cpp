@@ -127,13 +127,21 @@ TEST(DisplayNames, SectionListsOfEachKind)
     rudder.Blade.Sections(1).z = 5.5f;
     SetText(rudder.Blade.Sections(2).Name, std::u16string_view(u"Lower\0junk", 10));
     rudder.Blade.Sections(2).z = 1.25f;
-    rudder.Horn.HornSectH.ReDim(1, 1);
-    SetText(rudder.Horn.HornSectH(1).Name, u"Root");
-    rudder.Horn.HornSectH(1).ZLoc = 0.8f;
+    // A horizontal horn section listed after a vertical one is the second
+    // of the horn's section list.
+    TY_HornData& horn = rudder.Horn;
+    horn.HornSectH.ReDim(1, 1);
+    SetText(horn.HornSectH(1).Name, u"Root");
+    horn.HornSectH(1).ZLoc = 0.8f;
+    horn.HornSectV.ReDim(1, 1);
+    horn.SectionIndex.ReDim(1, 2);
+    horn.SectionIndex(1) = {1, kFalse};
+    horn.SectionIndex(2) = {1, kTrue};
 
     EXPECT_EQ(SectionListLabels(SectionKind::Blade, rudder, 2),
               (QStringList{"S 1 - Upper ( Z = 5.500m )", "S 2 - Lower ( Z = 1.250m )"}));
-    EXPECT_EQ(SectionListLabels(SectionKind::HornHorizontal, rudder, 1), QStringList{"S 1 - Root ( z = 0.800m )"});
+    EXPECT_EQ(SectionListLabels(SectionKind::HornHorizontal, rudder, 1), QStringList{"S 2 - Root ( z = 0.800m )"});
+    EXPECT_EQ(HornSectionShortLabel(horn, 1), "S 2 - Root");
     // A count beyond the record lists what there is.
     EXPECT_EQ(SectionListLabels(SectionKind::HornHorizontal, rudder, 3).size(), 1);
     EXPECT_TRUE(SectionListLabels(SectionKind::Blade, TY_RudderData(), 2).isEmpty());

@@ -8,7 +8,6 @@
 #include "EditTest.h"
 
 #include <functional>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -122,7 +121,9 @@ TEST_F(DCDataEditsTest, ATypedValueForgetsItsSourceAndIsOneUndoStep)
          [](TY_DCData& dc) { dc.BStock(1).Inertia = 1.0e6f; dc.BStock(1).InertiaFromDiam = kFalse; }},
         // The link flag stays: the next refresh of the links drops it.
         {{DCInput::Value, kLinkSoleBeam}, 12, [](TY_DCData& dc) { dc.SoleBeam.Inertia = 12; dc.SoleBeam.idSec = 0; }},
-        {{DCInput::Value, kLinkHornSpring}, 0, [](TY_DCData& dc) { dc.HornBeam.Value = 0; dc.HornBeam.idSec = 0; }},
+        // The greatest spring a horn may have.
+        {{DCInput::Value, kLinkHornSpring}, 1e13f,
+         [](TY_DCData& dc) { dc.HornBeam.Value = 1e13f; dc.HornBeam.idSec = 0; }},
         {{DCInput::Value, kLinkJ2h}, 5, [](TY_DCData& dc) { dc.J2h.Value = 5; dc.J2h.idSec = 0; }},
         {{DCInput::Length, kLinkSoleBeam}, 2.4f, [](TY_DCData& dc) { dc.SoleBeam.Length = 2.4f; }},
         {{DCInput::Length, kLinkSolePintle}, 0.45f, [](TY_DCData& dc) { dc.SoleBeamPintle.Length = 0.45f; }},
@@ -144,24 +145,35 @@ TEST_F(DCDataEditsTest, ATypedValueForgetsItsSourceAndIsOneUndoStep)
     }
 }
 
+// Refused whole with the field's name and range, never brought within it:
+// a spring of 1E40 typed reaches the store as the box's greatest number.
 TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const Single infinity = std::numeric_limits<Single>::infinity();
+    const QString inertias = QStringLiteral(" must be a number within 1 to 1e+12 cm4.");
+    const QString lengths = QStringLiteral(" must be a number within 0 to 1000 m.");
     const struct {
         DCInput input;
         Single value;
+        QString message;
     } cases[] = {
-        {{DCInput::Value, kLinkBlade1}, -1},    {{DCInput::Value, kLinkJth}, nan},
-        {{DCInput::Value, kLinkStock2}, infinity}, {{DCInput::Length, kLinkSoleBeam}, 1001},
-        {{DCInput::Length, kLinkSolePintle}, -0.1f}, {{DCInput::C2, kLinkBlade1}, nan},
+        {{DCInput::Value, kLinkBlade1}, -1, "J10" + inertias},
+        {{DCInput::Value, kLinkStock1}, 0, "J40" + inertias},
+        {{DCInput::Value, kLinkBlade2}, 1.5e12f, "J30" + inertias},
+        {{DCInput::Value, kLinkSoleBeam}, nan, "J50" + inertias},
+        {{DCInput::Value, kLinkSolePintle}, infinity, "J20" + inertias},
+        {{DCInput::Value, kLinkHornSpring}, 1e38f, "Spring must be a number within 1 to 1e+13 N/m."},
+        {{DCInput::Length, kLinkSoleBeam}, 1001, "L50" + lengths},
+        {{DCInput::Length, kLinkSolePintle}, -0.1f, "L20" + lengths},
+        {{DCInput::C2, kLinkBlade1}, nan, "C2" + lengths},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
-        EXPECT_FALSE(StoreDCInput(c.input, c.value)) << c.value;
+        ui.boxes.clear();
+        EXPECT_FALSE(StoreDCInput(c.input, c.value)) << c.message.toStdString();
         ExpectUnchanged(before);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.message);
     }
-    ASSERT_EQ(ui.boxes.size(), std::size(cases));
-    EXPECT_EQ(ui.boxes[0].text, "The direct-calculation data must be numbers of 0 or more.");
-    EXPECT_EQ(ui.boxes[3].text, "A length of the direct calculation must lie within 0 to 1000 m.");
 }

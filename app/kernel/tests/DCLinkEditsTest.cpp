@@ -1,6 +1,6 @@
 // The link wizard of the direct-calculation data: its section lists, the
-// choice the record holds, the value a choice gives, and OK storing a
-// changed choice as one undo step and nothing else.
+// choice the record holds, the value a choice gives, and OK storing what
+// the wizard shows as one undo step, or refusing a value no rudder can have.
 #include "kernel/DCLinkEdits.h"
 
 #include "DCFixtures.h"
@@ -23,6 +23,8 @@ protected:
         r.Horn.HornSectH(1) = dcfixture::BoxHornSection(false);
         SetText(r.Horn.HornSectH(1).Name, u"Root");
         r.Horn.HornSectH(1).ZLoc = 2.4f;
+        r.Horn.SectionIndex.ReDim(1, 1);
+        r.Horn.SectionIndex(1) = {1, kTrue};
         r.DSto(1) = 0.3f;
         r.DC.BBlad(1) = {1.0f, 20000, 2, kTrue};
         r.DC.BStock(1) = {0.6f, 0.28f, kTrue, 39761, kTrue};
@@ -51,6 +53,32 @@ TEST_F(DCLinkEditsTest, SectionListsOfEachSource)
     EXPECT_EQ(LinkedValueUnit(kLinkHornSpring), "N/m");
     EXPECT_EQ(LinkedValueName(kLinkJ1h), "Inertia");
     EXPECT_EQ(LinkedValueUnit(kLinkSolePintle), "cm4");
+}
+
+// The horn's section list counts its vertical sections too: a horizontal
+// section listed after one is named by its place in that list, as the
+// horn-section form, its drawing and the reports name it.
+TEST_F(DCLinkEditsTest, HornSectionsAreNamedByTheirPlaceInTheHornsList)
+{
+    TY_HornData& horn = Rudder().Horn;
+    horn.HornSectH.ReDimPreserve(3);
+    SetText(horn.HornSectH(2).Name, u"H2");
+    horn.HornSectH(2).ZLoc = 3;
+    SetText(horn.HornSectH(3).Name, u"Section nb. 4");
+    horn.HornSectH(3).ZLoc = 3.6f;
+    horn.HornSectV.ReDim(1, 1);
+    horn.SectionIndex.ReDim(1, 4);
+    horn.SectionIndex(1) = {1, kTrue};
+    horn.SectionIndex(2) = {2, kTrue};
+    horn.SectionIndex(3) = {1, kFalse};
+    horn.SectionIndex(4) = {3, kTrue};
+    EXPECT_EQ(LinkSectionItems(Rudder(), kLinkJ1h),
+              (QStringList{"Select a section", "S 1 - Root ( z = 2.400m )", "S 2 - H2 ( z = 3.000m )",
+                           "S 4 - Section nb. 4 ( z = 3.600m )"}));
+    // Item 3, the section without nodes, cannot be computed: the error line
+    // names it as the list does.
+    EXPECT_EQ(LinkedValueOf(Rudder(), kLinkJ1h, {3, false, 0}).value, 0);
+    EXPECT_EQ(ui.errorList, QStringList{"Horn section nb. 4 not calculable"});
 }
 
 TEST_F(DCLinkEditsTest, TheChoiceTheRecordHolds)
@@ -103,11 +131,10 @@ TEST_F(DCLinkEditsTest, TheValueAChoiceGives)
 TEST_F(DCLinkEditsTest, OkStoresAChangedChoiceAsOneUndoStep)
 {
     const TY_DCData before = Rudder().DC;
-    const DCLinkChoice stored = StoredLinkChoice(Rudder(), kLinkStock1);
-    DCLinkChoice chosen = stored;
+    DCLinkChoice chosen = StoredLinkChoice(Rudder(), kLinkStock1);
     chosen.link = false;
     chosen.diameter = 0.35f;
-    ASSERT_TRUE(StoreLinkChoice(kLinkStock1, stored, chosen, 73662));
+    ASSERT_EQ(StoreLinkChoice(kLinkStock1, chosen, 73662), LinkStore::Stored);
     EXPECT_EQ(Rudder().DC.BStock(1).Inertia, 73662);
     EXPECT_EQ(Rudder().DC.BStock(1).Diam, 0.35f);
     EXPECT_EQ(Rudder().DC.BStock(1).isLink, kFalse);
@@ -116,28 +143,77 @@ TEST_F(DCLinkEditsTest, OkStoresAChangedChoiceAsOneUndoStep)
     EXPECT_EQ(IsModified, kTrue);
     EXPECT_TRUE(UndoCopy.RudderData.DC == before);
 
-    ASSERT_TRUE(StoreLinkChoice(kLinkJ2h, StoredLinkChoice(Rudder(), kLinkJ2h), {1, true, 0}, 1234));
+    ASSERT_EQ(StoreLinkChoice(kLinkJ2h, {1, true, 0}, 1234), LinkStore::Stored);
     EXPECT_TRUE(Rudder().DC.J2h == (TY_BeamLink{1234, 1, kTrue}));
-    ASSERT_TRUE(StoreLinkChoice(kLinkBlade3, StoredLinkChoice(Rudder(), kLinkBlade3), {3, false, 0}, 20000));
+    ASSERT_EQ(StoreLinkChoice(kLinkBlade3, {3, false, 0}, 20000), LinkStore::Stored);
     EXPECT_TRUE(Rudder().DC.BBlad(3) == (TY_BeamBlade{0.8f, 20000, 3, kFalse}));
-    // "Select a section" chosen: no section, the value 0.
-    ASSERT_TRUE(StoreLinkChoice(kLinkBlade1, StoredLinkChoice(Rudder(), kLinkBlade1), {0, true, 0}, 0));
-    EXPECT_TRUE(Rudder().DC.BBlad(1) == (TY_BeamBlade{1.0f, 0, 0, kTrue}));
     // The solepiece pintle beam keeps its link flag.
     Rudder().DC.SoleBeamPintle.isLink = kTrue;
-    ASSERT_TRUE(StoreLinkChoice(kLinkSolePintle, StoredLinkChoice(Rudder(), kLinkSolePintle), {-1, false, 0.2f}, 785));
+    ASSERT_EQ(StoreLinkChoice(kLinkSolePintle, {-1, false, 0.2f}, 785), LinkStore::Stored);
     EXPECT_TRUE(Rudder().DC.SoleBeamPintle == (TY_BeamStock{0.5f, 0.2f, kTrue, 785, kTrue}));
 }
 
-TEST_F(DCLinkEditsTest, OkStoresNothingUnchangedUnderivedOrImpossible)
+// OK stores what the wizard shows, whether or not the choice changed; only
+// a row that already holds it, value and all, is left as it is.
+TEST_F(DCLinkEditsTest, OkStoresTheShownValueOfAnUnchangedChoiceUnlessTheRowHoldsIt)
 {
+    // A value typed over a row whose inertia came from a diameter: the same
+    // diameter gives it again.
+    Rudder().DC.BStock(1) = {0.6f, 0.4f, kFalse, 5000, kFalse};
+    const DCLinkChoice unchanged = StoredLinkChoice(Rudder(), kLinkStock1);
+    const DCLinkedValue shown = LinkedValueOf(Rudder(), kLinkStock1, unchanged);
+    EXPECT_EQ(shown.value, 125664);  // π 40⁴ / 64 cm⁴
+    ASSERT_EQ(StoreLinkChoice(kLinkStock1, unchanged, shown.value), LinkStore::Stored);
+    EXPECT_TRUE(Rudder().DC.BStock(1) == (TY_BeamStock{0.6f, 0.4f, kTrue, 125664, kFalse}));
+    EXPECT_EQ(UndoLabel, "Direct Calculation data changes");
+    EXPECT_EQ(UndoCopy.RudderData.DC.BStock(1).Inertia, 5000);
+
+    // A blade section whose value the record holds unrounded, as its link
+    // refresh leaves it: it shows as the same whole number.
+    Rudder().DC.BBlad(1).Inertia = 20000.3f;
+    UndoLabel.clear();
+    IsModified = kFalse;
     const TY_Rudder before = Project;
-    EXPECT_FALSE(StoreLinkChoice(kLinkBlade1, StoredLinkChoice(Rudder(), kLinkBlade1),
-                                 StoredLinkChoice(Rudder(), kLinkBlade1), 1));
+    for (DCLinkKind kind : {kLinkBlade1, kLinkStock1}) {
+        const DCLinkChoice choice = StoredLinkChoice(Rudder(), kind);
+        EXPECT_EQ(StoreLinkChoice(kind, choice, LinkedValueOf(Rudder(), kind, choice).value), LinkStore::Unchanged)
+            << kind;
+    }
     // A solepiece section gives no value to store.
-    EXPECT_FALSE(StoreLinkChoice(kLinkSoleBeam, {-1, false, 0}, {1, true, 0}, 0));
-    EXPECT_FALSE(StoreLinkChoice(kLinkStock2, {-1, false, 0.3f}, {-1, false, 1001}, 1));
+    EXPECT_EQ(StoreLinkChoice(kLinkSoleBeam, {1, true, 0}, 0), LinkStore::Unchanged);
     ExpectUnchanged(before);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "The diameter must lie within 0 to 1000 m.");
+}
+
+// A value no rudder can have is refused with its name and range, never
+// stored or brought within the range.
+TEST_F(DCLinkEditsTest, OkRefusesAValueOrDiameterNoRudderCanHave)
+{
+    Project.RudderData.eRudderType = 4;
+    const TY_Rudder before = Project;
+    const struct {
+        DCLinkKind kind;
+        DCLinkChoice chosen;
+        Single value;
+        const char* message;
+    } cases[] = {
+        {kLinkStock2, {-1, false, 1e30f}, 1, "Diameter must be a number within 0 to 1000 m."},
+        {kLinkStock1, {-1, false, 1001}, 1, "Diameter must be a number within 0 to 1000 m."},
+        // π (100 × 100)⁴ / 64 cm⁴: a diameter within its range whose inertia is not.
+        {kLinkStock1, {-1, false, 100}, 4.9087385e14f,
+         "J40 must lie within 1 to 1e+12 cm4: the chosen source gives 4.90874e+14."},
+        // "Select a section": no value.
+        {kLinkBlade1, {0, true, 0}, 0, "J10 must lie within 1 to 1e+12 cm4: the chosen source gives 0."},
+        {kLinkHornSpring, {1, false, 0}, 2e13f,
+         "Spring must lie within 1 to 1e+13 N/m: the chosen source gives 2e+13."},
+    };
+    for (const auto& c : cases) {
+        ui.boxes.clear();
+        EXPECT_EQ(StoreLinkChoice(c.kind, c.chosen, c.value), LinkStore::Refused) << c.message;
+        ExpectUnchanged(before);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.message);
+        EXPECT_EQ(LinkedValueProblem(c.kind, {c.chosen.diameter, c.value}), c.message);
+    }
+    EXPECT_EQ(LinkedValueProblem(kLinkJth, {0, 1e12f}), "");
+    EXPECT_EQ(LinkedValueProblem(kLinkSolePintle, {1000, 1}), "");
 }

@@ -19,6 +19,8 @@ TY_HornData Horn(const TY_HornSectionH& section, Single d = 2, Single e = 0.5f)
     horn.e = e;
     horn.HornSectH.ReDim(1, 1);
     horn.HornSectH(1) = section;
+    horn.SectionIndex.ReDim(1, 1);
+    horn.SectionIndex(1) = {1, kTrue};
     return horn;
 }
 

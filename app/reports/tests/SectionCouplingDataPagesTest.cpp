@@ -295,6 +295,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Horn section: S 1 - H_1^2 ~b", "Horizontal horn section geometry : ''H_1^2 ~b''"},
                                 {},
                                 2},
+                    // The horn's section list counts the vertical ones too:
+                    // listed after one, the section is the second.
+                    SectionCase{kDataHornSections,
+                                "NumberedByTheHornsSectionList",
+                                [](TY_Rudder& p) {
+                                    ZArray<TY_HornSectionRef>& list = p.RudderData.Horn.SectionIndex;
+                                    list(1) = {1, kFalse};
+                                    list(2) = {1, kTrue};
+                                    list(3) = {2, kTrue};
+                                    list(4) = {3, kTrue};
+                                },
+                                {"Horn section: S 2 - Horn section 1.20 m above the pintle"},
+                                {"S 1 -"},
+                                2},
                     SectionCase{kDataHornSections,
                                 "ArraysShorterThanTheNodes",
                                 [](TY_Rudder& p) {

@@ -1,7 +1,8 @@
 // The direct-calculation form and its link wizard in the real window: the
 // frame of the rudder type, lengths and grouped values, a typed value as one
 // undo step, the wizard's section lists, diameters and link, OK and Cancel,
-// and the beam-model picture beside the form.
+// Enter, values refused outside their ranges, and the beam-model picture
+// beside the form.
 #include "MainWindowFixture.h"
 
 #include "../FixedPictureWindow.h"
@@ -230,4 +231,93 @@ TEST_F(DirectCalFormTest, WizardSaysASolepieceSectionGivesNothing)
     });
     EXPECT_TRUE(Project.RudderData.DC == before);
     EXPECT_TRUE(UndoLabel.isEmpty());
+}
+
+// OK stores what the wizard shows, also when the choice is the one
+// recorded: a value typed over one taken from a diameter can be taken from
+// that diameter again.
+TEST_F(DirectCalFormTest, WizardOkStoresTheValueItShowsForTheRecordedChoice)
+{
+    OpenModel("semispade_cargo_120m.rud");
+    WithWizard("J40", [](QDialog* wizard) {
+        In<QCheckBox>(wizard, "OP_Link")->click();
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    ASSERT_EQ(Project.RudderData.DC.BStock(1).isLink, kFalse);
+    Activate();
+    TypeInto(Box("TX_J40"), "5000");
+    ASSERT_EQ(Project.RudderData.DC.BStock(1).Inertia, 5000);
+
+    WithWizard("J40", [](QDialog* wizard) {
+        EXPECT_EQ(In<Valuna>(wizard, "TX_d")->Text(), "0.400");
+        EXPECT_EQ(In<Valuna>(wizard, "TX_Inertie")->Text(), "125 664");
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    // π 40⁴ / 64 cm⁴, kept following the diameter.
+    EXPECT_NEAR(Project.RudderData.DC.BStock(1).Inertia, 125664, 0.5f);
+    EXPECT_EQ(Project.RudderData.DC.BStock(1).InertiaFromDiam, kTrue);
+    EXPECT_EQ(Box("TX_J40")->Text(), "125 664");
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Project.RudderData.DC.BStock(1).Inertia, 5000);
+}
+
+// Enter presses no button of the wizard: the arrow keys in the section
+// list pass over sections, and Enter there must not take one.
+TEST_F(DirectCalFormTest, EnterInTheWizardsSectionListPressesNoButton)
+{
+    OpenModel("semispade_bulk_180m.rud");
+    const TY_DCData before = Project.RudderData.DC;
+    bool stillOpen = false;
+    WithWizard("J10", [&stillOpen](QDialog* wizard) {
+        auto* sections = In<QComboBox>(wizard, "CB_Sec");
+        wizard->activateWindow();
+        sections->setFocus();
+        QTest::keyClick(sections, Qt::Key_Up);
+        EXPECT_EQ(sections->currentIndex(), 3);
+        QTest::keyClick(sections, Qt::Key_Return);
+        QTest::keyClick(sections, Qt::Key_Enter);
+        stillOpen = wizard->isVisible();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(Project.RudderData.DC == before);
+    EXPECT_EQ(Project.RudderData.DC.BBlad(1).idSec, 4);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+}
+
+// A value no rudder can have is refused with its name and range, never
+// brought within it: 1E40 reaches the store as the box's greatest number.
+TEST_F(DirectCalFormTest, ATypedValueOutOfItsRangeIsRefusedNotClamped)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    Activate();
+    TypeInto(Box("TX_J50"), "1E40");
+    EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 95000);
+    EXPECT_EQ(Box("TX_J50")->Text(), "95 000");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "J50 must be a number within 1 to 1e+12 cm4.");
+    EXPECT_TRUE(UndoLabel.isEmpty());
+}
+
+// The wizard's diameter likewise: refused when no rudder has it, or when
+// the inertia it gives is one no rudder has; the box shows the diameter it
+// had, and OK stores nothing from the refused one.
+TEST_F(DirectCalFormTest, WizardRefusesADiameterOutOfItsRangeNotClamped)
+{
+    OpenModel("coaster_3bearing_ice.rud");
+    const TY_DCData before = Project.RudderData.DC;
+    WithWizard("J20", [this](QDialog* wizard) {
+        auto* diameter = In<Valuna>(wizard, "TX_d");
+        EXPECT_EQ(diameter->Text(), "0.200");
+        TypeInto(diameter, "1E30");
+        EXPECT_EQ(diameter->Text(), "0.200");
+        EXPECT_EQ(In<Valuna>(wizard, "TX_Inertie")->Text(), "7 854");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Diameter must be a number within 0 to 1000 m.");
+        TypeInto(diameter, "100");
+        EXPECT_EQ(diameter->Text(), "0.200");
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, "J20 must lie within 1 to 1e+12 cm4: the chosen source gives 4.90874e+14.");
+        In<QPushButton>(wizard, "BT_OK")->click();
+    });
+    EXPECT_TRUE(Project.RudderData.DC == before);
 }

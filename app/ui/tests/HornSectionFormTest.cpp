@@ -1,8 +1,11 @@
 // The horn-section form in the real window, beside the section drawing
 // window: the horn's data by rudder type, the section list with add, copy
 // and delete and Undo, the direct-calculation link following a deletion,
-// and the node and web tables with the mistyping check.
+// the node and web tables with the mistyping check, and the sketch that
+// highlights the section chosen.
 #include "SectionFormFixture.h"
+
+#include "DrawingPixels.h"
 
 #include "../InputFormArea.h"
 #include "../PictureBox.h"
@@ -292,4 +295,58 @@ TEST_F(HornSectionFormTest, EnterWalksFromTheSectionsFieldsThroughTheHornDataToT
     TypeInto(Box("TX_Main_2"), "0.85");
     EXPECT_EQ(QApplication::focusWidget(), List("CB_Sec"));
     EXPECT_EQ(RecordText(Horn().HornSectH(1).Name), "Lower horn");
+}
+
+// The section list counts the vertical sections too. With one between the
+// horizontal ones, the section chosen in the list is the one highlighted
+// on the horn sketch, and a vertical one highlights nothing and says so in
+// the status panel.
+TEST_F(HornSectionFormTest, TheSketchHighlightsTheSectionChosenInTheList)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    // H1, H2, the side wall, then H3 (the horn root at 3.60 m).
+    Horn().SectionIndex(3) = {1, kFalse};
+    Horn().SectionIndex(4) = {3, kTrue};
+    Form()->RefreshControls();
+    const QStringList sections = Items(List("CB_Sec"));
+    ASSERT_EQ(sections.size(), 4);
+    EXPECT_EQ(sections[2], "S 3 - Horn side wall");
+    EXPECT_EQ(sections[3], "S 4 - Horn root 3.60 m above the pintle");
+
+    auto* drawing = dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
+    ASSERT_NE(drawing, nullptr);
+    ViewPicture& sketch = drawing->Mini()->Picture();
+    constexpr QRgb highlight = qRgb(255, 50, 255);
+    // The longest run of highlighted pixels along the rows about a level
+    // (z in m), or along any row of the sketch: a level line, not the
+    // upright of the current level's dimension.
+    const auto highlightedRun = [&sketch](std::optional<Single> z) {
+        const QImage image = sketch.Image();
+        const int row = z ? int(PixelOf(sketch, 0, *z).y()) : 0;
+        const int first = z ? std::max(row - 3, 0) : 0;
+        const int last = z ? std::min(row + 3, image.height() - 1) : image.height() - 1;
+        int longest = 0;
+        for (int y = first; y <= last; ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = image.pixel(x, y) == highlight ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    };
+    const QLabel* status = Control<QLabel>("PAN_Help");
+
+    ChooseSection(4);
+    EXPECT_GT(highlightedRun(Horn().HornSectH(3).ZLoc), 50);
+    EXPECT_LT(highlightedRun(Horn().HornSectH(2).ZLoc), 5);
+    EXPECT_EQ(status->text(), "");
+
+    ChooseSection(3);
+    EXPECT_EQ(highlightedRun(std::nullopt), 0);
+    EXPECT_EQ(status->text(), "S 3 is a vertical section: no level to show...");
+
+    ChooseSection(2);
+    EXPECT_GT(highlightedRun(Horn().HornSectH(2).ZLoc), 50);
+    EXPECT_EQ(status->text(), "");
 }
