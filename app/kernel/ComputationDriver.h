@@ -24,11 +24,12 @@ extern BeamInput GoverningBeamModel;
 
 // Runs the computation on the project's records. The caller sets StatusFlags
 // 10 to 15 (the assessments chosen) and 20 (use the beam model) first. The
-// driver changes the project in three places: the pintle count follows the
-// rudder type; a blade material index of 0 becomes 1 when an ice force set
-// is computed; pintle and pintle bearing materials of 0 become 1. A call made
-// while a run is under way (from events let through during it) returns at
-// once and changes nothing.
+// pintle count follows the rudder type. A part without a material (its
+// number 0, or naming no material of the table) keeps none: it is computed
+// with the rules' reference factor k = 1, and the run names every such part
+// in one warning line, which leaves the outcome as it is. A call made while
+// a run is under way (from events let through during it) returns at once
+// and changes nothing.
 void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results);
 
 // True for the rudder types with a horn: 4, 7, 8, 9 and 10.
