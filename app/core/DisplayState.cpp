@@ -75,7 +75,7 @@ QString RuleSetLabel(Long ruleSet, Integer mode)
            + QString::fromLatin1(kRuleSetEditions[ruleSet].edition);
 }
 
-void RaiseDrawingHeight(TY_ShipData& ship)
+Single DrawingHeight(const TY_ShipData& ship)
 {
-    ship.GrHeight = std::max({ship.GrHeight, ship.Length / 20, 2.0f});
+    return std::max({ship.GrHeight, ship.Length / 20, 2.0f});
 }

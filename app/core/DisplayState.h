@@ -38,7 +38,8 @@ QString MainCaption();
 // mode: the name, a carriage return and its edition (empty for another code).
 QString RuleSetLabel(Long ruleSet, Integer mode);
 
-// Makes the drawing extent's height at least a twentieth of the ship's
-// length and at least 2 m, so that a drawing window shown for a project
-// without an extent has room to draw. Records no undo step.
-void RaiseDrawingHeight(TY_ShipData& ship);
+// The height the drawings take for the drawing extent: the stored height,
+// at least a twentieth of the ship's length and at least 2 m, so that a
+// project without an extent has room to draw. The project keeps the height
+// it holds.
+Single DrawingHeight(const TY_ShipData& ship);

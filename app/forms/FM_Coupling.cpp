@@ -402,7 +402,6 @@ QWidget* FM_Coupling::BuildBoltsPage()
 void FM_Coupling::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
-    DefaultCouplingMaterials(Project);
     FillMaterialLists();
     if (Rudder().eCouplingType == codes::kHorizontalFlange) {
         FR_Coupl_Geo->hide();
@@ -469,10 +468,9 @@ void FM_Coupling::RefreshConeControls()
 
 void FM_Coupling::AffectConeKeyVals()
 {
-    AffectConeKeyRecord(Cone());
     const Boolean saved = BeginUpdating(IsFillingControls);
     const Long ruleSet = Project.ShipData.RuleSet;
-    const bool keyed = ruleSet >= 0 && ruleSet <= 3 && Cone().WithKey != 0;
+    const bool keyed = ruleSet >= 0 && ruleSet <= 3 && HasConeKey(Cone());
     EnableInput(CB_KeyMat, keyed);
     if (keyed)
         SetListIndex(CB_KeyMat, int(Cone().iKeyMat) - 1);

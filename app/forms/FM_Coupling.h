@@ -44,8 +44,8 @@ public:
     // Brings node (bolt) k onto its page of the table and focuses its row.
     void GetVisibleFlanCurNode(Integer k);
     void GetVisibleBoltCurNode(Integer k);
-    // The cone's key flag from its type, and the key material list, which
-    // is open only for a keyed cone. Shows nothing as an edit.
+    // The key material list, open only for a cone whose type has a key;
+    // the record is left as it is.
     void AffectConeKeyVals();
 
     PagedGrid* NodeGrid() const { return nodes_; }

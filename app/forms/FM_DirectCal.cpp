@@ -234,20 +234,18 @@ Valuna* FM_DirectCal::NewInputBox(QWidget* parent, qint16 precision, const DCInp
 void FM_DirectCal::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
-    TY_RudderData& rudder = Project.RudderData;
-    UpdateDCBeams(rudder);
+    const TY_RudderData& rudder = Project.RudderData;
     if (rudder.eRudderType >= 1 && rudder.eRudderType <= 11) {
         if (rudder.eRudderType != frameType_)
             BuildFrame(rudder.eRudderType);
-        FillFrame();
+        FillFrame(UpdatedDCData(rudder));
         RefreshLengthColors();
     }
     IsFillingControls = saved;
 }
 
-void FM_DirectCal::FillFrame()
+void FM_DirectCal::FillFrame(const TY_DCData& dc)
 {
-    const TY_DCData& dc = Project.RudderData.DC;
     for (const RowControls& controls : rows_) {
         const Single length = DCRowLength(dc, controls.row.kind);
         if (controls.length)

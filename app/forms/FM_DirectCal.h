@@ -40,7 +40,8 @@ private:
     void AddRow(QWidget* group, const DCModelRow& row);
     void AddSpadePositions(QWidget* group);
     Valuna* NewInputBox(QWidget* parent, qint16 precision, const DCInput& input);
-    void FillFrame();
+    // Shows the data as the beam model would take them (UpdatedDCData).
+    void FillFrame(const TY_DCData& dc);
     void RefreshLengthColors();
     void StoreInput(const DCInput& input, const Valuna* box);
     void OpenLinkWizard(DCLinkKind kind);

@@ -584,7 +584,7 @@ void FM_GenData::RefreshMaterialRows()
         materials_->ShowMaterialRow(table.Item(i), i);
     materials_->ShowMaterialRow(nullptr, count + 1);
     materials_->ArrangeMaterialRows();
-    FillMaterialCombos(window(), Project);
+    FillMaterialCombos(window(), Project.ShipData);
 }
 
 void FM_GenData::Refresh_BladeType_Picture()

@@ -25,7 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -440,8 +439,7 @@ void FM_HornSec::ShowSectionData(bool horizontal)
     TX_ZLoc->SetSingleValue(values.Loc);
     if (horizontal)
         TX_XOrigin->SetSingleValue(values.XOrigin);
-    // A horizontal section without a material shows the first one.
-    SetListIndex(CB_Mat, horizontal ? std::max<int>(int(values.iMat) - 1, 0) : int(values.iMat) - 1);
+    SetListIndex(CB_Mat, int(values.iMat) - 1);
 }
 
 void FM_HornSec::SectionFieldEdited(QWidget* input)

@@ -176,9 +176,7 @@ void FM_Pintle::PrepareToShow()
 void FM_Pintle::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
-    TY_RudderData& rudder = Project.RudderData;
-    const QStringList titles = PintleFrameTitles(rudder.eRudderType);
-    TakeShownPintleDefaults(rudder, Project.ShipData.Materials.Count());
+    const QStringList titles = PintleFrameTitles(Project.RudderData.eRudderType);
     for (int k = 0; k < 3; ++k) {
         const bool shown = k < titles.size();
         cone_[size_t(k)].frame->setVisible(shown);

@@ -214,7 +214,6 @@ void FM_Stiff::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     FillMaterialList(CB_BMat, Project.ShipData);
-    ReadBackBladeMaterial(Project);
     SetListIndex(CB_BMat, int(Blade().Contour.iMat) - 1);
 
     SetCurrentPlate(Blade().CurPlate);

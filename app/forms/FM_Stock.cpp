@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 const QString kMetres = QStringLiteral("m");
@@ -132,7 +130,7 @@ void FM_Stock::RefreshControls()
 
     TX_X->SetSingleValue(values.X);
     FillMaterialList(CB_SMat, Project.ShipData);
-    SetListIndex(CB_SMat, std::max<int>(values.iMat - 1, 0));
+    SetListIndex(CB_SMat, int(values.iMat) - 1);
     for (int i = 1; i <= 2; ++i) {
         std::array<Valuna*, 4>& boxes = i == 1 ? TX_BLow : TX_BUp;
         boxes[0]->SetSingleValue(values.ZMid(i));

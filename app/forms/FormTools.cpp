@@ -3,7 +3,6 @@
 #include "Valuna.h"
 #include "core/DisplayNames.h"
 #include "core/Messages.h"
-#include "kernel/MaterialIndexes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,12 +65,11 @@ QComboBox* NewMaterialList(QWidget* parent)
     return list;
 }
 
-void FillMaterialCombos(QWidget* window, TY_Rudder& project)
+void FillMaterialCombos(QWidget* window, const TY_ShipData& ship)
 {
     for (QComboBox* list : window->findChildren<QComboBox*>())
         if (list->property(kMaterialListMark).toBool())
-            FillMaterialList(list, project.ShipData);
-    ResetMaterialIndexes(project, project.ShipData.Materials.Count());
+            FillMaterialList(list, ship);
 }
 
 // ---- Inputs and focus

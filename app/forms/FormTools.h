@@ -38,10 +38,10 @@ void FillMaterialList(QComboBox* list, const TY_ShipData& ship);
 // FillMaterialCombos finds it and refills it when the table changes.
 QComboBox* NewMaterialList(QWidget* parent);
 // Refills every material list of the window's forms that exist (a form made
-// later fills its own when it is first shown), then clears the project's
-// material numbers that point past the table. The lists lose their
-// selection: each form selects again in its own refresh.
-void FillMaterialCombos(QWidget* window, TY_Rudder& project);
+// later fills its own when it is first shown). The lists lose their
+// selection: each form selects again in its own refresh, where a material
+// number that names no material of the table shows no choice.
+void FillMaterialCombos(QWidget* window, const TY_ShipData& ship);
 
 // ---- Inputs and focus
 

@@ -6,6 +6,7 @@
 #include "graphics/ViewPicture.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayState.h"
 #include "core/Dll_Rudder.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -14,7 +15,6 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/PolygonTools.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -35,19 +35,18 @@ Single PickTolerance(Long object)
 
 bool ExtentTooLarge(const TY_ShipData& ship)
 {
-    return ship.GrBreadth > kLargestExtent || ship.GrHeight > kLargestExtent;
+    return ship.GrBreadth > kLargestExtent || DrawingHeight(ship) > kLargestExtent;
 }
 
 QString DrawBlade(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
 {
-    TY_ShipData& ship = project.ShipData;
+    const TY_ShipData& ship = project.ShipData;
     const ZArray<TY_PointUV>& nodes = project.RudderData.Blade.Contour.Nodes;
     if (!nodes.IsDim() || ExtentTooLarge(ship))
         return {};
-    ship.GrHeight = std::max(ship.GrHeight, 1.0f);
     Single width = 0;
     Single height = 0;
-    FitDrawingToPicture(picture, options, project, ship.GrBreadth, ship.GrHeight, width, height);
+    FitDrawingToPicture(picture, options, project, ship.GrBreadth, DrawingHeight(ship), width, height);
     options.ShowStiffeners = kFalse;
     options.ShowStockAxis = kTrue;
     options.ShowStockLabel = kTrue;
@@ -84,7 +83,7 @@ QString DrawStiffening(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& o
     const TY_ShipData& ship = project.ShipData;
     Single width = 0;
     Single height = 0;
-    FitDrawingToPicture(picture, options, project, ship.GrBreadth, ship.GrHeight, width, height);
+    FitDrawingToPicture(picture, options, project, ship.GrBreadth, DrawingHeight(ship), width, height);
     if (ExtentTooLarge(ship) || PointCount(blade.Contour.Nodes) < 3)
         return {};
     return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");

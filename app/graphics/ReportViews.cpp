@@ -4,6 +4,7 @@
 #include "graphics/SectionView.h"
 #include "graphics/TraceOptions.h"
 
+#include "core/DisplayState.h"
 #include "core/Dll_Rudder.h"
 #include "core/DrawingDefaults.h"
 #include "core/InputObjects.h"
@@ -101,7 +102,7 @@ bool DrawBladeView(QPainter& painter, const ReportViewPlace& place, TY_TraceInfo
     else
         SetStiffeningViewFlags(rudder, r);
     r.Style.ShowGraduations = kTrue;
-    return PrintView(painter, place, rudder, r, project.ShipData.GrBreadth, project.ShipData.GrHeight, area,
+    return PrintView(painter, place, rudder, r, project.ShipData.GrBreadth, DrawingHeight(project.ShipData), area,
                      kBladeDrawing);
 }
 
@@ -118,7 +119,7 @@ bool DrawBladeSectionView(QPainter& painter, const ReportViewPlace& place, Integ
     PrepareSectionView(&blade.Sections(element), nullptr, r, kBladeSectionView);
     r.Style.ShowGraduations = kTrue;
     SetSectionViewFlags(rudder, element, r);
-    return PrintView(painter, place, rudder, r, extent, project.ShipData.GrHeight, area, kBladeSectionDrawing);
+    return PrintView(painter, place, rudder, r, extent, DrawingHeight(project.ShipData), area, kBladeSectionDrawing);
 }
 
 bool DrawHornSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
@@ -139,7 +140,7 @@ bool DrawHornSectionView(QPainter& painter, const ReportViewPlace& place, Intege
     // its abscissa from there.
     const QScopedValueRollback keepX(rudder.X, rudder.X - section.XOrigin);
     SetHornSectionViewFlags(rudder, element, r);
-    return PrintView(painter, place, rudder, r, extent, project.ShipData.GrHeight, area, kHornSectionDrawing);
+    return PrintView(painter, place, rudder, r, extent, DrawingHeight(project.ShipData), area, kHornSectionDrawing);
 }
 
 bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_TraceInfo& options,
@@ -157,7 +158,7 @@ bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_
     r.Style.TextSize2 = Integer(std::lround(options.Style.TextSize2 * kCouplingTextFactor));
     Single extent = 0;
     FlangeViewExtent(rudder, r, extent);
-    return PrintView(painter, place, rudder, r, extent, project.ShipData.GrHeight, area, kCouplingDrawing);
+    return PrintView(painter, place, rudder, r, extent, DrawingHeight(project.ShipData), area, kCouplingDrawing);
 }
 
 }  // namespace

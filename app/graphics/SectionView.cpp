@@ -6,6 +6,7 @@
 #include "graphics/ViewPicture.h"
 
 #include "core/DisplayNames.h"
+#include "core/DisplayState.h"
 #include "core/Dll_Rudder.h"
 #include "core/Globals.h"
 #include "core/InputObjects.h"
@@ -80,7 +81,7 @@ TY_BladeSection* CurrentSection(TY_Blade& blade)
 
 bool ExtentTooLarge(const TY_ShipData& ship)
 {
-    return ship.GrBreadth > kLargestExtent || ship.GrHeight > kLargestExtent;
+    return ship.GrBreadth > kLargestExtent || DrawingHeight(ship) > kLargestExtent;
 }
 
 QString DrawBladeSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
@@ -134,7 +135,7 @@ QString DrawBladeSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceI
     TY_RudderData& rudder = project.RudderData;
     Single width = 0;
     Single height = 0;
-    FitDrawingToPicture(picture, options, project, ship.GrBreadth, ship.GrHeight, width, height);
+    FitDrawingToPicture(picture, options, project, ship.GrBreadth, DrawingHeight(ship), width, height);
     const Boolean levels = ToBoolean(rudder.Blade.Sections.IsDim());
     options.ShowBladeLevels = levels;
     options.ShowBladeLevelLabels = levels;
@@ -177,7 +178,7 @@ QString DrawHornSketch(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& o
     options.ShowStockLabel = kFalse;
     options.ShowHornDimensions = ToBoolean(horn.d > 0.001f);
     const Single extent =
-        MiniViewExtent(horn.d, rudder.Blade.Contour.Nodes, project.ShipData.GrHeight);
+        MiniViewExtent(horn.d, rudder.Blade.Contour.Nodes, DrawingHeight(project.ShipData));
     Single width = 0;
     Single height = 0;
     ScalePictureMini(picture, extent, options, true, width, height);

@@ -1,6 +1,7 @@
 #include "kernel/ComputationDriver.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
@@ -16,6 +17,7 @@
 #include "kernel/FlangeCoupling.h"
 #include "kernel/ForceAndTorque.h"
 #include "kernel/HornSections.h"
+#include "kernel/MissingMaterials.h"
 #include "kernel/NotCalculable.h"
 #include "kernel/Pintles.h"
 #include "kernel/PolygonTools.h"
@@ -101,6 +103,8 @@ public:
     void MarkSkippedAssessments();
     // Values that are not finite numbers are posted as not calculable.
     void CheckResultsAreFinite();
+    // Names the parts computed without a material in one warning line.
+    void PostPartsWithoutMaterial();
 
 private:
     Outcome ChoiceHasItsLoads();
@@ -121,6 +125,7 @@ private:
     bool ConeMomentFromBeamModel(Single& M);
     Outcome PintleStep();
     Outcome PlatingStep();
+    void CheckMaterial(Long index, const QString& part);
 
     Single PlatingNavCoef() const;
     bool HasSections() const { return rudder_.Blade.Sections.UBound() > 0; }
@@ -139,6 +144,7 @@ private:
     // This run solved the beam model of the governing force set.
     bool beamModelSolved_ = false;
     bool bladeMaterialUsable_ = true;
+    PartsWithoutMaterial withoutMaterial_;
     // The steps of the chosen assessments that the run reached.
     bool reachedStock_ = false;
     bool reachedSections_ = false;
@@ -331,8 +337,6 @@ Outcome ComputationRun::StockStep()
             PostPlainLine(QStringLiteral("Wrong input data for lower bearing! Bending moment not computed!"));
             results_.StatusFlags(kFlagForces) = kFalse;
         }
-        if (rudder_.Blade.Contour.iMat == 0 && ship_.Materials.Count() > 0)
-            rudder_.Blade.Contour.iMat = 1;
         if (IsSet(results_.StatusFlags(kFlagStockBeamModel))
             && BeamModelsOfForceSet(results_.IceForces, results_.IceDC, kTrue, iceModels_) != Outcome::Continue)
             return FailStockStep();
@@ -383,6 +387,7 @@ void ComputationRun::StockDiametersOfForceSet(const ForceSet& forces, StockResul
                                               StockResult& withMaterial)
 {
     const Boolean useBeam = results_.StatusFlags(kUseDirectCalculation);
+    CheckMaterial(rudder_.iMat, QStringLiteral("stock"));
     ComputeStockDiameters(0, kFalse, useBeam, ship_, rudder_, forces, reference);
     ComputeStockDiameters(rudder_.iMat, results_.RuleData.ServiceFlag, useBeam, ship_, rudder_, forces, withMaterial);
 }
@@ -445,6 +450,7 @@ void ComputationRun::SectionStep()
             MarkNotCalculable(result);
             continue;
         }
+        CheckMaterial(blade, QStringLiteral("blade"));
         Integer status = CheckSectionStresses(results_.BladeMaterialK, kFalse, result, results_.IceGoverns,
                                               ship_.RuleSet, results_.RuleData.HornFlag);
         if (section.Loc == kSectionInWayOfRecess)
@@ -465,6 +471,7 @@ void ComputationRun::HornSectionStep()
     for (int i = 1; i <= n; ++i) {
         ComputeHornSection(Integer(i), rudder_.Horn, results_.HornResults(i));
         HornSectionForces(Integer(i), results_.StatusFlags(kUseDirectCalculation), rudder_, results_);
+        CheckMaterial(rudder_.Horn.HornSectH(i).iMat, QStringLiteral("horn section %1").arg(i));
         HornSectionStresses(Integer(i), rudder_, ship_.Materials, results_.HornResults(i), useIce, ship_.RuleSet);
     }
 }
@@ -490,6 +497,8 @@ Outcome ComputationRun::CouplingStep()
 Outcome ComputationRun::FlangeStep(const StockResult& stock, Single bendingDiameter)
 {
     Integer status = kFlangeOk;
+    CheckMaterial(rudder_.Coupling.Flange.iMat, QStringLiteral("flange"));
+    CheckMaterial(rudder_.Coupling.Flange.Bolts.iMat, QStringLiteral("bolts"));
     ComputeFlangeCoupling(rudder_.Coupling.Flange, ship_.Materials, bendingDiameter, stock.K1,
                           results_.FlangeResult, ship_.RuleSet, status);
     switch (status) {
@@ -551,6 +560,10 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
     Ui().AffectConeKeyVals();
 
     Integer status = kConeOk;
+    const TY_Cone& cone = rudder_.Coupling.Cone;
+    CheckMaterial(cone.iMAt, QStringLiteral("cone"));
+    if (HasConeKey(cone))
+        CheckMaterial(cone.iKeyMat, QStringLiteral("cone key"));
     ComputeConeCoupling(ship_.RuleSet, rudder_.Coupling.Cone, ship_.Materials, stock.K1, rudder_.iMat,
                         torsionDiameter, 1000 * rudder_.DSto(2), std::fabs(M), results_.ConeResult, status);
     if (!momentKnown)
@@ -582,12 +595,11 @@ Outcome ComputationRun::PintleStep()
     reachedPintles_ = true;
     Integer status = kPintleOk;
     const int count = std::min<int>(rudder_.NbPintles, rudder_.Pintle.UBound());
+    const QStringList names = PintleNames(count);
     for (int i = 1; i <= count; ++i) {
-        TY_Pintle& pintle = rudder_.Pintle(i);
-        if (pintle.PintleMat == 0 && ship_.Materials.Count() > 0)
-            pintle.PintleMat = 1;
-        if (pintle.PintleBearMat == 0)
-            pintle.PintleBearMat = 1;
+        const QString name = names.value(i - 1, QStringLiteral("pintle")).toLower();
+        CheckMaterial(rudder_.Pintle(i).PintleMat, name);
+        CheckMaterial(rudder_.Pintle(i).GudgeonMat, QStringLiteral("gudgeon of the ") + name);
         ComputePintle(ship_.RuleSet, rudder_, i, ship_.Materials, results_, status);
     }
     static const char* const kTexts[] = {
@@ -642,6 +654,7 @@ Outcome ComputationRun::PlatingStep()
     const Single iceAhead = results_.RuleData.RuleSpeeds.VIceAhead;
     const Single V = ship_.RuleSet == codes::kYachts ? Single(MaxOf(iceAhead, {ship_.AhSpeed})) : iceAhead;
     Integer status = kPlatingOk;
+    CheckMaterial(rudder_.Blade.Contour.iMat, QStringLiteral("blade"));
     ComputeBladePlating(rudder_, rudder_.Blade, results_, ship_.Materials, ship_.Draught, V, rudder_.IsSinglePlate,
                         ship_.RuleSet, PlatingNavCoef(), status);
     if (status == kPlatingOk) {
@@ -699,6 +712,18 @@ void ComputationRun::CheckResultsAreFinite()
         PostErrorLine(QStringLiteral("%1 more results are not finite numbers: not calculable!").arg(fields.size() - kNamed));
 }
 
+void ComputationRun::CheckMaterial(Long index, const QString& part)
+{
+    withoutMaterial_.Check(ship_.Materials, index, part);
+}
+
+void ComputationRun::PostPartsWithoutMaterial()
+{
+    const QString warning = withoutMaterial_.WarningText();
+    if (!warning.isEmpty())
+        PostError(QStringLiteral("Warning: "), {warning});
+}
+
 void ShowOutcome(Outcome outcome)
 {
     CursorDefault();
@@ -754,6 +779,9 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
     }
     if (outcome == Outcome::Continue && Ui().ErrorLinesPosted() > linesBefore)
         outcome = Outcome::Partial;
+    // A warning, not a fault: posted once the outcome is known, it leaves
+    // the outcome as it is.
+    run.PostPartsWithoutMaterial();
     ShowOutcome(outcome);
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
     CursorDefault();

@@ -24,11 +24,12 @@ extern BeamInput GoverningBeamModel;
 
 // Runs the computation on the project's records. The caller sets StatusFlags
 // 10 to 15 (the assessments chosen) and 20 (use the beam model) first. The
-// driver changes the project in three places: the pintle count follows the
-// rudder type; a blade material index of 0 becomes 1 when an ice force set
-// is computed; pintle and pintle bearing materials of 0 become 1. A call made
-// while a run is under way (from events let through during it) returns at
-// once and changes nothing.
+// pintle count follows the rudder type. A part without a material (its
+// number 0, or naming no material of the table) keeps none: it is computed
+// with the rules' reference factor k = 1, and the run names every such part
+// in one warning line, which leaves the outcome as it is. A call made while
+// a run is under way (from events let through during it) returns at once
+// and changes nothing.
 //
 // The flags of the rudder data that the run reads (RudderFlags.h) and the
 // pintle count are derived from the project before any rule is applied,

@@ -1,6 +1,11 @@
 #include "kernel/ConeKey.h"
 
+bool HasConeKey(const TY_Cone& cone)
+{
+    return cone.WithLockKey == kFalse;
+}
+
 void AffectConeKeyRecord(TY_Cone& cone)
 {
-    cone.WithKey = cone.WithLockKey ? kFalse : kTrue;
+    cone.WithKey = ToBoolean(HasConeKey(cone));
 }

@@ -167,19 +167,6 @@ void StoreFlange(const TY_Flange& flange, const QString& label)
 
 }  // namespace
 
-// ---- Materials
-
-void DefaultCouplingMaterials(TY_Rudder& project)
-{
-    if (project.ShipData.Materials.Count() < 1)
-        return;
-    TY_Coupling& coupling = project.RudderData.Coupling;
-    for (Long* material : {&coupling.Flange.iMat, &coupling.Flange.Bolts.iMat, &coupling.Cone.iMAt,
-                           &coupling.Cone.iKeyMat})
-        if (*material == 0)
-            *material = 1;
-}
-
 // ---- Cone coupling
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)

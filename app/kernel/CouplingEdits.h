@@ -17,13 +17,6 @@
 #include <optional>
 #include <vector>
 
-// ---- Materials
-
-// The coupling materials a form shows: a flange, bolt, cone or key
-// material of 0 counts as the first material while the table holds one.
-// A view of the data, not an edit: no undo step.
-void DefaultCouplingMaterials(TY_Rudder& project);
-
 // ---- Cone coupling ("Cone data changes")
 
 // The cone's dimensions by the number of their box on the form.

@@ -245,6 +245,13 @@ void UpdateDCBeams(TY_RudderData& rudder)
     }
 }
 
+TY_DCData UpdatedDCData(const TY_RudderData& rudder)
+{
+    TY_RudderData updated = rudder;
+    UpdateDCBeams(updated);
+    return updated.DC;
+}
+
 Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
 {
     bool ok = true;

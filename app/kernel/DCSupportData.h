@@ -50,6 +50,11 @@ void UpdateDCHornData(TY_RudderData& rudder);
 // stock-axis crossing check.
 void UpdateDCBeams(TY_RudderData& rudder);
 
+// The direct-calculation data as the beam model would take them now: the
+// rudder's, brought up to date by UpdateDCBeams on a copy, so that showing
+// them leaves the project as it is.
+TY_DCData UpdatedDCData(const TY_RudderData& rudder);
+
 // True when every beam of the rudder type's model has a positive length. A
 // beam that has not gets an error line naming it: its levels are out of
 // order and the model cannot be solved.

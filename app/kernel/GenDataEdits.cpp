@@ -20,7 +20,6 @@ constexpr Single kKmPerKnot = 1.852f;
 constexpr Single kLowestInlandX = 0.3f;
 constexpr Single kHighestInlandX = 2;
 constexpr Long kUserDefinedProfile = 7;
-constexpr Long kNonStiffenedSinglePlate = 3;
 
 // The characters of the text that the data file, written in Windows-1252,
 // cannot hold.
@@ -168,7 +167,6 @@ bool StoreGenDataValues(const GenDataValues& values)
 
     TY_RudderData& rudder = Project.RudderData;
     const bool newRudderType = values.eRudderType != rudder.eRudderType;
-    const bool newBladeType = values.eBladType != rudder.eBladType;
     rudder.eRudderType = values.eRudderType;
     rudder.eCouplingType = values.eCouplingType;
     rudder.Propeller = values.Propeller;
@@ -183,12 +181,7 @@ bool StoreGenDataValues(const GenDataValues& values)
         // The type decides which crossings of the stock axis are cut-outs.
         UpdateContourFields(rudder, kFalse);
     }
-    // A non-stiffened single plate is all blade: it needs the blade's material.
-    const Long materials = ship.Materials.Count();
-    if (newBladeType && rudder.eBladType == kNonStiffenedSinglePlate && rudder.Blade.Contour.iMat == 0
-        && materials >= 1)
-        rudder.Blade.Contour.iMat = 1;
-    ResetMaterialIndexes(Project, materials);
+    ResetMaterialIndexes(Project, ship.Materials.Count());
     return true;
 }
 

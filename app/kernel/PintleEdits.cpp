@@ -98,19 +98,3 @@ QStringList PintleFrameTitles(Long rudderType)
         titles << QString();
     return titles;
 }
-
-void TakeShownPintleDefaults(TY_RudderData& rudder, Long materialCount)
-{
-    const qsizetype shown = PintleFrameTitles(rudder.eRudderType).size();
-    for (int p = 1; p <= shown; ++p) {
-        TY_Pintle& pintle = rudder.Pintle(p);
-        if (pintle.PintleBearMat == 0)
-            pintle.PintleBearMat = 1;
-        if (materialCount < 1)
-            continue;
-        if (pintle.PintleMat == 0)
-            pintle.PintleMat = 1;
-        if (pintle.GudgeonMat == 0)
-            pintle.GudgeonMat = 1;
-    }
-}

@@ -46,9 +46,3 @@ bool StorePintleValues(int pintle, const PintleValues& values);
 // has, from the top: "Upper Pintle", "Middle Pintle", "Lower Pintle"; a
 // single pintle's frame has no title. None for a type without pintles.
 QStringList PintleFrameTitles(Long rudderType);
-
-// The lists of a shown pintle show the first item for a material,
-// bearing material or gudgeon material not set: the pintle takes it (the
-// first material when the project has materials, bearing material 1), so
-// that what the form shows is what the project holds.
-void TakeShownPintleDefaults(TY_RudderData& rudder, Long materialCount);

@@ -53,15 +53,12 @@ void ComputePintle(Long ruleSet, const TY_RudderData& rudder, int i, const Mater
     PintleResult& r = results.PintleResults(i);
     const bool setA = IsRuleSetA(ruleSet);
 
-    // A material index naming no material counts as none.
+    // A material index naming no material counts as none: the pintle takes
+    // the rules' reference factor, and the run names it.
     const CMat* material = p.PintleMat > 0 ? materials.Item(p.PintleMat) : nullptr;
-    if (!material) {
-        status = kPintleNoMaterial;
-        return;
-    }
     r.BearAllow(1) = AllowableBearingPressure(p.PintleBearMat);
     r.BearAllow(2) = r.BearAllow(1);
-    r.K1 = MaterialFactorK1(*material, ruleSet);
+    r.K1 = material ? MaterialFactorK1(*material, ruleSet) : 1.0f;
     if (!(r.K1 > 0)) {
         // A factor of 0 would size the pintle to nothing: the material is unusable.
         status = kPintleNoMaterial;

@@ -79,19 +79,6 @@ QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
     return QString();
 }
 
-Long ShownBladeMaterial(Long material, Long materialCount)
-{
-    if (material == 0)
-        material = 1;
-    return material >= 1 && material <= materialCount ? material : 0;
-}
-
-void ReadBackBladeMaterial(TY_Rudder& project)
-{
-    Long& material = project.RudderData.Blade.Contour.iMat;
-    material = ShownBladeMaterial(material, project.ShipData.Materials.Count());
-}
-
 bool StoreBladeMaterial(Long material, bool platesPage)
 {
     if (material < 0 || material > Project.ShipData.Materials.Count()) {

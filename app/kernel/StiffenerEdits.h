@@ -38,14 +38,6 @@ StiffenerValues StiffenerValuesOf(const TY_Stiffener& stiffener);
 // right angle from the vertical.
 QString StiffenerValuesProblem(Integer number, const StiffenerValues& values);
 
-// The blade material the form shows for a material number: none chosen
-// counts as the first material, and a number past the project's materials
-// as none (0).
-Long ShownBladeMaterial(Long material, Long materialCount);
-// Brings the blade material to what the form shows (ShownBladeMaterial), as
-// the form's list reads it back; a view of the data, not an edit.
-void ReadBackBladeMaterial(TY_Rudder& project);
-
 // Stores the blade material (1-based, 0 for none) as the undo step of the
 // page shown: "Stiff data changes" on the stiffeners' page, "EPP data
 // changes" on the plates'. A number past the project's materials is

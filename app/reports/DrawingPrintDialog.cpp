@@ -2,6 +2,7 @@
 
 #include "PrinterChoice.h"
 
+#include "core/DisplayState.h"
 #include "core/Dll_Rudder.h"
 #include "core/DrawingDefaults.h"
 #include "core/Globals.h"
@@ -168,8 +169,9 @@ void FM_Cartouche::DrawPreview()
     SyncScaleWindow(picture);
     Single width = 0;
     Single height = 0;
-    FitDrawingToPicture(picture, PrintTraceInfo, project_, ship.GrBreadth, ship.GrHeight, width, height);
-    if (ship.GrBreadth <= kLargestExtent && ship.GrHeight <= kLargestExtent)
+    const Single drawingHeight = DrawingHeight(ship);
+    FitDrawingToPicture(picture, PrintTraceInfo, project_, ship.GrBreadth, drawingHeight, width, height);
+    if (ship.GrBreadth <= kLargestExtent && drawingHeight <= kLargestExtent)
         dll::TraceBlade(picture.Painter(), &project_.RudderData, width, height, &PrintTraceInfo);
     picture.EndDrawing();
     preview_->setPixmap(QPixmap::fromImage(picture.Image()));

@@ -44,8 +44,6 @@ void FM_Main::RefreshActiveForm()
     if (form)
         form->PrepareToShow();
     DoEvents();
-    if (TraceInfo.CurrentObject != kGeneralData)
-        RaiseDrawingHeight(Project.ShipData);
     IsFillingControls = saved;
     ShowInputForm(form);
     RefreshCaption();

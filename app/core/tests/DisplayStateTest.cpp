@@ -112,8 +112,8 @@ TEST_F(DisplayStateTest, DrawingHeightIsRaisedToTheShipsLength)
     for (const Case& c : {Case{0, 100, 5}, Case{0, 20, 2}, Case{7, 100, 7}, Case{0, 0, 2}}) {
         Project.ShipData.GrHeight = c.height;
         Project.ShipData.Length = c.length;
-        RaiseDrawingHeight(Project.ShipData);
-        EXPECT_EQ(Project.ShipData.GrHeight, c.raised) << c.height << " " << c.length;
+        EXPECT_EQ(DrawingHeight(Project.ShipData), c.raised) << c.height << " " << c.length;
+        EXPECT_EQ(Project.ShipData.GrHeight, c.height) << "the project keeps its height";
     }
     EXPECT_EQ(IsModified, kFalse);
 }

@@ -36,7 +36,7 @@ TEST_F(BladeViewTest, TheStockViewDrawsTheWholeBladeInMetres)
     Open("spade_container_200m.rud");
     project.ShipData.GrHeight = 0.5f;
     Paint(2);
-    EXPECT_EQ(project.ShipData.GrHeight, 1.0f);
+    EXPECT_EQ(project.ShipData.GrHeight, 0.5f) << "drawing leaves the project as it is";
     EXPECT_GT(InkedPixels(picture.Image()), 2000);
     EXPECT_TRUE(ui.errorList.isEmpty()) << ui.errorList.join(" | ").toStdString();
     // The window holds the blade (u 0 to 5.4 m, z 0 to 8.2 m) with equal scales.

@@ -314,9 +314,10 @@ TEST(ComputationDriver, OnlyPlatingComputesTheForcesButNotTheStock)
 }
 
 // Without the beam model the simplified diameters decide the governing set
-// and the model of an earlier run stays; the run fills the project's missing
-// materials.
-TEST(ComputationDriver, StockWithoutBeamModelAndMaterialDefaults)
+// and the model of an earlier run stays. Parts without a material keep none:
+// they are computed with the reference factor and named in a warning, and
+// the run still ends as it would have.
+TEST(ComputationDriver, StockWithoutBeamModelAndPartsWithoutMaterial)
 {
     DriverRun first(kSpade);
     first.Compute();
@@ -332,15 +333,90 @@ TEST(ComputationDriver, StockWithoutBeamModelAndMaterialDefaults)
     run.Compute();
 
     EXPECT_EQ(run.Outcome(), kSuccess) << qPrintable(run.ui.errorList.join('\n'));
+    EXPECT_EQ(run.ui.errorList, QStringList{"Warning:  Computed without a material, with the reference factor "
+                                            "k = 1: blade, upper pintle."});
     EXPECT_EQ(GoverningBeamModel, earlier);
     EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kFalse);
     EXPECT_EQ(run.results.StockNormalMat.DMaxBendDC, 0);
     EXPECT_EQ(bool(run.results.IceGoverns), run.results.StockIceMat.DMaxBend >= run.results.StockNormalMat.DMaxBend);
+    EXPECT_EQ(run.results.BladeMaterialK, 1.0f);
+    EXPECT_EQ(run.results.PintleResults(1).K1, 1.0f);
+    // A bearing without its material has no allowable pressure: its check
+    // fails rather than take a material the user never chose.
+    EXPECT_EQ(run.results.PintleResults(2).BearAllow(1), 0);
+    EXPECT_EQ(run.results.PintleResults(2).BearRatio(1), 0);
     const TY_RudderData& r = run.project.RudderData;
-    EXPECT_EQ(r.Blade.Contour.iMat, 1);
+    EXPECT_EQ(r.Blade.Contour.iMat, 0);
     EXPECT_EQ(r.NbPintles, 2);
-    EXPECT_EQ(r.Pintle(1).PintleMat, 1);
-    EXPECT_EQ(r.Pintle(2).PintleBearMat, 1);
+    EXPECT_EQ(r.Pintle(1).PintleMat, 0);
+    EXPECT_EQ(r.Pintle(2).PintleBearMat, 0);
+}
+
+// Every part the run computes without a material is named once, in the
+// order computed, in one warning line after the run's own lines; a number
+// that names no material counts as none. The project keeps its numbers and
+// the run ends as it does with the materials.
+TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
+{
+    const QString prefix = QStringLiteral("Warning:  Computed without a material, with the reference factor k = 1: ");
+    struct Case {
+        const char* name;
+        QString fixture;
+        std::function<void(TY_Rudder&)> change;
+        QString parts;
+    };
+    const Case cases[] = {
+        {"every part of a semi-spade rudder with a flange", kSemiSpade,
+         [](TY_Rudder& p) {
+             TY_RudderData& r = p.RudderData;
+             r.iMat = 0;
+             r.Blade.Contour.iMat = 0;
+             r.Horn.HornSectH(2).iMat = 0;
+             r.Coupling.Flange.iMat = 0;
+             r.Coupling.Flange.Bolts.iMat = 0;
+             r.Pintle(1).GudgeonMat = 0;
+             r.Pintle(2).PintleMat = 0;
+         },
+         "stock, blade, horn section 2, flange, bolts, gudgeon of the upper pintle, lower pintle."},
+        {"numbers that name no material", kSemiSpade,
+         [](TY_Rudder& p) {
+             const Long missing = p.ShipData.Materials.Count() + 1;
+             p.RudderData.iMat = missing;
+             p.RudderData.Coupling.Flange.Bolts.iMat = missing + 5;
+         },
+         "stock, bolts."},
+        {"a keyed cone and its key", kSemiSpadeCone,
+         [](TY_Rudder& p) {
+             p.RudderData.Coupling.Cone.WithLockKey = kFalse;
+             p.RudderData.Coupling.Cone.iMAt = 0;
+             p.RudderData.Coupling.Cone.iKeyMat = 0;
+             p.RudderData.Pintle(1).PintleMat = 0;
+         },
+         "cone, cone key, pintle."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverRun withMaterials(c.fixture);
+        withMaterials.results.StatusFlags(kUseDirectCalculation) = kFalse;
+        withMaterials.Compute();
+
+        DriverRun run(c.fixture, c.change);
+        run.results.StatusFlags(kUseDirectCalculation) = kFalse;
+        const TY_Rudder before = run.project;
+        run.Compute();
+        ASSERT_FALSE(run.ui.errorList.isEmpty());
+        EXPECT_EQ(run.ui.errorList.last(), prefix + c.parts);
+        EXPECT_EQ(run.ui.errorList.mid(0, run.ui.errorList.size() - 1), withMaterials.ui.errorList);
+        EXPECT_EQ(run.Outcome(), withMaterials.Outcome());
+        EXPECT_EQ(run.project.RudderData.iMat, before.RudderData.iMat);
+        EXPECT_EQ(run.project.RudderData.Coupling.Flange.Bolts.iMat, before.RudderData.Coupling.Flange.Bolts.iMat);
+        EXPECT_EQ(run.project.RudderData.Pintle(1).PintleMat, before.RudderData.Pintle(1).PintleMat);
+    }
+
+    // A run whose parts all have their materials posts no warning.
+    DriverRun complete(kSemiSpade);
+    complete.Compute();
+    EXPECT_TRUE(complete.ui.errorList.isEmpty()) << qPrintable(complete.ui.errorList.join('\n'));
 }
 
 TEST(ComputationDriver, ConeKeyFollowsTheLockKeyBeforeTheConeIsComputed)

@@ -145,21 +145,21 @@ TEST_F(CouplingEditsTest, RefusedConeValuesChangeNothing)
     EXPECT_TRUE(StoreConeDimension(kConeMT, 5e7f));
 }
 
-TEST_F(CouplingEditsTest, MaterialsDefaultToTheFirstOnlyWhenTheTableHoldsOne)
+// A coupling part without a material keeps none through the edits of the
+// other parts; only its own choice sets one.
+TEST_F(CouplingEditsTest, APartWithoutAMaterialKeepsNoneUntilChosen)
 {
     TY_Coupling& coupling = Project.RudderData.Coupling;
-    coupling.Cone.iKeyMat = 2;
-    DefaultCouplingMaterials(Project);
-    EXPECT_EQ(coupling.Flange.iMat, 1);
-    EXPECT_EQ(coupling.Flange.Bolts.iMat, 1);
-    EXPECT_EQ(coupling.Cone.iMAt, 1);
-    EXPECT_EQ(coupling.Cone.iKeyMat, 2);
-    EXPECT_TRUE(UndoLabel.isEmpty());
-
-    TY_Rudder empty;
-    DefaultCouplingMaterials(empty);
-    EXPECT_EQ(empty.RudderData.Coupling.Cone.iMAt, 0);
-    EXPECT_EQ(empty.RudderData.Coupling.Flange.iMat, 0);
+    coupling.Flange.iMat = 0;
+    coupling.Flange.Bolts.iMat = 0;
+    coupling.Cone.iMAt = 0;
+    coupling.Cone.iKeyMat = 0;
+    ASSERT_TRUE(StoreConeMaterial(2));
+    EXPECT_EQ(coupling.Cone.iMAt, 2);
+    EXPECT_EQ(coupling.Cone.iKeyMat, 0);
+    EXPECT_EQ(coupling.Flange.iMat, 0);
+    EXPECT_EQ(coupling.Flange.Bolts.iMat, 0);
+    EXPECT_EQ(UndoCopy.RudderData.Coupling.Cone.iMAt, 0);
 }
 
 // ---- Flange

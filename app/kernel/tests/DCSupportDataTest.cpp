@@ -225,6 +225,26 @@ TEST(UpdateDCBeams, LinksFollowTheirSources)
     EXPECT_EQ(r.DC.Jth.Value, 3);
 }
 
+// The data as the model would take them, for showing: the rudder keeps the
+// lengths and values it holds, however stale.
+TEST(UpdatedDCData, GivesTheUpdatedDataAndLeavesTheRudderAsItIs)
+{
+    FakeUi ui;
+    TY_RudderData r = Rudder(4, PlainBlade(), 5, 7);
+    r.Blade.Sections.ReDim(1, 1);
+    r.Blade.Sections(1) = dcfixture::PlateSection();
+    r.DC.BBlad(2) = {0, 2833468, 1, kTrue};  // stored before the section changed
+    const TY_RudderData before = r;
+
+    const TY_DCData shown = UpdatedDCData(r);
+    EXPECT_TRUE(r == before);
+    TY_RudderData updated = before;
+    UpdateDCBeams(updated);
+    EXPECT_TRUE(shown == updated.DC);
+    EXPECT_NEAR(shown.BBlad(2).Inertia, 2.0e4f, 1.0f);
+    EXPECT_EQ(shown.BBlad(1).Length, 1.5f);
+}
+
 TEST(UpdateDCBeams, SolepieceBeamsOfTypeTwo)
 {
     TY_RudderData r = Rudder(2, OneCutOutBlade(), 5, 7);

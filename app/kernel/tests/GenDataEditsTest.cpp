@@ -55,23 +55,19 @@ TEST_F(GenDataEditsTest, TheRudderTypeGivesThePintleCount)
     }
 }
 
-TEST_F(GenDataEditsTest, ANonStiffenedSinglePlateGetsTheFirstMaterial)
+// The blade's material is the user's choice: a blade without one keeps
+// none whatever its type becomes, and a chosen one stays.
+TEST_F(GenDataEditsTest, ANonStiffenedSinglePlateKeepsItsMaterialOrNone)
 {
     GenDataValues values = GenDataValuesOf(Project);
     values.eBladType = 3;
     ASSERT_TRUE(StoreGenDataValues(values));
-    EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 1);
+    EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 0);
 
-    // A chosen material is kept; without materials there is none to give.
     Project.RudderData.eBladType = 1;
     Project.RudderData.Blade.Contour.iMat = 2;
     ASSERT_TRUE(StoreGenDataValues(values));
     EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 2);
-    Project.RudderData.eBladType = 1;
-    Project.RudderData.Blade.Contour.iMat = 0;
-    Project.ShipData.Materials.Reset();
-    ASSERT_TRUE(StoreGenDataValues(values));
-    EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 0);
 }
 
 TEST_F(GenDataEditsTest, NoMaterialNumberIsLeftBeyondTheTable)

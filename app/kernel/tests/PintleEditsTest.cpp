@@ -1,6 +1,6 @@
 // The pintle form's edits: one undo step recorded before the change, the
-// contact diameter following dU, values refused whole; the frames by rudder
-// type and the defaults a shown pintle takes from its lists.
+// contact diameter following dU, values refused whole, a part without a
+// material keeping none; the frames by rudder type.
 #include "kernel/PintleEdits.h"
 
 #include "EditTest.h"
@@ -127,24 +127,25 @@ TEST(PintleFrames, TitlesByRudderType)
         EXPECT_EQ(PintleFrameTitles(c.type), c.titles) << "type " << c.type;
 }
 
-TEST_F(PintleEditsTest, AShownPintleTakesTheFirstItemOfAListNotSet)
+// A pintle without a material, gudgeon material or bearing material keeps
+// none through an edit of its other values; only a choice sets one.
+TEST_F(PintleEditsTest, APartWithoutAMaterialKeepsNoneThroughOtherEdits)
 {
-    TY_RudderData& rudder = Project.RudderData;
-    rudder.Pintle(1) = TY_Pintle();
-    rudder.Pintle(2) = TY_Pintle();
-    rudder.Pintle(2).PintleMat = 2;
-    TakeShownPintleDefaults(rudder, 2);
-    EXPECT_EQ(rudder.Pintle(1).PintleMat, 1);
-    EXPECT_EQ(rudder.Pintle(1).GudgeonMat, 1);
-    EXPECT_EQ(rudder.Pintle(1).PintleBearMat, 1);
-    EXPECT_EQ(rudder.Pintle(2).PintleMat, 2);
-    // The third pintle has no frame under type 2.
-    EXPECT_TRUE(rudder.Pintle(3) == TY_Pintle());
+    TY_Pintle& upper = Project.RudderData.Pintle(1);
+    upper.PintleMat = 0;
+    upper.GudgeonMat = 0;
+    upper.PintleBearMat = 0;
+    PintleValues values = PintleValuesOf(upper);
+    values.hm = 250;
+    ASSERT_TRUE(StorePintleValues(1, values));
+    EXPECT_EQ(upper.hm, 250);
+    EXPECT_EQ(upper.PintleMat, 0);
+    EXPECT_EQ(upper.GudgeonMat, 0);
+    EXPECT_EQ(upper.PintleBearMat, 0);
 
-    // Without materials only the bearing material is set.
-    rudder.eRudderType = 1;
-    TakeShownPintleDefaults(rudder, 0);
-    EXPECT_EQ(rudder.Pintle(3).PintleBearMat, 1);
-    EXPECT_EQ(rudder.Pintle(3).PintleMat, 0);
-    EXPECT_EQ(rudder.Pintle(3).GudgeonMat, 0);
+    values.GudgeonMat = 2;
+    ASSERT_TRUE(StorePintleValues(1, values));
+    EXPECT_EQ(upper.GudgeonMat, 2);
+    EXPECT_EQ(upper.PintleMat, 0);
+    EXPECT_EQ(UndoCopy.RudderData.Pintle(1).GudgeonMat, 0);
 }

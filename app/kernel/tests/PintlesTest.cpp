@@ -150,20 +150,22 @@ TEST_F(PintleFixture, CsrRules)
     EXPECT_NEAR(r.PushReq(1), 0.4f * 1.0e6f * 300 / (325.0f * 325 * 300), 1e-5f);
 }
 
-TEST_F(PintleFixture, NoMaterialLeavesTheResultUntouched)
+// A pintle without a material takes the rules' reference factor k1 = 1:
+// it is sized as the reference steel of the fixture is. An index that names
+// no material is no material either.
+TEST_F(PintleFixture, NoMaterialTakesTheReferenceFactor)
 {
-    rudder.Pintle(1).PintleMat = 0;
-    const PintleResult before = results.PintleResults(1);
-    Compute();
-    EXPECT_EQ(status, kPintleNoMaterial);
-    EXPECT_EQ(results.PintleResults(1), before);
-
-    // An index that names no material is no material either.
-    status = 0;
-    rudder.Pintle(1).PintleMat = 5;
-    Compute();
-    EXPECT_EQ(status, kPintleNoMaterial);
-    EXPECT_EQ(results.PintleResults(1), before);
+    const PintleResult withSteel = Compute();
+    for (const Long none : {0, 5}) {
+        rudder.Pintle(1).PintleMat = none;
+        results.PintleResults(1) = PintleResult{};
+        results.PintleResults(1).FaNormal = withSteel.FaNormal;
+        results.PintleResults(1).MbNormal = withSteel.MbNormal;
+        const PintleResult& r = Compute();
+        EXPECT_EQ(status, kPintleOk) << none;
+        EXPECT_FLOAT_EQ(r.K1, 1.0f) << none;
+        EXPECT_EQ(r, withSteel) << none;
+    }
 }
 
 TEST_F(PintleFixture, MaterialWithoutFactorCountsAsNone)

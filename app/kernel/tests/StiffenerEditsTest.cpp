@@ -197,22 +197,6 @@ TEST_F(StiffenerEditsTest, DeleteWithoutCurrentStiffenerRecordsNothing)
     }
 }
 
-TEST_F(StiffenerEditsTest, BladeMaterialShownAndReadBack)
-{
-    struct Case {
-        Long stored;
-        Long count;
-        Long shown;
-    };
-    for (const Case c : {Case{0, 5, 1}, Case{3, 5, 3}, Case{7, 5, 0}, Case{0, 0, 0}, Case{5, 5, 5}})
-        EXPECT_EQ(ShownBladeMaterial(c.stored, c.count), c.shown) << c.stored << " of " << c.count;
-
-    Project.RudderData.Blade.Contour.iMat = 7;
-    ReadBackBladeMaterial(Project);
-    EXPECT_EQ(Blade().Contour.iMat, 0);
-    EXPECT_EQ(IsModified, kFalse) << "a read-back is no edit";
-}
-
 TEST_F(StiffenerEditsTest, BladeMaterialStoredWithThePagesLabel)
 {
     ASSERT_TRUE(StoreBladeMaterial(4, false));

@@ -79,3 +79,22 @@ TEST(CouplingAndPintleItems, VerticalFlangeHasNoCouplingPage)
 }
 
 } // namespace
+
+// A pintle without its material or bearing material is computed with the
+// reference factor, and the page still says that it has none: the run no
+// longer fills one in.
+TEST(CouplingAndPintleItems, APintleComputedWithoutItsMaterialSaysSo)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
+    project.RudderData.Pintle(1).PintleMat = 0;
+    project.RudderData.Pintle(1).PintleBearMat = 0;
+    const TY_ResRudder results = ComputeProject(project);
+    const QString pintles = WithoutLeaders(PrintResultReportPdf(project, results, {kResultPintles}).join(u'\n'));
+    EXPECT_TRUE(HasText(pintles, "Pintle material (Yield / Tensile) No material!")) << pintles;
+    EXPECT_TRUE(HasText(pintles, "Pintle material factor k1 1.000")) << pintles;
+    EXPECT_TRUE(HasText(pintles, "Pintle Bearing material No material!")) << pintles;
+    EXPECT_TRUE(ui.errorList.contains("Warning:  Computed without a material, with the reference factor k = 1: "
+                                      "upper pintle."))
+        << ui.errorList.join(u'\n').toStdString();
+}

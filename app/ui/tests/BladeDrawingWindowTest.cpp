@@ -79,14 +79,20 @@ TEST_F(BladeDrawingWindowTest, TheStockFormStandsBesideTheDrawnRudder)
     EXPECT_EQ(ObjectName(), "");
 }
 
-TEST_F(BladeDrawingWindowTest, TheDrawingRaisesTheDrawingHeightWhenItIsMadeNotWhenItIsRepainted)
+// The view is drawn when the program asks, not when the system repaints
+// it; neither changes the project.
+TEST_F(BladeDrawingWindowTest, TheDrawingIsMadeWhenAskedNotWhenItIsRepainted)
 {
     OpenStock("spade_container_200m.rud");
+    const QImage drawn = Picture()->Picture().Image();
+    Project.RudderData.X += 1;
     Project.ShipData.GrHeight = 0.5f;
+    const TY_Rudder before = Project;
     Picture()->repaint();
-    EXPECT_EQ(Project.ShipData.GrHeight, 0.5f);
+    EXPECT_TRUE(Picture()->Picture().Image() == drawn);
     window->RefreshCurrentGraphic();
-    EXPECT_EQ(Project.ShipData.GrHeight, 1.0f);
+    EXPECT_FALSE(Picture()->Picture().Image() == drawn);
+    EXPECT_TRUE(Project == before);
 }
 
 TEST_F(BladeDrawingWindowTest, AResizeDrawsAgainAtTheNewSize)

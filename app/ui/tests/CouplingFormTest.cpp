@@ -9,6 +9,7 @@
 #include "forms/FM_BoltWizard.h"
 #include "forms/FM_Coupling.h"
 #include "forms/PagedGrid.h"
+#include "kernel/ConeKey.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -378,8 +379,42 @@ TEST_F(CouplingFormTest, ComputationsKeyFlagReachesTheShownKeyList)
     // A run sets the key flag from the type stored meanwhile and has the
     // window show it.
     Cone().WithLockKey = kTrue;
+    AffectConeKeyRecord(Cone());
     window->AffectConeKeyVals();
-    EXPECT_EQ(Cone().WithKey, kFalse);
     EXPECT_FALSE(List("CB_KeyMat")->isEnabled());
     EXPECT_TRUE(UndoLabel.isEmpty()) << "showing the key is no edit";
+
+    // The form shows the key by the cone's type and leaves the flag as the
+    // record holds it.
+    Cone().WithLockKey = kFalse;
+    window->AffectConeKeyVals();
+    EXPECT_TRUE(List("CB_KeyMat")->isEnabled());
+    EXPECT_EQ(Cone().WithKey, kFalse);
+}
+
+// A coupling part without a material shows a list without a choice and
+// keeps none, however often the form is shown; a choice is one edit.
+TEST_F(CouplingFormTest, APartWithoutAMaterialShowsNoChoiceUntilOneIsChosen)
+{
+    ASSERT_FALSE(Start('"' + CopyFixture("semispade_cargo_120m.rud") + '"'));
+    Flange().iMat = 0;
+    Bolts().iMat = 0;
+    Cone().iMAt = 0;
+    Cone().iKeyMat = 0;
+    ChooseObject(8);
+    OpenBoltsPage();
+    window->RefreshActiveForm();
+    for (const Long material : {Flange().iMat, Bolts().iMat, Cone().iMAt, Cone().iKeyMat})
+        EXPECT_EQ(material, 0);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+    EXPECT_EQ(List("CB_FlangeMat")->currentIndex(), -1);
+    EXPECT_EQ(List("CB_BoltMat")->currentIndex(), -1);
+
+    Choose(List("CB_FlangeMat"), List("CB_FlangeMat")->itemText(1));
+    EXPECT_EQ(Flange().iMat, 2);
+    EXPECT_EQ(Bolts().iMat, 0);
+    EXPECT_EQ(Cone().iMAt, 0);
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Flange().iMat, 0);
+    EXPECT_EQ(List("CB_FlangeMat")->currentIndex(), -1);
 }

@@ -79,6 +79,25 @@ TEST_F(DirectCalFormTest, SolepieceModelShowsItsLengthsAndGroupedValues)
     EXPECT_EQ(TextColour(l40), QColor(255, 0, 0));
 }
 
+// A linked value shows what its section gives now; the project keeps the
+// value it holds until an edit or a run takes the new one.
+TEST_F(DirectCalFormTest, ShowingALinkedValueLeavesTheStoredOne)
+{
+    ASSERT_FALSE(Start('"' + CopyFixture("coaster_3bearing_ice.rud") + '"'));
+    TY_BeamBlade& beam = Project.RudderData.DC.BBlad(1);
+    ASSERT_NE(beam.isLink, kFalse);
+    beam.Inertia = 2833468;
+    const TY_Rudder before = Project;
+    ChooseObject(7);
+    ASSERT_NE(Form(), nullptr);
+    Form()->RefreshControls();
+    EXPECT_TRUE(Project == before);
+    EXPECT_EQ(beam.Inertia, 2833468);
+    EXPECT_NE(Box("TX_J10")->Text(), "2 833 468");
+    EXPECT_FALSE(Box("TX_J10")->isEnabled());
+    EXPECT_FALSE(window->windowTitle().contains(" *"));
+}
+
 TEST_F(DirectCalFormTest, ATypedValueIsOneUndoStepAndKeepsItsGroups)
 {
     OpenModel("coaster_3bearing_ice.rud");

@@ -6,6 +6,7 @@
 
 #include "../InputFormArea.h"
 
+#include "core/DisplayState.h"
 #include "forms/InputForm.h"
 
 #include <QLabel>
@@ -122,14 +123,17 @@ TEST_F(FormSwitchingTest, EveryObjectShowsItsForm)
     EXPECT_EQ(window->GetInputForm(42), nullptr);
 }
 
+// A project without a drawing extent is drawn in one of a twentieth of
+// the ship's length; the extent is the drawing's, and the project keeps
+// the height it holds.
 TEST_F(FormSwitchingTest, AnObjectWithADrawingGetsADrawingExtent)
 {
     Project.ShipData.GrHeight = 0;
     Project.ShipData.Length = 100;
     Action("SS_Objects_0")->trigger();
-    EXPECT_EQ(Project.ShipData.GrHeight, 0);
     Action("ME_STOCK")->trigger();
-    EXPECT_EQ(Project.ShipData.GrHeight, 5);
-    // The extent is the drawing's, not an edit of the project.
+    QApplication::processEvents();
+    EXPECT_EQ(DrawingHeight(Project.ShipData), 5);
+    EXPECT_EQ(Project.ShipData.GrHeight, 0);
     EXPECT_EQ(IsModified, kFalse);
 }

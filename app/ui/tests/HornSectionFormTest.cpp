@@ -77,6 +77,19 @@ TEST_F(HornSectionFormTest, TheListAndTheBearingRowsOfARudderWithAPintleBearing)
     EXPECT_TRUE(drawing->isVisible());
 }
 
+// A horizontal section without a material shows none: the list offers no
+// choice that the section does not hold.
+TEST_F(HornSectionFormTest, ASectionWithoutAMaterialShowsNoChoice)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    EXPECT_EQ(List("CB_Mat")->currentIndex(), int(Horn().HornSectH(1).iMat) - 1);
+    Horn().HornSectH(1).iMat = 0;
+    ChooseObject(1);
+    ChooseObject(6);
+    EXPECT_EQ(List("CB_Mat")->currentIndex(), -1);
+    EXPECT_EQ(Horn().HornSectH(1).iMat, 0);
+}
+
 TEST_F(HornSectionFormTest, TheUpperHornBearingIsEditedForTypeFour)
 {
     OpenHorn("semispade_cargo_120m.rud");

@@ -125,17 +125,51 @@ TEST_F(PintleFormTest, OnePintleUnderTheCsrRules)
     EXPECT_EQ(Form()->ShownPicture()->picture.index, 5);
 }
 
-TEST_F(PintleFormTest, ANewProjectsPintlesTakeTheFirstBearingMaterial)
+TEST_F(PintleFormTest, ANewProjectsPintlesShowNoBearingMaterial)
 {
     ASSERT_FALSE(Start(""));
     ChooseObject(9);
     for (int k = 0; k < 3; ++k) {
         EXPECT_FALSE(Frame("FR_Pintle", k)->isHidden()) << k;
-        EXPECT_EQ(Project.RudderData.Pintle(k + 1).PintleBearMat, 1) << k;
+        EXPECT_EQ(Project.RudderData.Pintle(k + 1).PintleBearMat, 0) << k;
         EXPECT_EQ(Project.RudderData.Pintle(k + 1).PintleMat, 0) << k;
         EXPECT_EQ(List("PintMat", k)->count(), 0) << k;
+        EXPECT_EQ(List("BearMat", k)->currentIndex(), -1) << k;
     }
     EXPECT_EQ(Frame("FR_Pintle", 1)->title(), "Middle Pintle");
-    EXPECT_EQ(List("BearMat", 2)->currentText(), "1 - Lignum vitae");
     EXPECT_FALSE(window->windowTitle().contains(" *"));
+}
+
+// A pintle without a material, gudgeon material or bearing material (or
+// with a number the table lacks) shows lists without a choice and keeps
+// what it holds, however often the form is shown; a choice is one edit.
+TEST_F(PintleFormTest, APartWithoutAMaterialShowsNoChoiceUntilOneIsChosen)
+{
+    ASSERT_FALSE(Start('"' + CopyFixture("coaster_3bearing_ice.rud") + '"'));
+    TY_RudderData& rudder = Project.RudderData;
+    rudder.Pintle(1).PintleMat = 0;
+    rudder.Pintle(1).GudgeonMat = 0;
+    rudder.Pintle(1).PintleBearMat = 0;
+    rudder.Pintle(2).PintleMat = Project.ShipData.Materials.Count() + 1;
+    const TY_Rudder before = Project;
+    ChooseObject(9);
+    ShowPage(1);
+    window->RefreshActiveForm();
+    EXPECT_TRUE(Project == before);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+    EXPECT_FALSE(window->windowTitle().contains(" *"));
+    for (const char* list : {"PintMat", "GudgMat", "BearMat"})
+        EXPECT_EQ(List(list, 0)->currentIndex(), -1) << list;
+    EXPECT_EQ(List("PintMat", 1)->currentIndex(), -1);
+    EXPECT_GT(List("PintMat", 0)->count(), 1);
+
+    List("PintMat", 0)->setCurrentIndex(1);
+    emit List("PintMat", 0)->activated(1);
+    EXPECT_EQ(rudder.Pintle(1).PintleMat, 2);
+    EXPECT_EQ(rudder.Pintle(1).GudgeonMat, 0);
+    EXPECT_EQ(rudder.Pintle(1).PintleBearMat, 0);
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Pintle data changes");
+    Action("ME_EditUndo")->trigger();
+    EXPECT_TRUE(Project == before);
+    EXPECT_EQ(List("PintMat", 0)->currentIndex(), -1);
 }

@@ -13,6 +13,7 @@
 #include "forms/FM_Stiff.h"
 #include "forms/PagedGrid.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/MaterialEdits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -228,7 +229,7 @@ TEST_F(StiffFormTest, WithoutOutlineNodesNothingIsAddedOrDeleted)
     auto* material = Control<QComboBox>("CB_BMat");
     EXPECT_EQ(material->count(), 5);
     EXPECT_EQ(material->currentIndex(), -1);
-    EXPECT_EQ(Blade().Contour.iMat, 0) << "a material the table lacks reads back as none";
+    EXPECT_EQ(Blade().Contour.iMat, 7) << "a material the table lacks shows as none, kept as it is";
     EXPECT_EQ(AccessibleLabel(material), "Blade material:");
 }
 
@@ -334,6 +335,32 @@ TEST_F(StiffFormTest, ScantlingOfPlatesThatFitLeavesTheProjectAsItWas)
         EXPECT_TRUE(UndoLabel.isEmpty());
         Tabs()->tabBar()->setCurrentIndex(FM_Stiff::kStiffeningPage);
     }
+}
+
+// The blade's material removed from the table leaves the blade without
+// one: the form shows no choice and the blade never takes the material
+// that moved into its place. Choosing one is one edit.
+TEST_F(StiffFormTest, ABladeWhoseMaterialWasRemovedShowsNoChoice)
+{
+    OpenStiffening();
+    ASSERT_EQ(Blade().Contour.iMat, 1);
+    ASSERT_TRUE(RemoveMaterial(1));
+    ChooseObject(1);
+    ChooseObject(4);
+    QApplication::processEvents();
+    auto* material = Control<QComboBox>("CB_BMat");
+    EXPECT_EQ(Blade().Contour.iMat, 0);
+    EXPECT_EQ(material->currentIndex(), -1);
+    EXPECT_EQ(material->count(), Project.ShipData.Materials.Count());
+    EXPECT_EQ(UndoLabel, "Main data changes") << "the removal is the last edit";
+
+    material->setCurrentIndex(2);
+    emit material->activated(2);
+    EXPECT_EQ(Blade().Contour.iMat, 3);
+    EXPECT_EQ(UndoLabel, "Stiff data changes");
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Blade().Contour.iMat, 0);
+    EXPECT_EQ(material->currentIndex(), -1);
 }
 
 TEST_F(StiffFormTest, ScantlingShowsAndStoresOneOrSeveralPlates)

@@ -109,16 +109,17 @@ TEST_F(StockFormTest, TheMaterialListShowsTheProjectsMaterials)
         EXPECT_EQ(list->itemText(int(k - 1)), MaterialComboText(k, Project.ShipData)) << k;
     EXPECT_EQ(list->currentIndex(), Project.RudderData.iMat - 1);
 
-    // No stock material shows the first one until a store takes it; no
-    // bearing material selects nothing and stays none.
+    // No stock material and no bearing material select nothing and stay
+    // none through an edit of another value.
     Project.RudderData.iMat = 0;
     Project.RudderData.BearMat = 0;
     ChooseObject(1);
     ChooseObject(2);
-    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_EQ(List("CB_BMat")->currentIndex(), -1);
     TypeInto(Box("TX_BLow_1"), "0.5");
-    EXPECT_EQ(Project.RudderData.iMat, 1);
+    EXPECT_EQ(Project.RudderData.DSto(1), 0.5f);
+    EXPECT_EQ(Project.RudderData.iMat, 0);
     EXPECT_EQ(Project.RudderData.BearMat, 0);
 }
 
