@@ -258,6 +258,27 @@ TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
     }
 }
 
+// An edit stores the field it changes: the others keep the decimals their
+// boxes do not show.
+TEST_F(GenDataFormTest, AnEditLeavesTheOtherNumbersAsStored)
+{
+    StartOn("semispade_cargo_120m.rud");
+    Project.ShipData.Length = 120.4567f;
+    Project.ShipData.AhSpeed = 15.125f;
+    Project.RudderData.AreaHP = 2.60000049f;
+    ChooseObject(2);
+    ChooseObject(1);
+    EXPECT_EQ(Box("TX_m_0")->Text(), "120.457");
+    TypeInto(Box("TX_m_1"), "7.6");
+    EXPECT_EQ(Project.ShipData.Draught, 7.6f);
+    EXPECT_EQ(Project.ShipData.Length, 120.4567f);
+    EXPECT_EQ(Project.ShipData.AhSpeed, 15.125f);
+    EXPECT_EQ(Project.RudderData.AreaHP, 2.60000049f);
+    Choose(List("CB_SCoup"), "2 - Cone couplings");
+    EXPECT_EQ(Project.RudderData.eCouplingType, codes::kCone);
+    EXPECT_EQ(Project.ShipData.Length, 120.4567f);
+}
+
 TEST_F(GenDataFormTest, RudderTypeAndProfile)
 {
     StartOn("coaster_3bearing_ice.rud");
