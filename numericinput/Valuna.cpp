@@ -249,8 +249,14 @@ void Valuna::Commit()
         return;
     edited_ = false;
     const QString typed = text();
+    const QString kept = committed_.isEmpty() ? QStringLiteral("its empty value") : committed_;
     if (numeric_ && !typed.isEmpty() && !IsNumberText(NumberText(typed))) {
-        Refuse(typed);
+        const QString name = accessibleName().isEmpty() ? QString() : accessibleName() + QLatin1Char(' ');
+        Refuse(name + QStringLiteral("\"%1\" is not a number: the field keeps %2.").arg(typed, kept));
+        return;
+    }
+    if (numeric_ && refusesEmpty_ && typed.isEmpty() && !committed_.isEmpty()) {
+        Refuse(QStringLiteral("%1 cannot be left empty: it keeps %2.").arg(FieldName(), kept));
         return;
     }
     Reformat();
@@ -270,14 +276,18 @@ void Valuna::Revert()
     edited_ = false;
 }
 
-void Valuna::Refuse(const QString& typed)
+void Valuna::Refuse(const QString& message)
 {
     Revert();
-    const QString kept = committed_.isEmpty() ? QStringLiteral("its empty value") : committed_;
-    QString message = QStringLiteral("\"%1\" is not a number: the field keeps %2.").arg(typed, kept);
-    if (!accessibleName().isEmpty())
-        message = accessibleName() + QLatin1Char(' ') + message;
     Reporter()(*this, message);
+}
+
+QString Valuna::FieldName() const
+{
+    QString name = accessibleName().trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    return name.isEmpty() ? QStringLiteral("The field") : name;
 }
 
 void Valuna::TypedByUser()

@@ -10,7 +10,8 @@
 //
 // A committed text that is not a number is refused: the box shows its
 // committed text again, raises no Change and tells the user why through the
-// refusal reporter. Arrows, Home, End, Enter and Escape stay in the box, so
+// refusal reporter. So is an emptied text, in a box that refuses empty texts
+// (RefusesEmpty). Arrows, Home, End, Enter and Escape stay in the box, so
 // no dialog button or window shortcut takes them; Ctrl+Z and Ctrl+Y go to
 // the window's own undo when it has one.
 #pragma once
@@ -35,6 +36,7 @@ class VALUNA_EXPORT Valuna : public QLineEdit {
     Q_PROPERTY(qint16 CaseStyle READ CaseStyle WRITE SetCaseStyle)
     Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
     Q_PROPERTY(bool GroupDigits READ GroupDigits WRITE SetGroupDigits)
+    Q_PROPERTY(bool RefusesEmpty READ RefusesEmpty WRITE SetRefusesEmpty)
     // The box's value as text; also its default value.
     Q_PROPERTY(QString Text READ Text WRITE SetText USER true)
 
@@ -69,6 +71,12 @@ public:
     // of the number, so a grouped text the user edits reads whole.
     bool GroupDigits() const { return groupDigits_; }
     void SetGroupDigits(bool group);
+    // A numeric box that refuses empty texts does not commit a text the user
+    // emptied: it shows its committed text again, as for a text that is not
+    // a number, unless that text was empty too. Off by default: an emptied
+    // box commits its empty text, which reads as 0.
+    bool RefusesEmpty() const { return refusesEmpty_; }
+    void SetRefusesEmpty(bool refuse) { refusesEmpty_ = refuse; }
 
     // The number the text begins with ("." as the decimal point, an optional
     // exponent; blanks left out when digits are grouped): 0 for an empty text
@@ -133,7 +141,10 @@ private:
     // What a typed character becomes: itself, "." for ",", or nothing.
     QChar Filtered(QChar character) const;
     void TypedByUser();
-    void Refuse(const QString& typed);
+    // Puts the committed text back and tells the user why.
+    void Refuse(const QString& message);
+    // The box's name without the colon of its caption, or "The field".
+    QString FieldName() const;
     // The text as a number is read from it: without the group blanks.
     QString NumberText(const QString& text) const;
 
@@ -148,4 +159,5 @@ private:
     bool selectOnFocus_ = true;
     qint16 caseStyle_ = 0;
     bool groupDigits_ = false;
+    bool refusesEmpty_ = false;
 };

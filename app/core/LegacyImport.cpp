@@ -8,7 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -119,6 +121,66 @@ void MapContour(const LegacyRudderRecord& legacy, TY_BladeContour& contour)
     contour.Nodes(count + 1) = contour.Nodes(1);
 }
 
+// The shaft has no range, but a value that is not a number is one the data
+// file cannot hold: it is set to 0.
+QStringList ClearValuesNotFinite(TY_Shaft& shaft)
+{
+    QStringList warnings;
+    const struct {
+        Single& value;
+        const char* name;
+    } fields[] = {{shaft.d, "diameter d"}, {shaft.a, "a"}, {shaft.b, "b"}, {shaft.l, "l"}};
+    for (const auto& field : fields) {
+        if (std::isfinite(field.value))
+            continue;
+        warnings << QStringLiteral("the shaft's %1 %2 is not a number; it is set to 0.")
+                        .arg(QString::fromLatin1(field.name))
+                        .arg(double(field.value));
+        field.value = 0;
+    }
+    return warnings;
+}
+
+// A value that is not a number reads as 0, which a material takes as "keep
+// the value of its type".
+Single FiniteOrZero(Single value)
+{
+    return std::isfinite(value) ? value : 0;
+}
+
+// A material value that is not a number is one the data file cannot hold:
+// the material takes its type's value instead, as for a value of 0.
+QStringList ClearValuesNotFinite(MaterialsRef& materials)
+{
+    const char* const names[] = {"yield stress", "Young modulus", "butt weld coefficient", "tensile strength"};
+    QStringList warnings;
+    for (Long k = 1; k <= materials.Count(); ++k) {
+        CMat& material = *materials.Item(k);
+        const Single held[] = {material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
+        CMat typed;
+        typed.SetMatType(material.MatType());
+        typed.SetYield(FiniteOrZero(held[0]));
+        typed.SetYoung(FiniteOrZero(held[1]));
+        typed.SetBWCoef(FiniteOrZero(held[2]));
+        typed.SetTensile(FiniteOrZero(held[3]));
+        const Single taken[] = {typed.Yield(), typed.Young(), typed.BWCoef(), typed.Tensile()};
+        bool cleared = false;
+        for (size_t v = 0; v < std::size(held); ++v) {
+            if (std::isfinite(held[v]))
+                continue;
+            warnings << QStringLiteral("the %1 of material %2 %3 is not a number; its type's value %4 is taken.")
+                            .arg(QString::fromLatin1(names[v]))
+                            .arg(k)
+                            .arg(double(held[v]))
+                            .arg(double(taken[v]));
+            cleared = true;
+        }
+        if (cleared)
+            material = typed;
+    }
+    return warnings;
+}
+
 }  // namespace
 
 void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder)
@@ -147,15 +209,17 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
 {
     QStringList warnings;
     const auto clear = [&warnings](const QString& what, Single& value, const ValueRange& range) {
-        if (range.Contains(value))
+        if (IsStorable(value, range))
             return;
         warnings << QStringLiteral("%1 %2 is outside %3; it is set to 0.").arg(what).arg(double(value)).arg(range.Text());
         value = 0;
     };
     TY_ShipData& ship = rudder.ShipData;
     TY_RudderData& data = rudder.RudderData;
-    clear(QStringLiteral("the ship length"), ship.Length, bounds::kMetres);
+    clear(QStringLiteral("the ship length"), ship.Length, bounds::kShipLength);
     clear(QStringLiteral("the draught"), ship.Draught, bounds::kDraught);
+    clear(QStringLiteral("the ahead speed"), ship.AhSpeed, bounds::kSpeed);
+    clear(QStringLiteral("the astern speed"), ship.AsSpeed, bounds::kSpeed);
     clear(QStringLiteral("the stock axis X"), data.X, bounds::kLevel);
     for (int b = 1; b <= 2; ++b) {
         clear(QStringLiteral("the length of stock bearing %1").arg(b), data.HBear(b), bounds::kMetres);
@@ -166,6 +230,7 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
         clear(QStringLiteral("u of blade contour node %1").arg(i), nodes(i).u, bounds::kLevel);
         clear(QStringLiteral("v of blade contour node %1").arg(i), nodes(i).v, bounds::kLevel);
     }
+    warnings << ClearValuesNotFinite(data.Shaft) << ClearValuesNotFinite(ship.Materials);
     return warnings;
 }
 

@@ -26,7 +26,9 @@ LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder);
 // by a copy of its first node).
 void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder);
 
-// The mapped values that no rudder can have (a negative draught, a bearing or
-// a contour node kilometres away) are damaged: each is set to 0, and a
-// warning line for the error list names it. The data file would refuse them.
+// The mapped values outside the ranges of ValueBounds.h (a negative draught,
+// a speed of 1E30 knots, a bearing or a contour node kilometres away) or
+// that are not numbers are damaged: each is set to 0 (a material value takes
+// its type's value, as for 0), and a warning line for the error list names
+// it. The data file would refuse them.
 QStringList ClearValuesOutOfRange(TY_Rudder& rudder);

@@ -102,6 +102,19 @@ public:
     // A thickness or diameter in millimetres.
     Single Millimetres(size_t k) const { return Bounded(k, bounds::kMillimetres); }
     Single Draught(size_t k) const { return Bounded(k, bounds::kDraught); }
+    // A value of any other kind of field, within the range of its kind; 0,
+    // a value not given, is always read.
+    Single Bounded(size_t k, const ValueRange& range) const
+    {
+        const Single value = Real(k);
+        if (!IsStorable(value, range))
+            Fail(QStringLiteral("value %1 of %2 is %3, outside %4")
+                     .arg(k)
+                     .arg(what_)
+                     .arg(double(value))
+                     .arg(range.Text()));
+        return value;
+    }
 
     Boolean Flag(size_t k) const { return ToBoolean(Number(k) != 0); }
 
@@ -129,14 +142,6 @@ public:
     [[noreturn]] void Fail(const QString& reason) const { reader_.Fail(number_, reason); }
 
 private:
-    Single Bounded(size_t k, const ValueRange& range) const
-    {
-        const Single value = Real(k);
-        if (!range.Contains(value))
-            Fail(QStringLiteral("value %1 of %2 is %3, outside %4").arg(k).arg(what_).arg(double(value)).arg(range.Text()));
-        return value;
-    }
-
     const RudderFileReader& reader_;
     std::vector<Token> tokens_;
     int number_;
@@ -273,10 +278,10 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.RuleSet = rules.Code(2);
 
     const ValueLine dimensions = ExpectValues(QStringLiteral("the main dimensions"), 4);
-    ship.Length = dimensions.Metres(1);
+    ship.Length = dimensions.Bounded(1, bounds::kShipLength);
     ship.Draught = dimensions.Draught(2);
-    ship.AhSpeed = dimensions.Real(3);
-    ship.AsSpeed = dimensions.Real(4);
+    ship.AhSpeed = dimensions.Bounded(3, bounds::kSpeed);
+    ship.AsSpeed = dimensions.Bounded(4, bounds::kSpeed);
 
     const ValueLine notations = ExpectValues(QStringLiteral("the service notations"), 8);
     ship.ServiceNotation = notations.Code(1);
@@ -286,7 +291,7 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.IceClassSaved = notations.Code(5);
     if (version >= 0.2f) {
         ship.INRange = notations.Code(6);
-        ship.INXRange = notations.Real(7);
+        ship.INXRange = notations.Bounded(7, bounds::kInlandX);
     } else {
         // Before 0.2 the inland range was a code of its own and a value.
         const Long oldRange = notations.Code(6);
@@ -295,7 +300,7 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
             ship.INXRange = 0.3f;
         } else if (oldRange == 2) {
             ship.INRange = 1;
-            ship.INXRange = notations.Real(7);
+            ship.INXRange = notations.Bounded(7, bounds::kInlandX);
         }
     }
     ship.MoreThan36Pax = version >= 0.19f ? notations.Flag(8) : kFalse;
@@ -315,9 +320,9 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     }
     materialCount_ = ship.Materials.Count();
 
-    const ValueLine bounds = ExpectValues(QStringLiteral("the graphical bounds"), 2);
-    ship.GrHeight = bounds.Real(1);
-    ship.GrBreadth = bounds.Real(2);
+    const ValueLine extent = ExpectValues(QStringLiteral("the graphical bounds"), 2);
+    ship.GrHeight = extent.Bounded(1, bounds::kLevel);
+    ship.GrBreadth = extent.Bounded(2, bounds::kLevel);
 }
 
 long RudderFileReader::RudderSectionOf(std::string_view line) const
@@ -404,10 +409,10 @@ void RudderFileReader::ReadMain(TY_RudderData& rudder)
     rudder.eProfilType = types.Code(4);
 
     const ValueLine propeller = ExpectValues(QStringLiteral("the propeller line"), 4);
-    rudder.R2Ahead = propeller.Real(1);
-    rudder.R2Astern = propeller.Real(2);
+    rudder.R2Ahead = propeller.Bounded(1, bounds::kFactor);
+    rudder.R2Astern = propeller.Bounded(2, bounds::kFactor);
     rudder.Propeller = propeller.Code(3);
-    rudder.AreaHP = propeller.Real(4);
+    rudder.AreaHP = propeller.Bounded(4, bounds::kArea);
 }
 
 void RudderFileReader::ReadBladeGeometry(TY_BladeContour& contour)

@@ -1,7 +1,12 @@
-// The ranges outside which a value is one no rudder can have. They lie far
-// beyond any ship, so that only damaged values fall outside them; where a
-// project enters the program (a data file, a DOS-era import) such a value is
-// refused before a computation could turn it into a result that passes.
+// The ranges outside which a value is one no rudder can have: the sizes and
+// levels lie far beyond any ship, so that only damaged values fall outside
+// them; the ship's own data keep to what a ship can have. Where a project
+// enters the program (a data file, a DOS-era import) such a value is refused
+// before a computation could turn it into a result that passes.
+//
+// One range per kind of field, each written once: the data file's reader,
+// the DOS-era import and the edits of the forms all read them, so that the
+// program never saves a value it would refuse to open.
 #pragma once
 
 #include <QString>
@@ -9,40 +14,74 @@
 struct ValueRange {
     double low;
     double high;
-    const char* unit;
-    // The ends themselves lie outside the range.
-    bool openEnds = false;
+    const char* unit;  // empty for a plain number
+    // An end that itself lies outside: a length must be above 0.
+    bool lowExcluded = false;
+    bool highExcluded = false;
 
     // False for a value that is not a number.
     bool Contains(double value) const
     {
-        return openEnds ? value > low && value < high : value >= low && value <= high;
+        return (lowExcluded ? value > low : value >= low) && (highExcluded ? value < high : value <= high);
     }
-    // "0 to 1000 m", or "-90 to 90 degrees, ends excluded"
+    // "0 to 1000 m", or "-90 to 90 degrees, ends excluded": the values a
+    // project may hold (IsStorable).
     QString Text() const
     {
-        const QString text = QStringLiteral("%1 to %2 %3").arg(low).arg(high).arg(QLatin1String(unit));
-        return openEnds ? text + QStringLiteral(", ends excluded") : text;
+        QString range = QStringLiteral("%1 to %2").arg(low).arg(high);
+        if (*unit)
+            range += QLatin1Char(' ') + QString::fromLatin1(unit);
+        return lowExcluded && highExcluded ? range + QStringLiteral(", ends excluded") : range;
+    }
+    // The range as a message on a typed value words it: "from 0 to 1000 m",
+    // "above 0 and up to 500 m".
+    QString Wording() const
+    {
+        if (!lowExcluded || highExcluded)
+            return QStringLiteral("from ") + Text();
+        const QString high = QStringLiteral("above %1 and up to %2").arg(low).arg(this->high);
+        return *unit ? high + QLatin1Char(' ') + QString::fromLatin1(unit) : high;
     }
 };
+
+// Whether a project may hold the value: one within the range, or 0, which a
+// field holds until it is given (a new project's length) and which an import
+// puts in place of a value it cannot take. A value typed into a form must lie
+// within the range itself.
+inline bool IsStorable(double value, const ValueRange& range)
+{
+    return value == 0 || range.Contains(value);
+}
 
 namespace bounds {
 
 // A length, bearing size, stock diameter or opening in metres: up to 1 km.
 inline constexpr ValueRange kMetres{0, 1000, "m"};
-// A level or coordinate in metres, either side of its origin.
+// A level or coordinate in metres, either side of its origin; also the
+// drawing extent (the graphical bounds).
 inline constexpr ValueRange kLevel{-1000, 1000, "m"};
 // A thickness or diameter in millimetres: up to 10 m.
 inline constexpr ValueRange kMillimetres{0, 10000, "mm"};
 // The draught: up to 100 m.
 inline constexpr ValueRange kDraught{0, 100, "m"};
+// The ship's length: above 0, and no ship reaches 500 m.
+inline constexpr ValueRange kShipLength{0, 500, "m", true};
+// A ship's speed, ahead or astern, in knots as stored.
+inline constexpr ValueRange kSpeed{0, 100, "knots"};
+// The X of the inland navigation range "IN(X)".
+inline constexpr ValueRange kInlandX{0.3, 2, "m"};
+// A factor of the rules' formulas, such as a profile's r2.
+inline constexpr ValueRange kFactor{0, 10, ""};
+// An area such as the rudder horn's, in square metres ("²" would read as a
+// line break in a message).
+inline constexpr ValueRange kArea{0, 1000, "m2"};
 // A blade or horn section node (m): beyond these it is a typing slip, as no
 // section reaches that far from its origin.
 inline constexpr ValueRange kSectionNodeX{-1000, 1000, "m"};
 inline constexpr ValueRange kSectionNodeY{-500, 500, "m"};
 // The lean of an almost vertical stiffener from the vertical: at a right
 // angle it would lie level, and no longer rise through the blade.
-inline constexpr ValueRange kStiffenerLean{-90, 90, "degrees", true};
+inline constexpr ValueRange kStiffenerLean{-90, 90, "degrees", true, true};
 
 }  // namespace bounds
 

@@ -140,12 +140,12 @@ QWidget* FM_BladeSec::BuildSectionDataPage()
     layout->addStretch(1);
 
     for (Valuna* box : {TX_Name, TX_Z})
-        connect(box, &Valuna::Change, this, [this] { HeaderEdited(); });
+        connect(box, &Valuna::Change, this, [this, box] { HeaderEdited(box); });
     connect(TX_Name, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     // After Z the focus returns to the section list.
     connect(TX_Z, &Valuna::EnterKey, this, [this] { CB_Sec->setFocus(Qt::TabFocusReason); });
     TX_Z->installEventFilter(this);
-    connect(CB_Loc, &QComboBox::activated, this, [this] { HeaderEdited(); });
+    connect(CB_Loc, &QComboBox::activated, this, [this] { HeaderEdited(CB_Loc); });
     return page;
 }
 
@@ -301,10 +301,19 @@ void FM_BladeSec::FillLocationList()
     AddItemData(CB_Loc, SectionKindName(kOtherSection), kOtherSection);
 }
 
-BladeSectionValues FM_BladeSec::ReadSectionData() const
+BladeSectionValues FM_BladeSec::ReadSectionData(const QWidget* edited) const
 {
-    const QVariant location = GetItemData(CB_Loc);
-    return {TX_Name->Text(), location.isValid() ? Long(location.toInt()) : Long(0), TX_Z->SingleValue()};
+    const TY_BladeSection* section = ShownSection();
+    BladeSectionValues values = section ? BladeSectionValuesOf(*section) : BladeSectionValues();
+    if (edited == TX_Name) {
+        values.Name = TX_Name->Text();
+    } else if (edited == CB_Loc) {
+        const QVariant location = GetItemData(CB_Loc);
+        values.Loc = location.isValid() ? Long(location.toInt()) : Long(0);
+    } else if (edited == TX_Z) {
+        values.z = TX_Z->SingleValue();
+    }
+    return values;
 }
 
 void FM_BladeSec::ShowSectionData()
@@ -319,18 +328,18 @@ void FM_BladeSec::ShowSectionData()
     SelectItemData(CB_Loc, values.Loc);
 }
 
-void FM_BladeSec::StoreSectionData()
+void FM_BladeSec::StoreSectionData(const QWidget* edited)
 {
-    if (StoreBladeSectionValues(ReadSectionData()))
+    if (StoreBladeSectionValues(ReadSectionData(edited)))
         Ui().DoEvents();
     RefreshControls();
     Ui().RefreshCurrentGraphic();
 }
 
-void FM_BladeSec::HeaderEdited()
+void FM_BladeSec::HeaderEdited(const QWidget* edited)
 {
     if (!IsFillingControls)
-        StoreSectionData();
+        StoreSectionData(edited);
 }
 
 void FM_BladeSec::ClearSectionList()

@@ -33,9 +33,12 @@ private:
 
     // ---- The section list and the "Section Data" page
     void FillLocationList();
-    BladeSectionValues ReadSectionData() const;
+    // The current section's values as stored, with the one the edited
+    // control shows taken from it: an edit leaves the other fields as they
+    // are (a level with more decimals than the box shows keeps them).
+    BladeSectionValues ReadSectionData(const QWidget* edited) const;
     void ShowSectionData();
-    void StoreSectionData();
+    void StoreSectionData(const QWidget* edited);
     void ClearSectionList();
     void ClearSectionData();
     void MakeSectionCurrent(Integer i) override;
@@ -44,7 +47,7 @@ private:
     void ShowFirstPage() override;
     void PageClicked(int page) override;
     void AddSecClicked();
-    void HeaderEdited();
+    void HeaderEdited(const QWidget* edited);
 
     // ---- The node and web tables
     Integer ElementCount(Page page) const override;

@@ -118,12 +118,6 @@ void Highlight(QWidget* widget)
     widget->setPalette(palette);
 }
 
-// A committed box: its number, an emptied box counting as 0.
-Single BoxValue(const Valuna* box)
-{
-    return box->Text().trimmed().isEmpty() ? 0.0f : TypedValue(box);
-}
-
 // The point a row shows for an element stored as `stored`, with the typing
 // not yet committed in its two cells; nothing when neither holds typing.
 std::optional<TY_PointUV> TypedPair(const UC_Grid& row, Long first, Long second, TY_PointUV stored)
@@ -580,7 +574,7 @@ void FM_Coupling::ConeDimensionChanged(ConeDimension which)
 {
     if (IsFillingControls)
         return;
-    StoreConeDimension(which, BoxValue(FTX_ConeGeo[size_t(which)]));
+    StoreConeDimension(which, TypedValue(FTX_ConeGeo[size_t(which)]));
     // A refused value goes back to the stored one; the picture does not
     // depend on the values.
     RefreshControls();
@@ -645,7 +639,7 @@ void FM_Coupling::FlangeDiameterChanged()
 {
     if (IsFillingControls)
         return;
-    if (!StoreFlangeDiameter(BoxValue(FTX_Dia)))
+    if (!StoreFlangeDiameter(TypedValue(FTX_Dia)))
         RefreshControls();
     Ui().RefreshCurrentGraphic();
 }
@@ -654,7 +648,7 @@ void FM_Coupling::BoltDiameterChanged()
 {
     if (IsFillingControls)
         return;
-    if (!StoreBoltDiameter(BoxValue(FTX_BoltDia)))
+    if (!StoreBoltDiameter(TypedValue(FTX_BoltDia)))
         RefreshControls();
     Ui().RefreshCurrentGraphic();
 }

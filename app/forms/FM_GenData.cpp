@@ -414,7 +414,10 @@ void FM_GenData::ConnectHandlers()
         if (box == TX_INXrange)
             connect(box, &Valuna::Change, this, [this] { InlandXChanged(); });
         else if (!materials_->isAncestorOf(box))
-            connect(box, &Valuna::Change, this, general);
+            connect(box, &Valuna::Change, this, [this, box] {
+                if (!IsFillingControls)
+                    OnGenDataChange(box);
+            });
     }
     for (QComboBox* list : {CB_Navi, CB_Ice, CB_SCoup, CB_Loc, CB_BProf, CB_BType, CB_RType})
         connect(list, &QComboBox::currentIndexChanged, this, general);
@@ -603,28 +606,32 @@ void FM_GenData::Refresh_RudderType_Picture()
 
 // ---- Edits
 
-GenDataValues FM_GenData::ReadGenDataControls() const
+GenDataValues FM_GenData::ReadGenDataControls(const Valuna* edited) const
 {
     GenDataValues values = GenDataValuesOf(Project);
     const TY_ShipData& ship = Project.ShipData;
     const Long ruleSet = RuleSetOfFlags();
+    const auto number = [edited](const Valuna* box, Single stored) {
+        return box == edited ? box->SingleValue() : stored;
+    };
     values.ShipName = TX_Id[0]->Text();
     values.Builder = TX_Id[1]->Text();
     values.JobDescription = TX_Id[2]->Text();
     if (ruleSet == codes::kInland) {
         values.INRange = CB_INRange->currentIndex() >= 0 ? Long(CB_INRange->currentIndex()) : ship.INRange;
-        if (!TX_INXrange->isHidden())
-            values.INXRange = TX_INXrange->SingleValue();
+        values.INXRange = number(TX_INXrange, ship.INXRange);
     } else {
         values.Navigation = SelectedPosition(CB_Navi, ship.Navigation);
     }
     values.IceClass = SelectedCode(CB_Ice, ship.IceClass);
-    values.Length = TX_m[0]->SingleValue();
-    values.Draught = TX_m[1]->SingleValue();
-    values.AhSpeed = SpeedOfShown(TX_m[2]->SingleValue(), ship.AhSpeed, ruleSet);
-    values.AsSpeed = SpeedOfShown(TX_m[3]->SingleValue(), ship.AsSpeed, ruleSet);
-    values.GrHeight = TX_g[0]->SingleValue();
-    values.GrBreadth = TX_g[1]->SingleValue();
+    values.Length = number(TX_m[0], ship.Length);
+    values.Draught = number(TX_m[1], ship.Draught);
+    if (edited == TX_m[2])
+        values.AhSpeed = SpeedOfShown(TX_m[2]->SingleValue(), ship.AhSpeed, ruleSet);
+    if (edited == TX_m[3])
+        values.AsSpeed = SpeedOfShown(TX_m[3]->SingleValue(), ship.AsSpeed, ruleSet);
+    values.GrHeight = number(TX_g[0], ship.GrHeight);
+    values.GrBreadth = number(TX_g[1], ship.GrBreadth);
     if (ShowsPassengerBox(ship))
         values.MoreThan36Pax = Morethan36pax->isChecked() ? 1 : 0;
     values.IsRudderData = ToBoolean(OP_Rudder[0]->isChecked());
@@ -638,9 +645,10 @@ GenDataValues FM_GenData::ReadGenDataControls() const
         values.eBladType = SelectedPosition(CB_BType, rudder.eBladType);
         values.eProfilType = SelectedCode(CB_BProf, rudder.eProfilType);
         // Greyed boxes show the profile's coefficients, which are stored.
-        values.R2Ahead = TX_Speed[0]->SingleValue();
-        values.R2Astern = TX_Speed[1]->SingleValue();
-        values.AreaHP = TX_a->SingleValue();
+        const bool typedR2 = HasTypedR2(rudder.eProfilType);
+        values.R2Ahead = typedR2 ? number(TX_Speed[0], rudder.R2Ahead) : ShownR2(rudder, 1);
+        values.R2Astern = typedR2 ? number(TX_Speed[1], rudder.R2Astern) : ShownR2(rudder, 2);
+        values.AreaHP = number(TX_a, rudder.AreaHP);
     } else {
         TY_NozzleData& nozzle = values.Nozzle;
         for (int k = 0; k < 2; ++k) {
@@ -656,9 +664,9 @@ GenDataValues FM_GenData::ReadGenDataControls() const
     return values;
 }
 
-void FM_GenData::OnGenDataChange()
+void FM_GenData::OnGenDataChange(const Valuna* edited)
 {
-    StoreValues(ReadGenDataControls());
+    StoreValues(ReadGenDataControls(edited));
 }
 
 void FM_GenData::StoreValues(const GenDataValues& values)

@@ -59,11 +59,13 @@ private:
     void Refresh_RudderType_Picture();
 
     // The controls read into the values, starting from the stored ones: a
-    // list showing no item leaves its field as stored.
-    GenDataValues ReadGenDataControls() const;
+    // list showing no item leaves its field as stored, and of the numeric
+    // boxes only the edited one is read (none for an edit of a list), so a
+    // number with more decimals than its box shows keeps them.
+    GenDataValues ReadGenDataControls(const Valuna* edited = nullptr) const;
     // The general edit: the values stored as one undo step, the form
     // refilled.
-    void OnGenDataChange();
+    void OnGenDataChange(const Valuna* edited = nullptr);
     void StoreValues(const GenDataValues& values);
     // After an edit that reshapes the lists (service, rule set).
     void RefillAfterSwitch();

@@ -92,14 +92,27 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     layout->addWidget(BT_Shaft, 0, Qt::AlignLeft);
     layout->addStretch(1);
 
-    // A moved axis also moves the blade's cut-out levels, in the store, so
-    // the drawing shows them moved.
-    for (Valuna* box : findChildren<Valuna*>()) {
-        connect(box, &Valuna::Change, this, [this] { BoxChanged(); });
-        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    // Each edit stores its own field only; a moved axis also moves the
+    // blade's cut-out levels, in the store, so the drawing shows them moved.
+    for (const NumberBox& number : NumberBoxes()) {
+        connect(number.box, &Valuna::Change, this, [this, number] { BoxChanged(number); });
+        connect(number.box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     }
     for (QComboBox* list : {CB_SMat, CB_BMat})
-        connect(list, &QComboBox::activated, this, [this] { ListClicked(); });
+        connect(list, &QComboBox::activated, this, [this, list] { ListClicked(list); });
+}
+
+std::vector<FM_Stock::NumberBox> FM_Stock::NumberBoxes() const
+{
+    std::vector<NumberBox> boxes{{TX_X, StockNumber::AxisX, 0}, {TX_StckCC, StockNumber::ConeLevel, 0}};
+    const StockNumber bearingNumbers[] = {StockNumber::Level, StockNumber::Diameter, StockNumber::BearingHeight,
+                                          StockNumber::BearingDiameter};
+    for (int i = 1; i <= 2; ++i) {
+        const std::array<Valuna*, 4>& frame = i == 1 ? TX_BLow : TX_BUp;
+        for (size_t k = 0; k < frame.size(); ++k)
+            boxes.push_back({frame[k], bearingNumbers[k], i});
+    }
+    return boxes;
 }
 
 void FM_Stock::BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, const char* name, int level)
@@ -126,19 +139,12 @@ void FM_Stock::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     const TY_RudderData& rudder = Project.RudderData;
-    const StockValues values = StockValuesOf(rudder);
 
-    TX_X->SetSingleValue(values.X);
+    for (const NumberBox& number : NumberBoxes())
+        number.box->SetSingleValue(StockNumberOf(rudder, number.number, number.bearing));
     FillMaterialList(CB_SMat, Project.ShipData);
-    SetListIndex(CB_SMat, int(values.iMat) - 1);
-    for (int i = 1; i <= 2; ++i) {
-        std::array<Valuna*, 4>& boxes = i == 1 ? TX_BLow : TX_BUp;
-        boxes[0]->SetSingleValue(values.ZMid(i));
-        boxes[1]->SetSingleValue(values.DSto(i));
-        boxes[2]->SetSingleValue(values.HBear(i));
-        boxes[3]->SetSingleValue(values.DiBear(i));
-    }
-    SetListIndex(CB_BMat, values.BearMat - 1);
+    SetListIndex(CB_SMat, int(rudder.iMat) - 1);
+    SetListIndex(CB_BMat, rudder.BearMat - 1);
 
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
     FR_LowBear->setTitle(oneBearing ? QStringLiteral("Zodoze stock bearing")
@@ -149,46 +155,29 @@ void FM_Stock::RefreshControls()
     SetCaption(lowLevelCaption_, hornLevel ? QStringLiteral("Z1 at midspan (**):") : QStringLiteral("Z1 at midspan:"));
 
     FR_StckCC_CSR->setVisible(ShowsConeLevel(Project));
-    TX_StckCC->SetSingleValue(values.ZCCMid);
     BT_Shaft->hide();
     IsFillingControls = saved;
 }
 
-StockValues FM_Stock::ReadStockData() const
+void FM_Stock::AfterEdit(bool stored)
 {
-    StockValues values;
-    values.X = TX_X->SingleValue();
-    values.iMat = CB_SMat->currentIndex() + 1;
-    for (int i = 1; i <= 2; ++i) {
-        const std::array<Valuna*, 4>& boxes = i == 1 ? TX_BLow : TX_BUp;
-        values.ZMid(i) = boxes[0]->SingleValue();
-        values.DSto(i) = boxes[1]->SingleValue();
-        values.HBear(i) = boxes[2]->SingleValue();
-        values.DiBear(i) = boxes[3]->SingleValue();
-    }
-    values.BearMat = CB_BMat->currentIndex() + 1;
-    values.ZCCMid = TX_StckCC->SingleValue();
-    return values;
-}
-
-void FM_Stock::StoreStockData()
-{
-    if (StoreStockValues(ReadStockData()))
+    if (stored)
         Ui().DoEvents();
     RefreshControls();
 }
 
-void FM_Stock::BoxChanged()
+void FM_Stock::BoxChanged(const NumberBox& changed)
 {
     if (IsFillingControls)
         return;
-    StoreStockData();
+    AfterEdit(StoreStockNumber(changed.number, changed.bearing, changed.box->SingleValue()));
     Ui().RefreshCurrentGraphic();
 }
 
-void FM_Stock::ListClicked()
+void FM_Stock::ListClicked(QComboBox* list)
 {
     if (IsFillingControls)
         return;
-    StoreStockData();
+    const Long chosen = list->currentIndex() + 1;
+    AfterEdit(list == CB_SMat ? StoreStockMaterial(chosen) : StoreBearingMaterial(chosen));
 }

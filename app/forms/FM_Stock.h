@@ -9,6 +9,7 @@
 #include "kernel/StockEdits.h"
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -23,13 +24,21 @@ public:
     void RefreshControls() override;
 
 private:
+    // A numeric box and the number it shows.
+    struct NumberBox {
+        Valuna* box;
+        StockNumber number;
+        int bearing;
+    };
+
     void BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, const char* name, int level);
-    // The controls' values, read whole (hidden frames included).
-    StockValues ReadStockData() const;
-    // Stores the form as one undo step and refills it.
-    void StoreStockData();
-    void BoxChanged();
-    void ListClicked();
+    // Every numeric box with its number, for the fill and the store alike.
+    std::vector<NumberBox> NumberBoxes() const;
+    // Refills the form after an edit, letting pending events through first
+    // when the edit was stored.
+    void AfterEdit(bool stored);
+    void BoxChanged(const NumberBox& changed);
+    void ListClicked(QComboBox* list);
 
     Valuna* TX_X = nullptr;
     QComboBox* CB_SMat = nullptr;

@@ -198,6 +198,9 @@ Valuna* NewNumericBox(QWidget* parent, qint16 precision, float minimum)
     box->SetNumeric(true);
     box->SetPrecision(precision);
     box->SetMinSingle(minimum);
+    // An emptied box is refused, with the field's name: a field's value is
+    // never replaced by 0 unasked.
+    box->SetRefusesEmpty(true);
     // Wide enough for a level or size in metres with its decimals; every box
     // of the forms has the same width, so they line up.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-00000.0000")) + 16);

@@ -86,7 +86,8 @@ int TwipsToPixels(const QWidget* widget, Long twips);
 // ---- Numeric boxes
 
 // A numeric box as the forms use it: right-aligned, with the decimals and
-// the lower bound given.
+// the lower bound given; a text the user empties is refused with a message
+// naming the field, which keeps its value.
 Valuna* NewNumericBox(QWidget* parent, qint16 precision = 3, float minimum = -1e38f);
 // Shows the value, or an empty box for the no-value mark.
 void ShowValueOrBlank(Valuna* box, Single value);

@@ -58,6 +58,9 @@ UC_Grid::UC_Grid(const GridShape& shape, QWidget* parent) : QWidget(parent), sha
             cell = CB;
         } else {
             TX[size_t(slot)] = NewNumericBox(this);
+            // The row's edit refuses an emptied cell with the row's own
+            // message, and the refresh shows the stored value again.
+            TX[size_t(slot)]->SetRefusesEmpty(false);
             TX[size_t(slot)]->setObjectName(QStringLiteral("TX_%1").arg(slot));
             cell = TX[size_t(slot)];
             ConnectBox(slot);

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr Single kKmPerKnot = 1.852f;
-constexpr Single kLowestInlandX = 0.3f;
-constexpr Single kHighestInlandX = 2;
+constexpr Single kLowestInlandX = Single(bounds::kInlandX.low);
+constexpr Single kHighestInlandX = Single(bounds::kInlandX.high);
 constexpr Long kUserDefinedProfile = 7;
 
 // The characters of the text that the data file, written in Windows-1252,
@@ -37,23 +37,23 @@ QString CharactersNotStored(const QString& text)
     return missing;
 }
 
-bool IsSize(Single value)
-{
-    return value >= 0 && std::isfinite(value);
-}
+// A number of the form with the range it must lie in, as the message names it.
+struct BoundedNumber {
+    Single value;
+    Single held;
+    const ValueRange& range;
+    const char* name;
+    bool isSpeed = false;
+};
 
-QString SizeProblem(Single value, const char* name)
+// A speed's range as the form shows it: in km/h under the inland rules.
+QString SpeedWording(Long ruleSet)
 {
-    if (IsSize(value))
-        return QString();
-    return QStringLiteral("The %1 must be a number of 0 or more.").arg(QString::fromLatin1(name));
-}
-
-QString RangeProblem(Single value, const ValueRange& range, const char* name)
-{
-    if (range.Contains(value))
-        return QString();
-    return QStringLiteral("The %1 must be a number from %2.").arg(QString::fromLatin1(name), range.Text());
+    if (ruleSet != codes::kInland)
+        return bounds::kSpeed.Wording();
+    return QStringLiteral("from %1 to %2 km/h")
+        .arg(double(ShownSpeed(Single(bounds::kSpeed.low), ruleSet)))
+        .arg(double(ShownSpeed(Single(bounds::kSpeed.high), ruleSet)));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ GenDataValues GenDataValuesOf(const TY_Rudder& project)
     return values;
 }
 
-QString GenDataValuesProblem(const GenDataValues& values)
+QString GenDataValuesProblem(const GenDataValues& values, const TY_Rudder& project)
 {
     const struct {
         const QString& text;
@@ -106,24 +106,28 @@ QString GenDataValuesProblem(const GenDataValues& values)
                 .arg(QString::fromLatin1(text.name), missing);
     }
 
-    QString problem = RangeProblem(values.Length, bounds::kMetres, "length");
-    if (problem.isEmpty())
-        problem = RangeProblem(values.Draught, bounds::kDraught, "draught");
-    const struct {
-        Single value;
-        const char* name;
-    } sizes[] = {{values.AhSpeed, "maximum ahead service speed"},
-                 {values.AsSpeed, "maximum astern speed"},
-                 {values.GrHeight, "height of the graphical bounds"},
-                 {values.GrBreadth, "breadth of the graphical bounds"},
-                 {values.R2Ahead, "r2 (ahead)"},
-                 {values.R2Astern, "r2 (astern)"},
-                 {values.AreaHP, "area of rudder post or rudder horn"}};
-    for (const auto& size : sizes)
-        if (problem.isEmpty())
-            problem = SizeProblem(size.value, size.name);
-    if (!problem.isEmpty())
-        return problem;
+    const GenDataValues held = GenDataValuesOf(project);
+    const Long ruleSet = project.ShipData.RuleSet;
+    const BoundedNumber numbers[] = {
+        {values.Length, held.Length, bounds::kShipLength, "length"},
+        {values.Draught, held.Draught, bounds::kDraught, "draught"},
+        {values.AhSpeed, held.AhSpeed, bounds::kSpeed, "maximum ahead service speed", true},
+        {values.AsSpeed, held.AsSpeed, bounds::kSpeed, "maximum astern speed", true},
+        {values.INXRange, held.INXRange, bounds::kInlandX, "X of the navigation range IN(X)"},
+        {values.GrHeight, held.GrHeight, bounds::kLevel, "height of the graphical bounds"},
+        {values.GrBreadth, held.GrBreadth, bounds::kLevel, "breadth of the graphical bounds"},
+        {values.R2Ahead, held.R2Ahead, bounds::kFactor, "r2 (ahead)"},
+        {values.R2Astern, held.R2Astern, bounds::kFactor, "r2 (astern)"},
+        {values.AreaHP, held.AreaHP, bounds::kArea, "area of rudder post or rudder horn"},
+    };
+    for (const BoundedNumber& number : numbers) {
+        // A number the project holds stays as it is: a new project's length
+        // of 0, not given yet, does not block the edit of another field.
+        if (number.value == number.held || number.range.Contains(number.value))
+            continue;
+        const QString range = number.isSpeed ? SpeedWording(ruleSet) : number.range.Wording();
+        return QStringLiteral("The %1 must be a number %2.").arg(QString::fromLatin1(number.name), range);
+    }
 
     if (values.IsRudderData == kFalse) {
         const TY_NozzleData& nozzle = values.Nozzle;
@@ -138,7 +142,7 @@ QString GenDataValuesProblem(const GenDataValues& values)
 
 bool StoreGenDataValues(const GenDataValues& values)
 {
-    const QString problem = GenDataValuesProblem(values);
+    const QString problem = GenDataValuesProblem(values, Project);
     if (!problem.isEmpty()) {
         WarningBox(problem);
         return false;

@@ -41,10 +41,12 @@ struct GenDataValues {
 
 GenDataValues GenDataValuesOf(const TY_Rudder& project);
 
-// Why the values cannot be stored, empty when they can: a text the data
-// file cannot hold, a value that is not a number, a value below 0, a length
-// or draught beyond what a ship can have.
-QString GenDataValuesProblem(const GenDataValues& values);
+// Why the values cannot be stored over the project's, empty when they can: a
+// text the data file cannot hold, or a number changed to one outside its
+// range (ValueBounds.h), which includes one that is not a number. The
+// message names the field and its range (in km/h for the speeds under the
+// inland rules). A number the project already holds is not checked.
+QString GenDataValuesProblem(const GenDataValues& values, const TY_Rudder& project);
 
 // Stores the values as the undo step "Main data changes", then derives what
 // follows: the pintle count and the blade's cut-out levels from a changed

@@ -56,10 +56,16 @@ QString MaterialValuesProblem(const MaterialValues& values, Long type, Long posi
                  {MaterialValue::BWCoef, values.BWCoef, "butt weld coefficient"},
                  {MaterialValue::Tensile, values.Tensile, "tensile strength"}};
     for (const auto& cell : cells) {
-        if (MaterialTypeUses(type, cell.value) && !(cell.number > 0 && std::isfinite(cell.number)))
-            return QStringLiteral("The %1 of material %2 must be a number above 0.")
-                .arg(QString::fromLatin1(cell.name))
-                .arg(position);
+        // A value the type does not use is kept as stored, but one that is
+        // not a number would still reach the project: the data file cannot
+        // hold it.
+        const bool used = MaterialTypeUses(type, cell.value);
+        if (std::isfinite(cell.number) && (!used || cell.number > 0))
+            continue;
+        return QStringLiteral("The %1 of material %2 must be a number%3.")
+            .arg(QString::fromLatin1(cell.name))
+            .arg(position)
+            .arg(used ? QStringLiteral(" above 0") : QString());
     }
     return QString();
 }

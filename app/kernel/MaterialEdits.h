@@ -28,9 +28,9 @@ struct MaterialValues {
 MaterialValues MaterialValuesOf(const CMat& material);
 
 // Why the values cannot be stored for material `position`, empty when they
-// can: each value its type uses must be a number above 0. The values its
-// type does not use are not checked (a material keeps its stored value where
-// it is given 0 or below).
+// can: each value its type uses must be a number above 0; any other value
+// must be a number (a material keeps its stored value where it is given 0
+// or below, the no-value mark included).
 QString MaterialValuesProblem(const MaterialValues& values, Long type, Long position);
 
 // Each returns false, with a message and the project untouched, when the

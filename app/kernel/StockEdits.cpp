@@ -6,84 +6,131 @@
 #include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr Long kBearingMaterials = 4;
 
-}  // namespace
+const QString kLabel = QStringLiteral("Stock data changes");
 
-StockValues StockValuesOf(const TY_RudderData& rudder)
+bool IsBearingNumber(StockNumber number)
 {
-    StockValues values;
-    values.X = rudder.X;
-    values.iMat = rudder.iMat;
-    values.ZMid = rudder.ZMid;
-    values.DSto = rudder.DSto;
-    values.HBear = rudder.HBear;
-    values.DiBear = rudder.DiBear;
-    values.BearMat = rudder.BearMat;
-    values.ZCCMid = rudder.ZCCMid;
-    return values;
+    return number != StockNumber::AxisX && number != StockNumber::ConeLevel;
 }
 
-QString StockValuesProblem(const StockValues& values, Long materialCount)
+bool IsLevel(StockNumber number)
 {
-    // The data file refuses values outside these ranges: a project holding
-    // one could be saved but not opened again.
-    if (!std::isfinite(values.X) || !std::isfinite(values.ZCCMid))
-        return QStringLiteral("A level of the stock is not a number.");
-    if (!bounds::kLevel.Contains(values.X) || !bounds::kLevel.Contains(values.ZCCMid))
-        return QStringLiteral("A level of the stock must lie within %1.").arg(bounds::kLevel.Text());
-    for (int i = 1; i <= 2; ++i) {
-        const QString bearing = i == 1 ? QStringLiteral("lower") : QStringLiteral("upper");
-        if (!std::isfinite(values.ZMid(i)))
-            return QStringLiteral("The level of the %1 stock bearing is not a number.").arg(bearing);
-        if (!bounds::kLevel.Contains(values.ZMid(i)))
-            return QStringLiteral("The level of the %1 stock bearing must lie within %2.")
-                .arg(bearing, bounds::kLevel.Text());
-        const struct {
-            Single value;
-            const char* name;
-        } sizes[] = {{values.DSto(i), "stock diameter"},
-                     {values.HBear(i), "bearing height"},
-                     {values.DiBear(i), "bearing inner diameter"}};
-        for (const auto& size : sizes) {
-            if (!(size.value >= 0) || !std::isfinite(size.value))
-                return QStringLiteral("The %1 at the %2 stock bearing must be a number of 0 or more.")
-                    .arg(QString::fromLatin1(size.name), bearing);
-            if (!bounds::kMetres.Contains(size.value))
-                return QStringLiteral("The %1 at the %2 stock bearing must lie within %3.")
-                    .arg(QString::fromLatin1(size.name), bearing, bounds::kMetres.Text());
-        }
+    return number == StockNumber::AxisX || number == StockNumber::Level || number == StockNumber::ConeLevel;
+}
+
+// Where the number lies in the rudder data (StockNumberOf reads it).
+Single& NumberIn(TY_RudderData& rudder, StockNumber number, int bearing)
+{
+    const int i = bearing == 2 ? 2 : 1;
+    switch (number) {
+    case StockNumber::AxisX: return rudder.X;
+    case StockNumber::Level: return rudder.ZMid(i);
+    case StockNumber::Diameter: return rudder.DSto(i);
+    case StockNumber::BearingHeight: return rudder.HBear(i);
+    case StockNumber::BearingDiameter: return rudder.DiBear(i);
+    case StockNumber::ConeLevel: return rudder.ZCCMid;
     }
-    if (values.iMat < 0 || values.iMat > materialCount)
-        return QStringLiteral("The stock material %1 does not exist.").arg(values.iMat);
-    if (values.BearMat < 0 || values.BearMat > kBearingMaterials)
-        return QStringLiteral("The bearing material %1 does not exist.").arg(values.BearMat);
+    return rudder.X;
+}
+
+// The field as the form captions it: "Stock diameter at Z2".
+QString NumberName(StockNumber number, int bearing)
+{
+    const QString z = QStringLiteral("Z%1").arg(bearing == 2 ? 2 : 1);
+    switch (number) {
+    case StockNumber::AxisX: return QStringLiteral("The X coordinate of the stock axis");
+    case StockNumber::Level: return z + QStringLiteral(" at midspan");
+    case StockNumber::Diameter: return QStringLiteral("The stock diameter at ") + z;
+    case StockNumber::BearingHeight: return QStringLiteral("The bearing height at ") + z;
+    case StockNumber::BearingDiameter: return QStringLiteral("The bearing inner diameter at ") + z;
+    case StockNumber::ConeLevel: return QStringLiteral("Zcc at midspan");
+    }
     return QString();
 }
 
-bool StoreStockValues(const StockValues& values)
+// Stores the rudder data, changed on a copy, as one undo step: a moved axis
+// also moves the blade's cut-out levels.
+void CommitStock(const TY_RudderData& changed)
 {
-    const QString problem = StockValuesProblem(values, Project.ShipData.Materials.Count());
+    const TY_Rudder before = Project;
+    TY_RudderData& rudder = Project.RudderData;
+    rudder = changed;
+    if (rudder.X != before.RudderData.X)
+        UpdateContourFields(rudder, kFalse);
+    DataChangedFrom(before, kLabel);
+}
+
+}  // namespace
+
+Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing)
+{
+    const int i = bearing == 2 ? 2 : 1;
+    switch (number) {
+    case StockNumber::AxisX: return rudder.X;
+    case StockNumber::Level: return rudder.ZMid(i);
+    case StockNumber::Diameter: return rudder.DSto(i);
+    case StockNumber::BearingHeight: return rudder.HBear(i);
+    case StockNumber::BearingDiameter: return rudder.DiBear(i);
+    case StockNumber::ConeLevel: return rudder.ZCCMid;
+    }
+    return 0;
+}
+
+QString StockNumberProblem(StockNumber number, int bearing, Single value)
+{
+    // The data file refuses values outside these ranges: a project holding
+    // one could be saved but not opened again.
+    const ValueRange& range = IsLevel(number) ? bounds::kLevel : bounds::kMetres;
+    if (range.Contains(value))
+        return QString();
+    return QStringLiteral("%1 must be a number %2.").arg(NumberName(number, bearing), range.Wording());
+}
+
+bool StoreStockNumber(StockNumber number, int bearing, Single value)
+{
+    if (IsBearingNumber(number) && bearing != 1 && bearing != 2)
+        return false;
+    if (StockNumberOf(Project.RudderData, number, bearing) == value)
+        return false;
+    const QString problem = StockNumberProblem(number, bearing, value);
     if (!problem.isEmpty()) {
         WarningBox(problem);
         return false;
     }
-    DataChanged(QStringLiteral("Stock data changes"));
-    TY_RudderData& rudder = Project.RudderData;
-    const bool axisMoved = values.X != rudder.X;
-    rudder.X = values.X;
-    rudder.iMat = values.iMat;
-    rudder.ZMid = values.ZMid;
-    rudder.DSto = values.DSto;
-    rudder.HBear = values.HBear;
-    rudder.DiBear = values.DiBear;
-    rudder.BearMat = values.BearMat;
-    rudder.ZCCMid = values.ZCCMid;
-    if (axisMoved)
-        UpdateContourFields(rudder, kFalse);
+    TY_RudderData changed = Project.RudderData;
+    NumberIn(changed, number, bearing) = value;
+    CommitStock(changed);
+    return true;
+}
+
+bool StoreStockMaterial(Long material)
+{
+    if (material == Project.RudderData.iMat)
+        return false;
+    if (material < 0 || material > Project.ShipData.Materials.Count()) {
+        WarningBox(QStringLiteral("The stock material %1 does not exist.").arg(material));
+        return false;
+    }
+    TY_RudderData changed = Project.RudderData;
+    changed.iMat = material;
+    CommitStock(changed);
+    return true;
+}
+
+bool StoreBearingMaterial(Long material)
+{
+    if (material == Project.RudderData.BearMat)
+        return false;
+    if (material < 0 || material > kBearingMaterials) {
+        WarningBox(QStringLiteral("The bearing material %1 does not exist.").arg(material));
+        return false;
+    }
+    TY_RudderData changed = Project.RudderData;
+    changed.BearMat = material;
+    CommitStock(changed);
     return true;
 }

@@ -1,33 +1,36 @@
 // What an edit of the stock form does to the project: the stock axis, the
 // stock material, the two stock bearings, the bearing material and the cone
-// coupling's level, validated and stored as one undo step.
+// coupling's level. Each edit stores the one field the user changed, the
+// others untouched (a value with more decimals than the form shows keeps
+// them), as the undo step "Stock data changes" recorded before the change.
 #pragma once
 
 #include "TY_Rudder.h"
 
 #include <QString>
 
-// The values the stock form shows and edits. Index 1 is the lower (or only)
-// stock bearing, index 2 the upper one.
-struct StockValues {
-    Single X = 0;
-    Long iMat = 0;                // 1-based into the materials, 0 none
-    Fixed<Single, 1, 2> ZMid;
-    Fixed<Single, 1, 2> DSto;
-    Fixed<Single, 1, 2> HBear;
-    Fixed<Single, 1, 2> DiBear;
-    Long BearMat = 0;             // bearing material 1 to 4, 0 none
-    Single ZCCMid = 0;
-};
+// The numbers of the stock form. The bearing numbers come twice: bearing 1
+// is the lower (or only) stock bearing, bearing 2 the upper one.
+enum class StockNumber { AxisX, Level, Diameter, BearingHeight, BearingDiameter, ConeLevel };
 
-StockValues StockValuesOf(const TY_RudderData& rudder);
+// The number as the project holds it (bearing 1 or 2 for the bearing
+// numbers, ignored for the others).
+Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing);
 
-// Why the values cannot be stored, empty when they can: a value that is not
-// a number, a negative diameter or height, a material that does not exist.
-QString StockValuesProblem(const StockValues& values, Long materialCount);
+// Why the value cannot be stored as the number, empty when it can: a value
+// that is not a number or lies outside the range the data file holds. The
+// message names the field as the form captions it, and the range.
+QString StockNumberProblem(StockNumber number, int bearing, Single value);
 
-// Stores the values into the project as the undo step "Stock data changes";
-// a moved stock axis also moves the blade's cut-out levels, silently.
-// Values with a problem are refused with a message, and the project stays
-// as it was (no undo step); the result is false then.
-bool StoreStockValues(const StockValues& values);
+// Stores the value as the number; a moved stock axis also moves the blade's
+// cut-out levels, silently, in the same undo step. A value with a problem is
+// refused with a message, the project untouched (no undo step); the value
+// the project holds already stores nothing. The result is true when the
+// value was stored.
+bool StoreStockNumber(StockNumber number, int bearing, Single value);
+
+// The stock material (1-based into the materials, 0 none) and the bearing
+// material (1 to 4, 0 none), each stored on its own; one that does not exist
+// is refused with a message.
+bool StoreStockMaterial(Long material);
+bool StoreBearingMaterial(Long material);

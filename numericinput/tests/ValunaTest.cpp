@@ -380,6 +380,43 @@ TEST_F(ValunaTest, EmptiedBoxCommitsEmpty)
     EXPECT_TRUE(refusals.isEmpty());
 }
 
+// A box whose field needs a number refuses an emptied text as it refuses
+// one that is not a number: one message naming the field, the committed text
+// shown again, no Change.
+TEST_F(ValunaTest, ABoxThatRefusesEmptyTextsKeepsItsValue)
+{
+    MakeNumeric();
+    box->SetRefusesEmpty(true);
+    box->setAccessibleName("Stock diameter at Z1:");
+    box->SetSingleValue(3);
+    TypeOver("");
+    events.clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(events, QStringList({"EnterKey", "KeyDown"}));
+    EXPECT_EQ(box->Text(), "3.000");
+    EXPECT_FALSE(box->IsEdited());
+    EXPECT_EQ(refusals, QStringList{"Stock diameter at Z1 cannot be left empty: it keeps 3.000."});
+
+    // Leaving the box commits as Enter does; a box without a name says so.
+    box->setAccessibleName(QString());
+    TypeOver("");
+    other->setFocus();
+    EXPECT_EQ(box->Text(), "3.000");
+    EXPECT_EQ(refusals.last(), "The field cannot be left empty: it keeps 3.000.");
+    EXPECT_EQ(Count("Change"), 0);
+
+    // A box the host left empty may stay so; a number typed is taken.
+    box->SetText(QString());
+    box->setFocus();
+    TypeOver("");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(refusals.size(), 2);
+    TypeOver("4");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "4.000");
+    EXPECT_EQ(Count("Change"), 1);
+}
+
 TEST_F(ValunaTest, LoweredBoundClampsAtOnceAndKeepsTheCommittedText)
 {
     MakeNumeric();

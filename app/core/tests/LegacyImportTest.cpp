@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -188,6 +189,57 @@ TEST(LegacyMapping, ValuesNoRudderCanHaveAreClearedAndNamed)
     EXPECT_EQ(rudder.RudderData.Blade.Contour.Nodes(2), (TY_PointUV{0, 3}));
     EXPECT_EQ(rudder.ShipData.Length, 120.5f);
     EXPECT_EQ(rudder.RudderData.ZMid(2), 7.5f);
+}
+
+// The import keeps the bounds of the general-data form and of the data
+// file: a speed of 1E30 knots, a ship of a kilometre, a shaft or a material
+// value that is not a number would be saved and then refused, or read back
+// as another value.
+TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto legacy = ZeroRecord();
+    legacy->GeneralReal(1) = 1000;
+    legacy->GeneralReal(6) = 7.25f;
+    legacy->GeneralReal(10) = 1e30f;
+    legacy->GeneralReal(21) = nan;
+    legacy->ShaftReal(2) = inf;
+    legacy->MaterialType(1) = kMatStainless;
+    legacy->MaterialValue(1, 1) = 300;
+    legacy->MaterialValue(1, 2) = inf;
+    legacy->MaterialType(2) = kMatSteel;
+    legacy->MaterialValue(2, 1) = 355;
+    legacy->MaterialValue(2, 4) = 490;
+
+    TY_Rudder rudder = NewProject();
+    MapLegacyRecord(*legacy, rudder);
+    const QStringList warnings = ClearValuesOutOfRange(rudder);
+    EXPECT_EQ(warnings, (QStringList{"the ship length 1000 is outside 0 to 500 m; it is set to 0.",
+                                     "the ahead speed 1e+30 is outside 0 to 100 knots; it is set to 0.",
+                                     "the astern speed nan is outside 0 to 100 knots; it is set to 0.",
+                                     "the shaft's b inf is not a number; it is set to 0.",
+                                     "the Young modulus of material 1 inf is not a number; its type's value 206000 "
+                                     "is taken."}));
+    const TY_ShipData& ship = rudder.ShipData;
+    EXPECT_EQ(ship.Length, 0);
+    EXPECT_EQ(ship.Draught, 7.25f);
+    EXPECT_EQ(ship.AhSpeed, 0);
+    EXPECT_EQ(ship.AsSpeed, 0);
+    EXPECT_EQ(rudder.RudderData.Shaft.b, 0);
+    const CMat& stock = *ship.Materials.Item(rudder.RudderData.iMat);
+    EXPECT_EQ(stock.MatType(), kMatStainless);
+    EXPECT_EQ(stock.Yield(), 300);
+    EXPECT_EQ(stock.Young(), 206000);
+    const CMat& blade = *ship.Materials.Item(rudder.RudderData.Blade.Contour.iMat);
+    EXPECT_EQ(blade.Yield(), 355);
+    EXPECT_EQ(blade.Tensile(), 490);
+
+    // A record of zeros, as a file the library could not read leaves it, is
+    // a new project's zeros: nothing to clear.
+    TY_Rudder zeros = NewProject();
+    MapLegacyRecord(*ZeroRecord(), zeros);
+    EXPECT_TRUE(ClearValuesOutOfRange(zeros).isEmpty());
 }
 
 TEST(LegacyMapping, ContourIsClosedAndHoldsAtMostTwentyNodes)

@@ -118,7 +118,9 @@ struct MiniFile {
     std::string rules = "-1 \t 0 ";
     std::string dimensions = " 100 \t 5 \t 12 \t 6 \t$";
     std::string notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 1.5 \t-1 ";
+    std::string extent = " 5 \t 3 ";
     std::string types = " 6 \t 1 \t 1 \t 1 ";
+    std::string propeller = " 0 \t 0 \t 3 \t 0 ";
     std::string bladeMaterial = " 1 \t 0 \t 0 ";
     std::vector<std::string> reinforcement = {" 1\t 1.5\t 5 \t 12 \t 3 \t 10 "};
     std::vector<std::string> sections = {" 0 "};
@@ -141,13 +143,13 @@ struct MiniFile {
             "------------------ VERSION ------------------", version,
             "------------------ BASIC SHIP DATA ------------------", "*", "Mini", "Builder", "Job",
             rules, dimensions, notations, " 1 ", " 1 \t 235 \t 206000 \t-9999999 \t 400 ",
-            " 5 \t 3 "};
+            extent};
         const auto section = [&](const char* name, const std::vector<std::string>& body) {
             lines.push_back(std::string("------------------ ") + name + " ------------------");
             lines.push_back("*");
             lines.insert(lines.end(), body.begin(), body.end());
         };
-        section("ZODOZE MAIN", {types, " 0 \t 0 \t 3 \t 0 "});
+        section("ZODOZE MAIN", {types, propeller});
         section("BLADE GEOMETRY", {bladeMaterial, " 0\t 0\t", " 2\t 0\t", " 2\t 3\t", " 0\t 3\t", " 0\t 0\t"});
         section("BLADE STIFFENING", {});
         section("BLADE REINFORCEMENT", reinforcement);
@@ -706,6 +708,19 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
              f.sections = {" 1 ", "S1", " 2 \t 1 ", " 2 ", " 0 \t 0 ", " 1 \t .1 ", " 10 \t 0 ", " 1 ", " .5 \t 1E+38 \t 0 "};
          },
          "value 2 of blade section 1 web 1 is 1e+38, outside 0 to 10000 mm"},
+        // Values no ship can have, which the general-data form refuses too.
+        {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; },
+         "value 1 of the main dimensions is 1000, outside 0 to 500 m"},
+        {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; },
+         "value 3 of the main dimensions is 1e+30, outside 0 to 100 knots"},
+        {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
+         "value 1 of the graphical bounds is 1e+30, outside -1000 to 1000 m"},
+        {"inland X of 3 m", [](MiniFile& f) { f.notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 3 \t-1 "; },
+         "value 7 of the service notations is 3, outside 0.3 to 2 m"},
+        {"r2 of 50", [](MiniFile& f) { f.propeller = " 50 \t 0 \t 3 \t 0 "; },
+         "value 1 of the propeller line is 50, outside 0 to 10"},
+        {"negative horn area", [](MiniFile& f) { f.propeller = " 0 \t 0 \t 3 \t-2 "; },
+         "value 4 of the propeller line is -2, outside 0 to 1000 m"},
         {"negative pintle diameter",
          [](MiniFile& f) { f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 "; },
          "value 1 of pintle 1 is -150, outside 0 to 10000 mm"},
@@ -724,6 +739,23 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
                   QStringLiteral("has no \"------------------ VERSION"), "no VERSION section");
     ExpectRefused(Write(QStringLiteral("noship.rud"), QByteArray(bytes).replace("BASIC SHIP DATA", "SHIP")),
                   QStringLiteral("has no"), "no BASIC SHIP DATA section");
+}
+
+// A field holds 0 until it is given: a new project, saved at once, opens
+// again, although its length of 0 is no length a user may type.
+TEST_F(RudderFileTest, ANewProjectOpensAgain)
+{
+    FakeUi ui;
+    TY_Rudder project;
+    NewRudderDefaults(project);
+    const QString path = Path(QStringLiteral("new.rud"));
+    QString created = path;
+    ASSERT_TRUE(CreateRudderFile(created, TestStamp()));
+    ASSERT_TRUE(SaveRudderFile(created, project, kFalse, TestStamp()));
+    TY_Rudder back;
+    ASSERT_GT(OpenRudderFile(created, back), 0.0f) << qPrintable(ui.errorList.join('|'));
+    EXPECT_EQ(back.ShipData.Length, 0);
+    EXPECT_EQ(back.ShipData.INXRange, 0);
 }
 
 namespace {

@@ -107,14 +107,14 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefusedWhole)
         {[](GenDataValues& v) { v.ShipName = QStringLiteral(u"Ωmega Ωne 🚢"); },
          QStringLiteral(u"The ship name holds characters that the project file cannot store: Ω🚢. "
                         "Please write them otherwise.")},
-        {[](GenDataValues& v) { v.Length = 1500; }, "The length must be a number from 0 to 1000 m."},
+        {[](GenDataValues& v) { v.Length = 1500; }, "The length must be a number above 0 and up to 500 m."},
         {[nan](GenDataValues& v) { v.Draught = nan; }, "The draught must be a number from 0 to 100 m."},
-        {[](GenDataValues& v) { v.AsSpeed = -1; }, "The maximum astern speed must be a number of 0 or more."},
+        {[](GenDataValues& v) { v.AsSpeed = -1; }, "The maximum astern speed must be a number from 0 to 100 knots."},
         {[inf](GenDataValues& v) { v.GrHeight = inf; },
-         "The height of the graphical bounds must be a number of 0 or more."},
-        {[nan](GenDataValues& v) { v.R2Astern = nan; }, "The r2 (astern) must be a number of 0 or more."},
+         "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+        {[nan](GenDataValues& v) { v.R2Astern = nan; }, "The r2 (astern) must be a number from 0 to 10."},
         {[](GenDataValues& v) { v.AreaHP = -0.5f; },
-         "The area of rudder post or rudder horn must be a number of 0 or more."},
+         "The area of rudder post or rudder horn must be a number from 0 to 1000 m2."},
         {[nan](GenDataValues& v) { v.IsRudderData = kFalse; v.Nozzle.s(3) = nan; },
          "A value of the steering nozzle is not a number."},
     };
@@ -134,6 +134,76 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefusedWhole)
     GenDataValues values = GenDataValuesOf(Project);
     values.Builder = QStringLiteral(u"Chantiers de l'Atlantique – Œuvre, Saint-Nazaire");
     EXPECT_TRUE(StoreGenDataValues(values));
+}
+
+// Every number of the form has the bounds of a ship: the data file's where
+// they are narrower. The reader and the DOS-era import apply the same.
+TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
+{
+    const struct {
+        Long ruleSet;
+        std::function<void(GenDataValues&)> spoil;
+        QString message;
+    } cases[] = {
+        {codes::kSteelShips, [](GenDataValues& v) { v.GrHeight = 1e30f; },
+         "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+        {codes::kSteelShips, [](GenDataValues& v) { v.GrBreadth = -1001; },
+         "The breadth of the graphical bounds must be a number from -1000 to 1000 m."},
+        {codes::kSteelShips, [](GenDataValues& v) { v.Length = 0; },
+         "The length must be a number above 0 and up to 500 m."},
+        {codes::kSteelShips, [](GenDataValues& v) { v.Length = 1000; },
+         "The length must be a number above 0 and up to 500 m."},
+        {codes::kSteelShips, [](GenDataValues& v) { v.AhSpeed = 1e30f; },
+         "The maximum ahead service speed must be a number from 0 to 100 knots."},
+        {codes::kInland, [](GenDataValues& v) { v.AhSpeed = SpeedOfShown(200, 0, codes::kInland); },
+         "The maximum ahead service speed must be a number from 0 to 185.2 km/h."},
+        {codes::kInland, [](GenDataValues& v) { v.INXRange = 2.5f; },
+         "The X of the navigation range IN(X) must be a number from 0.3 to 2 m."},
+        {codes::kSteelShips, [](GenDataValues& v) { v.R2Ahead = 12; },
+         "The r2 (ahead) must be a number from 0 to 10."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ui.boxes.clear();
+        Project.ShipData.RuleSet = c.ruleSet;
+        const TY_Rudder before = Project;
+        GenDataValues values = GenDataValuesOf(Project);
+        c.spoil(values);
+        EXPECT_FALSE(StoreGenDataValues(values));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.message);
+        ExpectUnchanged(before);
+    }
+
+    // The ends of the ranges are values a ship can have.
+    ui.boxes.clear();
+    Project.ShipData.RuleSet = codes::kInland;
+    GenDataValues values = GenDataValuesOf(Project);
+    values.Length = 500;
+    values.AhSpeed = SpeedOfShown(185.2f, 0, codes::kInland);
+    values.AsSpeed = 0;
+    values.GrHeight = 1000;
+    values.GrBreadth = 0.001f;
+    values.INXRange = 2;
+    EXPECT_TRUE(StoreGenDataValues(values));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A new project's length of 0 stands for a length not given yet: it does not
+// block an edit of another field, but a length typed must be above 0.
+TEST_F(GenDataEditsTest, ANumberTheProjectHoldsIsNotChecked)
+{
+    Project.ShipData.Length = 0;
+    GenDataValues values = GenDataValuesOf(Project);
+    values.ShipName = QStringLiteral("Sea Mistral");
+    EXPECT_TRUE(StoreGenDataValues(values));
+    EXPECT_EQ(Project.ShipData.Length, 0);
+
+    Project.ShipData.Length = 88;
+    values = GenDataValuesOf(Project);
+    values.Length = 0;
+    EXPECT_FALSE(StoreGenDataValues(values));
+    EXPECT_EQ(Project.ShipData.Length, 88);
 }
 
 TEST_F(GenDataEditsTest, InlandSpeedsAreShownInKmPerHourAndStoredInKnots)

@@ -127,6 +127,38 @@ TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
     }
 }
 
+// A value the type does not use is kept as stored, but one that is not a
+// number would reach the project all the same: the data file cannot hold
+// it, and the project would compute otherwise once saved and opened again.
+TEST_F(MaterialEditsTest, AValueThatIsNotANumberIsRefusedWhereverItStands)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Long position;
+        MaterialValues values;
+        QString message;
+    } cases[] = {
+        {1, {235, inf, kNoValue, 400}, "The Young modulus of material 1 must be a number."},
+        {1, {235, 206000, -inf, 400}, "The butt weld coefficient of material 1 must be a number."},
+        {2, {235, 206000, nan, 400}, "The butt weld coefficient of material 2 must be a number."},
+    };
+    const TY_Rudder before = Project;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ui.boxes.clear();
+        EXPECT_FALSE(StoreMaterialValues(c.position, c.values));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.message);
+        ExpectUnchanged(before);
+    }
+    // The no-value mark the table gives a value the type does not use is
+    // stored as before: the material keeps its value.
+    ASSERT_TRUE(StoreMaterialValues(1, {240, kNoValue, kNoValue, 410}));
+    EXPECT_EQ(Material(1).Young(), 206000);
+    EXPECT_EQ(Material(1).BWCoef(), kNoValue);
+}
+
 TEST_F(MaterialEditsTest, ATableEditOutsideTheTableIsRefused)
 {
     const TY_Rudder before = Project;

@@ -1,11 +1,11 @@
-// The stock form's edits: one undo step recorded before the change, the
-// blade's cut-out levels following a moved axis, and values refused whole.
+// The stock form's edits: each stores its own field only, as one undo step
+// recorded before the change; the blade's cut-out levels follow a moved
+// axis; values outside their range are refused with the field's name.
 #include "kernel/StockEdits.h"
 
 #include "EditTest.h"
 #include "PointArrays.h"
 
-#include <functional>
 #include <limits>
 
 namespace {
@@ -30,103 +30,138 @@ protected:
 
 TEST_F(StockEditsTest, OneUndoStepRecordedBeforeTheChange)
 {
-    StockValues values = StockValuesOf(Project.RudderData);
-    values.iMat = 2;
-    values.ZMid(2) = 9.5f;
-    values.DSto(2) = 0.25f;
-    values.HBear(1) = 0.4f;
-    values.DiBear(2) = 0.26f;
-    values.BearMat = 4;
-    values.ZCCMid = 7.7f;
-    ASSERT_TRUE(StoreStockValues(values));
-
-    const TY_RudderData& rudder = Project.RudderData;
-    EXPECT_EQ(rudder.iMat, 2);
-    EXPECT_EQ(rudder.ZMid(2), 9.5f);
-    EXPECT_EQ(rudder.DSto(2), 0.25f);
-    EXPECT_EQ(rudder.HBear(1), 0.4f);
-    EXPECT_EQ(rudder.DiBear(2), 0.26f);
-    EXPECT_EQ(rudder.BearMat, 4);
-    EXPECT_EQ(rudder.ZCCMid, 7.7f);
-    EXPECT_EQ(rudder.ZMid(1), 5);
-
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Diameter, 2, 0.25f));
+    EXPECT_EQ(Project.RudderData.DSto(2), 0.25f);
     EXPECT_EQ(UndoLabel, "Stock data changes");
     EXPECT_EQ(IsModified, kTrue);
-    EXPECT_EQ(UndoCopy.RudderData.iMat, 1);
-    EXPECT_EQ(UndoCopy.RudderData.BearMat, 2);
+    EXPECT_EQ(UndoCopy.RudderData.DSto(2), 0);
     EXPECT_TRUE(ui.calls.contains("RefreshMenuButt4Results: 0|0"));
     EXPECT_TRUE(ui.boxes.empty());
+
+    ASSERT_TRUE(StoreStockMaterial(2));
+    EXPECT_EQ(Project.RudderData.iMat, 2);
+    EXPECT_EQ(UndoCopy.RudderData.iMat, 1);
+    EXPECT_EQ(UndoCopy.RudderData.DSto(2), 0.25f);
+    ASSERT_TRUE(StoreBearingMaterial(4));
+    EXPECT_EQ(Project.RudderData.BearMat, 4);
+    EXPECT_EQ(UndoCopy.RudderData.BearMat, 2);
+
+    // Each number goes to its own field.
+    const struct {
+        StockNumber number;
+        int bearing;
+        const Single& field;
+    } numbers[] = {{StockNumber::AxisX, 0, Project.RudderData.X},
+                   {StockNumber::Level, 2, Project.RudderData.ZMid(2)},
+                   {StockNumber::Diameter, 1, Project.RudderData.DSto(1)},
+                   {StockNumber::BearingHeight, 1, Project.RudderData.HBear(1)},
+                   {StockNumber::BearingDiameter, 2, Project.RudderData.DiBear(2)},
+                   {StockNumber::ConeLevel, 0, Project.RudderData.ZCCMid}};
+    for (const auto& n : numbers) {
+        ASSERT_TRUE(StoreStockNumber(n.number, n.bearing, 7.25f));
+        EXPECT_EQ(n.field, 7.25f);
+        EXPECT_EQ(StockNumberOf(Project.RudderData, n.number, n.bearing), 7.25f);
+    }
+}
+
+// A value with more decimals than the form shows (a DOS-era import, a data
+// file) is not rounded by an edit of another field.
+TEST_F(StockEditsTest, AnEditStoresOnlyItsField)
+{
+    TY_RudderData& rudder = Project.RudderData;
+    rudder.DSto(1) = 0.40012f;
+    rudder.HBear(2) = 1.23456f;
+    rudder.ZCCMid = 7.70049f;
+    const TY_RudderData held = rudder;
+
+    ASSERT_TRUE(StoreStockNumber(StockNumber::BearingDiameter, 1, 0.41f));
+    ASSERT_TRUE(StoreStockMaterial(2));
+    ASSERT_TRUE(StoreBearingMaterial(0));
+    TY_RudderData expected = held;
+    expected.DiBear(1) = 0.41f;
+    expected.iMat = 2;
+    expected.BearMat = 0;
+    EXPECT_TRUE(rudder == expected);
+
+    // The value the project holds stores nothing.
+    UndoLabel.clear();
+    EXPECT_FALSE(StoreStockNumber(StockNumber::Diameter, 1, 0.40012f));
+    EXPECT_FALSE(StoreStockMaterial(2));
+    EXPECT_TRUE(UndoLabel.isEmpty());
 }
 
 TEST_F(StockEditsTest, AMovedAxisMovesTheCutOutLevelsSilently)
 {
     TY_BladeContour& contour = Project.RudderData.Blade.Contour;
-    StockValues values = StockValuesOf(Project.RudderData);
-    values.X = 1.2f;
-    ASSERT_TRUE(StoreStockValues(values));
+    ASSERT_TRUE(StoreStockNumber(StockNumber::AxisX, 0, 1.2f));
     EXPECT_FLOAT_EQ(contour.ZCutLow, 1);
     EXPECT_FLOAT_EQ(contour.HCutLow, 1.5f);
+    // Undo brings back the levels of the axis as it was.
+    EXPECT_EQ(UndoCopy.RudderData.X, 1);
+    EXPECT_EQ(UndoCopy.RudderData.Blade.Contour.ZCutLow, 0);
 
     // Left of the blade the axis crosses nothing: the levels become 0 and
     // no error line is posted.
-    values.X = -1;
-    ASSERT_TRUE(StoreStockValues(values));
+    ASSERT_TRUE(StoreStockNumber(StockNumber::AxisX, 0, -1));
     EXPECT_EQ(contour.ZCutLow, 0);
     EXPECT_EQ(contour.HCutLow, 0);
     EXPECT_TRUE(ui.errorList.isEmpty());
 
     // An edit that leaves the axis where it is leaves the levels alone.
     contour.ZCutLow = 3;
-    values.DSto(1) = 0.35f;
-    ASSERT_TRUE(StoreStockValues(values));
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Diameter, 1, 0.35f));
     EXPECT_EQ(contour.ZCutLow, 3);
 }
 
-TEST_F(StockEditsTest, ValuesWithAProblemAreRefusedWhole)
+TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case {
-        std::function<void(StockValues&)> spoil;
+    const struct {
+        StockNumber number;
+        int bearing;
+        Single value;
         QString message;
-    };
-    const Case cases[] = {
-        {[](StockValues& v) { v.DSto(1) = -0.3f; },
-         "The stock diameter at the lower stock bearing must be a number of 0 or more."},
-        {[nan](StockValues& v) { v.HBear(2) = nan; },
-         "The bearing height at the upper stock bearing must be a number of 0 or more."},
-        {[inf](StockValues& v) { v.DiBear(1) = inf; },
-         "The bearing inner diameter at the lower stock bearing must be a number of 0 or more."},
-        {[inf](StockValues& v) { v.X = -inf; }, "A level of the stock is not a number."},
-        {[nan](StockValues& v) { v.ZMid(2) = nan; }, "The level of the upper stock bearing is not a number."},
+    } cases[] = {
+        {StockNumber::Diameter, 1, -0.3f, "The stock diameter at Z1 must be a number from 0 to 1000 m."},
+        {StockNumber::BearingHeight, 2, nan, "The bearing height at Z2 must be a number from 0 to 1000 m."},
+        {StockNumber::BearingDiameter, 1, inf, "The bearing inner diameter at Z1 must be a number from 0 to 1000 m."},
+        {StockNumber::AxisX, 0, -inf, "The X coordinate of the stock axis must be a number from -1000 to 1000 m."},
+        {StockNumber::Level, 2, nan, "Z2 at midspan must be a number from -1000 to 1000 m."},
         // Values no rudder can have, which the data file would refuse.
-        {[](StockValues& v) { v.ZCCMid = 7700; }, "A level of the stock must lie within -1000 to 1000 m."},
-        {[](StockValues& v) { v.ZMid(1) = -1200; },
-         "The level of the lower stock bearing must lie within -1000 to 1000 m."},
-        {[](StockValues& v) { v.DSto(2) = 1500; },
-         "The stock diameter at the upper stock bearing must lie within 0 to 1000 m."},
-        {[](StockValues& v) { v.iMat = 3; }, "The stock material 3 does not exist."},
-        {[](StockValues& v) { v.iMat = -1; }, "The stock material -1 does not exist."},
-        {[](StockValues& v) { v.BearMat = 5; }, "The bearing material 5 does not exist."},
+        {StockNumber::ConeLevel, 0, 7700, "Zcc at midspan must be a number from -1000 to 1000 m."},
+        {StockNumber::Level, 1, -1200, "Z1 at midspan must be a number from -1000 to 1000 m."},
+        {StockNumber::Diameter, 2, 1500, "The stock diameter at Z2 must be a number from 0 to 1000 m."},
     };
     const TY_Rudder before = Project;
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         ui.boxes.clear();
-        StockValues values = StockValuesOf(Project.RudderData);
-        values.X = 1.5f;
-        c.spoil(values);
-        EXPECT_FALSE(StoreStockValues(values));
+        EXPECT_FALSE(StoreStockNumber(c.number, c.bearing, c.value));
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
         ExpectUnchanged(before);
     }
+
+    const struct {
+        bool (*store)(Long);
+        Long material;
+        QString message;
+    } materials[] = {{StoreStockMaterial, 3, "The stock material 3 does not exist."},
+                     {StoreStockMaterial, -1, "The stock material -1 does not exist."},
+                     {StoreBearingMaterial, 5, "The bearing material 5 does not exist."}};
+    for (const auto& m : materials) {
+        SCOPED_TRACE(m.message.toStdString());
+        ui.boxes.clear();
+        EXPECT_FALSE(m.store(m.material));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, m.message);
+        ExpectUnchanged(before);
+    }
     // No material and no bearing material are values a project may hold.
-    StockValues values = StockValuesOf(Project.RudderData);
-    values.iMat = 0;
-    values.BearMat = 0;
-    EXPECT_TRUE(StoreStockValues(values));
+    EXPECT_TRUE(StoreStockMaterial(0));
+    EXPECT_TRUE(StoreBearingMaterial(0));
 }
 
 }  // namespace

@@ -141,6 +141,34 @@ TEST_F(BladeSectionFormTest, ANewProjectAddsItsFirstSection)
     EXPECT_EQ(RecordText(Blade().Sections(1).Name), "To be entered");
 }
 
+// An edit of the name or the location stores that field only: a level with
+// more decimals than its box shows keeps them. An emptied Z is refused.
+TEST_F(BladeSectionFormTest, AnEditOfTheNameOrLocationKeepsTheLevelAsStored)
+{
+    OpenSections("semispade_cargo_120m.rud");
+    Blade().Sections(2).z = 3.14159f;
+    ChooseSection(2);
+    EXPECT_EQ(Box("TX_Z")->Text(), "3.142");
+
+    TypeInto(Box("TX_Name"), "B");
+    EXPECT_EQ(RecordText(Blade().Sections(2).Name), "B");
+    EXPECT_EQ(Blade().Sections(2).z, 3.14159f);
+
+    const int other = List("CB_Loc")->findData(QVariant(Long(kOtherSection)));
+    ASSERT_GE(other, 0);
+    List("CB_Loc")->setCurrentIndex(other);
+    emit List("CB_Loc")->activated(other);
+    EXPECT_EQ(Blade().Sections(2).Loc, kOtherSection);
+    EXPECT_EQ(Blade().Sections(2).z, 3.14159f);
+
+    boxes.clear();
+    TypeInto(Box("TX_Z"), "");
+    EXPECT_EQ(BoxTexts(), QStringList{"Z cannot be left empty: it keeps 3.142."});
+    EXPECT_EQ(Blade().Sections(2).z, 3.14159f);
+    TypeInto(Box("TX_Z"), "3.2");
+    EXPECT_EQ(Blade().Sections(2).z, 3.2f);
+}
+
 TEST_F(BladeSectionFormTest, ACopyTakesTheSectionsNodesAndWebsAndBecomesCurrent)
 {
     OpenSections("semispade_cargo_120m.rud");

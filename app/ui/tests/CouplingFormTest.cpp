@@ -145,10 +145,14 @@ TEST_F(CouplingFormTest, ConeValuesAreStoredAsOneUndoStepEach)
     EXPECT_EQ(UndoLabel, "Cone data changes");
     EXPECT_EQ(UndoCopy.RudderData.Coupling.Cone.Tn, 170);
 
-    // An emptied box stores 0; a minus sign is not taken.
+    // An emptied box is refused and keeps its value; a minus sign is not
+    // taken.
+    const Single dg = Cone().Dg;
     TypeInto(ConeBox(kConeDg), "");
-    EXPECT_EQ(Cone().Dg, 0);
-    EXPECT_EQ(ConeBox(kConeDg)->Text(), "0.00");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("cannot be left empty")) << boxes[0].text.toStdString();
+    EXPECT_EQ(Cone().Dg, dg);
+    EXPECT_NE(ConeBox(kConeDg)->Text(), "");
     TypeInto(ConeBox(kConeDn), "-5");
     EXPECT_EQ(Cone().Dn, 5);
 

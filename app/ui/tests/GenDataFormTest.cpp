@@ -227,6 +227,58 @@ TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldA
     EXPECT_NE(Box("TX_Id_1")->Text(), QStringLiteral(u"Gdańsk"));
 }
 
+// Every number has the bounds of a ship; a value outside them is refused
+// with the field's name and range, and the box shows the stored value again.
+TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
+{
+    StartOn("semispade_cargo_120m.rud");
+    const TY_Rudder before = Project;
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        QString message;
+    } cases[] = {
+        {"TX_g_0", "1E30", "9.000", "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+        {"TX_m_0", "0", "120.000", "The length must be a number above 0 and up to 500 m."},
+        {"TX_m_0", "1000", "120.000", "The length must be a number above 0 and up to 500 m."},
+        {"TX_m_2", "1E30", "15.00", "The maximum ahead service speed must be a number from 0 to 100 knots."},
+        // An emptied box is refused before the form sees it.
+        {"TX_m_1", "", "7.500", "Draught cannot be left empty: it keeps 7.500."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        boxes.clear();
+        TypeInto(Box(c.box), c.typed);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(Box(c.box)->Text(), c.shown);
+        EXPECT_TRUE(Project == before);
+        EXPECT_FALSE(IsModified);
+    }
+}
+
+// An edit stores the field it changes: the others keep the decimals their
+// boxes do not show.
+TEST_F(GenDataFormTest, AnEditLeavesTheOtherNumbersAsStored)
+{
+    StartOn("semispade_cargo_120m.rud");
+    Project.ShipData.Length = 120.4567f;
+    Project.ShipData.AhSpeed = 15.125f;
+    Project.RudderData.AreaHP = 2.60000049f;
+    ChooseObject(2);
+    ChooseObject(1);
+    EXPECT_EQ(Box("TX_m_0")->Text(), "120.457");
+    TypeInto(Box("TX_m_1"), "7.6");
+    EXPECT_EQ(Project.ShipData.Draught, 7.6f);
+    EXPECT_EQ(Project.ShipData.Length, 120.4567f);
+    EXPECT_EQ(Project.ShipData.AhSpeed, 15.125f);
+    EXPECT_EQ(Project.RudderData.AreaHP, 2.60000049f);
+    Choose(List("CB_SCoup"), "2 - Cone couplings");
+    EXPECT_EQ(Project.RudderData.eCouplingType, codes::kCone);
+    EXPECT_EQ(Project.ShipData.Length, 120.4567f);
+}
+
 TEST_F(GenDataFormTest, RudderTypeAndProfile)
 {
     StartOn("coaster_3bearing_ice.rud");

@@ -117,10 +117,67 @@ TEST_F(StockFormTest, TheMaterialListShowsTheProjectsMaterials)
     ChooseObject(2);
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_EQ(List("CB_BMat")->currentIndex(), -1);
+    // An edit of another field leaves the materials as they are.
     TypeInto(Box("TX_BLow_1"), "0.5");
     EXPECT_EQ(Project.RudderData.DSto(1), 0.5f);
     EXPECT_EQ(Project.RudderData.iMat, 0);
     EXPECT_EQ(Project.RudderData.BearMat, 0);
+}
+
+// A value with more decimals than the boxes show (a DOS-era import) is not
+// rounded by an edit of another field.
+TEST_F(StockFormTest, AnEditStoresOnlyTheFieldItChanges)
+{
+    OpenStock("spade_container_200m.rud");
+    TY_RudderData& rudder = Project.RudderData;
+    rudder.DSto(1) = 0.40012f;
+    rudder.HBear(2) = 1.23456f;
+    rudder.ZCCMid = 7.70049f;
+    ChooseObject(1);
+    ChooseObject(2);
+    EXPECT_EQ(Box("TX_BLow_1")->Text(), "0.400");
+    TY_RudderData expected = rudder;
+
+    TypeInto(Box("TX_X"), "3.7");
+    expected.X = 3.7f;
+    EXPECT_EQ(rudder.X, 3.7f);
+    EXPECT_EQ(rudder.DSto(1), 0.40012f);
+    EXPECT_EQ(rudder.HBear(2), 1.23456f);
+    EXPECT_EQ(rudder.ZCCMid, 7.70049f);
+
+    Activate();
+    List("CB_BMat")->setFocus();
+    QTest::keyClick(List("CB_BMat"), Qt::Key_Up);
+    EXPECT_EQ(rudder.BearMat, expected.BearMat - 1);
+    EXPECT_EQ(rudder.DSto(1), 0.40012f);
+    EXPECT_EQ(rudder.HBear(2), 1.23456f);
+}
+
+// An emptied box is refused with one message naming the field, and shows
+// the stored value again; a stock diameter of 0 is never taken unasked.
+TEST_F(StockFormTest, AnEmptiedBoxIsRefusedAndShowsTheStoredValue)
+{
+    OpenStock("spade_container_200m.rud");
+    const TY_Rudder before = Project;
+    TypeInto(Box("TX_BLow_1"), "");
+    ASSERT_EQ(BoxTexts(), QStringList{"Stock diameter at Z1 cannot be left empty: it keeps 1.020."});
+    EXPECT_EQ(Box("TX_BLow_1")->Text(), "1.020");
+    EXPECT_TRUE(Project == before);
+    EXPECT_FALSE(IsModified);
+
+    // So is typing left pending when a command reads the project.
+    boxes.clear();
+    TypeInto(Box("TX_BUp_3"), "", Qt::Key_unknown);
+    ASSERT_TRUE(window->ME_Save_Click());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Project == before);
+    EXPECT_FALSE(Box("TX_BUp_3")->Text().isEmpty());
+
+    // A value outside the data file's range names the field and the range.
+    boxes.clear();
+    TypeInto(Box("TX_BUp_1"), "1500");
+    ASSERT_EQ(BoxTexts(), QStringList{"The stock diameter at Z2 must be a number from 0 to 1000 m."});
+    EXPECT_EQ(Project.RudderData.DSto(2), before.RudderData.DSto(2));
 }
 
 TEST_F(StockFormTest, EnterWalksTheFieldsAndWraps)
