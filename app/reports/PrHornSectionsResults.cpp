@@ -154,9 +154,9 @@ void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, cons
     const TY_HornSectionH* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
     NewPageIfNeeded(target, kSectionHeadLines);
-    PrintTitle(target, QStringLiteral("Horn section: ") + SectionShortLabel(i, section ? RecordText(section->Name) : QString()),
-               right, 0);
-    PrintRuleLine(target, right, 0);
+    // The name prints as the user typed it.
+    const QString name = section ? RecordText(section->Name) : QString();
+    PrintPlainBlockHeading(target, QStringLiteral("Horn section: ") + SectionShortLabel(i, name), right);
     if (section == nullptr || i > results.HornResults.UBound()) {
         PrintAtColumn(target, kLabelColumn, QStringLiteral("No Horn section computed"));
         return;
