@@ -186,7 +186,7 @@ QWidget* FM_Print::CreateItemPanel()
     buttons->addWidget(none);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(BuddyLabel(QStringLiteral("&Print :"), items_, "Label1_4"));
+    layout->addWidget(BuddyLabel(QStringLiteral("Pr&int :"), items_, "Label1_4"));
     layout->addWidget(items_, 1);
     layout->addLayout(buttons);
     return panel;
@@ -201,7 +201,7 @@ QWidget* FM_Print::CreateOptionsTab()
     pdfFile_ = new QLineEdit;
     pdfFile_->setObjectName(QStringLiteral("TX_PdfFile"));
     pdfFile_->setMinimumWidth(pdfFile_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28);
-    browse_ = new QPushButton(QStringLiteral("&Browse..."));
+    browse_ = new QPushButton(QStringLiteral("Bro&wse..."));
     browse_->setObjectName(QStringLiteral("BT_PdfFile"));
     connect(browse_, &QPushButton::clicked, this, [this] { BrowsePdfFile(); });
     auto* pdfRow = new QHBoxLayout;
@@ -233,11 +233,11 @@ QWidget* FM_Print::CreateOptionsTab()
     fontRow->addWidget(fontSize_);
 
     auto* form = new QFormLayout(tab);
-    form->addRow(BuddyLabel(QStringLiteral("&Printer :"), printer_, "Label1_3"), printer_);
+    form->addRow(BuddyLabel(QStringLiteral("P&rinter :"), printer_, "Label1_3"), printer_);
     form->addRow(BuddyLabel(QStringLiteral("PDF fil&e :"), pdfFile_, "LB_PdfFile"), pdfRow);
     form->addRow(BuddyLabel(QStringLiteral("&Start page :"), startPage_, "LB_INode"), startPage_);
     form->addRow(marginBox);
-    form->addRow(BuddyLabel(QStringLiteral("F&ont :"), font_, "LB_Font"), fontRow);
+    form->addRow(BuddyLabel(QStringLiteral("Font :"), font_, "LB_Font"), fontRow);
     return tab;
 }
 

@@ -9,10 +9,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +187,58 @@ TEST_F(PrintDialog, ThePdfFileMustBeWritableAndIsReplacedOnlyWhenAgreed)
     EXPECT_EQ(dialog->answer(), FM_Print::Answer::Ok);
     EXPECT_EQ(CurrentPrinter().pdfFile, existing);
     EXPECT_TRUE(CurrentPrinter().IsPdfFile());
+}
+
+// Every text of the dialog that may carry an access key: labels, buttons,
+// frames and tabs.
+QStringList KeyTexts(const QDialog& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    return texts;
+}
+
+TEST_F(PrintDialog, EveryAccessKeyIsUnique)
+{
+    QMap<QString, QString> owners;  // key: the first text holding it
+    for (const QString& text : KeyTexts(*dialog)) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        const QString name = key.toString();
+        EXPECT_FALSE(owners.contains(name))
+            << name << " is held by \"" << owners.value(name) << "\" and \"" << text << '"';
+        owners.insert(name, text);
+    }
+    // Ok, Preview and Cancel, All and None, ten labels and Browse.
+    EXPECT_EQ(owners.size(), 16) << QStringList(owners.values()).join(", ");
+    // The font's label and the tabs have none.
+    EXPECT_EQ(Control<QLabel>("LB_Font")->text(), "Font :");
+    EXPECT_TRUE(KeyTexts(*dialog).contains("Options"));
+    EXPECT_TRUE(KeyTexts(*dialog).contains("Miscellaneous"));
+}
+
+TEST_F(PrintDialog, AltOPrintsAndAltBGoesToTheBottomMargin)
+{
+    Tick(0);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("TX_Margin_1")->hasFocus(); }));
+    QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(dialog->answer(), FM_Print::Answer::Ok);
+    EXPECT_TRUE(ui.boxes.empty()) << BoxTexts().join(u'\n');
 }
 
 TEST(SectionList, SelectionOfTheEntriesChosen)
