@@ -79,13 +79,13 @@ TEST_F(PrintDialog, ShowsTheSettingsAndReadsThemBack)
     Tick(2);
     Type("TX_Margin_0", " 3.5 ");
     Type("TX_StartPage", "12.6");
-    Type("TX_FontSize", "11");
+    Type("TX_FontSize", "9");
     Type("TX_User_1", "  Yard  ");
     ASSERT_TRUE(dialog->GetControls());
     EXPECT_EQ(settings.PrintItems, (QList<Integer>{kFalse, kFalse, kTrue}));
     EXPECT_EQ(settings.LeftMargin, 3.5f);
     EXPECT_EQ(settings.PageNumber, 13);
-    EXPECT_EQ(settings.FontSize, 11);
+    EXPECT_EQ(settings.FontSize, 9);
     EXPECT_EQ(settings.Organisation, "Yard");
     EXPECT_EQ(settings.FontName, "Arial");
 }
@@ -163,6 +163,39 @@ TEST_F(PrintDialog, MarginsInsideTheUnprintableAreaAskToGoOn)
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(ui.boxes[0].text.startsWith("Foot and bottom margin should be greater than ")) << ui.boxes[0].text;
     EXPECT_EQ(dialog->result(), 0);
+}
+
+// The pages are 100 text columns and the units after them wide: at 14 pt
+// they run past the printable width of the paper, so the size is refused
+// with the largest that fits, for printing and for the preview alike.
+TEST_F(PrintDialog, RefusesAFontSizeWhosePagesDoNotFitThePaper)
+{
+    Tick(0);
+    Type("TX_FontSize", "14");
+    const TY_PrintSettings before = settings;
+    dialog->Ok();
+    dialog->Preview();
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    for (const FakeUi::Box& box : ui.boxes)
+        EXPECT_TRUE(box.text.startsWith("The pages do not fit the paper at font size 14: in Arial, 10 is the largest "
+                                        "size that fits the printable width right of the left margin ("))
+            << box.text;
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(settings == before) << "nothing is read";
+
+    // The left margin takes its share of the width.
+    Type("TX_Margin_0", "10");
+    Type("TX_FontSize", "8");
+    dialog->Ok();
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_TRUE(ui.boxes[2].text.startsWith("The pages do not fit the paper at font size 8: in Arial, 6 is the "))
+        << ui.boxes[2].text;
+
+    Type("TX_Margin_0", "2.8");
+    Type("TX_FontSize", "10");
+    dialog->Ok();
+    EXPECT_EQ(dialog->answer(), FM_Print::Answer::Ok);
+    EXPECT_EQ(settings.FontSize, 10);
 }
 
 TEST_F(PrintDialog, ThePdfFileMustBeWritableAndIsReplacedOnlyWhenAgreed)
