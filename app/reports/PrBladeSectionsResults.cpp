@@ -126,9 +126,9 @@ void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, con
     const TY_BladeSection* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
     NewPageIfNeeded(target, kSectionHeadLines);
-    PrintTitle(target, QStringLiteral("Blade section  ") + SectionShortLabel(i, section ? RecordText(section->Name) : QString()),
-               right, 0);
-    PrintRuleLine(target, right, 0);
+    // The name prints as the user typed it.
+    const QString name = section ? RecordText(section->Name) : QString();
+    PrintPlainBlockHeading(target, QStringLiteral("Blade section  ") + SectionShortLabel(i, name), right);
     if (section == nullptr || i > results.SectionResults.UBound()) {
         PrintAtColumn(target, kLabelColumn, QStringLiteral("No Blade section computed"));
         target.EndLine();

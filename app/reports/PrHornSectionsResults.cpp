@@ -154,11 +154,11 @@ void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, cons
     const TY_HornSectionH* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
     NewPageIfNeeded(target, kSectionHeadLines);
-    PrintTitle(target,
-               QStringLiteral("Horn section: ")
-                   + (section ? HornSectionShortLabel(rudder.Horn, Integer(i)) : SectionShortLabel(i, QString())),
-               right, 0);
-    PrintRuleLine(target, right, 0);
+    // The name prints as the user typed it.
+    PrintPlainBlockHeading(target,
+                           QStringLiteral("Horn section: ")
+                               + (section ? HornSectionShortLabel(rudder.Horn, Integer(i)) : SectionShortLabel(i, QString())),
+                           right);
     if (section == nullptr || i > results.HornResults.UBound()) {
         PrintAtColumn(target, kLabelColumn, QStringLiteral("No Horn section computed"));
         return;

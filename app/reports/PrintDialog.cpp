@@ -1,6 +1,8 @@
 #include "PrintDialog.h"
 
 #include "NumberFormat.h"
+#include "PageWidth.h"
+#include "PrintTarget.h"
 #include "PrinterChoice.h"
 
 #include "core/GeneralTools.h"
@@ -44,7 +46,7 @@ struct NumberRange {
 
 constexpr NumberRange kMarginRange[3] = {{"Left (cm)", 0, 10}, {"Bottom (cm)", 0, 10}, {"Foot (cm)", 0, 10}};
 constexpr NumberRange kStartPageRange = {"Start page", 0, 32000};
-constexpr NumberRange kFontSizeRange = {"Font size", 6, 36};
+constexpr NumberRange kFontSizeRange = {"Font size", kSmallestFontSize, kLargestFontSize};
 
 // The box's number, or none (with a message naming the box and the focus in
 // it) when the box holds no number in range.
@@ -186,7 +188,7 @@ QWidget* FM_Print::CreateItemPanel()
     buttons->addWidget(none);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(BuddyLabel(QStringLiteral("&Print :"), items_, "Label1_4"));
+    layout->addWidget(BuddyLabel(QStringLiteral("Pr&int :"), items_, "Label1_4"));
     layout->addWidget(items_, 1);
     layout->addLayout(buttons);
     return panel;
@@ -201,7 +203,7 @@ QWidget* FM_Print::CreateOptionsTab()
     pdfFile_ = new QLineEdit;
     pdfFile_->setObjectName(QStringLiteral("TX_PdfFile"));
     pdfFile_->setMinimumWidth(pdfFile_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28);
-    browse_ = new QPushButton(QStringLiteral("&Browse..."));
+    browse_ = new QPushButton(QStringLiteral("Bro&wse..."));
     browse_->setObjectName(QStringLiteral("BT_PdfFile"));
     connect(browse_, &QPushButton::clicked, this, [this] { BrowsePdfFile(); });
     auto* pdfRow = new QHBoxLayout;
@@ -233,11 +235,11 @@ QWidget* FM_Print::CreateOptionsTab()
     fontRow->addWidget(fontSize_);
 
     auto* form = new QFormLayout(tab);
-    form->addRow(BuddyLabel(QStringLiteral("&Printer :"), printer_, "Label1_3"), printer_);
+    form->addRow(BuddyLabel(QStringLiteral("P&rinter :"), printer_, "Label1_3"), printer_);
     form->addRow(BuddyLabel(QStringLiteral("PDF fil&e :"), pdfFile_, "LB_PdfFile"), pdfRow);
     form->addRow(BuddyLabel(QStringLiteral("&Start page :"), startPage_, "LB_INode"), startPage_);
     form->addRow(marginBox);
-    form->addRow(BuddyLabel(QStringLiteral("F&ont :"), font_, "LB_Font"), fontRow);
+    form->addRow(BuddyLabel(QStringLiteral("Font :"), font_, "LB_Font"), fontRow);
     return tab;
 }
 
@@ -295,7 +297,7 @@ bool FM_Print::GetControls()
     if (!startPage)
         return false;
     const std::optional<double> fontSize = ReadNumber(fontSize_, kFontSizeRange);
-    if (!fontSize)
+    if (!fontSize || !FontSizeFits(int(std::lround(*fontSize)), *margins[0]))
         return false;
 
     int last = 0;
@@ -318,6 +320,30 @@ bool FM_Print::GetControls()
     settings_.User = user_->text().trimmed();
     settings_.Organisation = organisation_->text().trimmed();
     return true;
+}
+
+bool FM_Print::FontSizeFits(int size, double leftMargin)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, ChoiceFromList(*printer_, CurrentPrinter()));
+    const QString face = font_->currentText().trimmed();
+    const int largest = LargestFittingFontSize(printer, face, leftMargin, size);
+    if (largest == size)
+        return true;
+    const QString shownFace = face.isEmpty() ? QString::fromLatin1(kDefaultFontName) : face;
+    const QString width = FormatNumber(PrintableWidthCm(printer) - leftMargin, QStringLiteral("#0.0"));
+    if (largest > 0)
+        WarningBox(QStringLiteral("The pages do not fit the paper at font size %1: in %2, %3 is the largest size that "
+                                  "fits the printable width right of the left margin (%4 cm).")
+                       .arg(QString::number(size), shownFace, QString::number(largest), width));
+    else
+        WarningBox(QStringLiteral("The pages do not fit the paper at any font size: in %1, even %2 is too wide for "
+                                  "the printable width right of the left margin (%3 cm). Make the left margin "
+                                  "smaller.")
+                       .arg(shownFace, QString::number(kSmallestFontSize), width));
+    fontSize_->setFocus();
+    fontSize_->selectAll();
+    return false;
 }
 
 void FM_Print::TickAll(bool ticked)

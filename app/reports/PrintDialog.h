@@ -28,8 +28,8 @@ public:
     void FillControls();
     // The controls into the settings and the current printer: the ticked
     // items into PrintItems. False, with a message naming the box and the
-    // focus in it, when a number box holds no number in its range; nothing
-    // is then read.
+    // focus in it, when a number box holds no number in its range or the
+    // pages do not fit the paper at the font size; nothing is then read.
     bool GetControls();
     Answer answer() const { return answer_; }
 
@@ -45,6 +45,10 @@ private:
     void TickAll(bool ticked);
     void PrinterChosen();
     void BrowsePdfFile();
+    // The pages fit the printable width of the chosen printer's paper at the
+    // font size with the left margin; else a message giving the largest size
+    // that fits, and the focus in the size box.
+    bool FontSizeFits(int size, double leftMargin);
     bool AnyItemTicked() const;
     // The controls read back with at least one item ticked; else the
     // message and false.

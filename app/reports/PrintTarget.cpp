@@ -1,5 +1,7 @@
 #include "PrintTarget.h"
 
+#include "PageWidth.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr double kCmPerInch = 2.54;
 // Lines are drawn 0.1 mm wide: a fine rule on any printer.
 constexpr double kLineWidthCm = 0.01;
 
@@ -19,7 +20,7 @@ PrintTarget::PrintTarget(QPrinter& printer)
     : printer_(printer)
 {
     painter_.begin(&printer_);
-    font_ = QFont(QStringLiteral("Arial"), 10);
+    font_ = QFont(QString::fromLatin1(kDefaultFontName), 10);
     ResetPainter();
 }
 
@@ -43,7 +44,7 @@ TY_PrintSettings& PrintTarget::Settings()
 
 double PrintTarget::ScaleWidth() const
 {
-    return printer_.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10.0;
+    return PrintableWidthCm(printer_);
 }
 
 double PrintTarget::ScaleHeight() const
@@ -58,7 +59,7 @@ double PrintTarget::PaperHeight() const
 
 double PrintTarget::DeviceUnitsPerCm() const
 {
-    return printer_.resolution() / kCmPerInch;
+    return ::DeviceUnitsPerCm(printer_);
 }
 
 QPointF PrintTarget::ToDevice(double x, double y) const
@@ -93,23 +94,12 @@ double PrintTarget::LineHeight() const
     return TextHeight(QStringLiteral("Ég"));
 }
 
-// The average width of a character of running text: the widths of the
-// lowercase letters and the blank weighted by how often they occur in
-// English, as fonts used to state it. The average a font file states today
-// may count every glyph it holds and would widen the grid by a third.
 double PrintTarget::ColumnWidth() const
 {
-    if (columnFont_ && *columnFont_ == font_)
-        return columnWidth_;
-    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                     56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
-    const QFontMetricsF metrics(font_, &printer_);
-    double sum = 0;
-    for (int i = 0; i < 26; ++i)
-        sum += kWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
-    sum += kWeights[26] * metrics.horizontalAdvance(QChar(u' '));
-    columnFont_ = font_;
-    columnWidth_ = sum / 1000.0 / DeviceUnitsPerCm();
+    if (!columnFont_ || *columnFont_ != font_) {
+        columnFont_ = font_;
+        columnWidth_ = ColumnWidthCm(font_, printer_);
+    }
     return columnWidth_;
 }
 

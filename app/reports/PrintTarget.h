@@ -26,6 +26,9 @@
 class QImage;
 class QPrinter;
 
+// The face of the reports when the settings name none.
+inline constexpr const char* kDefaultFontName = "Arial";
+
 class PrintTarget {
 public:
     // Begins painting on the printer. IsActive() is false when the printer

@@ -40,12 +40,17 @@ void FillPrinterList(QComboBox& list)
     IsFillingControls = saved;
 }
 
-void SetPrinterFromList(const QComboBox& list)
+PrinterChoice ChoiceFromList(const QComboBox& list, PrinterChoice base)
 {
     const int index = list.currentIndex();
-    if (index < 0)
-        return;
-    CurrentPrinter().printerName = index == list.count() - 1 ? QString() : list.itemText(index);
+    if (index >= 0)
+        base.printerName = index == list.count() - 1 ? QString() : list.itemText(index);
+    return base;
+}
+
+void SetPrinterFromList(const QComboBox& list)
+{
+    CurrentPrinter() = ChoiceFromList(list, CurrentPrinter());
 }
 
 void SetUpPrinter(QPrinter& printer, const PrinterChoice& choice)

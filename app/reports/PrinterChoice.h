@@ -24,6 +24,9 @@ PrinterChoice& CurrentPrinter();
 // The installed printers in the system's order, then "PDF file"; the entry
 // of the current choice selected.
 void FillPrinterList(QComboBox& list);
+// The choice the list's entry names, keeping the PDF file of base; base
+// itself when no entry is chosen.
+PrinterChoice ChoiceFromList(const QComboBox& list, PrinterChoice base);
 // The entry chosen in the list becomes the current printer.
 void SetPrinterFromList(const QComboBox& list);
 

@@ -4,6 +4,7 @@
 #include "ReportPdf.h"
 
 #include "core/tests/FakeUi.h"
+#include "reports/PageWidth.h"
 #include "reports/PrDirectCalculationData.h"
 #include "reports/PrGeneralData.h"
 #include "reports/PrPintleData.h"
@@ -184,11 +185,23 @@ TEST(GeneralDataPage, ABlankLineAfterEveryFifthMaterial)
 
 // ---- Pictures
 
+// A font size the cases resolve: the largest the print dialog accepts on
+// the test printer with the test settings.
+constexpr int kLargestAccepted = 0;
+
 struct MarginCase {
     int item;
     const char* fixture;
     int fontSize;
 };
+
+int FontSizeOf(const MarginCase& c)
+{
+    if (c.fontSize != kLargestAccepted)
+        return c.fontSize;
+    const TY_PrintSettings settings = ReportTestSettings();
+    return LargestFittingFontSize(*PdfPrinter(QStringLiteral("unused.pdf")), settings.FontName, settings.LeftMargin);
+}
 
 void PrintPage(PrintTarget& target, int item, TY_Rudder& project)
 {
@@ -202,7 +215,11 @@ void PrintPage(PrintTarget& target, int item, TY_Rudder& project)
 
 void PrintTo(const MarginCase& c, std::ostream* os)
 {
-    *os << "item " << c.item << " of " << c.fixture << " at " << c.fontSize << " pt";
+    *os << "item " << c.item << " of " << c.fixture << " at ";
+    if (c.fontSize == kLargestAccepted)
+        *os << "the largest size accepted";
+    else
+        *os << c.fontSize << " pt";
 }
 
 class BottomMargin : public ::testing::TestWithParam<MarginCase> {};
@@ -216,7 +233,7 @@ TEST_P(BottomMargin, StaysBlank)
     TY_Rudder project = FixtureProject(QString::fromLatin1(c.fixture) + ".rud");
     project.RudderData.HasDCModel = kTrue;
     EXPECT_EQ(PagesDrawnPastTheBottomMargin([&](PrintTarget& target) { PrintPage(target, c.item, project); },
-                                            c.fontSize),
+                                            FontSizeOf(c)),
               QList<int>());
 }
 
@@ -224,16 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, BottomMargin,
     // The general data with a narrow rudder picture, the square one of type
     // 7, and no profile picture; beam models with every kind of block; one
-    // and two pintles.
+    // and two pintles. The smallest size, the default, the largest the
+    // print dialog accepts, and 14 pt for the tallest blocks.
     ::testing::Values(MarginCase{kDataGeneral, "spade_container_200m", 14},
                       MarginCase{kDataGeneral, "spade_container_200m", 10},
+                      MarginCase{kDataGeneral, "spade_container_200m", kSmallestFontSize},
                       MarginCase{kDataGeneral, "semispade_bulk_180m", 14},
                       MarginCase{kDataGeneral, "yacht_spade_42m", 14},
                       MarginCase{kDataDirectCalculation, "coaster_3bearing_ice", 10},
                       MarginCase{kDataDirectCalculation, "semispade_cargo_120m", 10},
                       MarginCase{kDataDirectCalculation, "spade_container_200m", 10},
                       MarginCase{kDataPintles, "coaster_3bearing_ice", 10},
-                      MarginCase{kDataPintles, "semispade_bulk_180m", 14}));
+                      MarginCase{kDataPintles, "semispade_bulk_180m", 14},
+                      MarginCase{kDataPintles, "semispade_bulk_180m", kLargestAccepted}));
 
 // Whether the blank between the rows holds a picture.
 bool HasPictureBetween(const QString& path, const QString& above, const QString& below)

@@ -9,10 +9,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,13 +79,13 @@ TEST_F(PrintDialog, ShowsTheSettingsAndReadsThemBack)
     Tick(2);
     Type("TX_Margin_0", " 3.5 ");
     Type("TX_StartPage", "12.6");
-    Type("TX_FontSize", "11");
+    Type("TX_FontSize", "9");
     Type("TX_User_1", "  Yard  ");
     ASSERT_TRUE(dialog->GetControls());
     EXPECT_EQ(settings.PrintItems, (QList<Integer>{kFalse, kFalse, kTrue}));
     EXPECT_EQ(settings.LeftMargin, 3.5f);
     EXPECT_EQ(settings.PageNumber, 13);
-    EXPECT_EQ(settings.FontSize, 11);
+    EXPECT_EQ(settings.FontSize, 9);
     EXPECT_EQ(settings.Organisation, "Yard");
     EXPECT_EQ(settings.FontName, "Arial");
 }
@@ -160,6 +165,39 @@ TEST_F(PrintDialog, MarginsInsideTheUnprintableAreaAskToGoOn)
     EXPECT_EQ(dialog->result(), 0);
 }
 
+// The pages are 100 text columns and the units after them wide: at 14 pt
+// they run past the printable width of the paper, so the size is refused
+// with the largest that fits, for printing and for the preview alike.
+TEST_F(PrintDialog, RefusesAFontSizeWhosePagesDoNotFitThePaper)
+{
+    Tick(0);
+    Type("TX_FontSize", "14");
+    const TY_PrintSettings before = settings;
+    dialog->Ok();
+    dialog->Preview();
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    for (const FakeUi::Box& box : ui.boxes)
+        EXPECT_TRUE(box.text.startsWith("The pages do not fit the paper at font size 14: in Arial, 10 is the largest "
+                                        "size that fits the printable width right of the left margin ("))
+            << box.text;
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(settings == before) << "nothing is read";
+
+    // The left margin takes its share of the width.
+    Type("TX_Margin_0", "10");
+    Type("TX_FontSize", "8");
+    dialog->Ok();
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_TRUE(ui.boxes[2].text.startsWith("The pages do not fit the paper at font size 8: in Arial, 6 is the "))
+        << ui.boxes[2].text;
+
+    Type("TX_Margin_0", "2.8");
+    Type("TX_FontSize", "10");
+    dialog->Ok();
+    EXPECT_EQ(dialog->answer(), FM_Print::Answer::Ok);
+    EXPECT_EQ(settings.FontSize, 10);
+}
+
 TEST_F(PrintDialog, ThePdfFileMustBeWritableAndIsReplacedOnlyWhenAgreed)
 {
     Tick(0);
@@ -182,6 +220,58 @@ TEST_F(PrintDialog, ThePdfFileMustBeWritableAndIsReplacedOnlyWhenAgreed)
     EXPECT_EQ(dialog->answer(), FM_Print::Answer::Ok);
     EXPECT_EQ(CurrentPrinter().pdfFile, existing);
     EXPECT_TRUE(CurrentPrinter().IsPdfFile());
+}
+
+// Every text of the dialog that may carry an access key: labels, buttons,
+// frames and tabs.
+QStringList KeyTexts(const QDialog& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    return texts;
+}
+
+TEST_F(PrintDialog, EveryAccessKeyIsUnique)
+{
+    QMap<QString, QString> owners;  // key: the first text holding it
+    for (const QString& text : KeyTexts(*dialog)) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        const QString name = key.toString();
+        EXPECT_FALSE(owners.contains(name))
+            << name << " is held by \"" << owners.value(name) << "\" and \"" << text << '"';
+        owners.insert(name, text);
+    }
+    // Ok, Preview and Cancel, All and None, ten labels and Browse.
+    EXPECT_EQ(owners.size(), 16) << QStringList(owners.values()).join(", ");
+    // The font's label and the tabs have none.
+    EXPECT_EQ(Control<QLabel>("LB_Font")->text(), "Font :");
+    EXPECT_TRUE(KeyTexts(*dialog).contains("Options"));
+    EXPECT_TRUE(KeyTexts(*dialog).contains("Miscellaneous"));
+}
+
+TEST_F(PrintDialog, AltOPrintsAndAltBGoesToTheBottomMargin)
+{
+    Tick(0);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("TX_Margin_1")->hasFocus(); }));
+    QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(dialog->answer(), FM_Print::Answer::Ok);
+    EXPECT_TRUE(ui.boxes.empty()) << BoxTexts().join(u'\n');
 }
 
 TEST(SectionList, SelectionOfTheEntriesChosen)

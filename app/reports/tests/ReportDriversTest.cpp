@@ -63,6 +63,61 @@ TEST_F(ReportDrivers, TextsTheUserTypedPrintAsTyped)
     EXPECT_TRUE(HasText(pages[1], "Ship Name: M_V Aurora")) << pages[1];
 }
 
+// Every text the user typed, each holding the three markup characters,
+// prints as typed wherever the whole data and result reports print it. A
+// word of each text that markup would leave as it is shows where the text
+// printed: there, the whole text must stand.
+TEST_F(ReportDrivers, EveryTypedTextPrintsAsTypedInBothReports)
+{
+    struct Typed {
+        QString text;
+        QString word;    // printed alike with or without markup
+        bool inResults;  // the result report prints it too
+    };
+    project = FixtureProject("semispade_bulk_180m.rud");
+    const Typed ship{QStringLiteral("Aurora_7 Borealis^2 ~a"), QStringLiteral("Borealis"), true};
+    const Typed builder{QStringLiteral("Kvaerner_Y Shipyard^3 ~b"), QStringLiteral("Shipyard"), false};
+    const Typed job{QStringLiteral("Refit_2 Retrofit^4 ~c"), QStringLiteral("Retrofit"), false};
+    const Typed bladeSection{QStringLiteral("Stock_housing x^2 ~d"), QStringLiteral("ousing x"), true};
+    const Typed hornSection{QStringLiteral("Horn_B Tiller^2 ~e"), QStringLiteral("Tiller"), true};
+    const Typed user{QStringLiteral("Tester_Q Quentin^5 ~f"), QStringLiteral("Quentin"), true};
+    const Typed organisation{QStringLiteral("Zarn_Y Nautica^6 ~g"), QStringLiteral("Nautica"), true};
+    const Typed login{QStringLiteral("j_d Jones^7 ~h"), QStringLiteral("Jones"), true};
+    const Typed file{QStringLiteral("/work/ships/rudder_8 Keelson^2 ~i.rud"), QStringLiteral("Keelson"), true};
+    const auto setText = [](ZText& field, const QString& text) { SetText(field, text.toStdU16String()); };
+    setText(project.ShipData.ShipName, ship.text);
+    setText(project.ShipData.Builder, builder.text);
+    setText(project.ShipData.JobDescription, job.text);
+    for (TY_BladeSection& section : project.RudderData.Blade.Sections)
+        setText(section.Name, bladeSection.text);
+    for (TY_HornSectionH& section : project.RudderData.Horn.HornSectH)
+        setText(section.Name, hornSection.text);
+    PathSettings.CurrentDB = file.text;
+    ReportOptions options;
+    options.settings.User = user.text;
+    options.settings.Organisation = organisation.text;
+    options.settings.LastLogin = login.text;
+    options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+    options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+    results = ComputeProject(project);
+
+    QList<int> dataItems;
+    for (int item = kDataFrontPage; item < kDataItemCount; ++item)
+        dataItems << item;
+    QList<int> resultItems;
+    for (int item = kResultFrontPage; item < kResultItemCount; ++item)
+        resultItems << item;
+    const QString data = PrintDataReportPdf(project, dataItems, options).join(u'\n');
+    const QString result = PrintResultReportPdf(project, results, resultItems, options).join(u'\n');
+
+    for (const Typed& typed : {ship, builder, job, bladeSection, hornSection, user, organisation, login, file}) {
+        EXPECT_GT(data.count(typed.text), 0) << typed.text;
+        EXPECT_EQ(data.count(typed.word), data.count(typed.text)) << typed.text << "\n" << data;
+        EXPECT_EQ(result.count(typed.text) > 0, typed.inResults) << typed.text;
+        EXPECT_EQ(result.count(typed.word), result.count(typed.text)) << typed.text << "\n" << result;
+    }
+}
+
 TEST_F(ReportDrivers, DataItemsEachEndWithAFooterAndANewPage)
 {
     const QStringList pages = PrintDataReportPdf(project, {kDataDirectCalculation, kDataPintles});

@@ -34,6 +34,8 @@ QStringList PrintReportPdf(const QList<int>& items, const ReportOptions& options
     const QString path = options.pdfPath.isEmpty() ? dir.filePath(QStringLiteral("report.pdf")) : options.pdfPath;
     {
         const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
+        if (options.paper)
+            printer->setPageLayout(*options.paper);
         PrintTarget target(*printer);
         EXPECT_TRUE(target.IsActive()) << "cannot write " << path.toStdString();
         TY_PrintSettings settings = options.settings;

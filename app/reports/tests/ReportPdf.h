@@ -23,10 +23,12 @@
 #include "core/results/TY_ResRudder.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 // A project of tests/data, read with the program's reader.
 TY_Rudder FixtureProject(const QString& fileName);
@@ -50,6 +52,7 @@ struct ReportOptions {
     ZArray<Integer> horn;
     TY_PrintSettings settings = ReportTestSettings();
     QString pdfPath;        // where to keep the file; a temporary file when empty
+    std::optional<QPageLayout> paper;  // the printer's paper and printable area; A4 by default
 };
 
 // The chosen items (PrintItems.h) printed to PDF; the text of each page.

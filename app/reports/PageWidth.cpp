@@ -1,0 +1,52 @@
+#include "PageWidth.h"
+
+#include "PrintTarget.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+
+} // namespace
+
+// The widths of the lowercase letters and the blank weighted by how often
+// they occur in English, as fonts used to state their average. The average
+// a font file states today may count every glyph it holds and would widen
+// the grid by a third.
+double ColumnWidthCm(const QFont& font, const QPrinter& printer)
+{
+    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                     56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+    const QFontMetricsF metrics(font, &printer);
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += kWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
+    sum += kWeights[26] * metrics.horizontalAdvance(QChar(u' '));
+    return sum / 1000.0 / DeviceUnitsPerCm(printer);
+}
+
+double DeviceUnitsPerCm(const QPrinter& printer)
+{
+    return printer.resolution() / kCmPerInch;
+}
+
+double PrintableWidthCm(const QPrinter& printer)
+{
+    return printer.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10.0;
+}
+
+int LargestFittingFontSize(const QPrinter& printer, const QString& face, double leftMargin, int largest)
+{
+    const double width = PrintableWidthCm(printer) - leftMargin;
+    QFont font(face.isEmpty() ? QString::fromLatin1(kDefaultFontName) : face);
+    for (int size = largest; size >= kSmallestFontSize; --size) {
+        font.setPointSizeF(size);
+        if ((kPageColumns - 1) * ColumnWidthCm(font, printer) <= width)
+            return size;
+    }
+    return 0;
+}
