@@ -42,7 +42,8 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FTX_BoltsNb = NewWizardBox(this, "FTX_BoltsNb", 2, 0);
+    // A count is a whole number.
+    FTX_BoltsNb = NewWizardBox(this, "FTX_BoltsNb", 0, 0);
     FTX_BoltsNb->SetMaxSingle(100);
     AddInputRow(grid, QStringLiteral("Number of bolts"), FTX_BoltsNb);
     FTX_StartAng = NewWizardBox(this, "FTX_StartAng", 2, -1e38f);

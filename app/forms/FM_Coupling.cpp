@@ -99,6 +99,7 @@ QComboBox* NewFixedList(QWidget* parent, const QString& name, std::initializer_l
     list->setObjectName(name);
     for (const char* item : items)
         list->addItem(QString::fromLatin1(item));
+    FitListToItems(list);
     return list;
 }
 

@@ -264,23 +264,26 @@ TEST_F(CouplingFormTest, BoltRowsShowBothFormsAndKeepTheCircleOnlyWhenTheFormCha
     EXPECT_EQ(UndoLabel, "Flange data changes");
 }
 
-TEST_F(CouplingFormTest, WizardRoundsTheCountAndAddKeepsTheCircle)
+TEST_F(CouplingFormTest, WizardTakesAWholeCountAndAddKeepsTheCircle)
 {
     OpenCoupling("semispade_cargo_120m.rud");
     OpenBoltsPage();
     RunWizard([](FM_BoltWizard* wizard) {
         TypeInto(wizard->BoltCountBox(), "150");
         EXPECT_EQ(Bolts().BoltsNb, 100);
+        // A count takes no decimal point: "2.5" types as 25.
         TypeInto(wizard->BoltCountBox(), "2.5");
+        EXPECT_EQ(Bolts().BoltsNb, 25);
+        TypeInto(wizard->BoltCountBox(), "2");
         EXPECT_EQ(Bolts().BoltsNb, 2);
-        EXPECT_EQ(wizard->BoltCountBox()->Text(), "2.00");
+        EXPECT_EQ(wizard->BoltCountBox()->Text(), "2");
         wizard->CancelButton()->click();
     });
     EXPECT_EQ(Bolts().Nodexy.UBound(), 8) << "Cancel keeps the bolts";
     EXPECT_EQ(Bolts().BoltsNb, 2) << "and the values committed";
 
     RunWizard([](FM_BoltWizard* wizard) {
-        EXPECT_EQ(wizard->BoltCountBox()->Text(), "2.00") << "shown again";
+        EXPECT_EQ(wizard->BoltCountBox()->Text(), "2") << "shown again";
         TypeInto(wizard->BoltCountBox(), "4");
         TypeInto(wizard->DiameterBox(), "0.5");
         wizard->OkButton()->click();
