@@ -42,6 +42,18 @@ void CentreLine(View& view, int x1, int x2, int y, QColor axesColour)
     view.dc.Line(x1, y, x2, y);
 }
 
+// A number centred at x that would run past a side of the window is left
+// out: half a number reads as another one.
+void ScaleNumberX(View& view, int x, int y)
+{
+    const QString text = QString::number(x / view.S);
+    const int centre = x - 4 * view.u;
+    const int half = view.dc.TextExtent(text).width() / 2 + 1;
+    const QRect window = view.dc.Window();
+    if (centre - half >= window.x() && centre + half <= window.x() + window.width())
+        view.dc.TextOut(centre, y - 3 * view.u, text);
+}
+
 }  // namespace
 
 void DrawWorldLine(View& view, const TY_PointUV& to, QColor colour, Single fromX, Single fromY,
@@ -142,11 +154,10 @@ void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int 
 
 void DrawScaleNumbersX(View& view, int step, int right, int left, int y)
 {
-    const int u = view.u;
     for (int x = 0; x <= right; x += step)
-        view.dc.TextOut(x - 4 * u, y - 3 * u, QString::number(x / view.S));
+        ScaleNumberX(view, x, y);
     for (int x = -step; x >= left; x -= step)
-        view.dc.TextOut(x - 4 * u, y - 3 * u, QString::number(x / view.S));
+        ScaleNumberX(view, x, y);
 }
 
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x)

@@ -30,7 +30,8 @@ enum class Arrow { Up, Down, Left, Right };
 void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int h);
 
 // Axis graduations with the current pen and text alignment: whole metres
-// written every step, ticks every metre.
+// written every step (along x, none that would run past a side of the
+// window), ticks every metre.
 void DrawScaleNumbersX(View& view, int step, int right, int left, int y);
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
 void DrawTicksX(View& view, int right, int left, int y);

@@ -1,5 +1,7 @@
 #include "ViewAxes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "DrawPrimitives.h"
@@ -28,6 +30,18 @@ void DrawDotGrid(View& view, int right, int top, QColor colour)
         for (int y = g; y <= top; y += g)
             dots << QPoint(x, y);
     view.dc.SetPixels(dots, colour);
+}
+
+// The name "x" of the horizontal axis, left aligned on its base line at
+// (x, y), moved left where it would come within two device pixels of the
+// window's right side.
+void XAxisName(View& view, int x, int y)
+{
+    const QRect window = view.dc.Window();
+    const int pixel = int(std::ceil(1 / view.dc.DeviceUnitsPerLogicalX()));
+    const int end = window.x() + window.width() - 2 * pixel;
+    const QString name = QStringLiteral("x");
+    view.dc.TextOut(std::min(x, end - view.dc.TextExtent(name).width()), y, name);
 }
 
 void SetAxesTools(View& view, QColor colour, Qt::PenStyle style)
@@ -74,7 +88,7 @@ void DrawBladeAxes(View& view, const TY_RudderData& rudder, Single viewWidth, Si
         dc.TextOut(xs - 14 * u, stockFoot + 4 * u, "Stock");
     }
     dc.SetTextAlign(kAlignBaseline);
-    dc.TextOut(right - 4 * u, ya + 6 * u, "x");
+    XAxisName(view, right - 4 * u, ya + 6 * u);
     dc.SetTextAlign(kAlignTop | kAlignCenter);
 
     const int step = GraduationStep(view, viewWidth, viewHeight);
@@ -138,7 +152,7 @@ void DrawCouplingAxes(View& view, Single viewWidth, Single viewHeight, QColor co
     dc.SetTextAlign(kAlignCenter | kAlignBaseline);
     dc.TextOut(-10 * u, top, "y");
     dc.SetTextAlign(kAlignBaseline);
-    dc.TextOut(right - 4 * u, 6 * u, "x");
+    XAxisName(view, right - 4 * u, 6 * u);
 
     int step = GraduationStep(view, viewWidth, viewHeight);
     if (viewWidth < 9 || viewHeight < 9)
@@ -179,7 +193,7 @@ void DrawSectionAxes(View& view, Single viewWidth, Single viewHeight, Single sto
         dc.TextOut(xs, bottom - 14 * u, "Stock");
     }
     dc.SetTextAlign(kAlignBaseline);
-    dc.TextOut(right - 4 * u, 6 * u, "x");
+    XAxisName(view, right - 4 * u, 6 * u);
 
     const int step = GraduationStep(view, viewWidth, viewHeight);
     if (o.Style.ShowGraduations) {

@@ -1,5 +1,6 @@
 #include "DrawingDefaults.h"
 
+#include "ColourContrast.h"
 #include "UiServices.h"
 
 namespace {
@@ -43,6 +44,9 @@ void InitDrawingColors(TY_TraceInfo& info, Boolean screen)
         SetColour(info, 11, RgbColour(100, 255, 100));
         SetColour(info, 14, RgbColour(0, 255, 0));
         SetColour(info, 15, RgbColour(0, 0, 255));
+        for (int32_t index : kScreenLineColours)
+            SetColour(info, index, ReadableOn(info.Colours.First(index), kScreenPictureBackground,
+                                              kScreenDrawingContrast));
     } else {
         for (int32_t index : {0, 1, 3, 6, 8, 10, 15})
             SetColour(info, index, 0);

@@ -99,6 +99,7 @@ QComboBox* NewFixedList(QWidget* parent, const QString& name, std::initializer_l
     list->setObjectName(name);
     for (const char* item : items)
         list->addItem(QString::fromLatin1(item));
+    FitListToItems(list);
     return list;
 }
 
@@ -397,18 +398,26 @@ void FM_Coupling::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     FillMaterialLists();
+    ShowPanelOfType();
     if (Rudder().eCouplingType == codes::kHorizontalFlange) {
-        FR_Coupl_Geo->hide();
-        SSTabFlange->show();
         RefreshFlangeControls();
         SetTag(kGraphBlade);
     } else if (IsConeCoupling()) {
-        SSTabFlange->hide();
-        FR_Coupl_Geo->show();
         RefreshConeControls();
         SetTag(kGraphFixedPicture);
     }
     IsFillingControls = saved;
+}
+
+void FM_Coupling::ShowPanelOfType()
+{
+    if (Rudder().eCouplingType == codes::kHorizontalFlange) {
+        FR_Coupl_Geo->hide();
+        SSTabFlange->show();
+    } else if (IsConeCoupling()) {
+        SSTabFlange->hide();
+        FR_Coupl_Geo->show();
+    }
 }
 
 void FM_Coupling::FillMaterialLists()
@@ -423,8 +432,10 @@ void FM_Coupling::PrepareToShow()
     SSTabFlange->setCurrentIndex(kFlangePage);
     IsFillingControls = saved;
     // The switching places the drawing window the tag names before the
-    // form fills itself.
+    // form fills itself; the panel of the other coupling type is hidden
+    // first, so the window never makes room for both.
     SetTag(IsConeCoupling() ? kGraphFixedPicture : kGraphBlade);
+    ShowPanelOfType();
     nodes_->ShowFirstPage();
     bolts_->ShowFirstPage();
 }

@@ -62,6 +62,9 @@ private:
     QWidget* BuildBoltsPage();
     QToolButton* NewInfoButton(const QString& name, const QString& text);
 
+    // The cone panel for a cone coupling, the flange pages for a horizontal
+    // flange.
+    void ShowPanelOfType();
     void RefreshConeControls();
     void RefreshNodeTable();
     void RefreshBoltTable();

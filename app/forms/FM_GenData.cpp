@@ -57,9 +57,7 @@ QComboBox* NewList(QWidget* parent, const char* name)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    // A narrow form shortens the items rather than growing past the window.
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(18);
+    FitListToItems(list);
     return list;
 }
 

@@ -177,7 +177,9 @@ QWidget* FM_HornSec::BuildGeneralData()
     layout->addLayout(values, 3);
     PIC_Horn = new PreparedPictureView(0.95, frame);
     PIC_Horn->setObjectName(QStringLiteral("PIC_Horn"));
-    PIC_Horn->setMinimumSize(110, 120);
+    // Narrow enough to leave the section drawing its room in a small
+    // window.
+    PIC_Horn->setMinimumSize(80, 120);
     layout->addWidget(PIC_Horn, 1);
     // Only the frame's title is bold.
     QFont plain = bold;

@@ -38,13 +38,6 @@ QGroupBox* NewFrame(const QString& name, int k, QWidget* page)
     return frame;
 }
 
-// A list narrow enough for the form; its whole text shows as its tooltip.
-void KeepNarrow(QComboBox* list)
-{
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(14);
-}
-
 // Shows or hides a row of a caption-input-unit grid with its input.
 void SetRowVisible(QGridLayout* grid, QWidget* input, bool visible)
 {
@@ -134,7 +127,6 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
 
     frame.PintMat = NewMaterialList(frame.frame);
     frame.PintMat->setObjectName(QStringLiteral("CB_PintMat_%1").arg(k));
-    KeepNarrow(frame.PintMat);
     AddInputRow(grid, QStringLiteral("Material"), frame.PintMat);
 
     // The upper pintle's bearing length has two decimals, the others three.
@@ -144,13 +136,18 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
     frame.BearMat = new QComboBox(frame.frame);
     frame.BearMat->setObjectName(QStringLiteral("CB_BearMat_%1").arg(k));
     frame.BearMat->addItems(BearingMaterialItems());
-    KeepNarrow(frame.BearMat);
-    AddInputRow(grid, k == 0 ? QStringLiteral("Bearing Material") : QStringLiteral("Bearing material"),
-                frame.BearMat);
+    FitListToItems(frame.BearMat);
+    // The bearing materials' long names take a row of their own under
+    // their caption, across the frame.
+    const int row = grid->rowCount();
+    grid->addWidget(NewCaptionOf(frame.BearMat,
+                                 k == 0 ? QStringLiteral("Bearing Material") : QStringLiteral("Bearing material"),
+                                 frame.frame),
+                    row, 0, 1, 3);
+    grid->addWidget(frame.BearMat, row + 1, 0, 1, 3);
 
     frame.GudgMat = NewMaterialList(frame.frame);
     frame.GudgMat->setObjectName(QStringLiteral("CB_GudgMat_%1").arg(k));
-    KeepNarrow(frame.GudgMat);
     QLabel* gudgeon = AddInputRow(grid, QStringLiteral("Coupling's massive part (gudgeon) material"), frame.GudgMat);
     gudgeon->setWordWrap(true);
 

@@ -139,7 +139,10 @@ void FM_Stiff::BuildStiffeningPage(QWidget* page)
 
 void FM_Stiff::BuildScantlingPage(QWidget* page)
 {
-    auto* layout = new QHBoxLayout(page);
+    // The plate list with its steps beside it; under them, across the page,
+    // the reinforcements, whose lists hold long names.
+    auto* layout = new QVBoxLayout(page);
+    auto* plates = new QHBoxLayout;
     LI_EPP = new QListWidget(page);
     LI_EPP->setObjectName(QStringLiteral("LI_EPP"));
     LI_EPP->setAccessibleName(QStringLiteral("Plates"));
@@ -147,9 +150,8 @@ void FM_Stiff::BuildScantlingPage(QWidget* page)
     // Fixed pitch, so the numbers of the items line up.
     LI_EPP->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     LI_EPP->setFixedWidth(LI_EPP->fontMetrics().horizontalAdvance(PlateItemText(888)) * 3 / 2);
-    layout->addWidget(LI_EPP);
+    plates->addWidget(LI_EPP);
 
-    auto* inputs = new QVBoxLayout;
     auto* steps = new QGridLayout;
     const QString stepCaptions[] = {QStringLiteral("Previous  Plate"), QStringLiteral("Next Plate")};
     const QString stepTexts[] = {QStringLiteral("<&<"), QStringLiteral("&>>")};
@@ -165,7 +167,11 @@ void FM_Stiff::BuildScantlingPage(QWidget* page)
         connect(BT_IEPP[size_t(i)], &QPushButton::clicked, this, [this, i] { StepPlate(i == 0 ? -1 : 1); });
     }
     steps->setColumnStretch(1, 1);
-    inputs->addLayout(steps);
+    steps->setRowStretch(2, 1);
+    plates->addLayout(steps, 1);
+    layout->addLayout(plates);
+
+    auto* inputs = new QVBoxLayout;
     inputs->addWidget(BuildReinforcementFrame(0, QString::fromLatin1(kFirstReinforcement)));
     inputs->addWidget(BuildReinforcementFrame(1, QString::fromLatin1(kSecondReinforcement)));
     notice_ = new QLabel(QStringLiteral("Input thickness first!"), page);
@@ -189,9 +195,7 @@ QWidget* FM_Stiff::BuildReinforcementFrame(int which, const QString& title)
     list = new QComboBox(frame);
     list->setObjectName(QStringLiteral("CB_Reinf%1").arg(which));
     list->setAccessibleName(title);
-    // The long names are read in full in the open list and the tooltip.
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(16);
+    FitListToItems(list);
     for (Long code = 0; code < kReinforcementTypes; ++code)
         AddItemData(list, ReinforcementName(code), code);
     grid->addWidget(list, 0, 0, 1, 3);

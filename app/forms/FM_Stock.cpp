@@ -49,7 +49,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     AddInputRow(axis, QStringLiteral("X coordinate of the stock axis (*) :"), TX_X, kMetres);
     CB_SMat = NewMaterialList(this);
     CB_SMat->setObjectName(QStringLiteral("CB_SMat"));
-    CB_SMat->setFixedWidth(TX_X->width());
+    CB_SMat->setMinimumWidth(TX_X->width());
     AddInputRow(axis, QStringLiteral("Material of stock:"), CB_SMat);
     layout->addLayout(axis);
 
@@ -72,6 +72,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     CB_BMat = new QComboBox(this);
     CB_BMat->setObjectName(QStringLiteral("CB_BMat"));
     CB_BMat->addItems(BearingMaterialItems());
+    FitListToItems(CB_BMat);
     layout->addWidget(NewCaptionOf(CB_BMat, QStringLiteral("Material of bearing:"), this));
     layout->addWidget(CB_BMat);
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <limits>
 
@@ -62,6 +64,8 @@ QComboBox* NewMaterialList(QWidget* parent)
 {
     auto* list = new QComboBox(parent);
     list->setProperty(kMaterialListMark, true);
+    // Filled after the form is first shown, and again as materials change.
+    FitListToItems(list);
     return list;
 }
 
@@ -177,6 +181,21 @@ QLabel* NewCaptionOf(QWidget* input, const QString& caption, QWidget* parent)
     return label;
 }
 
+void SetListName(QComboBox* list, const QString& name)
+{
+    QLabel* caption = nullptr;
+    for (QLabel* sibling : list->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (sibling->buddy() == list)
+            caption = sibling;
+    if (!caption) {
+        caption = new QLabel(list->parentWidget());
+        caption->hide();
+        caption->setBuddy(list);
+    }
+    caption->setText(name);
+    list->setAccessibleName(name);
+}
+
 void SetCaption(QLabel* caption, const QString& text)
 {
     caption->setText(text);
@@ -187,6 +206,29 @@ void SetCaption(QLabel* caption, const QString& text)
 int TwipsToPixels(const QWidget* widget, Long twips)
 {
     return int(double(twips) * widget->logicalDpiX() / 1440.0 + 0.5);
+}
+
+int WidthToShow(const QLineEdit* box, const QString& text)
+{
+    // Besides its text margins, a line edit keeps 2 px clear on each side
+    // of its text and a pixel for the cursor.
+    constexpr int kTextMargin = 2;
+    constexpr int kCursor = 1;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins textMargins = box->textMargins();
+    const QMargins contents = box->contentsMargins();
+    const int inner = box->fontMetrics().horizontalAdvance(text) + 2 * kTextMargin + kCursor + textMargins.left()
+                      + textMargins.right() + contents.left() + contents.right();
+    return box->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->fontMetrics().height()), box)
+        .width();
+}
+
+void FitListToItems(QComboBox* list)
+{
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 // ---- Numeric boxes

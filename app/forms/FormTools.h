@@ -14,6 +14,7 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QWidget;
 class Valuna;
 
@@ -78,10 +79,21 @@ QLabel* NewCaptionOf(QWidget* input, const QString& caption, QWidget* parent);
 // A caption as assistive technology reads it: without the access-key mark
 // ("&Ship Name" reads "Ship Name", "&&" reads "&") and outer blanks.
 QString AccessibleCaption(const QString& caption);
+// Names a list that has no caption of its own on the screen (a list in a
+// table row, the error list): its accessible name, and a caption kept
+// hidden that assistive technology reads as the list's label, as it reads
+// the caption of every other list.
+void SetListName(QComboBox* list, const QString& name);
 // Changes a caption and the accessible name of the input it labels.
 void SetCaption(QLabel* caption, const QString& text);
 // A length given in twips (1/1440 inch), in the widget's pixels.
 int TwipsToPixels(const QWidget* widget, Long twips);
+// The width a line edit needs to show the text whole, with its frame and
+// margins, at its font.
+int WidthToShow(const QLineEdit* box, const QString& text);
+// Makes the list always as wide as its longest item needs at its font, as
+// items come and go.
+void FitListToItems(QComboBox* list);
 
 // ---- Numeric boxes
 

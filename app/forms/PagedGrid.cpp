@@ -60,20 +60,6 @@ PagedGrid::PagedGrid(int rows, const GridShape& shape, QWidget* parent) : QWidge
     table->setSpacing(0);
     table->setHorizontalSpacing(2);
 
-    // The column captions, each over its cells.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(0);
-    header->addSpacing(TwipsToPixels(this, kGridIndexWidth));
-    for (int slot = 1; slot <= GridShape::kSlots && shape.Ctrl[size_t(slot - 1)] != CT_NONE; ++slot) {
-        auto* caption = new QLabel(this);
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setFixedWidth(TwipsToPixels(this, shape.CtW[size_t(slot - 1)]));
-        header->addWidget(caption);
-        headers_.push_back(caption);
-    }
-    header->addStretch(1);
-    table->addLayout(header, 0, 1);
-
     Pic_Sel = new SelectionArrow(this);
     table->addWidget(Pic_Sel, 1, 0, rows, 1);
     for (int i = 1; i <= rows; ++i) {
@@ -96,6 +82,21 @@ PagedGrid::PagedGrid(int rows, const GridShape& shape, QWidget* parent) : QWidge
                 [this, i, row] { RowKey(DownInRow(Page(), i, behaviour_), row->IndexCur); });
         connect(row, &UC_Grid::ArrowUp, this, [this, i, row] { RowKey(UpInRow(Page(), i), row->IndexCur); });
     }
+
+    // The column captions, each over its cells.
+    const UC_Grid* first = rows_.front();
+    auto* header = new QHBoxLayout;
+    header->setSpacing(0);
+    header->addSpacing(first->IndexWidth());
+    for (int slot = 1; slot <= GridShape::kSlots && shape.Ctrl[size_t(slot - 1)] != CT_NONE; ++slot) {
+        auto* caption = new QLabel(this);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedWidth(first->CellWidth(slot));
+        header->addWidget(caption);
+        headers_.push_back(caption);
+    }
+    header->addStretch(1);
+    table->addLayout(header, 0, 1);
 
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->setObjectName(QStringLiteral("VScroll"));

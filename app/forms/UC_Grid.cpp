@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,21 @@ bool IsSlot(int slot)
     return slot >= 1 && slot <= GridShape::kSlots;
 }
 
+// The widest row number a table shows.
+constexpr const char* kWidestRowNumber = "000";
+// The widest value a numeric cell shows: a sign, three whole digits and the
+// cell's three decimals (coordinates within 1 000 m, angles in degrees).
+constexpr const char* kWidestCellValue = "-000.000";
+
+// The width the cell's longest item needs: the list's longest item, or the
+// widest value of a numeric box.
+int NeededWidth(QWidget* cell)
+{
+    if (auto* list = qobject_cast<QComboBox*>(cell))
+        return list->sizeHint().width();
+    return WidthToShow(static_cast<QLineEdit*>(cell), QString::fromLatin1(kWidestCellValue));
+}
+
 }  // namespace
 
 UC_Grid::UC_Grid(const GridShape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
@@ -39,12 +57,13 @@ UC_Grid::UC_Grid(const GridShape& shape, QWidget* parent) : QWidget(parent), sha
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    LB_Index = new QLabel(QStringLiteral("1"), this);
+    LB_Index = new QLabel(QString::fromLatin1(kWidestRowNumber), this);
     LB_Index->setObjectName(QStringLiteral("LB_Index"));
     LB_Index->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LB_Index->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LB_Index->setFixedWidth(TwipsToPixels(this, kGridIndexWidth));
+    LB_Index->setFixedWidth(std::max(TwipsToPixels(this, kGridIndexWidth), LB_Index->sizeHint().width()));
     LB_Index->setMinimumHeight(TwipsToPixels(this, kIndexHeight));
+    LB_Index->setText(QStringLiteral("1"));
     layout->addWidget(LB_Index);
 
     for (int slot = 1; slot <= UsedSlots(); ++slot) {
@@ -55,6 +74,8 @@ UC_Grid::UC_Grid(const GridShape& shape, QWidget* parent) : QWidget(parent), sha
                 continue;
             CB = new QComboBox(this);
             CB->setObjectName(QStringLiteral("CB"));
+            FitListToItems(CB);
+            FillList();
             cell = CB;
         } else {
             TX[size_t(slot)] = NewNumericBox(this);
@@ -65,15 +86,14 @@ UC_Grid::UC_Grid(const GridShape& shape, QWidget* parent) : QWidget(parent), sha
             cell = TX[size_t(slot)];
             ConnectBox(slot);
         }
-        cell->setFixedWidth(TwipsToPixels(this, CtW(slot)));
+        // The design's width, or more where the cell's longest item needs it.
+        cell->setFixedWidth(std::max(TwipsToPixels(this, CtW(slot)), NeededWidth(cell)));
         layout->addWidget(cell);
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    if (CB) {
-        FillList();
+    if (CB)
         connect(CB, &QComboBox::currentIndexChanged, this, [this] { ListClicked(); });
-    }
     LayoutCells();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -90,6 +110,17 @@ Long UC_Grid::Ctrl(int slot) const
 Long UC_Grid::CtW(int slot) const
 {
     return IsSlot(slot) ? shape_.CtW[size_t(slot - 1)] : 0;
+}
+
+int UC_Grid::IndexWidth() const
+{
+    return LB_Index->minimumWidth();
+}
+
+int UC_Grid::CellWidth(int slot) const
+{
+    const QWidget* cell = CellOfSlot(slot);
+    return cell ? cell->minimumWidth() : 0;
 }
 
 bool UC_Grid::SetCtrl(int, Long)
@@ -169,7 +200,12 @@ void UC_Grid::UpdateCellNames()
     const QString where = item_.isEmpty() ? QString() : QStringLiteral(" of %1 %2").arg(item_).arg(ind_);
     for (int slot = 1; slot <= UsedSlots(); ++slot) {
         const QString caption = captions_.value(slot - 1);
-        if (QWidget* cell = CellOfSlot(slot); cell && !caption.isEmpty())
+        QWidget* cell = CellOfSlot(slot);
+        if (!cell || caption.isEmpty())
+            continue;
+        if (cell == CB)
+            SetListName(CB, caption + where);
+        else
             cell->setAccessibleName(caption + where);
     }
 }

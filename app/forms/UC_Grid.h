@@ -61,6 +61,10 @@ public:
     Long Ctrl(int slot) const;
     Long CtW(int slot) const;
     Long ListType() const { return shape_.ListType; }
+    // The widths of the row number and of the cell of slot i (1 to 5), in
+    // pixels: the design's, or more where a cell's longest item needs it.
+    int IndexWidth() const;
+    int CellWidth(int slot) const;
     // The shape cannot change once the row is made: these refuse, change
     // nothing and give false.
     bool SetCtrl(int slot, Long kind);

@@ -75,7 +75,7 @@ void UC_Material::SetInd(int number)
 {
     TX_Num->setText(QString::number(number));
     const QString material = QStringLiteral("Material %1 ").arg(number);
-    CB_Type->setAccessibleName(material + QStringLiteral("type"));
+    SetListName(CB_Type, material + QStringLiteral("type"));
     for (int k = 0; k < 4; ++k)
         cells_[size_t(k)]->setAccessibleName(material + QString::fromLatin1(kCellCaptions[k]));
 }

@@ -80,7 +80,8 @@ bool ComputeDrawingWindow(ViewPicture& picture, Single breadth, Single height, S
     const Single s = options.Style.DrawingUnit;
     const Single ph = Single(picture.Size().height());
     if (picture.Name() == QLatin1String("PIC_Rudd_Mini")) {
-        const Single m = s * ph / 150;
+        // The section window measures its pictures in twips.
+        const Single m = s * Single(picture.SizeInTwips().height()) / 150;
         window.bottom = std::min({zBottomBlade, zMid1, zMid2}) - m;
         window.top = std::max({height, zTopBlade, zMid1, zMid2}) + m;
     } else if (picture.Name() == QLatin1String("PIC_Rudder")) {

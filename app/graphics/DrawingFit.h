@@ -19,8 +19,9 @@ class ViewPicture;
 // The window of a whole-rudder picture: the stock axis at 65 % of the
 // breadth (at least 1 m) from the left; in height the blade and the two
 // stock bearings with a margin of DrawingUnit × picture height / 40 for
-// "PIC_Rudder", or / 150 for the miniature "PIC_Rudd_Mini", whose top also
-// reaches the drawing height. windowWidth and windowHeight get the world
+// "PIC_Rudder", whose window measures it in pixels, or / 150 for the
+// miniature "PIC_Rudd_Mini" of the section window, which measures it in
+// twips; the miniature's top also reaches the drawing height. windowWidth and windowHeight get the world
 // size shown before the aspect step. Any other picture gets no window.
 // True when a window was applied.
 bool ComputeDrawingWindow(ViewPicture& picture, Single breadth, Single height, Single& windowWidth,
@@ -38,7 +39,10 @@ bool FitSectionToPicture(ViewPicture& picture, Single extent, Single width, Sing
 
 // The window of an enlarged blade or horn section, whose origin is the stock
 // axis: at least -1 to 1 m both ways, widened with a margin to the stock
-// abscissa x and the section's largest u, smallest u and largest v.
+// abscissa x and the section's largest u, smallest u and largest v. The
+// margins are DrawingUnit × width / 600 at the sides and DrawingUnit ×
+// height / 400 above and below, with the picture's width and height in
+// twips, as the section window measures them.
 bool FitHornSectionToPicture(ViewPicture& picture, Single x, Single width, Single height, Single maxU,
                              Single minU, Single maxV, const TY_TraceInfo& options);
 

@@ -330,7 +330,7 @@ void ScalePictureMaxi(ViewPicture& picture, TY_RudderData& rudder, const TY_Trac
     if (options.ShowHornNodes)
         if (const TY_HornSectionH* section = CurrentHornSectionH(rudder.Horn))
             extremes = ExtremesOf(section->Nodes);
-    const QSize size = picture.Size();
+    const QSizeF size = picture.SizeInTwips();
     FitHornSectionToPicture(picture, rudder.X, Single(size.width()), Single(size.height()), extremes.maxU,
                             extremes.minU, extremes.maxV, options);
 }

@@ -14,6 +14,17 @@ void ViewPicture::SetSize(QSize size)
     size_ = size;
 }
 
+void ViewPicture::SetLogicalDpi(double across, double down)
+{
+    dpiAcross_ = across > 0 ? across : kDefaultLogicalDpi;
+    dpiDown_ = down > 0 ? down : kDefaultLogicalDpi;
+}
+
+QSizeF ViewPicture::SizeInTwips() const
+{
+    return {size_.width() * kTwipsPerInch / dpiAcross_, size_.height() * kTwipsPerInch / dpiDown_};
+}
+
 UserScale ViewPicture::Scale() const
 {
     if (hasWindow_)

@@ -13,11 +13,18 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
 
 class QPainter;
+
+// Twips (1/1440 inch), the unit in which the section window sizes its
+// pictures.
+inline constexpr double kTwipsPerInch = 1440;
+// The screen's logical resolution until a picture is told its own.
+inline constexpr double kDefaultLogicalDpi = 96;
 
 // The user coordinate system of a picture: its top-left corner and its
 // extent. With ScaleHeight negative, y grows upwards.
@@ -41,6 +48,11 @@ public:
     // The picture's size in pixels; the next drawing is made at it.
     QSize Size() const { return size_; }
     void SetSize(QSize size);
+    // The logical resolution (dots per inch) of the screen the picture is
+    // shown on, across and down.
+    void SetLogicalDpi(double across, double down);
+    // The picture's size in twips at that resolution.
+    QSizeF SizeInTwips() const;
 
     UserScale Scale() const;
     // The user coordinate system from the corners (left, top)-(right, bottom).
@@ -62,6 +74,8 @@ public:
 private:
     QString name_;
     QSize size_;
+    double dpiAcross_ = kDefaultLogicalDpi;
+    double dpiDown_ = kDefaultLogicalDpi;
     bool hasWindow_ = false;
     UserScale window_;
     QImage image_;

@@ -11,6 +11,8 @@
 #include "core/InputObjects.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/RudderIni.h"
+#include "core/WindowPlace.h"
 #include "forms/FM_Coupling.h"
 #include "forms/FormTools.h"
 #include "kernel/DCResultsFile.h"
@@ -25,6 +27,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolBar>
 #include <QUrl>
 
@@ -100,6 +103,22 @@ MsgAnswer AnswerOf(int button)
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: return MsgAnswer::Ok;
     }
+}
+
+// A button's text in lines of at most 14 characters, broken between
+// words, so that the column of buttons stays narrow; the button's name
+// and tip keep the text on one line.
+QString ButtonCaption(const QString& text)
+{
+    constexpr qsizetype kLongestLine = 14;
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= kLongestLine)
+            lines.back() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 Long ColourValue(const QColor& colour)
@@ -192,18 +211,16 @@ void FM_Main::CreateMenus()
 
 void FM_Main::CreateButtonBars()
 {
-    bool firstBar = true;
-    auto newBar = [this, &firstBar](const char* name) {
+    auto newBar = [this](const char* name) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QString::fromLatin1(name));
         bar->setOrientation(Qt::Vertical);
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        // Each bar runs the full height, side by side from the left edge.
-        if (!firstBar)
-            addToolBarBreak(Qt::LeftToolBarArea);
-        firstBar = false;
+        // The bars stand one above the other in one narrow column at the
+        // left edge, so that a small window leaves its width to the forms
+        // and the drawings.
         addToolBar(Qt::LeftToolBarArea, bar);
         return bar;
     };
@@ -251,6 +268,7 @@ QAction* FM_Main::AddBarButton(QToolBar* bar, const QString& name, const QString
     QAction* button = bar->addAction(text);
     button->setObjectName(name);
     button->setToolTip(text);
+    button->setIconText(ButtonCaption(text));
     return button;
 }
 
@@ -440,6 +458,19 @@ QString FM_Main::ObjectName(Long object)
     return object >= 1 && object <= kObjectCount ? QString::fromLatin1(kObjectButtonTexts[object - 1]) : QString();
 }
 
+void FM_Main::ShowAtKeptPlace()
+{
+    const std::optional<WindowPlace> kept = ReadWindowPlace(QString::fromLatin1(kSettingsFileName));
+    const QScreen* screen = kept ? QGuiApplication::screenAt(kept->geometry.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    setGeometry(OpeningGeometry(kept, screen->availableGeometry()));
+    if (!kept || kept->maximised)
+        showMaximized();
+    else
+        show();
+}
+
 void FM_Main::BringToFront()
 {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -493,8 +524,12 @@ void FM_Main::FileBarClicked(int button)
 void FM_Main::closeEvent(QCloseEvent* event)
 {
     CommitPendingInput(this);
-    if (AskSaveChanges())
+    if (AskSaveChanges()) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    // A place the settings file cannot take is not worth a message at
+    // closing: the window then opens where it stood before.
+    WriteWindowPlace({normalGeometry(), isMaximized()}, QString::fromLatin1(kSettingsFileName));
+    event->accept();
 }

@@ -34,6 +34,7 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     picture_.SetSize(size());
+    picture_.SetLogicalDpi(logicalDpiX(), logicalDpiY());
     if (onResized)
         onResized();
 }

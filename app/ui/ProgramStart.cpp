@@ -102,8 +102,7 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     MouseState2 = 0;
     MouseMode = kMouseNormal;
     TraceInfo.CurrentObject = 1;
-    window.resize(1024, 768);  // the size to come back to from maximised
-    window.showMaximized();
+    window.ShowAtKeptPlace();
     window.ShowInputForm(window.GetInputForm());
     window.RefreshMenuToolBar();
     // A contour closed while reading is a change the file does not hold yet.

@@ -1,5 +1,7 @@
 #include "StatusPanel.h"
 
+#include "forms/FormTools.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
@@ -52,6 +54,7 @@ StatusPanel::StatusPanel(QWidget* parent)
 
     errorList_ = new QComboBox(this);
     errorList_->setObjectName(QStringLiteral("CB_Error"));
+    SetListName(errorList_, QStringLiteral("Error list"));
     errorList_->setFocusPolicy(Qt::NoFocus);
     QPalette palette = errorList_->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})

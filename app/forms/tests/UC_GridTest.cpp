@@ -86,13 +86,35 @@ TEST_F(UC_GridTest, CellsFollowTheShapeUpToTheFirstEmptySlot)
     EXPECT_EQ(row->findChildren<Valuna*>().size(), 2);
     EXPECT_EQ(row->List(), nullptr);
 
-    EXPECT_EQ(label->width(), Pixels(row, 350));
+    // The row number takes the design's width, or what a number of three
+    // digits needs.
+    EXPECT_GE(label->width(), Pixels(row, 350));
     EXPECT_EQ(x->x(), label->x() + label->width());
     EXPECT_EQ(x->width(), Pixels(row, 1325));
     EXPECT_EQ(z->x(), x->x() + x->width());
     EXPECT_EQ(z->width(), Pixels(row, 1305));
     EXPECT_EQ(row->CT2i(CT_Z), 2);
     EXPECT_EQ(row->CT2i(CT_CB), 0);
+}
+
+TEST_F(UC_GridTest, CellsNarrowerThanTheirLongestItemAreWidened)
+{
+    // A design of 100 twips (7 px) a cell: the list takes its longest item,
+    // each box a value of a sign, three digits and three decimals.
+    UC_Grid* row = Row(Shape({CT_CB, CT_X, CT_TH}, {100, 100, 100, 100, 100}, kListStiffener));
+    QComboBox* list = row->List();
+    EXPECT_GE(row->CellWidth(1), list->sizeHint().width());
+    EXPECT_EQ(list->width(), row->CellWidth(1));
+    for (Long kind : {CT_X, CT_TH}) {
+        Valuna* box = row->Cell(kind);
+        box->SetSingleValue(-123.456f);
+        EXPECT_EQ(box->Text(), "-123.456");
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->Text())) << kind;
+        EXPECT_EQ(box->width(), row->CellWidth(row->CT2i(kind))) << kind;
+    }
+    // Where the design's width is enough, it stays.
+    UC_Grid* nodes = Row(kNodeRow);
+    EXPECT_EQ(nodes->CellWidth(1), Pixels(nodes, 1325));
 }
 
 TEST_F(UC_GridTest, TheShapeCannotChangeOnceMade)

@@ -73,7 +73,7 @@ TEST_P(ComputeDrawingWindowTest, PutsTheStockAxisAt65PercentAndHoldsTheBlade)
 {
     const BladeCase& c = GetParam();
     // A tall picture: the aspect step widens the height, the width stays.
-    ViewPicture picture(c.picture, {100, 800});
+    ViewPicture picture(c.picture, {50, 800});
     Single width = 0;
     Single height = 0;
     ASSERT_TRUE(ComputeDrawingWindow(picture, c.breadth, c.height, width, height, 1.0f, 1.5f, 1.2f, 0.2f, c.x,
@@ -86,8 +86,9 @@ TEST_P(ComputeDrawingWindowTest, PutsTheStockAxisAt65PercentAndHoldsTheBlade)
     ExpectEqualScales(picture);
 }
 
-// Margins: 0.1 x 800 / 40 = 2 m on the whole-rudder picture, 0.1 x 800 / 150
-// on the miniature.
+// Margins: 0.1 x 800 / 40 = 2 m on the whole-rudder picture, measured in
+// pixels; 0.1 x 12 000 / 150 = 8 m on the miniature of the section window,
+// which measures its 800 pixels as 12 000 twips at 96 dpi.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputeDrawingWindowTest,
     testing::Values(BladeCase{"breadth 4", "PIC_Rudder", 4, 2, 0, -2.6, 1.4, 4, 5.3f},
@@ -96,8 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BladeCase{"the whole rudder leaves the drawing height out", "PIC_Rudder", 4, 20, 0, -2.6, 1.4, 4,
                               5.3f},
                     BladeCase{"the miniature reaches the drawing height", "PIC_Rudd_Mini", 4, 20, 0, -2.6, 1.4, 4,
-                              20.0f + 2 * 0.8f / 1.5f - 0.2f}),
+                              20.0f + 2 * 8.0f - 0.2f}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ComputeDrawingWindow, TheMiniaturesMarginFollowsTheScreensResolution)
+{
+    // 800 pixels at 192 dpi are 6 000 twips: a margin of 4 m.
+    ViewPicture picture("PIC_Rudd_Mini", {100, 800});
+    picture.SetLogicalDpi(192, 192);
+    Single width = 0;
+    Single height = 0;
+    ASSERT_TRUE(ComputeDrawingWindow(picture, 4, 20, width, height, 1.0f, 1.5f, 1.2f, 0.2f, 0, ScreenOptions()));
+    EXPECT_NEAR(height, 20.0f + 2 * 4.0f - 0.2f, kClose);
+
+    // The whole-rudder picture keeps its margin in pixels.
+    ViewPicture rudder("PIC_Rudder", {100, 800});
+    rudder.SetLogicalDpi(192, 192);
+    ASSERT_TRUE(ComputeDrawingWindow(rudder, 4, 2, width, height, 1.0f, 1.5f, 1.2f, 0.2f, 0, ScreenOptions()));
+    EXPECT_NEAR(height, 5.3f, kClose);
+}
 
 TEST(ComputeDrawingWindow, KeepsTheCentreWhenWideningTheHeight)
 {
@@ -182,23 +200,28 @@ TEST_P(FitHornSectionToPictureTest, HoldsTheSectionAndTheStockAxis)
 {
     const SectionCase& c = GetParam();
     ViewPicture picture("PIC_Rudd_Maxi", c.size);
-    ASSERT_TRUE(FitHornSectionToPicture(picture, c.x, c.size.width(), c.size.height(), c.maxU, c.minU, c.maxV,
-                                        ScreenOptions()))
+    // The section window measures its pictures in twips.
+    const QSizeF twips = picture.SizeInTwips();
+    ASSERT_TRUE(FitHornSectionToPicture(picture, c.x, Single(twips.width()), Single(twips.height()), c.maxU, c.minU,
+                                        c.maxV, ScreenOptions()))
         << c.what;
     ExpectCorners(picture, c.expected, c.what);
     ExpectEqualScales(picture);
 }
 
-// Margins: width x 0.1 / 600 at the sides, height x 0.1 / 400 above and below.
+// Margins: width x 0.1 / 600 at the sides, height x 0.1 / 400 above and
+// below, the sizes in twips (15 a pixel at 96 dpi): 1.5 m and 1.5 m on a
+// picture of 600 by 400 pixels.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitHornSectionToPictureTest,
     testing::Values(
         SectionCase{"within 1 m: -1 to 1 without margin", 0.3f, 0.8f, -0.6f, 0.4f, {400, 400}, {-1, 1, -1, 1}},
         SectionCase{"within 1 m in a wide picture", 0.3f, 0.8f, -0.6f, 0.4f, {600, 400}, {-1.5, 1.5, -1, 1}},
-        SectionCase{"a large section gets margins", 0.5f, 3, -2, 1.5f, {600, 400},
-                    {-2.1, 3.1, -0.5 * 400 / (600 / 5.2), 0.5 * 400 / (600 / 5.2)}},
+        // x from -3.5 to 4.5 and y from -3 to 3, then widened in x.
+        SectionCase{"a large section gets margins", 0.5f, 3, -2, 1.5f, {600, 400}, {-4, 5, -3, 3}},
+        // x from -4 to 1 and y from -1 to 1, then widened in y.
         SectionCase{"the stock axis beyond the section", -2.5f, 0.5f, -0.5f, 0.5f, {600, 600},
-                    {-2.6, 1, -1.8, 1.8}}),
+                    {-4, 1, -2.5, 2.5}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The position of the first dark pixel of the image.

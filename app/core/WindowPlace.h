@@ -1,0 +1,28 @@
+// Where the main window opens: where it stood when it was last closed, kept
+// in the section "Window" of the settings file, or, on the first start, the
+// whole area the screen leaves to windows.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// The window's geometry when not maximised (pixels of the desktop, the
+// frame left out) and whether it was maximised.
+struct WindowPlace {
+    QRect geometry;
+    bool maximised = false;
+};
+
+// The place kept in the settings file; none when the section is missing or
+// a key is missing or not a whole number, or the size is not positive.
+std::optional<WindowPlace> ReadWindowPlace(const QString& fileName);
+// Keeps the place in the settings file; every other line stays as it was.
+// False when the file could not be written.
+bool WriteWindowPlace(const WindowPlace& place, const QString& fileName);
+
+// The geometry the window opens at in the screen's available area: the
+// kept one, shrunk to that area when larger and moved into it when it lies
+// partly or wholly outside; the whole area when none is kept.
+QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& available);

@@ -1,0 +1,89 @@
+// The main window's place in the settings file: kept as the user left it,
+// every other line of the file untouched, and fitted into the screen's
+// available area when it opens.
+#include "SettingsFolder.h"
+
+#include "core/WindowPlace.h"
+
+namespace {
+
+using WindowPlaceTest = SettingsFolderTest;
+
+TEST_F(WindowPlaceTest, NoPlaceBeforeTheFirstClose)
+{
+    EXPECT_FALSE(ReadWindowPlace("Zodoze.ini"));
+    EXPECT_FALSE(QFile::exists(IniPath()));
+}
+
+TEST_F(WindowPlaceTest, ThePlaceComesBackAsWritten)
+{
+    ASSERT_TRUE(WriteWindowPlace({QRect(-20, 35, 1100, 720), false}, "Zodoze.ini"));
+    const std::optional<WindowPlace> place = ReadWindowPlace("Zodoze.ini");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->geometry, QRect(-20, 35, 1100, 720));
+    EXPECT_FALSE(place->maximised);
+
+    ASSERT_TRUE(WriteWindowPlace({QRect(10, 20, 800, 600), true}, "Zodoze.ini"));
+    EXPECT_EQ(ReadWindowPlace("Zodoze.ini")->geometry, QRect(10, 20, 800, 600));
+    EXPECT_TRUE(ReadWindowPlace("Zodoze.ini")->maximised);
+}
+
+TEST_F(WindowPlaceTest, WritingKeepsEveryOtherLineByteForByte)
+{
+    const QByteArray before = "; settings\r\n[Config]\r\nWork_Path=/ships/\r\nBAKFile=-1\r\n\r\n"
+                              "[Print Data]\nLeft Margin=2.8\nFont Name=Caf\xe9 Sans\n"
+                              "[Window]\r\nLeft=1\r\nNote=kept\r\nTop=2\r\nWidth=3\r\nHeight=4\r\nMaximized=1\r\n";
+    WriteIni(before);
+    ASSERT_TRUE(WriteWindowPlace({QRect(5, 6, 700, 500), false}, "Zodoze.ini"));
+    EXPECT_EQ(ReadIni(), QByteArray("; settings\r\n[Config]\r\nWork_Path=/ships/\r\nBAKFile=-1\r\n\r\n"
+                                    "[Print Data]\nLeft Margin=2.8\nFont Name=Caf\xe9 Sans\n"
+                                    "[Window]\r\nLeft=5\r\nNote=kept\r\nTop=6\r\nWidth=700\r\nHeight=500\r\n"
+                                    "Maximized=0\r\n"));
+}
+
+TEST_F(WindowPlaceTest, ADamagedPlaceIsNone)
+{
+    const char* const damaged[] = {
+        "[Window]\nLeft=1\nTop=2\nWidth=800\nMaximized=0\n",             // a key missing
+        "[Window]\nLeft=1\nTop=2\nWidth=800px\nHeight=600\nMaximized=0\n",  // not a whole number
+        "[Window]\nLeft=1\nTop=2\nWidth=0\nHeight=600\nMaximized=0\n",      // no width
+        "[Window]\nLeft=1\nTop=2\nWidth=800\nHeight=-600\nMaximized=0\n",   // a negative height
+        "[Window]\nLeft=a\nTop=2\nWidth=800\nHeight=600\nMaximized=0\n",
+    };
+    for (const char* text : damaged) {
+        WriteIni(text);
+        EXPECT_FALSE(ReadWindowPlace("Zodoze.ini")) << text;
+    }
+}
+
+struct OpeningCase {
+    const char* what;
+    std::optional<WindowPlace> kept;
+    QRect expected;
+};
+
+class OpeningGeometryTest : public testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpeningGeometryTest, FitsTheAvailableArea)
+{
+    const OpeningCase& c = GetParam();
+    // A screen of 1280 x 1024 whose panel takes 40 px at the top.
+    EXPECT_EQ(OpeningGeometry(c.kept, QRect(0, 40, 1280, 984)), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpeningGeometryTest,
+    testing::Values(
+        OpeningCase{"first start: the whole available area", std::nullopt, QRect(0, 40, 1280, 984)},
+        OpeningCase{"a place inside stays", WindowPlace{QRect(100, 80, 1024, 700), false}, QRect(100, 80, 1024, 700)},
+        OpeningCase{"a place partly off the right moves in", WindowPlace{QRect(900, 80, 1024, 700), false},
+                    QRect(256, 80, 1024, 700)},
+        OpeningCase{"a place above the panel moves down", WindowPlace{QRect(10, 0, 800, 600), true},
+                    QRect(10, 40, 800, 600)},
+        OpeningCase{"a place of a larger screen shrinks", WindowPlace{QRect(-50, 10, 1920, 1200), false},
+                    QRect(0, 40, 1280, 984)},
+        OpeningCase{"a place on a screen now gone comes back", WindowPlace{QRect(3000, 2000, 800, 600), false},
+                    QRect(480, 424, 800, 600)}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
