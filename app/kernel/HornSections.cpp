@@ -77,11 +77,12 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
+            const SegmentArc arc = ArcOfSegment(nodes, section.ArcCoef, k);
             TY_PointUV previous = p;
             for (int i = 1; i <= kChordsPerArc; ++i) {
                 TY_PointUV next;
                 next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
-                next.v = ArcOrdinate(nodes, section.ArcCoef, k, next.u);
+                next.v = OrdinateOn(arc, next.u);
                 sumUT += Distance(previous, next) * 1000 / t;
                 previous = next;
             }

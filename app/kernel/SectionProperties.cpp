@@ -77,17 +77,6 @@ void ProfileArcCoefficients(const ZArray<TY_PointUV>& nodes, ZArray<Single>& coe
         coefs(k) = FittedArcCoefficient(nodes, k, n);
 }
 
-namespace {
-
-// The arc of one segment of a profile, read once for the ordinates at many x.
-struct SegmentArc {
-    TY_PointUV start;
-    Single dx = 0;
-    Single slope = 0;
-    Single a = 0;
-    Single verticalY = 0;  // the ordinate of a vertical segment
-};
-
 SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k)
 {
     const TY_PointUV& p = nodes(k);
@@ -103,16 +92,6 @@ SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& c
     arc.a = coefs.ValueOr(k, 0.0f);
     return arc;
 }
-
-Single OrdinateOn(const SegmentArc& arc, Single x)
-{
-    if (arc.dx == 0)
-        return arc.verticalY;
-    const Single t = x - arc.start.u;
-    return arc.start.v + (arc.slope - arc.a * arc.dx) * t + arc.a * t * t;
-}
-
-}  // namespace
 
 Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x)
 {
@@ -133,21 +112,6 @@ Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray
             y = std::max(p.v, q.v);
     }
     return y;
-}
-
-void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, SectionSums& sums)
-{
-    const Single dx = x2 - x1;
-    const Single dy = y2 - y1;
-    const Single A = thick / 1000.0f * std::sqrt(dx * dx + dy * dy);
-    const Single xm = (x1 + x2) / 2;
-    const Single ym = (y1 + y2) / 2;
-    sums.Area = A;
-    sums.SumYA = ym * A;
-    sums.SumXA = xm * A;
-    sums.SumY2A = (dy * dy / 12 + ym * ym) * A;
-    sums.SumX2A = (dx * dx / 12 + xm * xm) * A;
-    sums.SumXYA = (x2 * y2 + x1 * y1 + (x2 * y1 + x1 * y2) / 2) * A / 3;
 }
 
 void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thick, const ZArray<Boolean>& sym,

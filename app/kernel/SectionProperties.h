@@ -9,12 +9,34 @@
 #include "TY_Rudder.h"
 #include "core/results/SectionResult.h"
 
+#include <cmath>
+
 // Dimensions coefs 1 to n (n = number of nodes) and fills entry k with the
 // curvature coefficient (1/m) of the arc of segment k; the last entry stays 0.
 void ProfileArcCoefficients(const ZArray<TY_PointUV>& nodes, ZArray<Single>& coefs);
 
-// y of the arc of segment k (node k to node k + 1) at x; a vertical segment
-// gives the larger of its two ordinates.
+// The arc of segment k (node k to node k + 1) of a profile, read once for
+// its ordinates at many x.
+struct SegmentArc {
+    TY_PointUV start;
+    Single dx = 0;
+    Single slope = 0;
+    Single a = 0;
+    Single verticalY = 0;  // the ordinate of a vertical segment
+};
+SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k);
+
+// y of the arc at x; a vertical segment gives the larger of its two
+// ordinates.
+inline Single OrdinateOn(const SegmentArc& arc, Single x)
+{
+    if (arc.dx == 0)
+        return arc.verticalY;
+    const Single t = x - arc.start.u;
+    return arc.start.v + (arc.slope - arc.a * arc.dx) * t + arc.a * t * t;
+}
+
+// y of the arc of segment k at x: OrdinateOn(ArcOfSegment(nodes, coefs, k), x).
 Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x);
 
 // y of the profile at x: the last segment whose x range holds x gives it; a
@@ -22,8 +44,23 @@ Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs,
 Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs);
 
 // Area sums of one straight plate strip from (x1, y1) to (x2, y2) of
-// thickness thick (mm); CentreX and CentreY are not set.
-void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, SectionSums& sums);
+// thickness thick (mm); CentreX and CentreY are not set. Inline, because the
+// plating sums add up thousands of strips and use four of the six sums: the
+// compiler drops the other two there.
+inline void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, SectionSums& sums)
+{
+    const Single dx = x2 - x1;
+    const Single dy = y2 - y1;
+    const Single A = thick / 1000.0f * std::sqrt(dx * dx + dy * dy);
+    const Single xm = (x1 + x2) / 2;
+    const Single ym = (y1 + y2) / 2;
+    sums.Area = A;
+    sums.SumYA = ym * A;
+    sums.SumXA = xm * A;
+    sums.SumY2A = (dy * dy / 12 + ym * ym) * A;
+    sums.SumX2A = (dx * dx / 12 + xm * xm) * A;
+    sums.SumXYA = (x2 * y2 + x1 * y1 + (x2 * y1 + x1 * y2) / 2) * A / 3;
+}
 
 // Area sums of the whole plating, each arc integrated in 20 chords; a
 // segment flagged in sym counts for both sides of the centre line.
