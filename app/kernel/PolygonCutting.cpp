@@ -240,6 +240,12 @@ struct Zone {
     PolygonBand band;
 };
 
+// Working space of the splits, kept from one to the next.
+struct SplitScratch {
+    Ring ring;               // the zone being split, closed while the cut points go on
+    std::vector<bool> used;  // by position from 1: the points of the part from a to b
+};
+
 // The first zone holding the midpoint of a and b; the end when none does.
 std::vector<Zone>::iterator ZoneHolding(std::vector<Zone>& zones, const TY_PointUV& a, const TY_PointUV& b)
 {
@@ -263,17 +269,15 @@ void InsertOnRing(Ring& ring, const TY_PointUV& p, Single tolerance)
 }
 
 // Splits the zone along the chord a-b into the part from a round to b, which
-// takes its place, and the rest, which follows it. A chord along an edge of
-// the polygon, or with a cut point inside the zone rather than on its
-// boundary, splits nothing.
+// comes first, and the rest, which follows it. A chord along an edge of the
+// polygon, or with a cut point inside the zone rather than on its boundary,
+// splits nothing.
 void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const PointArray& polygon,
-               const TY_PointUV& a, const TY_PointUV& b, Single tolerance)
+               const TY_PointUV& a, const TY_PointUV& b, Single tolerance, SplitScratch& scratch)
 {
     if (IsSegmentOnPolygonEdge(polygon, a, b, tolerance))
         return;
-    // The zone closed while the cut points go onto its edges.
-    Ring ring;
-    ring.reserve(zone->points.size() + 3);
+    Ring& ring = scratch.ring;
     ring = zone->points;
     if (!ring.empty()) {
         ring.push_back(ring.front());
@@ -289,7 +293,8 @@ void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const
     // Positions from 1, as FindPointIndex gives them.
     const int n = int(ring.size());
     auto point = [&ring](int i) { return ring[size_t(i - 1)]; };
-    std::vector<bool> used(size_t(n) + 1, false);
+    std::vector<bool>& used = scratch.used;
+    used.assign(size_t(n) + 1, false);
     Ring first;
     first.reserve(size_t(n));
     int i = ia;
@@ -302,13 +307,13 @@ void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const
     }
     used[size_t(ia)] = false;
     used[size_t(ib)] = false;
-    Ring rest;
-    rest.reserve(size_t(n));
+    // The rest stays in the zone's own list; the ring holds its old points.
+    Ring& rest = zone->points;
+    rest.clear();
     for (int j = 1; j <= n; ++j)
         if (!used[size_t(j)])
             rest.push_back(point(j));
-
-    *zone = Zone(std::move(rest));
+    zone->band = PolygonVBand(rest);
     zones.insert(zone, Zone(std::move(first)));
 }
 
@@ -326,6 +331,7 @@ void SplitPolygonByPolylines(const PointArray& polygon, const PolylineList& line
                              Single tolerance)
 {
     std::vector<Zone> split;
+    SplitScratch scratch;
     const int n = PointCount(polygon);
     if (n - 1 >= 1)
         split.emplace_back(Ring(&polygon(1), &polygon(1) + (n - 1)));
@@ -344,7 +350,7 @@ void SplitPolygonByPolylines(const PointArray& polygon, const PolylineList& line
             const auto zone = ZoneHolding(split, a, b);
             if (zone == split.end())
                 continue;
-            SplitZone(split, zone, polygon, a, b, tolerance);
+            SplitZone(split, zone, polygon, a, b, tolerance, scratch);
             std::erase_if(split, [](const Zone& z) { return z.points.size() < 3; });
         }
     }

@@ -47,7 +47,7 @@ Single FittedArcCoefficient(const ZArray<TY_PointUV>& nodes, int k, int n)
     return a;
 }
 
-void AddChord(const TY_PointUV& from, const TY_PointUV& to, Single thick, Single times, SectionSums& total)
+inline void AddChord(const TY_PointUV& from, const TY_PointUV& to, Single thick, Single times, SectionSums& total)
 {
     SectionSums chord;
     PlateSegmentSums(from.u, from.v, to.u, to.v, thick, chord);
@@ -117,7 +117,8 @@ Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray
 void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thick, const ZArray<Boolean>& sym,
                      const ZArray<Single>& coefs, SectionSums& sums)
 {
-    sums = SectionSums{};
+    // Summed in a local record, which the compiler may keep in registers.
+    SectionSums total;
     for (int k = 1; k < nodes.UBound(); ++k) {
         const Single t = thick.ValueOr(k, 0.0f);
         const Single times = sym.ValueOr(k, kFalse) != 0 ? 2.0f : 1.0f;
@@ -130,17 +131,18 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
                 TY_PointUV next;
                 next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
                 next.v = OrdinateOn(arc, next.u);
-                AddChord(previous, next, t, times, sums);
+                AddChord(previous, next, t, times, total);
                 previous = next;
             }
         } else {
-            AddChord(p, nodes(k + 1), t, times, sums);
+            AddChord(p, nodes(k + 1), t, times, total);
         }
     }
-    if (sums.Area != 0) {
-        sums.CentreX = sums.SumXA / sums.Area;
-        sums.CentreY = sums.SumYA / sums.Area;
+    if (total.Area != 0) {
+        total.CentreX = total.SumXA / total.Area;
+        total.CentreY = total.SumYA / total.Area;
     }
+    sums = total;
 }
 
 void WebFaceOrdinates(const ZArray<TY_PointUV>& nodes, ZArray<Single>& arcCoef, const ZArray<Single>& webPos,
