@@ -10,11 +10,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
-
-constexpr int kChordsPerArc = 20;
 
 void PostNotCalculable(const QString& what, Integer i)
 {
@@ -77,15 +76,12 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
-            const SegmentArc arc = ArcOfSegment(nodes, section.ArcCoef, k);
-            TY_PointUV previous = p;
-            for (int i = 1; i <= kChordsPerArc; ++i) {
-                TY_PointUV next;
-                next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
-                next.v = OrdinateOn(arc, next.u);
-                sumUT += Distance(previous, next) * 1000 / t;
-                previous = next;
-            }
+            const ArcChords chords = ChordsOfArc(p, dx, ArcOfSegment(nodes, section.ArcCoef, k));
+            std::array<Single, kChordsPerArc> ut;
+            for (int i = 0; i < kChordsPerArc; ++i)
+                ut[i] = Distance({chords.u[i], chords.v[i]}, {chords.u[i + 1], chords.v[i + 1]}) * 1000 / t;
+            for (const Single chord : ut)
+                sumUT += chord;
         } else {
             sumUT += Distance(p, nodes(k + 1)) * 1000 / t;
         }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kChordsPerArc = 20;
-
 Single Sign(Single a)
 {
     return a >= 0 ? 1.0f : -1.0f;
@@ -47,15 +45,23 @@ Single FittedArcCoefficient(const ZArray<TY_PointUV>& nodes, int k, int n)
     return a;
 }
 
-inline void AddChord(const TY_PointUV& from, const TY_PointUV& to, Single thick, Single times, SectionSums& total)
+void AddStrip(const SectionSums& strip, Single times, SectionSums& total)
 {
-    SectionSums chord;
-    PlateSegmentSums(from.u, from.v, to.u, to.v, thick, chord);
-    total.Area += times * chord.Area;
-    total.SumXA += times * chord.SumXA;
-    total.SumY2A += times * chord.SumY2A;
-    total.SumX2A += times * chord.SumX2A;
+    total.Area += times * strip.Area;
+    total.SumXA += times * strip.SumXA;
+    total.SumY2A += times * strip.SumY2A;
+    total.SumX2A += times * strip.SumX2A;
     total.SumYA = 0;
+}
+
+// The strips under the chords of an arc, added in order.
+void AddArcStrips(const ArcChords& chords, Single thick, Single times, SectionSums& total)
+{
+    std::array<SectionSums, kChordsPerArc> strips;
+    for (int i = 0; i < kChordsPerArc; ++i)
+        PlateSegmentSums(chords.u[i], chords.v[i], chords.u[i + 1], chords.v[i + 1], thick, strips[i]);
+    for (const SectionSums& strip : strips)
+        AddStrip(strip, times, total);
 }
 
 // Area under the arc of one segment of length h (positive from the first
@@ -98,6 +104,18 @@ Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs,
     return OrdinateOn(ArcOfSegment(nodes, coefs, k), x);
 }
 
+ArcChords ChordsOfArc(const TY_PointUV& p, Single dx, const SegmentArc& arc)
+{
+    ArcChords chords;
+    chords.u[0] = p.u;
+    chords.v[0] = p.v;
+    for (int i = 1; i <= kChordsPerArc; ++i)
+        chords.u[i] = p.u + Single(i) * dx / Single(kChordsPerArc);
+    for (int i = 1; i <= kChordsPerArc; ++i)
+        chords.v[i] = OrdinateOn(arc, chords.u[i]);
+    return chords;
+}
+
 Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs)
 {
     Single y = 0;
@@ -125,17 +143,12 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
-            const SegmentArc arc = ArcOfSegment(nodes, coefs, k);
-            TY_PointUV previous = p;
-            for (int i = 1; i <= kChordsPerArc; ++i) {
-                TY_PointUV next;
-                next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
-                next.v = OrdinateOn(arc, next.u);
-                AddChord(previous, next, t, times, total);
-                previous = next;
-            }
+            AddArcStrips(ChordsOfArc(p, dx, ArcOfSegment(nodes, coefs, k)), t, times, total);
         } else {
-            AddChord(p, nodes(k + 1), t, times, total);
+            const TY_PointUV& q = nodes(k + 1);
+            SectionSums strip;
+            PlateSegmentSums(p.u, p.v, q.u, q.v, t, strip);
+            AddStrip(strip, times, total);
         }
     }
     if (total.Area != 0) {

@@ -9,6 +9,7 @@
 #include "TY_Rudder.h"
 #include "core/results/SectionResult.h"
 
+#include <array>
 #include <cmath>
 
 // Dimensions coefs 1 to n (n = number of nodes) and fills entry k with the
@@ -38,6 +39,20 @@ inline Single OrdinateOn(const SegmentArc& arc, Single x)
 
 // y of the arc of segment k at x: OrdinateOn(ArcOfSegment(nodes, coefs, k), x).
 Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x);
+
+// An arc is integrated in this many straight chords of equal width.
+constexpr int kChordsPerArc = 20;
+
+// The ends of the chords of an arc from the segment start p, dx wide: end 0
+// is p, end i lies i chord widths on, on the arc. The coordinates are kept
+// apart, and each is worked out in a loop of its own without a sum running
+// through it, so that the compiler may work on several ends at once; those
+// who add up a value per chord do the same and then add in order.
+struct ArcChords {
+    std::array<Single, kChordsPerArc + 1> u;
+    std::array<Single, kChordsPerArc + 1> v;
+};
+ArcChords ChordsOfArc(const TY_PointUV& p, Single dx, const SegmentArc& arc);
 
 // y of the profile at x: the last segment whose x range holds x gives it; a
 // vertical segment gives the larger of its two ordinates; 0 outside.
