@@ -112,7 +112,7 @@ ArcChords ChordsOfArc(const TY_PointUV& p, Single dx, const SegmentArc& arc)
     for (int i = 1; i <= kChordsPerArc; ++i)
         chords.u[i] = p.u + Single(i) * dx / Single(kChordsPerArc);
     for (int i = 1; i <= kChordsPerArc; ++i)
-        chords.v[i] = OrdinateOn(arc, chords.u[i]);
+        chords.v[i] = CurveOrdinate(arc, chords.u[i]);
     return chords;
 }
 

@@ -27,14 +27,18 @@ struct SegmentArc {
 };
 SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k);
 
+// y at x of the arc of a segment that is not vertical.
+inline Single CurveOrdinate(const SegmentArc& arc, Single x)
+{
+    const Single t = x - arc.start.u;
+    return arc.start.v + (arc.slope - arc.a * arc.dx) * t + arc.a * t * t;
+}
+
 // y of the arc at x; a vertical segment gives the larger of its two
 // ordinates.
 inline Single OrdinateOn(const SegmentArc& arc, Single x)
 {
-    if (arc.dx == 0)
-        return arc.verticalY;
-    const Single t = x - arc.start.u;
-    return arc.start.v + (arc.slope - arc.a * arc.dx) * t + arc.a * t * t;
+    return arc.dx == 0 ? arc.verticalY : CurveOrdinate(arc, x);
 }
 
 // y of the arc of segment k at x: OrdinateOn(ArcOfSegment(nodes, coefs, k), x).
@@ -43,8 +47,8 @@ Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs,
 // An arc is integrated in this many straight chords of equal width.
 constexpr int kChordsPerArc = 20;
 
-// The ends of the chords of an arc from the segment start p, dx wide: end 0
-// is p, end i lies i chord widths on, on the arc. The coordinates are kept
+// The ends of the chords of the arc of a segment that is not vertical, from
+// its start p, dx wide: end 0 is p, end i lies i chord widths on, on the arc. The coordinates are kept
 // apart, and each is worked out in a loop of its own without a sum running
 // through it, so that the compiler may work on several ends at once; those
 // who add up a value per chord do the same and then add in order.
