@@ -66,8 +66,11 @@ inline bool SegmentCut(const TY_PointUV& a, const TY_PointUV& b, SegmentCutKind 
                        TY_PointUV& crossing, Single tol)
 {
     // The crossing lies on the line, so its coordinate across the line is
-    // value itself.
-    const bool mayCross = kind == kCutVertical ? MayBeNear(a.u, b.u, value, tol) : MayBeNear(a.v, b.v, value, tol);
+    // value itself; a segment parallel to the line, its ends at one
+    // coordinate across it, has no crossing.
+    const Single aAcross = kind == kCutVertical ? a.u : a.v;
+    const Single bAcross = kind == kCutVertical ? b.u : b.v;
+    const bool mayCross = aAcross != bAcross && MayBeNear(aAcross, bAcross, value, tol);
     return mayCross && LibrarySegmentCut(a, b, kind, value, crossing, tol);
 }
 
