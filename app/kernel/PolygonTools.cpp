@@ -195,7 +195,9 @@ void PolygonMaxRuns(const PointArray& polygon, Single& longestHorizontal, Single
     longestVertical = 0;
     // A polygon of plating zones has its corners in pairs on each line.
     const std::span<const TY_PointUV> points = PointsOf(polygon).first(size_t(m));
+    // A line crosses each edge at most once, and the closing edge too.
     std::vector<Single> crossings;
+    crossings.reserve(size_t(m) + 1);
     for (size_t i = 0; i < points.size(); ++i) {
         if (!LineMeasuredBefore(points, i, kHorizontalLine))
             RaiseLongestRun(polygon, points[i].v, kHorizontalLine, longestHorizontal, crossings);
