@@ -40,6 +40,17 @@ bool SpringColumnsInModel(const std::vector<BeamNode>& nodes)
     return true;
 }
 
+// The working memory of a solution. Each thread keeps its own from one call
+// to the next: a model solved again finds its lists and its matrix already
+// sized, instead of taking fresh pages from the allocator (and zeroing them)
+// at every call. Nothing but memory is carried over, for every call sets up
+// all it reads, and threads share nothing. The memory is that of the largest
+// model the thread has solved, released when the thread ends.
+struct Workspace {
+    BeamModel model;
+    StiffnessSystem system;
+};
+
 }  // namespace
 
 int16_t SolveBeam(BeamInput& input)
@@ -47,18 +58,17 @@ int16_t SolveBeam(BeamInput& input)
     if (input.SpanCount == 0 || !ArraysMatchCounts(input))
         return 0;
 
-    BeamModel model = SetupBeamModel(input);
+    thread_local Workspace work;
+    BeamModel& model = work.model;
+    SetupBeamModel(input, model);
     if (model.Elements.empty() || !SpringColumnsInModel(model.Nodes))
         return 0;
 
-    SkylineMatrix stiffness = AssembleStiffness(model);
-    Vector loads = AssembleLoads(model.Elements);
-    const std::optional<Vector> displacements =
-        ApplySupportsAndSolve(model.Nodes, stiffness, loads);
-    if (!displacements)
+    AssembleSystem(model, work.system);
+    if (!ApplySupportsAndSolve(model.Nodes, work.system))
         return 0;
 
-    ElementEndForces(model.Elements, *displacements);
+    ElementEndForces(model.Elements, work.system.x);
     StoreSpanResults(input, model.Elements);
     return 1;
 }

@@ -37,9 +37,9 @@ namespace {
 // The first row of each column that may be non-zero: an element couples its
 // four degrees of freedom, a spring its node's displacement with its column.
 // Only the entries on and above the diagonal are ever read.
-std::vector<size_t> StiffnessProfile(const BeamModel& model)
+void StiffnessProfile(const BeamModel& model, std::vector<size_t>& firstRows)
 {
-    std::vector<size_t> firstRows(2 * model.Nodes.size());
+    firstRows.resize(2 * model.Nodes.size());
     for (size_t column = 0; column < firstRows.size(); ++column)
         firstRows[column] = column;
     for (size_t i = 0; i < model.Elements.size(); ++i) {
@@ -56,33 +56,37 @@ std::vector<size_t> StiffnessProfile(const BeamModel& model)
             firstRows[column] = std::min(firstRows[column], row);
         }
     }
-    return firstRows;
 }
 
-}  // namespace
-
-SkylineMatrix AssembleStiffness(const BeamModel& model)
+void AssembleStiffness(const std::vector<BeamElement>& elements, SkylineMatrix& k)
 {
-    SkylineMatrix k(StiffnessProfile(model));
-    for (size_t i = 0; i < model.Elements.size(); ++i) {
-        const ElementMatrix block = ElementStiffness(model.Elements[i]);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const ElementMatrix block = ElementStiffness(elements[i]);
         const size_t offset = 2 * i;
         for (size_t r = 0; r < 4; ++r)
             for (size_t c = r; c < 4; ++c)
                 k.At(offset + r, offset + c) += block[r][c];
     }
-    return k;
 }
 
-Vector AssembleLoads(const std::vector<BeamElement>& elements)
+void AssembleLoads(const std::vector<BeamElement>& elements, Vector& f)
 {
-    Vector f(2 * elements.size() + 2, 0.0);
+    f.assign(2 * elements.size() + 2, 0.0);
     for (size_t i = 0; i < elements.size(); ++i) {
         const ElementVector fixed = FixedEndForces(elements[i]);
         for (size_t r = 0; r < 4; ++r)
             f[2 * i + r] += fixed[r];
     }
-    return f;
+}
+
+}  // namespace
+
+void AssembleSystem(const BeamModel& model, StiffnessSystem& system)
+{
+    StiffnessProfile(model, system.profile);
+    system.k.Reset(system.profile);
+    AssembleStiffness(model.Elements, system.k);
+    AssembleLoads(model.Elements, system.f);
 }
 
 namespace {
@@ -109,9 +113,10 @@ void AddSpring(SkylineMatrix& k, size_t row, Long dof, Single stiffness)
 
 }  // namespace
 
-std::optional<Vector> ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, SkylineMatrix& k,
-                                            Vector& f)
+bool ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, StiffnessSystem& system)
 {
+    SkylineMatrix& k = system.k;
+    Vector& f = system.f;
     for (size_t node = 0; node < nodes.size(); ++node) {
         const size_t r = 2 * node;
         const BeamNode& support = nodes[node];
@@ -131,12 +136,12 @@ std::optional<Vector> ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, 
             break;
         }
     }
-    Vector p(k.Order(), 0.0);
-    if (!CholeskyDecompose(k, p))
-        return std::nullopt;
-    Vector x(k.Order(), 0.0);
-    CholeskySolve(k, p, f, x);
-    return x;
+    system.p.assign(k.Order(), 0.0);
+    if (!CholeskyDecompose(k, system.p))
+        return false;
+    system.x.assign(k.Order(), 0.0);
+    CholeskySolve(k, system.p, f, system.x);
+    return true;
 }
 
 }  // namespace stavik

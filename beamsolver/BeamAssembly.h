@@ -8,7 +8,7 @@
 #include "BeamModel.h"
 #include "SkylineMatrix.h"
 
-#include <optional>
+#include <vector>
 
 namespace stavik {
 
@@ -20,20 +20,27 @@ ElementMatrix ElementStiffness(const BeamElement& element);
 // acts in the negative displacement direction.
 ElementVector FixedEndForces(const BeamElement& element);
 
-// The global stiffness matrix (N × N, N = 2m + 2), held by its profile: the
-// element blocks along the diagonal and room for the springs of the sprung
-// nodes above it. The caller has checked that every spring column lies in
-// the model.
-SkylineMatrix AssembleStiffness(const BeamModel& model);
+// The stiffness system of a beam (N × N, N = 2m + 2) and its solution. A
+// system assembled again takes the memory of its last assembly.
+struct StiffnessSystem {
+    // The first row of each column of k that may be non-zero.
+    std::vector<size_t> profile;
+    // The stiffness matrix, held by its profile: the element blocks along the
+    // diagonal and room for the springs of the sprung nodes above it; after
+    // the solution, its factor.
+    SkylineMatrix k;
+    Vector f;  // the loads
+    Vector p;  // the diagonal of the factor
+    Vector x;  // the displacements
+};
 
-// The global load vector (N).
-Vector AssembleLoads(const std::vector<BeamElement>& elements);
+// Assembles k and f of the model. The caller has checked that every spring
+// column lies in the model.
+void AssembleSystem(const BeamModel& model, StiffnessSystem& system);
 
-// Imposes the supports and springs of the nodes on k and f (both changed)
-// and solves for the displacements; nothing when the system cannot be
-// factorised (the beam is a mechanism, or a stiffness or spring makes it
-// unstable). k holds its factor afterwards.
-std::optional<Vector> ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, SkylineMatrix& k,
-                                            Vector& f);
+// Imposes the supports and springs of the nodes on k and f and solves for the
+// displacements x; false when the system cannot be factorised (the beam is a
+// mechanism, or a stiffness or spring makes it unstable).
+bool ApplySupportsAndSolve(const std::vector<BeamNode>& nodes, StiffnessSystem& system);
 
 }  // namespace stavik

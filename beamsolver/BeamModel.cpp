@@ -126,7 +126,7 @@ Single LoadAtPosition(const BeamSpan& span, Single x)
            ComponentLoad(span.Load2Start, span.Load2End, span.Kink2, span.Length, x);
 }
 
-BeamModel SetupBeamModel(const BeamInput& input)
+void SetupBeamModel(const BeamInput& input, BeamModel& model)
 {
     const std::span<const BeamSpan> spans = ElementsOf(input.Spans);
     const std::span<const BeamNode> nodes = ElementsOf(input.Nodes);
@@ -134,7 +134,8 @@ BeamModel SetupBeamModel(const BeamInput& input)
 
     // A span gives at most five elements: start piece, two kink pieces,
     // middle and end piece.
-    BeamModel model;
+    model.Elements.clear();
+    model.Nodes.clear();
     model.Elements.reserve(5 * spanCount);
     model.Nodes.reserve(5 * spanCount + 1);
     for (size_t j = 0; j < spanCount; ++j) {
@@ -143,7 +144,6 @@ BeamModel SetupBeamModel(const BeamInput& input)
     }
     model.Nodes.push_back(nodes[spanCount]);
     AssignAllStations(input, model);
-    return model;
 }
 
 }  // namespace stavik

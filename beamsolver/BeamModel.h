@@ -40,6 +40,7 @@ Single LoadAtPosition(const BeamSpan& span, Single x);
 // kinks, so that the load is linear along every element; hands each element
 // the stations of its span that lie on it. The caller has checked that the
 // arrays hold SpanCount spans, SpanCount + 1 nodes and every span's stations.
-BeamModel SetupBeamModel(const BeamInput& input);
+// The model is emptied first; its lists keep the memory they hold.
+void SetupBeamModel(const BeamInput& input, BeamModel& model);
 
 }  // namespace stavik

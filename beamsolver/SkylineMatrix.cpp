@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace stavik {
 
-SkylineMatrix::SkylineMatrix(std::vector<size_t> firstRows) : firstRows_(std::move(firstRows))
+void SkylineMatrix::Reset(std::span<const size_t> firstRows)
 {
-    const size_t n = firstRows_.size();
+    const size_t n = firstRows.size();
+    firstRows_.assign(firstRows.begin(), firstRows.end());
     columnStarts_.resize(n);
     reachStarts_.assign(n + 1, 0);
     size_t held = 0;
@@ -23,10 +23,10 @@ SkylineMatrix::SkylineMatrix(std::vector<size_t> firstRows) : firstRows_(std::mo
     for (size_t row = 0; row < n; ++row)
         reachStarts_[row + 1] += reachStarts_[row];
     reachingColumns_.resize(reachStarts_[n]);
-    std::vector<size_t> next(reachStarts_.begin(), reachStarts_.end() - 1);
+    reachFill_.assign(reachStarts_.begin(), reachStarts_.end() - 1);
     for (size_t column = 0; column < n; ++column) {
         for (size_t row = firstRows_[column]; row < column; ++row)
-            reachingColumns_[next[row]++] = column;
+            reachingColumns_[reachFill_[row]++] = column;
     }
 }
 

@@ -17,9 +17,11 @@ namespace stavik {
 
 class SkylineMatrix {
 public:
-    // A zero matrix whose column c may be non-zero from row firstRows[c]
-    // (at most c) down to the diagonal.
-    explicit SkylineMatrix(std::vector<size_t> firstRows);
+    // Makes this the zero matrix whose column c may be non-zero from row
+    // firstRows[c] (at most c) down to the diagonal. The memory already held
+    // is used again, so a matrix reset to a profile no larger than before
+    // obtains none.
+    void Reset(std::span<const size_t> firstRows);
 
     size_t Order() const { return firstRows_.size(); }
     size_t FirstRow(size_t column) const { return firstRows_[column]; }
@@ -43,6 +45,7 @@ private:
     std::vector<double> values_;
     std::vector<size_t> reachStarts_;   // where each row's list of columns starts
     std::vector<size_t> reachingColumns_;
+    std::vector<size_t> reachFill_;     // while resetting: where each row's list goes on
 };
 
 // Factorises a = L Lᵀ in place: each column's entries above the diagonal

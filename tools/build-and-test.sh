@@ -10,7 +10,7 @@ export JOBS=${JOBS:-$(nproc)}
 
 build_and_test() {
   local option=$1 folder=$2
-  tools/build.sh "$option"
+  if [ -n "$option" ]; then tools/build.sh "$option"; else tools/build.sh; fi
   (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" --timeout 600)
 }
 

@@ -191,7 +191,7 @@ void StiffenerCutLines(PolylineList& lines, const ZArray<TY_Stiffener>& stiffene
     }
 }
 
-void ZonesToPlates(const PolylineList& zones, ZArray<TY_Plate>& plates)
+void ZonesToPlates(PolylineList& zones, ZArray<TY_Plate>& plates)
 {
     const int count = zones.UBound();
     if (count == 0) {
@@ -200,7 +200,7 @@ void ZonesToPlates(const PolylineList& zones, ZArray<TY_Plate>& plates)
     }
     plates.ReDimPreserve(count);
     for (int i = 1; i <= count; ++i)
-        plates(i).Polygon = zones(i);
+        plates(i).Polygon = std::move(zones(i));
 }
 
 void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener>& stiffeners)

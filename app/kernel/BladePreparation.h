@@ -36,8 +36,9 @@ void BuildPlatingZones(TY_Blade& blade, Single tolerance);
 // One polyline per stiffener: the end points of its pieces inside the contour.
 void StiffenerCutLines(PolylineList& lines, const ZArray<TY_Stiffener>& stiffeners);
 
-// The plate list resized to the zones, each record taking its zone's outline.
-void ZonesToPlates(const PolylineList& zones, ZArray<TY_Plate>& plates);
+// The plate list resized to the zones, each record taking its zone's outline
+// (moved out of the zone list).
+void ZonesToPlates(PolylineList& zones, ZArray<TY_Plate>& plates);
 
 // The levels of the horizontal stiffeners, ascending.
 void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener>& stiffeners);

@@ -11,11 +11,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
-
-constexpr int kChordsPerArc = 20;
 
 // Horizontal section i (in HornSectH) is named by its number in the horn's
 // section list, as the user knows it.
@@ -80,14 +79,12 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
-            TY_PointUV previous = p;
-            for (int i = 1; i <= kChordsPerArc; ++i) {
-                TY_PointUV next;
-                next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
-                next.v = ArcOrdinate(nodes, section.ArcCoef, k, next.u);
-                sumUT += Distance(previous, next) * 1000 / t;
-                previous = next;
-            }
+            const ArcChords chords = ChordsOfArc(p, dx, ArcOfSegment(nodes, section.ArcCoef, k));
+            std::array<Single, kChordsPerArc> ut;
+            for (int i = 0; i < kChordsPerArc; ++i)
+                ut[i] = Distance({chords.u[i], chords.v[i]}, {chords.u[i + 1], chords.v[i + 1]}) * 1000 / t;
+            for (const Single chord : ut)
+                sumUT += chord;
         } else {
             sumUT += Distance(p, nodes(k + 1)) * 1000 / t;
         }

@@ -37,20 +37,42 @@ inline bool MayTouchSegment(const TY_PointUV& a, const TY_PointUV& b, const TY_P
     return MayBeNear(a.u, b.u, p.u, tol) && MayBeNear(a.v, b.v, p.v, tol);
 }
 
-// Both coordinates differ by less than tol (strict).
-bool IsSamePoint(const TY_PointUV& p, const TY_PointUV& q, Single tol);
-
-// p lies within tol of the segment from a to b.
-bool IsPointInSegment(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& p, Single tol);
-
 // Line kinds of SegmentCut: the vertical line u = value (the crossing's v is
 // computed) and the horizontal line v = value (its u is computed).
 enum SegmentCutKind : Integer { kCutVertical = 1, kCutHorizontal = 2 };
 
+// The library tests themselves, asked only where the answer may be yes.
+bool LibraryIsSamePoint(const TY_PointUV& p, const TY_PointUV& q, Single tol);
+bool LibraryIsPointInSegment(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& p, Single tol);
+bool LibrarySegmentCut(const TY_PointUV& a, const TY_PointUV& b, SegmentCutKind kind, Single value,
+                       TY_PointUV& crossing, Single tol);
+
+// Both coordinates differ by less than tol (strict).
+inline bool IsSamePoint(const TY_PointUV& p, const TY_PointUV& q, Single tol)
+{
+    // The library's test is narrower than a segment test's reach.
+    return MayBeNear(p.u, p.u, q.u, tol) && MayBeNear(p.v, p.v, q.v, tol) && LibraryIsSamePoint(p, q, tol);
+}
+
+// p lies within tol of the segment from a to b.
+inline bool IsPointInSegment(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& p, Single tol)
+{
+    return MayTouchSegment(a, b, p, tol) && LibraryIsPointInSegment(a, b, p, tol);
+}
+
 // Where the segment a-b crosses the line of the given kind through value;
 // false when it does not (a segment along the line gives no crossing).
-bool SegmentCut(const TY_PointUV& a, const TY_PointUV& b, SegmentCutKind kind, Single value,
-                TY_PointUV& crossing, Single tol);
+inline bool SegmentCut(const TY_PointUV& a, const TY_PointUV& b, SegmentCutKind kind, Single value,
+                       TY_PointUV& crossing, Single tol)
+{
+    // The crossing lies on the line, so its coordinate across the line is
+    // value itself; a segment parallel to the line, its ends at one
+    // coordinate across it, has no crossing.
+    const Single aAcross = kind == kCutVertical ? a.u : a.v;
+    const Single bAcross = kind == kCutVertical ? b.u : b.v;
+    const bool mayCross = aAcross != bAcross && MayBeNear(aAcross, bAcross, value, tol);
+    return mayCross && LibrarySegmentCut(a, b, kind, value, crossing, tol);
+}
 
 // The common point of the segments a-b and c-d.
 bool SegmentIntersection(const TY_PointUV& a, const TY_PointUV& b, const TY_PointUV& c,

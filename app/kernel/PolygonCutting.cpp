@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,56 +32,11 @@ void AppendPoint(PointArray& points, const TY_PointUV& p)
     points(points.UBound()) = p;
 }
 
-// Points 1 to n of a new point array; not dimensioned when there are none.
-PointArray PointsFrom(const std::vector<TY_PointUV>& points)
-{
-    PointArray array;
-    if (points.empty())
-        return array;
-    array.ReDim(1, int(points.size()));
-    std::copy(points.begin(), points.end(), array.begin());
-    return array;
-}
-
 void RemovePoint(PointArray& points, int index)
 {
     for (int j = index; j < points.UBound(); ++j)
         points(j) = points(j + 1);
     points.ReDimPreserve(points.UBound() - 1);
-}
-
-void InsertPoint(PointArray& points, int index, const TY_PointUV& p)
-{
-    points.ReDimPreserve(points.UBound() + 1);
-    for (int j = points.UBound(); j > index; --j)
-        points(j) = points(j - 1);
-    points(index) = p;
-}
-
-void InsertEmptyZone(PolylineList& zones, int index)
-{
-    zones.ReDimPreserve(zones.UBound() + 1);
-    for (int j = zones.UBound(); j > index; --j)
-        zones(j) = std::move(zones(j - 1));
-    zones(index) = PointArray{};
-}
-
-void RemoveSmallZones(PolylineList& zones)
-{
-    // Usually every zone stays, and the list with it.
-    const auto isSmall = [](const PointArray& zone) { return PointCount(zone) < 3; };
-    if (zones.IsDim() && zones.LBound() == 1 && std::none_of(zones.begin(), zones.end(), isSmall))
-        return;
-    std::vector<PointArray> kept;
-    for (int j = 1; j <= zones.UBound(); ++j)
-        if (PointCount(zones(j)) >= 3)
-            kept.push_back(std::move(zones(j)));
-    zones.Erase();
-    if (kept.empty())
-        return;
-    zones.ReDim(1, int(kept.size()));
-    for (size_t j = 0; j < kept.size(); ++j)
-        zones(int(j) + 1) = std::move(kept[j]);
 }
 
 TY_PointUV Midpoint(const TY_PointUV& a, const TY_PointUV& b)
@@ -271,93 +227,114 @@ Boolean IsPointInList(Single u, Single v, const PointArray& points, Single toler
     return kFalse;
 }
 
-Integer FindZoneContaining(const PolylineList& zones, const TY_PointUV& a, const TY_PointUV& b)
+namespace {
+
+using Ring = std::vector<TY_PointUV>;
+
+// A zone while the polygon is being split: its points, not closed, and the
+// band of v they span, which rules most zones out of the search for the one
+// holding a chord without a walk over their edges.
+struct Zone {
+    explicit Zone(Ring zonePoints) : points(std::move(zonePoints)), band(PolygonVBand(points)) {}
+    Ring points;
+    PolygonBand band;
+};
+
+// Working space of the splits, kept from one to the next.
+struct SplitScratch {
+    Ring ring;               // the zone being split, closed while the cut points go on
+    std::vector<bool> used;  // by position from 1: the points of the part from a to b
+};
+
+// The first zone holding the midpoint of a and b; the end when none does.
+std::vector<Zone>::iterator ZoneHolding(std::vector<Zone>& zones, const TY_PointUV& a, const TY_PointUV& b)
 {
     const TY_PointUV mid = Midpoint(a, b);
-    for (int z = 1; z <= zones.UBound(); ++z)
-        if (IsInsidePolygon(zones(z), mid.u, mid.v))
-            return Integer(z);
-    return 0;
+    return std::find_if(zones.begin(), zones.end(), [&mid](const Zone& zone) {
+        return MayBeInsideBand(zone.band, mid.v) && IsInsidePolygon(zone.points, mid.u, mid.v) != 0;
+    });
 }
-
-namespace {
 
 // Puts p into the ring on the first edge (and any later one) that holds it
 // without p coinciding with either end.
-void InsertOnRing(PointArray& ring, const TY_PointUV& p, Single tolerance)
+void InsertOnRing(Ring& ring, const TY_PointUV& p, Single tolerance)
 {
-    for (int i = 2; i <= PointCount(ring); ++i) {
-        const TY_PointUV& s = ring(i - 1);
-        const TY_PointUV& e = ring(i);
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const TY_PointUV s = ring[i - 1];
+        const TY_PointUV e = ring[i];
         if (geo::IsPointInSegment(s, e, p, tolerance) && !geo::IsSamePoint(p, s, tolerance)
             && !geo::IsSamePoint(p, e, tolerance))
-            InsertPoint(ring, i, p);
+            ring.insert(ring.begin() + std::ptrdiff_t(i), p);
     }
 }
 
-}  // namespace
-
-void SplitZone(PolylineList& zones, const PointArray& polygon, int k, const TY_PointUV& a,
-               const TY_PointUV& b, Single tolerance)
+// Splits the zone along the chord a-b into the part from a round to b, which
+// comes first, and the rest, which follows it. A chord along an edge of the
+// polygon, or with a cut point inside the zone rather than on its boundary,
+// splits nothing.
+void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const PointArray& polygon,
+               const TY_PointUV& a, const TY_PointUV& b, Single tolerance, SplitScratch& scratch)
 {
-    PointArray ring = zones(k);
-    ClosePolyline(ring);
-    InsertOnRing(ring, a, tolerance);
-    InsertOnRing(ring, b, tolerance);
-    ring.ReDimPreserve(ring.UBound() - 1);
-
     if (IsSegmentOnPolygonEdge(polygon, a, b, tolerance))
         return;
+    Ring& ring = scratch.ring;
+    ring = zone->points;
+    if (!ring.empty()) {
+        ring.push_back(ring.front());
+        InsertOnRing(ring, a, tolerance);
+        InsertOnRing(ring, b, tolerance);
+        ring.pop_back();
+    }
     const int ib = FindPointIndex(ring, b, tolerance);
     const int ia = FindPointIndex(ring, a, tolerance);
-    // A cut point inside the zone rather than on its boundary: no chord.
     if (ia == 0 || ib == 0)
         return;
 
-    const int n = PointCount(ring);
-    std::vector<bool> used(size_t(n) + 1, false);
-    std::vector<TY_PointUV> first;
+    // Positions from 1, as FindPointIndex gives them.
+    const int n = int(ring.size());
+    auto point = [&ring](int i) { return ring[size_t(i - 1)]; };
+    std::vector<bool>& used = scratch.used;
+    used.assign(size_t(n) + 1, false);
+    Ring first;
     first.reserve(size_t(n));
     int i = ia;
     for (int steps = 0; steps < n; ++steps) {
-        first.push_back(ring(i));
+        first.push_back(point(i));
         used[size_t(i)] = true;
-        if (geo::IsSamePoint(ring(i), b, tolerance))
+        if (geo::IsSamePoint(point(i), b, tolerance))
             break;
         i = i < n ? i + 1 : 1;
     }
     used[size_t(ia)] = false;
     used[size_t(ib)] = false;
-    std::vector<TY_PointUV> rest;
-    rest.reserve(size_t(n));
+    // The rest stays in the zone's own list; the ring holds its old points.
+    Ring& rest = zone->points;
+    rest.clear();
     for (int j = 1; j <= n; ++j)
         if (!used[size_t(j)])
-            rest.push_back(ring(j));
-
-    InsertEmptyZone(zones, k);
-    zones(k) = PointsFrom(first);
-    zones(k + 1) = PointsFrom(rest);
+            rest.push_back(point(j));
+    zone->band = PolygonVBand(rest);
+    zones.insert(zone, Zone(std::move(first)));
 }
 
-Integer FindPointIndex(const PointArray& points, const TY_PointUV& p, Single tolerance)
+}  // namespace
+
+Integer FindPointIndex(std::span<const TY_PointUV> points, const TY_PointUV& p, Single tolerance)
 {
-    for (int k = 1; k <= PointCount(points); ++k)
-        if (std::fabs(points(k).u - p.u) <= tolerance && std::fabs(points(k).v - p.v) <= tolerance)
-            return Integer(k);
+    for (size_t k = 0; k < points.size(); ++k)
+        if (std::fabs(points[k].u - p.u) <= tolerance && std::fabs(points[k].v - p.v) <= tolerance)
+            return Integer(k + 1);
     return 0;
 }
 
 void SplitPolygonByPolylines(const PointArray& polygon, const PolylineList& lines, PolylineList& zones,
                              Single tolerance)
 {
-    zones.Erase();
+    std::vector<Zone> split;
+    SplitScratch scratch;
     const int n = PointCount(polygon);
-    if (n - 1 >= 1) {
-        zones.ReDim(1, 1);
-        zones(1).ReDim(1, n - 1);
-        for (int k = 1; k <= n - 1; ++k)
-            zones(1)(k) = polygon(k);
-    }
+    if (n - 1 >= 1)
+        split.emplace_back(Ring(&polygon(1), &polygon(1) + (n - 1)));
     for (int i = 1; i <= lines.UBound(); ++i) {
         if (PointCount(lines(i)) == 0)
             continue;
@@ -370,13 +347,23 @@ void SplitPolygonByPolylines(const PointArray& polygon, const PolylineList& line
             const TY_PointUV b = cuts(k);
             if (std::fabs(a.u - b.u) <= 10 * tolerance && std::fabs(a.v - b.v) <= 10 * tolerance)
                 continue;
-            const int z = FindZoneContaining(zones, a, b);
-            if (z == 0)
+            const auto zone = ZoneHolding(split, a, b);
+            if (zone == split.end())
                 continue;
-            SplitZone(zones, polygon, z, a, b, tolerance);
-            RemoveSmallZones(zones);
+            SplitZone(split, zone, polygon, a, b, tolerance, scratch);
+            std::erase_if(split, [](const Zone& z) { return z.points.size() < 3; });
         }
     }
-    for (int z = 1; z <= zones.UBound(); ++z)
-        ClosePolyline(zones(z));
+    // Each zone comes out closed.
+    zones.Erase();
+    if (split.empty())
+        return;
+    zones.ReDim(1, int(split.size()));
+    for (size_t z = 0; z < split.size(); ++z) {
+        const Ring& points = split[z].points;
+        PointArray& zone = zones(int(z) + 1);
+        zone.ReDim(1, int(points.size()) + 1);
+        std::copy(points.begin(), points.end(), zone.begin());
+        zone(zone.UBound()) = points.front();
+    }
 }

@@ -62,13 +62,6 @@ void CollectLineCuts(const PolylineList& lines, int i, PointArray& points, Singl
 // Some point of the array coincides with (u, v).
 Boolean IsPointInList(Single u, Single v, const PointArray& points, Single tolerance);
 
-// The first zone holding the midpoint of a and b; 0 when none.
-Integer FindZoneContaining(const PolylineList& zones, const TY_PointUV& a, const TY_PointUV& b);
-
-// Splits zone k along the chord a-b into a new zone k and the rest at k + 1.
-void SplitZone(PolylineList& zones, const PointArray& polygon, int k, const TY_PointUV& a,
-               const TY_PointUV& b, Single tolerance);
-
-// The first point whose coordinates both lie within the tolerance
-// (inclusive) of p; 0 when none.
-Integer FindPointIndex(const PointArray& points, const TY_PointUV& p, Single tolerance);
+// The position (from 1) of the first point whose coordinates both lie within
+// the tolerance (inclusive) of p; 0 when none.
+Integer FindPointIndex(std::span<const TY_PointUV> points, const TY_PointUV& p, Single tolerance);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Single kOnEdgeTolerance = 1e-6f;
 constexpr Single kRunCrossingTolerance = 0.001f;
 constexpr Single kVerticalSegmentLimit = 1e-5f;
 constexpr int kSamplesPerArc = 10;
@@ -75,13 +74,29 @@ void RaiseLongestRun(const PointArray& polygon, Single at, Long axis, Single& lo
     }
 }
 
+// Whether an earlier point than point i shares its coordinate across the
+// line (its v for a horizontal line, its u for a vertical one): that line
+// has been measured, and measuring it again finds the same runs.
+bool LineMeasuredBefore(std::span<const TY_PointUV> points, size_t i, Long axis)
+{
+    const auto across = [axis](const TY_PointUV& p) { return axis == kHorizontalLine ? p.v : p.u; };
+    for (size_t k = 0; k < i; ++k)
+        if (across(points[k]) == across(points[i]))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v)
+{
+    return IsInsidePolygon(PointsOf(polygon), u, v);
+}
 
 // One walk over the edges: a point on an edge counts as inside whatever the
 // parity of the crossings says.
-Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v)
+Boolean IsInsidePolygon(std::span<const TY_PointUV> points, Single u, Single v)
 {
-    const std::span<const TY_PointUV> points = PointsOf(polygon);
     if (points.empty())
         return kFalse;
     const TY_PointUV p{u, v};
@@ -89,8 +104,7 @@ Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v)
     TY_PointUV previous = points.back();
     bool f0 = previous.v - v >= 0;
     for (const TY_PointUV& c : points) {
-        if (geo::MayTouchSegment(previous, c, p, kOnEdgeTolerance)
-            && geo::IsPointInSegment(previous, c, p, kOnEdgeTolerance))
+        if (geo::IsPointInSegment(previous, c, p, kOnEdgeTolerance))
             return kTrue;
         const bool f1 = c.v - v >= 0;
         if (EdgeCrossesRay(previous, f0, c, f1, u, v))
@@ -103,7 +117,11 @@ Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v)
 
 PolygonBand PolygonVBand(const PointArray& polygon)
 {
-    const std::span<const TY_PointUV> points = PointsOf(polygon);
+    return PolygonVBand(PointsOf(polygon));
+}
+
+PolygonBand PolygonVBand(std::span<const TY_PointUV> points)
+{
     if (points.empty())
         return {};
     PolygonBand band{points[0].v, points[0].v};
@@ -114,13 +132,6 @@ PolygonBand PolygonVBand(const PointArray& polygon)
         band.high = std::max(band.high, p.v);
     }
     return band;
-}
-
-// Outside the band every edge lies beyond the reach of the on-edge test, and
-// every point lies on the same side of v, so no edge crosses the ray.
-bool MayBeInsideBand(const PolygonBand& band, Single v)
-{
-    return geo::MayBeNear(band.low, band.high, v, kOnEdgeTolerance);
 }
 
 TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction)
@@ -182,11 +193,19 @@ void PolygonMaxRuns(const PointArray& polygon, Single& longestHorizontal, Single
         return;
     longestHorizontal = 0;
     longestVertical = 0;
+    // A polygon of plating zones has its corners in pairs on each line.
+    const std::span<const TY_PointUV> points = PointsOf(polygon).first(size_t(m));
+    // A line crosses each edge at most once, and the closing edge too.
     std::vector<Single> crossings;
-    for (int i = 1; i <= m; ++i)
-        RaiseLongestRun(polygon, polygon(i).v, kHorizontalLine, longestHorizontal, crossings);
-    for (int i = 1; i <= m; ++i)
-        RaiseLongestRun(polygon, polygon(i).u, kVerticalLine, longestVertical, crossings);
+    crossings.reserve(size_t(m) + 1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!LineMeasuredBefore(points, i, kHorizontalLine))
+            RaiseLongestRun(polygon, points[i].v, kHorizontalLine, longestHorizontal, crossings);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!LineMeasuredBefore(points, i, kVerticalLine))
+            RaiseLongestRun(polygon, points[i].u, kVerticalLine, longestVertical, crossings);
+    }
 }
 
 Boolean LineCrossings(const PointArray& polygon, Single value, Long axis, ZArray<Single>& crossings,

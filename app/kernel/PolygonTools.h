@@ -9,6 +9,9 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "kernel/PlaneGeometry.h"
+
+#include <span>
 
 using PointArray = ZArray<TY_PointUV>;
 // Cut polylines and plating zones: one point array each, indexed from 1.
@@ -17,9 +20,14 @@ using PolylineList = ZArray<PointArray>;
 // Point count of a point array: its upper bound, 0 when not dimensioned.
 inline int PointCount(const PointArray& points) { return points.UBound(); }
 
-// True when (u, v) is inside the polygon or within 1e-6 of one of its edges;
-// False for a polygon without points.
+// How near an edge a point counts as inside the polygon.
+constexpr Single kOnEdgeTolerance = 1e-6f;
+
+// True when (u, v) is inside the polygon or within kOnEdgeTolerance of one of
+// its edges; False for a polygon without points.
 Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v);
+// The same for a polygon whose points are held elsewhere.
+Boolean IsInsidePolygon(std::span<const TY_PointUV> points, Single u, Single v);
 
 // The band of v that the points of a polygon span; NaN bounds when a point's
 // v is NaN.
@@ -28,12 +36,19 @@ struct PolygonBand {
     Single high = 0;
 };
 PolygonBand PolygonVBand(const PointArray& polygon);
+PolygonBand PolygonVBand(std::span<const TY_PointUV> points);
 
 // False only where IsInsidePolygon is certainly False for a point at v: v
 // lies clearly below or above the polygon's band, beyond the on-edge
-// tolerance. Lets a caller that tests many points against one polygon skip
-// the walk over its edges for most of them.
-bool MayBeInsideBand(const PolygonBand& band, Single v);
+// tolerance. Lets a caller that tests many points against one polygon, or a
+// point against many polygons, skip the walk over the edges for most of
+// them. (Outside the band every edge lies beyond the reach of the on-edge
+// test, and every point lies on the same side of v, so no edge crosses the
+// ray.)
+inline bool MayBeInsideBand(const PolygonBand& band, Single v)
+{
+    return geo::MayBeNear(band.low, band.high, v, kOnEdgeTolerance);
+}
 
 // Directions of PolygonExtremePoint.
 enum ExtremeDirection : Integer { kLowestV = 1, kHighestV = 2, kLowestU = 3, kHighestU = 4 };

@@ -18,15 +18,21 @@ QString ResultPath::Text() const
 
 namespace {
 
-// Walks the record, keeping the path of the field it is at.
+// Walks the record, keeping the path of the field it is at and handing each
+// value to the visitor. Without a visitor it only notes whether every value
+// is a finite number, far cheaper than keeping the path.
 class Walker {
 public:
-    explicit Walker(const ResultFieldVisitor& visit) : visit_(visit) {}
+    explicit Walker(const ResultFieldVisitor* visit) : visit_(visit) {}
 
     void Add(const char* name, double value, int index = -1)
     {
+        if (!visit_) {
+            allFinite_ = allFinite_ && std::isfinite(value);
+            return;
+        }
         path_.Push(name, index);
-        visit_(path_, value);
+        (*visit_)(path_, value);
         path_.Pop();
     }
 
@@ -41,14 +47,19 @@ public:
     template <class Fields>
     void In(const char* name, Fields fields, int index = -1, int index2 = -1)
     {
-        path_.Push(name, index, index2);
+        if (visit_)
+            path_.Push(name, index, index2);
         fields();
-        path_.Pop();
+        if (visit_)
+            path_.Pop();
     }
 
+    bool AllFinite() const { return allFinite_; }
+
 private:
-    const ResultFieldVisitor& visit_;
+    const ResultFieldVisitor* visit_;
     ResultPath path_;
+    bool allFinite_ = true;
 };
 
 void WalkSums(Walker& w, const char* name, const SectionSums& s)
@@ -330,11 +341,8 @@ void WalkPlating(Walker& w, const PlatingResult& p)
     });
 }
 
-}  // namespace
-
-void ForEachResultField(const TY_ResRudder& r, const ResultFieldVisitor& visit)
+void WalkResults(Walker& w, const TY_ResRudder& r)
 {
-    Walker w(visit);
     w.Add("StatusFlags", r.StatusFlags);
     w.In("RuleData", [&] {
         w.Add("HornFlag", r.RuleData.HornFlag);
@@ -388,8 +396,23 @@ void ForEachResultField(const TY_ResRudder& r, const ResultFieldVisitor& visit)
     WalkPlating(w, r.PlatingResult);
 }
 
+}  // namespace
+
+void ForEachResultField(const TY_ResRudder& results, const ResultFieldVisitor& visit)
+{
+    Walker w(&visit);
+    WalkResults(w, results);
+}
+
 QStringList NonFiniteResultFields(const TY_ResRudder& results)
 {
+    // Nearly every run has none: a walk that only checks the values comes
+    // first, and only when it finds one are the fields walked with their
+    // paths.
+    Walker check(nullptr);
+    WalkResults(check, results);
+    if (check.AllFinite())
+        return {};
     QStringList paths;
     ForEachResultField(results, [&](const ResultPath& path, double value) {
         if (!std::isfinite(value))

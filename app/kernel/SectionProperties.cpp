@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kChordsPerArc = 20;
-
 Single Sign(Single a)
 {
     return a >= 0 ? 1.0f : -1.0f;
@@ -47,15 +45,23 @@ Single FittedArcCoefficient(const ZArray<TY_PointUV>& nodes, int k, int n)
     return a;
 }
 
-void AddChord(const TY_PointUV& from, const TY_PointUV& to, Single thick, Single times, SectionSums& total)
+void AddStrip(const SectionSums& strip, Single times, SectionSums& total)
 {
-    SectionSums chord;
-    PlateSegmentSums(from.u, from.v, to.u, to.v, thick, chord);
-    total.Area += times * chord.Area;
-    total.SumXA += times * chord.SumXA;
-    total.SumY2A += times * chord.SumY2A;
-    total.SumX2A += times * chord.SumX2A;
+    total.Area += times * strip.Area;
+    total.SumXA += times * strip.SumXA;
+    total.SumY2A += times * strip.SumY2A;
+    total.SumX2A += times * strip.SumX2A;
     total.SumYA = 0;
+}
+
+// The strips under the chords of an arc, added in order.
+void AddArcStrips(const ArcChords& chords, Single thick, Single times, SectionSums& total)
+{
+    std::array<SectionSums, kChordsPerArc> strips;
+    for (int i = 0; i < kChordsPerArc; ++i)
+        PlateSegmentSums(chords.u[i], chords.v[i], chords.u[i + 1], chords.v[i + 1], thick, strips[i]);
+    for (const SectionSums& strip : strips)
+        AddStrip(strip, times, total);
 }
 
 // Area under the arc of one segment of length h (positive from the first
@@ -77,17 +83,6 @@ void ProfileArcCoefficients(const ZArray<TY_PointUV>& nodes, ZArray<Single>& coe
         coefs(k) = FittedArcCoefficient(nodes, k, n);
 }
 
-namespace {
-
-// The arc of one segment of a profile, read once for the ordinates at many x.
-struct SegmentArc {
-    TY_PointUV start;
-    Single dx = 0;
-    Single slope = 0;
-    Single a = 0;
-    Single verticalY = 0;  // the ordinate of a vertical segment
-};
-
 SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k)
 {
     const TY_PointUV& p = nodes(k);
@@ -104,19 +99,21 @@ SegmentArc ArcOfSegment(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& c
     return arc;
 }
 
-Single OrdinateOn(const SegmentArc& arc, Single x)
-{
-    if (arc.dx == 0)
-        return arc.verticalY;
-    const Single t = x - arc.start.u;
-    return arc.start.v + (arc.slope - arc.a * arc.dx) * t + arc.a * t * t;
-}
-
-}  // namespace
-
 Single ArcOrdinate(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs, int k, Single x)
 {
     return OrdinateOn(ArcOfSegment(nodes, coefs, k), x);
+}
+
+ArcChords ChordsOfArc(const TY_PointUV& p, Single dx, const SegmentArc& arc)
+{
+    ArcChords chords;
+    chords.u[0] = p.u;
+    chords.v[0] = p.v;
+    for (int i = 1; i <= kChordsPerArc; ++i)
+        chords.u[i] = p.u + Single(i) * dx / Single(kChordsPerArc);
+    for (int i = 1; i <= kChordsPerArc; ++i)
+        chords.v[i] = CurveOrdinate(arc, chords.u[i]);
+    return chords;
 }
 
 Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& coefs)
@@ -135,48 +132,30 @@ Single ProfileOrdinateAt(Single x, const ZArray<TY_PointUV>& nodes, const ZArray
     return y;
 }
 
-void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single thick, SectionSums& sums)
-{
-    const Single dx = x2 - x1;
-    const Single dy = y2 - y1;
-    const Single A = thick / 1000.0f * std::sqrt(dx * dx + dy * dy);
-    const Single xm = (x1 + x2) / 2;
-    const Single ym = (y1 + y2) / 2;
-    sums.Area = A;
-    sums.SumYA = ym * A;
-    sums.SumXA = xm * A;
-    sums.SumY2A = (dy * dy / 12 + ym * ym) * A;
-    sums.SumX2A = (dx * dx / 12 + xm * xm) * A;
-    sums.SumXYA = (x2 * y2 + x1 * y1 + (x2 * y1 + x1 * y2) / 2) * A / 3;
-}
-
 void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thick, const ZArray<Boolean>& sym,
                      const ZArray<Single>& coefs, SectionSums& sums)
 {
-    sums = SectionSums{};
+    // Summed in a local record, which the compiler may keep in registers.
+    SectionSums total;
     for (int k = 1; k < nodes.UBound(); ++k) {
         const Single t = thick.ValueOr(k, 0.0f);
         const Single times = sym.ValueOr(k, kFalse) != 0 ? 2.0f : 1.0f;
         const TY_PointUV& p = nodes(k);
         const Single dx = nodes(k + 1).u - p.u;
         if (std::fabs(dx) >= 1e-5f) {
-            const SegmentArc arc = ArcOfSegment(nodes, coefs, k);
-            TY_PointUV previous = p;
-            for (int i = 1; i <= kChordsPerArc; ++i) {
-                TY_PointUV next;
-                next.u = p.u + Single(i) * dx / Single(kChordsPerArc);
-                next.v = OrdinateOn(arc, next.u);
-                AddChord(previous, next, t, times, sums);
-                previous = next;
-            }
+            AddArcStrips(ChordsOfArc(p, dx, ArcOfSegment(nodes, coefs, k)), t, times, total);
         } else {
-            AddChord(p, nodes(k + 1), t, times, sums);
+            const TY_PointUV& q = nodes(k + 1);
+            SectionSums strip;
+            PlateSegmentSums(p.u, p.v, q.u, q.v, t, strip);
+            AddStrip(strip, times, total);
         }
     }
-    if (sums.Area != 0) {
-        sums.CentreX = sums.SumXA / sums.Area;
-        sums.CentreY = sums.SumYA / sums.Area;
+    if (total.Area != 0) {
+        total.CentreX = total.SumXA / total.Area;
+        total.CentreY = total.SumYA / total.Area;
     }
+    sums = total;
 }
 
 void WebFaceOrdinates(const ZArray<TY_PointUV>& nodes, ZArray<Single>& arcCoef, const ZArray<Single>& webPos,

@@ -145,11 +145,21 @@ public:
     const T* end() const { return begin() ? begin() + Count() : nullptr; }
 
     // Dimensions afresh from lower to upper (upper < lower gives an array
-    // without elements); every element starts as T{}.
+    // without elements); every element starts as T{}. An array dimensioned
+    // afresh to the count it already has, as a computation run does with most
+    // of its arrays, keeps its memory.
     void ReDim(int32_t lower, int32_t upper)
     {
-        Erase();
         const uint32_t count = upper >= lower ? uint32_t(upper - lower + 1) : 0;
+        if (HoldsResizableOf(count)) {
+            DestroyRange(0, count);
+            if (count > 0)
+                std::memset(desc_->pvData, 0, size_t(count) * sizeof(T));
+            desc_->rgsabound[0].lLbound = lower;
+            ConstructRange(0, count);
+            return;
+        }
+        Erase();
         desc_ = ZArrayCreate(sizeof(T), lower, count);
         if (!desc_)
             throw std::bad_alloc();
@@ -206,6 +216,13 @@ private:
         if (!InBounds(i)) [[unlikely]]
             ThrowOutOfRange(i);
         return static_cast<T*>(desc_->pvData) + (i - LBound());
+    }
+    // A descriptor of our own kind that may be resized and holds count
+    // elements.
+    bool HoldsResizableOf(uint32_t count) const
+    {
+        return desc_ && desc_->cDims == 1 && !(desc_->fFeatures & kZArrayFixedSize)
+               && desc_->cbElements == sizeof(T) && desc_->rgsabound[0].cElements == count;
     }
     [[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(int32_t i) const
     {

@@ -575,6 +575,133 @@ FixtureProject BulkSemiSpade()
     return fixture;
 }
 
+// A semi-spade rudder of a 225 m bulk carrier with ice class IA under the
+// steel-ship rules: one pintle at the horn's lower end in a recess of the
+// blade, two stock bearings, keyed cone coupling, and a blade stiffened
+// closely enough for 40 plating zones, some of them wrapped around the
+// recess. The heaviest computation of the fixtures.
+FixtureProject IceBulkSemiSpade()
+{
+    FixtureProject fixture{QStringLiteral("semispade_bulk_ice_225m.rud"), {}};
+    TY_Rudder& p = fixture.project;
+    NewRudderDefaults(p);
+    TY_ShipData& ship = p.ShipData;
+    ShipTexts(ship, u"Arctic Meridian", u"Baltic Hull Works, hull B-225",
+              u"Semi-spade rudder type 7, bulk carrier with ice class IA");
+    ship.RuleSet = codes::kSteelShips;
+    ship.ServiceNotation = 7;  // bulk carrier
+    ship.ServiceNotationSaved = 7;
+    ship.Navigation = 1;
+    ship.IceClass = 2;  // ICE CLASS IA
+    ship.IceClassSaved = 2;
+    ship.Length = 225;
+    ship.Draught = 14.4f;
+    ship.AhSpeed = 14.2f;
+    ship.AsSpeed = 7.1f;
+    ship.GrHeight = 15;
+    ship.GrBreadth = 8;
+    const Long plating = AddMaterial(ship, kMatSteel, 355, 490);
+    const Long forged = AddMaterial(ship, kMatSteel, 400, 600);
+    const Long cast = AddMaterial(ship, kMatSteel, 300, 520);
+    const Long horn = AddMaterial(ship, kMatSteel, 355, 490);
+    const Long key = AddMaterial(ship, kMatSteel, 450, 650);
+
+    TY_RudderData& r = p.RudderData;
+    r.eRudderType = 7;
+    r.eCouplingType = codes::kCone;
+    r.eBladType = 1;
+    r.eProfilType = 1;
+    r.Propeller = 3;
+    r.AreaHP = 5.80f;
+    TY_Blade& blade = r.Blade;
+    blade.Contour.iMat = plating;
+    // The gudgeon of the horn pintle sits in the recess between the nose and
+    // the upper blade behind the horn.
+    Fill(blade.Contour.Nodes, {{0, 0}, {5.25f, 0}, {5.75f, 0.55f}, {5.75f, 3.55f}, {5.45f, 3.90f},
+                               {3.70f, 3.90f}, {3.70f, 4.40f}, {4.65f, 4.40f}, {4.65f, 9.20f}, {0, 9.20f},
+                               {0, 0}});
+    Stiffeners(blade, {1.00f, 2.00f, 3.00f, 5.20f, 6.20f, 7.10f, 8.00f, 8.70f}, {1.20f, 2.40f, 3.50f, 5.00f});
+    Fill(blade.Sections,
+         {BladeSection(u"Section z = 8.40 m, stock housing", 1, 8.40f, 4.65f, 0.20f, 30, 26,
+                       {{1.15f, 32}, {2.25f, 26}, {3.45f, 24}}),
+          BladeSection(u"Section z = 6.60 m", 2, 6.60f, 4.65f, 0.20f, 24, 20,
+                       {{1.15f, 22}, {2.25f, 20}, {3.45f, 20}}),
+          BladeSection(u"Section z = 4.15 m, in way of the recess", 3, 4.15f, 3.70f, 0.20f, 28, 24,
+                       {{0.20f, 32}, {1.30f, 22}, {2.50f, 20}}),
+          BladeSection(u"Section z = 1.80 m", 2, 1.80f, 5.75f, 0.18f, 24, 20,
+                       {{0.75f, 22}, {2.25f, 24}, {3.35f, 20}, {4.55f, 20, 0.22f}})});
+
+    r.X = 4.15f;
+    r.iMat = forged;
+    r.DSto(1) = 0.68f;
+    r.DSto(2) = 0.54f;
+    r.ZMid(1) = 9.95f;
+    r.ZMid(2) = 13.00f;
+    r.ZCCMid = 8.85f;
+    r.HBear(1) = 0.82f;
+    r.HBear(2) = 0.58f;
+    r.DiBear(1) = 0.70f;
+    r.DiBear(2) = 0.56f;
+    r.BearMat = 3;
+
+    TY_HornData& h = r.Horn;
+    h.ZMidHornLow = 4.15f;
+    h.d = 5.60f;
+    h.e = 1.25f;
+    Fill(h.HornSectH, {HornSection(u"Horn section 1.40 m above the pintle", horn, 1.40f, 3.90f, 1.95f, 0.45f, 30,
+                                   {{0.40f, 28}, {1.40f, 28}}),
+                       HornSection(u"Horn section 2.80 m above the pintle", horn, 2.80f, 4.00f, 2.40f, 0.45f, 30,
+                                   {{0.50f, 28}, {1.70f, 28}}),
+                       HornSection(u"Horn root 4.20 m above the pintle", horn, 4.20f, 4.10f, 2.70f, 0.45f, 34,
+                                   {{0.55f, 30}, {1.90f, 30}})});
+    TY_HornSectionV side;
+    Text(side.Name, u"Horn side wall");
+    side.iMat = horn;
+    Fill(side.Webs, {{0.45f, 28}, {1.50f, 28}});
+    Fill(side.Nodes, {{0, 0}, {2.05f, 0}, {2.50f, 5.25f}, {0.35f, 5.25f}, {0, 0}});
+    Fill(h.HornSectV, {side});
+    IndexHornSections(h);
+
+    TY_DCData& dc = r.DC;
+    dc.BStock(1) = StockBeam(r.DSto(1));
+    dc.BStock(2) = StockBeam(r.DSto(2));
+    dc.BBlad(1) = LinkedBladeBeam(3900000, 4);
+    dc.BBlad(2) = LinkedBladeBeam(2900000, 2);
+    dc.HornBeam.Value = 5.6e8f;
+    dc.HornBeam.idSec = 2;
+    dc.HornBeam.isLink = kTrue;
+
+    TY_Cone& cone = r.Coupling.Cone;
+    cone.iMAt = cast;
+    cone.WithLockKey = kFalse;  // keyed
+    cone.WithKey = kTrue;
+    cone.iKeyMat = key;
+    cone.DStoCou = 690;  // taper 1:10
+    cone.D0 = 628;
+    cone.Ts = 620;
+    cone.ti = 620;
+    cone.lc = 620;
+    cone.Tn = 120;
+    cone.Dg = 440;
+    cone.Dn = 660;
+    cone.DE = 1100;
+
+    Pintles(r, {Pintle(forged, cast, 3, 480, 440, 520, 330, 760, 600)});
+
+    PreparePlates(r, [](const TY_PointUV& cg) {
+        if (cg.v < 3.90f && cg.u > 5.00f)
+            return PlateData{2, 22, 0, 0};             // nose
+        if (cg.v > 3.00f && cg.v < 3.90f && cg.u > 3.50f)
+            return PlateData{1, 27, 0, 0};             // lower pintle zone
+        if (cg.v > 3.90f && cg.v < 5.20f && cg.u > 3.50f)
+            return PlateData{11, 25, 0, 0};            // main web at the pintle housing
+        if (cg.v > 8.00f && cg.u > 3.50f)
+            return PlateData{4, 28, 8, 25};            // under the cone's solid part
+        return PlateData{0, 19, 0, 0};
+    });
+    return fixture;
+}
+
 // A 3-bearing semi-spade rudder of a 120 m multipurpose cargo ship: two
 // pintles on the horn, one stock bearing, horizontal flange of polygonal
 // outline.
@@ -836,6 +963,7 @@ std::vector<FixtureProject> AllFixtureProjects()
     projects.push_back(ContainerSpade());
     projects.push_back(IceCoaster());
     projects.push_back(BulkSemiSpade());
+    projects.push_back(IceBulkSemiSpade());
     projects.push_back(CargoSemiSpade());
     projects.push_back(InlandCargo());
     projects.push_back(YachtSpade());

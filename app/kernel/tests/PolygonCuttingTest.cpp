@@ -211,14 +211,11 @@ TEST(SplitPolygonByPolylines, CutPointsTooCloseTogetherDoNotSplit)
     EXPECT_EQ(zones.UBound(), 1);
 }
 
-TEST(SplitZone, ChordWhoseEndIsInsideTheZoneIsSkipped)
+TEST(SplitPolygonByPolylines, ChordWhoseEndIsInsideTheZoneIsSkipped)
 {
     PolylineList zones;
-    zones.ReDim(1, 1);
-    zones(1) = Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    SplitZone(zones, kSquare, 1, {0.5f, 1}, {0.5f, 0.5f}, kTol);
-    EXPECT_EQ(zones.UBound(), 1);
-    EXPECT_EQ(PointCount(zones(1)), 4);
+    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 1}, {0.5f, 0.5f}})}), zones, kTol);
+    EXPECT_EQ(Zones(zones), std::vector<std::vector<TY_PointUV>>{ToVector(kSquare)});
 }
 
 }  // namespace
