@@ -94,11 +94,7 @@ TEST_F(CutOutLevelsTest, EveryEditTheLevelsDependOnKeepsThoseOfTheSavedProject)
          },
          {}},
         {"stock axis moved past the cut-out",
-         [] {
-             StockValues values = StockValuesOf(Project.RudderData);
-             values.X = 1;
-             return StoreStockValues(values);
-         },
+         [] { return StoreStockNumber(StockNumber::AxisX, 1, 1); },
          {}},
         {"cut-out's lower corner lowered",
          [] { return StoreBladeNode(3, {2.35f, 1.7f}); },

@@ -222,9 +222,16 @@ TEST_F(DirectCalFormTest, WizardListsTheSectionsOfItsSource)
                   "S 2 - Horn section 2.40 m above the pintle ( z = 2.400m )");
         In<QPushButton>(wizard, "BT_OK")->click();
     });
-    // OK without a change stores nothing.
-    EXPECT_FALSE(window->windowTitle().contains(" *"));
-    EXPECT_TRUE(UndoLabel.isEmpty());
+    // The fixture's spring (420 000 000) is not the one its section gives:
+    // OK stores the value the wizard showed, as one undo step.
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, 42098144.0f);
+    EXPECT_EQ(UndoLabel, "Direct Calculation data changes");
+    // OK again without a change stores nothing: one Undo takes back the one
+    // step recorded.
+    WithWizard("Spring", [](QDialog* wizard) { In<QPushButton>(wizard, "BT_OK")->click(); });
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, 420000000.0f);
+    EXPECT_FALSE(Action("ME_EditUndo")->isEnabled()) << "no second step";
 
     // Another section chosen is stored as one undo step.
     WithWizard("Spring", [](QDialog* wizard) {

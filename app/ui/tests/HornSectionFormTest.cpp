@@ -329,11 +329,14 @@ TEST_F(HornSectionFormTest, TheSketchHighlightsTheSectionChosenInTheList)
     auto* drawing = dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
     ASSERT_NE(drawing, nullptr);
     ViewPicture& sketch = drawing->Mini()->Picture();
-    constexpr QRgb highlight = qRgb(255, 50, 255);
+    // The highlight's screen colour (entry 8), as the screen scheme made it
+    // stand out on the white picture.
+    const Long colour = TraceInfo.Colours.First(8);
+    const QRgb highlight = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     // The longest run of highlighted pixels along the rows about a level
     // (z in m), or along any row of the sketch: a level line, not the
     // upright of the current level's dimension.
-    const auto highlightedRun = [&sketch](std::optional<Single> z) {
+    const auto highlightedRun = [&sketch, highlight](std::optional<Single> z) {
         const QImage image = sketch.Image();
         const int row = z ? int(PixelOf(sketch, 0, *z).y()) : 0;
         const int first = z ? std::max(row - 3, 0) : 0;
