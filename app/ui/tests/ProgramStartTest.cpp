@@ -5,8 +5,9 @@
 #include "core/RudderFile.h"
 
 #include <QFileDialog>
-#include <QLocalServer>
 #include <QTest>
+
+#include <link.h>
 
 namespace {
 
@@ -16,6 +17,19 @@ const QString kFixture = "semispade_cargo_120m.rud";
 const QString kFixtureCaption = "Zodoze - semispade_cargo_120m.rud - Sea Mistral" + kBlanks + kSteelShips;
 
 class ProgramStartTest : public MainWindowFixture {};
+
+// The file names of the shared objects the process has loaded.
+QStringList LoadedObjects()
+{
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            static_cast<QStringList*>(data)->append(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &names);
+    return names;
+}
 
 }  // namespace
 
@@ -188,14 +202,47 @@ TEST_F(ProgramStartTest, SecondStartBringsTheFirstToTheFront)
     QTRY_COMPARE(activations, 2);
 }
 
-TEST_F(ProgramStartTest, SocketLeftBehindDoesNotBlockTheStart)
+TEST_F(ProgramStartTest, LockLeftBehindDoesNotBlockTheStart)
 {
     const QString key = QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128);
-    // A socket file that nobody answers, as a crashed program leaves it.
-    const QString socketPath = QDir::temp().filePath(key);
-    QFile stale(socketPath);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    // The lock file and the pipe of a program that ended abruptly: nobody
+    // holds the lock, the pipe is a plain file.
+    QFile lock(QDir::temp().filePath(key + ".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("12345\n");
+    lock.close();
+    QFile pipe(QDir::temp().filePath(key + ".pipe"));
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    pipe.close();
+
     SingleInstance instance(key);
-    EXPECT_TRUE(instance.Claim([] {}));
+    int activations = 0;
+    ASSERT_TRUE(instance.Claim([&] { ++activations; }));
+    SingleInstance second(key);
+    EXPECT_FALSE(second.Claim([] {}));
+    QTRY_COMPARE(activations, 1);
+}
+
+TEST_F(ProgramStartTest, EndedInstanceLetsTheNextOneStart)
+{
+    const QString key = QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    {
+        SingleInstance first(key);
+        ASSERT_TRUE(first.Claim([] {}));
+    }
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(key + ".lock")));
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(key + ".pipe")));
+    SingleInstance next(key);
+    EXPECT_TRUE(next.Claim([] {}));
+}
+
+TEST_F(ProgramStartTest, StartBringsInNoNetworkLibrary)
+{
+    // The single-instance check and the rest of the start need no network:
+    // its libraries (and the Kerberos and proxy ones they bring) would only
+    // slow every start down.
+    EXPECT_FALSE(StartWith({}));
+    for (const QString& name : LoadedObjects())
+        for (const char* library : {"libQt6Network", "libgssapi_krb5", "libproxy"})
+            EXPECT_FALSE(name.contains(QLatin1String(library))) << name.toStdString();
 }
