@@ -96,6 +96,6 @@ void FM_Main::RefreshCurrentGraphic()
     IsFillingControls = kFalse;
     const Long object = TraceInfo.CurrentObject;
     const InputForm* form = IsObject(object) ? forms_[size_t(object)] : nullptr;
-    if (GraphWindow* graph = formArea_->Graph(DrawingOf(object, form)); graph && graph->isVisible())
+    if (GraphWindow* graph = formArea_->Made(DrawingOf(object, form)); graph && graph->isVisible())
         graph->RefreshGraphic();
 }

@@ -16,18 +16,26 @@ InputFormArea::InputFormArea(QWidget* parent) : QWidget(parent)
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
 
-    // Drawing windows first: the layout puts them left of the forms.
-    SetGraphWindow(kGraphBlade, new FM_Graph_Type1);
-    SetGraphWindow(kGraphSection, new FM_Graph_Type2);
-    SetGraphWindow(kGraphFixedPicture, new FM_Graph_FixedPicture);
-
     placeholder_ = new QLabel(this);
     placeholder_->setObjectName(QStringLiteral("InputFormPlaceholder"));
     placeholder_->setAlignment(Qt::AlignCenter);
     layout_->addWidget(placeholder_, 1);
 }
 
-GraphWindow* InputFormArea::Graph(GraphTag tag) const
+GraphWindow* InputFormArea::Graph(GraphTag tag)
+{
+    if (GraphWindow* made = Made(tag))
+        return made;
+    switch (tag) {
+    case kGraphBlade: SetGraphWindow(tag, new FM_Graph_Type1); break;
+    case kGraphSection: SetGraphWindow(tag, new FM_Graph_Type2); break;
+    case kGraphFixedPicture: SetGraphWindow(tag, new FM_Graph_FixedPicture); break;
+    case kNoGraph: break;
+    }
+    return Made(tag);
+}
+
+GraphWindow* InputFormArea::Made(GraphTag tag) const
 {
     const auto found = graphs_.find(tag);
     return found == graphs_.end() ? nullptr : found->second;
@@ -35,7 +43,7 @@ GraphWindow* InputFormArea::Graph(GraphTag tag) const
 
 void InputFormArea::SetGraphWindow(GraphTag tag, GraphWindow* window)
 {
-    GraphWindow* old = Graph(tag);
+    GraphWindow* old = Made(tag);
     window->setParent(this);
     window->hide();
     if (old) {
@@ -43,7 +51,8 @@ void InputFormArea::SetGraphWindow(GraphTag tag, GraphWindow* window)
         delete layout_->replaceWidget(old, window);
         delete old;
     } else {
-        layout_->insertWidget(int(graphs_.size()), window, 1);
+        // Drawing windows stand left of the forms.
+        layout_->insertWidget(0, window, 1);
     }
     graphs_[tag] = window;
 }

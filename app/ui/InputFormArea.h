@@ -1,8 +1,8 @@
 // The main window's form area: the input form of the current object docked
 // at the right, the drawing window its graph tag names filling the rest. A
 // form with no graph window fills the whole area. Forms and drawing windows
-// are kept once made; the ones not shown are hidden. An object without a
-// form shows its name instead.
+// are made when first needed and kept; the ones not shown are hidden. An
+// object without a form shows its name instead.
 #pragma once
 
 #include "graphics/GraphWindow.h"
@@ -19,10 +19,13 @@ class InputFormArea : public QWidget {
 public:
     explicit InputFormArea(QWidget* parent = nullptr);
 
-    // The drawing window of a graph tag: a blank one until a drawing window
-    // is set for the tag. Null for kNoGraph.
-    GraphWindow* Graph(GraphTag tag) const;
-    // Puts the window in place of the tag's present one (the area owns it).
+    // The drawing window of a graph tag, made the first time it is asked
+    // for (a window set for the tag takes its place). Null for kNoGraph.
+    GraphWindow* Graph(GraphTag tag);
+    // The tag's drawing window when it has been made, else null.
+    GraphWindow* Made(GraphTag tag) const;
+    // Puts the window in place of the tag's present one, if any (the area
+    // owns it).
     void SetGraphWindow(GraphTag tag, GraphWindow* window);
 
     // Takes the form into the area (hidden until placed).

@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "../InputFormArea.h"
+
 #include "core/LibraryBinding.h"
+#include "forms/InputForm.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
 
@@ -245,4 +248,22 @@ TEST_F(ProgramStartTest, StartBringsInNoNetworkLibrary)
     for (const QString& name : LoadedObjects())
         for (const char* library : {"libQt6Network", "libgssapi_krb5", "libproxy"})
             EXPECT_FALSE(name.contains(QLatin1String(library))) << name.toStdString();
+}
+
+TEST_F(ProgramStartTest, StartBuildsOnlyWhatTheFirstFrameShows)
+{
+    // The general data form, alone: the other forms and the drawing windows
+    // are made when they are first shown.
+    EXPECT_FALSE(StartWith({}));
+    QList<InputForm*> forms;
+    for (QWidget* child : window->FormArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* form = dynamic_cast<InputForm*>(child))
+            forms << form;
+    ASSERT_EQ(forms.size(), 1);
+    EXPECT_EQ(forms[0]->objectName(), "FM_GenData");
+    for (GraphTag tag : {kGraphBlade, kGraphSection, kGraphFixedPicture})
+        EXPECT_EQ(window->FormArea()->Made(tag), nullptr) << tag;
+
+    window->ObjectButtonPressed(1);
+    EXPECT_NE(window->FormArea()->Made(kGraphBlade), nullptr) << "the stock form stands beside the blade drawing";
 }
