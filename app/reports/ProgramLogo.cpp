@@ -1,5 +1,6 @@
 #include "ProgramLogo.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -36,10 +37,47 @@ QPixmap LogoPixmap(int height)
     return pixmap;
 }
 
+namespace {
+
+constexpr int kIconHeights[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Draws the logo only when an icon is asked for at a size: the window
+// system may want none, or only a few, of the sizes the icon offers.
+class LogoIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        DrawLogo(*painter, FittedLogo(rect.size()).translated(rect.topLeft()));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return LogoPixmap(int(FittedLogo(size).height()));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int height : kIconHeights)
+            sizes << QSize(qMax(1, int(height * LogoAspectRatio() + 0.5)), height);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new LogoIconEngine; }
+
+private:
+    // The largest rectangle of the logo's proportions within the size.
+    static QRectF FittedLogo(const QSize& size)
+    {
+        const double aspect = LogoAspectRatio();
+        const double height = qMin(double(size.height()), size.width() / aspect);
+        return QRectF(0, 0, height * aspect, height);
+    }
+};
+
+}  // namespace
+
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int height : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(LogoPixmap(height));
-    return icon;
+    return QIcon(new LogoIconEngine);
 }

@@ -14,4 +14,5 @@ double LogoAspectRatio();
 void DrawLogo(QPainter& painter, const QRectF& bounds);
 // The logo as a picture of the given height.
 QPixmap LogoPixmap(int height);
+// The logo as an icon, drawn at a size only when that size is asked for.
 QIcon ProgramIcon();
