@@ -213,28 +213,38 @@ QStringList FirstWords(const QStringList& inFooter)
     return first;
 }
 
-TEST_F(ResultPages, NoBlockRunsIntoTheFooterWhereverThePageStarts)
+// One fixture per test, so that the long prints of every start run side by
+// side.
+class ResultPagesOfFixture : public ResultPages, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ResultPagesOfFixture, NoBlockRunsIntoTheFooterWhereverThePageStarts)
 {
-    for (const char* fixture : {"coaster_3bearing_ice.rud", "semispade_bulk_180m.rud", "spade_container_200m.rud"}) {
-        Compute(fixture);
-        const ZArray<Integer> blade = AllSections(project.RudderData.Blade.Sections.UBound());
-        const ZArray<Integer> horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
-        EXPECT_EQ(FirstWords(WordsInTheFooter([this](PrintTarget& target) { PrintStockResults(target, project, results); })),
-                  QStringList()) << fixture;
-        EXPECT_EQ(FirstWords(WordsInTheFooter([this](PrintTarget& target) {
-                      PrintBladePlating(target, project, results.PlatingResult);
-                  })),
-                  QStringList()) << fixture;
-        EXPECT_EQ(FirstWords(WordsInTheFooter([&](PrintTarget& target) {
-                      PrintBladeSectionsResults(target, project, results, blade);
-                  })),
-                  QStringList()) << fixture;
-        EXPECT_EQ(FirstWords(WordsInTheFooter([&](PrintTarget& target) {
-                      PrintHornSectionsResults(target, project, results, horn);
-                  })),
-                  QStringList()) << fixture;
-    }
+    Compute(GetParam());
+    const ZArray<Integer> blade = AllSections(project.RudderData.Blade.Sections.UBound());
+    const ZArray<Integer> horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+    EXPECT_EQ(FirstWords(WordsInTheFooter([this](PrintTarget& target) { PrintStockResults(target, project, results); })),
+              QStringList());
+    EXPECT_EQ(FirstWords(WordsInTheFooter([this](PrintTarget& target) {
+                  PrintBladePlating(target, project, results.PlatingResult);
+              })),
+              QStringList());
+    EXPECT_EQ(FirstWords(WordsInTheFooter([&](PrintTarget& target) {
+                  PrintBladeSectionsResults(target, project, results, blade);
+              })),
+              QStringList());
+    EXPECT_EQ(FirstWords(WordsInTheFooter([&](PrintTarget& target) {
+                  PrintHornSectionsResults(target, project, results, horn);
+              })),
+              QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ResultPagesOfFixture,
+                         testing::Values("coaster_3bearing_ice.rud", "semispade_bulk_180m.rud",
+                                         "spade_container_200m.rud"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 // Marks at and just beyond each limit of the stock page, on a computed
 // project whose stored ratios are then set.

@@ -320,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 2}),
     CaseName);
 
-// Tables longer than a page go on under their repeated heads, and no row
-// runs into the footer wherever the page begins.
-TEST_F(SectionCouplingDataPages, LongTablesBreakThePageAndRepeatTheirHeads)
+// A project whose blade and horn section 1 and flange each hold a table
+// longer than a page.
+TY_Rudder LongTablesProject()
 {
     TY_Rudder project = FixtureProject(QStringLiteral("semispade_cargo_120m.rud"));
     constexpr int count = 60;
@@ -359,22 +359,48 @@ TEST_F(SectionCouplingDataPages, LongTablesBreakThePageAndRepeatTheirHeads)
     bolts.NodeRT = points();
     bolts.PolarCoordinates.ReDim(1, count);
 
-    const ZArray<Integer> first = Selection({kTrue});
+    return project;
+}
+
+// Tables longer than a page go on under their repeated heads.
+TEST_F(SectionCouplingDataPages, LongTablesBreakThePageAndRepeatTheirHeads)
+{
+    TY_Rudder project = LongTablesProject();
     ReportOptions options;
-    options.blade = first;
-    options.horn = first;
+    options.blade = Selection({kTrue});
+    options.horn = Selection({kTrue});
     const QStringList printed =
         PrintDataReportPdf(project, {kDataBladeSections, kDataHornSections, kDataCouplings}, options);
     for (const char* head : {"Node nb.", "from node to node", "Web nb.", "Node Nb.", "Bolt Nb."})
         EXPECT_GE(printed.filter(QString::fromLatin1(head)).size(), 2) << head;
+}
 
-    EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintBladeSectionsData(target, project, first, TraceInfo); }),
-              QStringList());
-    EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintHornSectionsData(target, project, first, TraceInfo); }),
-              QStringList());
-    EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) { PrintCouplingData(target, project, TraceInfo); }),
+// No row of a long table runs into the footer wherever the page begins: one
+// page per test, so that their long prints run side by side.
+class LongTablePages : public SectionCouplingDataPages, public testing::WithParamInterface<int> {};
+
+TEST_P(LongTablePages, NoRowRunsIntoTheFooterWhereverThePageStarts)
+{
+    TY_Rudder project = LongTablesProject();
+    const ZArray<Integer> first = Selection({kTrue});
+    EXPECT_EQ(WordsInTheFooter([&](PrintTarget& target) {
+                  switch (GetParam()) {
+                  case kDataBladeSections: PrintBladeSectionsData(target, project, first, TraceInfo); break;
+                  case kDataHornSections: PrintHornSectionsData(target, project, first, TraceInfo); break;
+                  default: PrintCouplingData(target, project, TraceInfo); break;
+                  }
+              }),
               QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, LongTablePages, testing::Values(kDataBladeSections, kDataHornSections, kDataCouplings),
+                         [](const testing::TestParamInfo<int>& info) {
+                             switch (info.param) {
+                             case kDataBladeSections: return std::string("BladeSections");
+                             case kDataHornSections: return std::string("HornSections");
+                             default: return std::string("Couplings");
+                             }
+                         });
 
 TEST_F(SectionCouplingDataPages, CircularFlangeWithBoltsInPolarCoordinates)
 {
