@@ -224,13 +224,21 @@ bool StoreKeyMaterial(Long material)
 
 // ---- Flange
 
-bool StoreCouplingMaterials(Long flangeMaterial, Long boltMaterial)
+bool StoreFlangeMaterial(Long material)
 {
-    if (!MaterialExists(flangeMaterial, "flange") || !MaterialExists(boltMaterial, "bolt"))
+    if (material == Flange().iMat || !MaterialExists(material, "flange"))
         return false;
     DataChanged(kFlangeLabel);
-    Flange().iMat = flangeMaterial;
-    Bolts().iMat = boltMaterial;
+    Flange().iMat = material;
+    return true;
+}
+
+bool StoreBoltMaterial(Long material)
+{
+    if (material == Bolts().iMat || !MaterialExists(material, "bolt"))
+        return false;
+    DataChanged(kFlangeLabel);
+    Bolts().iMat = material;
     return true;
 }
 
