@@ -115,5 +115,7 @@ inline constexpr ValueRange kListCount{0, 32767, ""};
 inline constexpr ValueRange kPintles{0, 3, ""};
 // A bearing material, 1 to 4 (0 none).
 inline constexpr ValueRange kBearingMaterials{1, 4, ""};
+// The bolts of a circle the coupling form generates.
+inline constexpr ValueRange kCircleBolts{1, 100, ""};
 
 }  // namespace bounds
