@@ -14,8 +14,8 @@ namespace {
 
 // Counts of nodes, webs, sections and the like: they index arrays whose
 // current-row fields are 16-bit.
-constexpr int kMaxCount = 32767;
-constexpr int kMaxPintles = 3;
+constexpr int kMaxCount = int(bounds::kListCount.high);
+constexpr int kMaxPintles = int(bounds::kPintles.high);
 
 
 QString Quoted(std::string_view text)

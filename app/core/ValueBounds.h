@@ -101,3 +101,21 @@ inline constexpr ValueRange kInertia{1, 1e12, "cm4"};
 inline constexpr ValueRange kSpring{1, 1e13, "N/m"};
 
 }  // namespace bounds
+
+// ---- Counts
+//
+// The number of elements a list may hold, and the numbers of a short list
+// of choices (0 none).
+namespace bounds {
+
+// A list of the data file (nodes, stiffeners, sections, bolts...): the
+// current-row fields that index it are 16-bit.
+inline constexpr ValueRange kListCount{0, 32767, ""};
+// The pintles of a rudder: at most three.
+inline constexpr ValueRange kPintles{0, 3, ""};
+// A bearing material, 1 to 4 (0 none).
+inline constexpr ValueRange kBearingMaterials{1, 4, ""};
+// The bolts of a circle the coupling form generates.
+inline constexpr ValueRange kCircleBolts{1, 100, ""};
+
+}  // namespace bounds

@@ -301,36 +301,31 @@ void FM_BladeSec::FillLocationList()
     AddItemData(CB_Loc, SectionKindName(kOtherSection), kOtherSection);
 }
 
-BladeSectionValues FM_BladeSec::ReadSectionData(const QWidget* edited) const
-{
-    const TY_BladeSection* section = ShownSection();
-    BladeSectionValues values = section ? BladeSectionValuesOf(*section) : BladeSectionValues();
-    if (edited == TX_Name) {
-        values.Name = TX_Name->Text();
-    } else if (edited == CB_Loc) {
-        const QVariant location = GetItemData(CB_Loc);
-        values.Loc = location.isValid() ? Long(location.toInt()) : Long(0);
-    } else if (edited == TX_Z) {
-        values.z = TX_Z->SingleValue();
-    }
-    return values;
-}
-
 void FM_BladeSec::ShowSectionData()
 {
     const TY_BladeSection* section = ShownSection();
     if (!section)
         return;
-    const BladeSectionValues values = BladeSectionValuesOf(*section);
-    TX_Name->SetText(values.Name);
-    TX_Z->SetSingleValue(values.z);
+    TX_Name->SetText(RecordText(section->Name));
+    TX_Z->SetSingleValue(section->z);
     FillLocationList();
-    SelectItemData(CB_Loc, values.Loc);
+    SelectItemData(CB_Loc, section->Loc);
 }
 
 void FM_BladeSec::StoreSectionData(const QWidget* edited)
 {
-    if (StoreBladeSectionValues(ReadSectionData(edited)))
+    // Only the input that changed is read: the level box shows its stored
+    // value rounded to its decimals.
+    bool stored = false;
+    if (edited == TX_Name) {
+        stored = StoreBladeSectionName(TX_Name->Text());
+    } else if (edited == CB_Loc) {
+        const QVariant location = GetItemData(CB_Loc);
+        stored = StoreBladeSectionLocation(location.isValid() ? Long(location.toInt()) : Long(0));
+    } else if (edited == TX_Z) {
+        stored = StoreBladeSectionLevel(TX_Z->SingleValue());
+    }
+    if (stored)
         Ui().DoEvents();
     RefreshControls();
     Ui().RefreshCurrentGraphic();

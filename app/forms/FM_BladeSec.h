@@ -33,11 +33,10 @@ private:
 
     // ---- The section list and the "Section Data" page
     void FillLocationList();
-    // The current section's values as stored, with the one the edited
-    // control shows taken from it: an edit leaves the other fields as they
-    // are (a level with more decimals than the box shows keeps them).
-    BladeSectionValues ReadSectionData(const QWidget* edited) const;
     void ShowSectionData();
+    // Stores the one field the edited control shows: an edit leaves the
+    // other fields as they are (a level with more decimals than the box
+    // shows keeps them).
     void StoreSectionData(const QWidget* edited);
     void ClearSectionList();
     void ClearSectionData();

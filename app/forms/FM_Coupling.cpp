@@ -317,7 +317,7 @@ QWidget* FM_Coupling::BuildFlangePage()
     setTabOrder(CB_FlanLocKey, FTX_Dia);
     setTabOrder(FTX_Dia, CB_FlWeld);
 
-    connect(CB_FlangeMat, &QComboBox::activated, this, [this] { CouplingMaterialChosen(); });
+    connect(CB_FlangeMat, &QComboBox::activated, this, [this] { CouplingMaterialChosen(CB_FlangeMat); });
     connect(CB_Geo, &QComboBox::activated, this, [this] { GeometryChosen(); });
     connect(CB_FlanLocKey, &QComboBox::activated, this, [this] { LockKeyChosen(); });
     connect(CB_FlWeld, &QComboBox::activated, this, [this] { WeldingChosen(); });
@@ -381,7 +381,7 @@ QWidget* FM_Coupling::BuildBoltsPage()
 
     setTabOrder(CB_BoltMat, FTX_BoltDia);
 
-    connect(CB_BoltMat, &QComboBox::activated, this, [this] { CouplingMaterialChosen(); });
+    connect(CB_BoltMat, &QComboBox::activated, this, [this] { CouplingMaterialChosen(CB_BoltMat); });
     connect(FTX_BoltDia, &Valuna::Change, this, [this] { BoltDiameterChanged(); });
     connect(BT_CircWizard, &QPushButton::clicked, this, [this] { OpenBoltWizard(); });
     connect(bolts_, &PagedGrid::CellChanged, this, [this](int row) { StoreBoltRow(row, false); });
@@ -615,11 +615,12 @@ void FM_Coupling::KeyMaterialChosen()
     RefreshControls();
 }
 
-void FM_Coupling::CouplingMaterialChosen()
+void FM_Coupling::CouplingMaterialChosen(const QComboBox* list)
 {
     if (IsFillingControls)
         return;
-    if (StoreCouplingMaterials(CB_FlangeMat->currentIndex() + 1, CB_BoltMat->currentIndex() + 1))
+    const Long chosen = list->currentIndex() + 1;
+    if (list == CB_FlangeMat ? StoreFlangeMaterial(chosen) : StoreBoltMaterial(chosen))
         Ui().DoEvents();
     RefreshAndRedraw();
 }

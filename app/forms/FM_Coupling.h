@@ -76,7 +76,7 @@ private:
     void ConeTypeChosen();
     void ConeMaterialChosen();
     void KeyMaterialChosen();
-    void CouplingMaterialChosen();
+    void CouplingMaterialChosen(const QComboBox* list);
     void GeometryChosen();
     void LockKeyChosen();
     void WeldingChosen();

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const char* const kCouplings[] = {"1 - Horizontal flange couplings", "2 - Cone couplings",
@@ -403,40 +405,75 @@ QWidget* FM_GenData::BuildNozzlePage()
 
 void FM_GenData::ConnectHandlers()
 {
-    auto general = [this] {
-        if (!IsFillingControls)
-            OnGenDataChange();
+    // Each box stores its own field alone.
+    const auto storeOnChange = [this](Valuna* box, std::function<bool(Single)> store) {
+        connect(box, &Valuna::Change, this, [this, box, store] {
+            if (!IsFillingControls)
+                AfterEdit(store(box->SingleValue()));
+        });
     };
-    for (Valuna* box : findChildren<Valuna*>()) {
-        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
-        if (box == TX_INXrange)
-            connect(box, &Valuna::Change, this, [this] { InlandXChanged(); });
-        else if (!materials_->isAncestorOf(box))
-            connect(box, &Valuna::Change, this, [this, box] {
-                if (!IsFillingControls)
-                    OnGenDataChange(box);
-            });
+    for (size_t k = 0; k < TX_Id.size(); ++k)
+        connect(TX_Id[k], &Valuna::Change, this, [this, k] {
+            if (!IsFillingControls)
+                AfterEdit(StoreGenDataText(GenDataText(int(k)), TX_Id[k]->Text()));
+        });
+    const std::pair<Valuna*, GenDataNumber> numbers[] = {
+        {TX_m[0], GenDataNumber::Length},      {TX_m[1], GenDataNumber::Draught},
+        {TX_g[0], GenDataNumber::GrHeight},    {TX_g[1], GenDataNumber::GrBreadth},
+        {TX_Speed[0], GenDataNumber::R2Ahead}, {TX_Speed[1], GenDataNumber::R2Astern},
+        {TX_a, GenDataNumber::AreaHP},
+    };
+    for (const auto& [box, number] : numbers)
+        storeOnChange(box, [number](Single value) { return StoreGenDataNumber(number, value); });
+    // A speed shown as stored keeps its stored knots.
+    const std::pair<Valuna*, GenDataNumber> speeds[] = {{TX_m[2], GenDataNumber::AhSpeed},
+                                                        {TX_m[3], GenDataNumber::AsSpeed}};
+    for (const auto& [box, number] : speeds)
+        storeOnChange(box, [number](Single shown) {
+            const Single stored = GenDataNumberOf(Project, number);
+            return StoreGenDataNumber(number, SpeedOfShown(shown, stored, RuleSetOfFlags()));
+        });
+    for (int k = 0; k < 2; ++k) {
+        storeOnChange(TX_gd[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::gd, k, value); });
+        storeOnChange(TX_p[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::p, k, value); });
     }
-    for (QComboBox* list : {CB_Navi, CB_Ice, CB_SCoup, CB_Loc, CB_BProf, CB_BType, CB_RType})
-        connect(list, &QComboBox::currentIndexChanged, this, general);
-    for (QComboBox* list : nozzleMaterials_)
-        connect(list, &QComboBox::currentIndexChanged, this, general);
-    connect(OP_Rudder[0], &QRadioButton::toggled, this, general);
-    connect(Morethan36pax, &QCheckBox::toggled, this, general);
+    for (int k = 0; k < 6; ++k)
+        storeOnChange(TX_s[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::s, k, value); });
+    connect(TX_INXrange, &Valuna::Change, this, [this] { InlandXChanged(); });
+    for (Valuna* box : findChildren<Valuna*>())
+        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+
+    const std::pair<QComboBox*, GenDataChoice> lists[] = {
+        {CB_Navi, GenDataChoice::Navigation},     {CB_Ice, GenDataChoice::IceClass},
+        {CB_SCoup, GenDataChoice::CouplingType},  {CB_Loc, GenDataChoice::Propeller},
+        {CB_BProf, GenDataChoice::ProfileType},   {CB_BType, GenDataChoice::BladeType},
+        {CB_RType, GenDataChoice::RudderType},
+    };
+    for (const auto& [list, choice] : lists)
+        connect(list, &QComboBox::currentIndexChanged, this, [this, choice] { ChoiceMade(choice); });
+    for (size_t k = 0; k < nozzleMaterials_.size(); ++k)
+        connect(nozzleMaterials_[k], &QComboBox::currentIndexChanged, this, [this, k] {
+            if (IsFillingControls)
+                return;
+            const Integer held = NozzleMaterialOf(Project.NozzleData, int(k));
+            AfterEdit(StoreNozzleMaterial(int(k), Integer(SelectedPosition(nozzleMaterials_[k], held))));
+        });
+    connect(OP_Rudder[0], &QRadioButton::toggled, this, [this] { ChoiceMade(GenDataChoice::IsRudderData); });
+    connect(Morethan36pax, &QCheckBox::toggled, this, [this] { ChoiceMade(GenDataChoice::MoreThan36Pax); });
     connect(CB_Serv, &QComboBox::currentIndexChanged, this, [this] { ServiceClicked(); });
     connect(CB_RuleSet, &QComboBox::currentIndexChanged, this, [this] { RuleSetClicked(); });
     connect(CB_INRange, &QComboBox::currentIndexChanged, this, [this] { InlandRangeClicked(); });
     connect(materials_, &MaterialTable::TypeChosen, this, [this](int row) { MaterialTypeChosen(row); });
     connect(materials_, &MaterialTable::ValueChanged, this, [this](int row) { MaterialValueChanged(row); });
     connect(materials_, &MaterialTable::EnterKey, this, [this] { NextFocus(this); });
-    // A choice from pictures is stored as an edit of the whole form.
+    // A choice from pictures is stored as a choice from the list.
     connect(Pic_RType, &QToolButton::clicked, this, [this] {
         if (ChooseRudderTypeByPicture(CB_RType, this))
-            OnGenDataChange();
+            ChoiceMade(GenDataChoice::RudderType);
     });
     connect(Pic_BProf, &QToolButton::clicked, this, [this] {
         if (ChooseProfileByPicture(CB_BProf, this))
-            OnGenDataChange();
+            ChoiceMade(GenDataChoice::ProfileType);
     });
 }
 
@@ -604,72 +641,33 @@ void FM_GenData::Refresh_RudderType_Picture()
 
 // ---- Edits
 
-GenDataValues FM_GenData::ReadGenDataControls(const Valuna* edited) const
+Long FM_GenData::Chosen(GenDataChoice choice) const
 {
-    GenDataValues values = GenDataValuesOf(Project);
-    const TY_ShipData& ship = Project.ShipData;
-    const Long ruleSet = RuleSetOfFlags();
-    const auto number = [edited](const Valuna* box, Single stored) {
-        return box == edited ? box->SingleValue() : stored;
-    };
-    values.ShipName = TX_Id[0]->Text();
-    values.Builder = TX_Id[1]->Text();
-    values.JobDescription = TX_Id[2]->Text();
-    if (ruleSet == codes::kInland) {
-        values.INRange = CB_INRange->currentIndex() >= 0 ? Long(CB_INRange->currentIndex()) : ship.INRange;
-        values.INXRange = number(TX_INXrange, ship.INXRange);
-    } else {
-        values.Navigation = SelectedPosition(CB_Navi, ship.Navigation);
+    const Long held = GenDataChoiceOf(Project, choice);
+    switch (choice) {
+    case GenDataChoice::Navigation: return SelectedPosition(CB_Navi, held);
+    case GenDataChoice::IceClass: return SelectedCode(CB_Ice, held);
+    case GenDataChoice::MoreThan36Pax: return Morethan36pax->isChecked() ? 1 : 0;
+    case GenDataChoice::IsRudderData: return OP_Rudder[0]->isChecked() ? 1 : 0;
+    case GenDataChoice::RudderType:
+        return CB_RType->currentIndex() >= 0 ? codes::RudderTypeCode(CB_RType->currentIndex()) : held;
+    case GenDataChoice::CouplingType: return SelectedPosition(CB_SCoup, held);
+    case GenDataChoice::Propeller: return SelectedPosition(CB_Loc, held);
+    case GenDataChoice::BladeType: return SelectedPosition(CB_BType, held);
+    case GenDataChoice::ProfileType: return SelectedCode(CB_BProf, held);
     }
-    values.IceClass = SelectedCode(CB_Ice, ship.IceClass);
-    values.Length = number(TX_m[0], ship.Length);
-    values.Draught = number(TX_m[1], ship.Draught);
-    if (edited == TX_m[2])
-        values.AhSpeed = SpeedOfShown(TX_m[2]->SingleValue(), ship.AhSpeed, ruleSet);
-    if (edited == TX_m[3])
-        values.AsSpeed = SpeedOfShown(TX_m[3]->SingleValue(), ship.AsSpeed, ruleSet);
-    values.GrHeight = number(TX_g[0], ship.GrHeight);
-    values.GrBreadth = number(TX_g[1], ship.GrBreadth);
-    if (ShowsPassengerBox(ship))
-        values.MoreThan36Pax = Morethan36pax->isChecked() ? 1 : 0;
-    values.IsRudderData = ToBoolean(OP_Rudder[0]->isChecked());
-
-    if (values.IsRudderData != kFalse) {
-        const TY_RudderData& rudder = Project.RudderData;
-        if (CB_RType->currentIndex() >= 0)
-            values.eRudderType = codes::RudderTypeCode(CB_RType->currentIndex());
-        values.eCouplingType = SelectedPosition(CB_SCoup, rudder.eCouplingType);
-        values.Propeller = SelectedPosition(CB_Loc, rudder.Propeller);
-        values.eBladType = SelectedPosition(CB_BType, rudder.eBladType);
-        values.eProfilType = SelectedCode(CB_BProf, rudder.eProfilType);
-        // Greyed boxes show the profile's coefficients, which are stored.
-        const bool typedR2 = HasTypedR2(rudder.eProfilType);
-        values.R2Ahead = typedR2 ? number(TX_Speed[0], rudder.R2Ahead) : ShownR2(rudder, 1);
-        values.R2Astern = typedR2 ? number(TX_Speed[1], rudder.R2Astern) : ShownR2(rudder, 2);
-        values.AreaHP = number(TX_a, rudder.AreaHP);
-    } else {
-        TY_NozzleData& nozzle = values.Nozzle;
-        for (int k = 0; k < 2; ++k) {
-            nozzle.gd(k) = TX_gd[size_t(k)]->SingleValue();
-            nozzle.p(k) = TX_p[size_t(k)]->SingleValue();
-        }
-        for (int k = 0; k < 6; ++k)
-            nozzle.s(k) = TX_s[size_t(k)]->SingleValue();
-        Integer* fields[] = {&nozzle.NMat, &nozzle.PMat, &nozzle.BMat, &nozzle.CFMat, &nozzle.BoMat, &nozzle.SMat};
-        for (size_t k = 0; k < nozzleMaterials_.size(); ++k)
-            *fields[k] = Integer(SelectedPosition(nozzleMaterials_[k], *fields[k]));
-    }
-    return values;
+    return held;
 }
 
-void FM_GenData::OnGenDataChange(const Valuna* edited)
+void FM_GenData::ChoiceMade(GenDataChoice choice)
 {
-    StoreValues(ReadGenDataControls(edited));
+    if (!IsFillingControls)
+        AfterEdit(StoreGenDataChoice(choice, Chosen(choice)));
 }
 
-void FM_GenData::StoreValues(const GenDataValues& values)
+void FM_GenData::AfterEdit(bool stored)
 {
-    if (StoreGenDataValues(values))
+    if (stored)
         Ui().DoEvents();
     RefreshControls();
     // The ship name is in the caption; the object buttons follow the rudder.
@@ -710,12 +708,10 @@ void FM_GenData::InlandRangeClicked()
 {
     if (IsFillingControls)
         return;
-    GenDataValues values = ReadGenDataControls();
-    values.INRange = CB_INRange->currentIndex();
-    values.INXRange = InlandXOfRange(values.INRange);
-    StoreValues(values);
+    const Long range = CB_INRange->currentIndex();
+    AfterEdit(StoreInlandRange({range, InlandXOfRange(range)}));
     ShowInlandX();
-    if (values.INRange == 1)
+    if (range == 1)
         NextFocus(this);
 }
 
@@ -723,9 +719,7 @@ void FM_GenData::InlandXChanged()
 {
     if (IsFillingControls)
         return;
-    GenDataValues values = ReadGenDataControls();
-    TakeInlandX(values, TX_INXrange->SingleValue());
-    StoreValues(values);
+    AfterEdit(StoreInlandRange(InlandRangeOfX(TX_INXrange->SingleValue())));
     ShowInlandX();
 }
 

@@ -58,15 +58,13 @@ private:
     void Refresh_BladeType_Picture();
     void Refresh_RudderType_Picture();
 
-    // The controls read into the values, starting from the stored ones: a
-    // list showing no item leaves its field as stored, and of the numeric
-    // boxes only the edited one is read (none for an edit of a list), so a
-    // number with more decimals than its box shows keeps them.
-    GenDataValues ReadGenDataControls(const Valuna* edited = nullptr) const;
-    // The general edit: the values stored as one undo step, the form
-    // refilled.
-    void OnGenDataChange(const Valuna* edited = nullptr);
-    void StoreValues(const GenDataValues& values);
+    // The value a list or check box shows for the choice; a list showing no
+    // item gives the stored one.
+    Long Chosen(GenDataChoice choice) const;
+    // A list or check box changed by the user: its choice stored alone.
+    void ChoiceMade(GenDataChoice choice);
+    // After an edit, stored or refused: the form refilled.
+    void AfterEdit(bool stored);
     // After an edit that reshapes the lists (service, rule set).
     void RefillAfterSwitch();
 

@@ -387,17 +387,11 @@ void FM_HornSec::GeneralDataEdited(Valuna* box)
 {
     // Only the box that changed is read: the others show their stored
     // values rounded to their decimals.
-    HornDataValues values = HornDataValuesOf(Horn());
-    const Single typed = TypedValue(box);
-    if (box == TX_LowerBear)
-        values.ZMidHornLow = typed;
-    else if (box == TX_UpperBear)
-        values.ZMidHornUp = typed;
-    else if (box == TX_d)
-        values.d = typed;
-    else
-        values.e = typed;
-    StoreHornData(values);
+    const HornNumber number = box == TX_LowerBear   ? HornNumber::LowerBearing
+                              : box == TX_UpperBear ? HornNumber::UpperBearing
+                              : box == TX_d         ? HornNumber::d
+                                                    : HornNumber::e;
+    StoreHornNumber(number, TypedValue(box));
     RefreshControls();
     Ui().RefreshCurrentGraphic();
 }
@@ -436,28 +430,28 @@ void FM_HornSec::ShowSectionKind(bool horizontal)
 
 void FM_HornSec::ShowSectionData(bool horizontal)
 {
-    const HornSectionValues values = HornSectionValuesOf(Horn());
-    TX_Name->SetText(values.Name);
-    TX_ZLoc->SetSingleValue(values.Loc);
+    const TY_HornData& horn = Horn();
+    TX_Name->SetText(HornSectionNameOf(horn));
+    TX_ZLoc->SetSingleValue(HornSectionNumberOf(horn, HornSectionNumber::Location));
     if (horizontal)
-        TX_XOrigin->SetSingleValue(values.XOrigin);
-    SetListIndex(CB_Mat, int(values.iMat) - 1);
+        TX_XOrigin->SetSingleValue(HornSectionNumberOf(horn, HornSectionNumber::XOrigin));
+    SetListIndex(CB_Mat, int(HornSectionMaterialOf(horn)) - 1);
 }
 
 void FM_HornSec::SectionFieldEdited(QWidget* input)
 {
     if (IsFillingControls)
         return;
-    HornSectionValues values = HornSectionValuesOf(Horn());
+    bool stored = false;
     if (input == TX_Name)
-        values.Name = TX_Name->Text();
+        stored = StoreHornSectionName(TX_Name->Text());
     else if (input == CB_Mat)
-        values.iMat = Long(CB_Mat->currentIndex() + 1);
+        stored = StoreHornSectionMaterial(Long(CB_Mat->currentIndex() + 1));
     else if (input == TX_ZLoc)
-        values.Loc = TypedValue(TX_ZLoc);
+        stored = StoreHornSectionNumber(HornSectionNumber::Location, TypedValue(TX_ZLoc));
     else
-        values.XOrigin = TypedValue(TX_XOrigin);
-    if (StoreHornSectionValues(values))
+        stored = StoreHornSectionNumber(HornSectionNumber::XOrigin, TypedValue(TX_XOrigin));
+    if (stored)
         Ui().DoEvents();
     RefreshControls();
     Ui().RefreshCurrentGraphic();

@@ -88,16 +88,16 @@ FM_Pintle::FM_Pintle(QWidget* parent) : InputForm(parent)
 }
 
 Valuna* FM_Pintle::AddSize(int k, QGridLayout* grid, const QString& caption, const char* name, qint16 precision,
-                           std::function<void(PintleValues&, Single)> store)
+                           PintleNumber number)
 {
     Valuna* box = NewNumericBox(grid->parentWidget(), precision, 0);
     box->setObjectName(QStringLiteral("FTX_%1_%2").arg(QString::fromLatin1(name)).arg(k));
     QLabel* label = AddInputRow(grid, caption, box, kMillimetres);
     if (caption.endsWith(u'='))
         Highlight(label);
-    connect(box, &Valuna::Change, this, [this, k, box, store] {
+    connect(box, &Valuna::Change, this, [this, k, box, number] {
         if (!IsFillingControls)
-            Store(k, [box, store](PintleValues& values) { store(values, box->SingleValue()); });
+            AfterEdit(StorePintleNumber(k + 1, number, box->SingleValue()));
     });
     connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     return box;
@@ -109,14 +109,14 @@ void FM_Pintle::BuildConeFrame(int k, QWidget* page)
     frame.frame = NewFrame(QStringLiteral("FR_ConeCouplPintle"), k, page);
     frame.grid = new QGridLayout(frame.frame);
     QGridLayout* grid = frame.grid;
-    frame.dU = AddSize(k, grid, QStringLiteral("dU ="), "dU", 2, [](PintleValues& v, Single x) { v.dU = x; });
-    frame.tS = AddSize(k, grid, QStringLiteral("tS ="), "tS", 2, [](PintleValues& v, Single x) { v.tS = x; });
-    frame.ti = AddSize(k, grid, QStringLiteral("ti ="), "ti", 2, [](PintleValues& v, Single x) { v.ti = x; });
-    frame.d0 = AddSize(k, grid, QStringLiteral("d0 ="), "d0", 2, [](PintleValues& v, Single x) { v.d0 = x; });
-    frame.dG = AddSize(k, grid, QStringLiteral("dG ="), "dG", 2, [](PintleValues& v, Single x) { v.dG = x; });
-    frame.lc = AddSize(k, grid, QStringLiteral("lc ="), "lc", 2, [](PintleValues& v, Single x) { v.lc = x; });
+    frame.dU = AddSize(k, grid, QStringLiteral("dU ="), "dU", 2, PintleNumber::dU);
+    frame.tS = AddSize(k, grid, QStringLiteral("tS ="), "tS", 2, PintleNumber::tS);
+    frame.ti = AddSize(k, grid, QStringLiteral("ti ="), "ti", 2, PintleNumber::ti);
+    frame.d0 = AddSize(k, grid, QStringLiteral("d0 ="), "d0", 2, PintleNumber::d0);
+    frame.dG = AddSize(k, grid, QStringLiteral("dG ="), "dG", 2, PintleNumber::dG);
+    frame.lc = AddSize(k, grid, QStringLiteral("lc ="), "lc", 2, PintleNumber::lc);
     frame.dOuter = AddSize(k, grid, QStringLiteral("External diameter of massive part"), "dOuter", 2,
-                           [](PintleValues& v, Single x) { v.dOuter = x; });
+                           PintleNumber::dOuter);
 }
 
 void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
@@ -131,7 +131,7 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
 
     // The upper pintle's bearing length has two decimals, the others three.
     frame.hm = AddSize(k, grid, k == 2 ? QStringLiteral("Bearing length") : QStringLiteral("Bearing Length"), "hm",
-                       k == 0 ? 2 : 3, [](PintleValues& v, Single x) { v.hm = x; });
+                       k == 0 ? 2 : 3, PintleNumber::hm);
 
     frame.BearMat = new QComboBox(frame.frame);
     frame.BearMat->setObjectName(QStringLiteral("CB_BearMat_%1").arg(k));
@@ -153,15 +153,15 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
 
     connect(frame.PintMat, &QComboBox::activated, this, [this, k](int index) {
         if (!IsFillingControls)
-            Store(k, [index](PintleValues& v) { v.PintleMat = index + 1; });
+            AfterEdit(StorePintleMaterial(k + 1, PintleMaterial::Pintle, index + 1));
     });
     connect(frame.BearMat, &QComboBox::activated, this, [this, k](int index) {
         if (!IsFillingControls)
-            Store(k, [index](PintleValues& v) { v.PintleBearMat = index + 1; });
+            AfterEdit(StorePintleMaterial(k + 1, PintleMaterial::Bearing, index + 1));
     });
     connect(frame.GudgMat, &QComboBox::activated, this, [this, k](int index) {
         if (!IsFillingControls)
-            Store(k, [index](PintleValues& v) { v.GudgeonMat = index + 1; });
+            AfterEdit(StorePintleMaterial(k + 1, PintleMaterial::Gudgeon, index + 1));
     });
 }
 
@@ -217,11 +217,9 @@ void FM_Pintle::FillPintle(int k)
     SetRowVisible(cone.grid, cone.lc, tiAndLc);
 }
 
-void FM_Pintle::Store(int k, const std::function<void(PintleValues&)>& edit)
+void FM_Pintle::AfterEdit(bool stored)
 {
-    PintleValues values = PintleValuesOf(Project.RudderData.Pintle(k + 1));
-    edit(values);
-    if (StorePintleValues(k + 1, values))
+    if (stored)
         Ui().DoEvents();
     RefreshControls();
 }

@@ -11,7 +11,6 @@
 #include "kernel/PintleEdits.h"
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QGridLayout;
@@ -52,10 +51,10 @@ private:
     void BuildConeFrame(int k, QWidget* page);
     void BuildGeneralFrame(int k, QWidget* page);
     Valuna* AddSize(int k, QGridLayout* grid, const QString& caption, const char* name, qint16 precision,
-                    std::function<void(PintleValues&, Single)> store);
+                    PintleNumber number);
     void FillPintle(int k);
-    // Stores the edit into pintle k + 1 and refills the form.
-    void Store(int k, const std::function<void(PintleValues&)>& edit);
+    // After an edit, stored or refused: refills the form.
+    void AfterEdit(bool stored);
 
     QTabWidget* SSTabPint = nullptr;
     std::array<ConeFrame, 3> cone_{};

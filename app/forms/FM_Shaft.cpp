@@ -45,7 +45,7 @@ FM_Shaft::FM_Shaft(QWidget* parent)
         box->SetAlign(0);
         box->setObjectName(QString::fromLatin1(kBoxes[k].name));
         AddInputRow(values, QString::fromLatin1(kBoxes[k].caption), box, QStringLiteral("m"));
-        connect(box, &Valuna::Change, this, [this] { BoxChanged(); });
+        connect(box, &Valuna::Change, this, [this, k] { BoxChanged(ShaftNumber(k)); });
         connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
         boxes_[k] = box;
     }
@@ -86,20 +86,15 @@ void FM_Shaft::RefreshControls()
     IsFillingControls = saved;
 }
 
-void FM_Shaft::StoreShaftData()
-{
-    const TY_Shaft values{boxes_[0]->SingleValue(), boxes_[1]->SingleValue(), boxes_[2]->SingleValue(),
-                          boxes_[3]->SingleValue()};
-    if (StoreShaftValues(values))
-        Ui().DoEvents();
-    RefreshControls();
-}
-
-void FM_Shaft::BoxChanged()
+void FM_Shaft::BoxChanged(ShaftNumber number)
 {
     if (IsFillingControls)
         return;
-    StoreShaftData();
+    // Only the box that changed is read: the others show their stored
+    // values rounded to their decimals.
+    if (StoreShaftNumber(number, boxes_[size_t(number)]->SingleValue()))
+        Ui().DoEvents();
+    RefreshControls();
 }
 
 void FM_Shaft::Ok()

@@ -3,6 +3,8 @@
 // once as one undo step; OK and Cancel only close the dialog.
 #pragma once
 
+#include "kernel/ShaftEdits.h"
+
 #include <QDialog>
 
 #include <array>
@@ -17,8 +19,7 @@ public:
     void RefreshControls();
 
 private:
-    void StoreShaftData();
-    void BoxChanged();
+    void BoxChanged(ShaftNumber number);
     void Ok();
 
     std::array<Valuna*, 4> boxes_{};  // TX_d, TX_a, TX_b, TX_l

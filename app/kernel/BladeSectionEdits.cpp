@@ -34,6 +34,22 @@ bool InRange(Single value, const ValueRange& range)
     return std::isfinite(value) && range.Contains(value);
 }
 
+bool Refused(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    WarningBox(problem);
+    return true;
+}
+
+// Stores the current section, changed on a copy, as one undo step.
+void CommitSection(const TY_BladeSection& changed)
+{
+    const TY_Rudder before = Project;
+    *CurrentBladeSection(ProjectBlade()) = changed;
+    DataChangedFrom(before, kSectionLabel);
+}
+
 // "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
 QString NodePlace(Integer node, Integer section)
 {
@@ -211,36 +227,54 @@ bool OffersRecessLocation(const TY_Rudder& project)
            && (type == 2 || codes::RudderTypeHasHorn(type));
 }
 
-BladeSectionValues BladeSectionValuesOf(const TY_BladeSection& section)
-{
-    return {RecordText(section.Name), section.Loc, section.z};
-}
-
-QString BladeSectionValuesProblem(const BladeSectionValues& values)
+QString BladeSectionLevelProblem(Single z)
 {
     // The data file refuses a level outside this range: a project holding
     // one could be saved but not opened again.
-    if (!InRange(values.z, bounds::kLevel))
+    if (!InRange(z, bounds::kLevel))
         return QStringLiteral("The level Z of a section must be a number within %1.").arg(bounds::kLevel.Text());
-    if (values.Loc < 0 || values.Loc > kInWayOfRecess)
-        return QStringLiteral("The section location %1 does not exist.").arg(values.Loc);
     return QString();
 }
 
-bool StoreBladeSectionValues(const BladeSectionValues& values)
+QString BladeSectionLocationProblem(Long location)
 {
-    const QString problem = BladeSectionValuesProblem(values);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (location < 0 || location > kInWayOfRecess)
+        return QStringLiteral("The section location %1 does not exist.").arg(location);
+    return QString();
+}
+
+bool StoreBladeSectionName(const QString& name)
+{
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    const QString stored = name.isEmpty() ? kUnnamed : name;
+    if (!section || RecordText(section->Name) == stored)
         return false;
-    }
-    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    if (!section)
+    TY_BladeSection changed = *section;
+    SetName(changed, stored);
+    CommitSection(changed);
+    return true;
+}
+
+bool StoreBladeSectionLocation(Long location)
+{
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    const Long stored = location == 0 ? Long(kOtherSection) : location;
+    if (!section || section->Loc == stored || Refused(BladeSectionLocationProblem(location)))
         return false;
-    DataChanged(kSectionLabel);
-    SetName(*section, values.Name.isEmpty() ? kUnnamed : values.Name);
-    section->Loc = values.Loc == 0 ? Long(kOtherSection) : values.Loc;
-    section->z = values.z;
+    TY_BladeSection changed = *section;
+    changed.Loc = stored;
+    CommitSection(changed);
+    return true;
+}
+
+bool StoreBladeSectionLevel(Single z)
+{
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    if (!section || section->z == z || Refused(BladeSectionLevelProblem(z)))
+        return false;
+    TY_BladeSection changed = *section;
+    changed.z = z;
+    CommitSection(changed);
     return true;
 }
 

@@ -57,24 +57,20 @@ enum BladeSectionLocation : Long { kAroundStockHousing = 1, kOtherSection = 2, k
 // steel-ship and yacht rules, for rudder type 2 and the horn rudders.
 bool OffersRecessLocation(const TY_Rudder& project);
 
-struct BladeSectionValues {
-    QString Name;
-    Long Loc = kOtherSection;  // 0: none chosen
-    Single z = 0;              // m
-};
+// Why the level Z (m) or the location code cannot be stored, empty when it
+// can: a level that is not a number or lies outside the levels a data file
+// holds, a location code other than 0 to 3.
+QString BladeSectionLevelProblem(Single z);
+QString BladeSectionLocationProblem(Long location);
 
-BladeSectionValues BladeSectionValuesOf(const TY_BladeSection& section);
-
-// Why the values cannot be stored, empty when they can: a level that is not
-// a number or lies outside the levels a data file holds, a location code
-// other than 0 to 3.
-QString BladeSectionValuesProblem(const BladeSectionValues& values);
-
-// Stores the values into the current section as the undo step "Section
-// data changes": an empty name as "To be entered", no location as "Other
-// section". Values with a problem are refused with a message, and a store
-// without a current section does nothing; the result is false then.
-bool StoreBladeSectionValues(const BladeSectionValues& values);
+// Each stores its one field into the current section as the undo step
+// "Section data changes", recorded before the change: an empty name as "To
+// be entered", no location (0) as "Other section". A value with a problem
+// is refused with a message; a value the section holds, or a store without
+// a current section, does nothing. The result is true when it was stored.
+bool StoreBladeSectionName(const QString& name);
+bool StoreBladeSectionLocation(Long location);
+bool StoreBladeSectionLevel(Single z);
 
 // ---- The node and web tables of the current section
 

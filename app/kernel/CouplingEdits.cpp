@@ -23,7 +23,6 @@ const QString kBoltsLabel = QStringLiteral("Bolts data changes");
 // Bolt positions are kept to the millimetre: a polar bolt's coordinate
 // below it is 0.
 constexpr Single kBoltTolerance = 0.001f;
-constexpr Integer kMaxCircleBolts = 100;
 // Bolts this close to one circle about the axis lie on it.
 constexpr Single kOnCircleTolerance = 0.001f;
 
@@ -224,13 +223,21 @@ bool StoreKeyMaterial(Long material)
 
 // ---- Flange
 
-bool StoreCouplingMaterials(Long flangeMaterial, Long boltMaterial)
+bool StoreFlangeMaterial(Long material)
 {
-    if (!MaterialExists(flangeMaterial, "flange") || !MaterialExists(boltMaterial, "bolt"))
+    if (material == Flange().iMat || !MaterialExists(material, "flange"))
         return false;
     DataChanged(kFlangeLabel);
-    Flange().iMat = flangeMaterial;
-    Bolts().iMat = boltMaterial;
+    Flange().iMat = material;
+    return true;
+}
+
+bool StoreBoltMaterial(Long material)
+{
+    if (material == Bolts().iMat || !MaterialExists(material, "bolt"))
+        return false;
+    DataChanged(kFlangeLabel);
+    Bolts().iMat = material;
     return true;
 }
 
@@ -448,8 +455,8 @@ BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts)
 QString BoltCircleProblem(const BoltCircleValues& values)
 {
     const Single count = std::nearbyint(values.count);
-    if (!(count >= 1 && count <= kMaxCircleBolts))
-        return QStringLiteral("The number of bolts must be a whole number from 1 to %1.").arg(kMaxCircleBolts);
+    if (!bounds::kCircleBolts.Contains(count))
+        return QStringLiteral("The number of bolts must be a whole number %1.").arg(bounds::kCircleBolts.Wording());
     if (!std::isfinite(values.startAngle))
         return QStringLiteral("The start angle must be a number.");
     const QString problem =

@@ -51,8 +51,11 @@ bool StoreKeyMaterial(Long material);
 
 // ---- Flange ("Flange data changes")
 
-// Both material lists are stored together, as the form reads them.
-bool StoreCouplingMaterials(Long flangeMaterial, Long boltMaterial);
+// The flange's and the bolts' materials, each stored on its own: a list
+// showing no choice (a material the table lacks) keeps what it holds. The
+// material a part holds already stores nothing.
+bool StoreFlangeMaterial(Long material);
+bool StoreBoltMaterial(Long material);
 // A circular flange has no contour nodes: choosing it erases them (Undo
 // brings them back).
 bool StoreFlangeGeometry(bool circular);

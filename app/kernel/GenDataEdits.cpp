@@ -37,14 +37,113 @@ QString CharactersNotStored(const QString& text)
     return missing;
 }
 
-// A number of the form with the range it must lie in, as the message names it.
-struct BoundedNumber {
-    Single value;
-    Single held;
+const QString kLabel = QStringLiteral("Main data changes");
+
+// The range of a number and its name in a message.
+struct NumberField {
     const ValueRange& range;
     const char* name;
-    bool isSpeed = false;
 };
+
+NumberField FieldOf(GenDataNumber number)
+{
+    switch (number) {
+    case GenDataNumber::Length: return {bounds::kShipLength, "length"};
+    case GenDataNumber::Draught: return {bounds::kDraught, "draught"};
+    case GenDataNumber::AhSpeed: return {bounds::kSpeed, "maximum ahead service speed"};
+    case GenDataNumber::AsSpeed: return {bounds::kSpeed, "maximum astern speed"};
+    case GenDataNumber::GrHeight: return {bounds::kLevel, "height of the graphical bounds"};
+    case GenDataNumber::GrBreadth: return {bounds::kLevel, "breadth of the graphical bounds"};
+    case GenDataNumber::R2Ahead: return {bounds::kFactor, "r2 (ahead)"};
+    case GenDataNumber::R2Astern: return {bounds::kFactor, "r2 (astern)"};
+    case GenDataNumber::AreaHP: return {bounds::kArea, "area of rudder post or rudder horn"};
+    }
+    return {bounds::kLevel, ""};
+}
+
+bool IsSpeed(GenDataNumber number)
+{
+    return number == GenDataNumber::AhSpeed || number == GenDataNumber::AsSpeed;
+}
+
+// The fields of the rudder's main data, which nozzle data leaves alone.
+bool IsRudderNumber(GenDataNumber number)
+{
+    return number == GenDataNumber::R2Ahead || number == GenDataNumber::R2Astern || number == GenDataNumber::AreaHP;
+}
+
+bool IsRudderChoice(GenDataChoice choice)
+{
+    return choice == GenDataChoice::RudderType || choice == GenDataChoice::CouplingType ||
+           choice == GenDataChoice::Propeller || choice == GenDataChoice::BladeType ||
+           choice == GenDataChoice::ProfileType;
+}
+
+bool HoldsRudderData(const TY_Rudder& project)
+{
+    return project.ShipData.IsRudderData != kFalse;
+}
+
+// Where the number lies in the project (GenDataNumberOf reads it).
+Single& NumberIn(TY_Rudder& project, GenDataNumber number)
+{
+    TY_ShipData& ship = project.ShipData;
+    TY_RudderData& rudder = project.RudderData;
+    switch (number) {
+    case GenDataNumber::Length: return ship.Length;
+    case GenDataNumber::Draught: return ship.Draught;
+    case GenDataNumber::AhSpeed: return ship.AhSpeed;
+    case GenDataNumber::AsSpeed: return ship.AsSpeed;
+    case GenDataNumber::GrHeight: return ship.GrHeight;
+    case GenDataNumber::GrBreadth: return ship.GrBreadth;
+    case GenDataNumber::R2Ahead: return rudder.R2Ahead;
+    case GenDataNumber::R2Astern: return rudder.R2Astern;
+    case GenDataNumber::AreaHP: return rudder.AreaHP;
+    }
+    return ship.Length;
+}
+
+// Stores the choice into the project; GenDataChoiceOf reads it back.
+void SetChoice(TY_Rudder& project, GenDataChoice choice, Long value)
+{
+    TY_ShipData& ship = project.ShipData;
+    TY_RudderData& rudder = project.RudderData;
+    switch (choice) {
+    case GenDataChoice::Navigation: ship.Navigation = value; return;
+    case GenDataChoice::IceClass: ship.IceClass = value; return;
+    // The passengers mark is stored as 1, as the data file has it.
+    case GenDataChoice::MoreThan36Pax: ship.MoreThan36Pax = value != 0 ? 1 : 0; return;
+    case GenDataChoice::IsRudderData: ship.IsRudderData = ToBoolean(value != 0); return;
+    case GenDataChoice::RudderType: rudder.eRudderType = value; return;
+    case GenDataChoice::CouplingType: rudder.eCouplingType = value; return;
+    case GenDataChoice::Propeller: rudder.Propeller = value; return;
+    case GenDataChoice::BladeType: rudder.eBladType = value; return;
+    case GenDataChoice::ProfileType: rudder.eProfilType = value; return;
+    }
+}
+
+Single& NozzleNumberIn(TY_NozzleData& nozzle, NozzleNumber number, int k)
+{
+    switch (number) {
+    case NozzleNumber::gd: return nozzle.gd(k);
+    case NozzleNumber::p: return nozzle.p(k);
+    case NozzleNumber::s: return nozzle.s(k);
+    }
+    return nozzle.gd(k);
+}
+
+bool IsNozzleIndex(NozzleNumber number, int k)
+{
+    return k >= 0 && k < (number == NozzleNumber::s ? 6 : 2);
+}
+
+// The nozzle's material k, none beyond the six.
+Integer TY_NozzleData::*NozzleMaterialField(int k)
+{
+    Integer TY_NozzleData::*const materials[] = {&TY_NozzleData::NMat,  &TY_NozzleData::PMat,  &TY_NozzleData::BMat,
+                                                 &TY_NozzleData::CFMat, &TY_NozzleData::BoMat, &TY_NozzleData::SMat};
+    return k >= 0 && k < 6 ? materials[k] : nullptr;
+}
 
 // A speed's range as the form shows it: in km/h under the inland rules.
 QString SpeedWording(Long ruleSet)
@@ -56,136 +155,182 @@ QString SpeedWording(Long ruleSet)
         .arg(double(ShownSpeed(Single(bounds::kSpeed.high), ruleSet)));
 }
 
-}  // namespace
-
-GenDataValues GenDataValuesOf(const TY_Rudder& project)
+// Stores the project, changed on a copy, as one undo step, then derives
+// what follows the change: the pintle count and the blade's cut-out levels
+// from a new rudder type, and no material number beyond the table.
+void CommitGenData(const TY_Rudder& changed)
 {
-    const TY_ShipData& ship = project.ShipData;
-    const TY_RudderData& rudder = project.RudderData;
-    GenDataValues values;
-    values.ShipName = QString::fromStdU16String(TextOf(ship.ShipName));
-    values.Builder = QString::fromStdU16String(TextOf(ship.Builder));
-    values.JobDescription = QString::fromStdU16String(TextOf(ship.JobDescription));
-    values.Navigation = ship.Navigation;
-    values.INRange = ship.INRange;
-    values.INXRange = ship.INXRange;
-    values.IceClass = ship.IceClass;
-    values.Length = ship.Length;
-    values.Draught = ship.Draught;
-    values.AhSpeed = ship.AhSpeed;
-    values.AsSpeed = ship.AsSpeed;
-    values.GrHeight = ship.GrHeight;
-    values.GrBreadth = ship.GrBreadth;
-    values.MoreThan36Pax = ship.MoreThan36Pax;
-    values.IsRudderData = ship.IsRudderData;
-    values.eRudderType = rudder.eRudderType;
-    values.eCouplingType = rudder.eCouplingType;
-    values.Propeller = rudder.Propeller;
-    values.eBladType = rudder.eBladType;
-    values.eProfilType = rudder.eProfilType;
-    values.R2Ahead = rudder.R2Ahead;
-    values.R2Astern = rudder.R2Astern;
-    values.AreaHP = rudder.AreaHP;
-    values.Nozzle = project.NozzleData;
-    return values;
+    const TY_Rudder before = Project;
+    Project = changed;
+    if (HoldsRudderData(Project)) {
+        TY_RudderData& rudder = Project.RudderData;
+        if (rudder.eRudderType != before.RudderData.eRudderType) {
+            SetPintleCount(rudder);
+            // The type decides which crossings of the stock axis are cut-outs.
+            UpdateContourFields(rudder, kFalse);
+        }
+        ResetMaterialIndexes(Project, Project.ShipData.Materials.Count());
+    }
+    DataChangedFrom(before, kLabel);
 }
 
-QString GenDataValuesProblem(const GenDataValues& values, const TY_Rudder& project)
+bool Refused(const QString& problem)
 {
-    const struct {
-        const QString& text;
-        const char* name;
-    } texts[] = {{values.ShipName, "ship name"},
-                 {values.Builder, "builder"},
-                 {values.JobDescription, "description of the job"}};
-    for (const auto& text : texts) {
-        const QString missing = CharactersNotStored(text.text);
-        if (!missing.isEmpty())
-            return QStringLiteral("The %1 holds characters that the project file cannot store: %2. "
-                                  "Please write them otherwise.")
-                .arg(QString::fromLatin1(text.name), missing);
-    }
+    if (problem.isEmpty())
+        return false;
+    WarningBox(problem);
+    return true;
+}
 
-    const GenDataValues held = GenDataValuesOf(project);
-    const Long ruleSet = project.ShipData.RuleSet;
-    const BoundedNumber numbers[] = {
-        {values.Length, held.Length, bounds::kShipLength, "length"},
-        {values.Draught, held.Draught, bounds::kDraught, "draught"},
-        {values.AhSpeed, held.AhSpeed, bounds::kSpeed, "maximum ahead service speed", true},
-        {values.AsSpeed, held.AsSpeed, bounds::kSpeed, "maximum astern speed", true},
-        {values.INXRange, held.INXRange, bounds::kInlandX, "X of the navigation range IN(X)"},
-        {values.GrHeight, held.GrHeight, bounds::kLevel, "height of the graphical bounds"},
-        {values.GrBreadth, held.GrBreadth, bounds::kLevel, "breadth of the graphical bounds"},
-        {values.R2Ahead, held.R2Ahead, bounds::kFactor, "r2 (ahead)"},
-        {values.R2Astern, held.R2Astern, bounds::kFactor, "r2 (astern)"},
-        {values.AreaHP, held.AreaHP, bounds::kArea, "area of rudder post or rudder horn"},
-    };
-    for (const BoundedNumber& number : numbers) {
-        // A number the project holds stays as it is: a new project's length
-        // of 0, not given yet, does not block the edit of another field.
-        if (number.value == number.held || number.range.Contains(number.value))
-            continue;
-        const QString range = number.isSpeed ? SpeedWording(ruleSet) : number.range.Wording();
-        return QStringLiteral("The %1 must be a number %2.").arg(QString::fromLatin1(number.name), range);
-    }
+}  // namespace
 
-    if (values.IsRudderData == kFalse) {
-        const TY_NozzleData& nozzle = values.Nozzle;
-        const Single nozzleValues[] = {nozzle.gd(0), nozzle.gd(1), nozzle.p(0), nozzle.p(1), nozzle.s(0),
-                                       nozzle.s(1),  nozzle.s(2),  nozzle.s(3), nozzle.s(4), nozzle.s(5)};
-        for (Single value : nozzleValues)
-            if (!std::isfinite(value))
-                return QStringLiteral("A value of the steering nozzle is not a number.");
+QString GenDataTextOf(const TY_ShipData& ship, GenDataText text)
+{
+    switch (text) {
+    case GenDataText::ShipName: return QString::fromStdU16String(TextOf(ship.ShipName));
+    case GenDataText::Builder: return QString::fromStdU16String(TextOf(ship.Builder));
+    case GenDataText::JobDescription: return QString::fromStdU16String(TextOf(ship.JobDescription));
     }
     return QString();
 }
 
-bool StoreGenDataValues(const GenDataValues& values)
+QString GenDataTextProblem(GenDataText text, const QString& value)
 {
-    const QString problem = GenDataValuesProblem(values, Project);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    const QString missing = CharactersNotStored(value);
+    if (missing.isEmpty())
+        return QString();
+    const char* const names[] = {"ship name", "builder", "description of the job"};
+    return QStringLiteral("The %1 holds characters that the project file cannot store: %2. "
+                          "Please write them otherwise.")
+        .arg(QString::fromLatin1(names[int(text)]), missing);
+}
+
+bool StoreGenDataText(GenDataText text, const QString& value)
+{
+    if (value == GenDataTextOf(Project.ShipData, text) || Refused(GenDataTextProblem(text, value)))
         return false;
+    TY_Rudder changed = Project;
+    TY_ShipData& ship = changed.ShipData;
+    const std::u16string stored = value.toStdU16String();
+    switch (text) {
+    case GenDataText::ShipName: SetText(ship.ShipName, stored); break;
+    case GenDataText::Builder: SetText(ship.Builder, stored); break;
+    case GenDataText::JobDescription: SetText(ship.JobDescription, stored); break;
     }
-    DataChanged(QStringLiteral("Main data changes"));
-    TY_ShipData& ship = Project.ShipData;
-    SetText(ship.ShipName, values.ShipName.toStdU16String());
-    SetText(ship.Builder, values.Builder.toStdU16String());
-    SetText(ship.JobDescription, values.JobDescription.toStdU16String());
-    ship.Navigation = values.Navigation;
-    ship.INRange = values.INRange;
-    ship.INXRange = values.INXRange;
-    ship.IceClass = values.IceClass;
-    ship.Length = values.Length;
-    ship.Draught = values.Draught;
-    ship.AhSpeed = values.AhSpeed;
-    ship.AsSpeed = values.AsSpeed;
-    ship.GrHeight = values.GrHeight;
-    ship.GrBreadth = values.GrBreadth;
-    ship.MoreThan36Pax = values.MoreThan36Pax;
-    ship.IsRudderData = values.IsRudderData;
-    if (values.IsRudderData == kFalse) {
-        Project.NozzleData = values.Nozzle;
-        return true;
-    }
+    CommitGenData(changed);
+    return true;
+}
 
-    TY_RudderData& rudder = Project.RudderData;
-    const bool newRudderType = values.eRudderType != rudder.eRudderType;
-    rudder.eRudderType = values.eRudderType;
-    rudder.eCouplingType = values.eCouplingType;
-    rudder.Propeller = values.Propeller;
-    rudder.eBladType = values.eBladType;
-    rudder.eProfilType = values.eProfilType;
-    rudder.R2Ahead = values.R2Ahead;
-    rudder.R2Astern = values.R2Astern;
-    rudder.AreaHP = values.AreaHP;
-
-    if (newRudderType) {
-        SetPintleCount(rudder);
-        // The type decides which crossings of the stock axis are cut-outs.
-        UpdateContourFields(rudder, kFalse);
+Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
+{
+    const TY_ShipData& ship = project.ShipData;
+    const TY_RudderData& rudder = project.RudderData;
+    switch (number) {
+    case GenDataNumber::Length: return ship.Length;
+    case GenDataNumber::Draught: return ship.Draught;
+    case GenDataNumber::AhSpeed: return ship.AhSpeed;
+    case GenDataNumber::AsSpeed: return ship.AsSpeed;
+    case GenDataNumber::GrHeight: return ship.GrHeight;
+    case GenDataNumber::GrBreadth: return ship.GrBreadth;
+    case GenDataNumber::R2Ahead: return rudder.R2Ahead;
+    case GenDataNumber::R2Astern: return rudder.R2Astern;
+    case GenDataNumber::AreaHP: return rudder.AreaHP;
     }
-    ResetMaterialIndexes(Project, ship.Materials.Count());
+    return 0;
+}
+
+QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)
+{
+    const NumberField field = FieldOf(number);
+    if (field.range.Contains(value))
+        return QString();
+    const QString range = IsSpeed(number) ? SpeedWording(ruleSet) : field.range.Wording();
+    return QStringLiteral("The %1 must be a number %2.").arg(QString::fromLatin1(field.name), range);
+}
+
+bool StoreGenDataNumber(GenDataNumber number, Single value)
+{
+    if (IsRudderNumber(number) && !HoldsRudderData(Project))
+        return false;
+    if (value == GenDataNumberOf(Project, number) ||
+        Refused(GenDataNumberProblem(number, value, Project.ShipData.RuleSet)))
+        return false;
+    TY_Rudder changed = Project;
+    NumberIn(changed, number) = value;
+    CommitGenData(changed);
+    return true;
+}
+
+Long GenDataChoiceOf(const TY_Rudder& project, GenDataChoice choice)
+{
+    const TY_ShipData& ship = project.ShipData;
+    const TY_RudderData& rudder = project.RudderData;
+    switch (choice) {
+    case GenDataChoice::Navigation: return ship.Navigation;
+    case GenDataChoice::IceClass: return ship.IceClass;
+    case GenDataChoice::MoreThan36Pax: return ship.MoreThan36Pax != kFalse ? 1 : 0;
+    case GenDataChoice::IsRudderData: return ship.IsRudderData != kFalse ? 1 : 0;
+    case GenDataChoice::RudderType: return rudder.eRudderType;
+    case GenDataChoice::CouplingType: return rudder.eCouplingType;
+    case GenDataChoice::Propeller: return rudder.Propeller;
+    case GenDataChoice::BladeType: return rudder.eBladType;
+    case GenDataChoice::ProfileType: return rudder.eProfilType;
+    }
+    return 0;
+}
+
+bool StoreGenDataChoice(GenDataChoice choice, Long value)
+{
+    if (IsRudderChoice(choice) && !HoldsRudderData(Project))
+        return false;
+    if (value == GenDataChoiceOf(Project, choice))
+        return false;
+    TY_Rudder changed = Project;
+    if (choice == GenDataChoice::ProfileType) {
+        changed.RudderData.R2Ahead = ShownR2(Project.RudderData, 1);
+        changed.RudderData.R2Astern = ShownR2(Project.RudderData, 2);
+    }
+    SetChoice(changed, choice, value);
+    CommitGenData(changed);
+    return true;
+}
+
+Integer NozzleMaterialOf(const TY_NozzleData& nozzle, int k)
+{
+    const auto field = NozzleMaterialField(k);
+    return field != nullptr ? nozzle.*field : 0;
+}
+
+QString NozzleNumberProblem(Single value)
+{
+    if (std::isfinite(value))
+        return QString();
+    return QStringLiteral("A value of the steering nozzle is not a number.");
+}
+
+bool StoreNozzleNumber(NozzleNumber number, int k, Single value)
+{
+    if (HoldsRudderData(Project) || !IsNozzleIndex(number, k))
+        return false;
+    TY_Rudder changed = Project;
+    Single& field = NozzleNumberIn(changed.NozzleData, number, k);
+    if (field == value || Refused(NozzleNumberProblem(value)))
+        return false;
+    field = value;
+    CommitGenData(changed);
+    return true;
+}
+
+bool StoreNozzleMaterial(int k, Integer material)
+{
+    if (HoldsRudderData(Project))
+        return false;
+    const auto field = NozzleMaterialField(k);
+    if (field == nullptr || Project.NozzleData.*field == material)
+        return false;
+    TY_Rudder changed = Project;
+    changed.NozzleData.*field = material;
+    CommitGenData(changed);
     return true;
 }
 
@@ -209,25 +354,38 @@ Single InlandXOfRange(Long range)
     return range == 1 ? 0.31f : kLowestInlandX;
 }
 
-void TakeInlandX(GenDataValues& values, Single typed)
+InlandRange InlandRangeOfX(Single typed)
 {
-    if (typed == kLowestInlandX) {
-        values.INRange = 0;
-        values.INXRange = typed;
-    } else if (typed < kLowestInlandX) {
-        values.INRange = 0;
-        values.INXRange = kLowestInlandX;
+    if (typed == kLowestInlandX)
+        return {0, typed};
+    if (typed < kLowestInlandX) {
         WarningBox(QStringLiteral("The X of the navigation range IN(X) cannot be below 0.3 m: "
                                   "the range IN is taken."));
-    } else if (!(typed <= kHighestInlandX)) {
-        values.INRange = 1;
-        values.INXRange = 1;
+        return {0, kLowestInlandX};
+    }
+    if (!(typed <= kHighestInlandX)) {
         WarningBox(QStringLiteral("The X of the navigation range IN(X) cannot be above 2 m: "
                                   "X is set to 1.00 m."));
-    } else {
-        values.INRange = 1;
-        values.INXRange = typed;
+        return {1, 1};
     }
+    return {1, typed};
+}
+
+bool StoreInlandRange(const InlandRange& inland)
+{
+    const TY_ShipData& ship = Project.ShipData;
+    if (inland.range == ship.INRange && inland.x == ship.INXRange)
+        return false;
+    if (!bounds::kInlandX.Contains(inland.x)) {
+        WarningBox(QStringLiteral("The X of the navigation range IN(X) must be a number %1.")
+                       .arg(bounds::kInlandX.Wording()));
+        return false;
+    }
+    TY_Rudder changed = Project;
+    changed.ShipData.INRange = inland.range;
+    changed.ShipData.INXRange = inland.x;
+    CommitGenData(changed);
+    return true;
 }
 
 bool ShowsPassengerBox(const TY_ShipData& ship)

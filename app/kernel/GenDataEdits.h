@@ -1,6 +1,7 @@
 // What an edit of the general-data form does to the project: the ship's
 // identification, notations, main data and drawing extent, and the rudder's
-// main data, validated and stored as the undo step "Main data changes".
+// main data, each field validated and stored on its own as the undo step
+// "Main data changes".
 // The rule set and the service notation have edits of their own
 // (RuleSetSwitching.h); the material table too (MaterialEdits.h).
 #pragma once
@@ -9,52 +10,72 @@
 
 #include <QString>
 
-// The values the form edits. Speeds are in knots, as stored.
-struct GenDataValues {
-    QString ShipName;
-    QString Builder;
-    QString JobDescription;
-    Long Navigation = 0;
-    Long INRange = 0;  // 0 "IN", 1 "IN(X)"
-    Single INXRange = 0;
-    Long IceClass = 0;
-    Single Length = 0;
-    Single Draught = 0;
-    Single AhSpeed = 0;
-    Single AsSpeed = 0;
-    Single GrHeight = 0;
-    Single GrBreadth = 0;
-    Boolean MoreThan36Pax = 0;
-    Boolean IsRudderData = 0;
-    // The rudder's main data, stored for rudder data.
-    Long eRudderType = 0;
-    Long eCouplingType = 0;
-    Long Propeller = 0;
-    Long eBladType = 0;
-    Long eProfilType = 0;
-    Single R2Ahead = 0;
-    Single R2Astern = 0;
-    Single AreaHP = 0;
-    // The steering nozzle's data, stored for nozzle data.
-    TY_NozzleData Nozzle;
+// ---- The ship's identification, held in Windows-1252 by the data file.
+
+enum class GenDataText { ShipName, Builder, JobDescription };
+
+QString GenDataTextOf(const TY_ShipData& ship, GenDataText text);
+// Why the text cannot be stored, empty when it can: characters the data
+// file cannot hold.
+QString GenDataTextProblem(GenDataText text, const QString& value);
+bool StoreGenDataText(GenDataText text, const QString& value);
+
+// ---- The numbers of the form. Speeds are in knots, as stored.
+
+enum class GenDataNumber { Length, Draught, AhSpeed, AsSpeed, GrHeight, GrBreadth, R2Ahead, R2Astern, AreaHP };
+
+Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number);
+// Why the value cannot be stored as the number, empty when it can: one
+// outside its range (ValueBounds.h), which includes one that is not a
+// number. The message names the field and its range (in km/h for the
+// speeds under the inland rules).
+QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet);
+// Stores the value as the number. The value the project holds stores
+// nothing, so that a new project's length of 0, not given yet, never
+// blocks an edit; a value typed must lie within the range.
+bool StoreGenDataNumber(GenDataNumber number, Single value);
+
+// ---- The choices of the lists and check boxes: the navigation notation's
+// position, the ice class code, the passengers check, rudder or nozzle data,
+// and the rudder's type, coupling, propeller position, blade type and
+// profile codes.
+
+enum class GenDataChoice {
+    Navigation,
+    IceClass,
+    MoreThan36Pax,
+    IsRudderData,
+    RudderType,
+    CouplingType,
+    Propeller,
+    BladeType,
+    ProfileType,
 };
 
-GenDataValues GenDataValuesOf(const TY_Rudder& project);
+Long GenDataChoiceOf(const TY_Rudder& project, GenDataChoice choice);
+// A new rudder type gives the pintle count and the blade's cut-out levels;
+// a new profile takes the r2 factors it showed (its coefficients, unless
+// they were typed), which a user-defined profile starts from.
+bool StoreGenDataChoice(GenDataChoice choice, Long value);
 
-// Why the values cannot be stored over the project's, empty when they can: a
-// text the data file cannot hold, or a number changed to one outside its
-// range (ValueBounds.h), which includes one that is not a number. The
-// message names the field and its range (in km/h for the speeds under the
-// inland rules). A number the project already holds is not checked.
-QString GenDataValuesProblem(const GenDataValues& values, const TY_Rudder& project);
+// ---- The steering nozzle's data (for nozzle data only): its numbers gd(k),
+// p(k) and s(k), and its materials NMat, PMat, BMat, CFMat, BoMat, SMat by
+// position 0 to 5.
 
-// Stores the values as the undo step "Main data changes", then derives what
-// follows: the pintle count and the blade's cut-out levels from a changed
-// rudder type; the first material for the blade of a non-stiffened single
-// plate rudder that has none; no material number beyond the table. Values
-// with a problem are refused with a message, and the project stays as it
-// was; the result is false then.
-bool StoreGenDataValues(const GenDataValues& values);
+enum class NozzleNumber { gd, p, s };
+
+Integer NozzleMaterialOf(const TY_NozzleData& nozzle, int k);
+QString NozzleNumberProblem(Single value);
+bool StoreNozzleNumber(NozzleNumber number, int k, Single value);
+bool StoreNozzleMaterial(int k, Integer material);
+
+// Each store above makes one undo step "Main data changes" of the one field
+// the user changed, recorded before the change, and derives what follows;
+// after any edit of rudder data, no material number is left beyond the
+// table. A value with a problem is refused with a message, and the project
+// stays as it was; the rudder's fields store nothing for nozzle data, the
+// nozzle's nothing for rudder data, and a value the project holds stores
+// nothing. The result is true when the value was stored.
 
 // ---- Speeds: the inland rules give them in km/h, the project keeps knots.
 
@@ -69,10 +90,18 @@ Single SpeedOfShown(Single shown, Single storedKnots, Long ruleSet);
 
 // The X a range is given when it is chosen from the list.
 Single InlandXOfRange(Long range);
+struct InlandRange {
+    Long range = 0;  // 0 "IN", 1 "IN(X)"
+    Single x = 0;
+};
+
 // The range and X that a typed X gives: exactly 0.3 m is "IN"; below it,
 // "IN" with 0.3 m; above 2 m, "IN(X)" with 1 m; otherwise "IN(X)" with the
 // X. A replaced X is explained in a message.
-void TakeInlandX(GenDataValues& values, Single typed);
+InlandRange InlandRangeOfX(Single typed);
+// Stores the range with its X as one edit; an X outside its range is
+// refused with a message.
+bool StoreInlandRange(const InlandRange& inland);
 
 // ---- What the form shows by the rule set.
 

@@ -29,6 +29,38 @@ bool InRange(Single value, const ValueRange& range)
     return std::isfinite(value) && range.Contains(value);
 }
 
+bool Refused(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    WarningBox(problem);
+    return true;
+}
+
+Single TY_HornData::*HornNumberField(HornNumber number)
+{
+    switch (number) {
+    case HornNumber::LowerBearing: return &TY_HornData::ZMidHornLow;
+    case HornNumber::UpperBearing: return &TY_HornData::ZMidHornUp;
+    case HornNumber::d: return &TY_HornData::d;
+    case HornNumber::e: return &TY_HornData::e;
+    }
+    return &TY_HornData::d;
+}
+
+bool HasCurrentSection(const TY_HornData& horn)
+{
+    return CurrentHornSectionH(horn) || CurrentHornSectionV(horn);
+}
+
+// Stores the horn, changed on a copy, as one undo step.
+void CommitHorn(const TY_HornData& changed, const QString& label)
+{
+    const TY_Rudder before = Project;
+    ProjectHorn() = changed;
+    DataChangedFrom(before, label);
+}
+
 bool IsHorizontalCurrent(const TY_HornData& horn)
 {
     const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
@@ -150,9 +182,9 @@ bool AddWebAfterCurrent(TY_HornSectionH& section)
 
 // ---- The horn's general data
 
-HornDataValues HornDataValuesOf(const TY_HornData& horn)
+Single HornNumberOf(const TY_HornData& horn, HornNumber number)
 {
-    return {horn.ZMidHornLow, horn.ZMidHornUp, horn.d, horn.e};
+    return horn.*HornNumberField(number);
 }
 
 bool ShowsUpperHornBearing(Long rudderType)
@@ -165,78 +197,117 @@ bool EditsUpperHornBearing(Long rudderType)
     return rudderType == 4;
 }
 
-QString HornDataProblem(const HornDataValues& values)
+QString HornNumberProblem(HornNumber number, Single value)
 {
-    if (!InRange(values.ZMidHornLow, bounds::kLevel) || !InRange(values.ZMidHornUp, bounds::kLevel))
+    const bool level = number == HornNumber::LowerBearing || number == HornNumber::UpperBearing;
+    if (level && !InRange(value, bounds::kLevel))
         return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(bounds::kLevel.Text());
-    if (!InRange(values.d, bounds::kMetres) || !InRange(values.e, bounds::kMetres))
+    if (!level && !InRange(value, bounds::kMetres))
         return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(bounds::kMetres.Text());
     return QString();
 }
 
-bool StoreHornData(const HornDataValues& values)
+bool StoreHornNumber(HornNumber number, Single value)
 {
-    const QString problem = HornDataProblem(values);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (number == HornNumber::UpperBearing && !EditsUpperHornBearing(Project.RudderData.eRudderType))
         return false;
-    }
-    DataChanged(kHornDataLabel);
-    TY_HornData& horn = ProjectHorn();
-    horn.ZMidHornLow = values.ZMidHornLow;
-    if (EditsUpperHornBearing(Project.RudderData.eRudderType))
-        horn.ZMidHornUp = values.ZMidHornUp;
-    horn.d = values.d;
-    horn.e = values.e;
+    if (value == HornNumberOf(ProjectHorn(), number) || Refused(HornNumberProblem(number, value)))
+        return false;
+    TY_HornData changed = ProjectHorn();
+    changed.*HornNumberField(number) = value;
+    CommitHorn(changed, kHornDataLabel);
     return true;
 }
 
 // ---- The current section's own fields
 
-HornSectionValues HornSectionValuesOf(const TY_HornData& horn)
+QString HornSectionNameOf(const TY_HornData& horn)
 {
     if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
-        return {RecordText(section->Name), section->iMat, section->ZLoc, section->XOrigin};
+        return RecordText(section->Name);
     if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
-        return {RecordText(section->Name), section->iMat, section->ZLoc, 0};
-    return {};
-}
-
-QString HornSectionValuesProblem(const HornSectionValues& values, Long materialCount)
-{
-    // The data file refuses a level outside this range: a project holding
-    // one could be saved but not opened again.
-    if (!InRange(values.Loc, bounds::kLevel) || !InRange(values.XOrigin, bounds::kLevel))
-        return QStringLiteral("The location of a horn section must be a number within %1.")
-            .arg(bounds::kLevel.Text());
-    if (values.iMat < 0 || values.iMat > materialCount)
-        return QStringLiteral("The material %1 does not exist.").arg(values.iMat);
+        return RecordText(section->Name);
     return QString();
 }
 
-bool StoreHornSectionValues(const HornSectionValues& values)
+Long HornSectionMaterialOf(const TY_HornData& horn)
 {
-    const QString problem = HornSectionValuesProblem(values, Project.ShipData.Materials.Count());
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return section->iMat;
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return section->iMat;
+    return 0;
+}
+
+Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
+{
+    if (const TY_HornSectionH* section = CurrentHornSectionH(horn))
+        return number == HornSectionNumber::Location ? section->ZLoc : section->XOrigin;
+    if (const TY_HornSectionV* section = CurrentHornSectionV(horn))
+        return number == HornSectionNumber::Location ? section->ZLoc : 0;
+    return 0;
+}
+
+QString HornSectionNumberProblem(Single value)
+{
+    // The data file refuses a level outside this range: a project holding
+    // one could be saved but not opened again.
+    if (!InRange(value, bounds::kLevel))
+        return QStringLiteral("The location of a horn section must be a number within %1.")
+            .arg(bounds::kLevel.Text());
+    return QString();
+}
+
+QString HornSectionMaterialProblem(Long material, Long materialCount)
+{
+    if (material < 0 || material > materialCount)
+        return QStringLiteral("The material %1 does not exist.").arg(material);
+    return QString();
+}
+
+bool StoreHornSectionName(const QString& name)
+{
+    const TY_HornData& horn = ProjectHorn();
+    const QString stored = name.isEmpty() ? QStringLiteral("Section nb. %1").arg(CurrentHornSectionPosition(horn)) : name;
+    if (!HasCurrentSection(horn) || stored == HornSectionNameOf(horn))
         return false;
-    }
-    TY_HornData& horn = ProjectHorn();
-    const Integer position = CurrentHornSectionPosition(horn);
-    if (!CurrentHornSectionH(horn) && !CurrentHornSectionV(horn))
+    TY_HornData changed = horn;
+    if (TY_HornSectionH* section = CurrentHornSectionH(changed))
+        SetText(section->Name, stored.toStdU16String());
+    else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
+        SetText(vertical->Name, stored.toStdU16String());
+    CommitHorn(changed, kSectionLabel);
+    return true;
+}
+
+bool StoreHornSectionMaterial(Long material)
+{
+    const TY_HornData& horn = ProjectHorn();
+    if (!HasCurrentSection(horn) || material == HornSectionMaterialOf(horn) ||
+        Refused(HornSectionMaterialProblem(material, Project.ShipData.Materials.Count())))
         return false;
-    DataChanged(kSectionLabel);
-    const QString name = values.Name.isEmpty() ? QStringLiteral("Section nb. %1").arg(position) : values.Name;
-    if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
-        SetText(section->Name, name.toStdU16String());
-        section->iMat = values.iMat;
-        section->ZLoc = values.Loc;
-        section->XOrigin = values.XOrigin;
-    } else if (TY_HornSectionV* vertical = CurrentHornSectionV(horn)) {
-        SetText(vertical->Name, name.toStdU16String());
-        vertical->iMat = values.iMat;
-        vertical->ZLoc = values.Loc;
-    }
+    TY_HornData changed = horn;
+    if (TY_HornSectionH* section = CurrentHornSectionH(changed))
+        section->iMat = material;
+    else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
+        vertical->iMat = material;
+    CommitHorn(changed, kSectionLabel);
+    return true;
+}
+
+bool StoreHornSectionNumber(HornSectionNumber number, Single value)
+{
+    const TY_HornData& horn = ProjectHorn();
+    const bool horizontal = CurrentHornSectionH(horn) != nullptr;
+    if (!HasCurrentSection(horn) || (number == HornSectionNumber::XOrigin && !horizontal) ||
+        value == HornSectionNumberOf(horn, number) || Refused(HornSectionNumberProblem(value)))
+        return false;
+    TY_HornData changed = horn;
+    if (TY_HornSectionH* section = CurrentHornSectionH(changed))
+        (number == HornSectionNumber::Location ? section->ZLoc : section->XOrigin) = value;
+    else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
+        vertical->ZLoc = value;
+    CommitHorn(changed, kSectionLabel);
     return true;
 }
 

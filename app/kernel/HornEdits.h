@@ -20,55 +20,56 @@
 
 #include <optional>
 
-// ---- The horn's general data
+// ---- The horn's general data ("Horn data changes")
 
-struct HornDataValues {
-    Single ZMidHornLow = 0;  // m
-    Single ZMidHornUp = 0;   // m
-    Single d = 0;            // m
-    Single e = 0;            // m, at d/2
-};
+// The levels of the lower and upper horn bearings' mid-heights and the
+// horn's dimensions d and e (at d/2), all in m.
+enum class HornNumber { LowerBearing, UpperBearing, d, e };
 
-HornDataValues HornDataValuesOf(const TY_HornData& horn);
+Single HornNumberOf(const TY_HornData& horn, HornNumber number);
 
 // Which rudder types show the upper horn bearing (the stock's upper bearing
 // for types 8 to 10) and for which one it is the horn's own, edited here.
 bool ShowsUpperHornBearing(Long rudderType);
 bool EditsUpperHornBearing(Long rudderType);
 
-// Why the values cannot be stored, empty when they can: a level that is not
-// a number or lies outside the levels a data file holds, d or e negative
-// or beyond the lengths it holds.
-QString HornDataProblem(const HornDataValues& values);
+// Why the value cannot be stored as the number, empty when it can: a level
+// that is not a number or lies outside the levels a data file holds, d or e
+// negative or beyond the lengths it holds.
+QString HornNumberProblem(HornNumber number, Single value);
 
-// Stores the values as the undo step "Horn data changes"; the upper bearing
-// only for the rudder type whose horn has its own. Values with a problem
-// are refused with a message; the result is false then.
-bool StoreHornData(const HornDataValues& values);
+// Stores the value as the number; the upper bearing only for the rudder
+// type whose horn has its own.
+bool StoreHornNumber(HornNumber number, Single value);
 
-// ---- The current section's own fields
+// ---- The current section's own fields ("Section data changed")
 
-struct HornSectionValues {
-    QString Name;
-    Long iMat = 0;        // 1-based into the materials, 0 none
-    Single Loc = 0;       // m: ZLoc of either kind
-    Single XOrigin = 0;   // m: horizontal sections only
-};
+// Its location ZLoc (either kind) and X origin (horizontal sections only),
+// in m.
+enum class HornSectionNumber { Location, XOrigin };
 
-// The fields of the current section; all empty without one.
-HornSectionValues HornSectionValuesOf(const TY_HornData& horn);
+// The fields of the current section; empty or 0 without one.
+QString HornSectionNameOf(const TY_HornData& horn);
+Long HornSectionMaterialOf(const TY_HornData& horn);  // 1-based into the materials, 0 none
+Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number);
 
-// Why the values cannot be stored, empty when they can: a location that is
-// not a number or lies outside the levels a data file holds, a material
-// the project does not have.
-QString HornSectionValuesProblem(const HornSectionValues& values, Long materialCount);
+// Why the value cannot be stored, empty when it can: a location that is not
+// a number or lies outside the levels a data file holds, a material the
+// project does not have.
+QString HornSectionNumberProblem(Single value);
+QString HornSectionMaterialProblem(Long material, Long materialCount);
 
-// Stores the values into the current section as the undo step "Section
-// data changed": an empty name as "Section nb. " and the section's list
-// position; the X origin only into a horizontal section. Values with a
-// problem are refused with a message, and a store without a current
-// section does nothing; the result is false then.
-bool StoreHornSectionValues(const HornSectionValues& values);
+// Stores the field into the current section: an empty name as "Section nb. "
+// and the section's list position; the X origin only into a horizontal
+// section. A store without a current section does nothing.
+bool StoreHornSectionName(const QString& name);
+bool StoreHornSectionMaterial(Long material);
+bool StoreHornSectionNumber(HornSectionNumber number, Single value);
+
+// Each store above makes one undo step of the one field the user changed,
+// recorded before the change. A value with a problem is refused with a
+// message, and the project stays as it was; a value the project holds
+// stores nothing. The result is true when the value was stored.
 
 // ---- The node and web tables of the current section
 

@@ -11,88 +11,138 @@
 
 namespace {
 
-constexpr Long kBearingMaterials = 4;
-constexpr int kMostPintles = 3;
+const QString kLabel = QStringLiteral("Pintle data changes");
 
-// The values with the material numbers the pintle already holds taken as
-// none: a project file may name a material the table lacks (the list then
-// shows no choice), and that must not block the pintle's other edits.
-PintleValues ChangedMaterialsOnly(PintleValues values, const PintleValues& held)
+bool IsPintle(int pintle)
 {
-    if (values.PintleMat == held.PintleMat)
-        values.PintleMat = 0;
-    if (values.GudgeonMat == held.GudgeonMat)
-        values.GudgeonMat = 0;
-    if (values.PintleBearMat == held.PintleBearMat)
-        values.PintleBearMat = 0;
-    return values;
+    return pintle >= 1 && pintle <= bounds::kPintles.high;
+}
+
+// Where the number lies in a pintle.
+Single TY_Pintle::*NumberField(PintleNumber number)
+{
+    switch (number) {
+    case PintleNumber::dU: return &TY_Pintle::dU;
+    case PintleNumber::tS: return &TY_Pintle::tS;
+    case PintleNumber::d0: return &TY_Pintle::d0;
+    case PintleNumber::dG: return &TY_Pintle::dG;
+    case PintleNumber::dOuter: return &TY_Pintle::dOuter;
+    case PintleNumber::hm: return &TY_Pintle::hm;
+    case PintleNumber::ti: return &TY_Pintle::ti;
+    case PintleNumber::lc: return &TY_Pintle::lc;
+    }
+    return &TY_Pintle::dU;
+}
+
+Long TY_Pintle::*MaterialField(PintleMaterial which)
+{
+    switch (which) {
+    case PintleMaterial::Pintle: return &TY_Pintle::PintleMat;
+    case PintleMaterial::Bearing: return &TY_Pintle::PintleBearMat;
+    case PintleMaterial::Gudgeon: return &TY_Pintle::GudgeonMat;
+    }
+    return &TY_Pintle::PintleMat;
+}
+
+QString NumberName(PintleNumber number)
+{
+    switch (number) {
+    case PintleNumber::dU: return QStringLiteral("dU");
+    case PintleNumber::tS: return QStringLiteral("tS");
+    case PintleNumber::d0: return QStringLiteral("d0");
+    case PintleNumber::dG: return QStringLiteral("dG");
+    case PintleNumber::dOuter: return QStringLiteral("external diameter of the massive part");
+    case PintleNumber::hm: return QStringLiteral("bearing length");
+    case PintleNumber::ti: return QStringLiteral("ti");
+    case PintleNumber::lc: return QStringLiteral("lc");
+    }
+    return QString();
+}
+
+// Stores the pintle, changed on a copy, as one undo step.
+void CommitPintle(int pintle, const TY_Pintle& changed)
+{
+    const TY_Rudder before = Project;
+    Project.RudderData.Pintle(pintle) = changed;
+    DataChangedFrom(before, kLabel);
 }
 
 }  // namespace
 
-PintleValues PintleValuesOf(const TY_Pintle& pintle)
+Single PintleNumberOf(const TY_Pintle& pintle, PintleNumber number)
 {
-    return {pintle.PintleMat, pintle.dU,  pintle.tS,         pintle.d0, pintle.dG, pintle.dOuter,
-            pintle.PintleBearMat, pintle.hm, pintle.GudgeonMat, pintle.ti, pintle.lc};
+    return pintle.*NumberField(number);
 }
 
-QString PintleValuesProblem(const PintleValues& values, Long materialCount)
+Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial which)
+{
+    return pintle.*MaterialField(which);
+}
+
+QString PintleNumberProblem(PintleNumber number, Single value)
 {
     // The data file refuses sizes outside this range: a project holding one
     // could be saved but not opened again.
-    const struct {
-        Single value;
-        const char* name;
-    } sizes[] = {
-        {values.dU, "dU"}, {values.tS, "tS"}, {values.ti, "ti"}, {values.d0, "d0"}, {values.dG, "dG"},
-        {values.lc, "lc"}, {values.dOuter, "external diameter of the massive part"}, {values.hm, "bearing length"},
-    };
-    for (const auto& size : sizes)
-        if (!bounds::kMillimetres.Contains(size.value))
-            return QStringLiteral("The %1 of a pintle must be a number within %2.")
-                .arg(QString::fromLatin1(size.name), bounds::kMillimetres.Text());
-    if (values.PintleMat < 0 || values.PintleMat > materialCount)
-        return QStringLiteral("The pintle material %1 does not exist.").arg(values.PintleMat);
-    if (values.GudgeonMat < 0 || values.GudgeonMat > materialCount)
-        return QStringLiteral("The gudgeon material %1 does not exist.").arg(values.GudgeonMat);
-    if (values.PintleBearMat < 0 || values.PintleBearMat > kBearingMaterials)
-        return QStringLiteral("The bearing material %1 does not exist.").arg(values.PintleBearMat);
+    if (bounds::kMillimetres.Contains(value))
+        return QString();
+    return QStringLiteral("The %1 of a pintle must be a number within %2.")
+        .arg(NumberName(number), bounds::kMillimetres.Text());
+}
+
+QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount)
+{
+    switch (which) {
+    case PintleMaterial::Pintle:
+        if (material < 0 || material > materialCount)
+            return QStringLiteral("The pintle material %1 does not exist.").arg(material);
+        break;
+    case PintleMaterial::Gudgeon:
+        if (material < 0 || material > materialCount)
+            return QStringLiteral("The gudgeon material %1 does not exist.").arg(material);
+        break;
+    case PintleMaterial::Bearing:
+        if (!IsStorable(material, bounds::kBearingMaterials))
+            return QStringLiteral("The bearing material %1 does not exist.").arg(material);
+        break;
+    }
     return QString();
 }
 
-bool StorePintleValues(int pintle, const PintleValues& values)
+bool StorePintleNumber(int pintle, PintleNumber number, Single value)
 {
-    if (pintle < 1 || pintle > kMostPintles)
+    if (!IsPintle(pintle) || PintleNumberOf(Project.RudderData.Pintle(pintle), number) == value)
         return false;
-    TY_Pintle& target = Project.RudderData.Pintle(pintle);
-    if (values == PintleValuesOf(target))
-        return false;
-    const QString problem = PintleValuesProblem(ChangedMaterialsOnly(values, PintleValuesOf(target)),
-                                                Project.ShipData.Materials.Count());
+    const QString problem = PintleNumberProblem(number, value);
     if (!problem.isEmpty()) {
         WarningBox(problem);
         return false;
     }
-    DataChanged(QStringLiteral("Pintle data changes"));
-    if (values.dU != target.dU)
-        target.PintleDia = values.dU;
-    target.PintleMat = values.PintleMat;
-    target.dU = values.dU;
-    target.tS = values.tS;
-    target.d0 = values.d0;
-    target.dG = values.dG;
-    target.dOuter = values.dOuter;
-    target.PintleBearMat = values.PintleBearMat;
-    target.hm = values.hm;
-    target.GudgeonMat = values.GudgeonMat;
-    target.ti = values.ti;
-    target.lc = values.lc;
+    TY_Pintle changed = Project.RudderData.Pintle(pintle);
+    changed.*NumberField(number) = value;
+    if (number == PintleNumber::dU)
+        changed.PintleDia = value;
+    CommitPintle(pintle, changed);
+    return true;
+}
+
+bool StorePintleMaterial(int pintle, PintleMaterial which, Long material)
+{
+    if (!IsPintle(pintle) || PintleMaterialOf(Project.RudderData.Pintle(pintle), which) == material)
+        return false;
+    const QString problem = PintleMaterialProblem(which, material, Project.ShipData.Materials.Count());
+    if (!problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
+    }
+    TY_Pintle changed = Project.RudderData.Pintle(pintle);
+    changed.*MaterialField(which) = material;
+    CommitPintle(pintle, changed);
     return true;
 }
 
 QStringList PintleFrameTitles(Long rudderType)
 {
-    const int count = std::clamp<int>(codes::RudderTypePintleCount(rudderType), 0, kMostPintles);
+    const int count = std::clamp<int>(codes::RudderTypePintleCount(rudderType), 0, int(bounds::kPintles.high));
     QStringList titles = PintleNames(count);
     while (titles.size() < count)
         titles << QString();

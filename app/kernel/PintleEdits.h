@@ -1,6 +1,7 @@
-// What an edit of the pintle form does to the project: a pintle's material,
-// bearing and cone coupling, validated and stored as one undo step; and the
-// frames the form shows for the rudder type.
+// What an edit of the pintle form does to the project: one number or one
+// material of a pintle's cone coupling or bearing, each stored on its own,
+// the others untouched, as the undo step "Pintle data changes" recorded
+// before the change; and the frames the form shows for the rudder type.
 #pragma once
 
 #include "TY_Rudder.h"
@@ -8,39 +9,35 @@
 #include <QString>
 #include <QStringList>
 
-// The values of one pintle that the pintle form shows and edits. Sizes in
-// mm; material numbers from 1 into the materials, bearing materials 1 to 4;
-// 0 none.
-struct PintleValues {
-    Long PintleMat = 0;
-    Single dU = 0;
-    Single tS = 0;
-    Single d0 = 0;
-    Single dG = 0;
-    Single dOuter = 0;
-    Long PintleBearMat = 0;
-    Single hm = 0;
-    Long GudgeonMat = 0;
-    Single ti = 0;
-    Single lc = 0;
-    bool operator==(const PintleValues&) const = default;
-};
+// The sizes of a pintle that the form edits, all in mm: the cone's dU, tS,
+// d0, dG, ti, lc and the external diameter of its massive part, and the
+// bearing length hm.
+enum class PintleNumber { dU, tS, d0, dG, dOuter, hm, ti, lc };
 
-PintleValues PintleValuesOf(const TY_Pintle& pintle);
+// Its materials: the pintle's and the gudgeon's (1-based into the
+// materials) and the bearing material (1 to 4); 0 none.
+enum class PintleMaterial { Pintle, Bearing, Gudgeon };
 
-// Why the values cannot be stored, empty when they can: a size that is not
-// a number, negative or beyond any rudder, a material or bearing material
-// that does not exist.
-QString PintleValuesProblem(const PintleValues& values, Long materialCount);
+Single PintleNumberOf(const TY_Pintle& pintle, PintleNumber number);
+Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial material);
 
-// Stores the values into pintle 1 to 3 as the undo step "Pintle data
-// changes"; a changed dU is also the pintle's contact diameter, which the
-// pintle and bearing rules use. Values the pintle already has store
-// nothing. Values with a problem are refused with a message, and the
-// project stays as it was (no undo step); the result is false then. Only a
-// material or bearing material being changed is checked: one the pintle
-// already holds stays as it is.
-bool StorePintleValues(int pintle, const PintleValues& values);
+// Why the value cannot be stored as the number, empty when it can: a size
+// that is not a number, negative or beyond any rudder. The message names
+// the field and its range.
+QString PintleNumberProblem(PintleNumber number, Single value);
+// Why the material cannot be chosen, empty when it can: one that does not
+// exist.
+QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount);
+
+// Stores the value into pintle 1 to 3; a changed dU is also the pintle's
+// contact diameter, which the pintle and bearing rules use. The value the
+// pintle already holds stores nothing. A value with a problem is refused
+// with a message, and the project stays as it was (no undo step). The
+// result is true when the value was stored. A material the pintle holds is
+// never checked: a project file may name one the table lacks, and that
+// does not block the pintle's other edits.
+bool StorePintleNumber(int pintle, PintleNumber number, Single value);
+bool StorePintleMaterial(int pintle, PintleMaterial which, Long material);
 
 // The titles of the pintle frames of the rudder type, one per pintle it
 // has, from the top: "Upper Pintle", "Middle Pintle", "Lower Pintle"; a

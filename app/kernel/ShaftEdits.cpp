@@ -6,27 +6,58 @@
 
 #include <cmath>
 
-QString ShaftValuesProblem(const TY_Shaft& values)
+namespace {
+
+Single TY_Shaft::*NumberField(ShaftNumber number)
 {
-    // Infinity would be written to the data file as a text no read accepts.
-    const struct {
-        Single value;
-        const char* name;
-    } fields[] = {{values.d, "diameter d"}, {values.a, "a"}, {values.b, "b"}, {values.l, "l"}};
-    for (const auto& field : fields)
-        if (!std::isfinite(field.value))
-            return QStringLiteral("The shaft's %1 is not a number.").arg(QString::fromLatin1(field.name));
-    return QString();
+    switch (number) {
+    case ShaftNumber::d: return &TY_Shaft::d;
+    case ShaftNumber::a: return &TY_Shaft::a;
+    case ShaftNumber::b: return &TY_Shaft::b;
+    case ShaftNumber::l: return &TY_Shaft::l;
+    }
+    return &TY_Shaft::d;
 }
 
-bool StoreShaftValues(const TY_Shaft& values)
+const char* NumberName(ShaftNumber number)
 {
-    const QString problem = ShaftValuesProblem(values);
+    switch (number) {
+    case ShaftNumber::d: return "diameter d";
+    case ShaftNumber::a: return "a";
+    case ShaftNumber::b: return "b";
+    case ShaftNumber::l: return "l";
+    }
+    return "";
+}
+
+}  // namespace
+
+Single ShaftNumberOf(const TY_Shaft& shaft, ShaftNumber number)
+{
+    return shaft.*NumberField(number);
+}
+
+QString ShaftNumberProblem(ShaftNumber number, Single value)
+{
+    // Infinity would be written to the data file as a text no read accepts.
+    if (std::isfinite(value))
+        return QString();
+    return QStringLiteral("The shaft's %1 is not a number.").arg(QString::fromLatin1(NumberName(number)));
+}
+
+bool StoreShaftNumber(ShaftNumber number, Single value)
+{
+    if (value == ShaftNumberOf(Project.RudderData.Shaft, number))
+        return false;
+    const QString problem = ShaftNumberProblem(number, value);
     if (!problem.isEmpty()) {
         WarningBox(problem);
         return false;
     }
-    DataChanged(QStringLiteral("Shaft data changes"));
-    Project.RudderData.Shaft = values;
+    const TY_Rudder before = Project;
+    TY_Shaft changed = Project.RudderData.Shaft;
+    changed.*NumberField(number) = value;
+    Project.RudderData.Shaft = changed;
+    DataChangedFrom(before, QStringLiteral("Shaft data changes"));
     return true;
 }

@@ -1,17 +1,22 @@
-// What an edit of the shaft dialog does to the project: the rudder shaft's
-// four dimensions d, a, b and l, stored as the undo step "Shaft data
-// changes".
+// What an edit of the shaft dialog does to the project: one of the rudder
+// shaft's four dimensions d, a, b and l (m), stored on its own, the others
+// untouched, as the undo step "Shaft data changes".
 #pragma once
 
 #include "TY_Rudder.h"
 
 #include <QString>
 
-// Why the values cannot be stored, empty when they can: a value that is not
-// a number or too large for the data file.
-QString ShaftValuesProblem(const TY_Shaft& values);
+enum class ShaftNumber { d, a, b, l };
 
-// Stores the values as one undo step, recorded before the change. Values
-// with a problem are refused with a message, and the project stays as it
-// was (no undo step); the result is false then.
-bool StoreShaftValues(const TY_Shaft& values);
+Single ShaftNumberOf(const TY_Shaft& shaft, ShaftNumber number);
+
+// Why the value cannot be stored as the number, empty when it can: a value
+// that is not a number, which the data file could not hold.
+QString ShaftNumberProblem(ShaftNumber number, Single value);
+
+// Stores the value as one undo step, recorded before the change. A value
+// with a problem is refused with a message, and the project stays as it was
+// (no undo step); the value the shaft holds stores nothing. The result is
+// true when the value was stored.
+bool StoreShaftNumber(ShaftNumber number, Single value);

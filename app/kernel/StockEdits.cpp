@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Long kBearingMaterials = 4;
-
 const QString kLabel = QStringLiteral("Stock data changes");
 
 bool IsBearingNumber(StockNumber number)
@@ -125,7 +123,7 @@ bool StoreBearingMaterial(Long material)
 {
     if (material == Project.RudderData.BearMat)
         return false;
-    if (material < 0 || material > kBearingMaterials) {
+    if (!IsStorable(material, bounds::kBearingMaterials)) {
         WarningBox(QStringLiteral("The bearing material %1 does not exist.").arg(material));
         return false;
     }

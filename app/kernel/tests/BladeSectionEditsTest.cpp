@@ -9,6 +9,7 @@
 #include "core/DisplayState.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -182,43 +183,54 @@ TEST_F(BladeSectionEditsTest, WithoutSectionsCopyAndDeleteDoNothing)
     const TY_Rudder before = Project;
     EXPECT_FALSE(CopyBladeSection());
     EXPECT_FALSE(DeleteBladeSection());
-    EXPECT_FALSE(StoreBladeSectionValues({QStringLiteral("X"), 1, 1}));
+    EXPECT_FALSE(StoreBladeSectionName(QStringLiteral("X")));
+    EXPECT_FALSE(StoreBladeSectionLocation(1));
+    EXPECT_FALSE(StoreBladeSectionLevel(1));
     ExpectUnchanged(before);
 }
 
 TEST_F(BladeSectionEditsTest, StoringTheHeaderCompletesAnEmptyNameAndLocation)
 {
     UseFourSections();
-    ASSERT_TRUE(StoreBladeSectionValues({QString(), 0, -1.25f}));
+    Blade().Sections(2).Loc = 0;
+    ASSERT_TRUE(StoreBladeSectionName(QString()));
+    EXPECT_EQ(RecordText(UndoCopy.RudderData.Blade.Sections(2).Name), "A");
+    ASSERT_TRUE(StoreBladeSectionLocation(0));
+    ASSERT_TRUE(StoreBladeSectionLevel(-1.25f));
     EXPECT_EQ(NameOf(2), "To be entered");
     EXPECT_EQ(Blade().Sections(2).Loc, kOtherSection);
     EXPECT_EQ(Blade().Sections(2).z, -1.25f);
     EXPECT_EQ(UndoLabel, "Section data changes");
-    EXPECT_EQ(RecordText(UndoCopy.RudderData.Blade.Sections(2).Name), "A");
+    // One step per field: Undo takes back the level alone.
+    EXPECT_EQ(RecordText(UndoCopy.RudderData.Blade.Sections(2).Name), "To be entered");
+    EXPECT_EQ(UndoCopy.RudderData.Blade.Sections(2).Loc, kOtherSection);
 
-    ASSERT_TRUE(StoreBladeSectionValues({QStringLiteral(" Rudder root "), kInWayOfRecess, 3}));
+    ASSERT_TRUE(StoreBladeSectionName(QStringLiteral(" Rudder root ")));
+    ASSERT_TRUE(StoreBladeSectionLocation(kInWayOfRecess));
     EXPECT_EQ(NameOf(2), " Rudder root ");
     EXPECT_EQ(Blade().Sections(2).Loc, kInWayOfRecess);
 }
 
-TEST_F(BladeSectionEditsTest, AHeaderWithAProblemIsRefusedWhole)
+TEST_F(BladeSectionEditsTest, AHeaderFieldWithAProblemIsRefused)
 {
     UseFourSections();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
-        BladeSectionValues values;
+        std::function<bool()> store;
         QString message;
     } cases[] = {
-        {{"A", 2, nan}, "The level Z of a section must be a number within -1000 to 1000 m."},
-        {{"A", 2, 1000.5f}, "The level Z of a section must be a number within -1000 to 1000 m."},
-        {{"A", 4, 1}, "The section location 4 does not exist."},
-        {{"A", -1, 1}, "The section location -1 does not exist."},
+        {[nan] { return StoreBladeSectionLevel(nan); },
+         "The level Z of a section must be a number within -1000 to 1000 m."},
+        {[] { return StoreBladeSectionLevel(1000.5f); },
+         "The level Z of a section must be a number within -1000 to 1000 m."},
+        {[] { return StoreBladeSectionLocation(4); }, "The section location 4 does not exist."},
+        {[] { return StoreBladeSectionLocation(-1); }, "The section location -1 does not exist."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         ui.boxes.clear();
-        EXPECT_FALSE(StoreBladeSectionValues(c.values));
+        EXPECT_FALSE(c.store());
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         ExpectUnchanged(before);

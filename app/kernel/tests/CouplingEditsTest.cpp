@@ -182,9 +182,23 @@ TEST_F(CouplingEditsTest, CircularGeometryErasesTheNodesWhichUndoBringsBack)
     EXPECT_EQ(Flange().FlangeDia, 0.7f) << "the diameter stays in the record";
 }
 
+// A material the table lacks, as a project file may hold it, stays when the
+// other part's material is chosen: the form's list for it shows no choice.
+TEST_F(CouplingEditsTest, EachCouplingMaterialIsStoredOnItsOwn)
+{
+    Bolts().iMat = 7;
+    ASSERT_TRUE(StoreFlangeMaterial(2));
+    EXPECT_EQ(Flange().iMat, 2);
+    EXPECT_EQ(Bolts().iMat, 7);
+    EXPECT_EQ(UndoCopy.RudderData.Coupling.Flange.iMat, 0);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_FALSE(StoreFlangeMaterial(2)) << "the material it holds stores nothing";
+}
+
 TEST_F(CouplingEditsTest, FlangeValuesAndTheirRefusals)
 {
-    ASSERT_TRUE(StoreCouplingMaterials(2, 3));
+    ASSERT_TRUE(StoreFlangeMaterial(2));
+    ASSERT_TRUE(StoreBoltMaterial(3));
     EXPECT_EQ(Flange().iMat, 2);
     EXPECT_EQ(Bolts().iMat, 3);
     ASSERT_TRUE(StoreFlangeLockKey(true));
@@ -197,7 +211,7 @@ TEST_F(CouplingEditsTest, FlangeValuesAndTheirRefusals)
     UndoLabel.clear();
     IsModified = kFalse;
     const TY_Rudder kept = Project;
-    EXPECT_FALSE(StoreCouplingMaterials(1, 4));
+    EXPECT_FALSE(StoreBoltMaterial(4));
     EXPECT_FALSE(StoreFlangeDiameter(-0.1f));
     EXPECT_FALSE(StoreFlangeDiameter(kNaN));
     EXPECT_FALSE(StoreFlangeNode(1, {kNaN, 0}));

@@ -79,19 +79,11 @@ TEST_F(CutOutLevelsTest, EveryEditTheLevelsDependOnKeepsThoseOfTheSavedProject)
         // Type 4 takes the fourth crossing as its upper cut-out. The levels
         // once stayed those of type 2 until the project was opened again.
         {"rudder type 2 to 4",
-         [] {
-             GenDataValues values = GenDataValuesOf(Project);
-             values.eRudderType = 4;
-             return StoreGenDataValues(values);
-         },
+         [] { return StoreGenDataChoice(GenDataChoice::RudderType, 4); },
          {1.9f, 4.2f, 0.5f, 0}},
         // A spade rudder's axis crosses no cut-out.
         {"rudder type 2 to 6",
-         [] {
-             GenDataValues values = GenDataValuesOf(Project);
-             values.eRudderType = 6;
-             return StoreGenDataValues(values);
-         },
+         [] { return StoreGenDataChoice(GenDataChoice::RudderType, 6); },
          {}},
         {"stock axis moved past the cut-out",
          [] { return StoreStockNumber(StockNumber::AxisX, 1, 1); },

@@ -1,6 +1,6 @@
-// The general data's edits: one undo step before the change, what follows a
-// rudder or blade type, values refused whole, inland speeds and the inland
-// range's X.
+// The general data's edits: one undo step before the change, one field
+// stored at a time, what follows a rudder or blade type, values refused,
+// inland speeds and the inland range's X.
 #include "kernel/GenDataEdits.h"
 
 #include "EditTest.h"
@@ -23,21 +23,47 @@ protected:
 
 TEST_F(GenDataEditsTest, OneUndoStepRecordedBeforeTheChange)
 {
-    GenDataValues values = GenDataValuesOf(Project);
-    values.ShipName = QStringLiteral(u"Schiffswerft Müller & Søn");
-    values.Draught = 5.6f;
-    values.eCouplingType = codes::kCone;
-    values.AreaHP = 1.25f;
-    ASSERT_TRUE(StoreGenDataValues(values));
+    const QString name = QStringLiteral(u"Schiffswerft Müller & Søn");
+    ASSERT_TRUE(StoreGenDataText(GenDataText::ShipName, name));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::ShipName), name);
+    EXPECT_EQ(UndoLabel, "Main data changes");
+    EXPECT_TRUE(TextOf(UndoCopy.ShipData.ShipName).empty());
 
-    EXPECT_EQ(QString::fromStdU16String(TextOf(Project.ShipData.ShipName)), values.ShipName);
+    ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::Draught, 5.6f));
     EXPECT_EQ(Project.ShipData.Draught, 5.6f);
+    EXPECT_EQ(UndoCopy.ShipData.Draught, 0);
+
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::CouplingType, codes::kCone));
     EXPECT_EQ(Project.RudderData.eCouplingType, codes::kCone);
+    EXPECT_EQ(UndoCopy.RudderData.eCouplingType, codes::kHorizontalFlange);
+
+    ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::AreaHP, 1.25f));
     EXPECT_EQ(Project.RudderData.AreaHP, 1.25f);
     EXPECT_EQ(UndoLabel, "Main data changes");
-    EXPECT_EQ(UndoCopy.ShipData.Draught, 0);
-    EXPECT_EQ(UndoCopy.RudderData.eCouplingType, codes::kHorizontalFlange);
+    EXPECT_EQ(UndoCopy.RudderData.AreaHP, 0);
+    EXPECT_EQ(UndoCopy.ShipData.Draught, 5.6f);
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+// An edit stores the one field it changes: the others keep their stored
+// values, however many decimals they have.
+TEST_F(GenDataEditsTest, AnEditStoresTheOneFieldItChanges)
+{
+    Project.ShipData.Draught = 5.6789f;
+    Project.RudderData.AreaHP = 1.23456f;
+    ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::Length, 90.125f));
+    EXPECT_EQ(Project.ShipData.Length, 90.125f);
+    EXPECT_EQ(GenDataNumberOf(Project, GenDataNumber::Length), 90.125f);
+    EXPECT_EQ(Project.ShipData.Draught, 5.6789f);
+    EXPECT_EQ(Project.RudderData.AreaHP, 1.23456f);
+    // The passengers mark is stored as the data file holds it.
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::MoreThan36Pax, 1));
+    EXPECT_EQ(Project.ShipData.MoreThan36Pax, 1);
+    // The value the project holds stores nothing.
+    IsModified = kFalse;
+    EXPECT_FALSE(StoreGenDataNumber(GenDataNumber::Length, 90.125f));
+    EXPECT_FALSE(StoreGenDataChoice(GenDataChoice::RudderType, Project.RudderData.eRudderType));
+    EXPECT_EQ(IsModified, kFalse);
 }
 
 TEST_F(GenDataEditsTest, TheRudderTypeGivesThePintleCount)
@@ -48,9 +74,7 @@ TEST_F(GenDataEditsTest, TheRudderTypeGivesThePintleCount)
     } cases[] = {{11, 0}, {1, 3}, {4, 2}, {9, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        GenDataValues values = GenDataValuesOf(Project);
-        values.eRudderType = c.type;
-        ASSERT_TRUE(StoreGenDataValues(values));
+        ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::RudderType, c.type));
         EXPECT_EQ(Project.RudderData.NbPintles, c.pintles);
     }
 }
@@ -59,14 +83,12 @@ TEST_F(GenDataEditsTest, TheRudderTypeGivesThePintleCount)
 // none whatever its type becomes, and a chosen one stays.
 TEST_F(GenDataEditsTest, ANonStiffenedSinglePlateKeepsItsMaterialOrNone)
 {
-    GenDataValues values = GenDataValuesOf(Project);
-    values.eBladType = 3;
-    ASSERT_TRUE(StoreGenDataValues(values));
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::BladeType, 3));
     EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 0);
 
     Project.RudderData.eBladType = 1;
     Project.RudderData.Blade.Contour.iMat = 2;
-    ASSERT_TRUE(StoreGenDataValues(values));
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::BladeType, 3));
     EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 2);
 }
 
@@ -74,66 +96,80 @@ TEST_F(GenDataEditsTest, NoMaterialNumberIsLeftBeyondTheTable)
 {
     Project.RudderData.iMat = 3;
     Project.RudderData.Pintle(1).GudgeonMat = 2;
-    ASSERT_TRUE(StoreGenDataValues(GenDataValuesOf(Project)));
+    ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::Draught, 6));
     EXPECT_EQ(Project.RudderData.iMat, 0);
     EXPECT_EQ(Project.RudderData.Pintle(1).GudgeonMat, 2);
 }
 
 TEST_F(GenDataEditsTest, NozzleDataLeavesTheRudderAlone)
 {
-    GenDataValues values = GenDataValuesOf(Project);
-    values.IsRudderData = kFalse;
-    values.eRudderType = 5;
-    values.Nozzle.gd(0) = 1200;
-    values.Nozzle.NMat = 2;
-    ASSERT_TRUE(StoreGenDataValues(values));
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::IsRudderData, 0));
+    EXPECT_EQ(Project.ShipData.IsRudderData, kFalse);
+    EXPECT_FALSE(StoreGenDataChoice(GenDataChoice::RudderType, 5));
+    EXPECT_FALSE(StoreGenDataNumber(GenDataNumber::AreaHP, 2));
+    ASSERT_TRUE(StoreNozzleNumber(NozzleNumber::gd, 0, 1200));
+    ASSERT_TRUE(StoreNozzleMaterial(0, 2));
     EXPECT_EQ(Project.RudderData.eRudderType, 1);
+    EXPECT_EQ(Project.RudderData.AreaHP, 0);
     EXPECT_EQ(Project.NozzleData.gd(0), 1200);
     EXPECT_EQ(Project.NozzleData.NMat, 2);
+    EXPECT_EQ(NozzleMaterialOf(Project.NozzleData, 0), 2);
+
+    // And rudder data leaves the nozzle alone.
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::IsRudderData, 1));
+    EXPECT_FALSE(StoreNozzleNumber(NozzleNumber::s, 3, 7));
+    EXPECT_EQ(Project.NozzleData.s(3), 0);
 }
 
-TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefusedWhole)
+TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
-        std::function<void(GenDataValues&)> spoil;
+        std::function<bool()> store;
         QString message;
     };
     const Case cases[] = {
-        {[](GenDataValues& v) { v.Builder = QStringLiteral(u"Gdańsk"); },
+        {[] { return StoreGenDataText(GenDataText::Builder, QStringLiteral(u"Gdańsk")); },
          QStringLiteral(u"The builder holds characters that the project file cannot store: ń. "
                         "Please write them otherwise.")},
-        {[](GenDataValues& v) { v.ShipName = QStringLiteral(u"Ωmega Ωne 🚢"); },
+        {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωmega Ωne 🚢")); },
          QStringLiteral(u"The ship name holds characters that the project file cannot store: Ω🚢. "
                         "Please write them otherwise.")},
-        {[](GenDataValues& v) { v.Length = 1500; }, "The length must be a number above 0 and up to 500 m."},
-        {[nan](GenDataValues& v) { v.Draught = nan; }, "The draught must be a number from 0 to 100 m."},
-        {[](GenDataValues& v) { v.AsSpeed = -1; }, "The maximum astern speed must be a number from 0 to 100 knots."},
-        {[inf](GenDataValues& v) { v.GrHeight = inf; },
+        {[] { return StoreGenDataNumber(GenDataNumber::Length, 1500); },
+         "The length must be a number above 0 and up to 500 m."},
+        {[nan] { return StoreGenDataNumber(GenDataNumber::Draught, nan); },
+         "The draught must be a number from 0 to 100 m."},
+        {[] { return StoreGenDataNumber(GenDataNumber::AsSpeed, -1); },
+         "The maximum astern speed must be a number from 0 to 100 knots."},
+        {[inf] { return StoreGenDataNumber(GenDataNumber::GrHeight, inf); },
          "The height of the graphical bounds must be a number from -1000 to 1000 m."},
-        {[nan](GenDataValues& v) { v.R2Astern = nan; }, "The r2 (astern) must be a number from 0 to 10."},
-        {[](GenDataValues& v) { v.AreaHP = -0.5f; },
+        {[nan] { return StoreGenDataNumber(GenDataNumber::R2Astern, nan); },
+         "The r2 (astern) must be a number from 0 to 10."},
+        {[] { return StoreGenDataNumber(GenDataNumber::AreaHP, -0.5f); },
          "The area of rudder post or rudder horn must be a number from 0 to 1000 m2."},
-        {[nan](GenDataValues& v) { v.IsRudderData = kFalse; v.Nozzle.s(3) = nan; },
-         "A value of the steering nozzle is not a number."},
     };
     const TY_Rudder before = Project;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         ui.boxes.clear();
-        GenDataValues values = GenDataValuesOf(Project);
-        values.Length = 90;
-        c.spoil(values);
-        EXPECT_FALSE(StoreGenDataValues(values));
+        EXPECT_FALSE(c.store());
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         ExpectUnchanged(before);
     }
+    Project.ShipData.IsRudderData = kFalse;
+    const TY_Rudder nozzle = Project;
+    ui.boxes.clear();
+    EXPECT_FALSE(StoreNozzleNumber(NozzleNumber::s, 3, nan));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "A value of the steering nozzle is not a number.");
+    ExpectUnchanged(nozzle);
+    Project.ShipData.IsRudderData = kTrue;
+
     // Windows-1252 holds the letters of most western names.
-    GenDataValues values = GenDataValuesOf(Project);
-    values.Builder = QStringLiteral(u"Chantiers de l'Atlantique – Œuvre, Saint-Nazaire");
-    EXPECT_TRUE(StoreGenDataValues(values));
+    EXPECT_TRUE(StoreGenDataText(GenDataText::Builder,
+                                 QStringLiteral(u"Chantiers de l'Atlantique – Œuvre, Saint-Nazaire")));
 }
 
 // Every number of the form has the bounds of a ship: the data file's where
@@ -142,24 +178,25 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
 {
     const struct {
         Long ruleSet;
-        std::function<void(GenDataValues&)> spoil;
+        std::function<bool()> store;
         QString message;
     } cases[] = {
-        {codes::kSteelShips, [](GenDataValues& v) { v.GrHeight = 1e30f; },
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrHeight, 1e30f); },
          "The height of the graphical bounds must be a number from -1000 to 1000 m."},
-        {codes::kSteelShips, [](GenDataValues& v) { v.GrBreadth = -1001; },
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrBreadth, -1001); },
          "The breadth of the graphical bounds must be a number from -1000 to 1000 m."},
-        {codes::kSteelShips, [](GenDataValues& v) { v.Length = 0; },
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 0); },
          "The length must be a number above 0 and up to 500 m."},
-        {codes::kSteelShips, [](GenDataValues& v) { v.Length = 1000; },
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 1000); },
          "The length must be a number above 0 and up to 500 m."},
-        {codes::kSteelShips, [](GenDataValues& v) { v.AhSpeed = 1e30f; },
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, 1e30f); },
          "The maximum ahead service speed must be a number from 0 to 100 knots."},
-        {codes::kInland, [](GenDataValues& v) { v.AhSpeed = SpeedOfShown(200, 0, codes::kInland); },
+        {codes::kInland,
+         [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, SpeedOfShown(200, 0, codes::kInland)); },
          "The maximum ahead service speed must be a number from 0 to 185.2 km/h."},
-        {codes::kInland, [](GenDataValues& v) { v.INXRange = 2.5f; },
+        {codes::kInland, [] { return StoreInlandRange({1, 2.5f}); },
          "The X of the navigation range IN(X) must be a number from 0.3 to 2 m."},
-        {codes::kSteelShips, [](GenDataValues& v) { v.R2Ahead = 12; },
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::R2Ahead, 12); },
          "The r2 (ahead) must be a number from 0 to 10."},
     };
     for (const auto& c : cases) {
@@ -167,9 +204,7 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         ui.boxes.clear();
         Project.ShipData.RuleSet = c.ruleSet;
         const TY_Rudder before = Project;
-        GenDataValues values = GenDataValuesOf(Project);
-        c.spoil(values);
-        EXPECT_FALSE(StoreGenDataValues(values));
+        EXPECT_FALSE(c.store());
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         ExpectUnchanged(before);
@@ -178,14 +213,12 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
     // The ends of the ranges are values a ship can have.
     ui.boxes.clear();
     Project.ShipData.RuleSet = codes::kInland;
-    GenDataValues values = GenDataValuesOf(Project);
-    values.Length = 500;
-    values.AhSpeed = SpeedOfShown(185.2f, 0, codes::kInland);
-    values.AsSpeed = 0;
-    values.GrHeight = 1000;
-    values.GrBreadth = 0.001f;
-    values.INXRange = 2;
-    EXPECT_TRUE(StoreGenDataValues(values));
+    EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::Length, 500));
+    EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::AhSpeed, SpeedOfShown(185.2f, 0, codes::kInland)));
+    EXPECT_TRUE(GenDataNumberProblem(GenDataNumber::AsSpeed, 0, codes::kInland).isEmpty());
+    EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrHeight, 1000));
+    EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrBreadth, 0.001f));
+    EXPECT_TRUE(StoreInlandRange({1, 2}));
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -194,16 +227,24 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
 TEST_F(GenDataEditsTest, ANumberTheProjectHoldsIsNotChecked)
 {
     Project.ShipData.Length = 0;
-    GenDataValues values = GenDataValuesOf(Project);
-    values.ShipName = QStringLiteral("Sea Mistral");
-    EXPECT_TRUE(StoreGenDataValues(values));
+    EXPECT_TRUE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("Sea Mistral")));
     EXPECT_EQ(Project.ShipData.Length, 0);
 
     Project.ShipData.Length = 88;
-    values = GenDataValuesOf(Project);
-    values.Length = 0;
-    EXPECT_FALSE(StoreGenDataValues(values));
+    EXPECT_FALSE(StoreGenDataNumber(GenDataNumber::Length, 0));
     EXPECT_EQ(Project.ShipData.Length, 88);
+}
+
+// A new profile keeps the r2 factors it showed, so that a user-defined one
+// starts from the coefficients of the profile before it.
+TEST_F(GenDataEditsTest, AUserDefinedProfileStartsFromTheFactorsShown)
+{
+    Project.RudderData.eProfilType = 4;
+    ASSERT_TRUE(StoreGenDataChoice(GenDataChoice::ProfileType, 7));
+    EXPECT_FLOAT_EQ(Project.RudderData.R2Ahead, 1.7f);
+    EXPECT_FLOAT_EQ(Project.RudderData.R2Astern, 1.3f);
+    ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::R2Ahead, 1.5f));
+    EXPECT_EQ(ShownR2(Project.RudderData, 1), 1.5f);
 }
 
 TEST_F(GenDataEditsTest, InlandSpeedsAreShownInKmPerHourAndStoredInKnots)
@@ -231,10 +272,9 @@ TEST_F(GenDataEditsTest, TheInlandXChoosesTheRange)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ui.boxes.clear();
-        GenDataValues values;
-        TakeInlandX(values, c.typed);
-        EXPECT_EQ(values.INRange, c.range);
-        EXPECT_EQ(values.INXRange, c.x);
+        const InlandRange inland = InlandRangeOfX(c.typed);
+        EXPECT_EQ(inland.range, c.range);
+        EXPECT_EQ(inland.x, c.x);
         EXPECT_EQ(ui.boxes.size(), c.explained ? 1u : 0u);
     }
     EXPECT_EQ(InlandXOfRange(0), 0.3f);

@@ -42,64 +42,84 @@ TEST_F(HornEditsTest, HornDataIsOneUndoStepAndTheUpperBearingIsStoredForTypeFour
         UndoLabel.clear();
         const TY_Rudder before = Project;
 
-        ASSERT_TRUE(StoreHornData({3.625f, 5.25f, 5.0f, 0.45f}));
+        ASSERT_TRUE(StoreHornNumber(HornNumber::LowerBearing, 3.625f));
+        EXPECT_EQ(UndoLabel, "Horn data changes");
+        EXPECT_EQ(IsModified, kTrue);
+        EXPECT_TRUE(ui.calls.contains("RefreshMenuButt4Results: 0|0")) << "results are off";
+        EXPECT_TRUE(UndoCopy.RudderData.Horn == before.RudderData.Horn);
+        EXPECT_EQ(StoreHornNumber(HornNumber::UpperBearing, 5.25f), c.rudderType == 4);
+        ASSERT_TRUE(StoreHornNumber(HornNumber::d, 5.0f));
+        ASSERT_TRUE(StoreHornNumber(HornNumber::e, 0.45f));
         EXPECT_EQ(Horn().ZMidHornLow, 3.625f);
         EXPECT_EQ(Horn().ZMidHornUp, c.upperAfter);
         EXPECT_EQ(Horn().d, 5.0f);
         EXPECT_EQ(Horn().e, 0.45f);
-        EXPECT_EQ(UndoLabel, "Horn data changes");
-        EXPECT_EQ(IsModified, kTrue);
-        EXPECT_TRUE(ui.calls.contains("RefreshMenuButt4Results: 0|0")) << "results are off";
+        EXPECT_EQ(HornNumberOf(Horn(), HornNumber::e), 0.45f);
 
+        // Each edit is its own step: Undo takes back the last one.
         UndoDataChange();
-        EXPECT_TRUE(Project.RudderData.Horn == before.RudderData.Horn);
+        EXPECT_EQ(Horn().e, before.RudderData.Horn.e);
+        EXPECT_EQ(Horn().d, 5.0f);
+        Project = before;
     }
 }
 
 TEST_F(HornEditsTest, HornDataOutsideTheRangesIsRefused)
 {
-    const HornDataValues good{3.625f, 0, 4.9f, 0.4f};
-    HornDataValues values[] = {good, good, good, good, good};
-    values[0].ZMidHornLow = kNaN;
-    values[1].ZMidHornUp = 1000.5f;
-    values[2].d = -0.1f;
-    values[3].e = std::numeric_limits<Single>::infinity();
-    values[4].d = 1001;
+    Project.RudderData.eRudderType = 4;
+    const struct {
+        HornNumber number;
+        Single value;
+    } cases[] = {
+        {HornNumber::LowerBearing, kNaN},
+        {HornNumber::UpperBearing, 1000.5f},
+        {HornNumber::d, -0.1f},
+        {HornNumber::e, std::numeric_limits<Single>::infinity()},
+        {HornNumber::d, 1001},
+    };
     const TY_Rudder before = Project;
-    for (const HornDataValues& v : values) {
-        EXPECT_FALSE(HornDataProblem(v).isEmpty());
-        EXPECT_FALSE(StoreHornData(v));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(HornNumberProblem(c.number, c.value).isEmpty());
+        EXPECT_FALSE(StoreHornNumber(c.number, c.value));
     }
-    EXPECT_EQ(ui.boxes.size(), std::size(values));
+    EXPECT_EQ(ui.boxes.size(), std::size(cases));
     ExpectUnchanged(before);
-    EXPECT_TRUE(HornDataProblem(good).isEmpty());
+    EXPECT_TRUE(HornNumberProblem(HornNumber::LowerBearing, 3.625f).isEmpty());
+    EXPECT_TRUE(HornNumberProblem(HornNumber::d, 4.9f).isEmpty());
 }
 
 TEST_F(HornEditsTest, SectionFieldsAreStoredIntoTheCurrentSectionOfEitherKind)
 {
-    ASSERT_TRUE(StoreHornSectionValues({QStringLiteral("Lower horn"), 1, 1.3f, 3.5f}));
+    ASSERT_TRUE(StoreHornSectionName(QStringLiteral("Lower horn")));
+    ASSERT_TRUE(StoreHornSectionMaterial(1));
+    ASSERT_TRUE(StoreHornSectionNumber(HornSectionNumber::Location, 1.3f));
+    ASSERT_TRUE(StoreHornSectionNumber(HornSectionNumber::XOrigin, 3.5f));
     const TY_HornSectionH& horizontal = Horn().HornSectH(1);
     EXPECT_EQ(RecordText(horizontal.Name), "Lower horn");
     EXPECT_EQ(horizontal.iMat, 1);
     EXPECT_EQ(horizontal.ZLoc, 1.3f);
     EXPECT_EQ(horizontal.XOrigin, 3.5f);
     EXPECT_EQ(UndoLabel, "Section data changed");
+    EXPECT_EQ(UndoCopy.RudderData.Horn.HornSectH(1).ZLoc, 1.3f) << "one step per field";
 
     MakeHornSectionCurrent(2);
     const TY_HornSectionV before = Horn().HornSectV(1);
-    ASSERT_TRUE(StoreHornSectionValues({QStringLiteral("Wall"), 0, 0.5f, 9}));
+    ASSERT_TRUE(StoreHornSectionName(QStringLiteral("Wall")));
+    ASSERT_TRUE(StoreHornSectionNumber(HornSectionNumber::Location, 0.5f));
+    EXPECT_FALSE(StoreHornSectionNumber(HornSectionNumber::XOrigin, 9));
     const TY_HornSectionV& vertical = Horn().HornSectV(1);
     EXPECT_EQ(RecordText(vertical.Name), "Wall");
-    EXPECT_EQ(vertical.iMat, 0);
+    EXPECT_EQ(vertical.iMat, before.iMat);
     EXPECT_EQ(vertical.ZLoc, 0.5f);
     EXPECT_TRUE(vertical.Nodes == before.Nodes);
-    EXPECT_EQ(HornSectionValuesOf(Horn()).XOrigin, 0) << "a vertical section has no X origin";
+    EXPECT_EQ(HornSectionNumberOf(Horn(), HornSectionNumber::XOrigin), 0) << "a vertical section has no X origin";
+    EXPECT_EQ(HornSectionNameOf(Horn()), "Wall");
 }
 
 TEST_F(HornEditsTest, AClearedNameIsStoredAsTheSectionsPlaceInTheList)
 {
     MakeHornSectionCurrent(3);
-    ASSERT_TRUE(StoreHornSectionValues({QString(), 2, 2.4f, 3.4f}));
+    ASSERT_TRUE(StoreHornSectionName(QString()));
     EXPECT_EQ(RecordText(Horn().HornSectH(2).Name), "Section nb. 3");
 }
 
@@ -107,17 +127,30 @@ TEST_F(HornEditsTest, SectionFieldsThatCannotBeStoredAreRefused)
 {
     const TY_Rudder before = Project;
     const Long materials = Project.ShipData.Materials.Count();
-    EXPECT_FALSE(StoreHornSectionValues({QStringLiteral("A"), materials + 1, 1, 1}));
-    EXPECT_FALSE(StoreHornSectionValues({QStringLiteral("A"), -1, 1, 1}));
-    EXPECT_FALSE(StoreHornSectionValues({QStringLiteral("A"), 1, kNaN, 1}));
-    EXPECT_FALSE(StoreHornSectionValues({QStringLiteral("A"), 1, 1, 1000.5f}));
+    EXPECT_FALSE(StoreHornSectionMaterial(materials + 1));
+    EXPECT_FALSE(StoreHornSectionMaterial(-1));
+    EXPECT_FALSE(StoreHornSectionNumber(HornSectionNumber::Location, kNaN));
+    EXPECT_FALSE(StoreHornSectionNumber(HornSectionNumber::XOrigin, 1000.5f));
     EXPECT_EQ(ui.boxes.size(), 4u);
     ExpectUnchanged(before);
 
     Horn() = TY_HornData();
     const TY_Rudder empty = Project;
-    EXPECT_FALSE(StoreHornSectionValues({QStringLiteral("A"), 1, 1, 1}));
+    EXPECT_FALSE(StoreHornSectionName(QStringLiteral("A")));
+    EXPECT_FALSE(StoreHornSectionMaterial(1));
+    EXPECT_FALSE(StoreHornSectionNumber(HornSectionNumber::Location, 1));
     ExpectUnchanged(empty);
+}
+
+// A material the table lacks, as a project file may hold it, blocks no
+// other edit of the section.
+TEST_F(HornEditsTest, AMaterialTheTableLacksBlocksNoOtherSectionEdit)
+{
+    Horn().HornSectH(1).iMat = Project.ShipData.Materials.Count() + 3;
+    ASSERT_TRUE(StoreHornSectionNumber(HornSectionNumber::Location, 2.25f));
+    EXPECT_EQ(Horn().HornSectH(1).ZLoc, 2.25f);
+    EXPECT_EQ(Horn().HornSectH(1).iMat, Project.ShipData.Materials.Count() + 3);
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(HornEditsTest, NodeCoordinatesBeyondTheLimitsAreRefusedWithABeepAndTheirLine)

@@ -1,6 +1,7 @@
 // The pintle form's edits: one undo step recorded before the change, the
-// contact diameter following dU, values refused whole, a part without a
-// material keeping none; the frames by rudder type.
+// contact diameter following dU, one value stored at a time, values
+// refused, a part without a material keeping none; the frames by rudder
+// type.
 #include "kernel/PintleEdits.h"
 
 #include "EditTest.h"
@@ -35,15 +36,9 @@ protected:
 
 TEST_F(PintleEditsTest, OneUndoStepRecordedBeforeTheChange)
 {
-    PintleValues values = PintleValuesOf(Project.RudderData.Pintle(2));
-    values.hm = 230;
-    values.GudgeonMat = 1;
-    values.PintleBearMat = 3;
-    ASSERT_TRUE(StorePintleValues(2, values));
+    ASSERT_TRUE(StorePintleNumber(2, PintleNumber::hm, 230));
     const TY_Pintle& lower = Project.RudderData.Pintle(2);
     EXPECT_EQ(lower.hm, 230);
-    EXPECT_EQ(lower.GudgeonMat, 1);
-    EXPECT_EQ(lower.PintleBearMat, 3);
     // dU unchanged: the contact diameter keeps its own value.
     EXPECT_EQ(lower.PintleDia, 210);
     EXPECT_EQ(UndoLabel, "Pintle data changes");
@@ -51,41 +46,68 @@ TEST_F(PintleEditsTest, OneUndoStepRecordedBeforeTheChange)
     EXPECT_EQ(UndoCopy.RudderData.Pintle(2).hm, 240);
     EXPECT_TRUE(Project.RudderData.Pintle(1) == UndoCopy.RudderData.Pintle(1));
 
-    values.dU = 120;
-    ASSERT_TRUE(StorePintleValues(2, values));
+    ASSERT_TRUE(StorePintleMaterial(2, PintleMaterial::Gudgeon, 1));
+    ASSERT_TRUE(StorePintleMaterial(2, PintleMaterial::Bearing, 3));
+    EXPECT_EQ(lower.GudgeonMat, 1);
+    EXPECT_EQ(lower.PintleBearMat, 3);
+    EXPECT_EQ(UndoCopy.RudderData.Pintle(2).PintleBearMat, 4);
+    EXPECT_EQ(lower.hm, 230);
+
+    ASSERT_TRUE(StorePintleNumber(2, PintleNumber::dU, 120));
     EXPECT_EQ(lower.dU, 120);
     EXPECT_EQ(lower.PintleDia, 120);
 }
 
-TEST_F(PintleEditsTest, ValuesTheFileCouldNotHoldAreRefusedWhole)
+// Each value is stored as it is typed: more decimals than the form shows
+// are kept, and the other values are not read back from their boxes.
+TEST_F(PintleEditsTest, AnEditStoresTheOneValueItChanges)
+{
+    TY_Pintle& upper = Project.RudderData.Pintle(1);
+    upper.tS = 12.3456f;
+    ASSERT_TRUE(StorePintleNumber(1, PintleNumber::d0, 180.125f));
+    EXPECT_EQ(upper.d0, 180.125f);
+    EXPECT_EQ(upper.tS, 12.3456f);
+    EXPECT_EQ(PintleNumberOf(upper, PintleNumber::d0), 180.125f);
+    EXPECT_EQ(PintleMaterialOf(upper, PintleMaterial::Gudgeon), 2);
+}
+
+TEST_F(PintleEditsTest, ValuesTheFileCouldNotHoldAreRefused)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const struct {
-        std::function<void(PintleValues&)> change;
+        std::function<bool()> store;
         const char* message;
     } cases[] = {
-        {[](PintleValues& v) { v.hm = -1; }, "The bearing length of a pintle must be a number within 0 to 10000 mm."},
-        {[](PintleValues& v) { v.dU = 10001; }, "The dU of a pintle must be a number within 0 to 10000 mm."},
-        {[nan](PintleValues& v) { v.lc = nan; }, "The lc of a pintle must be a number within 0 to 10000 mm."},
-        {[](PintleValues& v) { v.PintleMat = 3; }, "The pintle material 3 does not exist."},
-        {[](PintleValues& v) { v.GudgeonMat = -1; }, "The gudgeon material -1 does not exist."},
-        {[](PintleValues& v) { v.PintleBearMat = 5; }, "The bearing material 5 does not exist."},
+        {[] { return StorePintleNumber(1, PintleNumber::hm, -1); },
+         "The bearing length of a pintle must be a number within 0 to 10000 mm."},
+        {[] { return StorePintleNumber(1, PintleNumber::dU, 10001); },
+         "The dU of a pintle must be a number within 0 to 10000 mm."},
+        {[nan] { return StorePintleNumber(1, PintleNumber::lc, nan); },
+         "The lc of a pintle must be a number within 0 to 10000 mm."},
+        {[] { return StorePintleNumber(1, PintleNumber::dOuter, 1e30f); },
+         "The external diameter of the massive part of a pintle must be a number within 0 to 10000 mm."},
+        {[] { return StorePintleMaterial(1, PintleMaterial::Pintle, 3); }, "The pintle material 3 does not exist."},
+        {[] { return StorePintleMaterial(1, PintleMaterial::Gudgeon, -1); }, "The gudgeon material -1 does not exist."},
+        {[] { return StorePintleMaterial(1, PintleMaterial::Bearing, 5); }, "The bearing material 5 does not exist."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
-        PintleValues values = PintleValuesOf(Project.RudderData.Pintle(1));
-        values.d0 = 180;  // a sound change goes with the bad one
-        c.change(values);
+        SCOPED_TRACE(c.message);
         ui.boxes.clear();
-        EXPECT_FALSE(StorePintleValues(1, values));
+        EXPECT_FALSE(c.store());
         ExpectUnchanged(before);
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
     }
     // Values the pintle already has, or a pintle that does not exist, store nothing.
-    EXPECT_FALSE(StorePintleValues(1, PintleValuesOf(Project.RudderData.Pintle(1))));
-    EXPECT_FALSE(StorePintleValues(4, PintleValues{}));
+    ui.boxes.clear();
+    EXPECT_FALSE(StorePintleNumber(1, PintleNumber::hm, 240));
+    EXPECT_FALSE(StorePintleMaterial(1, PintleMaterial::Bearing, 4));
+    EXPECT_FALSE(StorePintleNumber(4, PintleNumber::hm, 100));
+    EXPECT_FALSE(StorePintleNumber(0, PintleNumber::hm, 100));
+    EXPECT_FALSE(StorePintleMaterial(4, PintleMaterial::Pintle, 1));
     ExpectUnchanged(before);
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(PintleEditsTest, AMaterialTheTableLacksBlocksNoOtherEdit)
@@ -95,17 +117,14 @@ TEST_F(PintleEditsTest, AMaterialTheTableLacksBlocksNoOtherEdit)
     upper.PintleMat = 5;
     upper.GudgeonMat = 7;
     upper.PintleBearMat = 9;
-    PintleValues values = PintleValuesOf(upper);
-    values.dU = 150;
-    ASSERT_TRUE(StorePintleValues(1, values));
+    ASSERT_TRUE(StorePintleNumber(1, PintleNumber::dU, 150));
     EXPECT_EQ(upper.dU, 150);
     EXPECT_EQ(upper.PintleMat, 5);
     EXPECT_EQ(upper.GudgeonMat, 7);
     EXPECT_EQ(upper.PintleBearMat, 9);
 
     // Choosing another material beyond the table is still refused.
-    values.PintleMat = 6;
-    EXPECT_FALSE(StorePintleValues(1, values));
+    EXPECT_FALSE(StorePintleMaterial(1, PintleMaterial::Pintle, 6));
     EXPECT_EQ(upper.PintleMat, 5);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "The pintle material 6 does not exist.");
@@ -135,16 +154,13 @@ TEST_F(PintleEditsTest, APartWithoutAMaterialKeepsNoneThroughOtherEdits)
     upper.PintleMat = 0;
     upper.GudgeonMat = 0;
     upper.PintleBearMat = 0;
-    PintleValues values = PintleValuesOf(upper);
-    values.hm = 250;
-    ASSERT_TRUE(StorePintleValues(1, values));
+    ASSERT_TRUE(StorePintleNumber(1, PintleNumber::hm, 250));
     EXPECT_EQ(upper.hm, 250);
     EXPECT_EQ(upper.PintleMat, 0);
     EXPECT_EQ(upper.GudgeonMat, 0);
     EXPECT_EQ(upper.PintleBearMat, 0);
 
-    values.GudgeonMat = 2;
-    ASSERT_TRUE(StorePintleValues(1, values));
+    ASSERT_TRUE(StorePintleMaterial(1, PintleMaterial::Gudgeon, 2));
     EXPECT_EQ(upper.GudgeonMat, 2);
     EXPECT_EQ(upper.PintleMat, 0);
     EXPECT_EQ(UndoCopy.RudderData.Pintle(1).GudgeonMat, 0);

@@ -93,6 +93,11 @@ TEST_F(PictureChoosersFormTest, TheChosenRudderTypeIsStoredAsOneUndoStep)
         EXPECT_EQ(framed, c.framed);
         EXPECT_EQ(List("CB_RType")->currentIndex(), c.listIndex);
         EXPECT_EQ(Project.RudderData.eRudderType, c.type);
+        if (c.type == c.stored) {
+            // The type the rudder has already: nothing stored, no undo step.
+            EXPECT_FALSE(Action("ME_EditUndo")->isEnabled());
+            continue;
+        }
         EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Main data changes");
         // One step, recorded before the choice.
         Action("ME_EditUndo")->trigger();
