@@ -73,7 +73,7 @@ protected:
         QApplication::sendEvent(widget, &press);
     }
 
-    // Lets the held stepping run for a while.
+    // Lets events run for a while: a stepping that did not stop would go on.
     static void Hold(int ms)
     {
         QElapsedTimer clock;
@@ -184,11 +184,11 @@ TEST_F(CurvesWindowTest, HoldingDownAtTheLowEndDisablesDownAtOnce)
     QTest::mousePress(up, Qt::LeftButton);
     EXPECT_FLOAT_EQ(curves->State().CurrentZ, 0.012f);
     EXPECT_TRUE(down->isEnabled());
-    // Held, it goes on stepping; let go, it stops.
-    Hold(150);
+    // Held, it goes on stepping, however slowly the steps come; let go,
+    // it stops.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return curves->State().CurrentZ > 0.03f; })) << curves->State().CurrentZ;
     QTest::mouseRelease(up, Qt::LeftButton);
     const Single reached = curves->State().CurrentZ;
-    EXPECT_GT(reached, 0.03f);
     Hold(100);
     EXPECT_EQ(curves->State().CurrentZ, reached);
 }
@@ -204,10 +204,9 @@ TEST_F(CurvesWindowTest, TheArrowKeysStepWhileHeld)
     QTest::keyPress(curves.get(), Qt::Key_Up, Qt::NoModifier, -1);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(curves.get(), &repeat);
-    Hold(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return curves->State().CurrentZ > 0.012f; })) << curves->State().CurrentZ;
     QTest::keyRelease(curves.get(), Qt::Key_Up);
     const Single reached = curves->State().CurrentZ;
-    EXPECT_GT(reached, 0.012f);
     Hold(100);
     EXPECT_EQ(curves->State().CurrentZ, reached);
 

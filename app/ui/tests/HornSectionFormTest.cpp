@@ -295,7 +295,6 @@ TEST_F(HornSectionFormTest, ANodePickedOnTheDrawingComesIntoItsTable)
 TEST_F(HornSectionFormTest, EnterWalksFromTheSectionsFieldsThroughTheHornDataToTheList)
 {
     OpenHorn("semispade_cargo_120m.rud");
-    Activate();
     Box("TX_Name")->setFocus();
     TypeInto(Box("TX_Name"), "Lower horn");
     EXPECT_EQ(QApplication::focusWidget(), List("CB_Mat"));

@@ -196,13 +196,16 @@ TEST_F(ProgramStartTest, SecondStartBringsTheFirstToTheFront)
 
     SingleInstance second(key);
     EXPECT_FALSE(second.Claim([] {}));
-    QTRY_COMPARE(activations, 1);
+    // Waited for with gtest's own check: QTRY_COMPARE would not fail a gtest.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }));
+    EXPECT_EQ(activations, 1);
 
     // Main ends at once for a second start.
     SingleInstance third(key);
     EXPECT_EQ(Main(*window, third, {}), 0);
     EXPECT_FALSE(window->isVisible());
-    QTRY_COMPARE(activations, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 2; }));
+    EXPECT_EQ(activations, 2);
 }
 
 TEST_F(ProgramStartTest, LockLeftBehindDoesNotBlockTheStart)
@@ -223,7 +226,8 @@ TEST_F(ProgramStartTest, LockLeftBehindDoesNotBlockTheStart)
     ASSERT_TRUE(instance.Claim([&] { ++activations; }));
     SingleInstance second(key);
     EXPECT_FALSE(second.Claim([] {}));
-    QTRY_COMPARE(activations, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }));
+    EXPECT_EQ(activations, 1);
 }
 
 TEST_F(ProgramStartTest, EndedInstanceLetsTheNextOneStart)

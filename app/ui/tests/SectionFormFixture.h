@@ -20,12 +20,14 @@ protected:
     explicit SectionFormFixture(QString formName) : formName_(std::move(formName)) {}
 
     // Starts on a copy of the fixture project (an empty name: a new one)
-    // and shows the form of the object list's entry `object`.
+    // and shows the form of the object list's entry `object`, on the active
+    // window, so that keys and the focus reach it.
     void OpenForm(const QString& fixture, int object)
     {
         ASSERT_FALSE(fixture.isEmpty() ? Start("") : Start('"' + CopyFixture(fixture) + '"'));
         window->showNormal();
         window->resize(1280, 800);
+        Activate();
         ChooseObject(object);
         QApplication::processEvents();
         ASSERT_NE(FormWidget(), nullptr);

@@ -12,13 +12,26 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <ostream>
 #include <sstream>
+
+// Failure messages show sizes and rectangles as numbers.
+static void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << " x " << size.height();
+}
+static void PrintTo(const QRect& rect, std::ostream* os)
+{
+    *os << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
+}
 
 namespace {
 
@@ -76,7 +89,10 @@ TEST_F(WindowSizeTest, TheFirstStartFillsTheScreensAvailableArea)
 {
     ASSERT_FALSE(StartWith({}));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QTRY_COMPARE(window->frameGeometry().size(), available.size());
+    // Waited for (the window system may place the window later); QTRY_COMPARE
+    // would not fail a gtest.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().size() == available.size(); }));
+    EXPECT_EQ(window->frameGeometry().size(), available.size());
     EXPECT_TRUE(window->isMaximized());
 }
 
@@ -84,7 +100,8 @@ TEST_F(WindowSizeTest, TheWindowOpensWhereItWasClosed)
 {
     WriteIni(ConfigLines() + "[Window]\r\nLeft=30\r\nTop=40\r\nWidth=700\r\nHeight=500\r\nMaximized=0\r\n");
     ASSERT_FALSE(StartWith({}));
-    QTRY_COMPARE(window->geometry(), QRect(30, 40, 700, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == QRect(30, 40, 700, 500); }));
+    EXPECT_EQ(window->geometry(), QRect(30, 40, 700, 500));
     EXPECT_FALSE(window->isMaximized());
 }
 
@@ -92,7 +109,7 @@ TEST_F(WindowSizeTest, AWindowClosedMaximisedOpensMaximised)
 {
     WriteIni(ConfigLines() + "[Window]\r\nLeft=30\r\nTop=40\r\nWidth=700\r\nHeight=500\r\nMaximized=1\r\n");
     ASSERT_FALSE(StartWith({}));
-    QTRY_VERIFY(window->isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }));
     EXPECT_EQ(window->normalGeometry(), QRect(30, 40, 700, 500));
 }
 
@@ -104,7 +121,8 @@ TEST_F(WindowSizeTest, ClosingKeepsThePlaceAndEveryOtherLineOfTheSettings)
     ASSERT_FALSE(StartWith({}));
     window->showNormal();
     window->setGeometry(25, 35, 640, 480);
-    QTRY_COMPARE(window->geometry(), QRect(25, 35, 640, 480));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == QRect(25, 35, 640, 480); }));
+    EXPECT_EQ(window->geometry(), QRect(25, 35, 640, 480));
     ASSERT_TRUE(window->close());
     EXPECT_EQ(ReadIni(), before + "[Window]\r\nLeft=25\r\nTop=35\r\nWidth=640\r\nHeight=480\r\nMaximized=0\r\n");
 }
@@ -127,7 +145,8 @@ TEST_F(WindowSizeTest, ASmallWindowLeavesEveryDrawingItsRoomAndCutsNoText)
                 InputForm* form = ShownForm();
                 ASSERT_NE(form, nullptr) << what.str();
                 const auto expectRoomAndWholeTexts = [&](const std::string& where) {
-                    QTRY_COMPARE(window->size(), size);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == size; })) << where;
+                    EXPECT_EQ(window->size(), size) << where;
                     EXPECT_GE(form->height(), form->minimumSizeHint().height()) << where;
                     if (GraphWindow* drawing = window->FormArea()->Graph(form->Tag())) {
                         EXPECT_GE(drawing->width(), 400) << where;
