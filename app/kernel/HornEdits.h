@@ -31,8 +31,9 @@ struct HornDataValues {
 
 HornDataValues HornDataValuesOf(const TY_HornData& horn);
 
-// Which rudder types show the upper horn bearing (the stock's upper bearing
-// for types 8 to 10) and for which one it is the horn's own, edited here.
+// Which rudder types show the upper horn bearing (the stock's lower bearing
+// for types 8 to 10, codes::UpperHornBearingLevel) and for which one it is
+// the horn's own, edited here.
 bool ShowsUpperHornBearing(Long rudderType);
 bool EditsUpperHornBearing(Long rudderType);
 
