@@ -245,6 +245,9 @@ void ProcessBeamResults(const TY_RudderData& rudder, const BeamInput& beam, int 
     SupportValues F1, F2, F3, M1, M2, M3;
     BearingForces(type, dc, forces, F1, F2, F3);
     BearingMoments(type, dc, forces, M1, M2, M3, hmean);
+    dc.SupportForces(1)(j) = F1(j);
+    dc.SupportForces(2)(j) = F2(j);
+    dc.SupportForces(3)(j) = F3(j);
 
     auto store = [&](int pintle, const SupportValues& F, const SupportValues& M) {
         PintleResult& p = pintles(pintle);
