@@ -4,6 +4,7 @@
 // services answer every message box.
 #include "core/RudderFile.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QDir>
 #include <QFileInfo>

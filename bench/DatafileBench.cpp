@@ -3,6 +3,7 @@
 // and saving it to disk with the safe replacement.
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QDir>
 #include <QFile>

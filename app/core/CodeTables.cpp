@@ -12,7 +12,7 @@ struct RudderTypeRow {
     Integer pintles;
     bool horn;
     int crossings;
-    std::array<bool, 4> inScope;  // by rule set 0 to 3
+    std::array<bool, kRuleSetCount> inScope;  // by rule set 0 to 3
 };
 
 // In list order of the general-data form.
@@ -66,6 +66,16 @@ std::u16string RuleSetName(Long ruleSet)
     }
 }
 
+bool IsKnownRuleSet(Long ruleSet)
+{
+    return ruleSet >= 0 && ruleSet < kRuleSetCount;
+}
+
+bool IsZarnRuleSet(Long ruleSet)
+{
+    return IsKnownRuleSet(ruleSet) && ruleSet != kCsrBulk;
+}
+
 bool IsRudderType(Long code) { return FindRudderType(code) != nullptr; }
 
 Long RudderTypeCode(int listPosition)
@@ -109,7 +119,51 @@ bool RudderTypeHasHorn(Long rudderType)
 
 bool RudderTypeHasOneStockBearing(Long rudderType)
 {
-    return rudderType >= 1 && rudderType <= 4;
+    return rudderType >= kRudderType1 && rudderType <= kRudderType4;
+}
+
+bool RudderTypeHasTwoStockBearings(Long rudderType)
+{
+    return IsRudderType(rudderType) && !RudderTypeHasOneStockBearing(rudderType);
+}
+
+bool RudderTypeHasUpperHornBearing(Long rudderType)
+{
+    return rudderType == kRudderType4 || RudderTypeHasUpperHornBearingAtStock(rudderType);
+}
+
+bool RudderTypeHasUpperHornBearingAtStock(Long rudderType)
+{
+    return rudderType == kRudderType8 || rudderType == kRudderType9 || rudderType == kRudderType10;
+}
+
+bool RudderTypeIsHornSpringCase(Long rudderType)
+{
+    return rudderType == kRudderType9 || rudderType == kRudderType10;
+}
+
+bool RudderTypeHasUniformLoad(Long rudderType)
+{
+    return rudderType == kRudderType1 || rudderType == kRudderType3;
+}
+
+bool RudderTypeHasSolepiece(Long rudderType)
+{
+    return rudderType == kRudderType2 || rudderType == kRudderType5;
+}
+
+bool RudderTypeIsSpade(Long rudderType)
+{
+    return rudderType == kRudderType6 || rudderType == kRudderType6Bis;
+}
+
+Single UpperHornBearingLevel(const TY_RudderData& rudder)
+{
+    if (RudderTypeHasUpperHornBearingAtStock(rudder.eRudderType))
+        return rudder.ZMid(1);
+    if (rudder.eRudderType == kRudderType4)
+        return rudder.Horn.ZMidHornUp;
+    return 0;
 }
 
 int RudderTypeAxisCrossings(Long rudderType)
@@ -121,7 +175,7 @@ int RudderTypeAxisCrossings(Long rudderType)
 bool RudderTypeInScope(Long rudderType, Long ruleSet)
 {
     const auto* row = FindRudderType(rudderType);
-    return row && ruleSet >= 0 && ruleSet <= 3 && row->inScope[size_t(ruleSet)];
+    return row && IsKnownRuleSet(ruleSet) && row->inScope[size_t(ruleSet)];
 }
 
 int CouplingTypeTextId(Long couplingType) { return IdFrom(couplingType, 1, {650, 651, 652, 653}); }
@@ -136,6 +190,11 @@ int BladeTypeTextId(Long bladeType) { return IdFrom(bladeType, 1, {670, 671, 672
 int ProfileTypeTextId(Long profileType)
 {
     return profileType >= 1 && profileType <= 8 ? 629 + profileType : 0;
+}
+
+bool ProfileHasMakersMoments(Long profileType)
+{
+    return profileType == kHighLiftProfile || profileType == kUserDefinedProfile;
 }
 
 int PropellerLocationTextId(Long location) { return IdFrom(location, 1, {680, 681, 682}); }

@@ -1,11 +1,11 @@
 #include "DisplayState.h"
 
+#include "CodeTables.h"
 #include "GeneralTools.h"
 #include "Globals.h"
 #include "UiServices.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -14,7 +14,8 @@ struct RuleSetEdition {
     const char* edition;
 };
 
-constexpr RuleSetEdition kRuleSetEditions[] = {
+// By rule set code.
+constexpr RuleSetEdition kRuleSetEditions[codes::kRuleSetCount] = {
     {"Zarn Rules for Steel Ships", "July 2021"},
     {"Zarn Rules for Inland Vessels", "June 2021"},
     {"CSR for Bulk Carriers", "July 2012*"},
@@ -65,7 +66,7 @@ QString MainCaption()
 
 QString RuleSetLabel(Long ruleSet, Integer mode)
 {
-    const bool known = ruleSet >= 0 && ruleSet < Long(std::size(kRuleSetEditions));
+    const bool known = codes::IsKnownRuleSet(ruleSet);
     if (mode == 0)
         return (known ? QString::fromLatin1(kRuleSetEditions[ruleSet].name).toUpper() : QString())
                + QStringLiteral(" SELECTED");

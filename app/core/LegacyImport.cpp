@@ -53,14 +53,14 @@ Long IceClassOf(Integer code)
 Long RudderTypeOf(Integer legacyType, Long current)
 {
     switch (legacyType) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 5;
-    case 5: return 6;
-    case 6: return 7;
-    case 7: return 7;
-    case 8: return 3;
+    case 1: return codes::kRudderType1;
+    case 2: return codes::kRudderType2;
+    case 3: return codes::kRudderType4;
+    case 4: return codes::kRudderType5;
+    case 5: return codes::kRudderType6;
+    case 6: return codes::kRudderType7;
+    case 7: return codes::kRudderType7;
+    case 8: return codes::kRudderType3;
     default: return current;
     }
 }

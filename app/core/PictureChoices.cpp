@@ -1,5 +1,7 @@
 #include "PictureChoices.h"
 
+#include "CodeTables.h"
+
 namespace {
 
 const char* const kRudderTypeCaptions[kRudderTypePictureCount] = {
@@ -32,8 +34,8 @@ const char* const kProfileCaptions[kProfilePictureCount] = {
 constexpr int kSixBisListIndex = 6;
 constexpr int kSixBisPicture = 10;
 constexpr int kUserDefinedPicture = 6;
-constexpr Long kUserDefinedProfile = 7;
-constexpr Long kMixedProfile = 8;
+using codes::kMixedProfile;
+using codes::kUserDefinedProfile;
 
 bool IsPicture(int picture, int count)
 {

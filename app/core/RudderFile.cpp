@@ -3,13 +3,11 @@
 #include "GeneralTools.h"
 #include "Globals.h"
 #include "Messages.h"
-#include "ProjectDefaults.h"
 #include "RudderFileReader.h"
 #include "RudderFileWriter.h"
 #include "SafeWrite.h"
 #include "UiServices.h"
 #include "UtilityWrappers.h"
-#include "kernel/BladePreparation.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,25 +20,23 @@ using namespace rudfile;
 
 namespace {
 
-// The tolerance of the blade preparation after a read.
-constexpr Single kBladeTolerance = 0.00001f;
-
-const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
-const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
 const QString kNotSaved = QStringLiteral("The file :²¤²was not saved: ¤");
 const QString kNotSavedNowhere = QStringLiteral(
     "The file :²¤²was not saved: ¤²No copy of the project could be written anywhere; it is still open, unsaved.");
 const QString kNotSavedKeptIn =
     QStringLiteral("The file :²¤²was not saved: ¤²The whole project has been written to ¤; fetch it from there.");
 
-// Clears the status line however the operation ends.
-class StatusLine {
-public:
-    StatusLine(long id, const QString& path) { ShowStatus(id, {path}); }
-    ~StatusLine() { Ui().ShowStatusText(QString()); }
-    StatusLine(const StatusLine&) = delete;
-    StatusLine& operator=(const StatusLine&) = delete;
-};
+}  // namespace
+
+FileStatusLine::FileStatusLine(long id, const QString& path)
+{
+    ShowStatus(id, {path});
+}
+
+FileStatusLine::~FileStatusLine()
+{
+    Ui().ShowStatusText(QString());
+}
 
 bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
 {
@@ -56,6 +52,8 @@ bool ReadWholeFile(const QString& path, QByteArray& content, QString& error)
     }
     return true;
 }
+
+namespace {
 
 bool IsReadOnlyFile(const QString& path)
 {
@@ -149,76 +147,6 @@ bool IsRudderFile(const QString& path)
 
 namespace {
 
-// The whole read into the scratch record, the derived blade data included;
-// throws on anything that stops it. When the user let an open contour be
-// closed, beforeRepair (if given) receives the project as the file holds
-// it, as the read leaves it when the contour is kept open.
-Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<TY_Rudder>* beforeRepair)
-{
-    NewRudderDefaults(scratch);
-    const Single version = reader.ReadDataVersion();
-    reader.ReadShipData(scratch.ShipData, version);
-    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
-    std::optional<TY_Rudder> asRead;
-    if (beforeRepair)
-        asRead = scratch;
-    RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
-    // Closing the contour adds its first node once more at its end.
-    const auto nodeCount = [](const TY_Rudder& project) { return project.RudderData.Blade.Contour.Nodes.UBound(); };
-    if (asRead && nodeCount(scratch) != nodeCount(*asRead)) {
-        asRead->RudderData.IsBladeClosed = kFalse;
-        UpdateContourFields(asRead->RudderData, kFalse);
-        *beforeRepair = std::move(asRead);
-    }
-    return version;
-}
-
-}  // namespace
-
-Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair)
-{
-    if (beforeRepair)
-        beforeRepair->reset();
-    if (!IsRudderFile(path)) {
-        ShowMessage(int(kNotARudderFile), {path});
-        return 0;
-    }
-    QByteArray content;
-    QString error;
-    if (!ReadWholeFile(path, content, error)) {
-        ShowMessage(kUnreadableFile, {path, error});
-        return 0;
-    }
-
-    TY_Rudder scratch;
-    Single version = 0;
-    QStringList warnings;
-    {
-        StatusLine status(kReadingStatus, path);
-        try {
-            RudderFileReader reader(content);
-            version = ReadProject(reader, scratch, beforeRepair);
-            warnings = reader.Warnings();
-        } catch (const RudderFileError& failure) {
-            ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
-            return 0;
-        } catch (const std::exception& failure) {
-            ShowMessage(kUnreadableFile, {path, QString::fromLocal8Bit(failure.what())});
-            return 0;
-        }
-    }
-    for (const QString& warning : warnings)
-        PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
-
-    project = std::move(scratch);
-    const Long ruleSet = project.ShipData.RuleSet;
-    if (ruleSet >= 0 && ruleSet <= 3)
-        SetRuleFlags(ruleSet);
-    return version;
-}
-
-namespace {
-
 // The stamp of the present user and time; nothing, with the failure
 // reported, when it cannot be formed.
 std::optional<FileStamp> StampFor(const QString& path)
@@ -307,7 +235,7 @@ bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backu
         QString other = AskOtherName(path);
         return SaveRudderFileAs(other, path, project, backup, stamp);
     }
-    StatusLine status(kWritingStatus, path);
+    FileStatusLine status(kWritingStatus, path);
     QByteArray oldContent;
     QString error;
     if (!ReadWholeFile(path, oldContent, error)) {
@@ -332,7 +260,7 @@ bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder&
         path = AskOtherName(path);
         return SaveRudderFileAs(path, headerFile, project, backup, stamp);
     }
-    StatusLine status(kWritingStatus, path);
+    FileStatusLine status(kWritingStatus, path);
     QByteArray header;
     QString error;
     try {
@@ -359,11 +287,4 @@ bool BackupRudderFile(const QString& path, const QString& extension, QString* er
         info.dir().filePath((dot >= 0 ? name.left(dot) : name) + extension);
     QString reason;
     return CopyWholeFile(path, backup, error ? *error : reason);
-}
-
-void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
-{
-    PrepareBladeGeometry(rudder, kBladeTolerance);
-    CarryZoneData(rudder.Blade.Plates, storedPlates);
-    UpdateContourFields(rudder, kTrue);
 }

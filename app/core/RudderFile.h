@@ -20,15 +20,23 @@
 // header; false for a missing or empty file.
 bool IsRudderFile(const QString& path);
 
-// Replaces the project by the file's content and rebuilds the derived blade
-// data (a contour left open may bring the question whether to close it).
-// Returns the data version read (above 0); 0 when the file is refused,
-// with a message shown and the project untouched. The rule-set flags follow
-// the rule set read (an unknown rule set leaves them as they were).
-// When the user let the open contour be closed, beforeRepair (if given)
-// receives the project as the file holds it, for the undo step that makes
-// the repair a change still to be saved; otherwise it is emptied.
-Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair = nullptr);
+// Opening a file, which rebuilds the derived blade data as well, is the
+// kernel's OpenRudderFile (kernel/ProjectOpening.h).
+
+// The whole content of the file at path; false, with the reason in error,
+// when it cannot be read.
+bool ReadWholeFile(const QString& path, QByteArray& content, QString& error);
+
+// Shows the status text id with the path while a file is read or written,
+// and clears the status line however the operation ends.
+class FileStatusLine {
+public:
+    FileStatusLine(long id, const QString& path);
+    ~FileStatusLine();
+    FileStatusLine(const FileStatusLine&) = delete;
+    FileStatusLine& operator=(const FileStatusLine&) = delete;
+};
+
 // The label of that undo step.
 inline constexpr const char* kContourClosedLabel = "Blade contour closed";
 
@@ -43,7 +51,7 @@ bool CreateRudderFile(QString& path, const rudfile::FileStamp& stamp);
 // Rewrites an existing data file from the project: the lines before its
 // VERSION section are kept, everything after is written anew. With the
 // backup flag the old file is first copied to the same name with ".bak".
-// The caller prepares the blade geometry first (PrepareBladeGeometry), as
+// The caller prepares the blade first (PrepareBladeForUse), as
 // the save commands do, so that the plate data are stored with their zones.
 // A read-only file is refused with a message and the save dialog is shown,
 // and the save goes to the name chosen, keeping the read-only file's header
@@ -77,9 +85,3 @@ QByteArray RudderFileContent(const QByteArray& oldContent, const TY_Rudder& proj
 // complete; a failed copy leaves an older backup as it was, and the error
 // (if given) receives the reason.
 bool BackupRudderFile(const QString& path, const QString& extension, QString* error = nullptr);
-
-// The derived blade data after a read: zones, cut lines and closure
-// (carrying the plate data read from the file onto the rebuilt zones by
-// centroid), the contour's extents and the stock-axis levels, reporting an
-// incoherent blade in the error list.
-void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);

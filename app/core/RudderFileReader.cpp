@@ -1,5 +1,6 @@
 #include "RudderFileReader.h"
 
+#include "CodeTables.h"
 #include "RudderFileFormat.h"
 #include "ValueBounds.h"
 
@@ -402,8 +403,8 @@ void RudderFileReader::ReadMain(TY_RudderData& rudder)
     const ValueLine types = ExpectValues(QStringLiteral("the rudder type line"), 4);
     rudder.eRudderType = types.Code(1);
     // Before 0.1 the rudder type 7 was stored as 8.
-    if (version_ < 0.1f && rudder.eRudderType == 8)
-        rudder.eRudderType = 7;
+    if (version_ < 0.1f && rudder.eRudderType == codes::kRudderType8)
+        rudder.eRudderType = codes::kRudderType7;
     rudder.eCouplingType = types.Code(2);
     rudder.eBladType = types.Code(3);
     rudder.eProfilType = types.Code(4);
@@ -759,7 +760,7 @@ void RudderFileReader::ReadCoupling(TY_RudderData& rudder, Long ruleSet)
     ReadMaterial(values, 13, QStringLiteral("the key material"), cone.iKeyMat);
     // ti came with 0.18 under the inland rules, 0.17 otherwise; lc with 0.2.
     // Before them both took the value of Ts.
-    const Single tiVersion = ruleSet == 1 ? 0.18f : 0.17f;
+    const Single tiVersion = ruleSet == codes::kInland ? 0.18f : 0.17f;
     cone.ti = version_ < tiVersion ? cone.Ts : values.Millimetres(14);
     cone.lc = version_ < 0.2f ? cone.Ts : values.Millimetres(15);
 }

@@ -243,11 +243,7 @@ void RudderFileWriter::WriteHornSections(const TY_RudderData& rudder)
     Header(kHeaderHornSections);
     Key(kKeyHorn);
     // The second value is the upper horn level where the rudder type has one.
-    Single upper = 0;
-    if (rudder.eRudderType == 4)
-        upper = horn.ZMidHornUp;
-    else if (rudder.eRudderType >= 8 && rudder.eRudderType <= 10)
-        upper = rudder.ZMid(1);
+    const Single upper = codes::UpperHornBearingLevel(rudder);
     Line(Join({V(horn.ZMidHornLow), V(upper), V(horn.d), V(horn.e)}));
 
     Key(kKeyHornSectH);

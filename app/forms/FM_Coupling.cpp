@@ -66,7 +66,7 @@ bool IsConeCoupling()
 // The moments are asked for the profiles the rules leave to the maker.
 bool TakesMoments()
 {
-    return Rudder().eProfilType == 4 || Rudder().eProfilType == 7;
+    return codes::ProfileHasMakersMoments(Rudder().eProfilType);
 }
 
 // The rule sets with ti and lc; the CSR asks for ts instead.
@@ -475,7 +475,7 @@ void FM_Coupling::AffectConeKeyVals()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     const Long ruleSet = Project.ShipData.RuleSet;
-    const bool keyed = ruleSet >= 0 && ruleSet <= 3 && HasConeKey(Cone());
+    const bool keyed = codes::IsKnownRuleSet(ruleSet) && HasConeKey(Cone());
     EnableInput(CB_KeyMat, keyed);
     if (keyed)
         SetListIndex(CB_KeyMat, int(Cone().iKeyMat) - 1);

@@ -4,6 +4,7 @@
 #include "FormTools.h"
 
 #include "Valuna.h"
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -23,17 +24,18 @@ const QColor kNegativeLength(255, 0, 0);
 
 QString FrameName(Long rudderType)
 {
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 1: return QStringLiteral("FR_Type1");
-    case 3: return QStringLiteral("FR_Type3");
-    case 2:
-    case 5: return QStringLiteral("FR_Sole");
-    case 4:
-    case 7:
-    case 8: return QStringLiteral("FR_Horn");
-    case 6: return QStringLiteral("FR_Spade");
-    case 9:
-    case 10: return QStringLiteral("FR_HornWith2Bear");
+    case kRudderType1: return QStringLiteral("FR_Type1");
+    case kRudderType3: return QStringLiteral("FR_Type3");
+    case kRudderType2:
+    case kRudderType5: return QStringLiteral("FR_Sole");
+    case kRudderType4:
+    case kRudderType7:
+    case kRudderType8: return QStringLiteral("FR_Horn");
+    case kRudderType6: return QStringLiteral("FR_Spade");
+    case kRudderType9:
+    case kRudderType10: return QStringLiteral("FR_HornWith2Bear");
     default: return QStringLiteral("FR_Type6b");
     }
 }
@@ -65,7 +67,7 @@ QGroupBox* NewGroup(const QString& caption, QWidget* parent)
 // bearings share the force (type 1), or two (type 3).
 QStringList Formulae(Long rudderType)
 {
-    if (rudderType == 1)
+    if (rudderType == codes::kRudderType1)
         return {QStringLiteral("Mb = 0"),
                 QStringLiteral("Fa<sub>1</sub> = Fa<sub>2</sub> = Fa<sub>3</sub> = C<sub>R</sub> / 3"),
                 QStringLiteral("Fa<sub>4</sub> = 0")};
@@ -89,7 +91,7 @@ void FM_DirectCal::BuildFrame(Long rudderType)
     delete frame_;
     rows_.clear();
     TX_C1 = TX_C2 = nullptr;
-    frame_ = rudderType == 1 || rudderType == 3 ? NewFormulaFrame(rudderType) : NewModelFrame(rudderType);
+    frame_ = codes::RudderTypeHasUniformLoad(rudderType) ? NewFormulaFrame(rudderType) : NewModelFrame(rudderType);
     frame_->setObjectName(FrameName(rudderType));
     layout_->insertWidget(1, frame_);
     frameType_ = rudderType;
@@ -134,7 +136,7 @@ QWidget* FM_DirectCal::NewModelFrame(Long rudderType)
         if (HasSpadePositions(rudderType) && rows_.size() == 1)
             AddSpadePositions(group);
     }
-    if (rudderType == 9 || rudderType == 10) {
+    if (codes::RudderTypeIsHornSpringCase(rudderType)) {
         auto* formula = new QLabel(
             QStringLiteral("Jth = 4.F<sub>T</sub><sup>2</sup> / Sum ( u<sub>i</sub> / t<sub>i</sub> )"), group);
         formula->setTextFormat(Qt::RichText);
@@ -235,7 +237,7 @@ void FM_DirectCal::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     const TY_RudderData& rudder = Project.RudderData;
-    if (rudder.eRudderType >= 1 && rudder.eRudderType <= 11) {
+    if (codes::IsRudderType(rudder.eRudderType)) {
         if (rudder.eRudderType != frameType_)
             BuildFrame(rudder.eRudderType);
         FillFrame(UpdatedDCData(rudder));

@@ -6,6 +6,7 @@
 #include "PreparedPictureView.h"
 
 #include "Valuna.h"
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -30,7 +31,8 @@
 namespace {
 
 constexpr int kRows = 5;
-constexpr Long kPintleBearingType = 7;
+// The horn of type 7 carries a pintle bearing; the others carry two bearings.
+constexpr Long kPintleBearingType = codes::kRudderType7;
 
 const QString kMetres = QStringLiteral("m");
 const QString kHornSystemMark = QStringLiteral("(*) in the horn reference system");
@@ -378,7 +380,7 @@ void FM_HornSec::ShowGeneralData()
     const TY_HornData& horn = rudder.Horn;
     TX_LowerBear->SetSingleValue(horn.ZMidHornLow);
     if (upper)
-        TX_UpperBear->SetSingleValue(EditsUpperHornBearing(type) ? horn.ZMidHornUp : rudder.ZMid(1));
+        TX_UpperBear->SetSingleValue(codes::UpperHornBearingLevel(rudder));
     TX_d->SetSingleValue(horn.d);
     TX_e->SetSingleValue(horn.e);
 }

@@ -199,7 +199,7 @@ void FM_Pintle::FillPintle(int k)
     SetListIndex(general.BearMat, int(pintle.PintleBearMat) - 1);
     general.BearMat->setToolTip(general.BearMat->currentText());
     FillMaterialList(general.GudgMat, Project.ShipData);
-    const bool gudgeon = ruleSet >= 0 && ruleSet <= 3;
+    const bool gudgeon = codes::IsKnownRuleSet(ruleSet);
     EnableInput(general.GudgMat, gudgeon);
     SetListIndex(general.GudgMat, gudgeon ? int(pintle.GudgeonMat) - 1 : -1);
 

@@ -24,13 +24,13 @@ const QString kMetres = QStringLiteral("m");
 // On rudder types 9 and 10 the lower level is the upper horn bearing's.
 bool LowerLevelIsTheHornBearings(Long rudderType)
 {
-    return rudderType == 9 || rudderType == 10;
+    return codes::RudderTypeIsHornSpringCase(rudderType);
 }
 
 bool ShowsConeLevel(const TY_Rudder& project)
 {
     const Long ruleSet = project.ShipData.RuleSet;
-    return ruleSet >= 0 && ruleSet <= 3 && project.RudderData.eCouplingType == codes::kCone;
+    return codes::IsKnownRuleSet(ruleSet) && project.RudderData.eCouplingType == codes::kCone;
 }
 
 

@@ -10,18 +10,20 @@
 #include "FM_Stiff.h"
 #include "FM_Stock.h"
 
+#include "core/InputObjects.h"
+
 InputForm* CreateInputForm(Long object, QWidget* parent)
 {
     switch (object) {
-    case 1: return new FM_GenData(parent);
-    case 2: return new FM_Stock(parent);
-    case 3: return new FM_Nodes(parent);
-    case 4: return new FM_Stiff(parent);
-    case 5: return new FM_BladeSec(parent);
-    case 6: return new FM_HornSec(parent);
-    case 7: return new FM_DirectCal(parent);
-    case 8: return new FM_Coupling(parent);
-    case 9: return new FM_Pintle(parent);
+    case kGeneralDataObject: return new FM_GenData(parent);
+    case kStockObject: return new FM_Stock(parent);
+    case kBladeGeometryObject: return new FM_Nodes(parent);
+    case kStiffeningObject: return new FM_Stiff(parent);
+    case kBladeSectionObject: return new FM_BladeSec(parent);
+    case kHornSectionObject: return new FM_HornSec(parent);
+    case kDirectCalculationObject: return new FM_DirectCal(parent);
+    case kCouplingObject: return new FM_Coupling(parent);
+    case kPintleObject: return new FM_Pintle(parent);
     default: return nullptr;  // an object that has no form
     }
 }

@@ -67,8 +67,7 @@ QString DrawStiffening(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& o
         options.ShowStockAxis = kTrue;
         options.ShowStockLabel = kTrue;
         options.ShowStiffeners = kTrue;
-        for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
-            ComputeCutLine(blade, blade.Stiffeners(i));
+        ComputeCutLines(blade);
         if (page == kStiffenersPage) {
             options.ShowStiffenerNumbers = kTrue;
             options.ShowPlates = kFalse;

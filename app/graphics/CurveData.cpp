@@ -1,5 +1,6 @@
 #include "CurveData.h"
 
+#include "core/CodeTables.h"
 #include "kernel/DCResults.h"
 
 #include <algorithm>
@@ -213,22 +214,23 @@ std::vector<SupportMark> SupportMarks(const TY_RudderData& rudder, const CurveSt
     const Single upperZone = blade.ZCutUp + blade.HCutUp / 2;
     const Single zMid1 = rudder.ZMid(1);
     const Single zMid2 = rudder.ZMid(2);
+    using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
-    case 1: {
+    case kRudderType1: {
         const Single lowest = zLow + rudder.Pintle(1).hm / 1000 / 2;
         const Single highest = blade.ZMax - rudder.Pintle(3).hm / 1000 / 2;
         return {{lowest, true}, {highest, true}, {(lowest + highest) / 2, true}, {zMid1, false}};
     }
-    case 2: return {{zLow, false}, {lowerZone, false}, {zMid1, false}};
-    case 3: return {{zLow - rudder.Pintle(1).hm / 1000 / 2, false}, {blade.ZMax, false}, {zMid1, false}};
-    case 4: return {{lowerZone, false}, {upperZone, false}, {zMid1, false}};
-    case 5: return {{zLow, false}, {zMid1, false}, {zMid2, false}};
-    case 6:
-    case 11: return {{zMid1, false}, {zMid2, false}};
-    case 7:
-    case 8:
-    case 9:
-    case 10: return {{lowerZone, false}, {zMid1, false}, {zMid2, false}};
+    case kRudderType2: return {{zLow, false}, {lowerZone, false}, {zMid1, false}};
+    case kRudderType3: return {{zLow - rudder.Pintle(1).hm / 1000 / 2, false}, {blade.ZMax, false}, {zMid1, false}};
+    case kRudderType4: return {{lowerZone, false}, {upperZone, false}, {zMid1, false}};
+    case kRudderType5: return {{zLow, false}, {zMid1, false}, {zMid2, false}};
+    case kRudderType6:
+    case kRudderType6Bis: return {{zMid1, false}, {zMid2, false}};
+    case kRudderType7:
+    case kRudderType8:
+    case kRudderType9:
+    case kRudderType10: return {{lowerZone, false}, {zMid1, false}, {zMid2, false}};
     default: return {};
     }
 }

@@ -2,6 +2,8 @@
 
 #include "DrawingTools.h"
 
+#include "core/CodeTables.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -139,7 +141,7 @@ void DrawCurve(QPainter& painter, const QRectF& area, CurveKind kind, const Curv
 
     // A rudder without a beam model carries its load uniformly on the blade.
     const Long type = source.rudder.eRudderType;
-    const bool uniform = kind == CurveKind::Load && (type == 1 || type == 3);
+    const bool uniform = kind == CurveKind::Load && codes::RudderTypeHasUniformLoad(type);
     const ZArray<BeamSpan> spans = uniform ? UniformLoadSpans(s, source.rudder) : ZArray<BeamSpan>();
     const ZArray<BeamSpan>& drawn = uniform ? spans : source.spans;
     for (int i = 1; i <= drawn.UBound(); ++i) {

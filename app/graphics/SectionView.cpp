@@ -5,6 +5,7 @@
 #include "graphics/ViewPainting.h"
 #include "graphics/ViewPicture.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
 #include "core/Dll_Rudder.h"
@@ -162,15 +163,23 @@ private:
     TY_TraceInfo& options_;
 };
 
-bool HasUpperHornBearingAtTheStock(Long rudderType)
+// The sketch draws the horn's upper bearing at the horn's own level. Where
+// that bearing sits at the stock, a copy of the rudder takes the stock's
+// level, so that drawing leaves the project as it is.
+QString TraceHornSketch(ViewPicture& picture, const TY_RudderData& rudder, Single width, Single height,
+                        TY_TraceInfo& options)
 {
-    return rudderType == 8 || rudderType == 9 || rudderType == 10;
+    if (!codes::RudderTypeHasUpperHornBearingAtStock(rudder.eRudderType))
+        return Traced(dll::TraceBlade(picture.Painter(), &rudder, width, height, &options), "TraceBlade");
+    TY_RudderData shown = rudder;
+    shown.Horn.ZMidHornUp = codes::UpperHornBearingLevel(rudder);
+    return Traced(dll::TraceBlade(picture.Painter(), &shown, width, height, &options), "TraceBlade");
 }
 
-QString DrawHornSketch(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+QString DrawHornSketch(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
 {
-    TY_RudderData& rudder = project.RudderData;
-    TY_HornData& horn = rudder.Horn;
+    const TY_RudderData& rudder = project.RudderData;
+    const TY_HornData& horn = rudder.Horn;
     const HornSketchFlags clearedAfterwards(options);
     options.ShowOutline = kFalse;
     options.ShowStockAxis = kFalse;
@@ -185,9 +194,7 @@ QString DrawHornSketch(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& o
     const Boolean levels = ToBoolean(horn.HornSectH.IsDim());
     options.ShowHornLevels = levels;
     options.ShowHornLevelLabels = levels;
-    if (HasUpperHornBearingAtTheStock(rudder.eRudderType))
-        horn.ZMidHornUp = rudder.ZMid(1);
-    return Traced(dll::TraceBlade(picture.Painter(), &rudder, width, height, &options), "TraceBlade");
+    return TraceHornSketch(picture, rudder, width, height, options);
 }
 
 void StartMiniDrawing(TY_TraceInfo& options)

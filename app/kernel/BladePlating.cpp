@@ -4,6 +4,8 @@
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
+#include "core/CodeTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,7 +126,7 @@ Single TwoPintleDiameter(const TY_RudderData& rudder, const TY_ResRudder& result
                          const ZArray<TY_PointUV>& polygon)
 {
     const DCCaseResults& dc = results.NormalDC;
-    const int lowerNode = rudder.eRudderType == 2 ? 0 : 1;
+    const int lowerNode = rudder.eRudderType == codes::kRudderType2 ? 0 : 1;
     const Single middle = (dc.Nodes(1)(lowerNode).z + dc.Nodes(1)(2).z) / 2;
     const Single zMin = PolygonExtremePoint(polygon, kLowestV).v;
     const Single zMax = PolygonExtremePoint(polygon, kHighestV).v;
@@ -187,8 +189,8 @@ void ComputeBladePlating(const TY_RudderData& rudder, const TY_Blade& blade, TY_
     plating.K1 = k1;
 
     const Single A = results.BladeGeoResult.A;
-    const Boolean inland = ToBoolean(ruleSet == 1);
-    const bool yacht = ruleSet == 3;
+    const Boolean inland = ToBoolean(ruleSet == codes::kInland);
+    const bool yacht = ruleSet == codes::kYachts;
     for (int p = 1; p <= plateCount; ++p) {
         const TY_Plate& plate = blade.Plates(p);
         PlateResult& r = plating.PlateResults(p);
@@ -274,9 +276,9 @@ Single StockAreaPlateThickness(const TY_RudderData& rudder, Long kind, const TY_
     if (kind == kNextToStockOpenings || kind == kNextToStockClosed) {
         const StockResult& stock = results.IceGoverns ? results.StockIceMat : results.StockNormalMat;
         d = stock.DMaxBend;
-    } else if (rudder.eRudderType == 1) {
+    } else if (rudder.eRudderType == codes::kRudderType1) {
         d = LargestPintleDiameter(results, 1, 3);
-    } else if (rudder.eRudderType == 2 || rudder.eRudderType == 4) {
+    } else if (rudder.eRudderType == codes::kRudderType2 || rudder.eRudderType == codes::kRudderType4) {
         d = TwoPintleDiameter(rudder, results, polygon);
     } else {
         d = LargestPintleDiameter(results, 1, 1);

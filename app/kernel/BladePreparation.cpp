@@ -83,7 +83,7 @@ void SetZoneCentroids(ZArray<TY_Plate>& plates)
 
 }  // namespace
 
-int PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
+int PrepareBladeForUse(TY_RudderData& rudder)
 {
     CalcFlags(kZonesUpToDateFlag) = kTrue;
     TY_Blade& blade = rudder.Blade;
@@ -96,10 +96,16 @@ int PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance)
         return 0;
     ZArray<TY_Plate> old;
     CopyZones(old, blade.Plates);
-    for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
-        ComputeCutLine(blade, blade.Stiffeners(i));
-    BuildPlatingZones(blade, tolerance);
+    ComputeCutLines(blade);
+    BuildPlatingZones(blade, kBladeTolerance);
     return CarryZoneData(blade.Plates, old);
+}
+
+void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
+{
+    PrepareBladeForUse(rudder);
+    CarryZoneData(rudder.Blade.Plates, storedPlates);
+    UpdateContourFields(rudder, kTrue);
 }
 
 bool PlatesUpToDate()
@@ -143,6 +149,12 @@ void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener)
     stiffener.CutPoints.ReDim(0, 0);
     CutPolygonByLine(blade.Contour.Nodes, Integer(stiffener.Orientation), stiffener.Position,
                      stiffener.Angle + kSlantAngleOffset, stiffener.CutPoints, stiffener.CutData);
+}
+
+void ComputeCutLines(TY_Blade& blade)
+{
+    for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
+        ComputeCutLine(blade, blade.Stiffeners(i));
 }
 
 void BuildPlatingZones(TY_Blade& blade, Single tolerance)
@@ -277,6 +289,13 @@ int CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old)
     return lost;
 }
 
+bool PlateHasCentroid(const TY_Plate& plate)
+{
+    TY_PointUV centre;
+    Single area = 0;
+    return geo::ComputeGravityCenter(plate.Polygon, centre, area);
+}
+
 void CopyZones(ZArray<TY_Plate>& copy, const ZArray<TY_Plate>& plates)
 {
     if (!plates.IsDim())
@@ -311,7 +330,7 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
         return;
     }
     const int expected = codes::RudderTypeAxisCrossings(type);
-    const bool countFits = type == 4 ? n >= 4 : n == expected;
+    const bool countFits = type == codes::kRudderType4 ? n >= 4 : n == expected;
     if (!countFits) {
         fail();
         return;

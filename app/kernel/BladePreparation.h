@@ -7,14 +7,26 @@
 
 #include "kernel/PolygonTools.h"
 
-// Checks the contour's closure (offering to close it), then rebuilds the cut
-// lines and the plating zones, carrying the plate data of the old zones over
-// to the new ones (CarryZoneData). Nothing is rebuilt when the contour is not
-// closed. Returns how many plates lost their data.
-int PrepareBladeGeometry(TY_RudderData& rudder, Single tolerance);
+// The distance (m) within which the contour counts as closed and the plating
+// zones are cut, wherever the blade's derived data are rebuilt.
+constexpr Single kBladeTolerance = 1e-5f;
+
+// Makes the blade ready for opening, saving, printing, drawing and
+// computing: checks the contour's closure (offering to close it), then
+// rebuilds the cut lines and the plating zones within kBladeTolerance,
+// carrying the plate data of the old zones over to the new ones
+// (CarryZoneData). Nothing is rebuilt when the contour is not closed.
+// Returns how many plates lost their data.
+int PrepareBladeForUse(TY_RudderData& rudder);
+
+// The derived blade data after a read: PrepareBladeForUse, then the plate
+// data read from the file carried onto the rebuilt zones by centroid, and
+// the contour's extents and stock-axis levels (UpdateContourFields),
+// reporting an incoherent blade in the error list.
+void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
 
 // Whether the plating zones were built from the contour and stiffeners as
-// they are: PrepareBladeGeometry sets it, an edit of either clears it.
+// they are: PrepareBladeForUse sets it, an edit of either clears it.
 bool PlatesUpToDate();
 void SetPlatesUpToDate(bool upToDate);
 
@@ -28,6 +40,8 @@ void CheckContourClosed(PointArray& nodes, Boolean& flag);
 
 // The stiffener's cut points and piece kinds against the blade contour.
 void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener);
+// ComputeCutLine for every stiffener of the blade.
+void ComputeCutLines(TY_Blade& blade);
 
 // Rebuilds the plating zones from the contour and the stiffeners: outlines,
 // centroids and order. The plate data stay with the position in the list.
@@ -54,6 +68,10 @@ void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels);
 // centroids, or none, starts with empty plate data. Returns how many old
 // zones with plate data gave it to no new plate: those data are lost.
 int CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old);
+
+// Whether the zone's outline has a centroid: three points or more around an
+// area. The rebuild of the zones stores it in CG for exactly these.
+bool PlateHasCentroid(const TY_Plate& plate);
 
 // The centroid and plate data of every zone, without the outlines.
 void CopyZones(ZArray<TY_Plate>& copy, const ZArray<TY_Plate>& plates);

@@ -224,7 +224,7 @@ bool OffersRecessLocation(const TY_Rudder& project)
     const Long ruleSet = project.ShipData.RuleSet;
     const Long type = project.RudderData.eRudderType;
     return (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts)
-           && (type == 2 || codes::RudderTypeHasHorn(type));
+           && (type == codes::kRudderType2 || codes::RudderTypeHasHorn(type));
 }
 
 QString BladeSectionLevelProblem(Single z)

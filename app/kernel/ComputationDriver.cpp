@@ -38,7 +38,6 @@ BeamInput GoverningBeamModel;
 
 namespace {
 
-constexpr Single kBladeTolerance = 1e-5f;
 constexpr Long kTugNotation = 18;
 constexpr Long kSectionInWayOfRecess = 3;
 const QChar kCarriageReturn(13);
@@ -220,7 +219,7 @@ Outcome ComputationRun::MaterialsAndBlade()
         PostDirectLine(QStringLiteral("No materials input!"));
         return Outcome::Failed;
     }
-    PrepareBladeGeometry(rudder_, kBladeTolerance);
+    PrepareBladeForUse(rudder_);
     if (!IsSet(rudder_.IsBladeClosed)) {
         PostDirectLine(QStringLiteral("Blade edges not closed! or not enough nodes for blade edges!"));
         return Outcome::Failed;
@@ -796,14 +795,5 @@ bool ComputesIceForceSet(const TY_ShipData& ship)
 
 Boolean IsHornRudder(Long rudderType)
 {
-    switch (rudderType) {
-    case 4:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-        return kTrue;
-    default:
-        return kFalse;
-    }
+    return ToBoolean(codes::RudderTypeHasHorn(rudderType));
 }

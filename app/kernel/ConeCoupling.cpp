@@ -3,6 +3,8 @@
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
+#include "core/CodeTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ constexpr Single kRoughness = 0.01f;  // mean roughness Rtm, mm
 
 bool IsRuleSetA(Long ruleSet)
 {
-    return ruleSet == 0 || ruleSet == 1 || ruleSet == 3;
+    return codes::IsZarnRuleSet(ruleSet);
 }
 
 bool IsAluminium(const CMat& m)
@@ -80,7 +82,7 @@ CMat ConeMaterial(const MaterialsRef& materials, Long index)
 
 Single ConeMaterialYield(const CMat& m, Long ruleSet)
 {
-    if (ruleSet == 3 && IsAluminium(m))
+    if (ruleSet == codes::kYachts && IsAluminium(m))
         return MaterialReferenceStress(m, MaterialFactorK(m, ruleSet));
     return RuleYieldStress(m.Yield(), m.Tensile());
 }
@@ -119,7 +121,7 @@ void ComputeConeCoupling(Long ruleSet, const TY_Cone& cone, const MaterialsRef& 
 
     r.MeanDia = cone.DStoCou - 0.5f * c * coneLength;
     const Single pressureLength = setA ? cone.ti : cone.Ts;
-    const Boolean ruleSet2 = ToBoolean(ruleSet == 2);
+    const Boolean ruleSet2 = ToBoolean(ruleSet == codes::kCsrBulk);
 
     if (cone.WithLockKey) {
         r.TaperMin = 1.0f / 20.0f;

@@ -1,5 +1,6 @@
 #include "kernel/DCBeamModel.h"
 
+#include "core/CodeTables.h"
 #include "core/Dll_Stavik.h"
 #include "core/GeneralTools.h"
 #include "core/UiServices.h"
@@ -28,21 +29,24 @@ SpanSource SpanOf(const TY_BeamStock& b) { return {b.Length, b.Inertia}; }
 std::vector<SpanSource> ModelSpans(const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
+    using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
-    case 2: return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1))};
-    case 4: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(1))};
-    case 5: return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
-    case 6: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
-    case 7:
-    case 9: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
-    case 8:
-    case 10: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(2))};
-    case 11: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1))};
+    case kRudderType2:
+        return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1))};
+    case kRudderType4: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(1))};
+    case kRudderType5:
+        return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case kRudderType6: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case kRudderType7:
+    case kRudderType9: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case kRudderType8:
+    case kRudderType10: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(2))};
+    case kRudderType6Bis: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1))};
     default: return {};
     }
 }
 
-bool HasNoModel(Long rudderType) { return rudderType == 1 || rudderType == 3; }
+bool HasNoModel(Long rudderType) { return codes::RudderTypeHasUniformLoad(rudderType); }
 
 bool NearZero(const TY_BeamBlade& b) { return IsNearZero(b.Inertia * b.Length); }
 bool NearZero(const TY_BeamStock& b) { return IsNearZero(b.Inertia * b.Length); }
@@ -52,6 +56,7 @@ bool HasNearZeroValue(const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
     const Long type = rudder.eRudderType;
+    using enum codes::RudderTypeNumber;
     auto is = [type](std::initializer_list<Long> types) {
         for (Long t : types)
             if (t == type)
@@ -60,23 +65,24 @@ bool HasNearZeroValue(const TY_RudderData& rudder)
     };
     const bool hornFactors = IsNearZero(dc.J1h.Value) || IsNearZero(dc.J2h.Value) || IsNearZero(dc.Jth.Value);
 
-    if (type == 6 && IsNearZero(dc.C1 + dc.C2))
+    if (type == codes::kRudderType6 && IsNearZero(dc.C1 + dc.C2))
         return true;
-    if (!is({6, 11}) && NearZero(dc.BBlad(1)))
+    if (!codes::RudderTypeIsSpade(type) && NearZero(dc.BBlad(1)))
         return true;
-    if (is({2, 4, 7, 8, 9, 10}) && NearZero(dc.BBlad(2)))
+    if (is({kRudderType2, kRudderType4, kRudderType7, kRudderType8, kRudderType9, kRudderType10})
+        && NearZero(dc.BBlad(2)))
         return true;
-    if (is({4, 8, 10}) && NearZero(dc.BBlad(3)))
+    if (is({kRudderType4, kRudderType8, kRudderType10}) && NearZero(dc.BBlad(3)))
         return true;
-    if (type == 7 && IsNearZero(dc.HornBeam.Value))
+    if (type == codes::kRudderType7 && IsNearZero(dc.HornBeam.Value))
         return true;
-    if (is({9, 10}) && hornFactors)
+    if (codes::RudderTypeIsHornSpringCase(type) && hornFactors)
         return true;
-    if (is({2, 5}) && (NearZero(dc.SoleBeam) || NearZero(dc.SoleBeamPintle)))
+    if (codes::RudderTypeHasSolepiece(type) && (NearZero(dc.SoleBeam) || NearZero(dc.SoleBeamPintle)))
         return true;
-    if (!is({8, 10, 11}) && NearZero(dc.BStock(1)))
+    if (!is({kRudderType8, kRudderType10, kRudderType6Bis}) && NearZero(dc.BStock(1)))
         return true;
-    if (!is({2, 4, 11}) && NearZero(dc.BStock(2)))
+    if (!is({kRudderType2, kRudderType4, kRudderType6Bis}) && NearZero(dc.BStock(2)))
         return true;
     return false;
 }
@@ -102,16 +108,17 @@ BeamNode SpringNode(Long dof1, Single k1, Long dof2, Single k2) { return {kSuppo
 // 'f', pinned nodes 'p' and sprung nodes 's' (filled by the caller).
 const char* SupportPattern(Long type)
 {
+    using enum codes::RudderTypeNumber;
     switch (type) {
-    case 2: return "sfpfp";
-    case 4: return "fspfp";
-    case 5: return "sffpp";
-    case 6: return "ffpp";
-    case 7: return "fsfpp";
-    case 8: return "fspfp";
-    case 9: return "fsfsp";
-    case 10: return "fssfp";
-    case 11: return "fpp";
+    case kRudderType2: return "sfpfp";
+    case kRudderType4: return "fspfp";
+    case kRudderType5: return "sffpp";
+    case kRudderType6: return "ffpp";
+    case kRudderType7: return "fsfpp";
+    case kRudderType8: return "fspfp";
+    case kRudderType9: return "fsfsp";
+    case kRudderType10: return "fssfp";
+    case kRudderType6Bis: return "fpp";
     default: return "";
     }
 }
@@ -129,35 +136,36 @@ void ApplyLoads(const TY_RudderData& rudder, const TY_ResRudder& results, const 
     const Single L1 = dc.BBlad(1).Length;
     const Single L2 = dc.BBlad(2).Length;
     const Single L3 = dc.BBlad(3).Length;
+    using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
-    case 2:
+    case kRudderType2:
         SetUniformLoad(beam.Spans(2), F.CR(j) / (L1 + L2));
         SetUniformLoad(beam.Spans(3), F.CR(j) / (L1 + L2));
         break;
-    case 5:
+    case kRudderType5:
         // The blade is the one span BBlad(1): its load alone makes up CR.
         SetUniformLoad(beam.Spans(2), F.CR(j) / L1);
         break;
-    case 6: {
+    case kRudderType6: {
         const Single sumC = dc.C1 + dc.C2;
         beam.Spans(1).Load1Start = 2 * F.CR(j) * dc.C1 / sumC / L1;
         beam.Spans(1).Load1End = 2 * F.CR(j) * dc.C2 / sumC / L1;
         break;
     }
-    case 11: {
+    case kRudderType6Bis: {
         const Single c = rudder.ZMid(1) - results.BladeGeoResult.Centroid.v;
         TrapezoidLoad(beam.Spans(1).Load1Start, beam.Spans(1).Load1End, F.CR(j), L1, c);
         break;
     }
-    case 4:
-    case 8:
-    case 10:
+    case kRudderType4:
+    case kRudderType8:
+    case kRudderType10:
         SetUniformLoad(beam.Spans(1), F.CR2(j) / L1);
         SetUniformLoad(beam.Spans(2), F.CR1(j) / (L2 + L3));
         SetUniformLoad(beam.Spans(3), F.CR1(j) / (L2 + L3));
         break;
-    case 7:
-    case 9:
+    case kRudderType7:
+    case kRudderType9:
         SetUniformLoad(beam.Spans(1), F.CR2(j) / L1);
         SetUniformLoad(beam.Spans(2), F.CR1(j) / L2);
         break;
@@ -181,13 +189,13 @@ Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& res
     const bool hasMaterial = rudder.Blade.Contour.iMat > 0;
     if (HasNoModel(type))
         return ToBoolean(hasMaterial);
-    if (type < 1 || type > 11)
+    if (!codes::IsRudderType(type))
         return kFalse;
-    if (type == 6 && rudder.ZMid(1) < results.AxisZHigh) {
+    if (type == codes::kRudderType6 && rudder.ZMid(1) < results.AxisZHigh) {
         LowerBearingBox("inside", "6 bis");
         return kFalse;
     }
-    if (type == 11 && rudder.ZMid(1) > results.AxisZHigh) {
+    if (type == codes::kRudderType6Bis && rudder.ZMid(1) > results.AxisZHigh) {
         LowerBearingBox("outside", "6");
         return kFalse;
     }
@@ -212,7 +220,7 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
     bool usable = !sources.empty();
     for (const SpanSource& s : sources)
         usable = usable && s.Length > 0;
-    if (type == 2 || type == 5)
+    if (codes::RudderTypeHasSolepiece(type))
         usable = usable && rudder.DC.SoleBeam.Length > 0;  // the solepiece spring
     if (!usable) {
         EmptyBeam(beam);
@@ -241,9 +249,9 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
 
     const TY_DCData& dc = rudder.DC;
     Single detA = 0;
-    if (type == 9 || type == 10) {
+    if (codes::RudderTypeIsHornSpringCase(type)) {
         HornSpringCoefs(rudder.Horn.d, rudder.Horn.e, dc.BBlad(2).Length, dc.BStock(1).Length, dc.J1h, dc.J2h,
-                        dc.Jth, young, results.k11, results.k12, results.k22, ToBoolean(type == 9));
+                        dc.Jth, young, results.k11, results.k12, results.k22, ToBoolean(type == codes::kRudderType9));
         detA = results.k11 * results.k22 - results.k12 * results.k12;
         // A matrix that cannot be inverted, or coefficients that are not
         // numbers (a horn inertia of 0), give no springs.
@@ -264,21 +272,22 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
         default: break;
         }
     }
+    using enum codes::RudderTypeNumber;
     switch (type) {
-    case 2:
-    case 5: {
+    case kRudderType2:
+    case kRudderType5: {
         const Single L = dc.SoleBeam.Length;
         beam.Nodes(0) = SpringNode(0, 6180 * dc.SoleBeam.Inertia / (L * L * L), 0, 0);
         break;
     }
-    case 4:
-    case 7:
-    case 8:
+    case kRudderType4:
+    case kRudderType7:
+    case kRudderType8:
         beam.Nodes(1) = SpringNode(2, dc.HornBeam.Value, 2, 0);
         break;
-    case 9:
-    case 10: {
-        const int bearingNode = type == 9 ? 3 : 2;
+    case kRudderType9:
+    case kRudderType10: {
+        const int bearingNode = type == codes::kRudderType9 ? 3 : 2;
         const Long m = 2 * bearingNode;
         beam.Nodes(1) = SpringNode(2, results.k11 / detA, m, -results.k12 / detA);
         beam.Nodes(bearingNode) = SpringNode(2, -results.k12 / detA, m, results.k22 / detA);

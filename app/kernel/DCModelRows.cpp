@@ -1,5 +1,7 @@
 #include "kernel/DCModelRows.h"
 
+#include "core/CodeTables.h"
+
 namespace {
 
 const QString kInertia = QStringLiteral("cm4");
@@ -27,10 +29,11 @@ DCModelRow Horn(const char* valueName, const QString& unit, DCLinkKind kind)
 std::vector<DCModelRow> DCModelRows(Long rudderType)
 {
     const QString spring = QStringLiteral("N/m");
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 2:
-    case 5: {
-        const bool two = rudderType == 2;
+    case kRudderType2:
+    case kRudderType5: {
+        const bool two = rudderType == codes::kRudderType2;
         return {
             {QStringLiteral("Solepiece"), QStringLiteral("L50"), DCLengthSource::Typed, QStringLiteral("J50"),
              kInertia, kLinkSoleBeam},
@@ -41,36 +44,37 @@ std::vector<DCModelRow> DCModelRows(Long rudderType)
             Beam(4, "L40", two ? kLinkStock1 : kLinkStock2, "J40"),
         };
     }
-    case 4:
-    case 7:
-    case 8:
+    case kRudderType4:
+    case kRudderType7:
+    case kRudderType8:
         return {
             Beam(1, "L10", kLinkBlade1, "J10"),
             Beam(2, "L20", kLinkBlade2, "J20"),
-            Beam(3, "L30", rudderType == 7 ? kLinkStock1 : kLinkBlade3, "J30"),
-            Beam(4, "L40", rudderType == 4 ? kLinkStock1 : kLinkStock2, "J40"),
+            Beam(3, "L30", rudderType == codes::kRudderType7 ? kLinkStock1 : kLinkBlade3, "J30"),
+            Beam(4, "L40", rudderType == codes::kRudderType4 ? kLinkStock1 : kLinkStock2, "J40"),
             Horn("Spring", spring, kLinkHornSpring),
         };
-    case 9:
-    case 10:
+    case kRudderType9:
+    case kRudderType10:
         return {
             Beam(1, "L10", kLinkBlade1, "J10"),
             Beam(2, "L20", kLinkBlade2, "J20"),
-            Beam(3, "L30", rudderType == 9 ? kLinkStock1 : kLinkBlade3, "J30"),
+            Beam(3, "L30", rudderType == codes::kRudderType9 ? kLinkStock1 : kLinkBlade3, "J30"),
             Beam(4, "L40", kLinkStock2, "J40"),
             Horn("Inertia J1h", kInertia, kLinkJ1h),
             Horn("Inertia J2h", kInertia, kLinkJ2h),
             Horn("Torsional stiffness factor Jth", kInertia, kLinkJth),
         };
-    case 6: return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1), SpadeBeam(3, "L30", kLinkStock2)};
-    case 11: return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1)};
+    case kRudderType6:
+        return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1), SpadeBeam(3, "L30", kLinkStock2)};
+    case kRudderType6Bis: return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1)};
     default: return {};
     }
 }
 
 bool HasSpadePositions(Long rudderType)
 {
-    return rudderType == 6;
+    return rudderType == codes::kRudderType6;
 }
 
 QString LinkedValueName(DCLinkKind kind)

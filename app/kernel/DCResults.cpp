@@ -1,5 +1,6 @@
 #include "kernel/DCResults.h"
 
+#include "core/CodeTables.h"
 #include "core/UiServices.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ constexpr Single kLevelTolerance = 1e-5f;
 
 Integer NodeCountOf(Long rudderType)
 {
-    if (rudderType == 6)
+    if (rudderType == codes::kRudderType6)
         return 3;
-    if (rudderType == 11)
+    if (rudderType == codes::kRudderType6Bis)
         return 2;
     return 4;
 }
@@ -41,16 +42,17 @@ struct SupportNodes {
 
 SupportNodes SupportNodesOf(Long rudderType)
 {
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 2:
-    case 4:
-    case 8: return {1, 2, 4};
-    case 5:
-    case 7:
-    case 9: return {1, 3, 4};
-    case 6: return {0, 2, 3};
-    case 10: return {1, 2, 3};
-    case 11: return {1, 2, 0};
+    case kRudderType2:
+    case kRudderType4:
+    case kRudderType8: return {1, 2, 4};
+    case kRudderType5:
+    case kRudderType7:
+    case kRudderType9: return {1, 3, 4};
+    case kRudderType6: return {0, 2, 3};
+    case kRudderType10: return {1, 2, 3};
+    case kRudderType6Bis: return {1, 2, 0};
     default: return {};
     }
 }
@@ -75,9 +77,9 @@ void SupportValuesOf(Long rudderType, const DCCaseResults& dc, NodeValue what, S
     for (int i = 1; i <= 2; ++i) {
         const Single typeOne = i == 1 ? typeOneValue1 : typeOneValue2;
         const Single typeThree = i == 1 ? typeThreeValue1 : typeThreeValue2;
-        if (rudderType == 1) {
+        if (rudderType == codes::kRudderType1) {
             v1(i) = v2(i) = v3(i) = typeOne;
-        } else if (rudderType == 3) {
+        } else if (rudderType == codes::kRudderType3) {
             v1(i) = v2(i) = typeThree;
             v3(i) = 0;
         } else {
@@ -146,7 +148,7 @@ Single BeamStartZ(const TY_RudderData& rudder, const BeamInput& beam, Single zLo
 {
     if (!beam.Spans.IsDim())
         return 0;
-    if (rudder.eRudderType == 2 || rudder.eRudderType == 5)
+    if (codes::RudderTypeHasSolepiece(rudder.eRudderType))
         return zLow - beam.Spans(1).Length;
     return zLow;
 }
@@ -164,16 +166,17 @@ void BeamNodeLevels(int j, Long rudderType, Single z0, DCCaseResults& dc, const 
 void MaxStockMoment(int j, Long rudderType, const BeamInput& beam, DCCaseResults& dc)
 {
     Single m = 0;
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 2:
-    case 4: m = LargestSpanMoment(beam, {4}); break;
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-    case 10: m = LargestSpanMoment(beam, {3, 4}); break;
-    case 6: m = LargestSpanMoment(beam, {2, 3}); break;
-    case 11: m = LargestSpanMoment(beam, {1, 2}); break;
+    case kRudderType2:
+    case kRudderType4: m = LargestSpanMoment(beam, {4}); break;
+    case kRudderType5:
+    case kRudderType7:
+    case kRudderType8:
+    case kRudderType9:
+    case kRudderType10: m = LargestSpanMoment(beam, {3, 4}); break;
+    case kRudderType6: m = LargestSpanMoment(beam, {2, 3}); break;
+    case kRudderType6Bis: m = LargestSpanMoment(beam, {1, 2}); break;
     default: break;
     }
     dc.MaxStockM(j) = m;
@@ -183,17 +186,18 @@ void MaxBladeMoment(int j, Long rudderType, const BeamInput& beam, DCCaseResults
                     Single hmean)
 {
     Single m = 0;
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 1: m = hmean * forces.CR(j) / 24; break;
-    case 2:
-    case 5: m = LargestSpanMoment(beam, {2}); break;
-    case 6:
-    case 11: m = LargestSpanMoment(beam, {1}); break;
-    case 7:
-    case 9: m = LargestSpanMoment(beam, {1, 2}); break;
-    case 4:
-    case 8:
-    case 10: m = LargestSpanMoment(beam, {1, 2, 3}); break;
+    case kRudderType1: m = hmean * forces.CR(j) / 24; break;
+    case kRudderType2:
+    case kRudderType5: m = LargestSpanMoment(beam, {2}); break;
+    case kRudderType6:
+    case kRudderType6Bis: m = LargestSpanMoment(beam, {1}); break;
+    case kRudderType7:
+    case kRudderType9: m = LargestSpanMoment(beam, {1, 2}); break;
+    case kRudderType4:
+    case kRudderType8:
+    case kRudderType10: m = LargestSpanMoment(beam, {1, 2, 3}); break;
     default: break;
     }
     dc.MaxBladeM(j) = m;
@@ -219,7 +223,7 @@ void ProcessBeamResults(const TY_RudderData& rudder, const BeamInput& beam, int 
 {
     const Long type = rudder.eRudderType;
     const Single z0 = BeamStartZ(rudder, beam, axisZLow);
-    if (type != 1 && type != 3) {
+    if (!codes::RudderTypeHasUniformLoad(type)) {
         BeamNodeLevels(j, type, z0, dc, beam);
         for (int i = 1; i <= dc.NodeCount; ++i) {
             DCNode& node = dc.Nodes(j)(i);
@@ -241,6 +245,9 @@ void ProcessBeamResults(const TY_RudderData& rudder, const BeamInput& beam, int 
     SupportValues F1, F2, F3, M1, M2, M3;
     BearingForces(type, dc, forces, F1, F2, F3);
     BearingMoments(type, dc, forces, M1, M2, M3, hmean);
+    dc.SupportForces(1)(j) = F1(j);
+    dc.SupportForces(2)(j) = F2(j);
+    dc.SupportForces(3)(j) = F3(j);
 
     auto store = [&](int pintle, const SupportValues& F, const SupportValues& M) {
         PintleResult& p = pintles(pintle);
@@ -252,23 +259,24 @@ void ProcessBeamResults(const TY_RudderData& rudder, const BeamInput& beam, int 
             p.MbNormal(j) = M(j);
         }
     };
+    using enum codes::RudderTypeNumber;
     switch (type) {
-    case 1:
+    case kRudderType1:
         store(1, F1, M1);
         store(2, F1, M1);
         store(3, F1, M1);
         break;
-    case 2:
-    case 4:
+    case kRudderType2:
+    case kRudderType4:
         store(1, F2, M2);
         store(2, F1, M1);
         break;
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case kRudderType3:
+    case kRudderType5:
+    case kRudderType7:
+    case kRudderType8:
+    case kRudderType9:
+    case kRudderType10:
         store(1, F1, M1);
         break;
     default:
@@ -284,13 +292,13 @@ void StoreBearingReactions(TY_ResRudder& results, const TY_RudderData& rudder, B
     BearingForces(type, dc, forces, F1, F2, F3);
     StockResult& stock = ice ? results.StockIceMat : results.StockNormalMat;
     Single low = 0, up = 0;
-    if (type == 2 || type == 4) {
+    if (type == codes::kRudderType2 || type == codes::kRudderType4) {
         low = F3(j);
         up = F3(j);
-    } else if (type >= 5 && type <= 10) {
+    } else if (type >= codes::kRudderType5 && type <= codes::kRudderType10) {
         low = F2(j);
         up = F3(j);
-    } else if (type == 11) {
+    } else if (type == codes::kRudderType6Bis) {
         low = F1(j);
         up = F2(j);
     }
@@ -302,7 +310,7 @@ void BladeSectionLoads(const TY_RudderData& rudder, const ZArray<TY_BladeSection
                        const ZArray<BeamSpan>& spans, int j, ZArray<SectionResult>& results, Boolean ice)
 {
     const Long type = rudder.eRudderType;
-    if (type == 1 || type == 3)
+    if (codes::RudderTypeHasUniformLoad(type))
         return;
     for (int i = 1; i <= results.UBound(); ++i) {
         Single M = 0, V = 0, R = 0;

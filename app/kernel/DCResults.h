@@ -43,7 +43,7 @@ void BearingMoments(Long rudderType, const DCCaseResults& dc, const ForceSet& fo
                     SupportValues& M2, SupportValues& M3, Single hmean);
 
 // Reads the solved beam of condition j into the direct-calculation results
-// and MBBeam of the force set, and the pintle forces and moments of
+// (the support forces among them) and MBBeam of the force set, and the pintle forces and moments of
 // condition j into the pintle results. axisZLow is the lowest crossing of
 // the stock axis with the blade.
 void ProcessBeamResults(const TY_RudderData& rudder, const BeamInput& beam, int j, DCCaseResults& dc,

@@ -1,5 +1,6 @@
 #include "kernel/DCSupportData.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
@@ -181,62 +182,63 @@ void UpdateDCBeams(TY_RudderData& rudder)
     const Single zUp = rudder.ZMid(2);
     const Single hornLow = rudder.Horn.ZMidHornLow;
     const Single hornUp = rudder.Horn.ZMidHornUp;
+    using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
-    case 2:
+    case kRudderType2:
         SetBladeLength(rudder, 1, ha / 2 + z2 - zb);
         SetBladeLength(rudder, 2, zt - zb - dc.BBlad(1).Length);
         UpdateDCLinkedBeam(kLinkSolePintle, rudder);
         UpdateSoleBeam(rudder);
         SetStockLength(rudder, 1, zLow - zt);
         break;
-    case 4:
+    case kRudderType4:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, hornUp - hornLow);
         SetBladeLength(rudder, 3, zt - hornUp);
         UpdateHornLink(rudder, dc.HornBeam, kLinkHornSpring);
         SetStockLength(rudder, 1, zLow - zt);
         break;
-    case 5:
+    case kRudderType5:
         SetBladeLength(rudder, 1, zt - zb);
         UpdateDCLinkedBeam(kLinkSolePintle, rudder);
         UpdateSoleBeam(rudder);
         SetStockLength(rudder, 1, zLow - zt);
         SetStockLength(rudder, 2, zUp - zLow);
         break;
-    case 6:
+    case kRudderType6:
         SetUnitInertia(dc.BBlad(1), zt - zb);
         SetUnitInertia(dc.BStock(1), zLow - zt);
         SetUnitInertia(dc.BStock(2), zUp - zLow);
         break;
-    case 7:
+    case kRudderType7:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, zt - hornLow);
         UpdateHornLink(rudder, dc.HornBeam, kLinkHornSpring);
         SetStockLength(rudder, 1, zLow - zt);
         SetStockLength(rudder, 2, zUp - zLow);
         break;
-    case 8:
+    case kRudderType8:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, zLow - hornLow);
         SetBladeLength(rudder, 3, zt - zLow);
         UpdateHornLink(rudder, dc.HornBeam, kLinkHornSpring);
         SetStockLength(rudder, 2, zUp - zt);
         break;
-    case 9:
+    case kRudderType9:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, zt - hornLow);
         UpdateDCHornData(rudder);
         SetStockLength(rudder, 1, zLow - zt);
         SetStockLength(rudder, 2, zUp - zLow);
         break;
-    case 10:
+    case kRudderType10:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, zLow - hornLow);
         SetBladeLength(rudder, 3, zt - zLow);
         UpdateDCHornData(rudder);
         SetStockLength(rudder, 2, zUp - zt);
         break;
-    case 11:
+    case kRudderType6Bis:
         SetUnitInertia(dc.BBlad(1), zLow - zb);
         SetUnitInertia(dc.BStock(1), zUp - zLow);
         break;

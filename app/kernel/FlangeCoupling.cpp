@@ -3,6 +3,8 @@
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
+#include "core/CodeTables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -168,7 +170,7 @@ void ComputeFlangeCoupling(const TY_Flange& flange, const MaterialsRef& material
     CheckBoltEdgeDistances(flange, r);
     r.ShoulderRadius = 0.15f * d;
 
-    const bool setA = ruleSet == 0 || ruleSet == 1 || ruleSet == 3;
+    const bool setA = codes::IsZarnRuleSet(ruleSet);
     const Integer countForThickness = setA ? std::min<Integer>(8, n) : n;
     const Single dbFlange = BoltDiameter(d, kB, ks, countForThickness, e);
     r.FlangeBoltDia = dbFlange;

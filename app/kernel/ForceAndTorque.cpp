@@ -2,6 +2,8 @@
 
 #include "kernel/RuleCoefficients.h"
 
+#include "core/CodeTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,17 +13,17 @@ constexpr Long kTugNotation = 18;
 
 bool IsSeaRuleSet(Long ruleSet)
 {
-    return ruleSet == 0 || ruleSet == 2 || ruleSet == 3;
+    return ruleSet == codes::kSteelShips || ruleSet == codes::kCsrBulk || ruleSet == codes::kYachts;
 }
 
 bool HasSimplifiedMoment(Long rudderType)
 {
-    return rudderType >= 5 && rudderType <= 11;
+    return codes::RudderTypeHasTwoStockBearings(rudderType);
 }
 
 bool IsSemiSpadeWithHornLever(Long rudderType)
 {
-    return rudderType == 7 || rudderType == 9 || rudderType == 10;
+    return rudderType == codes::kRudderType7 || codes::RudderTypeIsHornSpringCase(rudderType);
 }
 
 Single NavigationCoefficient(const TY_ShipData& ship)
@@ -95,7 +97,7 @@ void ComputeRudderForce(const TY_ShipData& ship, Boolean iceFlag, const TY_Rudde
     f.K1(1) = AspectCoefK1(AT, h);
     f.K1(2) = f.K1(1);
 
-    if (rudder.eProfilType == 7) {
+    if (rudder.eProfilType == codes::kUserDefinedProfile) {
         f.K2(1) = rudder.R2Ahead;
         f.K2(2) = rudder.R2Astern;
     } else {
@@ -104,7 +106,7 @@ void ComputeRudderForce(const TY_ShipData& ship, Boolean iceFlag, const TY_Rudde
     }
 
     if (iceFlag) {
-        const bool inland = ship.RuleSet == 1;
+        const bool inland = ship.RuleSet == codes::kInland;
         // Exact comparison: true when the ice class minimum set the ice speed.
         const bool iceSpeed = IceClassMinSpeed(ship.IceClass) == speeds(1);
         if (iceSpeed && !inland)
@@ -130,7 +132,7 @@ void ComputeForceAndTorque(const Fixed<Single, 1, 2>& speeds, const TY_ShipData&
                            const StockAxisLevels& levels, const BladeGeoResult& g, ForceSet& f,
                            Integer& status)
 {
-    const Boolean hollowCsr = ToBoolean(ship.RuleSet == 2 && rudder.eProfilType == 2);
+    const Boolean hollowCsr = ToBoolean(ship.RuleSet == codes::kCsrBulk && rudder.eProfilType == codes::kHollowProfile);
 
     ComputeRudderForce(ship, iceFlag, rudder, g.A, g.AT, g.Hmean, speeds, f);
 
@@ -191,17 +193,17 @@ Single SimplifiedStockMoment(Long rudderType, const TY_RudderData& rudder, const
     const MomentLengths l = SimplifiedMomentLengths(rudderType, rudder, levels);
     status = kForceOk;
 
-    if (rudderType == 6 || rudderType == 11)
+    if (codes::RudderTypeIsSpade(rudderType))
         return g.A * (l.l10 / 2 + l.l20);
 
-    if (rudderType == 5 || IsSemiSpadeWithHornLever(rudderType)) {
+    if (rudderType == codes::kRudderType5 || IsSemiSpadeWithHornLever(rudderType)) {
         if (HasNoLever(l)) {
             status = kForceNoBendingMoment;
             return 0;
         }
         const Single u = l.l10 / (l.l10 + l.l20);
         const MomentCoefs c = SimplifiedMomentCoefs(u);
-        if (rudderType == 5)
+        if (rudderType == codes::kRudderType5)
             return g.A * c.c1 * c.c4 * l.l10;
         return 0.83f * SemiSpadeMomentTerm(g.APart(1), g.APart(2), c, l.l10, l.l30);
     }

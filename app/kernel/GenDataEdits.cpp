@@ -19,7 +19,7 @@ namespace {
 constexpr Single kKmPerKnot = 1.852f;
 constexpr Single kLowestInlandX = Single(bounds::kInlandX.low);
 constexpr Single kHighestInlandX = Single(bounds::kInlandX.high);
-constexpr Long kUserDefinedProfile = 7;
+using codes::kUserDefinedProfile;
 
 // The characters of the text that the data file, written in Windows-1252,
 // cannot hold.

@@ -2,6 +2,7 @@
 
 #include "HornSectionList.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
 #include "core/Globals.h"
@@ -189,12 +190,12 @@ Single HornNumberOf(const TY_HornData& horn, HornNumber number)
 
 bool ShowsUpperHornBearing(Long rudderType)
 {
-    return rudderType == 4 || (rudderType >= 8 && rudderType <= 10);
+    return codes::RudderTypeHasUpperHornBearing(rudderType);
 }
 
 bool EditsUpperHornBearing(Long rudderType)
 {
-    return rudderType == 4;
+    return rudderType == codes::kRudderType4;
 }
 
 QString HornNumberProblem(HornNumber number, Single value)

@@ -28,8 +28,9 @@ enum class HornNumber { LowerBearing, UpperBearing, d, e };
 
 Single HornNumberOf(const TY_HornData& horn, HornNumber number);
 
-// Which rudder types show the upper horn bearing (the stock's upper bearing
-// for types 8 to 10) and for which one it is the horn's own, edited here.
+// Which rudder types show the upper horn bearing (the stock's lower bearing
+// for types 8 to 10, codes::UpperHornBearingLevel) and for which one it is
+// the horn's own, edited here.
 bool ShowsUpperHornBearing(Long rudderType);
 bool EditsUpperHornBearing(Long rudderType);
 

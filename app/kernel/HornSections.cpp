@@ -1,6 +1,8 @@
 #include "kernel/HornSections.h"
 
 #include "HornSectionNumbers.h"
+
+#include "core/CodeTables.h"
 #include "core/GeneralTools.h"
 #include "core/UiServices.h"
 #include "kernel/PolygonTools.h"
@@ -197,13 +199,9 @@ void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudd
     const Long type = rudder.eRudderType;
     const Single hornLow = rudder.Horn.ZMidHornLow;
 
-    Single zU = 0;
-    if (type == 4)
-        zU = rudder.Horn.ZMidHornUp;
-    else if (type == 8 || type == 9 || type == 10)
-        zU = rudder.ZMid(1);
-    const bool springCase = type == 9 || type == 10;
-    const int upperNode = type == 9 ? 3 : 2;
+    const Single zU = codes::UpperHornBearingLevel(rudder);
+    const bool springCase = codes::RudderTypeIsHornSpringCase(type);
+    const int upperNode = type == codes::kRudderType9 ? 3 : 2;
     const Single z = section.ZLoc;
     const bool above = zU - hornLow < z;
     const Single dz = z - (zU - hornLow);

@@ -14,7 +14,7 @@ namespace {
 // Rule sets 0, 1 and 3 share one set of pintle formulas; rule set 2 has its own.
 bool IsRuleSetA(Long ruleSet)
 {
-    return ruleSet == 0 || ruleSet == 1 || ruleSet == 3;
+    return codes::IsZarnRuleSet(ruleSet);
 }
 
 // Push-up pressure factor of a gudgeon of diameter ratio alpha.
@@ -72,7 +72,7 @@ void ComputePintle(Long ruleSet, const TY_RudderData& rudder, int i, const Mater
         if (results.IceGoverns)
             V = speeds.VIceAhead;
         else
-            V = ruleSet == 3 ? 0.85f * speeds.VAhead : speeds.VAhead;
+            V = ruleSet == codes::kYachts ? 0.85f * speeds.VAhead : speeds.VAhead;
     }
     const Single dm = (p.dU + p.d0) / 2;
     r.Clearance = BearingClearance(p.PintleDia);

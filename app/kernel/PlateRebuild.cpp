@@ -8,17 +8,10 @@
 
 #include <utility>
 
-namespace {
-
-// The contour is closed, and the zones cut, within this distance (m).
-constexpr Single kPlateTolerance = 0.00001f;
-
-}  // namespace
-
 int RebuildProjectPlates(const QString& note)
 {
     TY_RudderData rebuilt = Project.RudderData;
-    const int lost = PrepareBladeGeometry(rebuilt, kPlateTolerance);
+    const int lost = PrepareBladeForUse(rebuilt);
     // Closing the outline adds its first node once more at its end.
     const bool closed = rebuilt.Blade.Contour.Nodes.UBound() != Project.RudderData.Blade.Contour.Nodes.UBound();
     if (lost > 0)

@@ -16,7 +16,7 @@
 // The undo label of a rebuild that dropped plate data.
 inline constexpr const char* kPlatesRebuiltLabel = "Plates rebuilt";
 
-// Rebuilds the project's plates (PrepareBladeGeometry); the plates count as
+// Rebuilds the project's plates (PrepareBladeForUse); the plates count as
 // up to date afterwards. note, when given, ends the warning. Returns how
 // many plates lost their data.
 int RebuildProjectPlates(const QString& note = QString());

@@ -32,11 +32,12 @@ Single AluminiumStrength(const CMat& material)
 
 void SetHornFlag(const TY_RudderData& rudder, RuleData& ruleData)
 {
+    using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
-    case 4: case 7: case 8: case 9: case 10:
+    case kRudderType4: case kRudderType7: case kRudderType8: case kRudderType9: case kRudderType10:
         ruleData.HornFlag = kTrue;
         break;
-    case 1: case 2: case 3: case 5: case 6: case 11:
+    case kRudderType1: case kRudderType2: case kRudderType3: case kRudderType5: case kRudderType6: case kRudderType6Bis:
         ruleData.HornFlag = kFalse;
         break;
     default:
@@ -289,13 +290,13 @@ Single StockYieldMoment(Single ruleDiameter, Single actualDiameter, Single k)
 
 void ReinforcementFactors(Long rudderType, Single t, Boolean openings, Single& first, Single& second)
 {
-    if (rudderType >= 1 && rudderType <= 4) {
+    if (codes::RudderTypeHasOneStockBearing(rudderType)) {
         first = openings ? 1.2f * t : t;
         second = openings ? 1.3f * t : t;
-    } else if (rudderType == 5) {
+    } else if (rudderType == codes::kRudderType5) {
         first = openings ? 1.4f * t : 1.2f * t;
         second = openings ? 1.6f * t : 1.2f * t;
-    } else if (rudderType >= 6 && rudderType <= 11) {
+    } else if (rudderType >= codes::kRudderType6 && rudderType <= codes::kRudderType6Bis) {
         first = openings ? 1.6f * t : 1.3f * t;
         second = openings ? 2.0f * t : 1.4f * t;
     }

@@ -13,8 +13,8 @@ const QString kLabel = QStringLiteral("Main data changes");
 constexpr Long kBulkCarrier = 7;
 constexpr Long kYacht = 17;
 constexpr Long kCharterYacht = 24;
-constexpr Long kMixedProfile = 8;
-constexpr Long kUserDefinedProfile = 7;
+using codes::kMixedProfile;
+using codes::kUserDefinedProfile;
 
 // The switch itself, without the undo step.
 void SwitchRuleSet(TY_Rudder& project, Long ruleSet)

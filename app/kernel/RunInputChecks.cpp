@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Long kUserDefinedProfile = 7;
+using codes::kUserDefinedProfile;
 
 QString ForceNotComputed(const QString& cause)
 {

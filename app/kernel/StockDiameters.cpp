@@ -3,6 +3,8 @@
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
+#include "core/CodeTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,7 @@ void CheckBearing(int b, Long ruleSet, const TY_RudderData& rudder, StockResult&
                 check.Ratio = CapacityRatio(allowable, pressure);
         }
     }
-    if (ruleSet == 0 || ruleSet == 1 || ruleSet == 3)
+    if (codes::IsZarnRuleSet(ruleSet))
         r.Clearance(b) = BearingClearance(1000.0f * diameter);
     if (diameter != 0)
         r.LenDiaRatio(b) = length / diameter;
@@ -63,7 +65,7 @@ Single StockDiameter(Long materialIndex, Boolean serviceFlag, Single mb, Single 
                      Single& k1, Long ruleSet)
 {
     k1 = (materialIndex == 0 || !material) ? 1.0f : MaterialFactorK1(*material, ruleSet);
-    const Single c = ruleSet == 3 ? 4.0f : 4.2f;
+    const Single c = ruleSet == codes::kYachts ? 4.0f : 4.2f;
     // Only the size of the torque matters; the astern torque of a horn
     // rudder may come out negative.
     const Single torque = std::fabs(mt);

@@ -9,8 +9,8 @@
 #include "TextPrimitives.h"
 
 #include "core/DisplayNames.h"
-#include "core/Dll_Rudder.h"
 #include "core/GeneralTools.h"
+#include "kernel/BladePreparation.h"
 
 #include <optional>
 
@@ -94,18 +94,13 @@ void PrintStiffeners(PrintTarget& target, const ZArray<TY_Stiffener>& stiffeners
     target.EndLine();
 }
 
-// The centroid of the plate's polygon; none for a polygon of fewer than
-// three points or without area.
+// The centroid the rebuild of the zones stored; none for a plate whose
+// outline has none.
 std::optional<TY_PointUV> PlateCentroid(const TY_Plate& plate)
 {
-    const ZArray<TY_PointUV>& polygon = plate.Polygon;
-    if (polygon.UBound() < 3)
+    if (!PlateHasCentroid(plate))
         return std::nullopt;
-    TY_PointUV centre;
-    Single area = 0;
-    if (dll::ComputeGravityCenter(&polygon(1), polygon.UBound(), &centre, &area) == 0)
-        return std::nullopt;
-    return centre;
+    return plate.CG;
 }
 
 // One plate row; "--" for the centroid of a plate that has none.

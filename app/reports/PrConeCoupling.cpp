@@ -8,6 +8,8 @@
 
 #include "kernel/ConeCoupling.h"
 
+#include "core/CodeTables.h"
+
 namespace {
 
 using namespace couplingcol;
@@ -26,7 +28,7 @@ constexpr int kPressureValue = kPressure + 3;
 
 bool HasWasherRules(Long ruleSet)
 {
-    return ruleSet == 0 || ruleSet == 1 || ruleSet == 3;
+    return codes::IsZarnRuleSet(ruleSet);
 }
 
 QString Formatted(Single value, const QString& format, const QString& unit)
@@ -118,7 +120,7 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project, const Stock
     NewLines(target, 2);
 
     const Long ruleSet = project.ShipData.RuleSet;
-    if (ruleSet >= 0 && ruleSet <= 3 && data.WithKey != 0)
+    if (codes::IsKnownRuleSet(ruleSet) && data.WithKey != 0)
         PrintKeyMaterialRows(target, project, cone);
 
     NewPageIfNeeded(target, 1);
@@ -293,9 +295,10 @@ void PrintDimensions(PrintTarget& target, Long ruleSet, const TY_Cone& data, con
                          QStringLiteral("(mm)"));
     // The rules size ti under rule sets 0, 1 and 3 and tS under the bulk
     // carrier rules.
-    const DimensionRow length = ruleSet == 2 ? DimensionRow{"tS", data.Ts, cone.RuleTs, cone.TsRatio, false}
-                                             : DimensionRow{"ti", data.ti, cone.RuleTi, cone.TiRatio, false};
-    const bool hasLength = ruleSet >= 0 && ruleSet <= 3;
+    const DimensionRow length = ruleSet == codes::kCsrBulk
+                                    ? DimensionRow{"tS", data.Ts, cone.RuleTs, cone.TsRatio, false}
+                                    : DimensionRow{"ti", data.ti, cone.RuleTi, cone.TiRatio, false};
+    const bool hasLength = codes::IsKnownRuleSet(ruleSet);
     const DimensionRow others[] = {
         {"dG", data.Dg, cone.RuleDg, cone.DgRatio, true},
         {"tN", data.Tn, cone.RuleTn, cone.TnRatio, true},

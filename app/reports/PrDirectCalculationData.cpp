@@ -6,6 +6,7 @@
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 
 #include <vector>
@@ -23,8 +24,6 @@ constexpr double kSketchUnit = 3.5;
 constexpr double kSketchHeight = 6;
 constexpr double kSketchX = 1;
 
-constexpr Long kSpadeRudderType = 6;
-constexpr Long kRudderType6Bis = 11;
 
 const QString kLengthFormat = QStringLiteral("##0.000");
 const QString kInertiaFormat = QStringLiteral("### ### ### ##0");
@@ -288,22 +287,30 @@ struct BeamModel {
 BeamModel ModelOf(Long rudderType)
 {
     using enum BeamKind;
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 2: return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Blade, 2, "L30"}, {Stock, 1, "L40"}},
-                    ModelEnd::Solepiece};
-    case 4: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 1, "L40"}},
-                    ModelEnd::HornSpring};
-    case 5: return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
-                    ModelEnd::Solepiece};
-    case 6: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}, {Stock, 2, "L30"}}, ModelEnd::None};
-    case 7: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
-                    ModelEnd::HornSpring};
-    case 8: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
-                    ModelEnd::HornSpring};
-    case 9: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
-                    ModelEnd::HornInertias};
-    case 10: return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
-                     ModelEnd::HornInertias};
+    case kRudderType2:
+        return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Blade, 2, "L30"}, {Stock, 1, "L40"}},
+                ModelEnd::Solepiece};
+    case kRudderType4:
+        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 1, "L40"}},
+                ModelEnd::HornSpring};
+    case kRudderType5:
+        return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
+                ModelEnd::Solepiece};
+    case kRudderType6: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}, {Stock, 2, "L30"}}, ModelEnd::None};
+    case kRudderType7:
+        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
+                ModelEnd::HornSpring};
+    case kRudderType8:
+        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
+                ModelEnd::HornSpring};
+    case kRudderType9:
+        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
+                ModelEnd::HornInertias};
+    case kRudderType10:
+        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
+                ModelEnd::HornInertias};
     case kRudderType6Bis: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}}, ModelEnd::None};
     default: return {};
     }
@@ -348,9 +355,9 @@ void PrintBeamModel(const Page& page)
     if (model.sketchWidth == 0)
         return;
     PrintSketch(page, model.sketchWidth);
-    const bool spade = type == kSpadeRudderType || type == kRudderType6Bis;
+    const bool spade = codes::RudderTypeIsSpade(type);
     for (size_t i = 0; i < model.beams.size(); ++i) {
-        if (i == 1 && type == kSpadeRudderType)
+        if (i == 1 && type == codes::kRudderType6)
             PrintSpadePositions(page);
         else if (i > 0)
             NewLines(page.target, 2);
@@ -360,7 +367,7 @@ void PrintBeamModel(const Page& page)
         NewLines(page.target, 2);
         PrintModelEnd(page, model.end);
     }
-    if (type == kRudderType6Bis)
+    if (type == codes::kRudderType6Bis)
         NewLines(page.target, 2);
 }
 

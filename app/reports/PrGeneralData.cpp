@@ -58,8 +58,8 @@ const QString kStrengthFormat = QStringLiteral("### ### ##0.0");
 const QString kR2Format = QStringLiteral("##0.00");
 const QString kAreaFormat = QStringLiteral("##0.000 000");
 
-constexpr Long kRudderType6Bis = 11;
-constexpr Long kUserDefinedProfile = 7;
+using codes::kRudderType6Bis;
+using codes::kUserDefinedProfile;
 
 // Knots to km/h: the inland rules give speeds in km/h.
 constexpr Single kKmhPerKnot = 1.852f;
@@ -351,7 +351,7 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     NewLines(target, 2);
 
     // Types 4 and 7 show the propeller ahead of the rudder: a square picture.
-    const bool wide = rudder.eRudderType == 4 || rudder.eRudderType == 7;
+    const bool wide = rudder.eRudderType == codes::kRudderType4 || rudder.eRudderType == codes::kRudderType7;
     const double width = (wide ? kRudderPictureHeight : kRudderPictureHeight / 2) * h;
     PrintPreparedPicture(target, pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(rudder.eRudderType),
                          kPictureX, target.CurrentY, width, kRudderPictureHeight * h);

@@ -7,6 +7,7 @@
 #include "SectionDataTables.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 
 using namespace sectioncol;
@@ -35,11 +36,10 @@ void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
         target.EndLine();
     };
     NewPageIfNeeded(target, kLevelLines);
-    const Long type = rudder.eRudderType;
-    if (type == 4 || (type >= 8 && type <= 10)) {
+    if (codes::RudderTypeHasUpperHornBearing(rudder.eRudderType)) {
         row(QStringLiteral("Z at mid-height of lower bearing in the user reference system"), horn.ZMidHornLow);
         row(QStringLiteral("Z at mid-height of upper bearing in the user reference system"),
-            type == 4 ? horn.ZMidHornUp : rudder.ZMid(1));
+            codes::UpperHornBearingLevel(rudder));
     } else {
         row(QStringLiteral("Z at mid-height of pintle bearing in the user reference system"), horn.ZMidHornLow);
     }
@@ -61,7 +61,7 @@ void PrintHornSectionHeader(PrintTarget& target, const TY_HornData& horn, int in
                    SectionMaterialText(materials, section.iMat));
     target.EndLine();
     PrintLeaderRow(target, kLabel,
-                   rudderType == 9 || rudderType == 10
+                   codes::RudderTypeIsHornSpringCase(rudderType)
                        ? QStringLiteral("z location of section from the mid-height of lower pintle")
                        : QStringLiteral("z location of section from the mid-height of pintle"),
                    kThird, FormatNumber(section.ZLoc, kLevelFormat) + QStringLiteral(" (m)"));

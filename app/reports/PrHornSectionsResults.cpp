@@ -5,6 +5,7 @@
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 
 namespace {
@@ -33,17 +34,12 @@ void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
         PrintValueRow(target, kLevelFormat, kLabelColumn, QString::fromLatin1(label), kRightColumn,
                       QStringLiteral("(m)"), kValueTemplate, value);
     };
-    switch (rudder.eRudderType) {
-    case 4:
-    case 8:
-    case 9:
-    case 10:
+    if (codes::RudderTypeHasUpperHornBearing(rudder.eRudderType)) {
         row("Z at mid-height of lower bearing in the user reference system", horn.ZMidHornLow);
         target.EndLine();
-        row("Z at mid-height of upper bearing in the user reference system",
-            rudder.eRudderType == 4 ? horn.ZMidHornUp : rudder.ZMid(1));
-        break;
-    default: row("Z at mid-height of pintle bearing in the user reference system", horn.ZMidHornLow); break;
+        row("Z at mid-height of upper bearing in the user reference system", codes::UpperHornBearingLevel(rudder));
+    } else {
+        row("Z at mid-height of pintle bearing in the user reference system", horn.ZMidHornLow);
     }
     target.EndLine();
     row("d", horn.d);
@@ -70,7 +66,7 @@ void PrintSectionLevel(PrintTarget& target, Long rudderType, Single z)
 {
     const int column = NearestColumn(target.TextWidth(kValueTemplate) + kMaterialColumn);
     PrintLeaderRow(target, kLabelColumn,
-                   rudderType == 9 || rudderType == 10
+                   codes::RudderTypeIsHornSpringCase(rudderType)
                        ? QStringLiteral("z location of section from the mid-height of lower pintle")
                        : QStringLiteral("z location of section from the mid-height of pintle"),
                    column, FormatNumber(z, QStringLiteral("##0.000")) + QStringLiteral("  (m)"));

@@ -7,6 +7,7 @@
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 
 #include <vector>
@@ -28,7 +29,7 @@ const QString kNotAllowable = QStringLiteral("* not allowable");
 
 bool IsRuleSetA(Long ruleSet)
 {
-    return ruleSet == 0 || ruleSet == 1 || ruleSet == 3;
+    return codes::IsZarnRuleSet(ruleSet);
 }
 
 void PrintNotAllowable(PrintTarget& target, const QString& text = kNotAllowable)
@@ -128,7 +129,7 @@ void PrintMaterials(PrintTarget& target, const TY_Rudder& project, const Pintle&
     const Long bearing = pintle.data.PintleBearMat;
     PrintLeaderRow(target, kLabel, QStringLiteral("Pintle Bearing material"), kRight,
                    bearing == 0 ? QString::fromLatin1(kNoMaterialText) : BearingMaterialName(bearing));
-    if (project.ShipData.RuleSet == 2) {
+    if (project.ShipData.RuleSet == codes::kCsrBulk) {
         target.EndLine();
         PrintLeaderRow(target, kLabel, QStringLiteral("Minimum Yield Stress used in the Pintle massive part material"),
                        kRight, FormatNumber(pintle.result.ReHMassive, QStringLiteral("###0")) + kStressUnit);
@@ -195,7 +196,7 @@ void PrintDimensions(PrintTarget& target, Long ruleSet, const Pintle& pintle)
         }
         PrintAtColumn(target, kLabel, QStringLiteral("Note: dG values are given for information only"), true);
         target.EndLine();
-    } else if (ruleSet == 2) {
+    } else if (ruleSet == codes::kCsrBulk) {
         PrintActualRuleHeader(target, QStringLiteral("(mm)"));
         const DimensionRow rows[] = {
             {"dE, external diameter of the massive part", data.dOuter, result.DE, result.DERatio, "*"},
@@ -316,7 +317,7 @@ void PrintClearances(PrintTarget& target, Long ruleSet, const PintleResult& resu
     PrintLeaderRow(target, kLabel, QStringLiteral("Rule bearing clearance (non-metallic supports)"), kAstern + 3,
                    QStringLiteral("1.50 (mm)"));
     NewLines(target, 2);
-    if (ruleSet >= 0 && ruleSet <= 3) {
+    if (codes::IsKnownRuleSet(ruleSet)) {
         PrintLeaderRow(target, kLabel, QStringLiteral("Rule minimum thickness of any liner or bush"), kAstern + 3,
                        Length(result.BushMinThick) + unit);
         NewLines(target, 2);

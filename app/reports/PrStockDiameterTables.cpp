@@ -5,6 +5,8 @@
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
+
 namespace {
 
 using namespace stockcol;
@@ -22,7 +24,7 @@ constexpr int kBearingBlockLines = 17;
 // The rudder types with a single stock bearing.
 bool HasOneStockBearing(Long rudderType)
 {
-    return rudderType >= 1 && rudderType <= 4;
+    return codes::RudderTypeHasOneStockBearing(rudderType);
 }
 
 // The rule diameters of one record for the method used, per condition

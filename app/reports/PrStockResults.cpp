@@ -6,9 +6,9 @@
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
 #include "core/GeneralTools.h"
 #include "kernel/ComputationDriver.h"
-#include "kernel/DCResults.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -96,15 +96,12 @@ void PrintHornCompliance(PrintTarget& target, const TY_ResRudder& results)
 // The beam model's greatest moments and shear force and the support forces
 // of one force set; which rows a rudder type has depends on its supports.
 void PrintDirectCalculationRows(PrintTarget& target, Long rudderType, const DCCaseResults& dc,
-                                const ForceSet& forces, const TY_ResRudder& results)
+                                const TY_ResRudder& results)
 {
-    SupportValues fa1;
-    SupportValues fa2;
-    SupportValues fa3;
-    BearingForces(rudderType, dc, forces, fa1, fa2, fa3);
     NewPageIfNeeded(target, 8);
     const ConditionCaptions captions = PrintForceConditionHeads(target, StockColumns());
 
+    using enum codes::RudderTypeNumber;
     const auto is = [rudderType](std::initializer_list<Long> types) {
         return std::find(types.begin(), types.end(), rudderType) != types.end();
     };
@@ -114,11 +111,12 @@ void PrintDirectCalculationRows(PrintTarget& target, Long rudderType, const DCCa
         bool shown;
     } rows[] = {
         {"Bending moment MB (N.m)", dc.MaxStockM, true},
-        {"Bending moment MR (N.m)", dc.MaxBladeM, !is({6, 11})},
-        {"Shear force QR (N)", dc.MaxShearBelow, !is({1, 3, 5, 6, 11})},
-        {"Support force FA1 (N)", fa1, !is({6})},
-        {"Support force FA2 (N)", fa2, !is({11})},
-        {"Support force FA3 (N)", fa3, !is({11})},
+        {"Bending moment MR (N.m)", dc.MaxBladeM, !codes::RudderTypeIsSpade(rudderType)},
+        {"Shear force QR (N)", dc.MaxShearBelow,
+         !is({kRudderType1, kRudderType3, kRudderType5, kRudderType6, kRudderType6Bis})},
+        {"Support force FA1 (N)", dc.SupportForces(1), !is({kRudderType6})},
+        {"Support force FA2 (N)", dc.SupportForces(2), !is({kRudderType6Bis})},
+        {"Support force FA3 (N)", dc.SupportForces(3), !is({kRudderType6Bis})},
     };
     bool first = true;
     for (const auto& row : rows) {
@@ -130,7 +128,7 @@ void PrintDirectCalculationRows(PrintTarget& target, Long rudderType, const DCCa
         first = false;
     }
     target.EndLine();
-    if (rudderType == 9 || rudderType == 10)
+    if (codes::RudderTypeIsHornSpringCase(rudderType))
         PrintHornCompliance(target, results);
 }
 
@@ -139,7 +137,7 @@ void PrintForceSetBlocks(PrintTarget& target, Long rudderType, const DCCaseResul
 {
     NewPageIfNeeded(target, kDirectCalculationBlockLines);
     PrintSubtitle(target, kLabel, QStringLiteral("Direct Calculation Results"));
-    PrintDirectCalculationRows(target, rudderType, dc, forces, results);
+    PrintDirectCalculationRows(target, rudderType, dc, results);
     target.EndLine();
     NewPageIfNeeded(target, 7);
     PrintSubtitle(target, kLabel, QStringLiteral("Stock Diameter Results"));

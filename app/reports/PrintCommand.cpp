@@ -105,8 +105,7 @@ void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, co
 void PrepareBladeForData()
 {
     TY_RudderData& rudder = Project.RudderData;
-    for (TY_Stiffener& stiffener : rudder.Blade.Stiffeners)
-        ComputeCutLine(rudder.Blade, stiffener);
+    ComputeCutLines(rudder.Blade);
     // Data the rebuild of the plates must drop are told, and stay within one
     // Undo.
     RebuildProjectPlates();

@@ -1,6 +1,7 @@
 #include "CurvesWindow.h"
 
 #include "Valuna.h"
+#include "core/CodeTables.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -202,7 +203,7 @@ FM_Curves::FM_Curves(QWidget* parent)
     location_->SetMinSingle(state_.ZLow * 0.001f);
     location_->SetMaxSingle(state_.ZUp * 0.001f);
     ComputeCurveMaxima(GoverningBeamModel.Spans, state_);
-    if (rudder.eRudderType == 1 || rudder.eRudderType == 3)
+    if (codes::RudderTypeHasUniformLoad(rudder.eRudderType))
         ShowWithoutBeamModel();
     ShowRangeAndMaxima();
     // Without a height there is nothing to step through.

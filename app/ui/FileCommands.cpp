@@ -19,6 +19,7 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/Pintles.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QDir>
 
@@ -36,7 +37,6 @@ void RebuildRuleSetLists(FM_Main& window, bool firstPage)
     general->DisplayBSD4RuleSet();
 }
 
-constexpr Single kBladeTolerance = 0.00001f;
 const QString kRudderExtension = QStringLiteral("rud");
 
 QString SettingsFile()
@@ -89,7 +89,7 @@ bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
         return false;
     }
     SetPintleCount(imported.RudderData);
-    PrepareBladeGeometry(imported.RudderData, kBladeTolerance);
+    PrepareBladeForUse(imported.RudderData);
     // As opening the new file will give them.
     UpdateContourFields(imported.RudderData, kTrue);
     if (!SaveRudderFileAs(newPath, QString(), imported, BackupFlag()))

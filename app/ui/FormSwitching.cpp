@@ -7,17 +7,16 @@
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/InputObjects.h"
 #include "core/Messages.h"
 #include "forms/InputForm.h"
 #include "forms/InputForms.h"
 
 namespace {
 
-constexpr Long kGeneralData = 1;
-
 bool IsObject(Long object)
 {
-    return object >= 0 && object <= kObjectCount;
+    return object >= kNoObject && object <= kObjectCount;
 }
 
 // The drawing window that draws an object beside its form: the blade and
@@ -25,9 +24,9 @@ bool IsObject(Long object)
 // form's tag names.
 GraphTag DrawingOf(Long object, const InputForm* form)
 {
-    if (object >= 2 && object <= 4)
+    if (object == kStockObject || object == kBladeGeometryObject || object == kStiffeningObject)
         return kGraphBlade;
-    if (object == 5 || object == 6)
+    if (object == kBladeSectionObject || object == kHornSectionObject)
         return kGraphSection;
     return form ? form->Tag() : kNoGraph;
 }
@@ -55,10 +54,11 @@ InputForm* FM_Main::GetInputForm(Long object)
         object = TraceInfo.CurrentObject;
     if (!IsObject(object))
         return nullptr;
-    // The general-data form serves object 0 too.
-    InputForm*& form = forms_[size_t(object == 0 ? kGeneralData : object)];
+    // The general-data form serves the empty object too.
+    const Long formObject = object == kNoObject ? kGeneralDataObject : object;
+    InputForm*& form = forms_[size_t(formObject)];
     if (!form) {
-        form = CreateInputForm(object == 0 ? kGeneralData : object, formArea_);
+        form = CreateInputForm(formObject, formArea_);
         if (form)
             formArea_->AddForm(form);
     }
@@ -68,7 +68,7 @@ InputForm* FM_Main::GetInputForm(Long object)
 void FM_Main::ShowInputForm(InputForm* form)
 {
     const Long object = TraceInfo.CurrentObject;
-    if (object >= 1 && object <= kObjectCount && !objectButtons_[size_t(object - 1)]->isChecked())
+    if (object >= kGeneralDataObject && object <= kObjectCount && !objectButtons_[size_t(object - 1)]->isChecked())
         PressObjectButton(int(object - 1));
     if (!form) {
         formArea_->ShowPlaceholder(ObjectName(object));

@@ -13,6 +13,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QDir>
 

@@ -21,6 +21,7 @@
 #include "ImageCompare.h"
 #include "core/RudderFile.h"
 #include "core/tests/FakeUi.h"
+#include "kernel/ProjectOpening.h"
 
 namespace {
 

@@ -19,5 +19,7 @@ struct DCCaseResults {
     Fixed<Single, 1, 2> MaxStockM;
     Fixed<Single, 1, 2> MaxBladeM;
     Fixed<Single, 1, 2> MaxShearBelow;
+    // The support forces FA1 to FA3 (N): SupportForces(support)(condition).
+    Fixed<Fixed<Single, 1, 2>, 1, 3> SupportForces;
     bool operator==(const DCCaseResults&) const = default;
 };

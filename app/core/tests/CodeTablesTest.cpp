@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace codes;
 
 struct RudderTypeRow {
@@ -34,6 +36,84 @@ TEST(CodeTables, RudderTypesMapPositionCodeAndText)
     EXPECT_EQ(RudderTypeFormEntry(3), u" 3  - 4 bearing rudder (with simplex shaft)");
     EXPECT_EQ(RudderTypeCode(11), 0);
     EXPECT_EQ(RudderTypeListPosition(12), -1);
+}
+
+// The rule facts of the rudder types, one row per code; 0 and 12 are no
+// rudder types and have none of them.
+TEST(CodeTables, RuleFactsOfTheRudderTypes)
+{
+    struct Row {
+        Long code;
+        bool upperHornBearing;
+        bool atStock;
+        bool hornSpring;
+        bool uniformLoad;
+        bool solepiece;
+        bool spade;
+        bool oneStockBearing;
+        bool twoStockBearings;
+    };
+    const Row rows[] = {
+        {0, false, false, false, false, false, false, false, false},
+        {1, false, false, false, true, false, false, true, false},
+        {2, false, false, false, false, true, false, true, false},
+        {3, false, false, false, true, false, false, true, false},
+        {4, true, false, false, false, false, false, true, false},
+        {5, false, false, false, false, true, false, false, true},
+        {6, false, false, false, false, false, true, false, true},
+        {7, false, false, false, false, false, false, false, true},
+        {8, true, true, false, false, false, false, false, true},
+        {9, true, true, true, false, false, false, false, true},
+        {10, true, true, true, false, false, false, false, true},
+        {11, false, false, false, false, false, true, false, true},
+        {12, false, false, false, false, false, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(RudderTypeHasUpperHornBearing(row.code), row.upperHornBearing);
+        EXPECT_EQ(RudderTypeHasUpperHornBearingAtStock(row.code), row.atStock);
+        EXPECT_EQ(RudderTypeIsHornSpringCase(row.code), row.hornSpring);
+        EXPECT_EQ(RudderTypeHasUniformLoad(row.code), row.uniformLoad);
+        EXPECT_EQ(RudderTypeHasSolepiece(row.code), row.solepiece);
+        EXPECT_EQ(RudderTypeIsSpade(row.code), row.spade);
+        EXPECT_EQ(RudderTypeHasOneStockBearing(row.code), row.oneStockBearing);
+        EXPECT_EQ(RudderTypeHasTwoStockBearings(row.code), row.twoStockBearings);
+    }
+}
+
+// Rule sets 0 to 3 are known, the society's own rules all but the CSR; the
+// maker gives the moments of profiles 4 and 7.
+TEST(CodeTables, RuleFactsOfRuleSetsAndProfiles)
+{
+    struct Row {
+        Long code;
+        bool known;
+        bool zarn;
+    };
+    const Row ruleSets[] = {{-1, false, false}, {0, true, true},  {1, true, true},
+                            {2, true, false},   {3, true, true},  {4, false, false}};
+    for (const auto& row : ruleSets) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(IsKnownRuleSet(row.code), row.known);
+        EXPECT_EQ(IsZarnRuleSet(row.code), row.zarn);
+    }
+    for (Long profile = 0; profile <= 9; ++profile)
+        EXPECT_EQ(ProfileHasMakersMoments(profile), profile == 4 || profile == 7) << profile;
+}
+
+// The horn's upper bearing: its own level for type 4, the stock's lower
+// bearing for types 8 to 10, none for the others.
+TEST(CodeTables, UpperHornBearingLevelByRudderType)
+{
+    TY_RudderData rudder;
+    rudder.Horn.ZMidHornUp = 4.5f;
+    rudder.ZMid(1) = 7.25f;
+    const std::pair<Long, Single> rows[] = {{4, 4.5f}, {8, 7.25f}, {9, 7.25f}, {10, 7.25f},
+                                            {7, 0.0f}, {2, 0.0f},  {11, 0.0f}, {0, 0.0f}};
+    for (const auto& [type, level] : rows) {
+        rudder.eRudderType = type;
+        EXPECT_EQ(UpperHornBearingLevel(rudder), level) << type;
+    }
 }
 
 TEST(CodeTables, RuleSetsInScope)

@@ -250,7 +250,7 @@ struct PlateData {
 // rest of the blade data (extents, stock-axis levels) as a read would.
 void PreparePlates(TY_RudderData& rudder, const std::function<PlateData(const TY_PointUV&)>& rule)
 {
-    PrepareBladeGeometry(rudder, 0.00001f);
+    PrepareBladeForUse(rudder);
     for (TY_Plate& plate : rudder.Blade.Plates) {
         const PlateData data = rule(plate.CG);
         plate.ReinfType1 = data.type1;

@@ -8,6 +8,7 @@
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
 #include "core/RudderFileFormat.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,8 @@
 #include "PictureDrawings.h"
 #include "RudderElevation.h"
 
+#include "core/CodeTables.h"
+
 #include <vector>
 
 namespace pictures {
@@ -42,8 +44,9 @@ BeamModel ModelOf(const Elevation& e)
     const double sole = (e.soleTop + e.soleBottom) / 2;
     const auto& b = e.bearings;
     using S = Support;
+    using enum codes::RudderTypeNumber;
     switch (e.arrangement.rudderType) {
-    case 1:
+    case kRudderType1:
         return {{{e.bladeBottom, S::Free},
                  {PintleLevel(e, 2), S::Pinned},
                  {PintleLevel(e, 1), S::Pinned},
@@ -52,7 +55,7 @@ BeamModel ModelOf(const Elevation& e)
                  {b[0], S::Pinned}},
                 {"", "L", "L", "", ""},
                 {true, true, true, true, false}};
-    case 2:
+    case kRudderType2:
         return {{{sole, S::Spring},
                  {e.bladeBottom, S::Free},
                  {PintleLevel(e, 0), S::Pinned},
@@ -62,7 +65,7 @@ BeamModel ModelOf(const Elevation& e)
                 {false, true, true, false},
                 false,
                 true};
-    case 3:
+    case kRudderType3:
         return {{{e.bladeBottom, S::Free},
                  {e.shaftBearings[1], S::Pinned},
                  {e.shaftBearings[0], S::Pinned},
@@ -70,7 +73,7 @@ BeamModel ModelOf(const Elevation& e)
                  {b[0], S::Pinned}},
                 {"", "L", "", ""},
                 {true, true, true, false}};
-    case 4:
+    case kRudderType4:
         return {{{e.bladeBottom, S::Free},
                  {PintleLevel(e, 1), S::Spring},
                  {PintleLevel(e, 0), S::Pinned},
@@ -80,7 +83,7 @@ BeamModel ModelOf(const Elevation& e)
                 {true, true, true, false},
                 false,
                 true};
-    case 5:
+    case kRudderType5:
         return {{{sole, S::Spring},
                  {e.bladeBottom, S::Free},
                  {e.bladeTop, S::Free},
@@ -90,12 +93,12 @@ BeamModel ModelOf(const Elevation& e)
                 {false, true, false, false},
                 false,
                 true};
-    case 6:
+    case kRudderType6:
         return {{{e.bladeBottom, S::Free}, {e.bladeTop, S::Free}, {b[1], S::Pinned}, {b[0], S::Pinned}},
                 {"L10", "L20", "L30"},
                 {true, false, false},
                 true};
-    case 7:
+    case kRudderType7:
         return {{{e.bladeBottom, S::Free},
                  {PintleLevel(e, 0), S::Spring},
                  {e.bladeTop, S::Free},
@@ -105,7 +108,7 @@ BeamModel ModelOf(const Elevation& e)
                 {true, true, false, false},
                 false,
                 true};
-    case 8:
+    case kRudderType8:
         return {{{e.bladeBottom, S::Free},
                  {PintleLevel(e, 0), S::Spring},
                  {b[1], S::Pinned},
@@ -115,7 +118,7 @@ BeamModel ModelOf(const Elevation& e)
                 {true, true, true, false},
                 false,
                 true};
-    case 9:
+    case kRudderType9:
         return {{{e.bladeBottom, S::Free},
                  {PintleLevel(e, 0), S::HornSpring},
                  {e.bladeTop, S::Free},
@@ -125,7 +128,7 @@ BeamModel ModelOf(const Elevation& e)
                 {true, true, false, false},
                 false,
                 true};
-    case 10:
+    case kRudderType10:
         return {{{e.bladeBottom, S::Free},
                  {PintleLevel(e, 0), S::HornSpring},
                  {b[1], S::HornSpring},
@@ -135,7 +138,7 @@ BeamModel ModelOf(const Elevation& e)
                 {true, true, true, false},
                 false,
                 true};
-    case 11:
+    case kRudderType6Bis:
         return {{{e.bladeBottom, S::Free}, {b[1], S::Pinned}, {b[0], S::Pinned}}, {"L10", "L20"}, {true, false}, true};
     default: return {};
     }
@@ -143,13 +146,14 @@ BeamModel ModelOf(const Elevation& e)
 
 double Width(int rudderType)
 {
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 6:
-    case 11: return 240;
-    case 1:
-    case 2:
-    case 3:
-    case 5: return 300;
+    case kRudderType6:
+    case kRudderType6Bis: return 240;
+    case kRudderType1:
+    case kRudderType2:
+    case kRudderType3:
+    case kRudderType5: return 300;
     default: return 330;
     }
 }
@@ -224,7 +228,7 @@ void DrawSideView(QPainter& painter, const Elevation& e)
             DrawSolepieceNames(sketch, e);
         break;
     case BladeCarrier::None:
-        if (e.arrangement.rudderType == 6)
+        if (e.arrangement.rudderType == codes::kRudderType6)
             DrawChordNames(sketch, e);
         break;
     default: break;

@@ -182,18 +182,19 @@ void DrawBearingPair(Sketch& sketch, double axis, double mid, double inner, doub
 RudderArrangement ArrangementOf(Long rudderType)
 {
     RudderArrangement a;
+    using enum codes::RudderTypeNumber;
     switch (rudderType) {
-    case 1: a = {1, BladeCarrier::Sternpost, 1, false, false, false}; break;
-    case 2: a = {2, BladeCarrier::Solepiece, 1, false, false, false}; break;
-    case 3: a = {3, BladeCarrier::Solepiece, 1, false, false, true}; break;
-    case 4: a = {4, BladeCarrier::Horn, 1, false, false, false}; break;
-    case 5: a = {5, BladeCarrier::Solepiece, 2, false, false, false}; break;
-    case 6: a = {6, BladeCarrier::None, 2, false, false, false}; break;
-    case 7: a = {7, BladeCarrier::Horn, 2, false, false, false}; break;
-    case 8: a = {8, BladeCarrier::Horn, 2, true, false, false}; break;
-    case 9: a = {9, BladeCarrier::Horn, 2, false, true, false}; break;
-    case 10: a = {10, BladeCarrier::Horn, 2, true, true, false}; break;
-    case 11: a = {11, BladeCarrier::None, 2, true, false, false}; break;
+    case kRudderType1: a = {1, BladeCarrier::Sternpost, 1, false, false, false}; break;
+    case kRudderType2: a = {2, BladeCarrier::Solepiece, 1, false, false, false}; break;
+    case kRudderType3: a = {3, BladeCarrier::Solepiece, 1, false, false, true}; break;
+    case kRudderType4: a = {4, BladeCarrier::Horn, 1, false, false, false}; break;
+    case kRudderType5: a = {5, BladeCarrier::Solepiece, 2, false, false, false}; break;
+    case kRudderType6: a = {6, BladeCarrier::None, 2, false, false, false}; break;
+    case kRudderType7: a = {7, BladeCarrier::Horn, 2, false, false, false}; break;
+    case kRudderType8: a = {8, BladeCarrier::Horn, 2, true, false, false}; break;
+    case kRudderType9: a = {9, BladeCarrier::Horn, 2, false, true, false}; break;
+    case kRudderType10: a = {10, BladeCarrier::Horn, 2, true, true, false}; break;
+    case kRudderType6Bis: a = {11, BladeCarrier::None, 2, true, false, false}; break;
     default: return a;
     }
     // How many pintles the drawing gives the blade: as many as the rule

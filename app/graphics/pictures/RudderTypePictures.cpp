@@ -4,12 +4,17 @@
 #include "PictureDrawings.h"
 #include "RudderElevation.h"
 
+#include "core/CodeTables.h"
+
 namespace pictures {
 namespace {
 
 constexpr double kLine = 2.4;
 
-bool ShowsPropeller(int rudderType) { return rudderType == 4 || rudderType == 7; }
+bool ShowsPropeller(int rudderType)
+{
+    return rudderType == codes::kRudderType4 || rudderType == codes::kRudderType7;
+}
 
 // Propeller seen from the side on its shaft, with the stern boss it comes out of.
 void DrawPropeller(Sketch& sketch, double hull)

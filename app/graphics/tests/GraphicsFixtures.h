@@ -14,6 +14,7 @@
 #include "core/Globals.h"
 #include "core/RudderFile.h"
 #include "core/tests/FakeUi.h"
+#include "kernel/ProjectOpening.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "graphics/DrawingFit.h"
 #include "graphics/ViewPicture.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/InputObjects.h"
 #include "kernel/PolygonTools.h"
@@ -196,6 +197,24 @@ TEST_F(SectionViewTest, TheSmallViewShowsTheBladeWithItsSectionLevels)
     project.ShipData.GrHeight = 501;
     PaintMini(kBladeSectionObject);
     EXPECT_EQ(InkedPixels(mini.Image()), 0);
+}
+
+// Where the horn's upper bearing sits at the stock (types 8 to 10), the
+// sketch draws it at the stock's level and leaves the project as it is.
+TEST_F(SectionViewTest, TheHornSketchLeavesTheProjectAsItIs)
+{
+    Open("semispade_cargo_120m.rud");
+    TY_RudderData& rudder = project.RudderData;
+    for (const Long type : {codes::kRudderType8, codes::kRudderType9, codes::kRudderType10}) {
+        SCOPED_TRACE(type);
+        rudder.eRudderType = type;
+        rudder.Horn.ZMidHornUp = rudder.ZMid(1) + 0.75f;
+        const TY_Rudder before = project;
+        PaintMini(kHornSectionObject);
+        EXPECT_GT(InkedPixels(mini.Image()), 200);
+        EXPECT_EQ(rudder.Horn.ZMidHornUp, before.RudderData.Horn.ZMidHornUp);
+        EXPECT_TRUE(project.RudderData == before.RudderData);
+    }
 }
 
 TEST_F(SectionViewTest, PickingALevelOnTheSmallViewMakesItsSectionCurrent)

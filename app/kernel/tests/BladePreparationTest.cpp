@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr Single kTol = 1e-5f;
-
 TY_Stiffener Stiffener(Long orientation, Single position, Single angle = 0)
 {
     TY_Stiffener s;
@@ -100,7 +98,7 @@ TEST(CheckContourClosed, ClosedOrTooShortAsksNothing)
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST(PrepareBladeGeometry, OpenContourDeclinedRebuildsNothing)
+TEST(PrepareBladeForUse, OpenContourDeclinedRebuildsNothing)
 {
     FakeUi ui;
     ui.boxAnswers = {MsgAnswer::No};
@@ -108,19 +106,19 @@ TEST(PrepareBladeGeometry, OpenContourDeclinedRebuildsNothing)
     SetPlates(rudder, {OldZone({9, 9}, 12, 3)});
     const ZArray<TY_Plate> before = rudder.Blade.Plates;
     CalcFlags(6) = kFalse;
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     EXPECT_EQ(CalcFlags(6), kTrue);
     EXPECT_EQ(rudder.IsBladeClosed, kFalse);
     EXPECT_EQ(rudder.Blade.Plates, before);
     EXPECT_FALSE(rudder.Blade.Stiffeners(1).CutPoints.IsDim());
 }
 
-TEST(PrepareBladeGeometry, WithoutStiffenersOneZoneIsTheWholeContour)
+TEST(PrepareBladeForUse, WithoutStiffenersOneZoneIsTheWholeContour)
 {
     FakeUi ui;
     TY_RudderData rudder = Blade(Rectangle(0, 0, 4, 2));
     SetPlates(rudder, {OldZone({2, 1}, 12, 3, 15, 4)});
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     EXPECT_EQ(rudder.IsBladeClosed, kTrue);
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 1);
     const TY_Plate& zone = rudder.Blade.Plates(1);
@@ -131,28 +129,28 @@ TEST(PrepareBladeGeometry, WithoutStiffenersOneZoneIsTheWholeContour)
     EXPECT_EQ(zone.ReinfType2, 4);
 }
 
-TEST(PrepareBladeGeometry, ZoneAbsorbingTwoOldZonesLosesItsData)
+TEST(PrepareBladeForUse, ZoneAbsorbingTwoOldZonesLosesItsData)
 {
     FakeUi ui;
     TY_RudderData rudder = Blade(Rectangle(0, 0, 4, 2));
     SetPlates(rudder, {OldZone({2, 0.5f}, 12, 3), OldZone({2, 1.5f}, 14, 5), OldZone({1, 1}, 0, 0)});
-    EXPECT_EQ(PrepareBladeGeometry(rudder, kTol), 2) << "the zone without data loses none";
+    EXPECT_EQ(PrepareBladeForUse(rudder), 2) << "the zone without data loses none";
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 1);
     EXPECT_EQ(rudder.Blade.Plates(1).Thick1, 0);
     EXPECT_EQ(rudder.Blade.Plates(1).ReinfType1, 0);
 }
 
-TEST(PrepareBladeGeometry, HorizontalStiffenerGivesTwoZonesLowerFirst)
+TEST(PrepareBladeForUse, HorizontalStiffenerGivesTwoZonesLowerFirst)
 {
     FakeUi ui;
     TY_RudderData rudder = Blade(Rectangle(0, 0, 4, 2));
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     rudder.Blade.Plates(1).Thick1 = 12;
     rudder.Blade.Plates(1).ReinfType1 = 3;
 
     rudder.Blade.Stiffeners.ReDim(1, 1);
     rudder.Blade.Stiffeners(1) = Stiffener(1, 1.5f);
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 2);
     const TY_Plate& lower = rudder.Blade.Plates(1);
     const TY_Plate& upper = rudder.Blade.Plates(2);
@@ -165,20 +163,20 @@ TEST(PrepareBladeGeometry, HorizontalStiffenerGivesTwoZonesLowerFirst)
     EXPECT_EQ(upper.IsOrdered, kTrue);
 }
 
-TEST(PrepareBladeGeometry, NewZoneWithoutAnOldCentroidStartsEmpty)
+TEST(PrepareBladeForUse, NewZoneWithoutAnOldCentroidStartsEmpty)
 {
     // One zone with data; a vertical stiffener at u = 1 puts the old centroid
     // (2, 1) into the right zone. The left zone comes first in the list but is
     // unrelated to the old zone: it must not keep the old record's data.
     FakeUi ui;
     TY_RudderData rudder = Blade(Rectangle(0, 0, 4, 2));
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     rudder.Blade.Plates(1).Thick1 = 12;
     rudder.Blade.Plates(1).ReinfType1 = 3;
 
     rudder.Blade.Stiffeners.ReDim(1, 1);
     rudder.Blade.Stiffeners(1) = Stiffener(2, 1);
-    EXPECT_EQ(PrepareBladeGeometry(rudder, kTol), 0) << "the right zone took the data";
+    EXPECT_EQ(PrepareBladeForUse(rudder), 0) << "the right zone took the data";
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 2);
     const TY_Plate& left = rudder.Blade.Plates(1);
     const TY_Plate& right = rudder.Blade.Plates(2);
@@ -190,30 +188,30 @@ TEST(PrepareBladeGeometry, NewZoneWithoutAnOldCentroidStartsEmpty)
     EXPECT_EQ(right.ReinfType1, 3);
 }
 
-TEST(PrepareBladeGeometry, ZoneWhoseCentroidLiesOutsideItKeepsItsData)
+TEST(PrepareBladeForUse, ZoneWhoseCentroidLiesOutsideItKeepsItsData)
 {
     // An L-shaped blade: its centroid (about 1.18, 1.18) lies outside it.
     FakeUi ui;
     TY_RudderData rudder =
         Blade(Points({{0, 0}, {4, 0}, {4, 0.5f}, {0.5f, 0.5f}, {0.5f, 4}, {0, 4}, {0, 0}}));
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     ASSERT_EQ(rudder.Blade.Plates.UBound(), 1);
     TY_Plate& zone = rudder.Blade.Plates(1);
     ASSERT_EQ(IsInsidePolygon(zone.Polygon, zone.CG.u, zone.CG.v), kFalse);
     zone.Thick1 = 11;
     zone.ReinfType1 = 2;
-    PrepareBladeGeometry(rudder, kTol);
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
+    PrepareBladeForUse(rudder);
     EXPECT_EQ(rudder.Blade.Plates(1).Thick1, 11);
     EXPECT_EQ(rudder.Blade.Plates(1).ReinfType1, 2);
 }
 
-TEST(PrepareBladeGeometry, StiffenerAcrossBothArmsOfAUGivesThreeZones)
+TEST(PrepareBladeForUse, StiffenerAcrossBothArmsOfAUGivesThreeZones)
 {
     FakeUi ui;
     TY_RudderData rudder = Blade(
         Points({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}, {0, 0}}), {Stiffener(1, 2)});
-    PrepareBladeGeometry(rudder, kTol);
+    PrepareBladeForUse(rudder);
     const TY_Stiffener& s = rudder.Blade.Stiffeners(1);
     EXPECT_EQ(ToVector(s.CutPoints), ToVector(Points({{0, 2}, {1, 2}, {2, 2}, {3, 2}})));
     EXPECT_EQ(std::vector<Integer>(s.CutData.begin(), s.CutData.end()),

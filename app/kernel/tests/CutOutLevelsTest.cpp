@@ -10,6 +10,7 @@
 #include "kernel/BladeNodeEdits.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/GenDataEdits.h"
+#include "kernel/ProjectOpening.h"
 #include "kernel/StockEdits.h"
 
 #include <QDir>
@@ -126,7 +127,7 @@ TEST_F(CutOutLevelsTest, ClosingTheContourGivesTheLevelsOfTheClosedContour)
     ASSERT_EQ(LevelsOf(Project), Levels{}) << "open, the axis crosses it three times";
 
     ui.boxAnswers.push_back(MsgAnswer::Yes);
-    PrepareBladeGeometry(rudder, 1e-5f);
+    PrepareBladeForUse(rudder);
     ASSERT_EQ(rudder.IsBladeClosed, kTrue);
     ExpectLevels(LevelsOf(Project), {1.9f, 0, 0.5f, 0});
     EXPECT_EQ(LevelsOf(Project), LevelsReopened());

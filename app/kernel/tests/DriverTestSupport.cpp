@@ -4,6 +4,7 @@
 #include "core/RudderFile.h"
 #include "core/tests/FakeUi.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QDir>
 #include <QFileInfo>

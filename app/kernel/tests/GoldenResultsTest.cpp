@@ -6,6 +6,8 @@
 #include "ResultsDump.h"
 
 #include "core/CodeTables.h"
+#include "kernel/ComputationDriver.h"
+#include "kernel/DCResults.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -254,6 +256,26 @@ TEST_P(FixtureRun, RudderForceTorqueAndStockFollowTheRuleFormulas)
     }
     EXPECT_TRUE(Close(std::max(stock.DBendDC(1), stock.DBendDC(2)), stock.DMaxBendDC));
     EXPECT_TRUE(Close(stock.DMaxBendDC / (1000 * project.RudderData.DSto(1)), stock.RatioBendDC));
+}
+
+// The support forces the result pages print are those the run stored from
+// the solved beam model of each force set.
+TEST_P(FixtureRun, TheRunStoresTheSupportForcesOfEachForceSet)
+{
+    const TY_ResRudder& results = run.results;
+    const Long type = run.project.RudderData.eRudderType;
+    const auto check = [type](const DCCaseResults& dc, const ForceSet& forces) {
+        SupportValues F[3];
+        BearingForces(type, dc, forces, F[0], F[1], F[2]);
+        for (int support = 1; support <= 3; ++support)
+            for (int c = 1; c <= 2; ++c)
+                EXPECT_EQ(dc.SupportForces(support)(c), F[support - 1](c)) << "FA" << support << ", condition " << c;
+    };
+    ASSERT_NE(results.StatusFlags(kUseDirectCalculation), 0);
+    check(results.NormalDC, results.NormalForces);
+    EXPECT_NE(results.NormalDC.SupportForces, (Fixed<Fixed<Single, 1, 2>, 1, 3>{}));
+    if (ComputesIceForceSet(run.project.ShipData))
+        check(results.IceDC, results.IceForces);
 }
 
 // The ice set of the ship with an ice class: the ahead speed is raised to the

@@ -206,7 +206,7 @@ protected:
         TY_Blade& blade = Project.RudderData.Blade;
         blade.Contour.Nodes = Rectangle(0, 0, 2, 4);
         blade.Plates.Erase();
-        PrepareBladeGeometry(Project.RudderData, 0.00001f);
+        PrepareBladeForUse(Project.RudderData);
         blade.Plates(1).Thick1 = 11;
         blade.Plates(1).ReinfType1 = 4;
         // A horizontal stiffener at Z = 1 added since.
@@ -244,7 +244,7 @@ TEST_F(PlatesPageTest, OpeningAfterAnEditThatMergesPlatesIsOneUndoStepTold)
         blade.Stiffeners(k).Orientation = k < 4 ? kHorizontalStiffener : kAlmostVerticalStiffener;
         blade.Stiffeners(k).Position = Single(k < 4 ? k : 1);
     }
-    PrepareBladeGeometry(Project.RudderData, 0.00001f);
+    PrepareBladeForUse(Project.RudderData);
     ASSERT_EQ(blade.Plates.UBound(), 8);
     for (int n = 1; n <= 8; ++n)
         blade.Plates(n).Thick1 = Single(10 + 2 * ((n - 1) % 3));

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr Single kTolerance = 0.00001f;
-
 class PlateRebuildTest : public EditTest {
 protected:
     void SetUp() override
@@ -35,7 +33,7 @@ protected:
         for (int k = 1; k <= 3; ++k)
             SetStiffener(k, {kHorizontalStiffener, Single(k), 0});
         SetStiffener(4, {kAlmostVerticalStiffener, 1, 0});
-        PrepareBladeGeometry(Project.RudderData, kTolerance);
+        PrepareBladeForUse(Project.RudderData);
         for (int n = 1; n <= blade.Plates.UBound(); ++n) {
             blade.Plates(n).Thick1 = Single(10 + 2 * ((n - 1) % 3));
             blade.Plates(n).ReinfType1 = 1 + n % 3;

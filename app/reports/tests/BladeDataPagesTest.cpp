@@ -26,8 +26,7 @@ protected:
     // lines computed first, as the command does).
     QStringList Print(TY_Rudder& project, int item, const QString& pdfPath = QString(), int fontSize = 10)
     {
-        for (TY_Stiffener& stiffener : project.RudderData.Blade.Stiffeners)
-            ComputeCutLine(project.RudderData.Blade, stiffener);
+        ComputeCutLines(project.RudderData.Blade);
         ReportOptions options;
         options.pdfPath = pdfPath;
         options.settings.FontSize = Integer(fontSize);
@@ -159,6 +158,16 @@ TEST_F(BladeDataPages, PlateRowsShowEachPlatesOwnCentroidOrNone)
     EXPECT_EQ(rows[1], "5 " + centroid + " 10.000 No reinforcement");
     EXPECT_EQ(LineOf(all, "1 No position"), "1 No position 1.000 --");
     EXPECT_TRUE(LineOf(all, "2 ").endsWith("2.000 -4.500")) << LineOf(all, "2 ");
+}
+
+// The centroid printed is the one the rebuild of the zones stored, not one
+// worked out again by the page.
+TEST_F(BladeDataPages, PlateRowsPrintTheStoredCentroid)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("spade_container_200m.rud"));
+    project.RudderData.Blade.Plates(5).CG = {1.234f, 5.678f};
+    const QString all = WithoutLeaders(Print(project, kDataBladeStiffening).join("\f"));
+    EXPECT_TRUE(LineOf(all, "5 1.234").startsWith("5 1.234 5.678 ")) << all;
 }
 
 // Rows that do not fit go on the next page under their table's head, so

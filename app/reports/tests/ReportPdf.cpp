@@ -5,6 +5,7 @@
 
 #include "core/RudderFile.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -6,6 +6,7 @@
 #include "RecordFileFixture.h"
 #include "core/tests/FileSizeLimit.h"
 #include "core/tests/PrivateDesktop.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -498,7 +498,7 @@ TEST_F(StiffFormTest, PlatesRebuiltBehindTheListAreNeverReadOrWritten)
     const int shown = Plates()->count();
     // A save, print or run rebuilds the plates while the page stays open.
     Blade().Stiffeners.ReDimPreserve(2);
-    PrepareBladeGeometry(Project.RudderData, 0.00001f);
+    PrepareBladeForUse(Project.RudderData);
     ASSERT_LT(Blade().Plates.UBound(), shown);
     const ZArray<TY_Plate> plates = Blade().Plates;
 

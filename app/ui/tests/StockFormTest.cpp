@@ -9,6 +9,7 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/RudderFile.h"
+#include "kernel/ProjectOpening.h"
 #include "forms/InputForm.h"
 
 #include <QComboBox>
