@@ -142,21 +142,27 @@ FM_Coupling::FM_Coupling(QWidget* parent) : InputForm(parent)
     bold.setBold(true);
     title->setFont(bold);
     layout->addWidget(title);
-
-    FR_Coupl_Geo = BuildConePanel();
-    layout->addWidget(FR_Coupl_Geo);
-
-    SSTabFlange = new QTabWidget(this);
-    SSTabFlange->setObjectName(QStringLiteral("SSTabFlange"));
-    SSTabFlange->addTab(BuildFlangePage(), QStringLiteral("Flange"));
-    SSTabFlange->addTab(BuildBoltsPage(), QStringLiteral("Bolts"));
-    layout->addWidget(SSTabFlange);
+    // The panel of the coupling type is made when it is first shown.
     layout->addStretch(1);
-
-    connect(SSTabFlange, &QTabWidget::currentChanged, this, [this](int page) { PageChanged(page); });
 }
 
 // ---- Building
+
+void FM_Coupling::AddPanel(QWidget* panel)
+{
+    // Under the title, above the stretch.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, panel);
+}
+
+QTabWidget* FM_Coupling::BuildFlangePages()
+{
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTabFlange"));
+    tabs->addTab(BuildFlangePage(), QStringLiteral("Flange"));
+    tabs->addTab(BuildBoltsPage(), QStringLiteral("Bolts"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int page) { PageChanged(page); });
+    return tabs;
+}
 
 QToolButton* FM_Coupling::NewInfoButton(const QString& name, const QString& text)
 {
@@ -411,31 +417,44 @@ void FM_Coupling::RefreshControls()
 
 void FM_Coupling::ShowPanelOfType()
 {
+    QWidget* shown = nullptr;
+    QWidget* hidden = nullptr;
     if (Rudder().eCouplingType == codes::kHorizontalFlange) {
-        FR_Coupl_Geo->hide();
-        SSTabFlange->show();
+        if (!SSTabFlange)
+            AddPanel(SSTabFlange = BuildFlangePages());
+        shown = SSTabFlange;
+        hidden = FR_Coupl_Geo;
     } else if (IsConeCoupling()) {
-        SSTabFlange->hide();
-        FR_Coupl_Geo->show();
+        if (!FR_Coupl_Geo)
+            AddPanel(FR_Coupl_Geo = BuildConePanel());
+        shown = FR_Coupl_Geo;
+        hidden = SSTabFlange;
     }
+    if (hidden)
+        hidden->hide();
+    if (shown)
+        shown->show();
 }
 
 void FM_Coupling::FillMaterialLists()
 {
     for (QComboBox* list : {CB_ConeMat, CB_KeyMat, CB_FlangeMat, CB_BoltMat})
-        FillMaterialList(list, Project.ShipData);
+        if (list)
+            FillMaterialList(list, Project.ShipData);
 }
 
 void FM_Coupling::PrepareToShow()
 {
-    const Boolean saved = BeginUpdating(IsFillingControls);
-    SSTabFlange->setCurrentIndex(kFlangePage);
-    IsFillingControls = saved;
     // The switching places the drawing window the tag names before the
     // form fills itself; the panel of the other coupling type is hidden
     // first, so the window never makes room for both.
     SetTag(IsConeCoupling() ? kGraphFixedPicture : kGraphBlade);
     ShowPanelOfType();
+    if (!SSTabFlange)
+        return;
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    SSTabFlange->setCurrentIndex(kFlangePage);
+    IsFillingControls = saved;
     nodes_->ShowFirstPage();
     bolts_->ShowFirstPage();
 }
@@ -473,6 +492,8 @@ void FM_Coupling::RefreshConeControls()
 
 void FM_Coupling::AffectConeKeyVals()
 {
+    if (!CB_KeyMat)
+        return;
     const Boolean saved = BeginUpdating(IsFillingControls);
     const Long ruleSet = Project.ShipData.RuleSet;
     const bool keyed = codes::IsKnownRuleSet(ruleSet) && HasConeKey(Cone());
@@ -484,6 +505,8 @@ void FM_Coupling::AffectConeKeyVals()
 
 void FM_Coupling::RefreshFlangeControls()
 {
+    if (!SSTabFlange)
+        return;
     const Boolean saved = BeginUpdating(IsFillingControls);
     SetListIndex(CB_FlangeMat, int(Flange().iMat) - 1);
     SetListIndex(CB_BoltMat, int(Bolts().iMat) - 1);
@@ -533,7 +556,7 @@ void FM_Coupling::PageChanged(int page)
 void FM_Coupling::ShowPickedItem(ObjectKind kind, Integer index)
 {
     const int page = kind == kBolt ? kBoltsPage : kFlangePage;
-    if (kind != kBolt && kind != kFlangeNode)
+    if ((kind != kBolt && kind != kFlangeNode) || !SSTabFlange)
         return;
     if (SSTabFlange->currentIndex() != page) {
         const Boolean saved = BeginUpdating(IsFillingControls);
@@ -548,7 +571,7 @@ void FM_Coupling::ShowPickedItem(ObjectKind kind, Integer index)
 
 void FM_Coupling::GetVisibleFlanCurNode(Integer k)
 {
-    if (k < 1 || k > NodeCount())
+    if (!nodes_ || k < 1 || k > NodeCount())
         return;
     nodes_->ShowElement(k);
     Ui().RefreshCurrentGraphic();
@@ -556,7 +579,7 @@ void FM_Coupling::GetVisibleFlanCurNode(Integer k)
 
 void FM_Coupling::GetVisibleBoltCurNode(Integer k)
 {
-    if (k < 1 || k > BoltCount())
+    if (!bolts_ || k < 1 || k > BoltCount())
         return;
     bolts_->ShowElement(k);
     Ui().RefreshCurrentGraphic();
@@ -564,7 +587,7 @@ void FM_Coupling::GetVisibleBoltCurNode(Integer k)
 
 bool FM_Coupling::focusNextPrevChild(bool next)
 {
-    if (next && focusWidget() == CB_FlWeld && !FTX_Dia->isEnabled()) {
+    if (next && CB_FlWeld && focusWidget() == CB_FlWeld && !FTX_Dia->isEnabled()) {
         if (UC_Grid* row = nodes_->Row(1); row->isVisible() && row->FocusOnCell(1))
             return true;
         CB_FlangeMat->setFocus(Qt::TabFocusReason);

@@ -39,7 +39,8 @@ public:
     std::optional<FixedPicture> ShownPicture() const override;
     void ShowPickedItem(ObjectKind kind, Integer index) override;
 
-    // The flange and bolt controls from the project.
+    // The flange and bolt controls from the project (none before the form
+    // first shows a flange coupling).
     void RefreshFlangeControls();
     // Brings node (bolt) k onto its page of the table and focuses its row.
     void GetVisibleFlanCurNode(Integer k);
@@ -48,6 +49,8 @@ public:
     // the record is left as it is.
     void AffectConeKeyVals();
 
+    // The tables of the flange pages; null until the form first shows a
+    // flange coupling.
     PagedGrid* NodeGrid() const { return nodes_; }
     PagedGrid* BoltGrid() const { return bolts_; }
 
@@ -57,13 +60,15 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void AddPanel(QWidget* panel);
     QGroupBox* BuildConePanel();
+    QTabWidget* BuildFlangePages();
     QWidget* BuildFlangePage();
     QWidget* BuildBoltsPage();
     QToolButton* NewInfoButton(const QString& name, const QString& text);
 
     // The cone panel for a cone coupling, the flange pages for a horizontal
-    // flange.
+    // flange; each made when it is first shown.
     void ShowPanelOfType();
     void RefreshConeControls();
     void RefreshNodeTable();

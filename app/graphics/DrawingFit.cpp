@@ -138,7 +138,6 @@ bool FitWindowToPicture(ViewPicture& picture, Single left, Single top, Single ri
 
 void SyncScaleWindow(ViewPicture& picture)
 {
-    picture.Clear();
     const UserScale scale = picture.Scale();
     if (QPainter* painter = picture.Painter())
         dll::ScaleWindow(nullptr, painter, scale.ScaleLeft, scale.ScaleTop + scale.ScaleHeight,

@@ -53,8 +53,8 @@ bool FitHornSectionToPicture(ViewPicture& picture, Single x, Single width, Singl
 bool FitWindowToPicture(ViewPicture& picture, Single left, Single top, Single right, Single bottom,
                         Single viewWidth, Single viewHeight);
 
-// Clears the picture and maps its painter onto the picture's present user
-// coordinate system: the first step of every drawing.
+// Maps the painter of a drawing just begun (a white picture) onto the
+// picture's present user coordinate system: the first step of every drawing.
 void SyncScaleWindow(ViewPicture& picture);
 
 // The side of the flange-coupling view (m): from the flange (its diameter,

@@ -50,7 +50,10 @@ QPointF ViewPicture::ToUser(QPointF pixel) const
 void ViewPicture::BeginDrawing()
 {
     EndDrawing();
-    image_ = QImage(size_.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // A drawing at the size of the last one reuses its memory.
+    const QSize size = size_.expandedTo(QSize(1, 1));
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(Qt::white);
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setBackground(Qt::white);

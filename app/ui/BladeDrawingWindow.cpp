@@ -13,20 +13,17 @@ FM_Graph_Type1::FM_Graph_Type1(QWidget* parent) : GraphWindow(parent)
     setObjectName(QStringLiteral("FM_Graph_Type1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    picture_ = new PictureBox(QStringLiteral("PIC_Rudder"), this);
+    picture_ = new PictureBox(
+        QStringLiteral("PIC_Rudder"),
+        [this](ViewPicture& picture) { PaintBladeView(picture, Project, TraceInfo, Page()); }, this);
     layout->addWidget(picture_);
-    picture_->onResized = [this] {
-        if (isVisible())
-            RefreshGraphic();
-    };
     picture_->onPointerMoved = [this](QPointF point) { PointerMoved(point); };
     picture_->onPressed = [this](QPointF point) { Pressed(point); };
 }
 
 void FM_Graph_Type1::RefreshGraphic()
 {
-    PaintBladeView(picture_->Picture(), Project, TraceInfo, Page());
-    picture_->update();
+    picture_->Redraw();
 }
 
 Integer FM_Graph_Type1::Page() const

@@ -14,7 +14,8 @@ class FM_Graph_Type1 : public GraphWindow {
 public:
     explicit FM_Graph_Type1(QWidget* parent = nullptr);
 
-    // Draws the view of the current object again.
+    // Draws the view of the current object again, once, when the window is
+    // next painted.
     void RefreshGraphic() override;
 
     PictureBox* Picture() const { return picture_; }

@@ -3,6 +3,7 @@
 #include "forms/FitPicture.h"
 #include "graphics/pictures/PreparedPictures.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -13,6 +14,14 @@ FM_Graph_FixedPicture::FM_Graph_FixedPicture(QWidget* parent) : GraphWindow(pare
     picture_->setObjectName(QStringLiteral("PIC_FixedPicture"));
     picture_->setScaledContents(true);
     picture_->hide();
+    picture_->installEventFilter(this);
+}
+
+bool FM_Graph_FixedPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture_ && event->type() == QEvent::Paint)
+        DrawPreparedPicture();
+    return GraphWindow::eventFilter(watched, event);
 }
 
 void FM_Graph_FixedPicture::RefreshGraphic()
@@ -37,6 +46,7 @@ void FM_Graph_FixedPicture::ShowPreparedPicture(const std::optional<FixedPicture
 void FM_Graph_FixedPicture::ShowPicture(const QImage& picture, double heightFraction, double widthFraction)
 {
     prepared_.reset();
+    drawn_.reset();
     image_ = picture;
     heightFraction_ = heightFraction;
     widthFraction_ = widthFraction;
@@ -61,8 +71,22 @@ void FM_Graph_FixedPicture::Fit()
     const pictures::PictureId& id = *prepared_;
     FitPictureInForm(this, picture_, pictures::PreparedPictureSize(id.kind, id.index), heightFraction_,
                      widthFraction_);
+    picture_->update();
+}
+
+// The prepared picture is drawn when the box shows it, at the size it was
+// fitted to, and only when that size or the picture has changed.
+void FM_Graph_FixedPicture::DrawPreparedPicture()
+{
+    if (!prepared_)
+        return;
     const qreal ratio = devicePixelRatioF();
-    QImage image = pictures::PreparedPictureImage(id.kind, id.index, (QSizeF(picture_->size()) * ratio).toSize());
+    const QSize size = (QSizeF(picture_->size()) * ratio).toSize();
+    if (drawn_ && drawn_->kind == prepared_->kind && drawn_->index == prepared_->index && drawnSize_ == size)
+        return;
+    QImage image = pictures::PreparedPictureImage(prepared_->kind, prepared_->index, size);
     image.setDevicePixelRatio(ratio);
     picture_->setPixmap(QPixmap::fromImage(image));
+    drawn_ = prepared_;
+    drawnSize_ = size;
 }

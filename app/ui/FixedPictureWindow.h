@@ -33,13 +33,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fit();
+    void DrawPreparedPicture();
 
     QLabel* picture_ = nullptr;
     QImage image_;
     std::optional<pictures::PictureId> prepared_;
+    // The prepared picture the label holds, and the size it was drawn at.
+    std::optional<pictures::PictureId> drawn_;
+    QSize drawnSize_;
     double heightFraction_ = 1;
     double widthFraction_ = 1;
 };

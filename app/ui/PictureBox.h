@@ -2,8 +2,10 @@
 // ViewPicture and reports the pointer in the picture's user coordinates
 // (metres once a drawing has been fitted into it).
 //
-// The drawing is made when the program asks (the window's RefreshGraphic,
-// or a resize); a repaint by the system only shows the image again.
+// A drawing is asked for (the window's RefreshGraphic, or a resize) and made
+// once, when the box is next painted, at the size the layout has then given
+// it; a reader of the picture (a pick, a test) has it made first. A repaint
+// by the system with nothing asked for only shows the image again.
 #pragma once
 
 #include "graphics/ViewPicture.h"
@@ -14,15 +16,19 @@
 
 class PictureBox : public QWidget {
 public:
-    PictureBox(const QString& name, QWidget* parent = nullptr);
+    // draw makes a drawing into the picture, at the picture's size.
+    PictureBox(const QString& name, std::function<void(ViewPicture&)> draw, QWidget* parent = nullptr);
 
-    ViewPicture& Picture() { return picture_; }
+    // The picture with its last drawing, made first when one was asked for.
+    ViewPicture& Picture();
+    // Asks for a new drawing.
+    void Redraw();
+    // How many drawings the box has made.
+    int DrawingsMade() const { return drawingsMade_; }
 
     // Called with the pointer's position in user coordinates.
     std::function<void(QPointF)> onPointerMoved;
     std::function<void(QPointF)> onPressed;
-    // Called after the picture took its new size, to draw it again.
-    std::function<void()> onResized;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,4 +38,7 @@ protected:
 
 private:
     ViewPicture picture_;
+    std::function<void(ViewPicture&)> draw_;
+    bool drawingAsked_ = false;
+    int drawingsMade_ = 0;
 };

@@ -38,11 +38,7 @@ FM_Graph_Type2::FM_Graph_Type2(QWidget* parent) : GraphWindow(parent)
 
 PictureBox* FM_Graph_Type2::NewPicture(const QString& name, SectionPicture which)
 {
-    auto* picture = new PictureBox(name, this);
-    picture->onResized = [this, which] {
-        if (isVisible())
-            Draw(which);
-    };
+    auto* picture = new PictureBox(name, [which](ViewPicture& view) { Draw(which, view); }, this);
     picture->onPointerMoved = [this, which](QPointF point) { PointerMoved(which, point); };
     picture->onPressed = [this, which](QPointF point) { Pressed(which, point); };
     return picture;
@@ -50,8 +46,8 @@ PictureBox* FM_Graph_Type2::NewPicture(const QString& name, SectionPicture which
 
 void FM_Graph_Type2::RefreshGraphic()
 {
-    Draw(SectionPicture::Maxi);
-    Draw(SectionPicture::Mini);
+    maxi_->Redraw();
+    mini_->Redraw();
     ShowNote(SectionViewNote(Project.RudderData, TraceInfo.CurrentObject));
 }
 
@@ -74,15 +70,12 @@ void FM_Graph_Type2::ShowNote(const QString& note)
     Ui().ShowStatusText(note);
 }
 
-void FM_Graph_Type2::Draw(SectionPicture which)
+void FM_Graph_Type2::Draw(SectionPicture which, ViewPicture& picture)
 {
-    if (which == SectionPicture::Maxi) {
-        PaintSectionMaxi(maxi_->Picture(), Project, TraceInfo);
-        maxi_->update();
-    } else {
-        PaintSectionMini(mini_->Picture(), Project, TraceInfo);
-        mini_->update();
-    }
+    if (which == SectionPicture::Maxi)
+        PaintSectionMaxi(picture, Project, TraceInfo);
+    else
+        PaintSectionMini(picture, Project, TraceInfo);
 }
 
 void FM_Graph_Type2::PointerMoved(SectionPicture which, QPointF point)

@@ -20,8 +20,8 @@ class FM_Graph_Type2 : public GraphWindow {
 public:
     explicit FM_Graph_Type2(QWidget* parent = nullptr);
 
-    // Draws both pictures again, and shows or takes back the note on the
-    // current section (SectionViewNote).
+    // Draws both pictures again (once, when the window is next painted), and
+    // shows or takes back the note on the current section (SectionViewNote).
     void RefreshGraphic() override;
 
     PictureBox* Maxi() const { return maxi_; }
@@ -32,7 +32,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Draw(SectionPicture which);
+    static void Draw(SectionPicture which, ViewPicture& picture);
     void ShowNote(const QString& note);
     void PointerMoved(SectionPicture which, QPointF point);
     void Pressed(SectionPicture which, QPointF point);

@@ -234,13 +234,16 @@ QPoint DarkPixel(const QImage& image)
     return {-1, -1};
 }
 
-TEST(SyncScaleWindow, ClearsThePictureAndDrawsWhereThePointerReads)
+// Each drawing starts on a white picture, the last drawing's memory reused.
+TEST(SyncScaleWindow, StartsOnAWhitePictureAndDrawsWhereThePointerReads)
 {
     ViewPicture picture("PIC_Rudder", {300, 200});
     ASSERT_TRUE(FitSectionToPicture(picture, 2, 300, 200));
     picture.BeginDrawing();
+    picture.Painter()->fillRect(QRect(0, 0, 300, 200), Qt::black);
+    picture.EndDrawing();
+    picture.BeginDrawing();
     QPainter& painter = *picture.Painter();
-    painter.fillRect(QRect(0, 0, 300, 200), Qt::black);
     SyncScaleWindow(picture);
     // A dot at (0.8, -0.4) m, in the logical units of the mapping (200 a metre).
     painter.setPen(Qt::NoPen);

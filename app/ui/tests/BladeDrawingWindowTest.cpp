@@ -103,6 +103,27 @@ TEST_F(BladeDrawingWindowTest, AResizeDrawsAgainAtTheNewSize)
     EXPECT_EQ(Picture()->Picture().Image().size(), Picture()->size());
 }
 
+// A form shown draws its drawing once, at the size the layout gives it, and
+// a resize once more; not at the sizes the window passes through.
+TEST_F(BladeDrawingWindowTest, EachShowAndResizeDrawsOnceAtTheLaidOutSize)
+{
+    OpenStock("semispade_cargo_120m.rud");
+    QApplication::processEvents();
+    EXPECT_EQ(Picture()->DrawingsMade(), 1);
+    for (const int object : {3, 8}) {
+        ChooseObject(1);
+        const int before = Picture()->DrawingsMade();
+        ChooseObject(object);
+        QApplication::processEvents();
+        EXPECT_EQ(Picture()->DrawingsMade(), before + 1) << "object " << object;
+    }
+    const int before = Picture()->DrawingsMade();
+    window->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(Picture()->Picture().Image().size(), Picture()->size());
+    EXPECT_EQ(Picture()->DrawingsMade(), before + 1);
+}
+
 TEST_F(BladeDrawingWindowTest, ThePointerOverANodeOfTheBladeGeometryNamesIt)
 {
     OpenStock("spade_container_200m.rud");

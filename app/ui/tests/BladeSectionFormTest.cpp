@@ -84,6 +84,9 @@ TEST_F(BladeSectionFormTest, DeletingASectionMovesTheBeamLinksAndUndoBringsThemB
     OpenSections("semispade_cargo_120m.rud");
     ChooseSection(2);
     EXPECT_EQ(Blade().CurSection, 2);
+    // The section is drawn when the window is painted; the drawing derives
+    // the section's thickness at its webs.
+    QApplication::processEvents();
     const TY_Rudder before = Project;
     Button("DelSec")->click();
 

@@ -6,6 +6,7 @@
 
 #include "../InputFormArea.h"
 
+#include "core/CodeTables.h"
 #include "forms/FM_BoltWizard.h"
 #include "forms/FM_Coupling.h"
 #include "forms/PagedGrid.h"
@@ -93,7 +94,7 @@ TEST_F(CouplingFormTest, HydraulicConeHasNoKeyAndShowsTheLengthsOfItsRuleSet)
 {
     OpenCoupling("spade_container_200m.rud");
     EXPECT_TRUE(Control<QGroupBox>("FR_Coupl_Geo")->isVisible());
-    EXPECT_FALSE(Tabs()->isVisible());
+    EXPECT_EQ(window->findChild<QTabWidget*>("SSTabFlange"), nullptr) << "no flange pages for a cone";
     EXPECT_TRUE(Graph(kGraphFixedPicture)->isVisible()) << "the cone picture stands beside the form";
     EXPECT_FALSE(Graph(kGraphBlade)->isVisible());
 
@@ -135,6 +136,30 @@ TEST_F(CouplingFormTest, KeyedCsrConeKeepsItsKeyMaterialAcrossTheTypes)
     EXPECT_EQ(key->currentText(), "ST450");
     EXPECT_EQ(Cone().WithKey, kTrue);
     EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Cone data changes");
+}
+
+// The form makes the panel of a coupling type when it first shows one:
+// none for a type the project does not have.
+TEST_F(CouplingFormTest, EachPanelIsMadeWhenItsCouplingTypeIsFirstShown)
+{
+    OpenCoupling("semispade_cargo_120m.rud");
+    ASSERT_EQ(window->findChild<QGroupBox*>("FR_Coupl_Geo"), nullptr);
+
+    ChooseObject(1);
+    Project.RudderData.eCouplingType = codes::kCone;
+    ChooseObject(8);
+    QApplication::processEvents();
+    EXPECT_TRUE(Control<QGroupBox>("FR_Coupl_Geo")->isVisible());
+    EXPECT_FALSE(Tabs()->isVisible());
+    EXPECT_TRUE(Graph(kGraphFixedPicture)->isVisible());
+
+    ChooseObject(1);
+    Project.RudderData.eCouplingType = codes::kHorizontalFlange;
+    ChooseObject(8);
+    QApplication::processEvents();
+    EXPECT_TRUE(Tabs()->isVisible());
+    EXPECT_FALSE(Control<QGroupBox>("FR_Coupl_Geo")->isVisible());
+    EXPECT_TRUE(UndoLabel.isEmpty()) << "showing is no edit";
 }
 
 TEST_F(CouplingFormTest, ConeValuesAreStoredAsOneUndoStepEach)
@@ -179,7 +204,7 @@ TEST_F(CouplingFormTest, CircularGeometryEmptiesTheNodeTableUntilUndo)
 {
     OpenCoupling("semispade_cargo_120m.rud");
     EXPECT_TRUE(Tabs()->isVisible());
-    EXPECT_FALSE(Control<QGroupBox>("FR_Coupl_Geo")->isVisible());
+    EXPECT_EQ(window->findChild<QGroupBox*>("FR_Coupl_Geo"), nullptr) << "no cone panel for a flange";
     EXPECT_TRUE(Graph(kGraphBlade)->isVisible()) << "the flange is drawn beside the form";
     EXPECT_FALSE(Graph(kGraphFixedPicture)->isVisible());
     ASSERT_EQ(Flange().FlangeNodes.UBound(), 9);

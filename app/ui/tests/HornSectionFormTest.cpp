@@ -327,7 +327,7 @@ TEST_F(HornSectionFormTest, TheSketchHighlightsTheSectionChosenInTheList)
 
     auto* drawing = dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
     ASSERT_NE(drawing, nullptr);
-    ViewPicture& sketch = drawing->Mini()->Picture();
+    PictureBox* sketchBox = drawing->Mini();
     // The highlight's screen colour (entry 8), as the screen scheme made it
     // stand out on the white picture.
     const Long colour = TraceInfo.Colours.First(8);
@@ -335,7 +335,9 @@ TEST_F(HornSectionFormTest, TheSketchHighlightsTheSectionChosenInTheList)
     // The longest run of highlighted pixels along the rows about a level
     // (z in m), or along any row of the sketch: a level line, not the
     // upright of the current level's dimension.
-    const auto highlightedRun = [&sketch, highlight](std::optional<Single> z) {
+    const auto highlightedRun = [sketchBox, highlight](std::optional<Single> z) {
+        // The sketch as last asked for.
+        ViewPicture& sketch = sketchBox->Picture();
         const QImage image = sketch.Image();
         const int row = z ? int(PixelOf(sketch, 0, *z).y()) : 0;
         const int first = z ? std::max(row - 3, 0) : 0;

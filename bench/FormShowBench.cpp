@@ -1,0 +1,223 @@
+// What a user waits for in the main window: the first show of each input
+// form, a later show of a form already made, and the redraw after the window
+// is resized. The real main window runs on Qt's offscreen platform (unless
+// QT_QPA_PLATFORM names another), at 1600 x 1000, on a fixture project of
+// tests/data, as the program starts on it. A show is timed from the object
+// button to the window settled: the form made and filled, its drawing drawn
+// and the window painted. Every window is made afresh before a first show,
+// in a process that has already shown every form once, so that what Qt
+// loads once per run (fonts, styles) counts for no form.
+#include "ui/MainWindow.h"
+#include "ui/ProgramStart.h"
+#include "ui/SingleInstance.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize kWindowSize(1600, 1000);
+// The resize goes back and forth between the two sizes.
+constexpr QSize kResizedWindowSize(1500, 940);
+
+struct FormCase {
+    const char* name;
+    int object;
+    const char* fixture;
+};
+
+// The largest project of tests/data for every form; the coupling form also
+// on a project with a flange coupling, whose form shows other parts.
+constexpr FormCase kForms[] = {
+    {"Stock", 2, "semispade_bulk_ice_225m"},
+    {"BladeGeometry", 3, "semispade_bulk_ice_225m"},
+    {"Stiffening", 4, "semispade_bulk_ice_225m"},
+    {"BladeSections", 5, "semispade_bulk_ice_225m"},
+    {"HornSections", 6, "semispade_bulk_ice_225m"},
+    {"DirectCalculation", 7, "semispade_bulk_ice_225m"},
+    {"CouplingCone", 8, "semispade_bulk_ice_225m"},
+    {"CouplingFlange", 8, "semispade_cargo_120m"},
+    {"Pintle", 9, "semispade_bulk_ice_225m"},
+};
+
+QString FixturePath(const char* fixture)
+{
+    return QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud").arg(QString::fromLatin1(fixture));
+}
+
+// Lets every posted event run: layouts, resizes, drawings and the paint of
+// the window.
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A main window started on the fixture as the program starts, showing the
+// general data, at the benchmark's size.
+class StartedWindow {
+public:
+    explicit StartedWindow(const char* fixture)
+    {
+        window_.SetBoxAnswerer(
+            [](const QString&, const QString&, MsgButtons buttons, MsgIcon) { return DefaultAnswer(buttons); });
+        InstallUi(&window_);
+        SingleInstance instance(QStringLiteral("zodoze-bench-") + QUuid::createUuid().toString(QUuid::Id128));
+        started_ = !Main(window_, instance, {FixturePath(fixture)}).has_value();
+        window_.showNormal();
+        window_.resize(kWindowSize);
+        Settle();
+    }
+    ~StartedWindow() { InstallUi(nullptr); }
+    StartedWindow(const StartedWindow&) = delete;
+    StartedWindow& operator=(const StartedWindow&) = delete;
+
+    bool Started() const { return started_; }
+    FM_Main& Window() { return window_; }
+
+    // The object's button, null when the project leaves it disabled.
+    QAction* ObjectButton(int object)
+    {
+        auto* button = window_.findChild<QAction*>(QStringLiteral("SS_Objects_%1").arg(object - 1));
+        return button && button->isEnabled() ? button : nullptr;
+    }
+
+    // Chooses the object and waits for the window to settle; the time it
+    // took in seconds.
+    double Show(QAction* button)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        button->trigger();
+        Settle();
+        return double(timer.nsecsElapsed()) * 1e-9;
+    }
+
+private:
+    FM_Main window_;
+    bool started_ = false;
+};
+
+void BM_FirstShow(benchmark::State& state, FormCase form)
+{
+    for (auto _ : state) {
+        StartedWindow started(form.fixture);
+        QAction* button = started.ObjectButton(form.object);
+        if (!started.Started() || !button) {
+            state.SkipWithError("the project does not show this form");
+            return;
+        }
+        state.SetIterationTime(started.Show(button));
+    }
+}
+
+void BM_LaterShow(benchmark::State& state, FormCase form)
+{
+    StartedWindow started(form.fixture);
+    QAction* button = started.ObjectButton(form.object);
+    QAction* generalData = started.ObjectButton(1);
+    if (!started.Started() || !button) {
+        state.SkipWithError("the project does not show this form");
+        return;
+    }
+    started.Show(button);
+    for (auto _ : state) {
+        started.Show(generalData);
+        state.SetIterationTime(started.Show(button));
+    }
+}
+
+// The blade geometry form beside the blade drawing; the window resized
+// between two sizes, each resize timed until the window settled.
+void BM_ResizeRedraw(benchmark::State& state)
+{
+    StartedWindow started("semispade_bulk_ice_225m");
+    QAction* button = started.ObjectButton(3);
+    if (!started.Started() || !button) {
+        state.SkipWithError("the project does not show the blade geometry");
+        return;
+    }
+    started.Show(button);
+    bool small = false;
+    for (auto _ : state) {
+        small = !small;
+        QElapsedTimer timer;
+        timer.start();
+        started.Window().resize(small ? kResizedWindowSize : kWindowSize);
+        Settle();
+        state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+    }
+}
+
+QtMessageHandler standardMessages = nullptr;
+
+// Passes on every message but the offscreen platform's note, once a window,
+// that it keeps no size hints.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (standardMessages && !message.contains(QLatin1String("propagateSizeHints")))
+        standardMessages(type, context, message);
+}
+
+// Shows every form once, so that what Qt prepares once per process is done
+// before any timing.
+void WarmUp()
+{
+    for (const FormCase& form : kForms) {
+        StartedWindow started(form.fixture);
+        if (QAction* button = started.ObjectButton(form.object))
+            started.Show(button);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of its own: a work folder and no kept window place.
+    QTemporaryDir settings;
+    qputenv(kConfigDirVariable, settings.path().toUtf8());
+    QFile ini(settings.filePath(QStringLiteral("Zodoze.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[Config]\nWork_Path=" + settings.path().toUtf8() + "/\n");
+    ini.close();
+    QApplication application(argc, argv);
+    standardMessages = qInstallMessageHandler(QuietPlatformNotes);
+
+    for (const FormCase& form : kForms) {
+        benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + form.name).c_str(), BM_FirstShow, form)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+        benchmark::RegisterBenchmark((std::string("BM_LaterShow/") + form.name).c_str(), BM_LaterShow, form)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    }
+    benchmark::RegisterBenchmark("BM_ResizeRedraw/BladeGeometry", BM_ResizeRedraw)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    WarmUp();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
