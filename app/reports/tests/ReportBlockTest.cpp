@@ -1,5 +1,6 @@
 #include "PdfTargetFixture.h"
 
+#include "reports/PrintItems.h"
 #include "reports/ReportBlock.h"
 #include "reports/TextPrimitives.h"
 
@@ -112,6 +113,41 @@ TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
     target->CurrentY = bottom - 5.5 * target->LineHeight();
     EXPECT_TRUE(block.Print(*target));
     EXPECT_EQ(Pages().size(), 2);
+}
+
+// Every block of every page of both reports of every fixture prints the
+// lines it counted for its page break, whatever the project holds.
+TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
+{
+    for (const char* fixture : {"coaster_3bearing_ice.rud", "inland_cargo_110m.rud", "semispade_bulk_180m.rud",
+                                "semispade_bulk_ice_225m.rud", "semispade_cargo_120m.rud",
+                                "spade_container_200m.rud", "yacht_spade_42m.rud"}) {
+        TY_Rudder project = FixtureProject(QString::fromLatin1(fixture));
+        QList<PrintedBlock> blocks;
+        ReportOptions options;
+        options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+        options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+        options.blocks = &blocks;
+        const auto check = [&](const char* report, int item) {
+            for (qsizetype i = 0; i < blocks.size(); ++i)
+                EXPECT_EQ(blocks[i].counted, WholeLines(blocks[i].printed))
+                    << fixture << ", " << report << " item " << item << ", block " << i + 1 << " printed "
+                    << blocks[i].printed << " lines";
+            blocks.clear();
+        };
+        for (int item = kDataGeneral; item < kDataItemCount; ++item) {
+            PrintDataReportPdf(project, {item}, options);
+            check("data", item);
+        }
+        const TY_ResRudder results = ComputeProject(project);
+        int resultBlocks = 0;
+        for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item) {
+            PrintResultReportPdf(project, results, {item}, options);
+            resultBlocks += int(blocks.size());
+            check("result", item);
+        }
+        EXPECT_GT(resultBlocks, 0) << fixture;
+    }
 }
 
 } // namespace
