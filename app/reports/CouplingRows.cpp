@@ -32,14 +32,38 @@ void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QS
     PrintRuleLine(target, TabX(target, kSecond + 10), TabX(target, kFirst - 10));
 }
 
+ReportBlock TwoColumnHeader(const QString& caption1, const QString& caption2, const QString& unitText)
+{
+    ReportBlock header;
+    header.AddLine([caption1, caption2](PrintTarget& target) {
+        PrintCentered(target, kFirst, caption1);
+        PrintCentered(target, kSecond, caption2);
+    });
+    if (!unitText.isEmpty()) {
+        header.AddLine([unitText](PrintTarget& target) {
+            PrintCentered(target, kFirst, unitText);
+            PrintCentered(target, kSecond, unitText);
+        });
+    }
+    header.AddRule(kFirst - 10, kSecond + 10);
+    return header;
+}
+
+ReportBlock PushUpLengthRows(Single pushUpMin, Single pushUpMax)
+{
+    ReportBlock rows = TwoColumnHeader(QStringLiteral("Min Rule"), QStringLiteral("Max Rule"), QString());
+    rows.AddLine([pushUpMin, pushUpMax](PrintTarget& target) {
+        const QString format = QStringLiteral("### ##0.000");
+        PrintAtColumn(target, kLabel, QStringLiteral("Push-up length (mm)"));
+        PrintDotLeaderRight(target, kFirst + 2, FormatNumber(pushUpMin, format));
+        PrintRightAligned(target, kSecond + 2,
+                          pushUpMax == kPushUpNotCalculable ? QStringLiteral("N.C")
+                                                            : FormatNumber(pushUpMax, format));
+    });
+    return rows;
+}
+
 void PrintPushUpLengthRows(PrintTarget& target, Single pushUpMin, Single pushUpMax)
 {
-    const QString format = QStringLiteral("### ##0.000");
-    NewPageIfNeeded(target, 3);
-    PrintTwoColumnHeader(target, QStringLiteral("Min Rule"), QStringLiteral("Max Rule"), QString());
-    PrintAtColumn(target, kLabel, QStringLiteral("Push-up length (mm)"));
-    PrintDotLeaderRight(target, kFirst + 2, FormatNumber(pushUpMin, format));
-    PrintRightAligned(target, kSecond + 2,
-                      pushUpMax == kPushUpNotCalculable ? QStringLiteral("N.C") : FormatNumber(pushUpMax, format));
-    target.EndLine();
+    PushUpLengthRows(pushUpMin, pushUpMax).Print(target);
 }
