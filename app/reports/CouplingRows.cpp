@@ -1,7 +1,6 @@
 #include "CouplingRows.h"
 
 #include "NumberFormat.h"
-#include "PageFlow.h"
 #include "TextPrimitives.h"
 
 #include "kernel/RuleRatios.h"
@@ -16,20 +15,6 @@ QString YesNo(Boolean flag)
 QString StockMethodName(bool directCalculation)
 {
     return directCalculation ? QStringLiteral("Direct Calculation") : QStringLiteral("Simplified");
-}
-
-void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QString& caption2,
-                          const QString& unitText)
-{
-    PrintCentered(target, kFirst, caption1);
-    PrintCentered(target, kSecond, caption2);
-    target.EndLine();
-    if (!unitText.isEmpty()) {
-        PrintCentered(target, kFirst, unitText);
-        PrintCentered(target, kSecond, unitText);
-        target.EndLine();
-    }
-    PrintRuleLine(target, TabX(target, kSecond + 10), TabX(target, kFirst - 10));
 }
 
 ReportBlock TwoColumnHeader(const QString& caption1, const QString& caption2, const QString& unitText)
