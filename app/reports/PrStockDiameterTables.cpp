@@ -217,12 +217,12 @@ void PrintBearingRules(PrintTarget& target, int bearing, const StockResult& norm
 // upper bearing without any dimension only says so.
 bool PrintBearingBlock(PrintTarget& target, int bearing, const TY_RudderData& rudder, const TY_ResRudder& results)
 {
+    if (HasOneStockBearing(rudder.eRudderType) && bearing == 2)
+        return false;
     target.EndLine();
     target.EndLine();
     NewPageIfNeeded(target, kBearingBlockLines);
     if (HasOneStockBearing(rudder.eRudderType)) {
-        if (bearing == 2)
-            return false;
         PrintSubtitle(target, kLabel, QStringLiteral("Zodoze Stock Bearing"));
     } else if (bearing == 1) {
         PrintSubtitle(target, kLabel, QStringLiteral("Zodoze Stock Lower Bearing"));
