@@ -128,24 +128,26 @@ TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
         options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
         options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
         options.blocks = &blocks;
-        const auto check = [&](const char* report, int item) {
+        const auto check = [&](const char* report) {
             for (qsizetype i = 0; i < blocks.size(); ++i)
                 EXPECT_EQ(blocks[i].counted, WholeLines(blocks[i].printed))
-                    << fixture << ", " << report << " item " << item << ", block " << i + 1 << " printed "
-                    << blocks[i].printed << " lines";
+                    << fixture << ", " << report << " report, block " << i + 1 << " printed " << blocks[i].printed
+                    << " lines";
+            const qsizetype count = blocks.size();
             blocks.clear();
+            return count;
         };
-        for (int item = kDataGeneral; item < kDataItemCount; ++item) {
-            PrintDataReportPdf(project, {item}, options);
-            check("data", item);
-        }
+        QList<int> dataItems;
+        for (int item = kDataGeneral; item < kDataItemCount; ++item)
+            dataItems << item;
+        PrintDataReportPdf(project, dataItems, options);
+        check("data");
         const TY_ResRudder results = ComputeProject(project);
-        int resultBlocks = 0;
-        for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item) {
-            PrintResultReportPdf(project, results, {item}, options);
-            resultBlocks += int(blocks.size());
-            check("result", item);
-        }
+        QList<int> resultItems;
+        for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item)
+            resultItems << item;
+        PrintResultReportPdf(project, results, resultItems, options);
+        const qsizetype resultBlocks = check("result");
         EXPECT_GT(resultBlocks, 0) << fixture;
     }
 }
