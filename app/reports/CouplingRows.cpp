@@ -1,7 +1,6 @@
 #include "CouplingRows.h"
 
 #include "NumberFormat.h"
-#include "PageFlow.h"
 #include "TextPrimitives.h"
 
 #include "kernel/RuleRatios.h"
@@ -18,28 +17,38 @@ QString StockMethodName(bool directCalculation)
     return directCalculation ? QStringLiteral("Direct Calculation") : QStringLiteral("Simplified");
 }
 
-void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QString& caption2,
-                          const QString& unitText)
+ReportBlock TwoColumnHeader(const QString& caption1, const QString& caption2, const QString& unitText)
 {
-    PrintCentered(target, kFirst, caption1);
-    PrintCentered(target, kSecond, caption2);
-    target.EndLine();
+    ReportBlock header;
+    header.AddLine([caption1, caption2](PrintTarget& target) {
+        PrintCentered(target, kFirst, caption1);
+        PrintCentered(target, kSecond, caption2);
+    });
     if (!unitText.isEmpty()) {
-        PrintCentered(target, kFirst, unitText);
-        PrintCentered(target, kSecond, unitText);
-        target.EndLine();
+        header.AddLine([unitText](PrintTarget& target) {
+            PrintCentered(target, kFirst, unitText);
+            PrintCentered(target, kSecond, unitText);
+        });
     }
-    PrintRuleLine(target, TabX(target, kSecond + 10), TabX(target, kFirst - 10));
+    header.AddRule(kFirst - 10, kSecond + 10);
+    return header;
+}
+
+ReportBlock PushUpLengthRows(Single pushUpMin, Single pushUpMax)
+{
+    ReportBlock rows = TwoColumnHeader(QStringLiteral("Min Rule"), QStringLiteral("Max Rule"), QString());
+    rows.AddLine([pushUpMin, pushUpMax](PrintTarget& target) {
+        const QString format = QStringLiteral("### ##0.000");
+        PrintAtColumn(target, kLabel, QStringLiteral("Push-up length (mm)"));
+        PrintDotLeaderRight(target, kFirst + 2, FormatNumber(pushUpMin, format));
+        PrintRightAligned(target, kSecond + 2,
+                          pushUpMax == kPushUpNotCalculable ? QStringLiteral("N.C")
+                                                            : FormatNumber(pushUpMax, format));
+    });
+    return rows;
 }
 
 void PrintPushUpLengthRows(PrintTarget& target, Single pushUpMin, Single pushUpMax)
 {
-    const QString format = QStringLiteral("### ##0.000");
-    NewPageIfNeeded(target, 3);
-    PrintTwoColumnHeader(target, QStringLiteral("Min Rule"), QStringLiteral("Max Rule"), QString());
-    PrintAtColumn(target, kLabel, QStringLiteral("Push-up length (mm)"));
-    PrintDotLeaderRight(target, kFirst + 2, FormatNumber(pushUpMin, format));
-    PrintRightAligned(target, kSecond + 2,
-                      pushUpMax == kPushUpNotCalculable ? QStringLiteral("N.C") : FormatNumber(pushUpMax, format));
-    target.EndLine();
+    PushUpLengthRows(pushUpMin, pushUpMax).Print(target);
 }

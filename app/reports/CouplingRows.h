@@ -4,7 +4,7 @@
 // rule limits.
 #pragma once
 
-#include "PrintTarget.h"
+#include "ReportBlock.h"
 
 #include "RecordTypes.h"
 
@@ -26,9 +26,10 @@ QString StockMethodName(bool directCalculation);
 
 // The two captions centred on the two value columns, the unit text (unless
 // empty) centred under each, then a rule line 10 columns beyond either side.
-void PrintTwoColumnHeader(PrintTarget& target, const QString& caption1, const QString& caption2,
-                          const QString& unitText);
+ReportBlock TwoColumnHeader(const QString& caption1, const QString& caption2, const QString& unitText);
 
 // The "Min Rule" / "Max Rule" head and the row "Push-up length (mm)"; a
-// maximum the computation could not determine prints "N.C". Ends its line.
+// maximum the computation could not determine prints "N.C". The rows, and
+// the rows printed as a block of their own.
+ReportBlock PushUpLengthRows(Single pushUpMin, Single pushUpMax);
 void PrintPushUpLengthRows(PrintTarget& target, Single pushUpMin, Single pushUpMax);

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -31,21 +32,24 @@ void EndLines(PrintTarget& target, int count)
         target.EndLine();
 }
 
-GeometryCaptions PrintGeometryHeads(PrintTarget& target, const ZArray<Integer>& columns)
+const GeometryCaptions kGeometryCaptions{QStringLiteral("Cross sectional"), QStringLiteral("Mean height"),
+                                         QStringLiteral("Mean breadth")};
+
+ReportBlock GeometryHeads(const ZArray<Integer>& columns)
 {
-    const GeometryCaptions captions{QStringLiteral("Cross sectional"), QStringLiteral("Mean height"),
-                                    QStringLiteral("Mean breadth")};
-    NewPageIfNeeded(target, 3);
-    PrintCentered(target, columns(3), captions.area);
-    PrintCentered(target, columns(4), captions.height);
-    PrintCentered(target, columns(5), captions.breadth);
-    target.EndLine();
-    PrintCentered(target, columns(3), QStringLiteral("area (m2)"));
-    PrintCentered(target, columns(4), QStringLiteral("Hmean (m)"));
-    PrintCentered(target, columns(5), QStringLiteral("Bmean (m)"));
-    target.EndLine();
-    PrintRuleLine(target, TabX(target, columns(5) + 10), TabX(target, columns(3) - 10));
-    return captions;
+    ReportBlock heads;
+    heads.AddLine([columns](PrintTarget& target) {
+        PrintCentered(target, columns(3), kGeometryCaptions.area);
+        PrintCentered(target, columns(4), kGeometryCaptions.height);
+        PrintCentered(target, columns(5), kGeometryCaptions.breadth);
+    });
+    heads.AddLine([columns](PrintTarget& target) {
+        PrintCentered(target, columns(3), QStringLiteral("area (m2)"));
+        PrintCentered(target, columns(4), QStringLiteral("Hmean (m)"));
+        PrintCentered(target, columns(5), QStringLiteral("Bmean (m)"));
+    });
+    heads.AddRule(columns(3) - 10, columns(5) + 10);
+    return heads;
 }
 
 // A mean height or breadth; "--" where the blade part has none.
@@ -57,13 +61,38 @@ void PrintMean(PrintTarget& target, int column, int valueColumn, Single value)
         PrintRightAligned(target, valueColumn, FormatNumber(value, kMeanPattern));
 }
 
-void PrintAreaRow(PrintTarget& target, const ZArray<Integer>& columns, const GeometryCaptions& captions,
-                  const QString& label, Single area, Single height, Single breadth)
+void AddAreaRow(ReportBlock& block, const ZArray<Integer>& columns, const QString& label, Single area, Single height,
+                Single breadth)
 {
-    PrintAtColumn(target, columns(1), label);
-    PrintDotLeaderRight(target, ValueColumn(target, columns(3), 1.5, captions.area), FormatNumber(area, kAreaPattern));
-    PrintMean(target, columns(4), ValueColumn(target, columns(4), 2, captions.height), height);
-    PrintMean(target, columns(5), ValueColumn(target, columns(5), 2, captions.breadth), breadth);
+    block.AddLine([=](PrintTarget& target) {
+        const GeometryCaptions& captions = kGeometryCaptions;
+        PrintAtColumn(target, columns(1), label);
+        PrintDotLeaderRight(target, ValueColumn(target, columns(3), 1.5, captions.area),
+                            FormatNumber(area, kAreaPattern));
+        PrintMean(target, columns(4), ValueColumn(target, columns(4), 2, captions.height), height);
+        PrintMean(target, columns(5), ValueColumn(target, columns(5), 2, captions.breadth), breadth);
+    });
+}
+
+const ConditionCaptions kConditionCaptions{QStringLiteral("Ahead Condition"), QStringLiteral("Astern Condition")};
+
+ReportBlock ForceConditionHeads(const ZArray<Integer>& columns)
+{
+    ReportBlock heads;
+    heads.AddLine([columns](PrintTarget& target) {
+        PrintCentered(target, columns(4), kConditionCaptions.ahead);
+        PrintCentered(target, columns(5), kConditionCaptions.astern);
+    });
+    heads.AddRule(columns(4) - 10, columns(5) + 10);
+    return heads;
+}
+
+void AddForceConditionRow(ReportBlock& block, const ZArray<Integer>& columns, const QString& pattern,
+                          const QString& label, Single ahead, Single astern, bool italic)
+{
+    block.AddLine([=](PrintTarget& target) {
+        PrintForceConditionRow(target, columns, pattern, label, kConditionCaptions, ahead, astern, italic);
+    });
 }
 
 } // namespace
@@ -93,52 +122,44 @@ void PrintGeometryResults(PrintTarget& target, const BladeGeoResult& geometry, B
                           const ZArray<Integer>& columns)
 {
     EndLines(target, 3);
-    NewPageIfNeeded(target, 12);
-    PrintSubtitle(target, columns(1), QStringLiteral("GEOMETRY RESULTS"));
-    const GeometryCaptions captions = PrintGeometryHeads(target, columns);
-
-    PrintAreaRow(target, columns, captions, QStringLiteral("Area A (full blade)"), geometry.A, geometry.Hmean,
-                 geometry.Bmean);
+    ReportBlock block;
+    block.AddSubtitle(columns(1), QStringLiteral("GEOMETRY RESULTS"));
+    block.Append(GeometryHeads(columns));
+    AddAreaRow(block, columns, QStringLiteral("Area A (full blade)"), geometry.A, geometry.Hmean, geometry.Bmean);
     if (hornFlag != kFalse) {
-        for (int part = 1; part <= 2; ++part) {
-            target.EndLine();
-            PrintAreaRow(target, columns, captions, QStringLiteral("Area A%1").arg(part), geometry.APart(part),
-                         geometry.HmeanPart(part), geometry.BmeanPart(part));
-        }
-        for (int part = 1; part <= 2; ++part) {
-            target.EndLine();
-            PrintAreaRow(target, columns, captions, QStringLiteral("Area A%1F").arg(part), geometry.AFPart(part), 0,
-                         0);
-        }
+        for (int part = 1; part <= 2; ++part)
+            AddAreaRow(block, columns, QStringLiteral("Area A%1").arg(part), geometry.APart(part),
+                       geometry.HmeanPart(part), geometry.BmeanPart(part));
+        for (int part = 1; part <= 2; ++part)
+            AddAreaRow(block, columns, QStringLiteral("Area A%1F").arg(part), geometry.AFPart(part), 0, 0);
     } else {
-        target.EndLine();
-        PrintAreaRow(target, columns, captions, QStringLiteral("Area AF (afore the stock axis)"), geometry.AF, 0, 0);
+        AddAreaRow(block, columns, QStringLiteral("Area AF (afore the stock axis)"), geometry.AF, 0, 0);
     }
-    EndLines(target, 2);
-
-    PrintAtColumn(target, columns(1), QStringLiteral("Area AT = A + rudder post or horn area"));
-    PrintDotLeaderRight(target, ValueColumn(target, columns(4), 0.5, captions.height),
-                        FormatNumber(geometry.AT, kAreaPattern) + QStringLiteral(" (m2)"));
-    target.EndLine();
+    block.AddEmpty();
+    block.AddLine([&](PrintTarget& target) {
+        PrintAtColumn(target, columns(1), QStringLiteral("Area AT = A + rudder post or horn area"));
+        PrintDotLeaderRight(target, ValueColumn(target, columns(4), 0.5, kGeometryCaptions.height),
+                            FormatNumber(geometry.AT, kAreaPattern) + QStringLiteral(" (m2)"));
+    });
+    block.Print(target);
 }
 
 void PrintLeverArms(PrintTarget& target, const ForceSet& forces, Boolean hornFlag, const ZArray<Integer>& columns)
 {
     EndLines(target, 3);
-    NewPageIfNeeded(target, 6);
-    PrintSubtitle(target, columns(1), QStringLiteral("LEVER ARMS"));
-    const ConditionCaptions captions = PrintForceConditionHeads(target, columns);
+    ReportBlock block;
+    block.AddSubtitle(columns(1), QStringLiteral("LEVER ARMS"));
+    block.Append(ForceConditionHeads(columns));
     if (hornFlag != kFalse) {
-        PrintForceConditionRow(target, columns, kLeverPattern, QStringLiteral("Lever r1 (m)"), captions,
-                               forces.Lever1(1), forces.Lever1(2), false);
-        target.EndLine();
-        PrintForceConditionRow(target, columns, kLeverPattern, QStringLiteral("Lever r2 (m)"), captions,
-                               forces.Lever2(1), forces.Lever2(2), false);
+        AddForceConditionRow(block, columns, kLeverPattern, QStringLiteral("Lever r1 (m)"), forces.Lever1(1),
+                             forces.Lever1(2), false);
+        AddForceConditionRow(block, columns, kLeverPattern, QStringLiteral("Lever r2 (m)"), forces.Lever2(1),
+                             forces.Lever2(2), false);
     } else {
-        PrintForceConditionRow(target, columns, kLeverPattern, QStringLiteral("Lever r (m)"), captions,
-                               forces.Lever(1), forces.Lever(2), false);
+        AddForceConditionRow(block, columns, kLeverPattern, QStringLiteral("Lever r (m)"), forces.Lever(1),
+                             forces.Lever(2), false);
     }
-    target.EndLine();
+    block.Print(target);
 }
 
 void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed<Single, 1, 2>& speeds,
@@ -146,60 +167,52 @@ void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed
 {
     const bool ice = iceGoverns != kFalse;
     EndLines(target, 3);
-    NewPageIfNeeded(target, 10);
-    PrintSubtitle(target, columns(1),
-                  QStringLiteral("APPLIED FORCES") + (ice ? QStringLiteral(" - ICE STRENGTHENING") : QString()));
-    target.EndLine();
+    ReportBlock block;
+    block.AddSubtitle(columns(1),
+                      QStringLiteral("APPLIED FORCES") + (ice ? QStringLiteral(" - ICE STRENGTHENING") : QString()));
+    block.AddEmpty();
+    block.AddLine([&](PrintTarget& target) {
+        PrintAtColumn(target, columns(1),
+                      ruleSet == codes::kInland ? QStringLiteral("navigation coefficient n")
+                                                : QStringLiteral("navigation coefficient n_R"),
+                      true);
+        PrintDotLeaderRight(target, columns(5), FormatNumber(forces.NavCoef, kCoefficientPattern));
+    });
+    block.AddLine([&](PrintTarget& target) {
+        PrintAtColumn(target, columns(1), QStringLiteral("coefficient r_3"), true);
+        PrintDotLeaderRight(target, columns(5), FormatNumber(forces.K3, kCoefficientPattern));
+    });
+    block.AddEmpty();
 
-    PrintAtColumn(target, columns(1),
-                  ruleSet == codes::kInland ? QStringLiteral("navigation coefficient n")
-                                            : QStringLiteral("navigation coefficient n_R"),
-                  true);
-    PrintDotLeaderRight(target, columns(5), FormatNumber(forces.NavCoef, kCoefficientPattern));
-    PrintAtColumn(target, columns(1), QStringLiteral("coefficient r_3"), true);
-    PrintDotLeaderRight(target, columns(5), FormatNumber(forces.K3, kCoefficientPattern));
-    EndLines(target, 2);
-
-    const ConditionCaptions captions = PrintForceConditionHeads(target, columns);
-    target.EndLine();
-    PrintForceConditionRow(target, columns, kForcePattern, QStringLiteral("speed"), captions, speeds(1), speeds(2),
-                           true);
-    PrintForceConditionRow(target, columns, kForcePattern, QStringLiteral("coefficient r_1"), captions, forces.K1(1),
-                           forces.K1(2), true);
-    PrintForceConditionRow(target, columns, kForcePattern, QStringLiteral("coefficient r_2"), captions, forces.K2(1),
-                           forces.K2(2), true);
-    EndLines(target, 2);
+    block.Append(ForceConditionHeads(columns));
+    block.AddEmpty();
+    AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("speed"), speeds(1), speeds(2), true);
+    AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("coefficient r_1"), forces.K1(1), forces.K1(2),
+                         true);
+    AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("coefficient r_2"), forces.K2(1), forces.K2(2),
+                         true);
+    block.AddEmpty();
 
     if (hornFlag != kFalse) {
-        PrintForceConditionRow(target, columns, kForcePattern,
-                               QStringLiteral("Zodoze Force CR1, acting on part A1 (N)"), captions, forces.CR1(1),
-                               forces.CR1(2), false);
-        target.EndLine();
-        PrintForceConditionRow(target, columns, kForcePattern,
-                               QStringLiteral("Zodoze Force CR2, acting on part A2 (N)"), captions, forces.CR2(1),
-                               forces.CR2(2), false);
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Zodoze Force CR1, acting on part A1 (N)"),
+                             forces.CR1(1), forces.CR1(2), false);
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Zodoze Force CR2, acting on part A2 (N)"),
+                             forces.CR2(1), forces.CR2(2), false);
     } else {
-        PrintForceConditionRow(target, columns, kForcePattern,
-                               QStringLiteral("Zodoze Force CR acting on full blade (N)"), captions, forces.CR(1),
-                               forces.CR(2), false);
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Zodoze Force CR acting on full blade (N)"),
+                             forces.CR(1), forces.CR(2), false);
     }
     if (ruleSet == codes::kYachts && !ice)
-        PrintForceConditionRow(target, columns, kForcePattern, QStringLiteral("speed used for CR"), captions,
-                               kYachtSpeedFactor * speeds(1), kYachtSpeedFactor * speeds(2), true);
-    target.EndLine();
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("speed used for CR"),
+                             kYachtSpeedFactor * speeds(1), kYachtSpeedFactor * speeds(2), true);
+    block.Print(target);
 }
 
 ConditionCaptions PrintForceConditionHeads(PrintTarget& target, const ZArray<Integer>& columns)
 {
-    const ConditionCaptions captions{QStringLiteral("Ahead Condition"), QStringLiteral("Astern Condition")};
-    NewPageIfNeeded(target, 2);
-    PrintCentered(target, columns(4), captions.ahead);
-    PrintCentered(target, columns(5), captions.astern);
-    target.EndLine();
-    PrintRuleLine(target, TabX(target, columns(5) + 10), TabX(target, columns(4) - 10));
-    return captions;
+    ForceConditionHeads(columns).Print(target);
+    return kConditionCaptions;
 }
-
 void PrintForceConditionRow(PrintTarget& target, const ZArray<Integer>& columns, const QString& pattern,
                             const QString& label, const ConditionCaptions& captions, Single ahead, Single astern,
                             bool italic)

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -94,15 +95,18 @@ void PrintBladeSectionForces(PrintTarget& target, bool dc, bool iceGoverns, cons
 {
     const Fixed<Single, 1, 2>& moment = iceGoverns ? result.MIce : result.MNormal;
     const Fixed<Single, 1, 2>& shear = iceGoverns ? result.QIce : result.QNormal;
-    NewPageIfNeeded(target, 7);
-    PrintSubtitle(target, kLabelColumn, dc ? QStringLiteral("Forces - direct calculation") : QStringLiteral("Forces"));
-    PrintConditionHeads(target, kValueColumn);
-    PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Bending moment (N.m)"), kValueColumn,
-                      moment(1), moment(2));
-    target.EndLine();
-    PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Shear force (N)"), kValueColumn, shear(1),
-                      shear(2));
-    target.EndLine();
+    ReportBlock block;
+    block.AddSubtitle(kLabelColumn, dc ? QStringLiteral("Forces - direct calculation") : QStringLiteral("Forces"));
+    block.Append(ConditionHeads(kValueColumn));
+    block.AddLine([&moment](PrintTarget& target) {
+        PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Bending moment (N.m)"), kValueColumn,
+                          moment(1), moment(2));
+    });
+    block.AddLine([&shear](PrintTarget& target) {
+        PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Shear force (N)"), kValueColumn,
+                          shear(1), shear(2));
+    });
+    block.Print(target);
 }
 
 void PrintBladeSectionChecks(PrintTarget& target, bool dc, bool iceGoverns, Long ruleSet, Long location,
@@ -112,12 +116,10 @@ void PrintBladeSectionChecks(PrintTarget& target, bool dc, bool iceGoverns, Long
         (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts) && location == kInWayOfRecess;
     PrintStrengthChecks(target, {iceGoverns ? result.ChecksIce : result.ChecksNormal, dc, false}, kLabelColumn,
                         kValueColumn);
-    target.EndLine();
     if (!recessTable)
         return;
     PrintStrengthChecks(target, {iceGoverns ? result.ChecksIceRecess : result.ChecksNormalRecess, dc, true},
                         kLabelColumn, kValueColumn);
-    target.EndLine();
 }
 
 void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, const TY_ResRudder& results)

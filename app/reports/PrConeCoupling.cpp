@@ -3,6 +3,7 @@
 #include "CouplingRows.h"
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -36,211 +37,210 @@ QString Formatted(Single value, const QString& format, const QString& unit)
     return FormatNumber(value, format) + unit;
 }
 
-void PrintDataRow(PrintTarget& target, const QString& label, const QString& text)
+void AddDataRow(ReportBlock& block, const QString& label, const QString& text)
 {
-    PrintLeaderRow(target, kLabel, label, kRight, text);
+    block.AddLine([label, text](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kRight, text); });
 }
 
 // A material row whose value is "No material!" is followed by the standard
 // material the rules assume instead.
-void PrintStockMaterialRows(PrintTarget& target, const TY_Rudder& project)
+void AddStockMaterialRows(ReportBlock& block, const TY_Rudder& project)
 {
     const QString strengths =
         YieldTensileText(StrengthsOf(project.ShipData.Materials, project.RudderData.iMat), kStressUnit);
-    PrintDataRow(target, QStringLiteral("Stock material  (Yield / Tensile)"), strengths);
-    if (strengths == QLatin1String(kNoMaterialText)) {
-        target.EndLine();
-        PrintDataRow(target, QStringLiteral("Stock standard material  (Yield)"), StandardYieldText());
-    }
-    target.EndLine();
+    AddDataRow(block, QStringLiteral("Stock material  (Yield / Tensile)"), strengths);
+    if (strengths == QLatin1String(kNoMaterialText))
+        AddDataRow(block, QStringLiteral("Stock standard material  (Yield)"), StandardYieldText());
 }
 
 // A cone without material was checked with the steel defaults, which the
 // standard row shows.
-void PrintConeMaterialRows(PrintTarget& target, const TY_Rudder& project)
+void AddConeMaterialRows(ReportBlock& block, const TY_Rudder& project)
 {
     const Long index = project.RudderData.Coupling.Cone.iMAt;
     const CMat* material = index > 0 ? project.ShipData.Materials.Item(index) : nullptr;
     if (material != nullptr) {
-        PrintDataRow(target, QStringLiteral("Cone coupling material  (Yield / Tensile)"),
-                     YieldTensileText({material->Yield(), material->Tensile()}, kStressUnit));
+        AddDataRow(block, QStringLiteral("Cone coupling material  (Yield / Tensile)"),
+                   YieldTensileText({material->Yield(), material->Tensile()}, kStressUnit));
     } else {
-        PrintDataRow(target, QStringLiteral("Cone coupling material  (Yield / Tensile)"),
-                     QString::fromLatin1(kNoMaterialText));
-        target.EndLine();
+        AddDataRow(block, QStringLiteral("Cone coupling material  (Yield / Tensile)"),
+                   QString::fromLatin1(kNoMaterialText));
         const CMat steel = ConeMaterial(project.ShipData.Materials, 0);
-        PrintDataRow(target, QStringLiteral("Cone coupling standard material  (Yield / Tensile)"),
-                     YieldTensileText({steel.Yield(), steel.Tensile()}, kStressUnit));
+        AddDataRow(block, QStringLiteral("Cone coupling standard material  (Yield / Tensile)"),
+                   YieldTensileText({steel.Yield(), steel.Tensile()}, kStressUnit));
     }
-    target.EndLine();
 }
 
 void PrintKeyMaterialRows(PrintTarget& target, const TY_Rudder& project, const ConeResult& cone)
 {
-    NewPageIfNeeded(target, 4);
+    ReportBlock block;
     const Single keyYield = StrengthsOf(project.ShipData.Materials, project.RudderData.Coupling.Cone.iKeyMat).Yield;
     if (keyYield != 0) {
-        PrintDataRow(target, QStringLiteral("Key material  (Yield)"),
-                     Formatted(keyYield, kStrengthFormat, kStressUnit));
+        AddDataRow(block, QStringLiteral("Key material  (Yield)"), Formatted(keyYield, kStrengthFormat, kStressUnit));
     } else {
-        PrintDataRow(target, QStringLiteral("Key material  (Yield)"), QString::fromLatin1(kNoMaterialText));
-        target.EndLine();
-        PrintDataRow(target, QStringLiteral("Key standard material  (Yield)"), StandardYieldText());
+        AddDataRow(block, QStringLiteral("Key material  (Yield)"), QString::fromLatin1(kNoMaterialText));
+        AddDataRow(block, QStringLiteral("Key standard material  (Yield)"), StandardYieldText());
     }
+    AddDataRow(block, QStringLiteral("Minimum Yield Stress used in Key Shear Area calculation"),
+               Formatted(cone.KeyYield, kStrengthFormat, kStressUnit));
+    AddDataRow(block, QStringLiteral("Minimum Yield Stress used in Effective Surface Area calculation"),
+               Formatted(cone.KeyMinYield, kStrengthFormat, kStressUnit));
+    block.Print(target);
     target.EndLine();
-    PrintDataRow(target, QStringLiteral("Minimum Yield Stress used in Key Shear Area calculation"),
-                 Formatted(cone.KeyYield, kStrengthFormat, kStressUnit));
-    target.EndLine();
-    PrintDataRow(target, QStringLiteral("Minimum Yield Stress used in Effective Surface Area calculation"),
-                 Formatted(cone.KeyMinYield, kStrengthFormat, kStressUnit));
-    NewLines(target, 2);
 }
 
 void PrintGeneralData(PrintTarget& target, const TY_Rudder& project, const StockResult& stock,
                       bool directCalculation, const ConeResult& cone)
 {
     const TY_Cone& data = project.RudderData.Coupling.Cone;
-    NewPageIfNeeded(target, 6);
-    PrintSubtitle(target, kLabel, QStringLiteral("General data for computation"));
+    ReportBlock general;
+    general.AddSubtitle(kLabel, QStringLiteral("General data for computation"));
+    general.AddEmpty();
+    AddDataRow(general, QStringLiteral("Cone coupling type"),
+               data.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"));
+    general.AddEmpty();
+    AddStockMaterialRows(general, project);
+    AddDataRow(general, QStringLiteral("Stock material factor k1"), FormatNumber(stock.K1, kValueFormat));
+    general.Print(target);
     target.EndLine();
 
-    PrintDataRow(target, QStringLiteral("Cone coupling type"),
-                 data.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"));
-    NewLines(target, 2);
-    PrintStockMaterialRows(target, project);
-    PrintDataRow(target, QStringLiteral("Stock material factor k1"), FormatNumber(stock.K1, kValueFormat));
-    NewLines(target, 2);
-
-    NewPageIfNeeded(target, 3);
-    PrintConeMaterialRows(target, project);
-    PrintDataRow(target, QStringLiteral("Cone coupling material factor k1"), FormatNumber(cone.K1, kValueFormat));
+    ReportBlock coneMaterial;
+    AddConeMaterialRows(coneMaterial, project);
+    AddDataRow(coneMaterial, QStringLiteral("Cone coupling material factor k1"), FormatNumber(cone.K1, kValueFormat));
+    AddDataRow(coneMaterial, QStringLiteral("Yield stress used for computation"),
+               Formatted(cone.ReH, kStrengthFormat, kStressUnit));
+    coneMaterial.Print(target);
     target.EndLine();
-    PrintDataRow(target, QStringLiteral("Yield stress used for computation"),
-                 Formatted(cone.ReH, kStrengthFormat, kStressUnit));
-    NewLines(target, 2);
 
     const Long ruleSet = project.ShipData.RuleSet;
     if (codes::IsKnownRuleSet(ruleSet) && data.WithKey != 0)
         PrintKeyMaterialRows(target, project, cone);
 
-    NewPageIfNeeded(target, 1);
-    PrintDataRow(target, QStringLiteral("External diameter of massive part, d_E"),
-                 Formatted(data.DE, kValueFormat, QStringLiteral(" (mm)")));
-    target.EndLine();
+    ReportBlock diameter;
+    AddDataRow(diameter, QStringLiteral("External diameter of massive part, d_E"),
+               Formatted(data.DE, kValueFormat, QStringLiteral(" (mm)")));
     const Long profile = project.RudderData.eProfilType;
     if (profile == 4 || profile == 7) {
-        NewPageIfNeeded(target, 2);
-        PrintDataRow(target, QStringLiteral("Bending moment provided by the manufacturer"),
-                     Formatted(data.MF, kValueFormat, QStringLiteral(" (N.m)")));
-        target.EndLine();
-        PrintDataRow(target, QStringLiteral("Torsional moment provided by the manufacturer"),
-                     Formatted(data.MT, kValueFormat, QStringLiteral(" (N.m)")));
-        target.EndLine();
+        AddDataRow(diameter, QStringLiteral("Bending moment provided by the manufacturer"),
+                   Formatted(data.MF, kValueFormat, QStringLiteral(" (N.m)")));
+        AddDataRow(diameter, QStringLiteral("Torsional moment provided by the manufacturer"),
+                   Formatted(data.MT, kValueFormat, QStringLiteral(" (N.m)")));
     }
-
+    diameter.Print(target);
     target.EndLine();
-    NewPageIfNeeded(target, 2);
+
+    ReportBlock ruleDiameters;
     const QString method = QStringLiteral(" (") + StockMethodName(directCalculation) + QStringLiteral(" method)");
-    PrintDataRow(target, QStringLiteral("Rule Stock diameter at lower bearing level") + method,
-                 Formatted(directCalculation ? stock.DMaxBendDC : stock.DMaxBend, kValueFormat,
-                           QStringLiteral(" (mm)")));
+    AddDataRow(ruleDiameters, QStringLiteral("Rule Stock diameter at lower bearing level") + method,
+               Formatted(directCalculation ? stock.DMaxBendDC : stock.DMaxBend, kValueFormat,
+                         QStringLiteral(" (mm)")));
+    AddDataRow(ruleDiameters, QStringLiteral("Rule Stock diameter at upper bearing level") + method,
+               Formatted(directCalculation ? stock.DMaxTorsDC : stock.DMaxTors, kValueFormat,
+                         QStringLiteral(" (mm)")));
+    ruleDiameters.Print(target);
     target.EndLine();
-    PrintDataRow(target, QStringLiteral("Rule Stock diameter at upper bearing level") + method,
-                 Formatted(directCalculation ? stock.DMaxTorsDC : stock.DMaxTors, kValueFormat,
-                           QStringLiteral(" (mm)")));
-    NewLines(target, 2);
 
-    NewPageIfNeeded(target, 2);
-    PrintDataRow(target, QStringLiteral("Design yield moment of rudder stock"),
-                 Formatted(cone.YieldMoment, kMomentFormat, QStringLiteral(" (N.m)")));
-    target.EndLine();
-    PrintDataRow(target, QStringLiteral("Bending moment in the cone coupling"),
-                 Formatted(cone.BendingMoment, kMomentFormat, QStringLiteral(" (N.m)")));
-    NewLines(target, 3);
+    ReportBlock moments;
+    AddDataRow(moments, QStringLiteral("Design yield moment of rudder stock"),
+               Formatted(cone.YieldMoment, kMomentFormat, QStringLiteral(" (N.m)")));
+    AddDataRow(moments, QStringLiteral("Bending moment in the cone coupling"),
+               Formatted(cone.BendingMoment, kMomentFormat, QStringLiteral(" (N.m)")));
+    moments.Print(target);
+    NewLines(target, 2);
 }
 
-void PrintTaperHeader(PrintTarget& target)
+ReportBlock TaperHeader()
 {
-    NewPageIfNeeded(target, 2);
-    PrintCentered(target, kFirst - 10, QStringLiteral("Min Rule"));
-    PrintCentered(target, kSecond - 10, QStringLiteral("Actual"));
-    PrintCentered(target, kSecond + 10, QStringLiteral("MaxRule"));
-    target.EndLine();
-    PrintRuleLine(target, TabX(target, kSecond + 15), TabX(target, kFirst - 15));
+    ReportBlock header;
+    header.AddLine([](PrintTarget& target) {
+        PrintCentered(target, kFirst - 10, QStringLiteral("Min Rule"));
+        PrintCentered(target, kSecond - 10, QStringLiteral("Actual"));
+        PrintCentered(target, kSecond + 10, QStringLiteral("MaxRule"));
+    });
+    header.AddRule(kFirst - 15, kSecond + 15);
+    return header;
 }
 
 void PrintTaperResults(PrintTarget& target, const ConeResult& cone)
 {
-    NewPageIfNeeded(target, 5);
-    PrintSubtitle(target, kLabel, QStringLiteral("Cone coupling results"));
-    PrintTaperHeader(target);
+    ReportBlock block;
+    block.AddSubtitle(kLabel, QStringLiteral("Cone coupling results"));
+    block.Append(TaperHeader());
     const bool fails = IsBelowLimit(cone.TaperMinRatio) || IsAboveLimit(cone.TaperMaxRatio);
-    PrintAtColumn(target, kLabel, QStringLiteral("Taper on diameter"));
-    PrintDotLeaderRight(target, kFirst - 7, FormatNumber(cone.TaperMin, kTaperFormat));
-    PrintRightAligned(target, kSecond - 7, FormatNumber(cone.Taper, kTaperFormat) + NarrowMark(fails));
-    PrintRightAligned(target, kRight - 7, FormatNumber(cone.TaperMax, kTaperFormat));
+    block.AddLine([&](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("Taper on diameter"));
+        PrintDotLeaderRight(target, kFirst - 7, FormatNumber(cone.TaperMin, kTaperFormat));
+        PrintRightAligned(target, kSecond - 7, FormatNumber(cone.Taper, kTaperFormat) + NarrowMark(fails));
+        PrintRightAligned(target, kRight - 7, FormatNumber(cone.TaperMax, kTaperFormat));
+    });
     if (fails)
-        PrintAtColumn(target, kLabel, kNotAllowable, true);
-    NewLines(target, 2);
+        block.AddLine([](PrintTarget& target) { PrintAtColumn(target, kLabel, kNotAllowable, true); });
+    block.Print(target);
+    target.EndLine();
+}
+
+void AddPressureRow(ReportBlock& block, const QString& label, const QString& text)
+{
+    block.AddLine([label, text](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kPressureValue, text); });
 }
 
 // The pressures the push-up must reach, against the pressure the massive
 // part permits.
-void PrintPushUpPressureRows(PrintTarget& target, const ConeResult& cone)
+void AddPushUpPressureRows(ReportBlock& block, const ConeResult& cone)
 {
     const QString unit = QStringLiteral(" (MPa)");
-    PrintLeaderRow(target, kLabel, QStringLiteral("Push-up pressure Preq1"), kPressureValue,
-                   Formatted(cone.Preq1, kPressureFormat, unit));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Push-up pressure Preq2"), kPressureValue,
-                   Formatted(cone.Preq2, kPressureFormat, unit));
-    NewLines(target, 2);
+    AddPressureRow(block, QStringLiteral("Push-up pressure Preq1"), Formatted(cone.Preq1, kPressureFormat, unit));
+    AddPressureRow(block, QStringLiteral("Push-up pressure Preq2"), Formatted(cone.Preq2, kPressureFormat, unit));
+    block.AddEmpty();
 
-    PrintTwoColumnHeader(target, QStringLiteral("P_R_e_q (Min)"), QStringLiteral("P_P_e_r_m (Max)"),
-                         QStringLiteral("(MPa)"));
-    const QString format = QStringLiteral("# ##0.00");
+    block.Append(TwoColumnHeader(QStringLiteral("P_R_e_q (Min)"), QStringLiteral("P_P_e_r_m (Max)"),
+                                 QStringLiteral("(MPa)")));
     const bool fails = IsAboveLimit(cone.PressureRatio);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Push-up pressure"), kFirst + 4,
-                   FormatNumber(cone.Preq, format) + NarrowMark(fails));
-    PrintRightAligned(target, kSecond + 4, FormatNumber(cone.Pperm, format));
-    target.EndLine();
-    if (fails) {
-        PrintAtColumn(target, kLabel, kNotAllowable, true);
-        target.EndLine();
-    }
+    block.AddLine([&cone, fails](PrintTarget& target) {
+        const QString format = QStringLiteral("# ##0.00");
+        PrintLeaderRow(target, kLabel, QStringLiteral("Push-up pressure"), kFirst + 4,
+                       FormatNumber(cone.Preq, format) + NarrowMark(fails));
+        PrintRightAligned(target, kSecond + 4, FormatNumber(cone.Pperm, format));
+    });
+    if (fails)
+        block.AddLine([](PrintTarget& target) { PrintAtColumn(target, kLabel, kNotAllowable, true); });
 }
 
-void PrintMeanDiameterRow(PrintTarget& target, const ConeResult& cone)
+void AddMeanDiameterRow(ReportBlock& block, const ConeResult& cone)
 {
-    PrintLeaderRow(target, kLabel, QStringLiteral("Mean diameter of conical bore"), kPressureValue,
+    AddPressureRow(block, QStringLiteral("Mean diameter of conical bore"),
                    Formatted(cone.MeanDia, kValueFormat, QStringLiteral(" (mm)")));
+}
+
+void AddNote(ReportBlock& block, const QString& note)
+{
+    block.AddLine([note](PrintTarget& target) { PrintAtColumn(target, kLabel, note, true); });
 }
 
 // A keyed cone: its pressures come from half the stock's yield moment.
 void PrintKeyResults(PrintTarget& target, const ConeResult& cone)
 {
-    NewPageIfNeeded(target, 5);
-    PrintMeanDiameterRow(target, cone);
-    NewLines(target, 2);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Key shear area**"), kPressureValue,
+    ReportBlock areas;
+    AddMeanDiameterRow(areas, cone);
+    areas.AddEmpty();
+    AddPressureRow(areas, QStringLiteral("Key shear area**"),
                    Formatted(cone.KeyShearArea, kValueFormat, QStringLiteral(" (cm2)")));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Key effective surface area**"), kPressureValue,
+    AddPressureRow(areas, QStringLiteral("Key effective surface area**"),
                    Formatted(cone.KeyBearingArea, kValueFormat, QStringLiteral(" (cm2)")));
+    AddNote(areas, QStringLiteral("** with a diameter at key taken as mean diameter"));
+    areas.Print(target);
     target.EndLine();
-    PrintAtColumn(target, kLabel, QStringLiteral("** with a diameter at key taken as mean diameter"), true);
-    NewLines(target, 2);
 
-    // The heading, the pressures with a note, the lengths and the footnote.
-    NewPageIfNeeded(target, 16);
-    PrintSubtitle(target, kLabel, QStringLiteral("Push-up length***"));
-    target.EndLine();
-    PrintPushUpPressureRows(target, cone);
-    target.EndLine();
-    PrintPushUpLengthRows(target, cone.PushUpLengthMin, cone.PushUpLengthMax);
-    target.EndLine();
-    PrintAtColumn(target, kLabel, QStringLiteral("*** calculated with half the design yield moment of rudder stock"),
-                  true);
+    ReportBlock pushUp;
+    pushUp.AddSubtitle(kLabel, QStringLiteral("Push-up length***"));
+    pushUp.AddEmpty();
+    AddPushUpPressureRows(pushUp, cone);
+    pushUp.AddEmpty();
+    pushUp.Append(PushUpLengthRows(cone.PushUpLengthMin, cone.PushUpLengthMax));
+    pushUp.AddEmpty();
+    AddNote(pushUp, QStringLiteral("*** calculated with half the design yield moment of rudder stock"));
+    pushUp.Print(target);
+    NewLines(target, 2);
 }
 
 // A cone with hydraulic arrangements: the washer (where the rules size one)
@@ -249,35 +249,35 @@ void PrintHydraulicResults(PrintTarget& target, Long ruleSet, const ConeResult& 
 {
     const bool washer = HasWasherRules(ruleSet);
     if (washer) {
-        NewPageIfNeeded(target, 5);
-        PrintTwoColumnHeader(target, QStringLiteral("Rule thickness"), QStringLiteral("Rule diameter"),
-                             QStringLiteral("(mm)"));
-        PrintLeaderRow(target, kLabel, QStringLiteral("Washer**"), kFirst + 4,
-                       FormatNumber(cone.WasherThickness, kValueFormat));
-        PrintRightAligned(target, kSecond + 4, FormatNumber(cone.WasherDia, kValueFormat));
-        target.EndLine();
-        PrintAtColumn(target, kLabel, kHydraulicNote, true);
-        NewLines(target, 3);
+        ReportBlock washerRows = TwoColumnHeader(QStringLiteral("Rule thickness"), QStringLiteral("Rule diameter"),
+                                                 QStringLiteral("(mm)"));
+        washerRows.AddLine([&cone](PrintTarget& target) {
+            PrintLeaderRow(target, kLabel, QStringLiteral("Washer**"), kFirst + 4,
+                           FormatNumber(cone.WasherThickness, kValueFormat));
+            PrintRightAligned(target, kSecond + 4, FormatNumber(cone.WasherDia, kValueFormat));
+        });
+        AddNote(washerRows, kHydraulicNote);
+        washerRows.Print(target);
+        NewLines(target, 2);
     }
 
-    // The heading, the bore, the pressures with a note, the lengths, the
-    // force and the footnote.
-    NewPageIfNeeded(target, 19);
-    PrintSubtitle(target, kLabel, washer ? QStringLiteral("Push-up length**") : QStringLiteral("Push-up length"));
-    target.EndLine();
-    PrintMeanDiameterRow(target, cone);
-    target.EndLine();
-    PrintPushUpPressureRows(target, cone);
-    target.EndLine();
-    PrintPushUpLengthRows(target, cone.PushUpLengthMin, cone.PushUpLengthMax);
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Required push-up force"), kPressureValue,
+    ReportBlock pushUp;
+    pushUp.AddSubtitle(kLabel, washer ? QStringLiteral("Push-up length**") : QStringLiteral("Push-up length"));
+    pushUp.AddEmpty();
+    AddMeanDiameterRow(pushUp, cone);
+    AddPushUpPressureRows(pushUp, cone);
+    pushUp.AddEmpty();
+    pushUp.Append(PushUpLengthRows(cone.PushUpLengthMin, cone.PushUpLengthMax));
+    pushUp.AddEmpty();
+    AddPressureRow(pushUp, QStringLiteral("Required push-up force"),
                    Formatted(cone.PushUpForce, kPressureFormat, QStringLiteral(" (kN)")));
-    target.EndLine();
     if (washer) {
-        target.EndLine();
-        PrintAtColumn(target, kLabel, kHydraulicNote, true);
+        pushUp.AddEmpty();
+        AddNote(pushUp, kHydraulicNote);
     }
+    pushUp.Print(target);
+    // Three empty lines after the force, two after the washer's note.
+    NewLines(target, washer ? 2 : 3);
 }
 
 struct DimensionRow {
@@ -290,9 +290,10 @@ struct DimensionRow {
 
 void PrintDimensions(PrintTarget& target, Long ruleSet, const TY_Cone& data, const ConeResult& cone)
 {
-    PrintSubtitle(target, kLabel, QStringLiteral("Dimensions massive part & slogging nut"));
-    PrintTwoColumnHeader(target, QStringLiteral("Actual thickness"), QStringLiteral("Rule thickness"),
-                         QStringLiteral("(mm)"));
+    ReportBlock block;
+    block.AddSubtitle(kLabel, QStringLiteral("Dimensions massive part & slogging nut"));
+    block.Append(TwoColumnHeader(QStringLiteral("Actual thickness"), QStringLiteral("Rule thickness"),
+                                 QStringLiteral("(mm)")));
     // The rules size ti under rule sets 0, 1 and 3 and tS under the bulk
     // carrier rules.
     const DimensionRow length = ruleSet == codes::kCsrBulk
@@ -306,22 +307,24 @@ void PrintDimensions(PrintTarget& target, Long ruleSet, const TY_Cone& data, con
         {"dE", data.DE, cone.RuleDE, cone.DERatio, false},
     };
     bool anyFails = false;
-    auto printRow = [&](const DimensionRow& row) {
+    auto addRow = [&](const DimensionRow& row) {
         const bool fails = IsBelowLimit(row.ratio);
         anyFails = anyFails || fails;
-        PrintAtColumn(target, kLabel, QString::fromLatin1(row.label), row.guidance);
-        PrintDotLeaderRight(target, kFirst + 4, FormatNumber(row.actual, kValueFormat) + NarrowMark(fails));
-        PrintRightAligned(target, kSecond + 4, FormatNumber(row.rule, kValueFormat), row.guidance);
-        target.EndLine();
+        block.AddLine([row, fails](PrintTarget& target) {
+            PrintAtColumn(target, kLabel, QString::fromLatin1(row.label), row.guidance);
+            PrintDotLeaderRight(target, kFirst + 4, FormatNumber(row.actual, kValueFormat) + NarrowMark(fails));
+            PrintRightAligned(target, kSecond + 4, FormatNumber(row.rule, kValueFormat), row.guidance);
+        });
     };
     if (hasLength)
-        printRow(length);
+        addRow(length);
     for (const DimensionRow& row : others)
-        printRow(row);
+        addRow(row);
 
     if (anyFails)
-        PrintAtColumn(target, kLabel, kNotAllowable, true);
-    PrintAtColumn(target, kLabel, QStringLiteral("dG, dN, tN recommended values are given for guidance"), true);
+        AddNote(block, kNotAllowable);
+    AddNote(block, QStringLiteral("dG, dN, tN recommended values are given for guidance"));
+    block.Print(target);
 }
 
 } // namespace
@@ -338,14 +341,12 @@ void PrintConeCouplingResults(PrintTarget& target, const TY_Rudder& project, con
     PrintGeneralData(target, project, stock, directCalculation, cone);
     PrintTaperResults(target, cone);
     // The computation makes a cone either keyed or hydraulic; each block
-    // follows its own flag.
+    // follows its own flag and leaves the space before the dimensions.
     if (data.WithKey != 0)
         PrintKeyResults(target, cone);
     if (data.WithLockKey != 0)
         PrintHydraulicResults(target, ruleSet, cone);
-
-    NewLines(target, 3);
-    // The heading, the head of two lines, five rows and two notes.
-    NewPageIfNeeded(target, 12);
+    if (data.WithKey == 0 && data.WithLockKey == 0)
+        NewLines(target, 3);
     PrintDimensions(target, ruleSet, data, cone);
 }

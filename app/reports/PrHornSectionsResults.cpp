@@ -171,7 +171,6 @@ void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, cons
     target.EndLine();
     const SectionChecks checks{result.BendingCheck, result.ShearCheck, result.EquivalentCheck};
     PrintStrengthChecks(target, {checks, dc, false, &result.TauTorsion}, kLabelColumn, kForceColumn);
-    target.EndLine();
 }
 
 } // namespace

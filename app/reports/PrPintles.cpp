@@ -3,6 +3,7 @@
 #include "CouplingRows.h"
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "PintleName.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
@@ -32,12 +33,6 @@ bool IsRuleSetA(Long ruleSet)
     return codes::IsZarnRuleSet(ruleSet);
 }
 
-void PrintNotAllowable(PrintTarget& target, const QString& text = kNotAllowable)
-{
-    target.EndLine();
-    PrintAtColumn(target, kLabel, text, true);
-}
-
 QString Length(Single value)
 {
     return FormatNumber(value, kLengthFormat);
@@ -58,58 +53,74 @@ using HeadLine = std::vector<HeadCaption>;
 
 // Each line's captions centred on their columns, then a rule line from the
 // column to the table's right edge.
-void PrintColumnHead(PrintTarget& target, const std::vector<HeadLine>& lines, int ruleFrom)
+void AddColumnHead(ReportBlock& block, const std::vector<HeadLine>& lines, int ruleFrom)
 {
     for (const HeadLine& line : lines) {
-        for (const HeadCaption& caption : line)
-            PrintCentered(target, caption.column, caption.text);
-        target.EndLine();
+        block.AddLine([line](PrintTarget& target) {
+            for (const HeadCaption& caption : line)
+                PrintCentered(target, caption.column, caption.text);
+        });
     }
-    PrintRuleLine(target, TabX(target, kRight), TabX(target, ruleFrom));
+    block.AddRule(ruleFrom, kRight);
 }
 
-void PrintRuleAheadAsternHeader(PrintTarget& target)
+void AddRuleAheadAsternHeader(ReportBlock& block)
 {
-    PrintColumnHead(target,
-                    {{{kActual, "Actual"}, {kRuleCaption, "Rule (mm)"}},
-                     {{kActual, "(mm)"}, {kAhead, "Ahead"}, {kAstern, "Astern"}}},
-                    kActual - 8);
+    AddColumnHead(block,
+                  {{{kActual, "Actual"}, {kRuleCaption, "Rule (mm)"}},
+                   {{kActual, "(mm)"}, {kAhead, "Ahead"}, {kAstern, "Astern"}}},
+                  kActual - 8);
 }
 
-void PrintAheadAsternHeader(PrintTarget& target)
+void AddAheadAsternHeader(ReportBlock& block)
 {
-    PrintColumnHead(target, {{{kActual + 5, "Ahead"}, {kAstern, "Astern"}}}, kActual - 8);
+    AddColumnHead(block, {{{kActual + 5, "Ahead"}, {kAstern, "Astern"}}}, kActual - 8);
 }
 
-void PrintPressureHeader(PrintTarget& target)
+void AddPressureHeader(ReportBlock& block)
 {
-    PrintColumnHead(target,
-                    {{{NearestColumn((kActual + kAhead) / 2.0), "Actual"}, {kAstern, "Rule"}},
-                     {{kActual, "Ahead"}, {kAhead, "Astern"}, {kAstern, "(N/mm2)"}}},
-                    kActual - 8);
+    AddColumnHead(block,
+                  {{{NearestColumn((kActual + kAhead) / 2.0), "Actual"}, {kAstern, "Rule"}},
+                   {{kActual, "Ahead"}, {kAhead, "Astern"}, {kAstern, "(N/mm2)"}}},
+                  kActual - 8);
 }
 
-void PrintMinActualMaxHeader(PrintTarget& target)
+void AddMinActualMaxHeader(ReportBlock& block)
 {
-    PrintColumnHead(target, {{{kActual, "Min Rule"}, {kAhead, "Actual"}, {kAstern, "Max Rule"}}}, kActual - 7);
+    AddColumnHead(block, {{{kActual, "Min Rule"}, {kAhead, "Actual"}, {kAstern, "Max Rule"}}}, kActual - 7);
 }
 
-void PrintActualRuleHeader(PrintTarget& target, const QString& unitText)
+void AddActualRuleHeader(ReportBlock& block, const QString& unitText)
 {
-    PrintColumnHead(target,
-                    {{{kAhead + 3, "Actual"}, {kRight - 3, "Rule"}}, {{kAhead + 3, unitText}, {kRight - 3, unitText}}},
-                    kAhead - 3);
+    AddColumnHead(block,
+                  {{{kAhead + 3, "Actual"}, {kRight - 3, "Rule"}}, {{kAhead + 3, unitText}, {kRight - 3, unitText}}},
+                  kAhead - 3);
 }
 
-// A row of a Min Rule / Actual / Max Rule table; the line stays open.
-void PrintMinActualMaxRow(PrintTarget& target, const QString& label, const QString& minText,
-                          const QString& actualText, const QString& maxText)
+// A row of a Min Rule / Actual / Max Rule table.
+void AddMinActualMaxRow(ReportBlock& block, const QString& label, const QString& minText, const QString& actualText,
+                        const QString& maxText)
 {
-    PrintAtColumn(target, kLabel, label);
-    PrintDotLeaderRight(target, kActual - 3, QString());
-    PrintRightAligned(target, kActual + 1, minText);
-    PrintRightAligned(target, kAhead + 2, actualText);
-    PrintRightAligned(target, kAstern + 1, maxText);
+    block.AddLine([=](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, label);
+        PrintDotLeaderRight(target, kActual - 3, QString());
+        PrintRightAligned(target, kActual + 1, minText);
+        PrintRightAligned(target, kAhead + 2, actualText);
+        PrintRightAligned(target, kAstern + 1, maxText);
+    });
+}
+
+void AddRow(ReportBlock& block, const QString& label, int valueColumn, const QString& text)
+{
+    block.AddLine([label, valueColumn, text](PrintTarget& target) {
+        PrintLeaderRow(target, kLabel, label, valueColumn, text);
+    });
+}
+
+// An italic note at the label column.
+void AddNote(ReportBlock& block, const QString& text)
+{
+    block.AddLine([text](PrintTarget& target) { PrintAtColumn(target, kLabel, text, true); });
 }
 
 // ---- Blocks of one pintle
@@ -143,22 +154,25 @@ QString MarkedLength(Single value, bool fails, const QString& mark = QStringLite
     return Length(value) + (fails ? mark : QStringLiteral(" "));
 }
 
-void PrintDiameter(PrintTarget& target, Long ruleSet, const Pintle& pintle)
+void AddDiameter(ReportBlock& block, Long ruleSet, const Pintle& pintle)
 {
     const PintleResult& result = pintle.result;
     if (IsRuleSetA(ruleSet)) {
-        PrintLeaderRow(target, kLabel, QStringLiteral("Pintle Corrosion Coefficient fC"), kRight,
-                       FormatNumber(result.FC, QStringLiteral("##0.0")));
-        NewLines(target, 2);
+        AddRow(block, QStringLiteral("Pintle Corrosion Coefficient fC"), kRight,
+               FormatNumber(result.FC, QStringLiteral("##0.0")));
+        block.AddEmpty();
     }
-    PrintRuleAheadAsternHeader(target);
+    AddRuleAheadAsternHeader(block);
     const bool aheadFails = IsAboveLimit(result.DARatio(1));
     const bool asternFails = IsAboveLimit(result.DARatio(2));
-    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle diameter dA"), kActual + 3, Length(pintle.data.PintleDia));
-    PrintRightAligned(target, kAhead + 3, MarkedLength(result.DA(1), aheadFails));
-    PrintRightAligned(target, kAstern + 3, MarkedLength(result.DA(2), asternFails));
+    const Single diameter = pintle.data.PintleDia;
+    block.AddLine([&result, diameter, aheadFails, asternFails](PrintTarget& target) {
+        PrintLeaderRow(target, kLabel, QStringLiteral("Pintle diameter dA"), kActual + 3, Length(diameter));
+        PrintRightAligned(target, kAhead + 3, MarkedLength(result.DA(1), aheadFails));
+        PrintRightAligned(target, kAstern + 3, MarkedLength(result.DA(2), asternFails));
+    });
     if (aheadFails || asternFails)
-        PrintNotAllowable(target);
+        AddNote(block, kNotAllowable);
 }
 
 struct DimensionRow {
@@ -171,33 +185,35 @@ struct DimensionRow {
 
 // The massive part and slogging nut: ahead and astern rule values under
 // rule sets 0, 1 and 3, the ahead values alone under the bulk carrier rules.
-void PrintDimensions(PrintTarget& target, Long ruleSet, const Pintle& pintle)
+void AddDimensions(ReportBlock& block, Long ruleSet, const Pintle& pintle)
 {
     const TY_Pintle& data = pintle.data;
     const PintleResult& result = pintle.result;
     bool anyFails = false;
     if (IsRuleSetA(ruleSet)) {
-        PrintRuleAheadAsternHeader(target);
+        AddRuleAheadAsternHeader(block);
         const DimensionRow rows[] = {
             {"hL", data.ti, result.HL, result.HLRatio, "*"},
             {"dE", data.dOuter, result.DE, result.DERatio, "*"},
             {"dG", data.dG, result.DG, result.DGRatio, "°"},
         };
         for (const DimensionRow& row : rows) {
-            PrintLeaderRow(target, kLabel, QString::fromLatin1(row.label), kActual + 3, Length(row.actual));
-            const int columns[] = {kAhead + 3, kAstern + 3};
+            bool fails[2];
             for (int j = 1; j <= 2; ++j) {
-                const bool fails = IsAboveLimit(row.ratio(j));
-                anyFails = anyFails || fails;
-                PrintRightAligned(target, columns[j - 1],
-                                  MarkedLength(row.rule(j), fails, QString::fromUtf8(row.mark)));
+                fails[j - 1] = IsAboveLimit(row.ratio(j));
+                anyFails = anyFails || fails[j - 1];
             }
-            target.EndLine();
+            block.AddLine([row, fails](PrintTarget& target) {
+                PrintLeaderRow(target, kLabel, QString::fromLatin1(row.label), kActual + 3, Length(row.actual));
+                const int columns[] = {kAhead + 3, kAstern + 3};
+                for (int j = 1; j <= 2; ++j)
+                    PrintRightAligned(target, columns[j - 1],
+                                      MarkedLength(row.rule(j), fails[j - 1], QString::fromUtf8(row.mark)));
+            });
         }
-        PrintAtColumn(target, kLabel, QStringLiteral("Note: dG values are given for information only"), true);
-        target.EndLine();
+        AddNote(block, QStringLiteral("Note: dG values are given for information only"));
     } else if (ruleSet == codes::kCsrBulk) {
-        PrintActualRuleHeader(target, QStringLiteral("(mm)"));
+        AddActualRuleHeader(block, QStringLiteral("(mm)"));
         const DimensionRow rows[] = {
             {"dE, external diameter of the massive part", data.dOuter, result.DE, result.DERatio, "*"},
             {"dG", data.dG, result.DG, result.DGRatio, "*"},
@@ -205,25 +221,30 @@ void PrintDimensions(PrintTarget& target, Long ruleSet, const Pintle& pintle)
         for (const DimensionRow& row : rows) {
             const bool fails = IsAboveLimit(row.ratio(1));
             anyFails = anyFails || fails;
-            PrintLeaderRow(target, kLabel, QString::fromLatin1(row.label), kRuleCaption, Length(row.actual));
-            PrintRightAligned(target, kRight, MarkedLength(row.rule(1), fails));
-            target.EndLine();
+            block.AddLine([row, fails](PrintTarget& target) {
+                PrintLeaderRow(target, kLabel, QString::fromLatin1(row.label), kRuleCaption, Length(row.actual));
+                PrintRightAligned(target, kRight, MarkedLength(row.rule(1), fails));
+            });
         }
     }
+    block.AddEmpty();
     if (anyFails)
-        PrintNotAllowable(target);
-    NewLines(target, 2);
+        AddNote(block, kNotAllowable);
 }
 
 void PrintNutRows(PrintTarget& target, const PintleResult& result)
 {
     const QString unit = QStringLiteral(" (mm)");
-    PrintAtColumn(target, kLabel, QStringLiteral("tN dimension is to be not less than "));
-    PrintDotLeaderAtColumn(target, kRuleCaption - 3, Length(result.TNMin) + unit);
-    target.EndLine();
-    PrintAtColumn(target, kLabel, QStringLiteral("dN dimension is to be not less than "));
-    PrintDotLeaderAtColumn(target, kRuleCaption - 3, Length(result.DNMin) + unit);
-    target.EndLine();
+    ReportBlock block;
+    block.AddLine([&](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("tN dimension is to be not less than "));
+        PrintDotLeaderAtColumn(target, kRuleCaption - 3, Length(result.TNMin) + unit);
+    });
+    block.AddLine([&](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("dN dimension is to be not less than "));
+        PrintDotLeaderAtColumn(target, kRuleCaption - 3, Length(result.DNMin) + unit);
+    });
+    block.Print(target);
 }
 
 // The pintle's taper against the limits with and without hydraulic
@@ -241,28 +262,28 @@ void PrintTaper(PrintTarget& target, Single taper)
         {"Taper on diameter (without hydraulic arrangements)", "1/12", 1.0f / 12.0f, "1/8", 1.0f / 8.0f},
         {"Taper on diameter (with hydraulic arrangements)", "1/20", 1.0f / 20.0f, "1/12", 1.0f / 12.0f},
     };
-    NewPageIfNeeded(target, 5);
-    PrintMinActualMaxHeader(target);
+    ReportBlock block;
+    AddMinActualMaxHeader(block);
     bool anyFails = false;
-    auto printRow = [&](const Limits& row) {
+    for (const Limits& row : rows) {
         const bool fails = !(taper >= row.lower && taper <= row.upper);
         anyFails = anyFails || fails;
-        PrintMinActualMaxRow(target, QString::fromLatin1(row.label), QString::fromLatin1(row.minText),
-                             MarkedLength(taper, fails, QStringLiteral("(*)")), QString::fromLatin1(row.maxText));
-    };
-    printRow(rows[0]);
-    target.EndLine();
-    printRow(rows[1]);
+        AddMinActualMaxRow(block, QString::fromLatin1(row.label), QString::fromLatin1(row.minText),
+                           MarkedLength(taper, fails, QStringLiteral("(*)")), QString::fromLatin1(row.maxText));
+    }
     if (anyFails)
-        PrintNotAllowable(target, QStringLiteral("(*) not allowable if current assembling and disassembling process"));
+        AddNote(block, QStringLiteral("(*) not allowable if current assembling and disassembling process"));
+    block.Print(target);
 }
 
-void PrintSupportForce(PrintTarget& target, bool iceGoverns, const PintleResult& result)
+void AddSupportForce(ReportBlock& block, bool iceGoverns, const PintleResult& result)
 {
     const Fixed<Single, 1, 2>& force = iceGoverns ? result.FaIce : result.FaNormal;
-    PrintLeaderRow(target, kLabel, QStringLiteral("Support Force acting on pintle Fa (N)"), kActual + 8,
-                   Force(force(1)));
-    PrintRightAligned(target, kAstern + 3, Force(force(2)));
+    block.AddLine([&force](PrintTarget& target) {
+        PrintLeaderRow(target, kLabel, QStringLiteral("Support Force acting on pintle Fa (N)"), kActual + 8,
+                       Force(force(1)));
+        PrintRightAligned(target, kAstern + 3, Force(force(2)));
+    });
 }
 
 // The pressure of each condition against the rule value.
@@ -276,14 +297,17 @@ struct PressureRow {
 
 void PrintPressureBlock(PrintTarget& target, const PressureRow& row)
 {
-    NewPageIfNeeded(target, 5);
-    PrintPressureHeader(target);
-    PrintLeaderRow(target, kLabel, row.label, kActual + 3, Force(row.pressure(1)) + NarrowMark(row.aheadFails));
-    PrintRightAligned(target, kAhead + 3, Force(row.pressure(2)) + NarrowMark(row.asternFails));
-    PrintRightAligned(target, kAstern + 3, Force(row.rule));
+    ReportBlock block;
+    AddPressureHeader(block);
+    block.AddLine([&row](PrintTarget& target) {
+        PrintLeaderRow(target, kLabel, row.label, kActual + 3, Force(row.pressure(1)) + NarrowMark(row.aheadFails));
+        PrintRightAligned(target, kAhead + 3, Force(row.pressure(2)) + NarrowMark(row.asternFails));
+        PrintRightAligned(target, kAstern + 3, Force(row.rule));
+    });
     if (row.aheadFails || row.asternFails)
-        PrintNotAllowable(target);
-    NewLines(target, 2);
+        AddNote(block, kNotAllowable);
+    block.Print(target);
+    target.EndLine();
 }
 
 // The bearing pressure fails above the allowable one (its ratio is allowable
@@ -297,31 +321,33 @@ void PrintPressures(PrintTarget& target, const PintleResult& result)
                                 IsAboveLimit(result.PushRatio(2))});
 }
 
-// The clearances follow on the same page.
-void PrintBearingLength(PrintTarget& target, Single ratio)
-{
-    NewPageIfNeeded(target, 8);
-    PrintMinActualMaxHeader(target);
-    const bool fails = !(ratio >= 1.0f && ratio <= 1.2f);
-    PrintMinActualMaxRow(target, QStringLiteral("Length/diameter ratio of the bearing surface"), QStringLiteral("1"),
-                         FormatNumber(ratio, QStringLiteral("#0.00")) + NarrowMark(fails), QStringLiteral("1.2"));
-    NewLines(target, 2);
-}
-
-void PrintClearances(PrintTarget& target, Long ruleSet, const PintleResult& result)
+void AddClearances(ReportBlock& block, Long ruleSet, const PintleResult& result)
 {
     const QString unit = QStringLiteral(" (mm)");
-    PrintLeaderRow(target, kLabel, QStringLiteral("Rule bearing clearance (metallic supports)"), kAstern + 3,
-                   Length(result.Clearance) + unit);
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Rule bearing clearance (non-metallic supports)"), kAstern + 3,
-                   QStringLiteral("1.50 (mm)"));
-    NewLines(target, 2);
+    AddRow(block, QStringLiteral("Rule bearing clearance (metallic supports)"), kAstern + 3,
+           Length(result.Clearance) + unit);
+    AddRow(block, QStringLiteral("Rule bearing clearance (non-metallic supports)"), kAstern + 3,
+           QStringLiteral("1.50 (mm)"));
     if (codes::IsKnownRuleSet(ruleSet)) {
-        PrintLeaderRow(target, kLabel, QStringLiteral("Rule minimum thickness of any liner or bush"), kAstern + 3,
-                       Length(result.BushMinThick) + unit);
-        NewLines(target, 2);
+        block.AddEmpty();
+        AddRow(block, QStringLiteral("Rule minimum thickness of any liner or bush"), kAstern + 3,
+               Length(result.BushMinThick) + unit);
     }
+}
+
+// The bearing length and the clearances, kept on one page.
+void PrintBearingLength(PrintTarget& target, Long ruleSet, const PintleResult& result)
+{
+    const Single ratio = result.LenDiaRatio;
+    ReportBlock block;
+    AddMinActualMaxHeader(block);
+    const bool fails = !(ratio >= 1.0f && ratio <= 1.2f);
+    AddMinActualMaxRow(block, QStringLiteral("Length/diameter ratio of the bearing surface"), QStringLiteral("1"),
+                       FormatNumber(ratio, QStringLiteral("#0.00")) + NarrowMark(fails), QStringLiteral("1.2"));
+    block.AddEmpty();
+    AddClearances(block, ruleSet, result);
+    block.Print(target);
+    target.EndLine();
 }
 
 void PrintPintle(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results, const Pintle& pintle)
@@ -330,36 +356,38 @@ void PrintPintle(PrintTarget& target, const TY_Rudder& project, const TY_ResRudd
     PrintMaterials(target, project, pintle);
     NewLines(target, 3);
 
-    NewPageIfNeeded(target, 11);
-    PrintSubtitle(target, kLabel, QStringLiteral("Pintle Diameter"));
-    target.EndLine();
-    PrintDiameter(target, ruleSet, pintle);
-    NewLines(target, 4);
+    ReportBlock diameter;
+    diameter.AddSubtitle(kLabel, QStringLiteral("Pintle Diameter"));
+    diameter.AddEmpty();
+    AddDiameter(diameter, ruleSet, pintle);
+    diameter.Print(target);
+    NewLines(target, 3);
 
-    NewPageIfNeeded(target, 12);
-    PrintSubtitle(target, kLabel,
-                  QStringLiteral("Dimensions: massive part & slogging nut of the pintle cone coupling"));
+    ReportBlock dimensions;
+    dimensions.AddSubtitle(kLabel,
+                           QStringLiteral("Dimensions: massive part & slogging nut of the pintle cone coupling"));
+    dimensions.AddEmpty();
+    AddDimensions(dimensions, ruleSet, pintle);
+    dimensions.Print(target);
     target.EndLine();
-    PrintDimensions(target, ruleSet, pintle);
-    NewPageIfNeeded(target, 2);
     PrintNutRows(target, pintle.result);
     target.EndLine();
     PrintTaper(target, pintle.result.Taper);
-    NewLines(target, 4);
+    NewLines(target, 3);
 
-    NewPageIfNeeded(target, 5);
-    PrintSubtitle(target, kLabel, QStringLiteral("Pintle Bearing"));
-    PrintAheadAsternHeader(target);
-    PrintSupportForce(target, results.IceGoverns != 0, pintle.result);
-    NewLines(target, 2);
+    ReportBlock bearing;
+    bearing.AddSubtitle(kLabel, QStringLiteral("Pintle Bearing"));
+    AddAheadAsternHeader(bearing);
+    AddSupportForce(bearing, results.IceGoverns != 0, pintle.result);
+    bearing.Print(target);
+    target.EndLine();
     PrintPressures(target, pintle.result);
 
     if (IsRuleSetA(ruleSet)) {
         PrintPushUpLengthRows(target, pintle.result.PushUpLen(1), pintle.result.PushUpLen(2));
         NewLines(target, 2);
     }
-    PrintBearingLength(target, pintle.result.LenDiaRatio);
-    PrintClearances(target, ruleSet, pintle.result);
+    PrintBearingLength(target, ruleSet, pintle.result);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/PrintSettings.h"
 
 #include <QFont>
+#include <QList>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
@@ -25,6 +26,14 @@
 
 class QImage;
 class QPrinter;
+
+// A block of lines as printed (ReportBlock.h): the lines it counted for the
+// page-break check before it, and the text lines it moved the print
+// position down.
+struct PrintedBlock {
+    int counted = 0;
+    double printed = 0;
+};
 
 // The face of the reports when the settings name none.
 inline constexpr const char* kDefaultFontName = "Arial";
@@ -96,6 +105,12 @@ public:
     // Puts the painter back into the report set-up: no transformation, a
     // thin black pen, no brush, the target's font.
     void ResetPainter();
+
+    // ---- Blocks
+    // Where the blocks printed are kept, when someone keeps count of them
+    // (a test that checks each block counts the lines it prints); none by
+    // default.
+    QList<PrintedBlock>* PrintedBlocks = nullptr;
 
     // ---- Pages
     // Ends the page; the print position goes back to 0, 0.

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "TextPrimitives.h"
 
 #include "core/DisplayNames.h"
@@ -25,30 +26,34 @@ void PrintCheckRow(PrintTarget& target, int labelColumn, int column, const QStri
     PrintRightAligned(target, ValueColumn(target, column + 33, 2, kActualCaption), astern);
 }
 
-void PrintCheckHeads(PrintTarget& target, int column)
+void AddCheckHeads(ReportBlock& block, int column)
 {
-    NewPageIfNeeded(target, 5);
-    PrintCentered(target, column + 12, kAheadCaption);
-    PrintCentered(target, column + 33, kAsternCaption);
-    target.EndLine();
-    PrintCentered(target, column - 5, kRuleCaption);
-    PrintCentered(target, column + 12, kActualCaption);
-    PrintCentered(target, column + 33, kActualCaption);
-    target.EndLine();
-    for (int at : {column - 5, column + 12, column + 33})
-        PrintCentered(target, at, QStringLiteral("(N/mm2)"));
-    target.EndLine();
-    PrintRuleLine(target, TabX(target, column + 40), TabX(target, column - 10));
+    block.AddLine([column](PrintTarget& target) {
+        PrintCentered(target, column + 12, kAheadCaption);
+        PrintCentered(target, column + 33, kAsternCaption);
+    });
+    block.AddLine([column](PrintTarget& target) {
+        PrintCentered(target, column - 5, kRuleCaption);
+        PrintCentered(target, column + 12, kActualCaption);
+        PrintCentered(target, column + 33, kActualCaption);
+    });
+    block.AddLine([column](PrintTarget& target) {
+        for (int at : {column - 5, column + 12, column + 33})
+            PrintCentered(target, at, QStringLiteral("(N/mm2)"));
+    });
+    block.AddRule(column - 10, column + 40);
 }
 
-void PrintStressRow(PrintTarget& target, int labelColumn, int column, const QString& label,
-                    const Fixed<StressCheck, 1, 2>& check)
+void AddStressRow(ReportBlock& block, int labelColumn, int column, const QString& label,
+                  const Fixed<StressCheck, 1, 2>& check)
 {
     QString actual[2];
     for (int j = 1; j <= 2; ++j)
         actual[j - 1] = FormatNumber(check(j).Value, kStressFormat) + WideMark(IsAboveLimit(check(j).Ratio));
-    PrintCheckRow(target, labelColumn, column, label, FormatNumber(check(1).Allowable, kStressFormat), actual[0],
-                  actual[1]);
+    const QString rule = FormatNumber(check(1).Allowable, kStressFormat);
+    block.AddLine([=](PrintTarget& target) {
+        PrintCheckRow(target, labelColumn, column, label, rule, actual[0], actual[1]);
+    });
 }
 
 bool AnyAboveLimit(const SectionChecks& checks)
@@ -60,24 +65,25 @@ bool AnyAboveLimit(const SectionChecks& checks)
     return false;
 }
 
-void PrintRecessHeading(PrintTarget& target, int labelColumn)
+void AddRecessHeading(ReportBlock& block, int labelColumn)
 {
-    target.EndLine();
-    PrintAtColumn(target, labelColumn, QStringLiteral("Check in way of recess"), true);
-    target.EndLine();
+    block.AddEmpty();
+    block.AddLine([labelColumn](PrintTarget& target) {
+        PrintAtColumn(target, labelColumn, QStringLiteral("Check in way of recess"), true);
+    });
 }
 
-void PrintCheckHeading(PrintTarget& target, const StrengthCheckTable& table, int labelColumn)
+void AddCheckHeading(ReportBlock& block, const StrengthCheckTable& table, int labelColumn)
 {
     const bool horn = table.torsion != nullptr;
     if (table.recess && (table.directCalculation || !horn))
-        PrintRecessHeading(target, labelColumn);
+        AddRecessHeading(block, labelColumn);
     else if (table.directCalculation)
-        PrintSubtitle(target, labelColumn, QStringLiteral("Strength checks - direct calculation"));
+        block.AddSubtitle(labelColumn, QStringLiteral("Strength checks - direct calculation"));
     else if (horn)
-        PrintSubtitle(target, labelColumn, QStringLiteral("Strength checks - simplified method"));
+        block.AddSubtitle(labelColumn, QStringLiteral("Strength checks - simplified method"));
     else
-        PrintSubtitle(target, labelColumn, QStringLiteral("Strength checks"));
+        block.AddSubtitle(labelColumn, QStringLiteral("Strength checks"));
 }
 
 } // namespace
@@ -171,13 +177,20 @@ void PrintValueRow(PrintTarget& target, const QString& format, int labelColumn, 
         PrintAtColumn(target, valueColumn + 5, unit);
 }
 
+ReportBlock ConditionHeads(int column)
+{
+    ReportBlock heads;
+    heads.AddLine([column](PrintTarget& target) {
+        PrintCentered(target, column, kAheadCaption);
+        PrintCentered(target, column + 30, kAsternCaption);
+    });
+    heads.AddRule(column - 10, column + 40);
+    return heads;
+}
+
 void PrintConditionHeads(PrintTarget& target, int column)
 {
-    NewPageIfNeeded(target, 3);
-    PrintCentered(target, column, kAheadCaption);
-    PrintCentered(target, column + 30, kAsternCaption);
-    target.EndLine();
-    PrintRuleLine(target, TabX(target, column + 40), TabX(target, column - 10));
+    ConditionHeads(column).Print(target);
 }
 
 void PrintConditionRow(PrintTarget& target, const QString& format, int labelColumn, const QString& label,
@@ -191,25 +204,27 @@ void PrintConditionRow(PrintTarget& target, const QString& format, int labelColu
 void PrintStrengthChecks(PrintTarget& target, const StrengthCheckTable& table, int labelColumn, int column)
 {
     const bool exceeded = AnyAboveLimit(table.checks);
-    NewPageIfNeeded(target, exceeded ? 9 : 7);
-    PrintCheckHeading(target, table, labelColumn);
-    PrintCheckHeads(target, column);
+    ReportBlock block;
+    AddCheckHeading(block, table, labelColumn);
+    AddCheckHeads(block, column);
     if (table.torsion != nullptr) {
         const Fixed<Single, 1, 2>& torsion = *table.torsion;
-        PrintCheckRow(target, labelColumn, column, QStringLiteral("Torsional stress"), QStringLiteral("--    "),
-                      FormatNumber(torsion(1), kStressFormat) + WideMark(false),
-                      FormatNumber(torsion(2), kStressFormat) + WideMark(false));
-        target.EndLine();
-        target.EndLine();
+        const QString ahead = FormatNumber(torsion(1), kStressFormat) + WideMark(false);
+        const QString astern = FormatNumber(torsion(2), kStressFormat) + WideMark(false);
+        block.AddLine([=](PrintTarget& target) {
+            PrintCheckRow(target, labelColumn, column, QStringLiteral("Torsional stress"), QStringLiteral("--    "),
+                          ahead, astern);
+        });
+        block.AddEmpty();
     }
-    PrintStressRow(target, labelColumn, column, QStringLiteral("Bending stress"), table.checks.Bending);
-    target.EndLine();
-    PrintStressRow(target, labelColumn, column, QStringLiteral("Shear stress"), table.checks.Shear);
-    target.EndLine();
-    PrintStressRow(target, labelColumn, column, QStringLiteral("Equivalent stress"), table.checks.Equivalent);
+    AddStressRow(block, labelColumn, column, QStringLiteral("Bending stress"), table.checks.Bending);
+    AddStressRow(block, labelColumn, column, QStringLiteral("Shear stress"), table.checks.Shear);
+    AddStressRow(block, labelColumn, column, QStringLiteral("Equivalent stress"), table.checks.Equivalent);
     if (exceeded) {
-        target.EndLine();
-        target.EndLine();
-        PrintAtColumn(target, labelColumn, QStringLiteral("*      not allowable"), true);
+        block.AddEmpty();
+        block.AddLine([labelColumn](PrintTarget& target) {
+            PrintAtColumn(target, labelColumn, QStringLiteral("*      not allowable"), true);
+        });
     }
+    block.Print(target);
 }

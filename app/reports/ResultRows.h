@@ -10,6 +10,7 @@
 #pragma once
 
 #include "PrintTarget.h"
+#include "ReportBlock.h"
 
 #include "Materials.h"
 #include "RecordTypes.h"
@@ -85,8 +86,9 @@ void PrintValueRow(PrintTarget& target, const QString& format, int labelColumn, 
                    int valueColumn, const QString& unit, const QString& templateText, double value);
 
 // The captions of a forces block, "Ahead condition" centred on the column c
-// and "Astern condition" on c + 30, ruled from c - 10 to c + 40; the line
-// after the rule is open.
+// and "Astern condition" on c + 30, ruled from c - 10 to c + 40: as rows,
+// and printed as a block of their own.
+ReportBlock ConditionHeads(int column);
 void PrintConditionHeads(PrintTarget& target, int column);
 
 // One forces row under PrintConditionHeads(column): the ahead value with dot
@@ -107,6 +109,7 @@ void PrintConditionRow(PrintTarget& target, const QString& format, int labelColu
 // a recess table is headed "Check in way of recess" in italics instead
 // (under a direct calculation or without a horn). A horn table (torsion
 // given) begins with the torsional stresses, which have no rule value.
+// The table is one block, kept on one page; it ends its last line.
 struct StrengthCheckTable {
     const SectionChecks& checks;
     bool directCalculation = false;

@@ -38,6 +38,7 @@ QStringList PrintReportPdf(const QList<int>& items, const ReportOptions& options
         if (options.paper)
             printer->setPageLayout(*options.paper);
         PrintTarget target(*printer);
+        target.PrintedBlocks = options.blocks;
         EXPECT_TRUE(target.IsActive()) << "cannot write " << path.toStdString();
         TY_PrintSettings settings = options.settings;
         settings.PrintItems = ItemFlags(items);

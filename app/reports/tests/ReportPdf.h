@@ -21,6 +21,7 @@
 #include "ZArray.h"
 #include "core/PrintSettings.h"
 #include "core/results/TY_ResRudder.h"
+#include "reports/PrintTarget.h"
 
 #include <QList>
 #include <QPageLayout>
@@ -53,6 +54,7 @@ struct ReportOptions {
     TY_PrintSettings settings = ReportTestSettings();
     QString pdfPath;        // where to keep the file; a temporary file when empty
     std::optional<QPageLayout> paper;  // the printer's paper and printable area; A4 by default
+    QList<PrintedBlock>* blocks = nullptr;  // where to keep the blocks printed (ReportBlock.h)
 };
 
 // The chosen items (PrintItems.h) printed to PDF; the text of each page.

@@ -246,6 +246,17 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ResultPagesOfFixture,
                              return name.substr(0, name.find('.'));
                          });
 
+// A rudder with one stock bearing has no second bearing block: the page
+// does not break for it, so the item ends on the page of the bearing
+// rather than on an empty one.
+TEST_F(ResultPages, OneStockBearingEndsOnThePageOfTheBearing)
+{
+    Compute("semispade_cargo_120m.rud");
+    const QStringList pages = Print({kResultStockDiameter});
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(HasText(pages.last(), "Rule minimum thickness of liner and bush")) << pages.join(u'\n');
+}
+
 // Marks at and just beyond each limit of the stock page, on a computed
 // project whose stored ratios are then set.
 struct StockMarkCase {

@@ -69,7 +69,6 @@ TEST_F(StrengthCheckPrint, AStressAboveItsAllowableIsMarkedAndNoted)
     const SectionChecks passing = ChecksWithBendingRatio(1.0f);
     const SectionChecks failing = ChecksWithBendingRatio(1.001f);
     PrintStrengthChecks(*target, {passing, false, false}, 1, 60);
-    target->EndLine();
     PrintStrengthChecks(*target, {failing, true, false}, 1, 60);
     const QStringList pages = Pages();
     ASSERT_EQ(pages.size(), 1);
@@ -89,7 +88,6 @@ TEST_F(StrengthCheckPrint, AHornTableStartsWithTheTorsionalStressesUnderItsMetho
     const SectionChecks checks = ChecksWithBendingRatio(0.5f);
     const Fixed<Single, 1, 2> torsion{{12.5f, 7.25f}};
     PrintStrengthChecks(*target, {checks, false, false, &torsion}, 1, 60);
-    target->EndLine();
     PrintStrengthChecks(*target, {checks, false, true}, 1, 60);
     const QString page = Pages().value(0);
 

@@ -1,0 +1,69 @@
+#include "ReportBlock.h"
+
+#include "PageFlow.h"
+#include "TextPrimitives.h"
+
+#include <cmath>
+
+namespace {
+
+// The height of a rule line and of a subtitle, in text lines, as
+// PrintRuleLine and PrintSubtitle move down.
+constexpr double kRuleLines = 2.0 / 3.0;
+constexpr double kSubtitleLines = 1.5;
+
+// Sums of thirds and halves of a line are not exact in binary.
+constexpr double kLineTolerance = 1e-6;
+
+} // namespace
+
+void ReportBlock::AddLine(LineText text)
+{
+    rows_.append({1, [text = std::move(text)](PrintTarget& target) {
+                      text(target);
+                      target.EndLine();
+                  }});
+}
+
+void ReportBlock::AddEmpty(int count)
+{
+    rows_.append({double(count), [count](PrintTarget& target) { NewLines(target, count); }});
+}
+
+void ReportBlock::AddRule(int leftColumn, int rightColumn)
+{
+    rows_.append({kRuleLines, [leftColumn, rightColumn](PrintTarget& target) {
+                      PrintRuleLine(target, TabX(target, rightColumn), TabX(target, leftColumn));
+                  }});
+}
+
+void ReportBlock::AddSubtitle(int column, const QString& text)
+{
+    rows_.append({kSubtitleLines, [column, text](PrintTarget& target) { PrintSubtitle(target, column, text); }});
+}
+
+void ReportBlock::Append(const ReportBlock& rows)
+{
+    rows_.append(rows.rows_);
+}
+
+int ReportBlock::Lines() const
+{
+    double lines = 0;
+    for (const Row& row : rows_)
+        lines += row.lines;
+    return int(std::ceil(lines - kLineTolerance));
+}
+
+bool ReportBlock::Print(PrintTarget& target, int emptyLinesOnNewPage) const
+{
+    const bool newPage = NewPageIfNeeded(target, Lines());
+    if (newPage)
+        NewLines(target, emptyLinesOnNewPage);
+    const double top = target.CurrentY;
+    for (const Row& row : rows_)
+        row.print(target);
+    if (target.PrintedBlocks != nullptr)
+        target.PrintedBlocks->append({Lines(), (target.CurrentY - top) / target.LineHeight()});
+    return newPage;
+}

@@ -1,0 +1,56 @@
+// A block of a report page that is kept on one page, given as the list of
+// its rows in print order. Each row knows how many text lines it takes, so
+// the page-break check before the block counts the lines the block prints
+// rather than a number written beside it.
+//
+// The rows run when the block prints: a row that reads a variable of the
+// function that built the block must not outlive it (a function that
+// returns a block copies what its rows read).
+//
+//     ReportBlock block;
+//     block.AddSubtitle(kLabel, QStringLiteral("Cone coupling results"));
+//     block.AddLine([&](PrintTarget& t) { PrintLeaderRow(t, kLabel, label, kRight, text); });
+//     block.AddEmpty();
+//     block.Print(target);
+#pragma once
+
+#include "PrintTarget.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ReportBlock {
+public:
+    // Prints the text of one line; the block ends the line.
+    using LineText = std::function<void(PrintTarget&)>;
+
+    void AddLine(LineText text);
+    // Empty lines.
+    void AddEmpty(int count = 1);
+    // A rule line from text column left to text column right
+    // (PrintRuleLine).
+    void AddRule(int leftColumn, int rightColumn);
+    // A heading underlined twice (PrintSubtitle).
+    void AddSubtitle(int column, const QString& text);
+    // The rows of another block, after these.
+    void Append(const ReportBlock& rows);
+
+    // The text lines the rows take, a part line counted whole.
+    int Lines() const;
+
+    // A new page first when the block does not fit (NewPageIfNeeded with
+    // Lines()), and that many empty lines at its top; then the rows. True
+    // when a new page began. A target that keeps count of its blocks is told
+    // the lines counted and printed.
+    bool Print(PrintTarget& target, int emptyLinesOnNewPage = 0) const;
+
+private:
+    struct Row {
+        double lines;
+        std::function<void(PrintTarget&)> print;
+    };
+    QList<Row> rows_;
+};

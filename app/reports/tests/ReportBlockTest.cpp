@@ -1,0 +1,155 @@
+#include "PdfTargetFixture.h"
+
+#include "reports/PrintItems.h"
+#include "reports/ReportBlock.h"
+#include "reports/TextPrimitives.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A part line is counted whole; sums of thirds are not exact in binary.
+int WholeLines(double printed)
+{
+    return int(std::ceil(printed - 1e-6));
+}
+
+void PrintWord(PrintTarget& target)
+{
+    PrintAtColumn(target, 1, QStringLiteral("word"));
+}
+
+struct BlockCase {
+    const char* what;
+    std::function<void(ReportBlock&)> build;
+    int lines;
+    double printed;  // in text lines
+};
+
+class ReportBlocks : public PdfTargetFixture {
+protected:
+    // The block printed at the top of the page, kept count of.
+    PrintedBlock PrintAtTop(const ReportBlock& block)
+    {
+        QList<PrintedBlock> printed;
+        target->PrintedBlocks = &printed;
+        target->CurrentY = 0;
+        block.Print(*target);
+        target->PrintedBlocks = nullptr;
+        EXPECT_EQ(printed.size(), 1);
+        return printed.value(0);
+    }
+};
+
+TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
+{
+    const BlockCase cases[] = {
+        {"no rows", [](ReportBlock&) {}, 0, 0},
+        {"a line", [](ReportBlock& b) { b.AddLine(PrintWord); }, 1, 1},
+        {"three empty lines", [](ReportBlock& b) { b.AddEmpty(3); }, 3, 3},
+        {"a rule, a part line counted whole", [](ReportBlock& b) { b.AddRule(1, 20); }, 1, 2.0 / 3},
+        {"a subtitle", [](ReportBlock& b) { b.AddSubtitle(1, QStringLiteral("Heading")); }, 2, 1.5},
+        {"heads, their rule and two rows",
+         [](ReportBlock& b) {
+             b.AddLine(PrintWord);
+             b.AddRule(1, 20);
+             b.AddLine(PrintWord);
+             b.AddLine(PrintWord);
+         },
+         4, 3 + 2.0 / 3},
+        {"a subtitle, three rules and a line",
+         [](ReportBlock& b) {
+             b.AddSubtitle(1, QStringLiteral("Heading"));
+             for (int i = 0; i < 3; ++i)
+                 b.AddRule(1, 20);
+             b.AddLine(PrintWord);
+         },
+         5, 4.5},
+        {"the rows of another block appended",
+         [](ReportBlock& b) {
+             ReportBlock other;
+             other.AddLine(PrintWord);
+             other.AddEmpty(2);
+             b.AddLine(PrintWord);
+             b.Append(other);
+         },
+         4, 4},
+    };
+    for (const BlockCase& c : cases) {
+        ReportBlock block;
+        c.build(block);
+        EXPECT_EQ(block.Lines(), c.lines) << c.what;
+        const PrintedBlock printed = PrintAtTop(block);
+        EXPECT_EQ(printed.counted, c.lines) << c.what;
+        EXPECT_NEAR(printed.printed, c.printed, 1e-6) << c.what;
+    }
+}
+
+// The count comes from the rows, so a row that prints a line more than it
+// says shows in what the block printed.
+TEST_F(ReportBlocks, ARowThatEndsItsOwnLineShowsAsALineTooMany)
+{
+    ReportBlock block;
+    block.AddLine([](PrintTarget& t) {
+        PrintWord(t);
+        t.EndLine();
+    });
+    const PrintedBlock printed = PrintAtTop(block);
+    EXPECT_EQ(printed.counted, 1);
+    EXPECT_EQ(WholeLines(printed.printed), 2);
+}
+
+TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
+{
+    ReportBlock block;
+    block.AddEmpty(5);
+    // Room for the block and the footer line, and one line less.
+    const double bottom = target->ScaleHeight() - settings.BottomMargin;
+    target->CurrentY = bottom - 6.5 * target->LineHeight();
+    EXPECT_FALSE(block.Print(*target));
+    target->CurrentY = bottom - 5.5 * target->LineHeight();
+    EXPECT_TRUE(block.Print(*target));
+    EXPECT_EQ(Pages().size(), 2);
+}
+
+// Every block of every page of both reports of every fixture prints the
+// lines it counted for its page break, whatever the project holds.
+TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
+{
+    for (const char* fixture : {"coaster_3bearing_ice.rud", "inland_cargo_110m.rud", "semispade_bulk_180m.rud",
+                                "semispade_bulk_ice_225m.rud", "semispade_cargo_120m.rud",
+                                "spade_container_200m.rud", "yacht_spade_42m.rud"}) {
+        TY_Rudder project = FixtureProject(QString::fromLatin1(fixture));
+        QList<PrintedBlock> blocks;
+        ReportOptions options;
+        options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+        options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+        options.blocks = &blocks;
+        const auto check = [&](const char* report) {
+            for (qsizetype i = 0; i < blocks.size(); ++i)
+                EXPECT_EQ(blocks[i].counted, WholeLines(blocks[i].printed))
+                    << fixture << ", " << report << " report, block " << i + 1 << " printed " << blocks[i].printed
+                    << " lines";
+            const qsizetype count = blocks.size();
+            blocks.clear();
+            return count;
+        };
+        QList<int> dataItems;
+        for (int item = kDataGeneral; item < kDataItemCount; ++item)
+            dataItems << item;
+        PrintDataReportPdf(project, dataItems, options);
+        check("data");
+        const TY_ResRudder results = ComputeProject(project);
+        QList<int> resultItems;
+        for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item)
+            resultItems << item;
+        PrintResultReportPdf(project, results, resultItems, options);
+        const qsizetype resultBlocks = check("result");
+        EXPECT_GT(resultBlocks, 0) << fixture;
+    }
+}
+
+} // namespace
