@@ -119,8 +119,7 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project, const Stock
     ReportBlock diameter;
     AddDataRow(diameter, QStringLiteral("External diameter of massive part, d_E"),
                Formatted(data.DE, kValueFormat, QStringLiteral(" (mm)")));
-    const Long profile = project.RudderData.eProfilType;
-    if (profile == 4 || profile == 7) {
+    if (codes::ProfileHasMakersMoments(project.RudderData.eProfilType)) {
         AddDataRow(diameter, QStringLiteral("Bending moment provided by the manufacturer"),
                    Formatted(data.MF, kValueFormat, QStringLiteral(" (N.m)")));
         AddDataRow(diameter, QStringLiteral("Torsional moment provided by the manufacturer"),

@@ -57,8 +57,7 @@ void PrintConeGeneralData(PrintTarget& target, const TY_Cone& cone, const TY_Rud
              cone.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"), 1);
     if (cone.WithKey != 0)
         PrintRow(target, kLabel, QStringLiteral("Key material"), MaterialNameText(materials, cone.iKeyMat), 1);
-    const Long profile = project.RudderData.eProfilType;
-    if (profile == 4 || profile == 7) {
+    if (codes::ProfileHasMakersMoments(project.RudderData.eProfilType)) {
         PrintRow(target, kLabel, QStringLiteral("Bending moment provided by the manufacturer"), MomentText(cone.MF), 1);
         PrintLeaderRow(target, kLabel, QStringLiteral("Torsional moment provided by the manufacturer"), kValue,
                        MomentText(cone.MT));
