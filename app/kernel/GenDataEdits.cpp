@@ -223,20 +223,8 @@ bool StoreGenDataText(GenDataText text, const QString& value)
 
 Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
 {
-    const TY_ShipData& ship = project.ShipData;
-    const TY_RudderData& rudder = project.RudderData;
-    switch (number) {
-    case GenDataNumber::Length: return ship.Length;
-    case GenDataNumber::Draught: return ship.Draught;
-    case GenDataNumber::AhSpeed: return ship.AhSpeed;
-    case GenDataNumber::AsSpeed: return ship.AsSpeed;
-    case GenDataNumber::GrHeight: return ship.GrHeight;
-    case GenDataNumber::GrBreadth: return ship.GrBreadth;
-    case GenDataNumber::R2Ahead: return rudder.R2Ahead;
-    case GenDataNumber::R2Astern: return rudder.R2Astern;
-    case GenDataNumber::AreaHP: return rudder.AreaHP;
-    }
-    return 0;
+    // Only read: NumberIn names each field once for the read and the store.
+    return NumberIn(const_cast<TY_Rudder&>(project), number);
 }
 
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)

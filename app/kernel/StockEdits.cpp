@@ -66,16 +66,8 @@ void CommitStock(const TY_RudderData& changed)
 
 Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing)
 {
-    const int i = bearing == 2 ? 2 : 1;
-    switch (number) {
-    case StockNumber::AxisX: return rudder.X;
-    case StockNumber::Level: return rudder.ZMid(i);
-    case StockNumber::Diameter: return rudder.DSto(i);
-    case StockNumber::BearingHeight: return rudder.HBear(i);
-    case StockNumber::BearingDiameter: return rudder.DiBear(i);
-    case StockNumber::ConeLevel: return rudder.ZCCMid;
-    }
-    return 0;
+    // Only read: NumberIn names each field once for the read and the store.
+    return NumberIn(const_cast<TY_RudderData&>(rudder), number, bearing);
 }
 
 QString StockNumberProblem(StockNumber number, int bearing, Single value)
