@@ -423,16 +423,20 @@ void FM_GenData::ConnectHandlers()
         {TX_Speed[0], GenDataNumber::R2Ahead}, {TX_Speed[1], GenDataNumber::R2Astern},
         {TX_a, GenDataNumber::AreaHP},
     };
-    for (const auto& [box, number] : numbers)
+    for (const auto& [box, field] : numbers) {
+        const GenDataNumber number = field;
         storeOnChange(box, [number](Single value) { return StoreGenDataNumber(number, value); });
+    }
     // A speed shown as stored keeps its stored knots.
     const std::pair<Valuna*, GenDataNumber> speeds[] = {{TX_m[2], GenDataNumber::AhSpeed},
                                                         {TX_m[3], GenDataNumber::AsSpeed}};
-    for (const auto& [box, number] : speeds)
+    for (const auto& [box, field] : speeds) {
+        const GenDataNumber number = field;
         storeOnChange(box, [number](Single shown) {
             const Single stored = GenDataNumberOf(Project, number);
             return StoreGenDataNumber(number, SpeedOfShown(shown, stored, RuleSetOfFlags()));
         });
+    }
     for (int k = 0; k < 2; ++k) {
         storeOnChange(TX_gd[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::gd, k, value); });
         storeOnChange(TX_p[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::p, k, value); });
@@ -449,8 +453,10 @@ void FM_GenData::ConnectHandlers()
         {CB_BProf, GenDataChoice::ProfileType},   {CB_BType, GenDataChoice::BladeType},
         {CB_RType, GenDataChoice::RudderType},
     };
-    for (const auto& [list, choice] : lists)
+    for (const auto& [list, field] : lists) {
+        const GenDataChoice choice = field;
         connect(list, &QComboBox::currentIndexChanged, this, [this, choice] { ChoiceMade(choice); });
+    }
     for (size_t k = 0; k < nozzleMaterials_.size(); ++k)
         connect(nozzleMaterials_[k], &QComboBox::currentIndexChanged, this, [this, k] {
             if (IsFillingControls)
