@@ -35,18 +35,7 @@ protected:
             ASSERT_NE(form, nullptr) << object;
             const std::string where = "object " + std::to_string(object);
             check(form, where);
-            std::vector<QTabWidget*> tabs;
-            for (QTabWidget* t : form->findChildren<QTabWidget*>())
-                if (t->isVisible())
-                    tabs.push_back(t);
-            for (QTabWidget* t : tabs) {
-                for (int page = 0; page < t->count(); ++page) {
-                    if (!t->isTabVisible(page))
-                        continue;
-                    t->setCurrentIndex(page);
-                    check(form, where + ", page " + std::to_string(page));
-                }
-            }
+            ForEachTabPage(form, [&](const std::string& page) { check(form, where + page); });
         }
     }
 

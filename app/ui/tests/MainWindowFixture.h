@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +41,24 @@
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// Shows in turn every page the visible tabs of the form offer, and checks
+// each with what the page's number says.
+inline void ForEachTabPage(QWidget* form, const std::function<void(const std::string& page)>& check)
+{
+    std::vector<QTabWidget*> tabs;
+    for (QTabWidget* t : form->findChildren<QTabWidget*>())
+        if (t->isVisible())
+            tabs.push_back(t);
+    for (QTabWidget* t : tabs) {
+        for (int page = 0; page < t->count(); ++page) {
+            if (!t->isTabVisible(page))
+                continue;
+            t->setCurrentIndex(page);
+            check(", page " + std::to_string(page));
+        }
+    }
 }
 
 inline void EnsureApplication()

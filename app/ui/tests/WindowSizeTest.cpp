@@ -154,19 +154,7 @@ TEST_F(WindowSizeTest, ASmallWindowLeavesEveryDrawingItsRoomAndCutsNoText)
                     EXPECT_EQ(CutTexts(form), QStringList()) << where;
                 };
                 expectRoomAndWholeTexts(what.str());
-                // Every page of the form's tabs.
-                std::vector<QTabWidget*> tabs;
-                for (QTabWidget* t : form->findChildren<QTabWidget*>())
-                    if (t->isVisible())
-                        tabs.push_back(t);
-                for (QTabWidget* t : tabs) {
-                    for (int page = 0; page < t->count(); ++page) {
-                        if (!t->isTabVisible(page))
-                            continue;
-                        t->setCurrentIndex(page);
-                        expectRoomAndWholeTexts(what.str() + ", page " + std::to_string(page));
-                    }
-                }
+                ForEachTabPage(form, [&](const std::string& page) { expectRoomAndWholeTexts(what.str() + page); });
             }
             // The buttons at the left show their whole texts.
             for (QToolBar* bar : window->findChildren<QToolBar*>()) {
