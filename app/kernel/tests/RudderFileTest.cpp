@@ -1,7 +1,7 @@
-#include "FakeUi.h"
-#include "FileSizeLimit.h"
-#include "PrivateDesktop.h"
 #include "FixtureProjects.h"
+#include "core/tests/FakeUi.h"
+#include "core/tests/FileSizeLimit.h"
+#include "core/tests/PrivateDesktop.h"
 
 #include "core/CodeTables.h"
 #include "core/Globals.h"
