@@ -5,21 +5,12 @@
 #include "DrawPrimitives.h"
 #include "GravityCenter.h"
 #include "HornSectionNumbers.h"
+#include "RudderTypes.h"
 #include "ViewAxes.h"
 
 namespace rudder {
 
 namespace {
-
-bool HasClosedBearing(Long rudderType)
-{
-    return rudderType == 9 || rudderType == 10;
-}
-
-bool HasHornStep(Long rudderType)
-{
-    return rudderType == 4 || rudderType == 8 || rudderType == 9 || rudderType == 10;
-}
 
 // Zone z filled and outlined, masked over what lies below on the screen and
 // merged on a printer, with its number at its centroid.
@@ -192,7 +183,7 @@ void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
     const int zc = current != 0 ? view.L(horn.HornSectH(current).ZLoc) : 0;
     KeepTools keep(view.dc);
     view.SetFont(kWeightNormal);
-    DrawDimensionLines(view, HasHornStep(rudder.eRudderType), horn, rudder.Blade.Contour.HCutLow,
+    DrawDimensionLines(view, codes::RudderTypeHasUpperHornBearing(rudder.eRudderType), horn, rudder.Blade.Contour.HCutLow,
                        kOutlineColour, view.Colour(8), viewHeight, zc);
 }
 
@@ -204,7 +195,7 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
     const QRect window = view.dc.Window();
 
     if (view.ShowsAxes())
-        DrawBladeAxes(view, rudder, viewWidth, viewHeight, HasClosedBearing(rudder.eRudderType),
+        DrawBladeAxes(view, rudder, viewWidth, viewHeight, codes::RudderTypeIsHornSpringCase(rudder.eRudderType),
                       view.Colour(1));
     if (o.ShowPlates && blade.Plates.IsDim())
         DrawPlateZones(view, blade);

@@ -117,44 +117,9 @@ bool RudderTypeHasHorn(Long rudderType)
     return row && row->horn;
 }
 
-bool RudderTypeHasOneStockBearing(Long rudderType)
-{
-    return rudderType >= kRudderType1 && rudderType <= kRudderType4;
-}
-
 bool RudderTypeHasTwoStockBearings(Long rudderType)
 {
     return IsRudderType(rudderType) && !RudderTypeHasOneStockBearing(rudderType);
-}
-
-bool RudderTypeHasUpperHornBearing(Long rudderType)
-{
-    return rudderType == kRudderType4 || RudderTypeHasUpperHornBearingAtStock(rudderType);
-}
-
-bool RudderTypeHasUpperHornBearingAtStock(Long rudderType)
-{
-    return rudderType == kRudderType8 || rudderType == kRudderType9 || rudderType == kRudderType10;
-}
-
-bool RudderTypeIsHornSpringCase(Long rudderType)
-{
-    return rudderType == kRudderType9 || rudderType == kRudderType10;
-}
-
-bool RudderTypeHasUniformLoad(Long rudderType)
-{
-    return rudderType == kRudderType1 || rudderType == kRudderType3;
-}
-
-bool RudderTypeHasSolepiece(Long rudderType)
-{
-    return rudderType == kRudderType2 || rudderType == kRudderType5;
-}
-
-bool RudderTypeIsSpade(Long rudderType)
-{
-    return rudderType == kRudderType6 || rudderType == kRudderType6Bis;
 }
 
 Single UpperHornBearingLevel(const TY_RudderData& rudder)

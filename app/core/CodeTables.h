@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "RudderTypes.h"
 #include "TY_Rudder.h"
 
 #include <string>
@@ -21,21 +22,7 @@ bool IsZarnRuleSet(Long ruleSet);
 // The fixed name of a rule set; empty for an unknown code.
 std::u16string RuleSetName(Long ruleSet);
 
-// Rudder types 1 to 11, named by the numbers the rules give them (11 is "6 bis").
-enum RudderTypeNumber : Long {
-    kRudderType1 = 1,
-    kRudderType2 = 2,
-    kRudderType3 = 3,
-    kRudderType4 = 4,
-    kRudderType5 = 5,
-    kRudderType6 = 6,
-    kRudderType7 = 7,
-    kRudderType8 = 8,
-    kRudderType9 = 9,
-    kRudderType10 = 10,
-    kRudderType6Bis = 11,
-};
-constexpr int kRudderTypeCount = 11;
+// Rudder types 1 to 11 and their supports: RudderTypes.h.
 bool IsRudderType(Long code);
 // List position (0-based) of the general-data form <-> rudder type code.
 Long RudderTypeCode(int listPosition);        // 0 for a position outside 0-10
@@ -44,22 +31,7 @@ std::u16string RudderTypeFormEntry(Long rudderType);
 int RudderTypeTextId(Long rudderType);            // 0 for an unknown code
 Integer RudderTypePintleCount(Long rudderType);   // 0 for an unknown code
 bool RudderTypeHasHorn(Long rudderType);
-bool RudderTypeHasOneStockBearing(Long rudderType);  // types 1 to 4
 bool RudderTypeHasTwoStockBearings(Long rudderType);  // types 5 to 10 and 6 bis
-// The horn has an upper bearing (types 4 and 8 to 10): for type 4 at its
-// own level ZMidHornUp, for types 8 to 10 at the stock's lower bearing.
-bool RudderTypeHasUpperHornBearing(Long rudderType);
-bool RudderTypeHasUpperHornBearingAtStock(Long rudderType);  // types 8 to 10
-// The horn carries the blade as a spring whose compliance the horn sections
-// give (types 9 and 10).
-bool RudderTypeIsHornSpringCase(Long rudderType);
-// The blade is taken as uniformly loaded between its supports and computed
-// by closed formulas, without a beam model (types 1 and 3).
-bool RudderTypeHasUniformLoad(Long rudderType);
-// A solepiece carries the lowest pintle (types 2 and 5).
-bool RudderTypeHasSolepiece(Long rudderType);
-// A spade rudder, carried by the stock alone (types 6 and 6 bis).
-bool RudderTypeIsSpade(Long rudderType);
 // The level of the horn's upper bearing: ZMidHornUp for type 4, the stock's
 // lower bearing ZMid(1) for types 8 to 10, 0 for the other types.
 Single UpperHornBearingLevel(const TY_RudderData& rudder);
