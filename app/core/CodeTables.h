@@ -44,6 +44,7 @@ int CouplingTypeTextId(Long couplingType);
 bool CouplingUsesFlange(Long couplingType);
 
 // Blade types 1 to 3.
+enum BladeTypeCode : Long { kDoublePlated = 1, kStiffenedSinglePlate = 2, kNonStiffenedSinglePlate = 3 };
 int BladeTypeTextId(Long bladeType);
 // Blade profiles 1 to 8.
 constexpr Long kHollowProfile = 2;

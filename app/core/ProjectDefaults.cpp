@@ -10,10 +10,10 @@ void NewRudderDefaults(TY_Rudder& rudder)
     rudder.ShipData.Navigation = 1;
 
     TY_RudderData& data = rudder.RudderData;
-    data.eRudderType = 1;
-    data.eCouplingType = 1;
+    data.eRudderType = codes::kRudderType1;
+    data.eCouplingType = codes::kHorizontalFlange;
     data.Propeller = 1;
-    data.eBladType = 1;
+    data.eBladType = codes::kDoublePlated;
     data.eProfilType = 1;
     data.NbPintles = codes::RudderTypePintleCount(data.eRudderType);
     for (int i = 1; i <= data.NbPintles; ++i)

@@ -736,11 +736,11 @@ void RudderFileReader::ReadDirectCalculation(TY_DCData& dc)
 void RudderFileReader::ReadCoupling(TY_RudderData& rudder, Long ruleSet)
 {
     // The layout follows the coupling type read so far.
-    if (rudder.eCouplingType == 1 || rudder.eCouplingType == 3) {
+    if (codes::CouplingUsesFlange(rudder.eCouplingType)) {
         ReadFlange(rudder.Coupling.Flange);
         return;
     }
-    if (rudder.eCouplingType != 2)
+    if (rudder.eCouplingType != codes::kCone)
         return;
 
     TY_Cone& cone = rudder.Coupling.Cone;

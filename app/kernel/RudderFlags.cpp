@@ -6,7 +6,7 @@
 void SetRudderFlags(TY_RudderData& rudder)
 {
     rudder.IsSinglePlate =
-        rudder.eBladType == 1 ? ToBoolean(rudder.eProfilType == codes::kSinglePlateProfile) : kTrue;
+        rudder.eBladType == codes::kDoublePlated ? ToBoolean(rudder.eProfilType == codes::kSinglePlateProfile) : kTrue;
     rudder.HasHorn = ToBoolean(codes::RudderTypeHasHorn(rudder.eRudderType));
     rudder.HasDCModel = kTrue;
 }

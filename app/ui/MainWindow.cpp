@@ -380,7 +380,7 @@ void FM_Main::RefreshMenuToolBar()
         SetObjectEnabled(kBladeSectionButton, true);
         SetObjectEnabled(kHornSectionButton, true);
     } else {
-        SetObjectEnabled(kStiffeningButton, rudder.eBladType != 3);
+        SetObjectEnabled(kStiffeningButton, rudder.eBladType != codes::kNonStiffenedSinglePlate);
         SetObjectEnabled(kBladeSectionButton, false);
     }
     SetObjectEnabled(kHornSectionButton, rudder.HasHorn != kFalse);
