@@ -119,6 +119,8 @@ inline constexpr ValueRange kListCount{0, 32767, ""};
 inline constexpr ValueRange kPintles{0, 3, ""};
 // A bearing material, 1 to 4 (0 none).
 inline constexpr ValueRange kBearingMaterials{1, 4, ""};
+// A plate's reinforcement type, 0 (no reinforcement) to 11.
+inline constexpr ValueRange kReinforcementTypes{0, 11, ""};
 // The bolts of a circle the coupling form generates.
 inline constexpr ValueRange kCircleBolts{1, 100, ""};
 
