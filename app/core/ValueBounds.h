@@ -60,6 +60,10 @@ inline constexpr ValueRange kMetres{0, 1000, "m"};
 // A level or coordinate in metres, either side of its origin; also the
 // drawing extent (the graphical bounds).
 inline constexpr ValueRange kLevel{-1000, 1000, "m"};
+// The largest drawing extent (m) the blade and section drawings show: a
+// project may hold a larger one, but it is then not drawn, and the blade
+// takes no new nodes on a drawing it cannot show.
+inline constexpr double kLargestDrawnExtent = 500;
 // A thickness or diameter in millimetres: up to 10 m.
 inline constexpr ValueRange kMillimetres{0, 10000, "mm"};
 // The draught: up to 100 m.
@@ -115,6 +119,8 @@ inline constexpr ValueRange kListCount{0, 32767, ""};
 inline constexpr ValueRange kPintles{0, 3, ""};
 // A bearing material, 1 to 4 (0 none).
 inline constexpr ValueRange kBearingMaterials{1, 4, ""};
+// A plate's reinforcement type, 0 (no reinforcement) to 11.
+inline constexpr ValueRange kReinforcementTypes{0, 11, ""};
 // The bolts of a circle the coupling form generates.
 inline constexpr ValueRange kCircleBolts{1, 100, ""};
 

@@ -8,6 +8,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "core/ValueBounds.h"
 #include "graphics/ObjectPicking.h"
 
 #include <QComboBox>
@@ -196,7 +197,8 @@ QWidget* FM_Stiff::BuildReinforcementFrame(int which, const QString& title)
     list->setObjectName(QStringLiteral("CB_Reinf%1").arg(which));
     list->setAccessibleName(title);
     FitListToItems(list);
-    for (Long code = 0; code < kReinforcementTypes; ++code)
+    const ValueRange& types = bounds::kReinforcementTypes;
+    for (Long code = Long(types.low); code <= Long(types.high); ++code)
         AddItemData(list, ReinforcementName(code), code);
     grid->addWidget(list, 0, 0, 1, 3);
     Valuna*& box = TX_thick[size_t(which)];

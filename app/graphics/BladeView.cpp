@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/InputObjects.h"
 #include "core/UiServices.h"
+#include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/PolygonTools.h"
 
@@ -20,8 +21,6 @@
 
 namespace {
 
-// A drawing extent beyond this (m) is not drawn.
-constexpr Single kLargestExtent = 500;
 // The flange coupling's labels are enlarged in a view smaller than this (m).
 constexpr Single kSmallCouplingView = 1.625f;
 constexpr Integer kSmallCouplingLabelSize = 100;
@@ -35,7 +34,7 @@ Single PickTolerance(Long object)
 
 bool ExtentTooLarge(const TY_ShipData& ship)
 {
-    return ship.GrBreadth > kLargestExtent || DrawingHeight(ship) > kLargestExtent;
+    return ship.GrBreadth > bounds::kLargestDrawnExtent || DrawingHeight(ship) > bounds::kLargestDrawnExtent;
 }
 
 QString DrawBlade(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)

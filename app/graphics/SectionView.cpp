@@ -13,6 +13,7 @@
 #include "core/InputObjects.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/ValueBounds.h"
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/HornSections.h"
 #include "kernel/PolygonTools.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// A drawing extent beyond this (m) is not drawn.
-constexpr Single kLargestExtent = 500;
 // Levels and items are picked within 0.1 m.
 constexpr Single kPickTolerance = 0.1f;
 // The small picture's options: the screen's unit, scale and labels, axes
@@ -82,7 +81,7 @@ TY_BladeSection* CurrentSection(TY_Blade& blade)
 
 bool ExtentTooLarge(const TY_ShipData& ship)
 {
-    return ship.GrBreadth > kLargestExtent || DrawingHeight(ship) > kLargestExtent;
+    return ship.GrBreadth > bounds::kLargestDrawnExtent || DrawingHeight(ship) > bounds::kLargestDrawnExtent;
 }
 
 QString DrawBladeSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The largest drawing extent, in metres, on which nodes may be added.
-constexpr Single kLargestDrawing = 500.0f;
 // CalcFlags element set while the blade geometry is prepared.
 constexpr int kBladeGeometryPrepared = 6;
 
@@ -30,14 +28,16 @@ QString CoordinateProblem(const char* name, Integer number, Single value)
     return QString();
 }
 
-// Stores the contour, changed on a copy, as one undo step.
+// Stores the contour, changed on a copy, as one undo step; its extents and
+// cut-out levels follow it.
 void StoreContour(const TY_BladeContour& contour, const QString& label)
 {
-    DataChanged(label);
+    const TY_Rudder before = Project;
     TY_RudderData& rudder = Project.RudderData;
     rudder.Blade.Contour = contour;
     UpdateContourFields(rudder, kFalse);
     CalcFlags(kBladeGeometryPrepared) = kFalse;
+    DataChangedFrom(before, label);
 }
 
 // The copy of the contour with the shown node stored, or nothing when the
@@ -82,7 +82,7 @@ bool StoreBladeNode(Integer number, const TY_PointUV& node)
 
 bool CanAddBladeNodes(const TY_ShipData& ship)
 {
-    return ship.GrBreadth <= kLargestDrawing && ship.GrHeight <= kLargestDrawing;
+    return ship.GrBreadth <= bounds::kLargestDrawnExtent && ship.GrHeight <= bounds::kLargestDrawnExtent;
 }
 
 bool InsertBladeNode(const std::optional<TY_PointUV>& shown)

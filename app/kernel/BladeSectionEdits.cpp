@@ -42,12 +42,20 @@ bool Refused(const QString& problem)
     return true;
 }
 
+// Stores the rudder data, changed on a copy, as one undo step.
+void CommitRudder(const TY_RudderData& changed)
+{
+    const TY_Rudder before = Project;
+    Project.RudderData = changed;
+    DataChangedFrom(before, kSectionLabel);
+}
+
 // Stores the current section, changed on a copy, as one undo step.
-void CommitSection(const TY_BladeSection& changed)
+void CommitSection(const TY_BladeSection& changed, const QString& label)
 {
     const TY_Rudder before = Project;
     *CurrentBladeSection(ProjectBlade()) = changed;
-    DataChangedFrom(before, kSectionLabel);
+    DataChangedFrom(before, label);
 }
 
 // "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
@@ -114,17 +122,15 @@ void WriteCurrentRow(TY_BladeSection& section, const SectionWebValues& shown)
 template <class Values>
 bool ChangeRows(const std::optional<Values>& shown, bool (*change)(TY_BladeSection&), const QString& label)
 {
-    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
     if (!section || (shown && !RowAccepted(*section, *shown)))
         return false;
-    const TY_Rudder before = Project;
+    TY_BladeSection changed = *section;
     if (shown)
-        WriteCurrentRow(*section, *shown);
-    if (!change(*section)) {
-        Project = before;
+        WriteCurrentRow(changed, *shown);
+    if (!change(changed))
         return false;
-    }
-    DataChangedFrom(before, label);
+    CommitSection(changed, label);
     return true;
 }
 
@@ -161,23 +167,24 @@ void MakeBladeSectionCurrent(Integer i)
 
 void AddBladeSection()
 {
-    DataChanged(kSectionLabel);
-    TY_Blade& blade = ProjectBlade();
+    TY_RudderData rudder = Project.RudderData;
+    TY_Blade& blade = rudder.Blade;
     const Integer added = Integer(blade.Sections.UBound() + 1);
     blade.Sections.ReDimPreserve(added);
     TY_BladeSection& section = blade.Sections(added);
     SetName(section, kUnnamed);
     section.Loc = kOtherSection;
     blade.CurSection = added;
+    CommitRudder(rudder);
 }
 
 bool CopyBladeSection()
 {
-    TY_Blade& blade = ProjectBlade();
+    TY_RudderData rudder = Project.RudderData;
+    TY_Blade& blade = rudder.Blade;
     const Integer source = CurrentBladeSectionNumber(blade);
     if (source == 0)
         return false;
-    DataChanged(kSectionLabel);
     const TY_BladeSection original = blade.Sections(source);
     TY_BladeSection copy;
     SetName(copy, QStringLiteral("Copy of '") + RecordText(original.Name) + QStringLiteral("'"));
@@ -193,16 +200,17 @@ bool CopyBladeSection()
     blade.Sections.ReDimPreserve(added);
     blade.Sections(added) = std::move(copy);
     blade.CurSection = added;
+    CommitRudder(rudder);
     return true;
 }
 
 bool DeleteBladeSection()
 {
-    TY_Blade& blade = ProjectBlade();
+    TY_RudderData rudder = Project.RudderData;
+    TY_Blade& blade = rudder.Blade;
     const Integer deleted = CurrentBladeSectionNumber(blade);
     if (deleted == 0)
         return false;
-    DataChanged(kSectionLabel);
     const Integer count = Integer(blade.Sections.UBound());
     for (Integer i = deleted; i < count; ++i)
         blade.Sections(i) = std::move(blade.Sections(i + 1));
@@ -211,9 +219,9 @@ bool DeleteBladeSection()
     else
         blade.Sections.ReDimPreserve(count - 1);
     blade.CurSection = count == 1 ? Integer(0) : deleted > 1 ? Integer(deleted - 1) : Integer(1);
-    TY_RudderData& rudder = Project.RudderData;
     if (rudder.HasDCModel)
         RenumberDCBladeSections(deleted, rudder.DC);
+    CommitRudder(rudder);
     return true;
 }
 
@@ -251,7 +259,7 @@ bool StoreBladeSectionName(const QString& name)
         return false;
     TY_BladeSection changed = *section;
     SetName(changed, stored);
-    CommitSection(changed);
+    CommitSection(changed, kSectionLabel);
     return true;
 }
 
@@ -263,7 +271,7 @@ bool StoreBladeSectionLocation(Long location)
         return false;
     TY_BladeSection changed = *section;
     changed.Loc = stored;
-    CommitSection(changed);
+    CommitSection(changed, kSectionLabel);
     return true;
 }
 
@@ -274,7 +282,7 @@ bool StoreBladeSectionLevel(Single z)
         return false;
     TY_BladeSection changed = *section;
     changed.z = z;
-    CommitSection(changed);
+    CommitSection(changed, kSectionLabel);
     return true;
 }
 
@@ -304,11 +312,12 @@ QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Intege
 
 bool StoreSectionNodeValues(Integer k, const SectionNodeValues& values)
 {
-    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
     if (!section || !section->Nodes.InBounds(k) || RefuseRow(SectionNodeProblem(values, k, CurrentNumber())))
         return false;
-    DataChanged(kNodeLabel);
-    WriteNode(*section, k, values);
+    TY_BladeSection changed = *section;
+    WriteNode(changed, k, values);
+    CommitSection(changed, kNodeLabel);
     return true;
 }
 
@@ -333,11 +342,12 @@ QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer s
 
 bool StoreSectionWebValues(Integer k, const SectionWebValues& values)
 {
-    TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
+    const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
     if (!section || !section->WebPos.InBounds(k) || RefuseRow(SectionWebProblem(values, k, CurrentNumber())))
         return false;
-    DataChanged(kWebLabel);
-    WriteWeb(*section, k, values);
+    TY_BladeSection changed = *section;
+    WriteWeb(changed, k, values);
+    CommitSection(changed, kWebLabel);
     return true;
 }
 

@@ -36,8 +36,7 @@ bool StoreDCInput(const DCInput& input, Single value)
         WarningBox(problem);
         return false;
     }
-    DataChanged(QStringLiteral("Direct Calculation data changes"));
-    TY_DCData& dc = Project.RudderData.DC;
+    TY_DCData dc = Project.RudderData.DC;
     const DCLinkKind kind = input.kind;
     switch (input.field) {
     case DCInput::C1: dc.C1 = value; break;
@@ -64,5 +63,13 @@ bool StoreDCInput(const DCInput& input, Single value)
         }
         break;
     }
+    CommitDCData(dc);
     return true;
+}
+
+void CommitDCData(const TY_DCData& changed)
+{
+    const TY_Rudder before = Project;
+    Project.RudderData.DC = changed;
+    DataChangedFrom(before, QStringLiteral("Direct Calculation data changes"));
 }

@@ -31,3 +31,7 @@ QString DCInputProblem(const DCInput& input, Single value);
 // problem is refused with a message and the project stays as it was (no
 // undo step); the result is false then.
 bool StoreDCInput(const DCInput& input, Single value);
+
+// Puts the direct-calculation data, changed on a copy, in place as the undo
+// step "Direct Calculation data changes", for the form and its link wizard.
+void CommitDCData(const TY_DCData& changed);

@@ -1,10 +1,10 @@
 #include "kernel/DCLinkEdits.h"
 
 #include "core/DisplayNames.h"
-#include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
+#include "kernel/DCDataEdits.h"
 #include "kernel/DCModelRows.h"
 
 #include <algorithm>
@@ -183,8 +183,6 @@ LinkStore StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& chosen, Single va
         WarningBox(problem);
         return LinkStore::Refused;
     }
-    const TY_DCData changed = WithChoice(dc, kind, chosen, value);
-    DataChanged(QStringLiteral("Direct Calculation data changes"));
-    Project.RudderData.DC = changed;
+    CommitDCData(WithChoice(dc, kind, chosen, value));
     return LinkStore::Stored;
 }

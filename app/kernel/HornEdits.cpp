@@ -149,17 +149,15 @@ void WriteShown(TY_HornData& horn, const HornWebValues& shown)
 template <class Values>
 bool ChangeRows(const std::optional<Values>& shown, bool (*change)(TY_HornSectionH&), const QString& label)
 {
-    TY_HornData& horn = ProjectHorn();
+    const TY_HornData& horn = ProjectHorn();
     if (!CurrentHornSectionH(horn) || (shown && !ShownAccepted(horn, *shown)))
         return false;
-    const TY_Rudder before = Project;
+    TY_HornData changed = horn;
     if (shown)
-        WriteShown(horn, *shown);
-    if (!change(*CurrentHornSectionH(horn))) {
-        Project = before;
+        WriteShown(changed, *shown);
+    if (!change(*CurrentHornSectionH(changed)))
         return false;
-    }
-    DataChangedFrom(before, label);
+    CommitHorn(changed, label);
     return true;
 }
 
@@ -402,21 +400,23 @@ QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Int
 
 bool StoreHornNodeValues(Integer k, const HornNodeValues& values)
 {
-    TY_HornData& horn = ProjectHorn();
+    const TY_HornData& horn = ProjectHorn();
     if (!NodeAccepted(horn, k, values))
         return false;
-    DataChanged(kNodeLabel);
-    WriteNode(horn, k, values);
+    TY_HornData changed = horn;
+    WriteNode(changed, k, values);
+    CommitHorn(changed, kNodeLabel);
     return true;
 }
 
 bool StoreHornWebValues(Integer k, const HornWebValues& values)
 {
-    TY_HornData& horn = ProjectHorn();
+    const TY_HornData& horn = ProjectHorn();
     if (!WebAccepted(horn, k, values))
         return false;
-    DataChanged(kWebLabel);
-    WriteWeb(horn, k, values);
+    TY_HornData changed = horn;
+    WriteWeb(changed, k, values);
+    CommitHorn(changed, kWebLabel);
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/ValueBounds.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -46,7 +46,7 @@ void RemoveElement(ZArray<T>& list, int32_t k)
 // The current position is a 16-bit number: a list that long takes no more.
 bool ListIsFull(const TY_HornData& horn)
 {
-    if (horn.SectionIndex.UBound() < std::numeric_limits<Integer>::max())
+    if (horn.SectionIndex.UBound() < bounds::kListCount.high)
         return false;
     WarningBox(QStringLiteral("No more horn sections can be added."));
     return true;
@@ -101,6 +101,14 @@ TY_HornSectionV CopyOf(const TY_HornSectionV& source)
     return copy;
 }
 
+// Stores the rudder data, changed on a copy, as one undo step.
+void CommitRudder(const TY_RudderData& changed)
+{
+    const TY_Rudder before = Project;
+    Project.RudderData = changed;
+    DataChangedFrom(before, kSectionLabel);
+}
+
 }  // namespace
 
 Integer CurrentHornSectionPosition(const TY_HornData& horn)
@@ -152,11 +160,10 @@ void MakeHornSectionCurrent(Integer position)
 
 Integer AddHornSection(HornSectionKind kind)
 {
-    TY_HornData& horn = ProjectHorn();
-    if (ListIsFull(horn))
+    if (ListIsFull(ProjectHorn()))
         return 0;
-    DataChanged(kSectionLabel);
-
+    TY_RudderData rudder = Project.RudderData;
+    TY_HornData& horn = rudder.Horn;
     const Integer section = AppendEntry(horn, kind);
     if (kind == HornSectionKind::Horizontal) {
         TY_HornSectionH& added = horn.HornSectH(section);
@@ -166,17 +173,18 @@ Integer AddHornSection(HornSectionKind kind)
         SetText(horn.HornSectV(section).Name,
                 QStringLiteral("Section nb. %1").arg(horn.CurHornSection).toStdU16String());
     }
+    CommitRudder(rudder);
     return horn.CurHornSection;
 }
 
 bool CopyHornSection()
 {
-    TY_HornData& horn = ProjectHorn();
+    TY_RudderData rudder = Project.RudderData;
+    TY_HornData& horn = rudder.Horn;
     const TY_HornSectionH* horizontal = CurrentHornSectionH(horn);
     const TY_HornSectionV* vertical = CurrentHornSectionV(horn);
     if ((!horizontal && !vertical) || ListIsFull(horn))
         return false;
-    DataChanged(kSectionLabel);
 
     // The source's copy is taken before the arrays grow and move it.
     if (horizontal) {
@@ -186,18 +194,19 @@ bool CopyHornSection()
         TY_HornSectionV copy = CopyOf(*vertical);
         horn.HornSectV(AppendEntry(horn, HornSectionKind::Vertical)) = std::move(copy);
     }
+    CommitRudder(rudder);
     return true;
 }
 
 bool DeleteHornSection()
 {
-    TY_HornData& horn = ProjectHorn();
+    TY_RudderData rudder = Project.RudderData;
+    TY_HornData& horn = rudder.Horn;
     const Integer position = CurrentHornSectionPosition(horn);
     if (position == 0)
         return false;
     const TY_HornSectionRef deleted = horn.SectionIndex(position);
     const bool horizontal = deleted.IsHorizontal != kFalse;
-    DataChanged(kSectionLabel);
 
     if (horizontal && horn.HornSectH.InBounds(deleted.Section))
         RemoveElement(horn.HornSectH, deleted.Section);
@@ -210,8 +219,8 @@ bool DeleteHornSection()
     RemoveElement(horn.SectionIndex, position);
     horn.CurHornSection = horn.SectionIndex.IsDim() ? std::max<Integer>(1, Integer(position - 1)) : Integer(0);
 
-    TY_RudderData& rudder = Project.RudderData;
     if (horizontal && rudder.HasDCModel)
         RenumberDCHornSections(deleted.Section, rudder.DC);
+    CommitRudder(rudder);
     return true;
 }

@@ -34,7 +34,7 @@ QString ThicknessProblem(const std::optional<Single>& thickness, const char* whi
 
 QString TypeProblem(const std::optional<Long>& type, const char* which)
 {
-    if (!type || (*type >= 0 && *type < kReinforcementTypes))
+    if (!type || bounds::kReinforcementTypes.Contains(*type))
         return QString();
     return QStringLiteral("The %1 has no reinforcement type %2.").arg(QLatin1String(which)).arg(*type);
 }
@@ -158,8 +158,9 @@ bool StorePlateInputs(const PlateInputs& inputs)
     }
     if (plates == blade.Plates)
         return false;
-    DataChanged(QStringLiteral("EPP data changes"));
+    const TY_Rudder before = Project;
     blade.Plates = std::move(plates);
+    DataChangedFrom(before, QStringLiteral("EPP data changes"));
     return true;
 }
 

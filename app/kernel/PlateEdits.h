@@ -17,9 +17,6 @@
 #include <optional>
 #include <vector>
 
-// The reinforcement types, 0 "No reinforcement" to 11.
-inline constexpr Long kReinforcementTypes = 12;
-
 // The two reinforcement choices as the page shows them. A value left out
 // (an empty box, a list without choice) is one the plates edited keep.
 struct PlateInputs {

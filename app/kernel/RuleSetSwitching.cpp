@@ -4,7 +4,6 @@
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
 #include "core/Globals.h"
-#include "core/UiServices.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr Long kCharterYacht = 24;
 using codes::kMixedProfile;
 using codes::kUserDefinedProfile;
 
-// The switch itself, without the undo step.
+// The rule-set switch itself, on a copy of the project.
 void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
 {
     TY_ShipData& ship = project.ShipData;
@@ -48,47 +47,57 @@ void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
         break;
     }
     ship.RuleSet = ruleSet;
-    SetRuleFlags(ruleSet);
+}
+
+// The service change itself, on a copy of the ship data, for a change that
+// does not switch to the CSR rules.
+void SwitchService(TY_ShipData& ship, Long serviceNotation)
+{
+    const Long old = ship.ServiceNotation;
+    ship.ServiceNotation = serviceNotation;
+    if (ship.RuleSet == codes::kInland)
+        return;
+    if (old == codes::kBulkCarrierCsr) {
+        ship.RuleSet = codes::kSteelShips;
+        ship.IceClass = ship.IceClassSaved;
+        return;
+    }
+    ship.IceClassSaved = ship.IceClass;
+    ship.IceClass = AdaptIceClass(ship.IceClassSaved, serviceNotation, old, kFalse);
+}
+
+// Stores the project, changed on a copy, as one undo step; the rule-set
+// flags follow its rule set, and the caption, refreshed with the undo step,
+// names it.
+void CommitProject(const TY_Rudder& changed)
+{
+    const TY_Rudder before = Project;
+    Project = changed;
+    SetRuleFlags(Project.ShipData.RuleSet);
+    DataChangedFrom(before, kLabel);
 }
 
 }  // namespace
 
 bool ChangeRuleSet(Long ruleSet)
 {
-    if (ruleSet < codes::kSteelShips || ruleSet > codes::kYachts || ruleSet == Project.ShipData.RuleSet)
+    if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == Project.ShipData.RuleSet)
         return false;
-    DataChanged(kLabel);
-    SwitchRuleSet(Project, ruleSet);
-    // The caption names the rule set.
-    Ui().RefreshCaption();
+    TY_Rudder changed = Project;
+    SwitchRuleSet(changed, ruleSet);
+    CommitProject(changed);
     return true;
 }
 
 bool ChangeServiceNotation(Long serviceNotation)
 {
-    TY_ShipData& ship = Project.ShipData;
-    const Long old = ship.ServiceNotation;
-    if (serviceNotation == old)
+    const TY_ShipData& ship = Project.ShipData;
+    if (serviceNotation == ship.ServiceNotation)
         return false;
-    if (ship.RuleSet == codes::kInland) {
-        DataChanged(kLabel);
-        ship.ServiceNotation = serviceNotation;
-        return true;
-    }
-    if (serviceNotation == codes::kBulkCarrierCsr && ship.RuleSet != codes::kCsrBulk)
+    if (ship.RuleSet != codes::kInland && serviceNotation == codes::kBulkCarrierCsr && ship.RuleSet != codes::kCsrBulk)
         return ChangeRuleSet(codes::kCsrBulk);
-
-    DataChanged(kLabel);
-    if (old == codes::kBulkCarrierCsr) {
-        ship.RuleSet = codes::kSteelShips;
-        SetRuleFlags(codes::kSteelShips);
-        ship.ServiceNotation = serviceNotation;
-        ship.IceClass = ship.IceClassSaved;
-        Ui().RefreshCaption();
-        return true;
-    }
-    ship.ServiceNotation = serviceNotation;
-    ship.IceClassSaved = ship.IceClass;
-    ship.IceClass = AdaptIceClass(ship.IceClassSaved, serviceNotation, old, kFalse);
+    TY_Rudder changed = Project;
+    SwitchService(changed.ShipData, serviceNotation);
+    CommitProject(changed);
     return true;
 }

@@ -23,12 +23,18 @@ void TakeValues(TY_Stiffener& stiffener, const StiffenerValues& values)
     stiffener.Angle = values.Angle;
 }
 
-// Puts the blade, changed on a copy, in place as one undo step; the plates
-// no longer match it.
+// Puts the blade, changed on a copy, in place as one undo step.
+void CommitBlade(const TY_Blade& blade, const QString& label)
+{
+    const TY_Rudder before = Project;
+    Project.RudderData.Blade = blade;
+    DataChangedFrom(before, label);
+}
+
+// A stiffener change: the plates no longer match the blade.
 void StoreBlade(const TY_Blade& blade, const QString& label)
 {
-    DataChanged(label);
-    Project.RudderData.Blade = blade;
+    CommitBlade(blade, label);
     SetPlatesUpToDate(false);
 }
 
@@ -85,11 +91,11 @@ bool StoreBladeMaterial(Long material, bool platesPage)
         WarningBox(QStringLiteral("The blade material %1 does not exist.").arg(material));
         return false;
     }
-    Long& stored = Project.RudderData.Blade.Contour.iMat;
-    if (stored == material)
+    if (Project.RudderData.Blade.Contour.iMat == material)
         return false;
-    DataChanged(platesPage ? kPlatesLabel : kStiffenerLabel);
-    stored = material;
+    TY_Blade blade = Project.RudderData.Blade;
+    blade.Contour.iMat = material;
+    CommitBlade(blade, platesPage ? kPlatesLabel : kStiffenerLabel);
     return true;
 }
 

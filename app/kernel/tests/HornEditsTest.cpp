@@ -205,18 +205,19 @@ TEST_F(HornEditsTest, TheLinesOfARefusedRowNameTheRowAndTheSectionByItsKind)
 TEST_F(HornEditsTest, ARowIsStoredIntoTheNodeOrWebAndTheSegmentEndingThere)
 {
     // Horizontal section 1: node 3 and the thickness of segment 2.
+    // A store puts a new copy of the horn in place: the section is read anew.
+    const auto h = [] () -> const TY_HornSectionH& { return Horn().HornSectH(1); };
     ASSERT_TRUE(StoreHornNodeValues(3, {0.9f, 0.36f, 30}));
-    const TY_HornSectionH& h = Horn().HornSectH(1);
-    EXPECT_TRUE((h.Nodes(3) == TY_PointUV{0.9f, 0.36f}));
-    EXPECT_EQ(h.Thick(2), 30);
-    EXPECT_EQ(h.Thick(3), 23) << "the next segment keeps its thickness";
+    EXPECT_TRUE((h().Nodes(3) == TY_PointUV{0.9f, 0.36f}));
+    EXPECT_EQ(h().Thick(2), 30);
+    EXPECT_EQ(h().Thick(3), 23) << "the next segment keeps its thickness";
     // Node 1 ends no segment: its thickness goes nowhere.
-    const ZArray<Single> thick = h.Thick;
+    const ZArray<Single> thick = h().Thick;
     ASSERT_TRUE(StoreHornNodeValues(1, {1.75f, 0, 99}));
-    EXPECT_TRUE(h.Thick == thick);
+    EXPECT_TRUE(h().Thick == thick);
     ASSERT_TRUE(StoreHornWebValues(2, {0.55f, 20}));
-    EXPECT_EQ(h.WebPos(2), 0.55f);
-    EXPECT_EQ(h.WebThick(2), 20);
+    EXPECT_EQ(h().WebPos(2), 0.55f);
+    EXPECT_EQ(h().WebThick(2), 20);
     EXPECT_EQ(UndoLabel, "Web section data changed");
 
     // The vertical section: its external and internal curves.

@@ -165,6 +165,7 @@ TEST_F(PlateEditsTest, InputsThatCannotBeStoredAreRefused)
              Case{{-1, 1, 0, 0}, "The thickness of the first reinforcement must lie within 0 to 10000 mm."},
              Case{{8, 1, 20000, 0}, "The thickness of the second reinforcement choice must lie within 0 to 10000 mm."},
              Case{{8, 12, 0, 0}, "The first reinforcement has no reinforcement type 12."},
+             Case{{8, 1, 0, -1}, "The second reinforcement choice has no reinforcement type -1."},
          }) {
         const TY_Rudder before = Project;
         ui.boxes.clear();

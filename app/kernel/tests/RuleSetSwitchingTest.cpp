@@ -2,6 +2,8 @@
 // rule-set flags following, and the undo step recorded before the change.
 #include "kernel/RuleSetSwitching.h"
 
+#include "core/DisplayState.h"
+
 #include "EditTest.h"
 
 #include <functional>
@@ -110,6 +112,22 @@ TEST_F(RuleSetSwitchingTest, InlandRulesTakeTheGroupAndGiveTheServiceBack)
     ASSERT_TRUE(ChangeRuleSet(codes::kInland));
     ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
     EXPECT_EQ(ship.ServiceNotation, 9);
+}
+
+// The caption names the rule set: it is refreshed once the project holds
+// the new one, whether the rule set or the service switched it.
+TEST_F(RuleSetSwitchingTest, TheCaptionNamesTheNewRuleSet)
+{
+    struct CaptionUi : FakeUi {
+        QString caption;
+        void RefreshCaption() override { caption = MainCaption(); }
+    } captionUi;
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
+    EXPECT_TRUE(captionUi.caption.endsWith(RuleSetLabel(codes::kYachts, 0))) << captionUi.caption.toStdString();
+    ASSERT_TRUE(ChangeServiceNotation(codes::kBulkCarrierCsr));
+    EXPECT_TRUE(captionUi.caption.endsWith(RuleSetLabel(codes::kCsrBulk, 0))) << captionUi.caption.toStdString();
+    ASSERT_TRUE(ChangeServiceNotation(kTug));
+    EXPECT_TRUE(captionUi.caption.endsWith(RuleSetLabel(codes::kSteelShips, 0))) << captionUi.caption.toStdString();
 }
 
 TEST_F(RuleSetSwitchingTest, CsrAndYachtRulesAndBack)

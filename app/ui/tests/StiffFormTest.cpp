@@ -383,6 +383,8 @@ TEST_F(StiffFormTest, ScantlingShowsAndStoresOneOrSeveralPlates)
     EXPECT_TRUE(Notice()->isVisible());
     EXPECT_FALSE(Reinforcement(1)->isEnabled());
     EXPECT_EQ(Reinforcement(1)->currentIndex(), 2);
+    // Each list offers the reinforcement types 0 to 11.
+    EXPECT_EQ(Reinforcement(0)->count(), 12);
 
     TypeInto(Thickness(1), "6");
     EXPECT_EQ(Blade().Plates(1).Thick2, 6);
