@@ -77,6 +77,10 @@ inline constexpr ValueRange kFactor{0, 10, ""};
 // A moment the maker gives, such as a cone coupling's (N.m): 0 or more, of
 // any size a value holds.
 inline constexpr ValueRange kMoment{0, std::numeric_limits<float>::max(), "N.m"};
+// A material's yield stress, Young's modulus, butt-weld coefficient or
+// tensile strength, where its type uses it: above 0, of any size a value
+// holds.
+inline constexpr ValueRange kMaterialValue{0, std::numeric_limits<float>::max(), "", true};
 // The diameter of a generated circle of bolts (m): above 0, as a circle of
 // no size would stack every bolt at the axis.
 inline constexpr ValueRange kBoltCircleDiameter{kMetres.low, kMetres.high, "m", true};
