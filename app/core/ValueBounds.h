@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <limits>
+
 struct ValueRange {
     double low;
     double high;
@@ -76,6 +78,16 @@ inline constexpr ValueRange kSpeed{0, 100, "knots"};
 inline constexpr ValueRange kInlandX{0.3, 2, "m"};
 // A factor of the rules' formulas, such as a profile's r2.
 inline constexpr ValueRange kFactor{0, 10, ""};
+// A moment the maker gives, such as a cone coupling's (N.m): 0 or more, of
+// any size a value holds.
+inline constexpr ValueRange kMoment{0, std::numeric_limits<float>::max(), "N.m"};
+// A material's yield stress, Young's modulus, butt-weld coefficient or
+// tensile strength, where its type uses it: above 0, of any size a value
+// holds.
+inline constexpr ValueRange kMaterialValue{0, std::numeric_limits<float>::max(), "", true};
+// The diameter of a generated circle of bolts (m): above 0, as a circle of
+// no size would stack every bolt at the axis.
+inline constexpr ValueRange kBoltCircleDiameter{kMetres.low, kMetres.high, "m", true};
 // An area such as the rudder horn's, in square metres ("²" would read as a
 // line break in a message).
 inline constexpr ValueRange kArea{0, 1000, "m2"};

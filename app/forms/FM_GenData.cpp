@@ -470,7 +470,8 @@ void FM_GenData::ConnectHandlers()
     connect(CB_RuleSet, &QComboBox::currentIndexChanged, this, [this] { RuleSetClicked(); });
     connect(CB_INRange, &QComboBox::currentIndexChanged, this, [this] { InlandRangeClicked(); });
     connect(materials_, &MaterialTable::TypeChosen, this, [this](int row) { MaterialTypeChosen(row); });
-    connect(materials_, &MaterialTable::ValueChanged, this, [this](int row) { MaterialValueChanged(row); });
+    connect(materials_, &MaterialTable::ValueChanged, this,
+            [this](int row, int cell) { MaterialValueChanged(row, cell); });
     connect(materials_, &MaterialTable::EnterKey, this, [this] { NextFocus(this); });
     // A choice from pictures is stored as a choice from the list.
     connect(Pic_RType, &QToolButton::clicked, this, [this] {
@@ -751,16 +752,13 @@ void FM_GenData::MaterialTypeChosen(int row)
     }
 }
 
-void FM_GenData::MaterialValueChanged(int row)
+void FM_GenData::MaterialValueChanged(int row, int cell)
 {
     if (row > Project.ShipData.Materials.Count())
         return;
-    const UC_Material* shown = materials_->Row(row);
+    const Valuna* typed = materials_->Row(row)->Cell(cell);
     // A greyed value is one the type does not use: it is kept as stored.
-    auto valueOf = [shown](int k, Single value) { return shown->Cell(k)->isEnabled() ? value : kNoValue; };
-    const MaterialValues values{valueOf(0, shown->Yield()), valueOf(1, shown->Young()), valueOf(2, shown->BWCoef()),
-                                valueOf(3, shown->Tensile())};
-    if (StoreMaterialValues(row, values))
+    if (typed->isEnabled() && StoreMaterialValue(row, UC_Material::CellValue(cell), typed->SingleValue()))
         Ui().DoEvents();
     RefreshControls();
 }

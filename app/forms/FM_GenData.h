@@ -73,7 +73,7 @@ private:
     void InlandRangeClicked();
     void InlandXChanged();
     void MaterialTypeChosen(int row);
-    void MaterialValueChanged(int row);
+    void MaterialValueChanged(int row, int cell);
 
     QTabWidget* TabMain = nullptr;
     std::vector<QBoxLayout*> columns_;  // of the pages in two columns

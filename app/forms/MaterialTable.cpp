@@ -75,9 +75,9 @@ void MaterialTable::SetRowCount(int count)
             if (!IsFillingControls)
                 emit TypeChosen(i);
         });
-        connect(row, &UC_Material::Change, this, [this, i] {
+        connect(row, &UC_Material::Change, this, [this, i](int k) {
             if (!IsFillingControls)
-                emit ValueChanged(i);
+                emit ValueChanged(i, k);
         });
         connect(row, &UC_Material::EnterKey, this, &MaterialTable::EnterKey);
         rowsLayout_->insertWidget(RowCount(), row);

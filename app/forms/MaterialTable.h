@@ -40,8 +40,8 @@ public:
 signals:
     // A type was chosen on row i.
     void TypeChosen(int i);
-    // A value of row i was committed.
-    void ValueChanged(int i);
+    // Value cell k of row i was committed (UC_Material::Cell).
+    void ValueChanged(int i, int k);
     // Enter in a value of a row.
     void EnterKey();
 

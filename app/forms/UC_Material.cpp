@@ -3,7 +3,6 @@
 #include "FormTools.h"
 
 #include "Valuna.h"
-#include "kernel/MaterialEdits.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -50,7 +49,7 @@ UC_Material::UC_Material(QWidget* parent) : QWidget(parent)
         cell->SetMaxSingle(1e38f);
         cell->setFixedWidth(widths[size_t(k) + 2]);
         cell->setEnabled(false);
-        connect(cell, &Valuna::Change, this, &UC_Material::Change);
+        connect(cell, &Valuna::Change, this, [this, k] { emit Change(k); });
         connect(cell, &Valuna::EnterKey, this, &UC_Material::EnterKey);
         layout->addWidget(cell);
         cells_[size_t(k)] = cell;
@@ -78,6 +77,11 @@ void UC_Material::SetInd(int number)
     SetListName(CB_Type, material + QStringLiteral("type"));
     for (int k = 0; k < 4; ++k)
         cells_[size_t(k)]->setAccessibleName(material + QString::fromLatin1(kCellCaptions[k]));
+}
+
+MaterialValue UC_Material::CellValue(int k)
+{
+    return kCellValues[size_t(k)];
 }
 
 Long UC_Material::Mat() const

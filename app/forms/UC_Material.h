@@ -6,6 +6,7 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "kernel/MaterialEdits.h"
 
 #include <QWidget>
 
@@ -45,13 +46,15 @@ public:
     void SetTensile(Single value);
 
     Valuna* Cell(int k) const { return cells_[size_t(k)]; }
+    // The value cell k shows.
+    static MaterialValue CellValue(int k);
     QComboBox* TypeList() const { return CB_Type; }
 
 signals:
     // The type list's selection changed, by the user or by SetMat.
     void Click();
-    // A value cell committed a changed value.
-    void Change();
+    // Value cell k committed a changed value.
+    void Change(int k);
     // Enter in a value cell.
     void EnterKey();
 

@@ -41,47 +41,30 @@ TY_Bolts& Bolts()
     return Flange().Bolts;
 }
 
-Single& ConeField(TY_Cone& cone, ConeDimension which)
+// Where a cone dimension lies, its name in a message and its range.
+struct ConeField {
+    Single TY_Cone::*field;
+    const char* name;
+    const ValueRange& range;
+};
+
+ConeField FieldOf(ConeDimension which)
 {
     switch (which) {
-    case kConeDu: return cone.DStoCou;
-    case kConeTn: return cone.Tn;
-    case kConeTs: return cone.Ts;
-    case kConeD0: return cone.D0;
-    case kConeDg: return cone.Dg;
-    case kConeDn: return cone.Dn;
-    case kConeDE: return cone.DE;
-    case kConeMF: return cone.MF;
-    case kConeMT: return cone.MT;
-    case kConeTi: return cone.ti;
-    case kConeLc: return cone.lc;
+    case kConeDu: return {&TY_Cone::DStoCou, "du", bounds::kMillimetres};
+    case kConeTn: return {&TY_Cone::Tn, "tn", bounds::kMillimetres};
+    case kConeTs: return {&TY_Cone::Ts, "ts", bounds::kMillimetres};
+    case kConeD0: return {&TY_Cone::D0, "d0", bounds::kMillimetres};
+    case kConeDg: return {&TY_Cone::Dg, "dG", bounds::kMillimetres};
+    case kConeDn: return {&TY_Cone::Dn, "dn", bounds::kMillimetres};
+    case kConeDE: return {&TY_Cone::DE, "dE", bounds::kMillimetres};
+    case kConeMF: return {&TY_Cone::MF, "bending moment", bounds::kMoment};
+    case kConeMT: return {&TY_Cone::MT, "torsional moment", bounds::kMoment};
+    case kConeTi: return {&TY_Cone::ti, "ti", bounds::kMillimetres};
+    case kConeLc: return {&TY_Cone::lc, "lc", bounds::kMillimetres};
     case kConeDimensions: break;
     }
-    return cone.DStoCou;
-}
-
-const char* ConeFieldName(ConeDimension which)
-{
-    switch (which) {
-    case kConeDu: return "du";
-    case kConeTn: return "tn";
-    case kConeTs: return "ts";
-    case kConeD0: return "d0";
-    case kConeDg: return "dG";
-    case kConeDn: return "dn";
-    case kConeDE: return "dE";
-    case kConeMF: return "bending moment";
-    case kConeMT: return "torsional moment";
-    case kConeTi: return "ti";
-    case kConeLc: return "lc";
-    case kConeDimensions: break;
-    }
-    return "";
-}
-
-bool IsMoment(ConeDimension which)
-{
-    return which == kConeMF || which == kConeMT;
+    return {&TY_Cone::DStoCou, "du", bounds::kMillimetres};
 }
 
 // A material number the project's table can name (0 for none); else the
@@ -100,6 +83,8 @@ QString LengthProblem(const QString& what, Single value, const ValueRange& range
 {
     if (!std::isfinite(value))
         return QStringLiteral("The %1 must be a number.").arg(what);
+    if (range.lowExcluded && value == range.low)
+        return QStringLiteral("The %1 must be above %2.").arg(what).arg(range.low);
     if (!range.Contains(value))
         return QStringLiteral("The %1 must lie within %2.").arg(what, range.Text());
     return QString();
@@ -130,6 +115,13 @@ bool HoldsBolt(const TY_Bolts& bolts, Integer number)
     return bolts.Nodexy.InBounds(number) && bolts.NodeRT.InBounds(number) && bolts.PolarCoordinates.InBounds(number);
 }
 
+QString FlangeNodeProblem(Integer number, const TY_PointUV& node)
+{
+    const QString what = QStringLiteral("coordinates of flange node %1").arg(number);
+    const QString problem = LengthProblem(what, node.u, bounds::kLevel);
+    return problem.isEmpty() ? LengthProblem(what, node.v, bounds::kLevel) : problem;
+}
+
 // The copy of the flange with the shown node stored, or nothing when it has
 // a problem (the user has been told).
 std::optional<TY_Flange> FlangeWithShownNode(const std::optional<TY_PointUV>& shown)
@@ -137,9 +129,7 @@ std::optional<TY_Flange> FlangeWithShownNode(const std::optional<TY_PointUV>& sh
     TY_Flange flange = Flange();
     const Integer current = flange.CurFlangeNode;
     if (shown && flange.FlangeNodes.InBounds(current)) {
-        const QString what = QStringLiteral("coordinates of flange node %1").arg(current);
-        if (Refused(LengthProblem(what, shown->u, bounds::kLevel)) ||
-            Refused(LengthProblem(what, shown->v, bounds::kLevel)))
+        if (Refused(FlangeNodeProblem(current, *shown)))
             return std::nullopt;
         flange.FlangeNodes(current) = *shown;
     }
@@ -158,10 +148,19 @@ std::optional<TY_Flange> FlangeWithShownBolt(const std::optional<BoltEntry>& sho
     return flange;
 }
 
-void StoreFlange(const TY_Flange& flange, const QString& label)
+// Stores the cone or the flange, changed on a copy, as one undo step.
+void CommitCone(const TY_Cone& changed)
 {
-    DataChanged(label);
-    Flange() = flange;
+    const TY_Rudder before = Project;
+    Cone() = changed;
+    DataChangedFrom(before, kConeLabel);
+}
+
+void CommitFlange(const TY_Flange& changed, const QString& label)
+{
+    const TY_Rudder before = Project;
+    Flange() = changed;
+    DataChangedFrom(before, label);
 }
 
 }  // namespace
@@ -170,19 +169,19 @@ void StoreFlange(const TY_Flange& flange, const QString& label)
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)
 {
-    TY_Cone copy = cone;
-    return ConeField(copy, which);
+    return cone.*FieldOf(which).field;
 }
 
 QString ConeDimensionProblem(ConeDimension which, Single value)
 {
-    const QString name = QLatin1String(ConeFieldName(which));
+    const ConeField field = FieldOf(which);
+    const QString name = QLatin1String(field.name);
     if (!std::isfinite(value))
         return QStringLiteral("The %1 of the cone coupling must be a number.").arg(name);
-    if (value < 0)
-        return QStringLiteral("The %1 of the cone coupling must be 0 or more.").arg(name);
-    if (!IsMoment(which) && !bounds::kMillimetres.Contains(value))
-        return QStringLiteral("The %1 of the cone coupling must lie within %2.").arg(name, bounds::kMillimetres.Text());
+    if (value < field.range.low)
+        return QStringLiteral("The %1 of the cone coupling must be %2 or more.").arg(name).arg(field.range.low);
+    if (!field.range.Contains(value))
+        return QStringLiteral("The %1 of the cone coupling must lie within %2.").arg(name, field.range.Text());
     return QString();
 }
 
@@ -190,16 +189,18 @@ bool StoreConeDimension(ConeDimension which, Single value)
 {
     if (which < 0 || which >= kConeDimensions || Refused(ConeDimensionProblem(which, value)))
         return false;
-    DataChanged(kConeLabel);
-    ConeField(Cone(), which) = value;
+    TY_Cone changed = Cone();
+    changed.*FieldOf(which).field = value;
+    CommitCone(changed);
     return true;
 }
 
 bool StoreConeType(bool hydraulic)
 {
-    DataChanged(kConeLabel);
-    Cone().WithLockKey = hydraulic ? kTrue : kFalse;
-    AffectConeKeyRecord(Cone());
+    TY_Cone changed = Cone();
+    changed.WithLockKey = hydraulic ? kTrue : kFalse;
+    AffectConeKeyRecord(changed);
+    CommitCone(changed);
     return true;
 }
 
@@ -207,8 +208,9 @@ bool StoreConeMaterial(Long material)
 {
     if (!MaterialExists(material, "cone"))
         return false;
-    DataChanged(kConeLabel);
-    Cone().iMAt = material;
+    TY_Cone changed = Cone();
+    changed.iMAt = material;
+    CommitCone(changed);
     return true;
 }
 
@@ -216,8 +218,9 @@ bool StoreKeyMaterial(Long material)
 {
     if (!MaterialExists(material, "key"))
         return false;
-    DataChanged(kConeLabel);
-    Cone().iKeyMat = material;
+    TY_Cone changed = Cone();
+    changed.iKeyMat = material;
+    CommitCone(changed);
     return true;
 }
 
@@ -227,8 +230,9 @@ bool StoreFlangeMaterial(Long material)
 {
     if (material == Flange().iMat || !MaterialExists(material, "flange"))
         return false;
-    DataChanged(kFlangeLabel);
-    Flange().iMat = material;
+    TY_Flange changed = Flange();
+    changed.iMat = material;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
@@ -236,31 +240,35 @@ bool StoreBoltMaterial(Long material)
 {
     if (material == Bolts().iMat || !MaterialExists(material, "bolt"))
         return false;
-    DataChanged(kFlangeLabel);
-    Bolts().iMat = material;
+    TY_Flange changed = Flange();
+    changed.Bolts.iMat = material;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
 bool StoreFlangeGeometry(bool circular)
 {
-    DataChanged(kFlangeLabel);
-    Flange().IsCircular = circular ? kTrue : kFalse;
+    TY_Flange changed = Flange();
+    changed.IsCircular = circular ? kTrue : kFalse;
     if (circular)
-        Flange().FlangeNodes.Erase();
+        changed.FlangeNodes.Erase();
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
 bool StoreFlangeLockKey(bool withLockKey)
 {
-    DataChanged(kFlangeLabel);
-    Flange().WithLockKey = withLockKey ? kTrue : kFalse;
+    TY_Flange changed = Flange();
+    changed.WithLockKey = withLockKey ? kTrue : kFalse;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
 bool StoreFlangeWelded(bool welded)
 {
-    DataChanged(kFlangeLabel);
-    Flange().Welded = welded ? kTrue : kFalse;
+    TY_Flange changed = Flange();
+    changed.Welded = welded ? kTrue : kFalse;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
@@ -268,8 +276,9 @@ bool StoreFlangeDiameter(Single diameter)
 {
     if (Refused(LengthProblem(QStringLiteral("flange diameter"), diameter, bounds::kMetres)))
         return false;
-    DataChanged(kFlangeLabel);
-    Flange().FlangeDia = diameter;
+    TY_Flange changed = Flange();
+    changed.FlangeDia = diameter;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
@@ -277,13 +286,11 @@ bool StoreFlangeDiameter(Single diameter)
 
 bool StoreFlangeNode(Integer number, const TY_PointUV& node)
 {
-    if (!Flange().FlangeNodes.InBounds(number))
+    if (!Flange().FlangeNodes.InBounds(number) || Refused(FlangeNodeProblem(number, node)))
         return false;
-    const QString what = QStringLiteral("coordinates of flange node %1").arg(number);
-    if (Refused(LengthProblem(what, node.u, bounds::kLevel)) || Refused(LengthProblem(what, node.v, bounds::kLevel)))
-        return false;
-    DataChanged(kFlangeLabel);
-    Flange().FlangeNodes(number) = node;
+    TY_Flange changed = Flange();
+    changed.FlangeNodes(number) = node;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
@@ -297,7 +304,7 @@ bool InsertFlangeNode(const std::optional<TY_PointUV>& shown)
     flange->CurFlangeNode = Integer(ElementToCopy(flange->CurFlangeNode, flange->FlangeNodes.UBound()));
     if (!AddFlangeNode(*flange))
         return false;
-    StoreFlange(*flange, kNodesLabel);
+    CommitFlange(*flange, kNodesLabel);
     return true;
 }
 
@@ -308,7 +315,7 @@ bool DeleteCurrentFlangeNode(const std::optional<TY_PointUV>& shown)
     std::optional<TY_Flange> flange = FlangeWithShownNode(shown);
     if (!flange || !DeleteFlangeNode(*flange))
         return false;
-    StoreFlange(*flange, kNodesLabel);
+    CommitFlange(*flange, kNodesLabel);
     return true;
 }
 
@@ -361,28 +368,26 @@ QString BoltEntryProblem(Integer number, const BoltEntry& entry)
 
 bool StoreBolt(Integer number, const BoltEntry& entry)
 {
-    TY_Bolts bolts = Bolts();
-    if (!HoldsBolt(bolts, number) || Refused(BoltEntryProblem(number, entry)))
+    if (!HoldsBolt(Bolts(), number) || Refused(BoltEntryProblem(number, entry)))
         return false;
-    const BoltEntry before = BoltEntryOf(bolts, number);
+    const BoltEntry before = BoltEntryOf(Bolts(), number);
     if (before.polar == entry.polar && before.point == entry.point)
         return false;
-    TakeBolt(bolts, number, entry);
-    bolts.BoltsByCount = kFalse;
-    DataChanged(kFlangeLabel);
-    Bolts() = bolts;
+    TY_Flange changed = Flange();
+    TakeBolt(changed.Bolts, number, entry);
+    changed.Bolts.BoltsByCount = kFalse;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
 bool StoreBoltForm(Integer number, bool polar)
 {
-    TY_Bolts bolts = Bolts();
-    if (!HoldsBolt(bolts, number) || BoltEntryOf(bolts, number).polar == polar)
+    if (!HoldsBolt(Bolts(), number) || BoltEntryOf(Bolts(), number).polar == polar)
         return false;
-    const BoltRow row = BoltRowOf(bolts, number);
-    TakeBolt(bolts, number, {polar, polar ? row.rt : row.xy});
-    DataChanged(kFlangeLabel);
-    Bolts() = bolts;
+    const BoltRow row = BoltRowOf(Bolts(), number);
+    TY_Flange changed = Flange();
+    TakeBolt(changed.Bolts, number, {polar, polar ? row.rt : row.xy});
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
@@ -390,8 +395,9 @@ bool StoreBoltDiameter(Single diameter)
 {
     if (Refused(LengthProblem(QStringLiteral("bolt diameter"), diameter, bounds::kMillimetres)))
         return false;
-    DataChanged(kFlangeLabel);
-    Bolts().DiaB = diameter;
+    TY_Flange changed = Flange();
+    changed.Bolts.DiaB = diameter;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }
 
@@ -405,7 +411,7 @@ bool InsertBolt(const std::optional<BoltEntry>& shown)
     if (!AddBolt(*flange))
         return false;
     bolts.BoltsByCount = kFalse;
-    StoreFlange(*flange, kBoltsLabel);
+    CommitFlange(*flange, kBoltsLabel);
     return true;
 }
 
@@ -417,7 +423,7 @@ bool DeleteCurrentBolt(const std::optional<BoltEntry>& shown)
     if (!flange || !DeleteBolt(*flange))
         return false;
     flange->Bolts.BoltsByCount = kFalse;
-    StoreFlange(*flange, kBoltsLabel);
+    CommitFlange(*flange, kBoltsLabel);
     return true;
 }
 
@@ -459,11 +465,7 @@ QString BoltCircleProblem(const BoltCircleValues& values)
         return QStringLiteral("The number of bolts must be a whole number %1.").arg(bounds::kCircleBolts.Wording());
     if (!std::isfinite(values.startAngle))
         return QStringLiteral("The start angle must be a number.");
-    const QString problem =
-        LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter, bounds::kMetres);
-    if (problem.isEmpty() && values.diameter == 0)
-        return QStringLiteral("The bolts arrangement diameter must be above 0.");
-    return problem;
+    return LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter, bounds::kBoltCircleDiameter);
 }
 
 std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diameter)
@@ -486,7 +488,8 @@ bool GenerateBoltCircle(const BoltCircleValues& values)
         return false;
     const Integer count = Integer(std::nearbyint(values.count));
     const std::vector<TY_PointUV> circle = BoltCircle(count, values.startAngle, values.diameter);
-    TY_Bolts bolts = Bolts();
+    TY_Flange changed = Flange();
+    TY_Bolts& bolts = changed.Bolts;
     bolts.PolarCoordinates.Erase();
     bolts.Nodexy.Erase();
     bolts.NodeRT.Erase();
@@ -500,7 +503,6 @@ bool GenerateBoltCircle(const BoltCircleValues& values)
     bolts.BoltsNb = count;
     bolts.StartAngle = values.startAngle;
     bolts.ArrangementDia = values.diameter;
-    DataChanged(kFlangeLabel);
-    Bolts() = bolts;
+    CommitFlange(changed, kFlangeLabel);
     return true;
 }

@@ -5,12 +5,30 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/ValueBounds.h"
 
 #include <cmath>
 
 namespace {
 
 const QString kLabel = QStringLiteral("Main data changes");
+
+// How a value is stored into a material, and its name in a message.
+struct ValueField {
+    void (CMat::*set)(Single);
+    const char* name;
+};
+
+ValueField FieldOf(MaterialValue value)
+{
+    switch (value) {
+    case MaterialValue::Yield: return {&CMat::SetYield, "yield stress"};
+    case MaterialValue::Young: return {&CMat::SetYoung, "Young modulus"};
+    case MaterialValue::BWCoef: return {&CMat::SetBWCoef, "butt weld coefficient"};
+    case MaterialValue::Tensile: return {&CMat::SetTensile, "tensile strength"};
+    }
+    return {&CMat::SetYield, "yield stress"};
+}
 
 bool IsMaterialType(Long type)
 {
@@ -27,6 +45,14 @@ QString NoSuchMaterial(Long position)
     return QStringLiteral("Material %1 does not exist.").arg(position);
 }
 
+// Stores the project, its table changed on a copy, as one undo step.
+void CommitMaterials(const TY_Rudder& changed)
+{
+    const TY_Rudder before = Project;
+    Project = changed;
+    DataChangedFrom(before, kLabel);
+}
+
 }  // namespace
 
 bool MaterialTypeUses(Long type, MaterialValue value)
@@ -40,34 +66,17 @@ bool MaterialTypeUses(Long type, MaterialValue value)
     return false;
 }
 
-MaterialValues MaterialValuesOf(const CMat& material)
+QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position)
 {
-    return {material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
-}
-
-QString MaterialValuesProblem(const MaterialValues& values, Long type, Long position)
-{
-    const struct {
-        MaterialValue value;
-        Single number;
-        const char* name;
-    } cells[] = {{MaterialValue::Yield, values.Yield, "yield stress"},
-                 {MaterialValue::Young, values.Young, "Young modulus"},
-                 {MaterialValue::BWCoef, values.BWCoef, "butt weld coefficient"},
-                 {MaterialValue::Tensile, values.Tensile, "tensile strength"}};
-    for (const auto& cell : cells) {
-        // A value the type does not use is kept as stored, but one that is
-        // not a number would still reach the project: the data file cannot
-        // hold it.
-        const bool used = MaterialTypeUses(type, cell.value);
-        if (std::isfinite(cell.number) && (!used || cell.number > 0))
-            continue;
-        return QStringLiteral("The %1 of material %2 must be a number%3.")
-            .arg(QString::fromLatin1(cell.name))
-            .arg(position)
-            .arg(used ? QStringLiteral(" above 0") : QString());
-    }
-    return QString();
+    // A value the type does not use is kept as stored, but one that is not a
+    // number would still reach the project: the data file cannot hold it.
+    const bool used = MaterialTypeUses(type, value);
+    if (used ? bounds::kMaterialValue.Contains(number) : std::isfinite(number))
+        return QString();
+    return QStringLiteral("The %1 of material %2 must be a number%3.")
+        .arg(QString::fromLatin1(FieldOf(value).name))
+        .arg(position)
+        .arg(used ? QStringLiteral(" above %1").arg(bounds::kMaterialValue.low) : QString());
 }
 
 bool AddMaterial(Long type)
@@ -76,8 +85,9 @@ bool AddMaterial(Long type)
         WarningBox(QStringLiteral("Material type %1 does not exist.").arg(type));
         return false;
     }
-    DataChanged(kLabel);
-    Project.ShipData.Materials->Add(type);
+    TY_Rudder changed = Project;
+    changed.ShipData.Materials->Add(type);
+    CommitMaterials(changed);
     return true;
 }
 
@@ -90,8 +100,9 @@ bool RetypeMaterial(Long position, Long type)
     }
     if (Project.ShipData.Materials.Item(position)->MatType() == type)
         return true;
-    DataChanged(kLabel);
-    Project.ShipData.Materials.Item(position)->SetMatType(type);
+    TY_Rudder changed = Project;
+    changed.ShipData.Materials.Item(position)->SetMatType(type);
+    CommitMaterials(changed);
     return true;
 }
 
@@ -101,29 +112,27 @@ bool RemoveMaterial(Long position)
         WarningBox(NoSuchMaterial(position));
         return false;
     }
-    DataChanged(kLabel);
-    Project.ShipData.Materials->Remove(position);
-    RemoveMaterialIndex(Project, position);
+    TY_Rudder changed = Project;
+    changed.ShipData.Materials->Remove(position);
+    RemoveMaterialIndex(changed, position);
+    CommitMaterials(changed);
     return true;
 }
 
-bool StoreMaterialValues(Long position, const MaterialValues& values)
+bool StoreMaterialValue(Long position, MaterialValue value, Single number)
 {
     if (!IsMaterial(position)) {
         WarningBox(NoSuchMaterial(position));
         return false;
     }
     const Long type = Project.ShipData.Materials.Item(position)->MatType();
-    const QString problem = MaterialValuesProblem(values, type, position);
+    const QString problem = MaterialValueProblem(value, number, type, position);
     if (!problem.isEmpty()) {
         WarningBox(problem);
         return false;
     }
-    DataChanged(kLabel);
-    CMat& material = *Project.ShipData.Materials.Item(position);
-    material.SetYield(values.Yield);
-    material.SetYoung(values.Young);
-    material.SetBWCoef(values.BWCoef);
-    material.SetTensile(values.Tensile);
+    TY_Rudder changed = Project;
+    (changed.ShipData.Materials.Item(position)->*FieldOf(value).set)(number);
+    CommitMaterials(changed);
     return true;
 }

@@ -1,8 +1,8 @@
 // What an edit of the material table does to the project: a material added
-// with its type's defaults, retyped, removed, or its values changed, each as
-// the undo step "Main data changes" recorded before the table changes.
-// Removing a material keeps every other material number naming the material
-// it named (MaterialIndexes.h).
+// with its type's defaults, retyped, removed, or one of its values changed,
+// each as the undo step "Main data changes" recorded before the table
+// changes. Removing a material keeps every other material number naming the
+// material it named (MaterialIndexes.h).
 #pragma once
 
 #include "Materials.h"
@@ -18,25 +18,18 @@ enum class MaterialValue { Yield, Young, BWCoef, Tensile };
 // aluminium, the butt-weld coefficient for aluminium only.
 bool MaterialTypeUses(Long type, MaterialValue value);
 
-struct MaterialValues {
-    Single Yield = 0;
-    Single Young = 0;
-    Single BWCoef = 0;
-    Single Tensile = 0;
-};
-
-MaterialValues MaterialValuesOf(const CMat& material);
-
-// Why the values cannot be stored for material `position`, empty when they
-// can: each value its type uses must be a number above 0; any other value
-// must be a number (a material keeps its stored value where it is given 0
-// or below, the no-value mark included).
-QString MaterialValuesProblem(const MaterialValues& values, Long type, Long position);
+// Why the number cannot be stored as the value of material `position`, of
+// the type, empty when it can: a value the type uses must be a number above
+// 0; any other value must be a number (a material keeps its stored value
+// where it is given 0 or below, the no-value mark included).
+QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position);
 
 // Each returns false, with a message and the project untouched, when the
 // edit cannot be made; a retype to the type a material already has changes
-// nothing and records no undo step.
+// nothing and records no undo step. A value is stored on its own, the
+// material's other values untouched; one that passes its check records the
+// undo step even where the material keeps what it held.
 bool AddMaterial(Long type);
 bool RetypeMaterial(Long position, Long type);
 bool RemoveMaterial(Long position);
-bool StoreMaterialValues(Long position, const MaterialValues& values);
+bool StoreMaterialValue(Long position, MaterialValue value, Single number);

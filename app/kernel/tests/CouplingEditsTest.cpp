@@ -323,6 +323,37 @@ TEST_F(CouplingEditsTest, BoltInsertAndDeleteMoveTheThreeArraysTogether)
     EXPECT_EQ(Bolts().Nodexy(1), (TY_PointUV{0, 0}));
 }
 
+// A refused edit of any part leaves the undo step made before it, so that
+// Undo still takes back that step.
+TEST_F(CouplingEditsTest, ARefusedEditKeepsTheUndoStepBeforeIt)
+{
+    SetCartesianBolts({{0.3f, 0}});
+    Flange().FlangeDia = 0.5f;
+    ASSERT_TRUE(StoreFlangeDiameter(0.8f));
+    const TY_Rudder undo = UndoCopy;
+    const TY_Rudder before = Project;
+    const std::function<bool()> refused[] = {
+        [] { return StoreConeDimension(kConeDu, -1); },
+        [] { return StoreConeMaterial(9); },
+        [] { return StoreBoltMaterial(9); },
+        [] { return StoreFlangeDiameter(kNaN); },
+        [] { return StoreFlangeNode(1, {0, 2000}); },
+        [] { return InsertFlangeNode(TY_PointUV{kNaN, 0}); },
+        [] { return StoreBolt(1, {true, {-1, 0}}); },
+        [] { return DeleteCurrentBolt(BoltEntry{false, {0, 1500}}); },
+        [] { return StoreBoltDiameter(20000); },
+        [] { return GenerateBoltCircle({4, 0, 0}); },
+    };
+    for (const auto& edit : refused)
+        EXPECT_FALSE(edit());
+    EXPECT_EQ(ui.boxes.size(), std::size(refused));
+    EXPECT_TRUE(Project == before);
+    EXPECT_TRUE(UndoCopy == undo);
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+    UndoDataChange();
+    EXPECT_EQ(Flange().FlangeDia, 0.5f);
+}
+
 // ---- Circle of bolts
 
 TEST_F(CouplingEditsTest, FourBoltsOnAHalfMetreCircle)

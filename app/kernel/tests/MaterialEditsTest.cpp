@@ -91,36 +91,58 @@ TEST_F(MaterialEditsTest, RemovingAMaterialKeepsTheOthersReferences)
 
 TEST_F(MaterialEditsTest, ValuesAreStoredWhenTheTypesValuesAreAboveZero)
 {
+    using V = MaterialValue;
     // Steel uses neither Young's modulus nor the butt-weld coefficient: a 0
     // there is not stored and not refused.
-    ASSERT_TRUE(StoreMaterialValues(1, {355, 0, 0, 490}));
+    ASSERT_TRUE(StoreMaterialValue(1, V::Yield, 355));
+    EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->Yield(), 235);
+    ASSERT_TRUE(StoreMaterialValue(1, V::Young, 0));
+    ASSERT_TRUE(StoreMaterialValue(1, V::BWCoef, 0));
+    ASSERT_TRUE(StoreMaterialValue(1, V::Tensile, 490));
     EXPECT_EQ(Material(1).Yield(), 355);
     EXPECT_EQ(Material(1).Young(), 206000);
     EXPECT_EQ(Material(1).BWCoef(), kNoValue);
     EXPECT_EQ(Material(1).Tensile(), 490);
-    EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->Yield(), 235);
+    EXPECT_EQ(UndoLabel, "Main data changes");
+}
+
+// A value is stored on its own: the material's other values keep what they
+// hold, decimals the table does not show included.
+TEST_F(MaterialEditsTest, AValueIsStoredWithoutTheOthers)
+{
+    CMat& material = *Project.ShipData.Materials.Item(3);
+    material.SetYield(100.04f);
+    material.SetBWCoef(0.4375f);
+    ASSERT_TRUE(StoreMaterialValue(3, MaterialValue::Tensile, 410));
+    EXPECT_EQ(Material(3).Yield(), 100.04f);
+    EXPECT_EQ(Material(3).Young(), 70000);
+    EXPECT_EQ(Material(3).BWCoef(), 0.4375f);
+    EXPECT_EQ(Material(3).Tensile(), 410);
+    EXPECT_EQ(Material(1).Tensile(), 400) << "another material";
 }
 
 TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
 {
+    using V = MaterialValue;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         Long position;
-        MaterialValues values;
+        MaterialValue value;
+        Single number;
         QString message;
     } cases[] = {
-        {1, {0, 206000, 0, 400}, "The yield stress of material 1 must be a number above 0."},
-        {1, {235, 206000, 0, -400}, "The tensile strength of material 1 must be a number above 0."},
-        {2, {235, 0, 0, 400}, "The Young modulus of material 2 must be a number above 0."},
-        {3, {100, 70000, 0, 400}, "The butt weld coefficient of material 3 must be a number above 0."},
-        {3, {nan, 70000, 0.4f, 400}, "The yield stress of material 3 must be a number above 0."},
-        {4, {235, 206000, 0, 400}, "Material 4 does not exist."},
+        {1, V::Yield, 0, "The yield stress of material 1 must be a number above 0."},
+        {1, V::Tensile, -400, "The tensile strength of material 1 must be a number above 0."},
+        {2, V::Young, 0, "The Young modulus of material 2 must be a number above 0."},
+        {3, V::BWCoef, 0, "The butt weld coefficient of material 3 must be a number above 0."},
+        {3, V::Yield, nan, "The yield stress of material 3 must be a number above 0."},
+        {4, V::Yield, 235, "Material 4 does not exist."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         ui.boxes.clear();
-        EXPECT_FALSE(StoreMaterialValues(c.position, c.values));
+        EXPECT_FALSE(StoreMaterialValue(c.position, c.value, c.number));
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         ExpectUnchanged(before);
@@ -132,31 +154,49 @@ TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
 // it, and the project would compute otherwise once saved and opened again.
 TEST_F(MaterialEditsTest, AValueThatIsNotANumberIsRefusedWhereverItStands)
 {
+    using V = MaterialValue;
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         Long position;
-        MaterialValues values;
+        MaterialValue value;
+        Single number;
         QString message;
     } cases[] = {
-        {1, {235, inf, kNoValue, 400}, "The Young modulus of material 1 must be a number."},
-        {1, {235, 206000, -inf, 400}, "The butt weld coefficient of material 1 must be a number."},
-        {2, {235, 206000, nan, 400}, "The butt weld coefficient of material 2 must be a number."},
+        {1, V::Young, inf, "The Young modulus of material 1 must be a number."},
+        {1, V::BWCoef, -inf, "The butt weld coefficient of material 1 must be a number."},
+        {2, V::BWCoef, nan, "The butt weld coefficient of material 2 must be a number."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         ui.boxes.clear();
-        EXPECT_FALSE(StoreMaterialValues(c.position, c.values));
+        EXPECT_FALSE(StoreMaterialValue(c.position, c.value, c.number));
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
         ExpectUnchanged(before);
     }
-    // The no-value mark the table gives a value the type does not use is
-    // stored as before: the material keeps its value.
-    ASSERT_TRUE(StoreMaterialValues(1, {240, kNoValue, kNoValue, 410}));
+    // The no-value mark, in a value the type does not use, is stored as
+    // before: the material keeps its value.
+    ASSERT_TRUE(StoreMaterialValue(1, V::Young, kNoValue));
+    ASSERT_TRUE(StoreMaterialValue(1, V::BWCoef, kNoValue));
     EXPECT_EQ(Material(1).Young(), 206000);
     EXPECT_EQ(Material(1).BWCoef(), kNoValue);
+}
+
+// A refused edit leaves the undo slot with the step it held.
+TEST_F(MaterialEditsTest, ARefusedEditKeepsTheUndoStepBeforeIt)
+{
+    ASSERT_TRUE(StoreMaterialValue(1, MaterialValue::Yield, 355));
+    const TY_Rudder undo = UndoCopy;
+    const TY_Rudder before = Project;
+    EXPECT_FALSE(StoreMaterialValue(1, MaterialValue::Yield, 0));
+    EXPECT_FALSE(RetypeMaterial(1, 7));
+    EXPECT_FALSE(RemoveMaterial(5));
+    EXPECT_TRUE(Project == before);
+    EXPECT_TRUE(UndoCopy == undo);
+    UndoDataChange();
+    EXPECT_EQ(Material(1).Yield(), 235);
 }
 
 TEST_F(MaterialEditsTest, ATableEditOutsideTheTableIsRefused)

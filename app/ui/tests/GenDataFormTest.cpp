@@ -333,6 +333,27 @@ TEST_F(GenDataFormTest, AddingMaterialsFillsEveryList)
     EXPECT_EQ(Row(3)->Cell(0)->Text(), "100.0");
 }
 
+// A value typed on a row stores that value alone: the row's other values
+// keep the decimals the cells do not show.
+TEST_F(GenDataFormTest, AValueTypedOnARowLeavesTheOthersAsStored)
+{
+    StartOn();
+    Pages()->setCurrentIndex(1);
+    Choose(Row(1)->TypeList(), "3 - Aluminium rolled");
+    // The edit stores a copy of the project: the material is read anew.
+    const auto material = [] { return Project.ShipData.Materials.Item(1); };
+    material()->SetYield(100.04f);
+    material()->SetBWCoef(0.4375f);
+    Form()->RefreshControls();
+    EXPECT_EQ(RowTexts(Row(1)), QStringList({"3 - Aluminium rolled", "100.0", "70000.0", "0.438", "400.0"}));
+
+    TypeInto(Row(1)->Cell(3), "410");
+    EXPECT_EQ(material()->Tensile(), 410);
+    EXPECT_EQ(material()->Yield(), 100.04f);
+    EXPECT_EQ(material()->BWCoef(), 0.4375f);
+    EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->Tensile(), 400);
+}
+
 TEST_F(GenDataFormTest, RemovingAMaterialKeepsTheReferencesAndUndoBringsItBack)
 {
     StartOn("coaster_3bearing_ice.rud");
