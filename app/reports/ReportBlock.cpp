@@ -37,6 +37,16 @@ void ReportBlock::AddRule(int leftColumn, int rightColumn)
                   }});
 }
 
+void ReportBlock::AddRuleTo(double right)
+{
+    rows_.append({kRuleLines, [right](PrintTarget& target) { PrintRuleLine(target, right); }});
+}
+
+void ReportBlock::AddBlockHeading(const QString& text, double right)
+{
+    rows_.append({1 + kRuleLines, [text, right](PrintTarget& target) { PrintBlockHeading(target, text, right); }});
+}
+
 void ReportBlock::AddSubtitle(int column, const QString& text)
 {
     rows_.append({kSubtitleLines, [column, text](PrintTarget& target) { PrintSubtitle(target, column, text); }});

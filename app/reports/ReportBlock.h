@@ -33,6 +33,10 @@ public:
     // A rule line from text column left to text column right
     // (PrintRuleLine).
     void AddRule(int leftColumn, int rightColumn);
+    // A rule line from the left edge to right, in cm (PrintRuleLine).
+    void AddRuleTo(double right);
+    // A heading in bold with a rule line to right below (PrintBlockHeading).
+    void AddBlockHeading(const QString& text, double right);
     // A heading underlined twice (PrintSubtitle).
     void AddSubtitle(int column, const QString& text);
     // The rows of another block, after these.

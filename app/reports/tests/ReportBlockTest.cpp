@@ -52,6 +52,9 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
         {"three empty lines", [](ReportBlock& b) { b.AddEmpty(3); }, 3, 3},
         {"a rule, a part line counted whole", [](ReportBlock& b) { b.AddRule(1, 20); }, 1, 2.0 / 3},
         {"a subtitle", [](ReportBlock& b) { b.AddSubtitle(1, QStringLiteral("Heading")); }, 2, 1.5},
+        {"a rule to a point", [](ReportBlock& b) { b.AddRuleTo(10); }, 1, 2.0 / 3},
+        {"a block heading and its rule", [](ReportBlock& b) { b.AddBlockHeading(QStringLiteral("Heading"), 10); }, 2,
+         1 + 2.0 / 3},
         {"heads, their rule and two rows",
          [](ReportBlock& b) {
              b.AddLine(PrintWord);
