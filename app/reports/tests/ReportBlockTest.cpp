@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 
@@ -116,6 +118,28 @@ TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
     target->CurrentY = bottom - 5.5 * target->LineHeight();
     EXPECT_TRUE(block.Print(*target));
     EXPECT_EQ(Pages().size(), 2);
+}
+
+// A table's rows that do not fit go to a new page under the table's head,
+// which the block does not count.
+TEST_F(ReportBlocks, PrintAHeadAboveThemOnANewPage)
+{
+    ReportBlock block;
+    block.AddLine([](PrintTarget& t) { PrintAtColumn(t, 1, QStringLiteral("row")); });
+    const auto head = [](PrintTarget& t) {
+        PrintAtColumn(t, 1, QStringLiteral("head"));
+        t.EndLine();
+    };
+    const double bottom = target->ScaleHeight() - settings.BottomMargin;
+    target->CurrentY = bottom - 2.5 * target->LineHeight();
+    EXPECT_FALSE(block.PrintUnderHead(*target, head));
+    target->CurrentY = bottom - 1.5 * target->LineHeight();
+    EXPECT_TRUE(block.PrintUnderHead(*target, head));
+    const QStringList pages = Pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("row")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("head")));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("head\\s+row"))));
 }
 
 // Every block of every page of both reports of every fixture prints the
