@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ReportDrawing.h"
 #include "ResultRows.h"
 #include "TableHeads.h"
@@ -35,7 +36,7 @@ void PrintNodeHeader(PrintTarget& target)
 }
 
 // The node rows in groups of five; a row that does not fit begins a new
-// page under the table's head.
+// page under the table's head. Then the note.
 void PrintNodeTable(PrintTarget& target, const ZArray<TY_PointUV>& nodes)
 {
     NewPageWithSpace(target, 8);
@@ -45,57 +46,61 @@ void PrintNodeTable(PrintTarget& target, const ZArray<TY_PointUV>& nodes)
     for (int i = 1; i <= nodes.UBound(); ++i) {
         if (i > 1 && (i - 1) % 5 == 0)
             target.EndLine();
-        if (NewPageIfNeeded(target, 1))
-            PrintNodeHeader(target);
-        PrintCentered(target, kNodeColumn, FormatNumber(i, QStringLiteral("##0")));
-        PrintDotLeaderRight(target, xColumn, FormatNumber(nodes(i).u, kLengthPattern));
-        PrintRightAligned(target, zColumn, FormatNumber(nodes(i).v, kLengthPattern));
-        target.EndLine();
+        ReportBlock row;
+        row.AddLine([i, node = nodes(i), xColumn, zColumn](PrintTarget& t) {
+            PrintCentered(t, kNodeColumn, FormatNumber(i, QStringLiteral("##0")));
+            PrintDotLeaderRight(t, xColumn, FormatNumber(node.u, kLengthPattern));
+            PrintRightAligned(t, zColumn, FormatNumber(node.v, kLengthPattern));
+        });
+        row.PrintUnderHead(target, PrintNodeHeader);
     }
-    NewPageIfNeeded(target, 1);
-    PrintAtColumn(target, kLabelColumn, kUserSystemNote, true);
+    ReportBlock note;
+    note.AddLine([](PrintTarget& t) { PrintAtColumn(t, kLabelColumn, kUserSystemNote, true); });
+    note.Print(target);
 }
 
-void PrintValueLine(PrintTarget& target, const QString& label, const QString& value)
+void AddValueLine(ReportBlock& block, const QString& label, const QString& value, int valueColumn = kValueColumn)
 {
-    PrintLeaderRow(target, kLabelColumn, label, kValueColumn, value);
-    target.EndLine();
+    block.AddLine([label, value, valueColumn](PrintTarget& t) {
+        PrintLeaderRow(t, kLabelColumn, label, valueColumn, value);
+    });
 }
 
+// The stock data kept together, a new page beginning with an empty line
+// above them; the note below them is not kept with them.
 void PrintStockData(PrintTarget& target, const TY_RudderData& rudder, const MaterialsRef& materials, double right)
 {
-    NewPageWithSpace(target, 5);
-    PrintBlockHeading(target, QStringLiteral("Stock Data"), right);
-    PrintValueLine(target, QStringLiteral("X stock (*)"), Metres(rudder.X));
+    ReportBlock block;
+    block.AddBlockHeading(QStringLiteral("Stock Data"), right);
+    AddValueLine(block, QStringLiteral("X stock (*)"), Metres(rudder.X));
 
     const CMat* material = rudder.iMat > 0 ? materials.Item(rudder.iMat) : nullptr;
-    PrintValueLine(target, QStringLiteral("Stock material"),
-                   material ? MaterialShortName(*material) + FormatNumber(material->Yield(), QStringLiteral("### ##0"))
-                            : QString::fromLatin1(kNoMaterialText));
+    AddValueLine(block, QStringLiteral("Stock material"),
+                 material ? MaterialShortName(*material) + FormatNumber(material->Yield(), QStringLiteral("### ##0"))
+                          : QString::fromLatin1(kNoMaterialText));
 
     if (materials.Count() == 0 || rudder.BearMat == 0)
-        PrintValueLine(target, QStringLiteral("Bearing material"), QString::fromLatin1(kNoMaterialText));
-    else {
-        PrintLeaderRow(target, kLabelColumn, QStringLiteral("Bearing material"), kBearingNameColumn,
-                       BearingMaterialName(rudder.BearMat));
-        target.EndLine();
-    }
+        AddValueLine(block, QStringLiteral("Bearing material"), QString::fromLatin1(kNoMaterialText));
+    else
+        AddValueLine(block, QStringLiteral("Bearing material"), BearingMaterialName(rudder.BearMat),
+                     kBearingNameColumn);
+    block.Print(target, 1);
     PrintAtColumn(target, kLabelColumn, kUserSystemNote, true);
     NewLines(target, 3);
 }
 
-// The block of stock bearing k (1 lower or only, 2 upper); the last row
-// is left open.
+// The block of stock bearing k (1 lower or only, 2 upper); a new page
+// begins with an empty line above it.
 void PrintStockBearing(PrintTarget& target, const TY_RudderData& rudder, int k, const QString& title)
 {
-    NewPageWithSpace(target, 7);
-    PrintSubtitle(target, kLabelColumn, title);
-    target.EndLine();
-    PrintValueLine(target, QStringLiteral("Z at midspan (Z%1)").arg(k), Metres(rudder.ZMid(k)));
-    PrintValueLine(target, QStringLiteral("Stock diameter at Z%1").arg(k), Metres(rudder.DSto(k)));
-    PrintValueLine(target, QStringLiteral("Bearing height"), Metres(rudder.HBear(k)));
-    PrintLeaderRow(target, kLabelColumn, QStringLiteral("Bearing inner diameter"), kValueColumn,
-                   Metres(rudder.DiBear(k)));
+    ReportBlock block;
+    block.AddSubtitle(kLabelColumn, title);
+    block.AddEmpty();
+    AddValueLine(block, QStringLiteral("Z at midspan (Z%1)").arg(k), Metres(rudder.ZMid(k)));
+    AddValueLine(block, QStringLiteral("Stock diameter at Z%1").arg(k), Metres(rudder.DSto(k)));
+    AddValueLine(block, QStringLiteral("Bearing height"), Metres(rudder.HBear(k)));
+    AddValueLine(block, QStringLiteral("Bearing inner diameter"), Metres(rudder.DiBear(k)));
+    block.Print(target, 1);
 }
 
 } // namespace
@@ -111,17 +116,19 @@ void PrintBladeGeometryData(PrintTarget& target, TY_Rudder& project, const TY_Tr
     PrintItemTitle(target, QStringLiteral("BLADE GEOMETRY"), right);
     NewPageWithSpace(target, 3);
     PrintBlockHeading(target, QStringLiteral("Nodes description"), right);
-    if (nodes.IsDim())
+    if (nodes.IsDim()) {
         PrintNodeTable(target, nodes);
-    else
+    } else {
         PrintAtColumn(target, kLabelColumn, QStringLiteral("No input for nodes!"));
-    NewLines(target, 2);
+        target.EndLine();
+    }
+    target.EndLine();
 
     PrintStockData(target, rudder, project.ShipData.Materials, right);
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
     PrintStockBearing(target, rudder, 1,
                       oneBearing ? QStringLiteral("Zodoze stock bearing") : QStringLiteral("Lower rudder stock bearing"));
-    NewLines(target, 2);
+    target.EndLine();
     if (!oneBearing)
         PrintStockBearing(target, rudder, 2, QStringLiteral("Upper rudder stock bearing"));
 

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -78,16 +79,18 @@ void PrintTableNotes(PrintTarget& target, bool notAllowable)
 
 void PrintPlateGeometryHeader(PrintTarget& target)
 {
+    // The rules run from the left edge to a little beyond the Zg column.
     const double right = TabX(target, 35) + 2;
-    NewPageIfNeeded(target, 4);
-    PrintRuleLine(target, right, TabX(target, 1));
-    PrintCentered(target, 28, QStringLiteral("Geometry (m)"));
-    target.EndLine();
-    PrintAtColumn(target, 3, QStringLiteral("Plate nb."));
-    PrintAtColumn(target, 20, QStringLiteral("Xg"));
-    PrintAtColumn(target, 35, QStringLiteral("Zg"));
-    target.EndLine();
-    PrintRuleLine(target, right, TabX(target, 1));
+    ReportBlock head;
+    head.AddRuleTo(right);
+    head.AddLine([](PrintTarget& t) { PrintCentered(t, 28, QStringLiteral("Geometry (m)")); });
+    head.AddLine([](PrintTarget& t) {
+        PrintAtColumn(t, 3, QStringLiteral("Plate nb."));
+        PrintAtColumn(t, 20, QStringLiteral("Xg"));
+        PrintAtColumn(t, 35, QStringLiteral("Zg"));
+    });
+    head.AddRuleTo(right);
+    head.Print(target);
 }
 
 void PrintPlateGeometryTable(PrintTarget& target, const PlateTables& tables)
@@ -115,25 +118,28 @@ void PrintTypeName(PrintTarget& target, const QString& name, const QString& rule
 
 void PrintPlateThicknessHeader(PrintTarget& target, int choice)
 {
-    const double right = TabX(target, kRightColumn);
-    NewPageIfNeeded(target, 5);
-    PrintRuleLine(target, right, TabX(target, 1));
-    PrintCentered(target, 19, QStringLiteral("Plate"));
-    PrintCentered(target, 76, QStringLiteral("Reinforcement ") + QString::number(choice));
-    target.EndLine();
-    PrintCentered(target, 4, QStringLiteral("Plate"));
-    PrintAtColumn(target, 10, QStringLiteral("t act"));
-    PrintAtColumn(target, 20, QStringLiteral("  tF"));
-    PrintAtColumn(target, 30, QStringLiteral(" (t0)"));
-    PrintCentered(target, 60, QStringLiteral("Type"));
-    PrintAtColumn(target, 83, QStringLiteral("t rul"));
-    PrintAtColumn(target, 93, QStringLiteral(" (t0)"));
-    target.EndLine();
-    PrintCentered(target, 3, QStringLiteral("nb."));
-    for (int column : {10, 20, 30, 83, 93})
-        PrintAtColumn(target, column, QStringLiteral("(mm)"));
-    target.EndLine();
-    PrintRuleLine(target, right, TabX(target, 1));
+    ReportBlock head;
+    head.AddRule(1, kRightColumn);
+    head.AddLine([choice](PrintTarget& t) {
+        PrintCentered(t, 19, QStringLiteral("Plate"));
+        PrintCentered(t, 76, QStringLiteral("Reinforcement ") + QString::number(choice));
+    });
+    head.AddLine([](PrintTarget& t) {
+        PrintCentered(t, 4, QStringLiteral("Plate"));
+        PrintAtColumn(t, 10, QStringLiteral("t act"));
+        PrintAtColumn(t, 20, QStringLiteral("  tF"));
+        PrintAtColumn(t, 30, QStringLiteral(" (t0)"));
+        PrintCentered(t, 60, QStringLiteral("Type"));
+        PrintAtColumn(t, 83, QStringLiteral("t rul"));
+        PrintAtColumn(t, 93, QStringLiteral(" (t0)"));
+    });
+    head.AddLine([](PrintTarget& t) {
+        PrintCentered(t, 3, QStringLiteral("nb."));
+        for (int column : {10, 20, 30, 83, 93})
+            PrintAtColumn(t, column, QStringLiteral("(mm)"));
+    });
+    head.AddRule(1, kRightColumn);
+    head.Print(target);
 }
 
 void PrintPlateThicknessTable(PrintTarget& target, const PlateTables& tables, int choice)
@@ -273,15 +279,14 @@ void PrintPlatingNotes(PrintTarget& target)
 {
     for (int k = 0; k < 3; ++k)
         target.EndLine();
-    NewPageIfNeeded(target, 3);
-    PrintAtColumn(target, 1, QStringLiteral("Note 1: Top and bottom plate are not checked in ") + ApplicationTitle(),
-                  true);
-    target.EndLine();
-    PrintAtColumn(target, 1,
-                  QStringLiteral(
-                      "Note 2: Minimum section modulus of the connection with the rudder stock housing is not checked"),
-                  true);
-    PrintAtColumn(target, 1, QStringLiteral("             in ") + ApplicationTitle(), true);
+    ReportBlock notes;
+    for (const QString& note :
+         {QStringLiteral("Note 1: Top and bottom plate are not checked in ") + ApplicationTitle(),
+          QStringLiteral(
+              "Note 2: Minimum section modulus of the connection with the rudder stock housing is not checked"),
+          QStringLiteral("             in ") + ApplicationTitle()})
+        notes.AddLine([note](PrintTarget& t) { PrintAtColumn(t, 1, note, true); });
+    notes.Print(target);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 #include "PageFlow.h"
 #include "PrBladePlating.h"
+#include "ReportBlock.h"
 #include "ReportDrawing.h"
 #include "ResultRows.h"
 #include "TableHeads.h"
@@ -55,20 +56,23 @@ void PrintPlateTableHeader(PrintTarget& target)
                    1, 100);
 }
 
-void PrintStiffenerRow(PrintTarget& target, int i, const TY_Stiffener& stiffener)
+ReportBlock StiffenerRow(int i, const TY_Stiffener& stiffener)
 {
-    PrintCentered(target, 11, FormatNumber(i, kNumberPattern));
-    const QString position = stiffener.Orientation == 0 ? QStringLiteral("No position")
-                                                        : StiffenerPositionName(stiffener.Orientation);
-    PrintDotLeaderRight(target, ValueColumn(target, 40, 4, kPositionCaption), position);
-    PrintRightAligned(target, ValueColumn(target, 60, 2, kCoordinateCaption),
-                      FormatNumber(stiffener.Position, kValuePattern));
-    if (stiffener.Orientation == kAlmostVertical)
-        PrintRightAligned(target, ValueColumn(target, 80, 2, kAngleCaption),
-                          FormatNumber(stiffener.Angle, kValuePattern));
-    else
-        PrintRightAligned(target, ValueColumn(target, 80, 1, kAngleCaption), QStringLiteral("--"));
-    target.EndLine();
+    ReportBlock row;
+    row.AddLine([i, stiffener](PrintTarget& target) {
+        PrintCentered(target, 11, FormatNumber(i, kNumberPattern));
+        const QString position = stiffener.Orientation == 0 ? QStringLiteral("No position")
+                                                            : StiffenerPositionName(stiffener.Orientation);
+        PrintDotLeaderRight(target, ValueColumn(target, 40, 4, kPositionCaption), position);
+        PrintRightAligned(target, ValueColumn(target, 60, 2, kCoordinateCaption),
+                          FormatNumber(stiffener.Position, kValuePattern));
+        if (stiffener.Orientation == kAlmostVertical)
+            PrintRightAligned(target, ValueColumn(target, 80, 2, kAngleCaption),
+                              FormatNumber(stiffener.Angle, kValuePattern));
+        else
+            PrintRightAligned(target, ValueColumn(target, 80, 1, kAngleCaption), QStringLiteral("--"));
+    });
+    return row;
 }
 
 // The stiffener rows in groups of five; a row that does not fit begins a
@@ -80,17 +84,14 @@ void PrintStiffeners(PrintTarget& target, const ZArray<TY_Stiffener>& stiffeners
     for (int i = 1; i <= stiffeners.UBound(); ++i) {
         if (i > 1 && (i - 1) % 5 == 0)
             target.EndLine();
-        if (NewPageIfNeeded(target, 1))
-            PrintStiffenerTableHeader(target);
-        PrintStiffenerRow(target, i, stiffeners(i));
+        StiffenerRow(i, stiffeners(i)).PrintUnderHead(target, PrintStiffenerTableHeader);
     }
-    // The notes stay together: an empty line and five lines.
-    NewPageWithSpace(target, 6);
-    target.EndLine();
-    for (const char* note : kStiffenerNotes) {
-        PrintAtColumn(target, kLabelColumn, QString::fromLatin1(note));
-        target.EndLine();
-    }
+    // The notes stay together, an empty line above them.
+    ReportBlock notes;
+    notes.AddEmpty();
+    for (const char* note : kStiffenerNotes)
+        notes.AddLine([note](PrintTarget& t) { PrintAtColumn(t, kLabelColumn, QString::fromLatin1(note)); });
+    notes.Print(target, 1);
     target.EndLine();
 }
 
@@ -176,11 +177,12 @@ void PrintBladeStiffeningData(PrintTarget& target, TY_Rudder& project, const TY_
     }
 
     // The heading stays with its subtitle.
-    NewPageWithSpace(target, 6);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Blade Scantling - Reinforcement"), right);
-    target.EndLine();
-    PrintSubtitle(target, kLabelColumn, QStringLiteral("Main Reinforcement"));
+    ReportBlock heading;
+    heading.AddEmpty();
+    heading.AddBlockHeading(QStringLiteral("Blade Scantling - Reinforcement"), right);
+    heading.AddEmpty();
+    heading.AddSubtitle(kLabelColumn, QStringLiteral("Main Reinforcement"));
+    heading.Print(target, 1);
     target.EndLine();
     if (!blade.Plates.IsDim()) {
         target.EndLine();

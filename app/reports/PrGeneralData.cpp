@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 #include "PageFlow.h"
 #include "PreparedPicturePrint.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -35,22 +36,17 @@ constexpr int kTensileHead = 90;
 // A blank line after every fifth material keeps a long table readable.
 constexpr int kMaterialGroup = 5;
 
-// A block asks for the lines it takes: the empty line above it, its heading
-// and rule, and its rows.
-constexpr int kHeadingLines = 3;
-
 // The lines the rudder block takes from its heading to the blade type row,
-// the rudder-type picture included, and those of the blade profile rows with
-// the profile picture: each block starts on a new page when it does not fit.
+// the rudder-type picture included: it starts on a new page when it does not
+// fit.
 constexpr int kRudderTypeBlockLines = 17;
-constexpr int kProfileBlockLines = 7;
 
 // Where the pictures stand, in cm from the left margin, and their sizes in
 // text lines.
 constexpr double kPictureX = 6;
 constexpr double kRudderPictureHeight = 8;
 constexpr double kProfilePictureWidth = 6;
-constexpr double kProfilePictureHeight = 2;
+constexpr int kProfilePictureHeight = 2;
 
 const QString kLengthFormat = QStringLiteral("# ##0.000");
 const QString kSpeedFormat = QStringLiteral("# ##0.0");
@@ -64,14 +60,32 @@ using codes::kUserDefinedProfile;
 // Knots to km/h: the inland rules give speeds in km/h.
 constexpr Single kKmhPerKnot = 1.852f;
 
-// Before a row, or a block of rows, that may fall on a new page: the lines
-// it takes count the line end before it. The new page begins with one empty
-// line more, then the row gets its own line.
-void StartRow(PrintTarget& target, int lines = 2)
+// A new page begins with two empty lines above a row, or a block of rows,
+// that did not fit below the one before it.
+constexpr int kEmptyLinesAboveRows = 2;
+
+// Before a row that may fall on a new page: the lines it takes count the
+// line end before it. The new page begins with one empty line more, then the
+// row gets its own line.
+void StartRow(PrintTarget& target, int lines)
 {
     if (NewPageIfNeeded(target, lines))
         target.EndLine();
     target.EndLine();
+}
+
+// A block of the page: the empty line above it, then its heading and rule.
+ReportBlock HeadedBlock(const QString& heading, double right)
+{
+    ReportBlock block;
+    block.AddEmpty();
+    block.AddBlockHeading(heading, right);
+    return block;
+}
+
+void AddLeaderRow(ReportBlock& block, const QString& label, const QString& value)
+{
+    block.AddLine([label, value](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kLongValue, value); });
 }
 
 // ---- Identification
@@ -109,23 +123,28 @@ bool FitsBesideLabel(PrintTarget& target, const IdentificationRow& row)
 
 // A long text goes on the next line, ending at the value column, or from
 // the label column when it is wider than that: it is printed in full.
-void PrintIdentificationRow(PrintTarget& target, const IdentificationRow& row)
+void AddIdentificationRow(ReportBlock& block, PrintTarget& target, const IdentificationRow& row)
 {
-    PrintAtColumn(target, kLabel, row.label);
-    if (!row.typed) {
-        PrintDotLeaderRight(target, kLongValue, row.text);
-    } else if (FitsBesideLabel(target, row)) {
-        PrintPlainDotLeaderRight(target, kLongValue, row.text);
-    } else {
-        target.EndLine();
-        const double start = TabX(target, kLongValue) - target.TextWidth(row.text);
-        if (start >= 0) {
-            target.CurrentX = start;
-            target.Print(row.text);
-        } else {
-            PrintPlainAtColumn(target, kLabel, row.text);
-        }
+    if (FitsBesideLabel(target, row)) {
+        block.AddLine([row](PrintTarget& t) {
+            PrintAtColumn(t, kLabel, row.label);
+            if (row.typed)
+                PrintPlainDotLeaderRight(t, kLongValue, row.text);
+            else
+                PrintDotLeaderRight(t, kLongValue, row.text);
+        });
+        return;
     }
+    block.AddLine([row](PrintTarget& t) { PrintAtColumn(t, kLabel, row.label); });
+    block.AddLine([row](PrintTarget& t) {
+        const double start = TabX(t, kLongValue) - t.TextWidth(row.text);
+        if (start >= 0) {
+            t.CurrentX = start;
+            t.Print(row.text);
+        } else {
+            PrintPlainAtColumn(t, kLabel, row.text);
+        }
+    });
 }
 
 void PrintIdentificationBlock(PrintTarget& target, double right, const TY_ShipData& ship)
@@ -136,19 +155,10 @@ void PrintIdentificationBlock(PrintTarget& target, double right, const TY_ShipDa
         IdentificationRowOf(QStringLiteral("Description (job)"), ship.JobDescription,
                             QStringLiteral("No description input!")),
     };
-    int lines = kHeadingLines;
+    ReportBlock block = HeadedBlock(QStringLiteral("Identification"), right);
     for (const IdentificationRow& row : rows)
-        lines += FitsBesideLabel(target, row) ? 1 : 2;
-    NewPageIfNeeded(target, lines);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Identification"), right);
-    bool first = true;
-    for (const IdentificationRow& row : rows) {
-        if (!first)
-            target.EndLine();
-        first = false;
-        PrintIdentificationRow(target, row);
-    }
+        AddIdentificationRow(block, target, row);
+    block.Print(target);
 }
 
 // ---- Notation
@@ -169,88 +179,81 @@ QString NavigationRangeText(const TY_ShipData& ship)
 
 void PrintNotationBlock(PrintTarget& target, double right, const TY_ShipData& ship)
 {
-    NewPageIfNeeded(target, kHeadingLines + 4);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Notation"), right);
+    ReportBlock block = HeadedBlock(QStringLiteral("Notation"), right);
     QString ruleSet = RuleSetLabel(ship.RuleSet, 0);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Rule Set"), kLongValue,
-                   ruleSet.remove(QStringLiteral(" SELECTED")).trimmed());
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Service"), kLongValue,
-                   ShipTypeName(ship.ServiceNotation).trimmed());
-    target.EndLine();
+    AddLeaderRow(block, QStringLiteral("Rule Set"), ruleSet.remove(QStringLiteral(" SELECTED")).trimmed());
+    AddLeaderRow(block, QStringLiteral("Service"), ShipTypeName(ship.ServiceNotation).trimmed());
     if (ship.RuleSet == codes::kInland)
-        PrintLeaderRow(target, kLabel, QStringLiteral("Navigation Range"), kLongValue, NavigationRangeText(ship));
+        AddLeaderRow(block, QStringLiteral("Navigation Range"), NavigationRangeText(ship));
     else
-        PrintLeaderRow(target, kLabel, QStringLiteral("Navigation"), kLongValue,
-                       NavigationName(ship.Navigation).trimmed());
-    target.EndLine();
+        AddLeaderRow(block, QStringLiteral("Navigation"), NavigationName(ship.Navigation).trimmed());
+    // The line of the ice row stays empty where the rules have no ice class.
     if (ship.RuleSet != codes::kCsrBulk)
-        PrintLeaderRow(target, kLabel, QStringLiteral("Ice strengthening"), kLongValue,
-                       IceClassName(ship.IceClass).trimmed());
+        AddLeaderRow(block, QStringLiteral("Ice strengthening"), IceClassName(ship.IceClass).trimmed());
+    else
+        block.AddEmpty();
+    block.Print(target);
 }
 
 // ---- Main data and drawing extent
 
 // A value at the short value column and its unit after it.
-void PrintUnitRow(PrintTarget& target, const QString& label, const QString& value, const QString& unit)
+void AddUnitRow(ReportBlock& block, const QString& label, const QString& value, const QString& unit)
 {
-    PrintLeaderRow(target, kLabel, label, kShortValue, value);
-    PrintAtColumn(target, kShortValue + 2, unit);
+    block.AddLine([label, value, unit](PrintTarget& target) {
+        PrintLeaderRow(target, kLabel, label, kShortValue, value);
+        PrintAtColumn(target, kShortValue + 2, unit);
+    });
 }
 
 void PrintMainDataBlock(PrintTarget& target, double right, const TY_ShipData& ship)
 {
-    NewPageIfNeeded(target, kHeadingLines + 5);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Main Data"), right);
-    PrintUnitRow(target, QStringLiteral("Ship Length"), FormatNumber(ship.Length, kLengthFormat),
-                 QStringLiteral("(m)"));
-    target.EndLine();
-    PrintUnitRow(target, QStringLiteral("Ship Draught"), FormatNumber(ship.Draught, kLengthFormat),
-                 QStringLiteral("(m)"));
-    NewLines(target, 2);
+    ReportBlock block = HeadedBlock(QStringLiteral("Main Data"), right);
+    AddUnitRow(block, QStringLiteral("Ship Length"), FormatNumber(ship.Length, kLengthFormat), QStringLiteral("(m)"));
+    AddUnitRow(block, QStringLiteral("Ship Draught"), FormatNumber(ship.Draught, kLengthFormat),
+               QStringLiteral("(m)"));
+    block.AddEmpty();
 
     const bool inland = ship.RuleSet == codes::kInland;
     const Single factor = inland ? kKmhPerKnot : 1.0f;
     const QString unit = inland ? QStringLiteral("(km/h)") : QStringLiteral("(Knots)");
-    PrintUnitRow(target, QStringLiteral("Maximum ahead service speed"),
-                 FormatNumber(Single(ship.AhSpeed * factor), kSpeedFormat), unit);
-    target.EndLine();
-    PrintUnitRow(target, QStringLiteral("Maximum astern speed"),
-                 FormatNumber(Single(ship.AsSpeed * factor), kSpeedFormat), unit);
+    AddUnitRow(block, QStringLiteral("Maximum ahead service speed"),
+               FormatNumber(Single(ship.AhSpeed * factor), kSpeedFormat), unit);
+    AddUnitRow(block, QStringLiteral("Maximum astern speed"), FormatNumber(Single(ship.AsSpeed * factor), kSpeedFormat),
+               unit);
+    block.Print(target);
 }
 
 void PrintGraphicalBoundsBlock(PrintTarget& target, double right, const TY_ShipData& ship)
 {
-    NewPageIfNeeded(target, kHeadingLines + 3);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Graphical Bounds (*)"), right);
-    PrintUnitRow(target, QStringLiteral("Height"), FormatNumber(ship.GrHeight, kLengthFormat), QStringLiteral("(m)"));
-    target.EndLine();
-    PrintUnitRow(target, QStringLiteral("Breadth"), FormatNumber(ship.GrBreadth, kLengthFormat),
-                 QStringLiteral("(m)"));
-    target.EndLine();
-    PrintAtColumn(target, kLabel, QStringLiteral("(*) values input by the user (independents of the rudder geometry)"),
-                  true);
+    ReportBlock block = HeadedBlock(QStringLiteral("Graphical Bounds (*)"), right);
+    AddUnitRow(block, QStringLiteral("Height"), FormatNumber(ship.GrHeight, kLengthFormat), QStringLiteral("(m)"));
+    AddUnitRow(block, QStringLiteral("Breadth"), FormatNumber(ship.GrBreadth, kLengthFormat), QStringLiteral("(m)"));
+    block.AddLine([](PrintTarget& t) {
+        PrintAtColumn(t, kLabel, QStringLiteral("(*) values input by the user (independents of the rudder geometry)"),
+                      true);
+    });
+    block.Print(target);
 }
 
 // ---- Materials
 
-void PrintMaterialTableHeader(PrintTarget& target, double right)
+void AddMaterialTableHeads(ReportBlock& block, double right)
 {
-    PrintAtColumn(target, kLabel, QStringLiteral("Type"));
-    PrintCentered(target, kYieldHead, QStringLiteral("Yield Stress"));
-    PrintCentered(target, kYoungHead, QStringLiteral("Young Modulus"));
-    PrintCentered(target, kButtWeldHead, QStringLiteral("Butt Weld"));
-    PrintCentered(target, kTensileHead, QStringLiteral("Tensile Strength"));
-    target.EndLine();
-    PrintAtColumn(target, kLabel, QStringLiteral("of material"));
-    for (int column : {kYieldHead, kYoungHead, kTensileHead})
-        PrintCentered(target, column, QStringLiteral("(N/mm2)"));
-    PrintCentered(target, kButtWeldHead, QStringLiteral("coefficient"));
-    target.EndLine();
-    PrintRuleLine(target, right);
+    block.AddLine([](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("Type"));
+        PrintCentered(target, kYieldHead, QStringLiteral("Yield Stress"));
+        PrintCentered(target, kYoungHead, QStringLiteral("Young Modulus"));
+        PrintCentered(target, kButtWeldHead, QStringLiteral("Butt Weld"));
+        PrintCentered(target, kTensileHead, QStringLiteral("Tensile Strength"));
+    });
+    block.AddLine([](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("of material"));
+        for (int column : {kYieldHead, kYoungHead, kTensileHead})
+            PrintCentered(target, column, QStringLiteral("(N/mm2)"));
+        PrintCentered(target, kButtWeldHead, QStringLiteral("coefficient"));
+    });
+    block.AddRuleTo(right);
 }
 
 // One row of the table, left open; its first print starts a new line.
@@ -281,10 +284,12 @@ QString StrengthText(const MaterialsRef& materials, Long position)
            + FormatNumber(material->Tensile(), kStrengthFormat);
 }
 
+// A row that may fall on a new page.
 void PrintAssignmentRow(PrintTarget& target, const QString& label, const QString& value)
 {
-    StartRow(target);
-    PrintLeaderRow(target, kLabel, label, kLongValue, value);
+    ReportBlock row;
+    AddLeaderRow(row, label, value);
+    row.Print(target, kEmptyLinesAboveRows);
 }
 
 // The material of each part of the rudder.
@@ -294,7 +299,6 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
     PrintAssignmentRow(target, QStringLiteral("Blade material"), StrengthText(materials, rudder.Blade.Contour.iMat));
     const ZArray<TY_HornSectionH>& horn = rudder.Horn.HornSectH;
     if (horn.IsDim()) {
-        target.EndLine();
         for (int32_t i = 1; i <= horn.UBound(); ++i) {
             // The label holds the section's name as the user typed it; a long
             // one pushes the value onto a row of its own.
@@ -303,6 +307,7 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
                                QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i)),
                                kLongValue, StrengthText(materials, horn(i).iMat));
         }
+        target.EndLine();
     }
     const TY_Coupling& coupling = rudder.Coupling;
     if (rudder.eCouplingType == codes::kCone)
@@ -320,19 +325,18 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
 void PrintMaterialsBlock(PrintTarget& target, double right, const MaterialsRef& materials,
                          const TY_RudderData& rudder)
 {
-    NewPageIfNeeded(target, kHeadingLines + 3);
-    target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Materials"), right);
-    PrintMaterialTableHeader(target, right);
+    ReportBlock heads = HeadedBlock(QStringLiteral("Materials"), right);
+    AddMaterialTableHeads(heads, right);
+    heads.Print(target);
     for (Long i = 1; i <= materials.Count(); ++i) {
         if (i > kMaterialGroup && (i - 1) % kMaterialGroup == 0)
             NewLines(target, 2);
         NewPageIfNeeded(target, 2);  // the row begins a line of its own
         PrintMaterialRow(target, *materials.Item(i));
     }
-    target.EndLine();
+    // The last row's line, and an empty one.
+    NewLines(target, 2);
     PrintMaterialAssignments(target, materials, rudder);
-    target.EndLine();
 }
 
 // ---- Rudder main data
@@ -356,7 +360,8 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     PrintPreparedPicture(target, pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(rudder.eRudderType),
                          kPictureX, target.CurrentY, width, kRudderPictureHeight * h);
     target.CurrentY += (kRudderPictureHeight - 1) * h;
-    target.EndLine();
+    // The picture's last line, and an empty one.
+    NewLines(target, 2);
 
     PrintAssignmentRow(target, QStringLiteral("Stock Coupling"), CouplingTypeName(rudder.eCouplingType));
     PrintAssignmentRow(target, QStringLiteral("Blade location compared to propeller"),
@@ -364,28 +369,38 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     PrintAssignmentRow(target, QStringLiteral("Blade type"), BladeTypeName(rudder.eBladType));
 }
 
+// The picture of a profile below its rows, after an empty line.
+void AddProfilePicture(ReportBlock& block, int picture)
+{
+    block.AddEmpty();
+    block.AddLine([picture](PrintTarget& target) {
+        const double h = target.LineHeight();
+        PrintPreparedPicture(target, pictures::PictureKind::BladeProfile, picture, kPictureX, target.CurrentY,
+                             kProfilePictureWidth * h, kProfilePictureHeight * h);
+    });
+    block.AddEmpty(kProfilePictureHeight - 1);
+}
+
+// The profile rows, and the profile picture when the profile has one, kept
+// together.
 void PrintProfileRows(PrintTarget& target, const TY_RudderData& rudder)
 {
     const Long profile = rudder.eProfilType;
-    const int picture = pictures::GeneralDataProfilePicture(profile);
-    StartRow(target, picture < 0 ? 4 : kProfileBlockLines);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Blade Profile"), kLongValue, BladeProfileName(profile));
-    target.EndLine();
+    ReportBlock block;
+    AddLeaderRow(block, QStringLiteral("Blade Profile"), BladeProfileName(profile));
     // A user-defined profile carries its own coefficients.
     const bool userDefined = profile == kUserDefinedProfile;
     const Single ahead = userDefined ? rudder.R2Ahead : ProfileCoefK2(Integer(profile), 1);
     const Single astern = userDefined ? rudder.R2Astern : ProfileCoefK2(Integer(profile), 2);
-    PrintLeaderRow(target, kLabel, QStringLiteral("r2 (ahead)"), kLongValue, FormatNumber(ahead, kR2Format));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("r2 (astern)"), kLongValue, FormatNumber(astern, kR2Format));
-    if (picture < 0)
-        return;
-    NewLines(target, 2);
-    const double h = target.LineHeight();
-    PrintPreparedPicture(target, pictures::PictureKind::BladeProfile, picture, kPictureX, target.CurrentY,
-                         kProfilePictureWidth * h, kProfilePictureHeight * h);
-    target.CurrentY += h;
-    target.EndLine();
+    AddLeaderRow(block, QStringLiteral("r2 (ahead)"), FormatNumber(ahead, kR2Format));
+    AddLeaderRow(block, QStringLiteral("r2 (astern)"), FormatNumber(astern, kR2Format));
+    const int picture = pictures::GeneralDataProfilePicture(profile);
+    if (picture >= 0)
+        AddProfilePicture(block, picture);
+    block.Print(target, kEmptyLinesAboveRows);
+    // An empty line below the picture.
+    if (picture >= 0)
+        target.EndLine();
 }
 
 void PrintRudderMainDataBlock(PrintTarget& target, double right, const TY_RudderData& rudder)
@@ -408,13 +423,9 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
     NewLines(target, 2);
 
     PrintIdentificationBlock(target, right, ship);
-    target.EndLine();
     PrintNotationBlock(target, right, ship);
-    target.EndLine();
     PrintMainDataBlock(target, right, ship);
-    target.EndLine();
     PrintGraphicalBoundsBlock(target, right, ship);
-    target.EndLine();
 
     if (ship.Materials.Count() == 0) {
         NewLines(target, 2);

@@ -37,6 +37,16 @@ void ReportBlock::AddRule(int leftColumn, int rightColumn)
                   }});
 }
 
+void ReportBlock::AddRuleTo(double right)
+{
+    rows_.append({kRuleLines, [right](PrintTarget& target) { PrintRuleLine(target, right); }});
+}
+
+void ReportBlock::AddBlockHeading(const QString& text, double right)
+{
+    rows_.append({1 + kRuleLines, [text, right](PrintTarget& target) { PrintBlockHeading(target, text, right); }});
+}
+
 void ReportBlock::AddSubtitle(int column, const QString& text)
 {
     rows_.append({kSubtitleLines, [column, text](PrintTarget& target) { PrintSubtitle(target, column, text); }});
@@ -57,9 +67,19 @@ int ReportBlock::Lines() const
 
 bool ReportBlock::Print(PrintTarget& target, int emptyLinesOnNewPage) const
 {
+    return PrintRows(target, [emptyLinesOnNewPage](PrintTarget& t) { NewLines(t, emptyLinesOnNewPage); });
+}
+
+bool ReportBlock::PrintUnderHead(PrintTarget& target, const std::function<void(PrintTarget&)>& head) const
+{
+    return PrintRows(target, head);
+}
+
+bool ReportBlock::PrintRows(PrintTarget& target, const std::function<void(PrintTarget&)>& onNewPage) const
+{
     const bool newPage = NewPageIfNeeded(target, Lines());
     if (newPage)
-        NewLines(target, emptyLinesOnNewPage);
+        onNewPage(target);
     const double top = target.CurrentY;
     for (const Row& row : rows_)
         row.print(target);

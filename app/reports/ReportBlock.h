@@ -33,6 +33,10 @@ public:
     // A rule line from text column left to text column right
     // (PrintRuleLine).
     void AddRule(int leftColumn, int rightColumn);
+    // A rule line from the left edge to right, in cm (PrintRuleLine).
+    void AddRuleTo(double right);
+    // A heading in bold with a rule line to right below (PrintBlockHeading).
+    void AddBlockHeading(const QString& text, double right);
     // A heading underlined twice (PrintSubtitle).
     void AddSubtitle(int column, const QString& text);
     // The rows of another block, after these.
@@ -46,8 +50,13 @@ public:
     // when a new page began. A target that keeps count of its blocks is told
     // the lines counted and printed.
     bool Print(PrintTarget& target, int emptyLinesOnNewPage = 0) const;
+    // As Print, with the head printed first on a new page (a table's head
+    // above the rows that did not fit below it); the head is not counted.
+    bool PrintUnderHead(PrintTarget& target, const std::function<void(PrintTarget&)>& head) const;
 
 private:
+    bool PrintRows(PrintTarget& target, const std::function<void(PrintTarget&)>& onNewPage) const;
+
     struct Row {
         double lines;
         std::function<void(PrintTarget&)> print;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 
@@ -52,6 +54,9 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
         {"three empty lines", [](ReportBlock& b) { b.AddEmpty(3); }, 3, 3},
         {"a rule, a part line counted whole", [](ReportBlock& b) { b.AddRule(1, 20); }, 1, 2.0 / 3},
         {"a subtitle", [](ReportBlock& b) { b.AddSubtitle(1, QStringLiteral("Heading")); }, 2, 1.5},
+        {"a rule to a point", [](ReportBlock& b) { b.AddRuleTo(10); }, 1, 2.0 / 3},
+        {"a block heading and its rule", [](ReportBlock& b) { b.AddBlockHeading(QStringLiteral("Heading"), 10); }, 2,
+         1 + 2.0 / 3},
         {"heads, their rule and two rows",
          [](ReportBlock& b) {
              b.AddLine(PrintWord);
@@ -113,6 +118,28 @@ TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
     target->CurrentY = bottom - 5.5 * target->LineHeight();
     EXPECT_TRUE(block.Print(*target));
     EXPECT_EQ(Pages().size(), 2);
+}
+
+// A table's rows that do not fit go to a new page under the table's head,
+// which the block does not count.
+TEST_F(ReportBlocks, PrintAHeadAboveThemOnANewPage)
+{
+    ReportBlock block;
+    block.AddLine([](PrintTarget& t) { PrintAtColumn(t, 1, QStringLiteral("row")); });
+    const auto head = [](PrintTarget& t) {
+        PrintAtColumn(t, 1, QStringLiteral("head"));
+        t.EndLine();
+    };
+    const double bottom = target->ScaleHeight() - settings.BottomMargin;
+    target->CurrentY = bottom - 2.5 * target->LineHeight();
+    EXPECT_FALSE(block.PrintUnderHead(*target, head));
+    target->CurrentY = bottom - 1.5 * target->LineHeight();
+    EXPECT_TRUE(block.PrintUnderHead(*target, head));
+    const QStringList pages = Pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("row")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("head")));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("head\\s+row"))));
 }
 
 // Every block of every page of both reports of every fixture prints the
