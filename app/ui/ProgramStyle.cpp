@@ -24,6 +24,11 @@ public:
         return Icon().pixmap(size, mode, state);
     }
 
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size / scale, scale, mode, state);
+    }
+
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         return Icon().actualSize(size, mode, state);
