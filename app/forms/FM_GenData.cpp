@@ -41,6 +41,8 @@ const char* const kLocations[] = {"1 - rudders outside the propeller jet",
 const char* const kBladeTypes[] = {"1 - Double plated rudder", "2 - Stiffened single plate rudder",
                                    "3 - Non-stiffened single plate rudder"};
 
+constexpr int kShipDataPage = 0;
+constexpr int kMaterialPage = 1;
 constexpr int kRudderPage = 2;
 constexpr int kNozzlePage = 3;
 
@@ -95,18 +97,27 @@ QBoxLayout* NewColumns(QWidget* page)
     return columns;
 }
 
-// The page in a scroll area: a window smaller than the page shows scroll
-// bars rather than squeezing the controls.
-QScrollArea* Scrolled(QWidget* page)
+// The scroll area a page is shown in: a window smaller than the page shows
+// scroll bars rather than squeezing the controls.
+QScrollArea* NewPageArea()
 {
     auto* area = new QScrollArea;
-    area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     // The tab's own background shows through.
     area->viewport()->setAutoFillBackground(false);
-    page->setAutoFillBackground(false);
     return area;
+}
+
+void PutPage(QScrollArea* area, QWidget* page)
+{
+    area->setWidget(page);
+    page->setAutoFillBackground(false);
+}
+
+QScrollArea* PageArea(const QTabWidget* tabs, int tab)
+{
+    return static_cast<QScrollArea*>(tabs->widget(tab));
 }
 
 // The unit label AddInputRow put after the input of the grid's last row.
@@ -127,16 +138,10 @@ FM_GenData::FM_GenData(QWidget* parent) : InputForm(parent)
     auto* layout = new QVBoxLayout(this);
     TabMain = new QTabWidget(this);
     TabMain->setObjectName(QStringLiteral("TabMain"));
-    TabMain->addTab(Scrolled(BuildShipDataPage()), QStringLiteral("BASIC SHIP DATA"));
-    auto* materialPage = new QWidget;
-    auto* materialLayout = new QVBoxLayout(materialPage);
-    materials_ = new MaterialTable(materialPage);
-    materials_->setObjectName(QStringLiteral("MaterialTable"));
-    materialLayout->addWidget(materials_, 0, Qt::AlignLeft);
-    materialLayout->addStretch(1);
-    TabMain->addTab(Scrolled(materialPage), QStringLiteral("MATERIAL"));
-    TabMain->addTab(Scrolled(BuildRudderPage()), QStringLiteral("ZODOZE"));
-    TabMain->addTab(Scrolled(BuildNozzlePage()), QStringLiteral("STEERING NOZZLES"));
+    const char* const titles[] = {"BASIC SHIP DATA", "MATERIAL", "ZODOZE", "STEERING NOZZLES"};
+    for (const char* title : titles)
+        TabMain->addTab(NewPageArea(), QString::fromLatin1(title));
+    PutPage(PageArea(TabMain, kShipDataPage), BuildShipDataPage());
     TabMain->setTabVisible(kNozzlePage, false);
     layout->addWidget(TabMain);
 
@@ -146,8 +151,41 @@ FM_GenData::FM_GenData(QWidget* parent) : InputForm(parent)
         AddItemData(CB_INRange, QString::fromStdU16String(codes::InlandRangeName(k)), k);
     for (Long k = codes::kSteelShips; k <= codes::kYachts; ++k)
         AddItemData(CB_RuleSet, QString::fromStdU16String(codes::RuleSetName(k)), k);
-    ConnectHandlers();
+    ConnectShipDataHandlers();
+    connect(TabMain, &QTabWidget::currentChanged, this, [this](int tab) { BuildPageOnFirstShow(tab); });
     DisplayBSD4RuleSet();
+    IsFillingControls = saved;
+}
+
+void FM_GenData::BuildPageOnFirstShow(int tab)
+{
+    QScrollArea* area = PageArea(TabMain, tab);
+    if (!area || area->widget())
+        return;
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    switch (tab) {
+    case kMaterialPage:
+        PutPage(area, BuildMaterialPage());
+        ConnectEnterKeys(area->widget());
+        ConnectMaterialHandlers();
+        RefreshMaterialRows();
+        break;
+    case kRudderPage:
+        PutPage(area, BuildRudderPage());
+        ConnectEnterKeys(area->widget());
+        ConnectRudderHandlers();
+        FillProfileList();
+        RefreshRudderPage();
+        break;
+    case kNozzlePage:
+        PutPage(area, BuildNozzlePage());
+        ConnectEnterKeys(area->widget());
+        ConnectNozzleHandlers();
+        for (QComboBox* list : nozzleMaterials_)
+            FillMaterialList(list, Project.ShipData);
+        break;
+    }
+    ArrangeColumns();
     IsFillingControls = saved;
 }
 
@@ -248,6 +286,17 @@ QWidget* FM_GenData::BuildShipDataPage()
         OP_Rudder[k]->hide();
     }
     right->addStretch(1);
+    return page;
+}
+
+QWidget* FM_GenData::BuildMaterialPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    materials_ = new MaterialTable(page);
+    materials_->setObjectName(QStringLiteral("MaterialTable"));
+    layout->addWidget(materials_, 0, Qt::AlignLeft);
+    layout->addStretch(1);
     return page;
 }
 
@@ -403,76 +452,94 @@ QWidget* FM_GenData::BuildNozzlePage()
     return page;
 }
 
-void FM_GenData::ConnectHandlers()
+void FM_GenData::StoreOnChange(Valuna* box, std::function<bool(Single)> store)
+{
+    connect(box, &Valuna::Change, this, [this, box, store] {
+        if (!IsFillingControls)
+            AfterEdit(store(box->SingleValue()));
+    });
+}
+
+void FM_GenData::ConnectEnterKeys(QWidget* page)
+{
+    for (Valuna* box : page->findChildren<Valuna*>())
+        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+}
+
+void FM_GenData::ConnectShipDataHandlers()
 {
     // Each box stores its own field alone.
-    const auto storeOnChange = [this](Valuna* box, std::function<bool(Single)> store) {
-        connect(box, &Valuna::Change, this, [this, box, store] {
-            if (!IsFillingControls)
-                AfterEdit(store(box->SingleValue()));
-        });
-    };
     for (size_t k = 0; k < TX_Id.size(); ++k)
         connect(TX_Id[k], &Valuna::Change, this, [this, k] {
             if (!IsFillingControls)
                 AfterEdit(StoreGenDataText(GenDataText(int(k)), TX_Id[k]->Text()));
         });
     const std::pair<Valuna*, GenDataNumber> numbers[] = {
-        {TX_m[0], GenDataNumber::Length},      {TX_m[1], GenDataNumber::Draught},
-        {TX_g[0], GenDataNumber::GrHeight},    {TX_g[1], GenDataNumber::GrBreadth},
-        {TX_Speed[0], GenDataNumber::R2Ahead}, {TX_Speed[1], GenDataNumber::R2Astern},
-        {TX_a, GenDataNumber::AreaHP},
+        {TX_m[0], GenDataNumber::Length},
+        {TX_m[1], GenDataNumber::Draught},
+        {TX_g[0], GenDataNumber::GrHeight},
+        {TX_g[1], GenDataNumber::GrBreadth},
     };
     for (const auto& [box, field] : numbers) {
         const GenDataNumber number = field;
-        storeOnChange(box, [number](Single value) { return StoreGenDataNumber(number, value); });
+        StoreOnChange(box, [number](Single value) { return StoreGenDataNumber(number, value); });
     }
     // A speed shown as stored keeps its stored knots.
     const std::pair<Valuna*, GenDataNumber> speeds[] = {{TX_m[2], GenDataNumber::AhSpeed},
                                                         {TX_m[3], GenDataNumber::AsSpeed}};
     for (const auto& [box, field] : speeds) {
         const GenDataNumber number = field;
-        storeOnChange(box, [number](Single shown) {
+        StoreOnChange(box, [number](Single shown) {
             const Single stored = GenDataNumberOf(Project, number);
             return StoreGenDataNumber(number, SpeedOfShown(shown, stored, RuleSetOfFlags()));
         });
     }
-    for (int k = 0; k < 2; ++k) {
-        storeOnChange(TX_gd[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::gd, k, value); });
-        storeOnChange(TX_p[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::p, k, value); });
-    }
-    for (int k = 0; k < 6; ++k)
-        storeOnChange(TX_s[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::s, k, value); });
     connect(TX_INXrange, &Valuna::Change, this, [this] { InlandXChanged(); });
-    for (Valuna* box : findChildren<Valuna*>())
-        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    ConnectEnterKeys(this);
 
     const std::pair<QComboBox*, GenDataChoice> lists[] = {
-        {CB_Navi, GenDataChoice::Navigation},     {CB_Ice, GenDataChoice::IceClass},
-        {CB_SCoup, GenDataChoice::CouplingType},  {CB_Loc, GenDataChoice::Propeller},
-        {CB_BProf, GenDataChoice::ProfileType},   {CB_BType, GenDataChoice::BladeType},
+        {CB_Navi, GenDataChoice::Navigation},
+        {CB_Ice, GenDataChoice::IceClass},
+    };
+    for (const auto& [list, field] : lists) {
+        const GenDataChoice choice = field;
+        connect(list, &QComboBox::currentIndexChanged, this, [this, choice] { ChoiceMade(choice); });
+    }
+    connect(OP_Rudder[0], &QRadioButton::toggled, this, [this] { ChoiceMade(GenDataChoice::IsRudderData); });
+    connect(Morethan36pax, &QCheckBox::toggled, this, [this] { ChoiceMade(GenDataChoice::MoreThan36Pax); });
+    connect(CB_Serv, &QComboBox::currentIndexChanged, this, [this] { ServiceClicked(); });
+    connect(CB_RuleSet, &QComboBox::currentIndexChanged, this, [this] { RuleSetClicked(); });
+    connect(CB_INRange, &QComboBox::currentIndexChanged, this, [this] { InlandRangeClicked(); });
+}
+
+void FM_GenData::ConnectMaterialHandlers()
+{
+    connect(materials_, &MaterialTable::TypeChosen, this, [this](int row) { MaterialTypeChosen(row); });
+    connect(materials_, &MaterialTable::ValueChanged, this,
+            [this](int row, int cell) { MaterialValueChanged(row, cell); });
+    connect(materials_, &MaterialTable::EnterKey, this, [this] { NextFocus(this); });
+}
+
+void FM_GenData::ConnectRudderHandlers()
+{
+    const std::pair<Valuna*, GenDataNumber> numbers[] = {
+        {TX_Speed[0], GenDataNumber::R2Ahead},
+        {TX_Speed[1], GenDataNumber::R2Astern},
+        {TX_a, GenDataNumber::AreaHP},
+    };
+    for (const auto& [box, field] : numbers) {
+        const GenDataNumber number = field;
+        StoreOnChange(box, [number](Single value) { return StoreGenDataNumber(number, value); });
+    }
+    const std::pair<QComboBox*, GenDataChoice> lists[] = {
+        {CB_SCoup, GenDataChoice::CouplingType}, {CB_Loc, GenDataChoice::Propeller},
+        {CB_BProf, GenDataChoice::ProfileType},  {CB_BType, GenDataChoice::BladeType},
         {CB_RType, GenDataChoice::RudderType},
     };
     for (const auto& [list, field] : lists) {
         const GenDataChoice choice = field;
         connect(list, &QComboBox::currentIndexChanged, this, [this, choice] { ChoiceMade(choice); });
     }
-    for (size_t k = 0; k < nozzleMaterials_.size(); ++k)
-        connect(nozzleMaterials_[k], &QComboBox::currentIndexChanged, this, [this, k] {
-            if (IsFillingControls)
-                return;
-            const Integer held = NozzleMaterialOf(Project.NozzleData, int(k));
-            AfterEdit(StoreNozzleMaterial(int(k), Integer(SelectedPosition(nozzleMaterials_[k], held))));
-        });
-    connect(OP_Rudder[0], &QRadioButton::toggled, this, [this] { ChoiceMade(GenDataChoice::IsRudderData); });
-    connect(Morethan36pax, &QCheckBox::toggled, this, [this] { ChoiceMade(GenDataChoice::MoreThan36Pax); });
-    connect(CB_Serv, &QComboBox::currentIndexChanged, this, [this] { ServiceClicked(); });
-    connect(CB_RuleSet, &QComboBox::currentIndexChanged, this, [this] { RuleSetClicked(); });
-    connect(CB_INRange, &QComboBox::currentIndexChanged, this, [this] { InlandRangeClicked(); });
-    connect(materials_, &MaterialTable::TypeChosen, this, [this](int row) { MaterialTypeChosen(row); });
-    connect(materials_, &MaterialTable::ValueChanged, this,
-            [this](int row, int cell) { MaterialValueChanged(row, cell); });
-    connect(materials_, &MaterialTable::EnterKey, this, [this] { NextFocus(this); });
     // A choice from pictures is stored as a choice from the list.
     connect(Pic_RType, &QToolButton::clicked, this, [this] {
         if (ChooseRudderTypeByPicture(CB_RType, this))
@@ -484,9 +551,31 @@ void FM_GenData::ConnectHandlers()
     });
 }
 
+void FM_GenData::ConnectNozzleHandlers()
+{
+    for (int k = 0; k < 2; ++k) {
+        StoreOnChange(TX_gd[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::gd, k, value); });
+        StoreOnChange(TX_p[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::p, k, value); });
+    }
+    for (int k = 0; k < 6; ++k)
+        StoreOnChange(TX_s[size_t(k)], [k](Single value) { return StoreNozzleNumber(NozzleNumber::s, k, value); });
+    for (size_t k = 0; k < nozzleMaterials_.size(); ++k)
+        connect(nozzleMaterials_[k], &QComboBox::currentIndexChanged, this, [this, k] {
+            if (IsFillingControls)
+                return;
+            const Integer held = NozzleMaterialOf(Project.NozzleData, int(k));
+            AfterEdit(StoreNozzleMaterial(int(k), Integer(SelectedPosition(nozzleMaterials_[k], held))));
+        });
+}
+
 void FM_GenData::resizeEvent(QResizeEvent* event)
 {
     InputForm::resizeEvent(event);
+    ArrangeColumns();
+}
+
+void FM_GenData::ArrangeColumns()
+{
     // A page's second column goes below the first when the form is too
     // narrow for both side by side (the room for a vertical scroll bar
     // kept).
@@ -509,7 +598,8 @@ void FM_GenData::DisplayBSD4RuleSet()
     const Boolean saved = BeginUpdating(IsFillingControls);
     FillServiceList();
     FillIceClassList();
-    FillProfileList();
+    if (CB_BProf)
+        FillProfileList();
     const Long ruleSet = RuleSetOfFlags();
     const bool inland = ruleSet == codes::kInland;
     const bool csr = ruleSet == codes::kCsrBulk;
@@ -570,7 +660,6 @@ void FM_GenData::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     const TY_ShipData& ship = Project.ShipData;
-    const TY_RudderData& rudder = Project.RudderData;
     const Long ruleSet = RuleSetOfFlags();
 
     OP_Rudder[0]->setChecked(ship.IsRudderData != kFalse);
@@ -601,34 +690,43 @@ void FM_GenData::RefreshControls()
 
     TabMain->setTabVisible(kRudderPage, true);
     TabMain->setTabVisible(kNozzlePage, false);
-    if (ship.IsRudderData != kFalse) {
-        SetListIndex(CB_RType, codes::RudderTypeListPosition(rudder.eRudderType));
-        SetListIndex(CB_SCoup, int(rudder.eCouplingType - 1));
-        SetListIndex(CB_Loc, int(rudder.Propeller - 1));
-        SetListIndex(CB_BType, int(rudder.eBladType - 1));
-        SelectItemData(CB_BProf, rudder.eProfilType);
-        Refresh_BladeType_Picture();
-        Refresh_RudderType_Picture();
-        const bool typed = HasTypedR2(rudder.eProfilType);
-        for (int k = 0; k < 2; ++k) {
-            // Greyed, the boxes show the profile's coefficients.
-            TX_Speed[size_t(k)]->setEnabled(typed);
-            TX_Speed[size_t(k)]->SetSingleValue(ShownR2(rudder, k + 1));
-        }
-        TX_a->SetSingleValue(rudder.AreaHP);
-    }
+    RefreshRudderPage();
     IsFillingControls = saved;
+}
+
+void FM_GenData::RefreshRudderPage()
+{
+    const TY_RudderData& rudder = Project.RudderData;
+    if (!CB_RType || Project.ShipData.IsRudderData == kFalse)
+        return;
+    SetListIndex(CB_RType, codes::RudderTypeListPosition(rudder.eRudderType));
+    SetListIndex(CB_SCoup, int(rudder.eCouplingType - 1));
+    SetListIndex(CB_Loc, int(rudder.Propeller - 1));
+    SetListIndex(CB_BType, int(rudder.eBladType - 1));
+    SelectItemData(CB_BProf, rudder.eProfilType);
+    Refresh_BladeType_Picture();
+    Refresh_RudderType_Picture();
+    const bool typed = HasTypedR2(rudder.eProfilType);
+    for (int k = 0; k < 2; ++k) {
+        // Greyed, the boxes show the profile's coefficients.
+        TX_Speed[size_t(k)]->setEnabled(typed);
+        TX_Speed[size_t(k)]->SetSingleValue(ShownR2(rudder, k + 1));
+    }
+    TX_a->SetSingleValue(rudder.AreaHP);
 }
 
 void FM_GenData::RefreshMaterialRows()
 {
-    const ColMat& table = Project.ShipData.Materials.Get();
-    const int count = int(table.Count());
-    materials_->SetRowCount(count + 1);
-    for (int i = 1; i <= count; ++i)
-        materials_->ShowMaterialRow(table.Item(i), i);
-    materials_->ShowMaterialRow(nullptr, count + 1);
-    materials_->ArrangeMaterialRows();
+    if (materials_) {
+        const ColMat& table = Project.ShipData.Materials.Get();
+        const int count = int(table.Count());
+        materials_->SetRowCount(count + 1);
+        for (int i = 1; i <= count; ++i)
+            materials_->ShowMaterialRow(table.Item(i), i);
+        materials_->ShowMaterialRow(nullptr, count + 1);
+        materials_->ArrangeMaterialRows();
+    }
+    // The other forms' material lists follow the table, shown or not.
     FillMaterialCombos(window(), Project.ShipData);
 }
 

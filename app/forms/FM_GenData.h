@@ -3,7 +3,9 @@
 // material table, and the rudder's main data (type, coupling, location
 // against the propeller, blade type and profile with their pictures, r2
 // factors, horn area). Its lists follow the rule set. It fills the whole
-// form area: it has no drawing beside it.
+// form area: it has no drawing beside it. Only the first page is built with
+// the form; each other page is built, connected and filled when it is first
+// shown.
 #pragma once
 
 #include "InputForm.h"
@@ -11,6 +13,7 @@
 #include "kernel/GenDataEdits.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class MaterialTable;
@@ -38,6 +41,7 @@ public:
     void ShowFirstPage();
 
     QTabWidget* Pages() const { return TabMain; }
+    // Null until the material page is first shown.
     MaterialTable* Materials() const { return materials_; }
 
 protected:
@@ -45,9 +49,22 @@ protected:
 
 private:
     QWidget* BuildShipDataPage();
+    QWidget* BuildMaterialPage();
     QWidget* BuildRudderPage();
     QWidget* BuildNozzlePage();
-    void ConnectHandlers();
+    // Builds the page of the tab on its first show, connects and fills it.
+    void BuildPageOnFirstShow(int tab);
+    void ConnectShipDataHandlers();
+    void ConnectMaterialHandlers();
+    void ConnectRudderHandlers();
+    void ConnectNozzleHandlers();
+    // The box stores its own field alone when the user changes it.
+    void StoreOnChange(Valuna* box, std::function<bool(Single)> store);
+    // Enter in a box of the page moves on to the next input.
+    void ConnectEnterKeys(QWidget* page);
+    // Puts each page's second column beside the first when the form is wide
+    // enough, below it otherwise.
+    void ArrangeColumns();
 
     void FillServiceList();
     void FillIceClassList();
@@ -55,6 +72,7 @@ private:
     // The X box of "IN(X)" beside the inland range list.
     void ShowInlandX();
     void RefreshMaterialRows();
+    void RefreshRudderPage();
     void Refresh_BladeType_Picture();
     void Refresh_RudderType_Picture();
 
@@ -110,7 +128,7 @@ private:
     std::array<Valuna*, 2> TX_Speed{};
     Valuna* TX_a = nullptr;
 
-    // Steering nozzle, never shown
+    // Steering nozzle, never shown, so never built
     std::array<Valuna*, 2> TX_gd{};
     std::array<Valuna*, 2> TX_p{};
     std::array<Valuna*, 6> TX_s{};

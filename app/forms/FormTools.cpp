@@ -4,7 +4,9 @@
 #include "core/DisplayNames.h"
 #include "core/Messages.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,9 +228,41 @@ int WidthToShow(const QLineEdit* box, const QString& text)
         .width();
 }
 
+namespace {
+
+// Qt's policy of measuring a list's items at every change builds the list's
+// popup at once, which costs more than the rest of the list. Until the list
+// is first shown, Qt's default policy measures the items at that show
+// anyway; so the list is watched for its first show, and the policy is set
+// at the first change of its items after it.
+class FitAfterFirstShow : public QObject {
+public:
+    explicit FitAfterFirstShow(QComboBox* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            list_->removeEventFilter(this);
+            const QAbstractItemModel* items = list_->model();
+            const auto fit = [this] { list_->setSizeAdjustPolicy(QComboBox::AdjustToContents); };
+            connect(items, &QAbstractItemModel::rowsInserted, this, fit);
+            connect(items, &QAbstractItemModel::rowsRemoved, this, fit);
+            connect(items, &QAbstractItemModel::dataChanged, this, fit);
+            connect(items, &QAbstractItemModel::modelReset, this, fit);
+        }
+        return false;
+    }
+
+private:
+    QComboBox* list_;
+};
+
+}  // namespace
+
 void FitListToItems(QComboBox* list)
 {
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    new FitAfterFirstShow(list);
 }
 
 // ---- Numeric boxes

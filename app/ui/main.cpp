@@ -1,6 +1,7 @@
 // Zodoze: sizing a ship's rudder under a classification society's rules.
 #include "MainWindow.h"
 #include "ProgramStart.h"
+#include "ProgramStyle.h"
 #include "SingleInstance.h"
 
 #include "core/GeneralTools.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(ApplicationTitle());
     SingleInstance instance;
     FM_Main window;

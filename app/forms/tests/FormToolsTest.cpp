@@ -115,6 +115,31 @@ TEST_F(FormToolsTest, NextFocusWalksTheInputsThatCanTakeItAndWraps)
     EXPECT_TRUE(inputs[0]->hasFocus());
 }
 
+TEST_F(FormToolsTest, AFittedListFollowsItsItemsBeforeAndAfterItsFirstShow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* fitted = new QComboBox;
+    FitListToItems(fitted);
+    fitted->addItem(QStringLiteral("ST235"));
+    layout->addWidget(fitted, 0, Qt::AlignLeft);
+    const QString longest = QStringLiteral("Aluminium alloy, extruded and rolled");
+    fitted->addItem(longest);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int shownWithLongest = fitted->width();
+    EXPECT_GE(shownWithLongest, fitted->fontMetrics().horizontalAdvance(longest));
+
+    // Items that come and go after the show resize the list both ways.
+    fitted->removeItem(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fitted->width() < shownWithLongest; }));
+    fitted->addItem(longest + longest);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fitted->width() > shownWithLongest; }));
+    fitted->clear();
+    fitted->addItem(QStringLiteral("ST235"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fitted->width() < shownWithLongest; }));
+}
+
 TEST_F(FormToolsTest, WindowsAreCentredOnTheirScreen)
 {
     QWidget window;

@@ -32,6 +32,13 @@ protected:
     Valuna* Box(const QString& name) const { return Control<Valuna>(name); }
     QComboBox* List(const QString& name) const { return Control<QComboBox>(name); }
     QTabWidget* Pages() const { return Control<QTabWidget>("TabMain"); }
+    // The steering-nozzle page is never offered; a test shows it to reach
+    // its material lists.
+    void ShowNozzlePage() const
+    {
+        Pages()->setTabVisible(3, true);
+        Pages()->setCurrentIndex(3);
+    }
     MaterialTable* Table() const { return Control<MaterialTable>("MaterialTable"); }
     UC_Material* Row(int i) const { return Table()->Row(i); }
     // Shown on its page: the form's pages are not all on screen at once.
@@ -82,6 +89,7 @@ TEST_F(GenDataFormTest, ANewProjectOpensOnTheBasicShipData)
     EXPECT_FALSE(Shown("TX_INXrange"));
     EXPECT_FALSE(Shown("Morethan36pax"));
 
+    Pages()->setCurrentIndex(2);
     EXPECT_EQ(List("CB_RType")->currentText(), " 1  - 4 bearing rudder (1 stock bearing)");
     EXPECT_EQ(List("CB_SCoup")->currentText(), "1 - Horizontal flange couplings");
     EXPECT_EQ(List("CB_BProf")->currentText(), "1 - NACA-00 Goettingen profiles");
@@ -91,11 +99,37 @@ TEST_F(GenDataFormTest, ANewProjectOpensOnTheBasicShipData)
     EXPECT_EQ(Box("TX_Speed_1")->Text(), "0.80");
 
     // One blank row, no scroll bar, no material to list.
+    Pages()->setCurrentIndex(1);
     EXPECT_EQ(Table()->RowCount(), 1);
     EXPECT_EQ(RowTexts(Row(1)), QStringList({"", "", "", "", ""}));
     EXPECT_FALSE(Shown(Table()->ScrollBar()));
+    ShowNozzlePage();
     EXPECT_EQ(List("CB_NMat")->count(), 0);
     EXPECT_FALSE(IsModified);
+}
+
+TEST_F(GenDataFormTest, APageIsBuiltAndFilledOnItsFirstShowWithoutChangingTheProject)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    const TY_Rudder before = Project;
+    for (const char* name : {"MaterialTable", "CB_RType", "TX_a", "CB_NMat"})
+        EXPECT_EQ(Form()->findChild<QWidget*>(name), nullptr) << name;
+
+    Pages()->setCurrentIndex(2);
+    EXPECT_EQ(List("CB_SCoup")->currentText(), "1 - Horizontal flange couplings");
+    EXPECT_EQ(Box("TX_a")->Text(), "0.000000");
+    Pages()->setCurrentIndex(1);
+    EXPECT_EQ(Table()->RowCount(), 6);
+    EXPECT_EQ(Row(2)->Cell(0)->Text(), "355.0");
+    ShowNozzlePage();
+    EXPECT_EQ(Items(List("CB_NMat")), QStringList({"ST235", "ST355", "ST400", "ST300", "ST640"}));
+    EXPECT_TRUE(Project == before);
+    EXPECT_FALSE(IsModified);
+
+    // Built once, a page keeps its controls and their edits.
+    Pages()->setCurrentIndex(2);
+    Choose(List("CB_SCoup"), "2 - Cone couplings");
+    EXPECT_EQ(Project.RudderData.eCouplingType, codes::kCone);
 }
 
 TEST_F(GenDataFormTest, NewAndOpenTurnToTheFirstPageWithTheListsOfTheRuleSet)
@@ -131,7 +165,9 @@ TEST_F(GenDataFormTest, InlandSpeedsInKmPerHourAndTheRangeX)
     Project.RudderData.eProfilType = 8;
     ChooseObject(2);
     ChooseObject(1);
+    Pages()->setCurrentIndex(2);
     EXPECT_EQ(List("CB_BProf")->currentIndex(), -1);
+    Pages()->setCurrentIndex(0);
 
     TypeInto(Box("TX_m_2"), "18.52");
     EXPECT_EQ(Project.ShipData.AhSpeed, 10);
@@ -268,6 +304,9 @@ TEST_F(GenDataFormTest, AnEditLeavesTheOtherNumbersAsStored)
     Project.RudderData.AreaHP = 2.60000049f;
     ChooseObject(2);
     ChooseObject(1);
+    // The rudder page built, its area box shows the area too.
+    Pages()->setCurrentIndex(2);
+    Pages()->setCurrentIndex(0);
     EXPECT_EQ(Box("TX_m_0")->Text(), "120.457");
     TypeInto(Box("TX_m_1"), "7.6");
     EXPECT_EQ(Project.ShipData.Draught, 7.6f);
@@ -305,6 +344,7 @@ TEST_F(GenDataFormTest, AddingMaterialsFillsEveryList)
     StartOn();
     ChooseObject(2);  // the stock form exists from now on
     ChooseObject(1);
+    ShowNozzlePage();  // its lists exist from now on
     Pages()->setCurrentIndex(1);
     Choose(Row(1)->TypeList(), "1 - Steel");
     EXPECT_EQ(RowTexts(Row(1)), QStringList({"1 - Steel", "235.0", "206000.0", "", "400.0"}));
@@ -391,6 +431,8 @@ TEST_F(GenDataFormTest, EnterWalksTheFieldsAndEveryInputIsReadByItsLabel)
                                    "TX_m_1", "TX_m_2", "TX_m_3", "TX_g_0"}));
     EXPECT_FALSE(IsModified);
 
+    Pages()->setCurrentIndex(1);
+    Pages()->setCurrentIndex(2);
     for (const char* name : {"TX_Id_0", "CB_Serv", "CB_Navi", "TX_m_2", "TX_g_1", "CB_RType", "TX_Speed_1", "TX_a"}) {
         QWidget* input = Control<QWidget>(name);
         QString caption;

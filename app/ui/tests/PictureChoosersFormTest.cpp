@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -21,6 +22,8 @@ protected:
     {
         ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
         ASSERT_NE(Form(), nullptr);
+        // The lists and their picture buttons are on the rudder page.
+        Control<QTabWidget>("TabMain")->setCurrentIndex(2);
     }
     InputForm* Form() const { return window->findChild<InputForm*>("FM_GenData"); }
     QComboBox* List(const QString& name) const { return Control<QComboBox>(name); }
