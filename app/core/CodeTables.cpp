@@ -168,7 +168,7 @@ int ServiceNotationTextId(Long notation)
 {
     if (notation >= 1 && notation <= 23)
         return 500 + notation;
-    return notation == 24 ? 723 : 500;
+    return notation == kCharterYacht ? 723 : 500;
 }
 
 std::u16string InlandServiceNotationText(std::u16string text)

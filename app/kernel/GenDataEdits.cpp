@@ -378,7 +378,7 @@ bool StoreInlandRange(const InlandRange& inland)
 
 bool ShowsPassengerBox(const TY_ShipData& ship)
 {
-    return ship.RuleSet == codes::kYachts && ship.ServiceNotation == 24;
+    return ship.RuleSet == codes::kYachts && ship.ServiceNotation == codes::kCharterYacht;
 }
 
 bool HasTypedR2(Long profileType)

@@ -9,9 +9,9 @@ namespace {
 
 const QString kLabel = QStringLiteral("Main data changes");
 
-constexpr Long kBulkCarrier = 7;
-constexpr Long kYacht = 17;
-constexpr Long kCharterYacht = 24;
+using codes::kBulkCarrier;
+using codes::kCharterYacht;
+using codes::kYacht;
 using codes::kMixedProfile;
 using codes::kUserDefinedProfile;
 
