@@ -68,6 +68,10 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
              b.AddLine(PrintWord);
          },
          5, 4.5},
+        {"a title in the text's size",
+         [](ReportBlock& b) { b.AddTitle(QStringLiteral("Title"), 10, 0); }, 1, 1},
+        {"a plain title in the text's size",
+         [](ReportBlock& b) { b.AddPlainTitle(QStringLiteral("Title"), 10, 0); }, 1, 1},
         {"the rows of another block appended",
          [](ReportBlock& b) {
              ReportBlock other;
@@ -86,6 +90,19 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
         EXPECT_EQ(printed.counted, c.lines) << c.what;
         EXPECT_NEAR(printed.printed, c.printed, 1e-6) << c.what;
     }
+}
+
+// A title a point larger takes more than a line, and no more than the line
+// and an eighth it counts: with two lines below it, four lines.
+TEST_F(ReportBlocks, CountATitleAPointLargerAsALineAndAnEighth)
+{
+    ReportBlock block;
+    block.AddTitle(QStringLiteral("TITLE"), 10, 1);
+    block.AddEmpty(2);
+    const PrintedBlock printed = PrintAtTop(block);
+    EXPECT_EQ(printed.counted, 4);
+    EXPECT_GT(printed.printed, 3 + 1e-6);
+    EXPECT_LE(printed.printed, 3.125 + 1e-6);
 }
 
 // The count comes from the rows, so a row that prints a line more than it
