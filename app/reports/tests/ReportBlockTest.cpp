@@ -4,6 +4,8 @@
 #include "reports/ReportBlock.h"
 #include "reports/TextPrimitives.h"
 
+#include "core/CodeTables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -166,6 +168,34 @@ TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
         PrintResultReportPdf(project, results, resultItems, options);
         const qsizetype resultBlocks = check("result");
         EXPECT_GT(resultBlocks, 0) << fixture;
+    }
+}
+
+// The coupling data pages' rows that no fixture prints: the manufacturer's
+// moments of a cone, a flange without geometry and without bolts.
+TEST(ReportPageBlocks, CouplingDataWithoutFixtureRowsPrintTheLinesTheyCounted)
+{
+    TY_Rudder cone = FixtureProject(QStringLiteral("spade_container_200m.rud"));
+    cone.RudderData.eProfilType = codes::kHighLiftProfile;
+    TY_Rudder flange = FixtureProject(QStringLiteral("coaster_3bearing_ice.rud"));
+    flange.RudderData.Coupling.Flange.IsCircular = 0;
+    flange.RudderData.Coupling.Flange.FlangeNodes.Erase();
+    flange.RudderData.Coupling.Flange.Bolts.Nodexy.Erase();
+    const struct {
+        TY_Rudder* project;
+        const char* text;
+    } cases[] = {{&cone, "Torsional moment provided by the manufacturer"},
+                 {&flange, "No input for Flange geometry!"},
+                 {&flange, "No Bolts!"}};
+    for (const auto& c : cases) {
+        QList<PrintedBlock> blocks;
+        ReportOptions options;
+        options.blocks = &blocks;
+        const QStringList pages = PrintDataReportPdf(*c.project, {kDataCouplings}, options);
+        EXPECT_TRUE(HasText(pages.join(QLatin1Char('\n')), c.text)) << c.text;
+        ASSERT_FALSE(blocks.isEmpty()) << c.text;
+        for (const PrintedBlock& block : blocks)
+            EXPECT_EQ(block.counted, WholeLines(block.printed)) << c.text << ": printed " << block.printed;
     }
 }
 
