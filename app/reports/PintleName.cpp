@@ -1,6 +1,6 @@
 #include "PintleName.h"
 
-#include "PageFlow.h"
+#include "ReportBlock.h"
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
@@ -20,9 +20,10 @@ QString PintleName(const TY_RudderData& rudder, int pintle)
 int PrintPintlePageHead(PrintTarget& target, const TY_RudderData& rudder, double right)
 {
     constexpr int kMostPintles = 3;
-    NewPageIfNeeded(target, 4);
-    PrintTitle(target, QStringLiteral("PINTLES"), right, 1);
-    NewLines(target, 2);
+    ReportBlock head;
+    head.AddTitle(QStringLiteral("PINTLES"), right, 1);
+    head.AddEmpty(2);
+    head.Print(target);
     const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
     if (count == 0)
         PrintAtColumn(target, 1, QStringLiteral("No pintle for this type of Zodoze"), true);

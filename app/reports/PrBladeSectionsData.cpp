@@ -1,7 +1,6 @@
 #include "PrBladeSectionsData.h"
 
 #include "NumberFormat.h"
-#include "PageFlow.h"
 #include "ReportDrawing.h"
 #include "ResultRows.h"
 #include "SectionDataTables.h"
@@ -13,38 +12,42 @@ using namespace sectioncol;
 
 namespace {
 
-// The section's title and rule, location, level and the blade material.
-constexpr int kHeaderLines = 7;
-// A table's blank line, its head and a first row.
-constexpr int kTableLines = 8;
-
-// The title, the location and the level; the level's line stays open.
-void PrintBladeSectionHeader(PrintTarget& target, const TY_BladeSection& section, int index)
+// The title and rule, the location, the level and the blade material, with
+// the empty line after them.
+ReportBlock BladeSectionHeader(PrintTarget& target, const TY_Rudder& project, int index)
 {
-    NewPageIfNeeded(target, kHeaderLines);
-    const QString title = QStringLiteral("Blade section ") + SectionShortLabel(index, RecordText(section.Name));
-    PrintPlainBlockHeading(target, title, TabX(target, kRight));
-    PrintLeaderRow(target, kLabel, QStringLiteral("Location"), kThird,
-                   section.Loc != 0 ? SectionKindName(section.Loc) : QStringLiteral("No location"));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Z of the blade section"), kThird,
-                   FormatNumber(section.z, QString::fromLatin1(kSectionLengthFormat)) + QStringLiteral(" (m)"));
+    const TY_BladeSection& section = project.RudderData.Blade.Sections(index);
+    const QString location = section.Loc != 0 ? SectionKindName(section.Loc) : QStringLiteral("No location");
+    const QString level =
+        FormatNumber(section.z, QString::fromLatin1(kSectionLengthFormat)) + QStringLiteral(" (m)");
+    const QString material =
+        SectionMaterialText(project.ShipData.Materials, project.RudderData.Blade.Contour.iMat);
+    ReportBlock header;
+    header.AddPlainTitle(QStringLiteral("Blade section ") + SectionShortLabel(index, RecordText(section.Name)),
+                         TabX(target, kRight), 0);
+    header.AddRule(kLabel, kRight);
+    header.AddLine(
+        [location](PrintTarget& t) { PrintLeaderRow(t, kLabel, QStringLiteral("Location"), kThird, location); });
+    header.AddLine([level](PrintTarget& t) {
+        PrintLeaderRow(t, kLabel, QStringLiteral("Z of the blade section"), kThird, level);
+    });
+    header.AddLine([material](PrintTarget& t) {
+        PrintLeaderRow(t, kLabel, QStringLiteral("Blade material (Yield/ Tensile)"), kThird, material);
+    });
+    header.AddEmpty();
+    return header;
 }
 
 void PrintBladeSection(PrintTarget& target, TY_Rudder& project, int index, const TY_TraceInfo& options)
 {
     const TY_BladeSection& section = project.RudderData.Blade.Sections(index);
-    PrintBladeSectionHeader(target, section, index);
+    BladeSectionHeader(target, project, index).Print(target);
+    PrintSectionNodeTable(target, section.Nodes, {QStringLiteral("X    "), QStringLiteral("Z    "), 4});
     target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Blade material (Yield/ Tensile)"), kThird,
-                   SectionMaterialText(project.ShipData.Materials, project.RudderData.Blade.Contour.iMat));
-    NewLines(target, 2);
-    PrintSectionNodeTable(target, section.Nodes, {QStringLiteral("X    "), QStringLiteral("Z    "), 4}, kTableLines);
-    target.EndLine();
-    PrintSectionSegmentTable(target, section.Nodes, section.Thick, &section.Sym, kTableLines,
+    PrintSectionSegmentTable(target, section.Nodes, section.Thick, &section.Sym,
                              QStringLiteral("No input for blade section nodes!"));
     target.EndLine();
-    PrintSectionWebTable(target, section.WebPos, section.WebThick, &section.WebHole, kTableLines,
+    PrintSectionWebTable(target, section.WebPos, section.WebThick, &section.WebHole,
                          QStringLiteral("No input for blade section webs!"));
     target.EndLine();
     if (section.Nodes.IsDim())

@@ -333,9 +333,10 @@ void PrintConeCouplingResults(PrintTarget& target, const TY_Rudder& project, con
 {
     const TY_Cone& data = project.RudderData.Coupling.Cone;
     const Long ruleSet = project.ShipData.RuleSet;
-    NewPageIfNeeded(target, 3);
-    PrintTitle(target, QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
-    NewLines(target, 2);
+    ReportBlock title;
+    title.AddTitle(QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
+    title.AddEmpty(2);
+    title.Print(target);
 
     PrintGeneralData(target, project, stock, directCalculation, cone);
     PrintTaperResults(target, cone);

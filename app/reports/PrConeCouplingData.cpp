@@ -1,8 +1,8 @@
 #include "PrCouplingData.h"
 
 #include "NumberFormat.h"
-#include "PageFlow.h"
 #include "PreparedPicturePrint.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -25,11 +25,6 @@ const QString kValueFormat = QStringLiteral("### ##0.00");
 constexpr double kPictureLeft = 1.0;
 constexpr int kPictureLines = 14;
 constexpr int kLinesAboveDimensions = 3;
-// The title with the line below it, and the first rows below them.
-constexpr int kTitleLines = 2;
-constexpr int kGeneralLines = 3;
-// The block from its heading to the outer diameter, below the picture.
-constexpr int kGeometryLines = 21;
 
 QString Millimetres(Single value)
 {
@@ -41,54 +36,64 @@ QString MomentText(Single value)
     return FormatNumber(value, kValueFormat) + QStringLiteral(" (N.m)");
 }
 
-void PrintRow(PrintTarget& target, int labelColumn, const QString& label, const QString& value, int lineEnds)
+void AddRow(ReportBlock& block, int labelColumn, const QString& label, const QString& value, int lineEnds = 1)
 {
-    PrintLeaderRow(target, labelColumn, label, kValue, value);
-    NewLines(target, lineEnds);
+    block.AddLine([labelColumn, label, value](PrintTarget& target) {
+        PrintLeaderRow(target, labelColumn, label, kValue, value);
+    });
+    block.AddEmpty(lineEnds - 1);
 }
 
-// Materials, coupling type, key material and the manufacturer's moments.
-void PrintConeGeneralData(PrintTarget& target, const TY_Cone& cone, const TY_Rudder& project)
+// The title, then materials, coupling type, key material and the
+// manufacturer's moments.
+ReportBlock ConeGeneralData(PrintTarget& target, const TY_Cone& cone, const TY_Rudder& project)
 {
     const MaterialsRef& materials = project.ShipData.Materials;
-    PrintRow(target, kLabel, QStringLiteral("Material of the massive part (gudgeon)"),
-             MaterialNameText(materials, cone.iMAt), 1);
-    PrintRow(target, kLabel, QStringLiteral("Coupling type"),
-             cone.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"), 1);
+    ReportBlock block;
+    block.AddTitle(QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
+    block.AddEmpty();
+    AddRow(block, kLabel, QStringLiteral("Material of the massive part (gudgeon)"),
+           MaterialNameText(materials, cone.iMAt));
+    AddRow(block, kLabel, QStringLiteral("Coupling type"),
+           cone.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"));
     if (cone.WithKey != 0)
-        PrintRow(target, kLabel, QStringLiteral("Key material"), MaterialNameText(materials, cone.iKeyMat), 1);
+        AddRow(block, kLabel, QStringLiteral("Key material"), MaterialNameText(materials, cone.iKeyMat));
     if (codes::ProfileHasMakersMoments(project.RudderData.eProfilType)) {
-        PrintRow(target, kLabel, QStringLiteral("Bending moment provided by the manufacturer"), MomentText(cone.MF), 1);
-        PrintLeaderRow(target, kLabel, QStringLiteral("Torsional moment provided by the manufacturer"), kValue,
-                       MomentText(cone.MT));
+        AddRow(block, kLabel, QStringLiteral("Bending moment provided by the manufacturer"), MomentText(cone.MF));
+        AddRow(block, kLabel, QStringLiteral("Torsional moment provided by the manufacturer"), MomentText(cone.MT));
     }
+    return block;
 }
 
 // The picture of the cone coupling of the rule set with the dimensions it
-// names beside it, and the outer diameter of the massive part below.
-void PrintConeGeometry(PrintTarget& target, const TY_Cone& cone, Long ruleSet, double lineHeight)
+// names beside it, and the outer diameter of the massive part below; after
+// the empty lines above it.
+ReportBlock ConeGeometry(PrintTarget& target, const TY_Cone& cone, Long ruleSet, int emptyLinesAbove)
 {
-    NewPageIfNeeded(target, kGeometryLines);
-    NewLines(target, 2);
-    PrintBlockHeading(target, QStringLiteral("Geometric properties"), TabX(target, kRight));
-    target.EndLine();
-    const double side = kPictureLines * lineHeight;
-    PrintPreparedPicture(target, pictures::ConeCouplingPictureKind(ruleSet), 0, kPictureLeft, target.CurrentY, side,
-                         side);
-    NewLines(target, kLinesAboveDimensions);
+    ReportBlock block;
+    block.AddEmpty(emptyLinesAbove);
+    block.AddTitle(QStringLiteral("Geometric properties"), TabX(target, kRight), 0);
+    block.AddRule(kLabel, kRight);
+    block.AddEmpty();
+    block.AddLine([ruleSet](PrintTarget& t) {
+        const double side = kPictureLines * t.LineHeight();
+        PrintPreparedPicture(t, pictures::ConeCouplingPictureKind(ruleSet), 0, kPictureLeft, t.CurrentY, side, side);
+    });
+    block.AddEmpty(kLinesAboveDimensions - 1);
 
-    PrintRow(target, kDimensionLabel, QStringLiteral("dU"), Millimetres(cone.DStoCou), 2);
+    AddRow(block, kDimensionLabel, QStringLiteral("dU"), Millimetres(cone.DStoCou), 2);
     if (ruleSet == codes::kCsrBulk) {
-        PrintRow(target, kDimensionLabel, QStringLiteral("tS"), Millimetres(cone.Ts), 1);
+        AddRow(block, kDimensionLabel, QStringLiteral("tS"), Millimetres(cone.Ts));
     } else if (ruleSet == codes::kSteelShips || ruleSet == codes::kInland || ruleSet == codes::kYachts) {
-        PrintRow(target, kDimensionLabel, QStringLiteral("ti"), Millimetres(cone.ti), 1);
-        PrintRow(target, kDimensionLabel, QStringLiteral("lc"), Millimetres(cone.lc), 1);
+        AddRow(block, kDimensionLabel, QStringLiteral("ti"), Millimetres(cone.ti));
+        AddRow(block, kDimensionLabel, QStringLiteral("lc"), Millimetres(cone.lc));
     }
-    PrintRow(target, kDimensionLabel, QStringLiteral("d0"), Millimetres(cone.D0), 2);
-    PrintRow(target, kDimensionLabel, QStringLiteral("tN"), Millimetres(cone.Tn), 1);
-    PrintRow(target, kDimensionLabel, QStringLiteral("dN"), Millimetres(cone.Dn), 1);
-    PrintRow(target, kDimensionLabel, QStringLiteral("dG"), Millimetres(cone.Dg), 4);
-    PrintRow(target, kLabel, QStringLiteral("dE, external diameter of the massive part"), Millimetres(cone.DE), 1);
+    AddRow(block, kDimensionLabel, QStringLiteral("d0"), Millimetres(cone.D0), 2);
+    AddRow(block, kDimensionLabel, QStringLiteral("tN"), Millimetres(cone.Tn));
+    AddRow(block, kDimensionLabel, QStringLiteral("dN"), Millimetres(cone.Dn));
+    AddRow(block, kDimensionLabel, QStringLiteral("dG"), Millimetres(cone.Dg), 4);
+    AddRow(block, kLabel, QStringLiteral("dE, external diameter of the massive part"), Millimetres(cone.DE));
+    return block;
 }
 
 } // namespace
@@ -96,16 +101,13 @@ void PrintConeGeometry(PrintTarget& target, const TY_Cone& cone, Long ruleSet, d
 void PrintConeCouplingData(PrintTarget& target, TY_Rudder& project)
 {
     TY_Cone& cone = project.RudderData.Coupling.Cone;
-    const double lineHeight = target.LineHeight();
-    // The title stays with the material rows below it.
-    NewPageIfNeeded(target, kTitleLines + kGeneralLines);
-    PrintTitle(target, QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
-    target.EndLine();
-    NewPageIfNeeded(target, kGeneralLines);
     // The printed key rows follow the coupling type, whatever the record
     // held; the coupling form shows the same.
     AffectConeKeyRecord(cone);
     Ui().AffectConeKeyVals();
-    PrintConeGeneralData(target, cone, project);
-    PrintConeGeometry(target, cone, project.ShipData.RuleSet, lineHeight);
+    ConeGeneralData(target, cone, project).Print(target);
+    // Two empty lines above the geometry's heading, one after the
+    // manufacturer's moments.
+    const int space = codes::ProfileHasMakersMoments(project.RudderData.eProfilType) ? 1 : 2;
+    ConeGeometry(target, cone, project.ShipData.RuleSet, space).Print(target);
 }

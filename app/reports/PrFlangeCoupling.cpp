@@ -230,9 +230,10 @@ void PrintFlangeCouplingResults(PrintTarget& target, const TY_Rudder& project, c
                                 bool directCalculation, const FlangeResult& flange)
 {
     const TY_Flange& data = project.RudderData.Coupling.Flange;
-    NewPageIfNeeded(target, 3);
-    PrintTitle(target, QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
-    NewLines(target, 2);
+    ReportBlock title;
+    title.AddTitle(QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
+    title.AddEmpty(2);
+    title.Print(target);
     PrintGeneralData(target, project, stock, directCalculation, flange);
     PrintBoltResults(target, data.Bolts.Nodexy.UBound(), data.Bolts.DiaB, flange);
     target.EndLine();

@@ -34,53 +34,33 @@ const QString kNone = QStringLiteral("--");
 const QString kNodeUnit = QStringLiteral("(m)");
 const QString kAngleCaption = QStringLiteral("Alpha");
 
-// The page title with the two lines below it, and the flange block from
-// its heading to the circular diameter, which the title stays with.
-constexpr int kTitleLines = 3;
-constexpr int kFlangeLines = 16;
-// The bolt block from its heading to the bolt diameter.
-constexpr int kBoltLines = 7;
-// A table's head and its first row.
-constexpr int kNodeTableLines = 6;
-constexpr int kBoltTableLines = 5;
-
-void PrintValueLine(PrintTarget& target, const QString& label, const QString& value)
+void AddValueLine(ReportBlock& block, const QString& label, const QString& value)
 {
-    PrintLeaderRow(target, kLabel, label, kValue, value);
-    NewLines(target, 2);
-}
-
-void PrintNodeHead(PrintTarget& target)
-{
-    PrintThreeColumnHeader(target, kNodeNumber, kNodeX, kNodeY, QStringLiteral("Node Nb."), QStringLiteral("X"),
-                           QStringLiteral("Y"), kNodeUnit, kNodeUnit);
+    block.AddLine([label, value](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kValue, value); });
+    block.AddEmpty();
 }
 
 void PrintFlangeNodeTable(PrintTarget& target, const ZArray<TY_PointUV>& nodes)
 {
-    NewPageIfNeeded(target, kNodeTableLines);
-    PrintNodeHead(target);
+    const ReportBlock head = ThreeColumnHead(kNodeNumber, kNodeX, kNodeY, QStringLiteral("Node Nb."),
+                                             QStringLiteral("X"), QStringLiteral("Y"), kNodeUnit, kNodeUnit);
     const int xColumn = ValueColumn(target, kNodeX, 6, kNodeUnit);
     const int yColumn = ValueColumn(target, kNodeY, 6, kNodeUnit);
-    PrintGroupedRows(
-        target, nodes.UBound(), [&] { PrintNodeHead(target); },
-        [&](int i) {
-            PrintCentered(target, kNodeNumber, FormatNumber(i, kNumberFormat));
-            PrintDotLeaderRight(target, xColumn, FormatNumber(nodes(i).u, kLengthFormat));
-            PrintRightAligned(target, yColumn, FormatNumber(nodes(i).v, kLengthFormat));
-            target.EndLine();
-        });
+    PrintGroupedRows(target, head, nodes.UBound(), [&nodes, xColumn, yColumn](PrintTarget& t, int i) {
+        PrintCentered(t, kNodeNumber, FormatNumber(i, kNumberFormat));
+        PrintDotLeaderRight(t, xColumn, FormatNumber(nodes(i).u, kLengthFormat));
+        PrintRightAligned(t, yColumn, FormatNumber(nodes(i).v, kLengthFormat));
+    });
 }
 
-void PrintBoltHead(PrintTarget& target)
+ReportBlock BoltHead()
 {
-    PrintTableHead(target,
-                   {{kBoltNumber, QString(), QStringLiteral("Bolt Nb.")},
-                    {kBoltX, QStringLiteral("X"), kNodeUnit},
-                    {kBoltY, QStringLiteral("Y"), kNodeUnit},
-                    {kBoltR, QStringLiteral("R"), kNodeUnit},
-                    {kBoltAngle, kAngleCaption, QStringLiteral("(deg)")}},
-                   kLabel, kBoltRuleEnd);
+    return TableHead({{kBoltNumber, QString(), QStringLiteral("Bolt Nb.")},
+                      {kBoltX, QStringLiteral("X"), kNodeUnit},
+                      {kBoltY, QStringLiteral("Y"), kNodeUnit},
+                      {kBoltR, QStringLiteral("R"), kNodeUnit},
+                      {kBoltAngle, kAngleCaption, QStringLiteral("(deg)")}},
+                     kLabel, kBoltRuleEnd);
 }
 
 // A bolt entered as radius and angle shows "--" under X and Y, one entered
@@ -105,50 +85,57 @@ void PrintBoltRow(PrintTarget& target, const TY_Bolts& bolts, int i)
         PrintRightAligned(target, column(kBoltR, 1), kNone);
         PrintRightAligned(target, column(kBoltAngle, 1), kNone);
     }
-    target.EndLine();
 }
 
-void PrintBoltTable(PrintTarget& target, const TY_Bolts& bolts)
-{
-    NewPageIfNeeded(target, kBoltTableLines);
-    PrintBoltHead(target);
-    PrintGroupedRows(
-        target, bolts.Nodexy.UBound(), [&] { PrintBoltHead(target); }, [&](int i) { PrintBoltRow(target, bolts, i); });
-}
-
+// The page title and the flange block from its heading: a circular flange
+// ends with its diameter, one given by nodes with their table, which the
+// block does not hold. Ends with the space before the bolts.
 void PrintFlange(PrintTarget& target, const TY_Flange& flange, const MaterialsRef& materials)
 {
-    NewPageIfNeeded(target, kFlangeLines);
-    PrintSubtitle(target, kLabel, QStringLiteral("Flange:"));
-    target.EndLine();
-    PrintValueLine(target, QStringLiteral("Flange material  (Yield / Tensile)"),
-                   YieldTensileText(StrengthsOf(materials, flange.iMat), kStressUnit));
-    PrintValueLine(target, QStringLiteral("A Locking Key is provided between Flanges"), YesNo(flange.WithLockKey));
-    PrintValueLine(target, QStringLiteral("Coupling Flange is welded onto the Stock"), YesNo(flange.Welded));
+    ReportBlock block;
+    block.AddTitle(QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
+    block.AddEmpty(2);
+    block.AddSubtitle(kLabel, QStringLiteral("Flange:"));
+    block.AddEmpty();
+    AddValueLine(block, QStringLiteral("Flange material  (Yield / Tensile)"),
+                 YieldTensileText(StrengthsOf(materials, flange.iMat), kStressUnit));
+    AddValueLine(block, QStringLiteral("A Locking Key is provided between Flanges"), YesNo(flange.WithLockKey));
+    AddValueLine(block, QStringLiteral("Coupling Flange is welded onto the Stock"), YesNo(flange.Welded));
     if (flange.IsCircular != 0) {
-        PrintAtColumn(target, kLabel, QStringLiteral("Flange has a circular geometry."));
-        target.EndLine();
-        PrintLeaderRow(target, kLabel, QStringLiteral("Diameter of Flange"), kValue,
-                       FormatNumber(flange.FlangeDia, kLengthFormat) + QStringLiteral(" (m)"));
-    } else if (flange.FlangeNodes.IsDim()) {
-        PrintFlangeNodeTable(target, flange.FlangeNodes);
-    } else {
-        PrintAtColumn(target, kLabel, QStringLiteral("No input for Flange geometry!"));
+        block.AddLine(
+            [](PrintTarget& t) { PrintAtColumn(t, kLabel, QStringLiteral("Flange has a circular geometry.")); });
+        const QString diameter = FormatNumber(flange.FlangeDia, kLengthFormat) + QStringLiteral(" (m)");
+        block.AddLine([diameter](PrintTarget& t) {
+            PrintLeaderRow(t, kLabel, QStringLiteral("Diameter of Flange"), kValue, diameter);
+        });
+    } else if (!flange.FlangeNodes.IsDim()) {
+        block.AddLine(
+            [](PrintTarget& t) { PrintAtColumn(t, kLabel, QStringLiteral("No input for Flange geometry!")); });
     }
+    block.Print(target);
+    if (flange.IsCircular == 0 && flange.FlangeNodes.IsDim()) {
+        PrintFlangeNodeTable(target, flange.FlangeNodes);
+        target.EndLine();
+    }
+    target.EndLine();
 }
 
+// The bolt block from its heading to the bolt diameter, then the bolt
+// table; without bolts "No Bolts!", its line left open.
 void PrintBolts(PrintTarget& target, const TY_Bolts& bolts, const MaterialsRef& materials)
 {
-    NewPageIfNeeded(target, kBoltLines);
-    PrintSubtitle(target, kLabel, QStringLiteral("Bolts:"));
-    target.EndLine();
-    PrintValueLine(target, QStringLiteral("Bolt material  (Yield / Tensile)"),
-                   YieldTensileText(StrengthsOf(materials, bolts.iMat), kStressUnit));
-    PrintValueLine(target, QStringLiteral("Bolt diameter"),
-                   FormatNumber(bolts.DiaB, kDiameterFormat) + QStringLiteral(" (mm)"));
+    ReportBlock block;
+    block.AddSubtitle(kLabel, QStringLiteral("Bolts:"));
+    block.AddEmpty();
+    AddValueLine(block, QStringLiteral("Bolt material  (Yield / Tensile)"),
+                 YieldTensileText(StrengthsOf(materials, bolts.iMat), kStressUnit));
+    AddValueLine(block, QStringLiteral("Bolt diameter"),
+                 FormatNumber(bolts.DiaB, kDiameterFormat) + QStringLiteral(" (mm)"));
+    block.Print(target);
     if (bolts.Nodexy.UBound() != 0) {
         NewLines(target, 2);
-        PrintBoltTable(target, bolts);
+        PrintGroupedRows(target, BoltHead(), bolts.Nodexy.UBound(),
+                         [&bolts](PrintTarget& t, int i) { PrintBoltRow(t, bolts, i); });
     } else {
         PrintAtColumn(target, kLabel, QStringLiteral("No Bolts!"));
     }
@@ -160,16 +147,11 @@ void PrintFlangeCouplingData(PrintTarget& target, TY_Rudder& project, const TY_T
 {
     const TY_Flange& flange = project.RudderData.Coupling.Flange;
     const MaterialsRef& materials = project.ShipData.Materials;
-    const double right = TabX(target, kRight);
-    NewPageIfNeeded(target, kTitleLines + kFlangeLines);
-    PrintTitle(target, QStringLiteral("HORIZONTAL COUPLING FLANGE"), right, 1);
-    NewLines(target, 2);
     PrintFlange(target, flange, materials);
-    NewLines(target, 2);
     PrintBolts(target, flange.Bolts, materials);
     if (!flange.Bolts.Nodexy.IsDim() && !flange.FlangeNodes.IsDim())
         return;
     target.EndLine();
-    PrintDrawingPage(target, QStringLiteral("Horizontal flange coupling geometry: "), right, 0, options,
+    PrintDrawingPage(target, QStringLiteral("Horizontal flange coupling geometry: "), TabX(target, kRight), 0, options,
                      kReportCouplingView, project);
 }

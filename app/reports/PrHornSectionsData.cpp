@@ -20,10 +20,6 @@ const QString kLevelFormat = QStringLiteral("##0.000");
 constexpr int kLevelLines = 5;
 // The section's title and rule, material, level and reference origin.
 constexpr int kHeaderLines = 6;
-// The node table's head and a first row.
-constexpr int kNodeTableLines = 6;
-// The other tables' head and a first row.
-constexpr int kTableLines = 3;
 
 // The bearing levels of the horn: two for the rudder types whose horn has a
 // lower and an upper bearing, else the pintle's; then d and e.
@@ -75,8 +71,7 @@ void PrintHornSectionHeader(PrintTarget& target, const TY_HornData& horn, int in
 // without nodes an empty line.
 void PrintHornSectionNodes(PrintTarget& target, const TY_HornSectionH& section)
 {
-    PrintSectionNodeTable(target, section.Nodes, {QStringLiteral("X (**)"), QStringLiteral("Y (**)"), 3},
-                          kNodeTableLines);
+    PrintSectionNodeTable(target, section.Nodes, {QStringLiteral("X (**)"), QStringLiteral("Y (**)"), 3});
     if (!section.Nodes.IsDim())
         return;
     target.EndLine();
@@ -92,9 +87,9 @@ void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const 
     NewLines(target, 2);
     PrintHornSectionNodes(target, section);
     NewLines(target, 2);
-    PrintSectionSegmentTable(target, section.Nodes, section.Thick, nullptr, kTableLines,
+    PrintSectionSegmentTable(target, section.Nodes, section.Thick, nullptr,
                              QStringLiteral("No input for horizontal horn section nodes!"));
-    PrintSectionWebTable(target, section.WebPos, section.WebThick, nullptr, kTableLines,
+    PrintSectionWebTable(target, section.WebPos, section.WebThick, nullptr,
                          QStringLiteral("No input for horizontal horn section webs!"));
     NewLines(target, 2);
     if (section.Nodes.IsDim())

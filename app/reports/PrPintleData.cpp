@@ -4,6 +4,7 @@
 #include "PageFlow.h"
 #include "PintleName.h"
 #include "PreparedPicturePrint.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -21,9 +22,8 @@ constexpr int kValue = 85;
 constexpr int kRight = 90;
 
 // The cone block: its caption and four empty lines, the cone rows, four
-// empty lines and the outer diameter, 15 lines at most. The picture stands
-// right of the cone rows and ends half a line above the outer diameter's row.
-constexpr int kConeBlockLines = 15;
+// empty lines and the outer diameter. The picture stands right of the cone
+// rows and ends half a line above the outer diameter's row.
 constexpr int kLinesAboveConeRows = 5;
 constexpr int kLinesBelowConeRows = 4;
 constexpr int kPictureColumn = kConeValue + 2;
@@ -35,64 +35,57 @@ QString Length(Single value)
     return FormatNumber(value, kLengthFormat) + QStringLiteral(" (mm)");
 }
 
-// The rows of the pintle itself; the count of lines they take.
-int PintleRowCount(Long ruleSet)
+void AddRow(ReportBlock& block, int labelColumn, const QString& label, int valueColumn, const QString& value)
 {
-    return ruleSet == codes::kCsrBulk ? 7 : 6;
+    block.AddLine([labelColumn, label, valueColumn, value](PrintTarget& target) {
+        PrintLeaderRow(target, labelColumn, label, valueColumn, value);
+    });
 }
 
-void PrintPintleRows(PrintTarget& target, const TY_Pintle& pintle, const TY_ShipData& ship)
+// The rows of the pintle itself and the empty line after them.
+void AddPintleRows(ReportBlock& block, const TY_Pintle& pintle, const TY_ShipData& ship)
 {
-    PrintLeaderRow(target, kLabel, QStringLiteral("Diameter (contact diameter)"), kValue, Length(pintle.PintleDia));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle material"), kValue,
-                   MaterialNameText(ship.Materials, pintle.PintleMat));
-    target.EndLine();
-    if (ship.RuleSet == codes::kCsrBulk) {
-        PrintLeaderRow(target, kLabel, QStringLiteral("Massive part material"), kValue,
-                       MaterialNameText(ship.Materials, pintle.GudgeonMat));
-        target.EndLine();
-    }
-    PrintLeaderRow(target, kLabel, QStringLiteral("Bearing length"), kValue, Length(pintle.hm));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Bearing material"), kValue,
-                   pintle.PintleBearMat == 0 ? QString::fromLatin1(kNoMaterialText)
-                                             : BearingMaterialName(pintle.PintleBearMat));
-    NewLines(target, 2);
-}
-
-void PrintConeRow(PrintTarget& target, const QString& label, Single value)
-{
-    PrintLeaderRow(target, kConeLabel, label, kConeValue, Length(value));
-    target.EndLine();
+    AddRow(block, kLabel, QStringLiteral("Diameter (contact diameter)"), kValue, Length(pintle.PintleDia));
+    AddRow(block, kLabel, QStringLiteral("Pintle material"), kValue,
+           MaterialNameText(ship.Materials, pintle.PintleMat));
+    if (ship.RuleSet == codes::kCsrBulk)
+        AddRow(block, kLabel, QStringLiteral("Massive part material"), kValue,
+               MaterialNameText(ship.Materials, pintle.GudgeonMat));
+    AddRow(block, kLabel, QStringLiteral("Bearing length"), kValue, Length(pintle.hm));
+    AddRow(block, kLabel, QStringLiteral("Bearing material"), kValue,
+           pintle.PintleBearMat == 0 ? QString::fromLatin1(kNoMaterialText)
+                                     : BearingMaterialName(pintle.PintleBearMat));
+    block.AddEmpty();
 }
 
 // The cone's dimensions beside the picture of the rudder type's pintles,
 // which names them.
-void PrintConeBlock(PrintTarget& target, const TY_Pintle& pintle, const TY_RudderData& rudder, Long ruleSet)
+ReportBlock ConeBlock(const TY_Pintle& pintle, const TY_RudderData& rudder, Long ruleSet)
 {
-    NewPageIfNeeded(target, kConeBlockLines);
     const int coneRows = ruleSet == codes::kCsrBulk ? 4 : 5;
     const double pictureLines = kLinesAboveConeRows + coneRows + kLinesBelowConeRows - 0.5;
-    const double left = TabX(target, kPictureColumn);
-    PrintPreparedPicture(target, pictures::PintlePictureKind(ruleSet), pictures::PintlePictureIndex(rudder.eRudderType),
-                         left, target.CurrentY, TabX(target, kRight) - left, pictureLines * target.LineHeight());
-
-    PrintAtColumn(target, kLabel, QStringLiteral("Pintle Cone Coupling Data:"), true);
-    NewLines(target, kLinesAboveConeRows);
-    PrintConeRow(target, QStringLiteral("dU"), pintle.dU);
+    const Long rudderType = rudder.eRudderType;
+    ReportBlock block;
+    block.AddLine([ruleSet, rudderType, pictureLines](PrintTarget& target) {
+        const double left = TabX(target, kPictureColumn);
+        PrintPreparedPicture(target, pictures::PintlePictureKind(ruleSet), pictures::PintlePictureIndex(rudderType),
+                             left, target.CurrentY, TabX(target, kRight) - left, pictureLines * target.LineHeight());
+        PrintAtColumn(target, kLabel, QStringLiteral("Pintle Cone Coupling Data:"), true);
+    });
+    block.AddEmpty(kLinesAboveConeRows - 1);
+    AddRow(block, kConeLabel, QStringLiteral("dU"), kConeValue, Length(pintle.dU));
     if (ruleSet == codes::kCsrBulk) {
-        PrintConeRow(target, QStringLiteral("tS"), pintle.tS);
+        AddRow(block, kConeLabel, QStringLiteral("tS"), kConeValue, Length(pintle.tS));
     } else {
-        PrintConeRow(target, QStringLiteral("ti"), pintle.ti);
-        PrintConeRow(target, QStringLiteral("lc"), pintle.lc);
+        AddRow(block, kConeLabel, QStringLiteral("ti"), kConeValue, Length(pintle.ti));
+        AddRow(block, kConeLabel, QStringLiteral("lc"), kConeValue, Length(pintle.lc));
     }
-    PrintConeRow(target, QStringLiteral("d0"), pintle.d0);
-    PrintConeRow(target, QStringLiteral("dG"), pintle.dG);
-    NewLines(target, kLinesBelowConeRows);
-    PrintLeaderRow(target, kLabel, QStringLiteral("External diameter of massive part"), kOuterDiameterValue,
-                   Length(pintle.dOuter));
-    target.EndLine();
+    AddRow(block, kConeLabel, QStringLiteral("d0"), kConeValue, Length(pintle.d0));
+    AddRow(block, kConeLabel, QStringLiteral("dG"), kConeValue, Length(pintle.dG));
+    block.AddEmpty(kLinesBelowConeRows);
+    AddRow(block, kLabel, QStringLiteral("External diameter of massive part"), kOuterDiameterValue,
+           Length(pintle.dOuter));
+    return block;
 }
 
 } // namespace
@@ -105,18 +98,16 @@ void PrintPintleData(PrintTarget& target, const TY_Rudder& project)
     const int count = PrintPintlePageHead(target, rudder, right);
     for (int i = 1; i <= count; ++i) {
         const TY_Pintle& pintle = rudder.Pintle(i);
+        // The name stays with the pintle's rows.
+        ReportBlock rows;
         if (count > 1) {
             if (i > 1)
                 NewLines(target, 2);
-            // The name stays with the pintle's rows.
-            constexpr int kHeadingLines = 3;
-            NewPageIfNeeded(target, kHeadingLines + PintleRowCount(ruleSet));
-            PrintSubtitle(target, kLabel, PintleName(rudder, i));
-            target.EndLine();
-        } else {
-            NewPageIfNeeded(target, PintleRowCount(ruleSet));
+            rows.AddSubtitle(kLabel, PintleName(rudder, i));
+            rows.AddEmpty();
         }
-        PrintPintleRows(target, pintle, project.ShipData);
-        PrintConeBlock(target, pintle, rudder, ruleSet);
+        AddPintleRows(rows, pintle, project.ShipData);
+        rows.Print(target);
+        ConeBlock(pintle, rudder, ruleSet).Print(target);
     }
 }

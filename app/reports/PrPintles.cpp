@@ -130,20 +130,17 @@ struct Pintle {
     const PintleResult& result;
 };
 
-void PrintMaterials(PrintTarget& target, const TY_Rudder& project, const Pintle& pintle)
+void AddMaterials(ReportBlock& block, const TY_Rudder& project, const Pintle& pintle)
 {
-    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle material  (Yield / Tensile)"), kRight,
-                   YieldTensileText(StrengthsOf(project.ShipData.Materials, pintle.data.PintleMat), kStressUnit));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle material factor k1"), kRight, Force(pintle.result.K1));
-    target.EndLine();
+    AddRow(block, QStringLiteral("Pintle material  (Yield / Tensile)"), kRight,
+           YieldTensileText(StrengthsOf(project.ShipData.Materials, pintle.data.PintleMat), kStressUnit));
+    AddRow(block, QStringLiteral("Pintle material factor k1"), kRight, Force(pintle.result.K1));
     const Long bearing = pintle.data.PintleBearMat;
-    PrintLeaderRow(target, kLabel, QStringLiteral("Pintle Bearing material"), kRight,
-                   bearing == 0 ? QString::fromLatin1(kNoMaterialText) : BearingMaterialName(bearing));
+    AddRow(block, QStringLiteral("Pintle Bearing material"), kRight,
+           bearing == 0 ? QString::fromLatin1(kNoMaterialText) : BearingMaterialName(bearing));
     if (project.ShipData.RuleSet == codes::kCsrBulk) {
-        target.EndLine();
-        PrintLeaderRow(target, kLabel, QStringLiteral("Minimum Yield Stress used in the Pintle massive part material"),
-                       kRight, FormatNumber(pintle.result.ReHMassive, QStringLiteral("###0")) + kStressUnit);
+        AddRow(block, QStringLiteral("Minimum Yield Stress used in the Pintle massive part material"), kRight,
+               FormatNumber(pintle.result.ReHMassive, QStringLiteral("###0")) + kStressUnit);
     }
 }
 
@@ -350,11 +347,15 @@ void PrintBearingLength(PrintTarget& target, Long ruleSet, const PintleResult& r
     target.EndLine();
 }
 
-void PrintPintle(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results, const Pintle& pintle)
+// The pintle's blocks, its materials after the rows of its head.
+void PrintPintle(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results, const Pintle& pintle,
+                 const ReportBlock& head)
 {
     const Long ruleSet = project.ShipData.RuleSet;
-    PrintMaterials(target, project, pintle);
-    NewLines(target, 3);
+    ReportBlock materials = head;
+    AddMaterials(materials, project, pintle);
+    materials.Print(target);
+    NewLines(target, 2);
 
     ReportBlock diameter;
     diameter.AddSubtitle(kLabel, QStringLiteral("Pintle Diameter"));
@@ -398,14 +399,14 @@ void PrintPintleResults(PrintTarget& target, const TY_Rudder& project, const TY_
     const double right = TabX(target, kRight);
     const int count = PrintPintlePageHead(target, rudder, right);
     for (int i = 1; i <= count; ++i) {
+        // The name heads the pintle's materials on the same page.
+        ReportBlock head;
         if (count > 1) {
             target.EndLine();
-            // The name heads the pintle's materials on the same page.
-            NewPageIfNeeded(target, 7);
-            PrintTitle(target, PintleName(rudder, i), right, 0);
-            PrintRuleLine(target, right, 0);
-            target.EndLine();
+            head.AddTitle(PintleName(rudder, i), right, 0);
+            head.AddRule(kLabel, kRight);
+            head.AddEmpty();
         }
-        PrintPintle(target, project, results, {rudder.Pintle(i), results.PintleResults(i)});
+        PrintPintle(target, project, results, {rudder.Pintle(i), results.PintleResults(i)}, head);
     }
 }

@@ -11,6 +11,7 @@ namespace {
 // PrintRuleLine and PrintSubtitle move down.
 constexpr double kRuleLines = 2.0 / 3.0;
 constexpr double kSubtitleLines = 1.5;
+constexpr double kTitleLinesPerPoint = 1.0 / 8;
 
 // Sums of thirds and halves of a line are not exact in binary.
 constexpr double kLineTolerance = 1e-6;
@@ -50,6 +51,18 @@ void ReportBlock::AddBlockHeading(const QString& text, double right)
 void ReportBlock::AddSubtitle(int column, const QString& text)
 {
     rows_.append({kSubtitleLines, [column, text](PrintTarget& target) { PrintSubtitle(target, column, text); }});
+}
+
+void ReportBlock::AddTitle(const QString& text, double right, int step)
+{
+    rows_.append({1 + step * kTitleLinesPerPoint,
+                  [text, right, step](PrintTarget& target) { PrintTitle(target, text, right, step); }});
+}
+
+void ReportBlock::AddPlainTitle(const QString& text, double right, int step)
+{
+    rows_.append({1 + step * kTitleLinesPerPoint,
+                  [text, right, step](PrintTarget& target) { PrintPlainTitle(target, text, right, step); }});
 }
 
 void ReportBlock::Append(const ReportBlock& rows)

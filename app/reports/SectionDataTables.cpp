@@ -33,68 +33,76 @@ QString YesNo(Boolean flag)
 
 } // namespace
 
-void PrintSegmentHeads(PrintTarget& target, int rightColumn, int labelColumn, int column1, int column2,
-                       const QString& caption1, const QString& caption2, const QString& unit1, const QString& unit2,
-                       const QString& fromCaption, const QString& toCaption)
+ReportBlock SegmentHead(int rightColumn, int labelColumn, int column1, int column2, const QString& caption1,
+                        const QString& caption2, const QString& unit1, const QString& unit2,
+                        const QString& fromCaption, const QString& toCaption)
 {
-    PrintTableHead(target,
-                   {{labelColumn + 15, QStringLiteral("Segment"), QString()},
-                    {labelColumn + 10, QString(), fromCaption},
-                    {labelColumn + 20, QString(), toCaption},
-                    {column1, caption1, unit1},
-                    {column2, caption2, unit2}},
-                   labelColumn, rightColumn);
+    return TableHead({{labelColumn + 15, QStringLiteral("Segment"), QString()},
+                      {labelColumn + 10, QString(), fromCaption},
+                      {labelColumn + 20, QString(), toCaption},
+                      {column1, caption1, unit1},
+                      {column2, caption2, unit2}},
+                     labelColumn, rightColumn);
 }
 
-void PrintWebHeads(PrintTarget& target, int rightColumn, int labelColumn, int column1, int column2, int column3,
-                   const QString& numberCaption, const QString& caption1, const QString& caption2,
-                   const QString& caption3, const QString& unit1, const QString& unit2, const QString& unit3)
+ReportBlock WebHead(int rightColumn, int labelColumn, int column1, int column2, int column3,
+                    const QString& numberCaption, const QString& caption1, const QString& caption2,
+                    const QString& caption3, const QString& unit1, const QString& unit2, const QString& unit3)
 {
-    PrintTableHead(target,
-                   {{labelColumn + 10, QString(), numberCaption},
-                    {column1, caption1, unit1},
-                    {column2, caption2, unit2},
-                    {column3, caption3, unit3}},
-                   labelColumn, rightColumn);
+    return TableHead({{labelColumn + 10, QString(), numberCaption},
+                      {column1, caption1, unit1},
+                      {column2, caption2, unit2},
+                      {column3, caption3, unit3}},
+                     labelColumn, rightColumn);
 }
 
-void PrintGroupedRows(PrintTarget& target, int count, const std::function<void()>& head,
-                      const std::function<void(int)>& row)
+void PrintGroupedRows(PrintTarget& target, const ReportBlock& head, int count, const TableRowText& row,
+                      int emptyLinesOnNewPage)
 {
+    if (count < 1) {
+        head.Print(target, emptyLinesOnNewPage);
+        return;
+    }
     for (int i = 1; i <= count; ++i) {
         if (i > 1 && (i - 1) % 5 == 0)
             target.EndLine();
-        if (NewPageIfNeeded(target, 1))
-            head();
-        row(i);
+        ReportBlock line;
+        line.AddLine([&row, i](PrintTarget& t) { row(t, i); });
+        if (i == 1) {
+            ReportBlock first = head;
+            first.Append(line);
+            first.Print(target, emptyLinesOnNewPage);
+            continue;
+        }
+        // A row that does not fit goes to a new page, under the head again.
+        if (NewPageIfNeeded(target, line.Lines()))
+            head.Print(target);
+        line.Print(target);
     }
 }
 
-void PrintSectionNodeTable(PrintTarget& target, const ZArray<TY_PointUV>& nodes, const NodeTableCaptions& captions,
-                           int lines)
+void PrintSectionNodeTable(PrintTarget& target, const ZArray<TY_PointUV>& nodes, const NodeTableCaptions& captions)
 {
     if (!nodes.IsDim()) {
         target.EndLine();
         return;
     }
-    const auto head = [&] {
-        PrintThreeColumnHeader(target, kNumber, kFirst, kSecond, QStringLiteral("Node nb."), captions.x, captions.y,
-                               QStringLiteral(" (m)      "), QStringLiteral(" (m)      "));
-    };
-    NewPageWithSpace(target, lines);
-    head();
+    const ReportBlock head = ThreeColumnHead(kNumber, kFirst, kSecond, QStringLiteral("Node nb."), captions.x,
+                                             captions.y, QStringLiteral(" (m)      "), QStringLiteral(" (m)      "));
     const int xColumn = ValueColumn(target, kFirst, captions.widths, captions.x);
     const int yColumn = ValueColumn(target, kSecond, captions.widths, captions.y);
-    PrintGroupedRows(target, nodes.UBound(), head, [&](int j) {
-        PrintCentered(target, kNumber, Number(j));
-        PrintDotLeaderRight(target, xColumn, Length(nodes(j).u));
-        PrintRightAligned(target, yColumn, Length(nodes(j).v));
-        target.EndLine();
-    });
+    PrintGroupedRows(
+        target, head, nodes.UBound(),
+        [&nodes, xColumn, yColumn](PrintTarget& t, int j) {
+            PrintCentered(t, kNumber, Number(j));
+            PrintDotLeaderRight(t, xColumn, Length(nodes(j).u));
+            PrintRightAligned(t, yColumn, Length(nodes(j).v));
+        },
+        1);
 }
 
 void PrintSectionSegmentTable(PrintTarget& target, const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thicknesses,
-                              const ZArray<Boolean>* symmetric, int lines, const QString& noNodes)
+                              const ZArray<Boolean>* symmetric, const QString& noNodes)
 {
     if (!nodes.IsDim()) {
         PrintAtColumn(target, kLabel, noNodes);
@@ -102,30 +110,28 @@ void PrintSectionSegmentTable(PrintTarget& target, const ZArray<TY_PointUV>& nod
         return;
     }
     const QString symmetricCaption = symmetric ? QStringLiteral("Symmetric") : QString();
-    const auto head = [&] {
-        PrintSegmentHeads(target, kRight, kLabel, kSecond, kThird, kThicknessCaption, symmetricCaption,
-                          QStringLiteral("(mm)"), symmetric ? QStringLiteral("(y/n)") : QString(),
-                          QStringLiteral("from node"), QStringLiteral("to node"));
-    };
-    NewPageWithSpace(target, lines);
-    head();
+    const ReportBlock head = SegmentHead(kRight, kLabel, kSecond, kThird, kThicknessCaption, symmetricCaption,
+                                         QStringLiteral("(mm)"), symmetric ? QStringLiteral("(y/n)") : QString(),
+                                         QStringLiteral("from node"), QStringLiteral("to node"));
     const int thicknessColumn = ValueColumn(target, kSecond, 2, kThicknessCaption);
     const int symmetricColumn = ValueColumn(target, kThird, 1, symmetricCaption);
     int count = std::min(nodes.UBound() - 1, thicknesses.UBound());
     if (symmetric)
         count = std::min(count, symmetric->UBound());
-    PrintGroupedRows(target, count, head, [&](int j) {
-        PrintCentered(target, kNumber, Number(j));
-        PrintCentered(target, kToNode, Number(j + 1));
-        PrintDotLeaderRight(target, thicknessColumn, Length(thicknesses(j)));
-        if (symmetric)
-            PrintRightAligned(target, symmetricColumn, YesNo((*symmetric)(j)));
-        target.EndLine();
-    });
+    PrintGroupedRows(
+        target, head, count,
+        [&](PrintTarget& t, int j) {
+            PrintCentered(t, kNumber, Number(j));
+            PrintCentered(t, kToNode, Number(j + 1));
+            PrintDotLeaderRight(t, thicknessColumn, Length(thicknesses(j)));
+            if (symmetric)
+                PrintRightAligned(t, symmetricColumn, YesNo((*symmetric)(j)));
+        },
+        1);
 }
 
 void PrintSectionWebTable(PrintTarget& target, const ZArray<Single>& positions, const ZArray<Single>& thicknesses,
-                          const ZArray<Single>* holes, int lines, const QString& noWebs)
+                          const ZArray<Single>* holes, const QString& noWebs)
 {
     if (!positions.IsDim()) {
         PrintAtColumn(target, kLabel, noWebs);
@@ -133,27 +139,25 @@ void PrintSectionWebTable(PrintTarget& target, const ZArray<Single>& positions, 
         return;
     }
     target.EndLine();
-    const auto head = [&] {
-        PrintWebHeads(target, kRight, kLabel, kFirst, kSecond, kThird, QStringLiteral("Web nb."), kWebXCaption,
-                      kThicknessCaption, holes ? kHoleCaption : QString(), QStringLiteral("(m)"),
-                      QStringLiteral("(mm)"), holes ? QStringLiteral("(m)") : QString());
-    };
-    NewPageWithSpace(target, lines);
-    head();
+    const ReportBlock head = WebHead(kRight, kLabel, kFirst, kSecond, kThird, QStringLiteral("Web nb."), kWebXCaption,
+                                     kThicknessCaption, holes ? kHoleCaption : QString(), QStringLiteral("(m)"),
+                                     QStringLiteral("(mm)"), holes ? QStringLiteral("(m)") : QString());
     const int xColumn = ValueColumn(target, kFirst, 10, kWebXCaption);
     const int thicknessColumn = ValueColumn(target, kSecond, 2, kThicknessCaption);
     const int holeColumn = ValueColumn(target, kThird, 4, kHoleCaption);
     int count = std::min(positions.UBound(), thicknesses.UBound());
     if (holes)
         count = std::min(count, holes->UBound());
-    PrintGroupedRows(target, count, head, [&](int j) {
-        PrintCentered(target, kNumber, Number(j));
-        PrintDotLeaderRight(target, xColumn, Length(positions(j)));
-        PrintRightAligned(target, thicknessColumn, Length(thicknesses(j)));
-        if (holes)
-            PrintRightAligned(target, holeColumn, Length((*holes)(j)));
-        target.EndLine();
-    });
+    PrintGroupedRows(
+        target, head, count,
+        [&](PrintTarget& t, int j) {
+            PrintCentered(t, kNumber, Number(j));
+            PrintDotLeaderRight(t, xColumn, Length(positions(j)));
+            PrintRightAligned(t, thicknessColumn, Length(thicknesses(j)));
+            if (holes)
+                PrintRightAligned(t, holeColumn, Length((*holes)(j)));
+        },
+        1);
     target.EndLine();
 }
 

@@ -3,7 +3,7 @@
 // and a rule under them.
 #pragma once
 
-#include "PrintTarget.h"
+#include "ReportBlock.h"
 
 #include <QList>
 #include <QString>
@@ -14,14 +14,17 @@ struct TableHeadColumn {
     QString second;
 };
 
-// A new page first when four lines do not fit; then the two lines, each
-// ended, and a rule from text column ruleFrom to ruleTo.
+// The two lines and a rule from text column ruleFrom to ruleTo; printed
+// with a new page first unless they fit.
+ReportBlock TableHead(const QList<TableHeadColumn>& columns, int ruleFrom, int ruleTo);
 void PrintTableHead(PrintTarget& target, const QList<TableHeadColumn>& columns, int ruleFrom, int ruleTo);
 
 // The head of a table whose column a holds a running number and whose
 // columns b and c hold values with units: caption b and caption c on the
 // first line; caption a, unit b and unit c on the second; the rule from
 // column a - 10 to column c + 10.
+ReportBlock ThreeColumnHead(int a, int b, int c, const QString& captionA, const QString& captionB,
+                            const QString& captionC, const QString& unitB, const QString& unitC);
 void PrintThreeColumnHeader(PrintTarget& target, int a, int b, int c, const QString& captionA,
                             const QString& captionB, const QString& captionC, const QString& unitB,
                             const QString& unitC);

@@ -208,12 +208,18 @@ void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<dou
     target.EndLine();
 }
 
+ReportBlock ItemTitle(const QString& text, double right)
+{
+    ReportBlock title;
+    title.AddEmpty(2);
+    title.AddTitle(text, right, 1);
+    title.AddEmpty();
+    return title;
+}
+
 void PrintItemTitle(PrintTarget& target, const QString& text, double right)
 {
-    NewPageIfNeeded(target, 6);
-    NewLines(target, 2);
-    PrintTitle(target, text, right, 1);
-    target.EndLine();
+    ItemTitle(text, right).Print(target);
 }
 
 void PrintBlockHeading(PrintTarget& target, const QString& text, double right)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "PrintTarget.h"
+#include "ReportBlock.h"
 
 #include "RecordTypes.h"
 #include "ZArray.h"
@@ -72,8 +73,9 @@ void PrintPlainTitle(PrintTarget& target, const QString& text, std::optional<dou
 // then ends the line.
 void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<double> x = std::nullopt);
 // The title of a data item: two empty lines, the title bold, one point
-// larger, centred between X = 0 and right, and one more line; a new page
-// first unless the title fits with the heading of the first block.
+// larger, centred between X = 0 and right, and one more line; printed with
+// a new page first unless it fits.
+ReportBlock ItemTitle(const QString& text, double right);
 void PrintItemTitle(PrintTarget& target, const QString& text, double right);
 // A block heading of a data page: bold at X = 0 in the normal size, the
 // line ended, and a rule from X = 0 to right.

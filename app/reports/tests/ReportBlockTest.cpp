@@ -4,6 +4,8 @@
 #include "reports/ReportBlock.h"
 #include "reports/TextPrimitives.h"
 
+#include "core/CodeTables.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -73,6 +75,10 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
              b.AddLine(PrintWord);
          },
          5, 4.5},
+        {"a title in the text's size",
+         [](ReportBlock& b) { b.AddTitle(QStringLiteral("Title"), 10, 0); }, 1, 1},
+        {"a plain title in the text's size",
+         [](ReportBlock& b) { b.AddPlainTitle(QStringLiteral("Title"), 10, 0); }, 1, 1},
         {"the rows of another block appended",
          [](ReportBlock& b) {
              ReportBlock other;
@@ -91,6 +97,19 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
         EXPECT_EQ(printed.counted, c.lines) << c.what;
         EXPECT_NEAR(printed.printed, c.printed, 1e-6) << c.what;
     }
+}
+
+// A title a point larger takes more than a line, and no more than the line
+// and an eighth it counts: with two lines below it, four lines.
+TEST_F(ReportBlocks, CountATitleAPointLargerAsALineAndAnEighth)
+{
+    ReportBlock block;
+    block.AddTitle(QStringLiteral("TITLE"), 10, 1);
+    block.AddEmpty(2);
+    const PrintedBlock printed = PrintAtTop(block);
+    EXPECT_EQ(printed.counted, 4);
+    EXPECT_GT(printed.printed, 3 + 1e-6);
+    EXPECT_LE(printed.printed, 3.125 + 1e-6);
 }
 
 // The count comes from the rows, so a row that prints a line more than it
@@ -176,6 +195,34 @@ TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
         PrintResultReportPdf(project, results, resultItems, options);
         const qsizetype resultBlocks = check("result");
         EXPECT_GT(resultBlocks, 0) << fixture;
+    }
+}
+
+// The coupling data pages' rows that no fixture prints: the manufacturer's
+// moments of a cone, a flange without geometry and without bolts.
+TEST(ReportPageBlocks, CouplingDataWithoutFixtureRowsPrintTheLinesTheyCounted)
+{
+    TY_Rudder cone = FixtureProject(QStringLiteral("spade_container_200m.rud"));
+    cone.RudderData.eProfilType = codes::kHighLiftProfile;
+    TY_Rudder flange = FixtureProject(QStringLiteral("coaster_3bearing_ice.rud"));
+    flange.RudderData.Coupling.Flange.IsCircular = 0;
+    flange.RudderData.Coupling.Flange.FlangeNodes.Erase();
+    flange.RudderData.Coupling.Flange.Bolts.Nodexy.Erase();
+    const struct {
+        TY_Rudder* project;
+        const char* text;
+    } cases[] = {{&cone, "Torsional moment provided by the manufacturer"},
+                 {&flange, "No input for Flange geometry!"},
+                 {&flange, "No Bolts!"}};
+    for (const auto& c : cases) {
+        QList<PrintedBlock> blocks;
+        ReportOptions options;
+        options.blocks = &blocks;
+        const QStringList pages = PrintDataReportPdf(*c.project, {kDataCouplings}, options);
+        EXPECT_TRUE(HasText(pages.join(QLatin1Char('\n')), c.text)) << c.text;
+        ASSERT_FALSE(blocks.isEmpty()) << c.text;
+        for (const PrintedBlock& block : blocks)
+            EXPECT_EQ(block.counted, WholeLines(block.printed)) << c.text << ": printed " << block.printed;
     }
 }
 
