@@ -15,6 +15,20 @@ constexpr double kSubtitleLines = 1.5;
 // Sums of thirds and halves of a line are not exact in binary.
 constexpr double kLineTolerance = 1e-6;
 
+// The height of a title's line in text lines of the target's font.
+double TitleLines(PrintTarget& target, int step)
+{
+    const double line = target.LineHeight();
+    const double size = target.FontSize();
+    const bool bold = target.Bold();
+    target.SetFontSize(size + step);
+    target.SetBold(true);
+    const double title = target.LineHeight();
+    target.SetFontSize(size);
+    target.SetBold(bold);
+    return title / line;
+}
+
 } // namespace
 
 void ReportBlock::AddLine(LineText text)
@@ -40,6 +54,17 @@ void ReportBlock::AddRule(int leftColumn, int rightColumn)
 void ReportBlock::AddSubtitle(int column, const QString& text)
 {
     rows_.append({kSubtitleLines, [column, text](PrintTarget& target) { PrintSubtitle(target, column, text); }});
+}
+
+void ReportBlock::AddTitle(PrintTarget& target, const QString& text, double right, int step)
+{
+    rows_.append({TitleLines(target, step), [text, right, step](PrintTarget& t) { PrintTitle(t, text, right, step); }});
+}
+
+void ReportBlock::AddPlainTitle(PrintTarget& target, const QString& text, double right, int step)
+{
+    rows_.append(
+        {TitleLines(target, step), [text, right, step](PrintTarget& t) { PrintPlainTitle(t, text, right, step); }});
 }
 
 void ReportBlock::Append(const ReportBlock& rows)

@@ -35,6 +35,11 @@ public:
     void AddRule(int leftColumn, int rightColumn);
     // A heading underlined twice (PrintSubtitle).
     void AddSubtitle(int column, const QString& text);
+    // A bold title the font `step` points larger, its line ended
+    // (PrintTitle; PrintPlainTitle for a text the user typed). Its line is
+    // as high as that font's, which the target measures now.
+    void AddTitle(PrintTarget& target, const QString& text, double right, int step);
+    void AddPlainTitle(PrintTarget& target, const QString& text, double right, int step);
     // The rows of another block, after these.
     void Append(const ReportBlock& rows);
 

@@ -102,6 +102,21 @@ TEST_F(ReportBlocks, ARowThatEndsItsOwnLineShowsAsALineTooMany)
     EXPECT_EQ(WholeLines(printed.printed), 2);
 }
 
+// A title's line is as high as its font, `step` points larger; the part of
+// a line it adds counts whole.
+TEST_F(ReportBlocks, CountATitleInTheLinesOfItsFont)
+{
+    for (int step : {0, 1, 2}) {
+        ReportBlock block;
+        block.AddTitle(*target, QStringLiteral("TITLE"), 10.0, step);
+        block.AddPlainTitle(*target, QStringLiteral("Name"), 10.0, step);
+        block.AddEmpty(2);
+        const PrintedBlock printed = PrintAtTop(block);
+        EXPECT_EQ(printed.counted, WholeLines(printed.printed)) << "step " << step;
+        EXPECT_EQ(printed.counted, step == 0 ? 4 : 5) << "step " << step;
+    }
+}
+
 TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
 {
     ReportBlock block;
