@@ -138,6 +138,9 @@ TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
                                 "semispade_bulk_ice_225m.rud", "semispade_cargo_120m.rud",
                                 "spade_container_200m.rud", "yacht_spade_42m.rud"}) {
         TY_Rudder project = FixtureProject(QString::fromLatin1(fixture));
+        // As the main window marks every project, so that the direct
+        // calculation data print their beams.
+        project.RudderData.HasDCModel = kTrue;
         QList<PrintedBlock> blocks;
         ReportOptions options;
         options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
