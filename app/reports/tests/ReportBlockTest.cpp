@@ -1,5 +1,10 @@
 #include "PdfTargetFixture.h"
 
+#include "core/CodeTables.h"
+#include "kernel/DCSupportData.h"
+#include "reports/PrDirectCalculationData.h"
+#include "reports/PrHornSectionsResults.h"
+#include "reports/PrStockResults.h"
 #include "reports/PrintItems.h"
 #include "reports/ReportBlock.h"
 #include "reports/TextPrimitives.h"
@@ -115,6 +120,37 @@ TEST_F(ReportBlocks, CountATitleInTheLinesOfItsFont)
         EXPECT_EQ(printed.counted, WholeLines(printed.printed)) << "step " << step;
         EXPECT_EQ(printed.counted, step == 0 ? 4 : 5) << "step " << step;
     }
+}
+
+// The blocks of pages the fixtures do not print: the compliance terms and
+// horn inertias of the horn spring types, the stock page of the simplified
+// method, and a horn section without results.
+TEST_F(ReportBlocks, PagesTheFixturesLackPrintTheLinesTheyCounted)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_cargo_120m.rud"));
+    project.ShipData.Materials.Get();
+    const TY_ResRudder results = ComputeProject(project);
+    QList<PrintedBlock> printed;
+    target->PrintedBlocks = &printed;
+    for (Long type : {codes::kRudderType9, codes::kRudderType10}) {
+        project.RudderData.eRudderType = type;
+        PrintStockResults(*target, project, results);
+        project.RudderData.HasDCModel = kTrue;
+        UpdateDCBeams(project.RudderData);
+        PrintDirectCalculationData(*target, project.RudderData);
+    }
+    TY_ResRudder simplified = results;
+    simplified.StatusFlags(kUseDirectCalculation) = 0;
+    PrintStockResults(*target, project, simplified);
+    TY_ResRudder noHornResults = results;
+    noHornResults.HornResults.Erase();
+    PrintHornSectionsResults(*target, project, noHornResults, AllSections(1));
+    target->PrintedBlocks = nullptr;
+
+    EXPECT_GT(printed.size(), 20);
+    for (qsizetype i = 0; i < printed.size(); ++i)
+        EXPECT_EQ(printed[i].counted, WholeLines(printed[i].printed))
+            << "block " << i + 1 << " printed " << printed[i].printed << " lines";
 }
 
 TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
