@@ -21,7 +21,7 @@ int PrintPintlePageHead(PrintTarget& target, const TY_RudderData& rudder, double
 {
     constexpr int kMostPintles = 3;
     ReportBlock head;
-    head.AddTitle(QStringLiteral("PINTLES"), right, 1);
+    head.AddTitle(target, QStringLiteral("PINTLES"), right, 1);
     head.AddEmpty(2);
     head.Print(target);
     const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);

@@ -208,9 +208,9 @@ void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed
     block.Print(target);
 }
 
-ConditionCaptions PrintForceConditionHeads(PrintTarget& target, const ZArray<Integer>& columns)
+ConditionCaptions AddForceConditionHeads(ReportBlock& block, const ZArray<Integer>& columns)
 {
-    ForceConditionHeads(columns).Print(target);
+    block.Append(ForceConditionHeads(columns));
     return kConditionCaptions;
 }
 void PrintForceConditionRow(PrintTarget& target, const ZArray<Integer>& columns, const QString& pattern,

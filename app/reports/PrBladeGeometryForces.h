@@ -7,6 +7,7 @@
 #pragma once
 
 #include "PrintTarget.h"
+#include "ReportBlock.h"
 
 #include "RecordTypes.h"
 #include "TY_Rudder.h"
@@ -25,13 +26,14 @@ void PrintLeverArms(PrintTarget& target, const ForceSet& forces, Boolean hornFla
 void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed<Single, 1, 2>& speeds,
                         Boolean iceGoverns, Boolean hornFlag, const ZArray<Integer>& columns, Long ruleSet);
 
-// The heads of the ahead and astern columns; the captions their values are
-// placed by.
+// The captions of the ahead and astern columns.
 struct ConditionCaptions {
     QString ahead;
     QString astern;
 };
-ConditionCaptions PrintForceConditionHeads(PrintTarget& target, const ZArray<Integer>& columns);
+// The heads of the ahead and astern columns as rows of the block; the
+// captions their values are placed by.
+ConditionCaptions AddForceConditionHeads(ReportBlock& block, const ZArray<Integer>& columns);
 // One row: the label at column 1, the ahead value with dot leaders, the
 // astern value right-aligned; the line stays open.
 void PrintForceConditionRow(PrintTarget& target, const ZArray<Integer>& columns, const QString& pattern,

@@ -23,7 +23,7 @@ ReportBlock BladeSectionHeader(PrintTarget& target, const TY_Rudder& project, in
     const QString material =
         SectionMaterialText(project.ShipData.Materials, project.RudderData.Blade.Contour.iMat);
     ReportBlock header;
-    header.AddPlainTitle(QStringLiteral("Blade section ") + SectionShortLabel(index, RecordText(section.Name)),
+    header.AddPlainTitle(target, QStringLiteral("Blade section ") + SectionShortLabel(index, RecordText(section.Name)),
                          TabX(target, kRight), 0);
     header.AddRule(kLabel, kRight);
     header.AddLine(

@@ -334,7 +334,7 @@ void PrintConeCouplingResults(PrintTarget& target, const TY_Rudder& project, con
     const TY_Cone& data = project.RudderData.Coupling.Cone;
     const Long ruleSet = project.ShipData.RuleSet;
     ReportBlock title;
-    title.AddTitle(QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
+    title.AddTitle(target, QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
     title.AddEmpty(2);
     title.Print(target);
 

@@ -50,7 +50,7 @@ ReportBlock ConeGeneralData(PrintTarget& target, const TY_Cone& cone, const TY_R
 {
     const MaterialsRef& materials = project.ShipData.Materials;
     ReportBlock block;
-    block.AddTitle(QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
+    block.AddTitle(target, QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
     block.AddEmpty();
     AddRow(block, kLabel, QStringLiteral("Material of the massive part (gudgeon)"),
            MaterialNameText(materials, cone.iMAt));
@@ -72,7 +72,7 @@ ReportBlock ConeGeometry(PrintTarget& target, const TY_Cone& cone, Long ruleSet,
 {
     ReportBlock block;
     block.AddEmpty(emptyLinesAbove);
-    block.AddTitle(QStringLiteral("Geometric properties"), TabX(target, kRight), 0);
+    block.AddTitle(target, QStringLiteral("Geometric properties"), TabX(target, kRight), 0);
     block.AddRule(kLabel, kRight);
     block.AddEmpty();
     block.AddLine([ruleSet](PrintTarget& t) {

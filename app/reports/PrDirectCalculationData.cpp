@@ -3,12 +3,14 @@
 #include "NumberFormat.h"
 #include "PageFlow.h"
 #include "PreparedPicturePrint.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -23,7 +25,6 @@ constexpr int kRight = 100;
 constexpr double kSketchUnit = 3.5;
 constexpr double kSketchHeight = 6;
 constexpr double kSketchX = 1;
-
 
 const QString kLengthFormat = QStringLiteral("##0.000");
 const QString kInertiaFormat = QStringLiteral("### ### ### ##0");
@@ -52,33 +53,46 @@ QString LinkText(Boolean isLink)
     return isLink != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
-void PrintRow(PrintTarget& target, const QString& label, const QString& value)
+void AddRow(ReportBlock& block, const QString& label, const QString& value)
 {
-    PrintLeaderRow(target, kLabel, label, kValue, value);
+    block.AddLine([label, value](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kValue, value); });
 }
 
-// A label that holds a section's name, which the user typed.
-void PrintSectionRow(PrintTarget& target, const QString& label, const QString& value)
+// A label that holds a section's name, which the user typed; the value goes
+// on a line of its own when the label leaves no room for it.
+void AddSectionRow(PrintTarget& target, ReportBlock& block, const QString& label, const QString& value)
 {
-    PrintPlainLabelRow(target, kLabel, label, kValue, value);
+    if (PlainLabelRowWraps(target, kLabel, label, kValue, value)) {
+        block.AddLine([label](PrintTarget& target) { PrintPlainAtColumn(target, kLabel, label); });
+        block.AddLine([value](PrintTarget& target) { PrintRightAligned(target, kValue, value); });
+        return;
+    }
+    block.AddLine([label, value](PrintTarget& target) { PrintPlainLabelRow(target, kLabel, label, kValue, value); });
 }
 
-// The rows of a block: the length, then the inertia or spring constant the
-// user gave (1 row) or the one a link computes (3 rows, the section's label
-// perhaps taking a row of its own).
-constexpr int kLengthRows = 1;
-constexpr int kUserValueRows = 1;
-constexpr int kLinkedValueRows = 4;
-
-// A block's heading, ruled to the right edge; the block starts on a new page,
-// after one empty line, when its heading and rows do not fit.
-void PrintBlockHead(const Page& page, int rows, const QString& heading)
+// A block's heading, ruled to the right edge, as the first rows of the
+// block; the block starts on a new page, after one empty line, when it does
+// not fit (PrintBlock).
+ReportBlock BlockHead(const Page& page, const QString& heading)
 {
-    constexpr int kHeadingLines = 2;
-    if (NewPageIfNeeded(page.target, kHeadingLines + rows))
+    ReportBlock block;
+    block.AddTitle(page.target, heading, page.right, 0);
+    block.AddRule(kLabel, kRight);
+    return block;
+}
+
+void PrintBlock(const Page& page, const ReportBlock& block)
+{
+    block.Print(page.target, 1);
+}
+
+// A beam of a spade rudder shows its length alone, and one more empty line
+// after it than a beam with its inertia.
+void PrintBeamBlock(const Page& page, const ReportBlock& block, bool lengthOnly)
+{
+    PrintBlock(page, block);
+    if (lengthOnly)
         page.target.EndLine();
-    PrintTitle(page.target, heading, page.right, 0);
-    PrintRuleLine(page.target, page.right);
 }
 
 // The labels of linked sections. A link to a section the project no longer
@@ -123,23 +137,17 @@ struct SectionValue {
     Boolean isLink = 0;
 };
 
-int RowsOf(const SectionValue& value)
-{
-    return value.section.isEmpty() ? kUserValueRows : kLinkedValueRows;
-}
-
-void PrintSectionValue(PrintTarget& target, const SectionValue& value)
+void AddSectionValue(const Page& page, ReportBlock& block, const SectionValue& value)
 {
     if (value.section.isEmpty()) {
-        PrintRow(target, value.userLabel, value.value);
+        AddRow(block, value.userLabel, value.value);
         return;
     }
-    PrintAtColumn(target, kLabel, value.name);
-    target.EndLine();
-    PrintSectionRow(target,
-                    QStringLiteral("(calculated for ") + value.sectionKind + u' ' + value.section + u')', value.value);
-    target.EndLine();
-    PrintRow(target, QStringLiteral("Link to the ") + value.sectionKind, LinkText(value.isLink));
+    const QString name = value.name;
+    block.AddLine([name](PrintTarget& target) { PrintAtColumn(target, kLabel, name); });
+    AddSectionRow(page.target, block,
+                  QStringLiteral("(calculated for ") + value.sectionKind + u' ' + value.section + u')', value.value);
+    AddRow(block, QStringLiteral("Link to the ") + value.sectionKind, LinkText(value.isLink));
 }
 
 SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam)
@@ -153,11 +161,11 @@ SectionValue BeamInertia(const QString& sectionKind, const QString& section, con
 void PrintSectionBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
                       const SectionValue& inertia, bool lengthOnly)
 {
-    PrintBlockHead(page, kLengthRows + (lengthOnly ? 0 : RowsOf(inertia)), heading);
-    PrintRow(page.target, lengthName, Length(beam.Length));
-    page.target.EndLine();
+    ReportBlock block = BlockHead(page, heading);
+    AddRow(block, lengthName, Length(beam.Length));
     if (!lengthOnly)
-        PrintSectionValue(page.target, inertia);
+        AddSectionValue(page, block, inertia);
+    PrintBeamBlock(page, block, lengthOnly);
 }
 
 void PrintBladeBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
@@ -176,25 +184,28 @@ void PrintSolepieceBeam(const Page& page)
                      BeamInertia(QStringLiteral("solepiece section"), section, beam), false);
 }
 
+// The inertia of a stock beam: the user's, or the one its diameter gives.
+void AddStockInertia(ReportBlock& block, const QString& diameterFormat, const TY_BeamStock& beam)
+{
+    if (beam.InertiaFromDiam == 0) {
+        AddRow(block, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
+        return;
+    }
+    AddRow(block,
+           QStringLiteral("Inertia (calculated for a stock diameter = ") + FormatNumber(beam.Diam, diameterFormat)
+               + QStringLiteral(" (m))"),
+           Inertia(beam.Inertia));
+    AddRow(block, QStringLiteral("Link to the stock diameter "), LinkText(beam.isLink));
+}
+
 void PrintStockBeam(const Page& page, const QString& diameterFormat, const QString& heading,
                     const QString& lengthName, const TY_BeamStock& beam, bool lengthOnly = false)
 {
-    PrintTarget& target = page.target;
-    PrintBlockHead(page, kLengthRows + (lengthOnly ? 0 : beam.InertiaFromDiam == 0 ? kUserValueRows : 2), heading);
-    PrintRow(target, lengthName, Length(beam.Length));
-    target.EndLine();
-    if (lengthOnly)
-        return;
-    if (beam.InertiaFromDiam == 0) {
-        PrintRow(target, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
-        return;
-    }
-    PrintRow(target,
-             QStringLiteral("Inertia (calculated for a stock diameter = ") + FormatNumber(beam.Diam, diameterFormat)
-                 + QStringLiteral(" (m))"),
-             Inertia(beam.Inertia));
-    target.EndLine();
-    PrintRow(target, QStringLiteral("Link to the stock diameter "), LinkText(beam.isLink));
+    ReportBlock block = BlockHead(page, heading);
+    AddRow(block, lengthName, Length(beam.Length));
+    if (!lengthOnly)
+        AddStockInertia(block, diameterFormat, beam);
+    PrintBeamBlock(page, block, lengthOnly);
 }
 
 void PrintStockBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamStock& beam,
@@ -223,8 +234,9 @@ void PrintHornSpring(const Page& page)
     const SectionValue value =
         HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant (input by the user)"), spring,
                   FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
-    PrintBlockHead(page, RowsOf(value), QStringLiteral("Horn:"));
-    PrintSectionValue(page.target, value);
+    ReportBlock block = BlockHead(page, QStringLiteral("Horn:"));
+    AddSectionValue(page, block, value);
+    PrintBlock(page, block);
 }
 
 void PrintHornInertias(const Page& page)
@@ -239,29 +251,25 @@ void PrintHornInertias(const Page& page)
                   Inertia(dc.Jth.Value)),
     };
     // The heading stays with the first value; each value keeps its rows
-    // together.
-    PrintBlockHead(page, RowsOf(inertias[0]), QStringLiteral("Horn:"));
-    bool first = true;
-    for (const SectionValue& inertia : inertias) {
-        if (!first) {
-            NewLines(page.target, 2);
-            NewPageIfNeeded(page.target, RowsOf(inertia));
-        }
-        first = false;
-        PrintSectionValue(page.target, inertia);
+    // together, an empty line before it.
+    ReportBlock first = BlockHead(page, QStringLiteral("Horn:"));
+    AddSectionValue(page, first, inertias[0]);
+    PrintBlock(page, first);
+    for (size_t i = 1; i < std::size(inertias); ++i) {
+        page.target.EndLine();
+        ReportBlock block;
+        AddSectionValue(page, block, inertias[i]);
+        block.Print(page.target);
     }
 }
 
 // The two positions of the rudder force of a spade rudder.
 void PrintSpadePositions(const Page& page)
 {
-    PrintTarget& target = page.target;
-    target.EndLine();
-    NewPageIfNeeded(target, 2);
-    PrintRow(target, QStringLiteral("C1"), FormatNumber(page.rudder.DC.C1, kPositionFormat) + QStringLiteral(" (m)"));
-    target.EndLine();
-    PrintRow(target, QStringLiteral("C2"), FormatNumber(page.rudder.DC.C2, kPositionFormat) + QStringLiteral(" (m)"));
-    NewLines(target, 2);
+    ReportBlock block;
+    AddRow(block, QStringLiteral("C1"), FormatNumber(page.rudder.DC.C1, kPositionFormat) + QStringLiteral(" (m)"));
+    AddRow(block, QStringLiteral("C2"), FormatNumber(page.rudder.DC.C2, kPositionFormat) + QStringLiteral(" (m)"));
+    block.Print(page.target);
 }
 
 // ---- The beam model of each rudder type
@@ -356,19 +364,22 @@ void PrintBeamModel(const Page& page)
         return;
     PrintSketch(page, model.sketchWidth);
     const bool spade = codes::RudderTypeIsSpade(type);
+    // An empty line between the blocks; the positions of the rudder force
+    // of a type 6 rudder follow its first beam.
     for (size_t i = 0; i < model.beams.size(); ++i) {
-        if (i == 1 && type == codes::kRudderType6)
-            PrintSpadePositions(page);
-        else if (i > 0)
-            NewLines(page.target, 2);
+        if (i > 0) {
+            if (i == 1 && type == codes::kRudderType6)
+                PrintSpadePositions(page);
+            page.target.EndLine();
+        }
         PrintModelBeam(page, int(i + 1), model.beams[i], spade);
     }
     if (model.end != ModelEnd::None) {
-        NewLines(page.target, 2);
+        page.target.EndLine();
         PrintModelEnd(page, model.end);
     }
     if (type == codes::kRudderType6Bis)
-        NewLines(page.target, 2);
+        page.target.EndLine();
 }
 
 } // namespace
@@ -376,9 +387,10 @@ void PrintBeamModel(const Page& page)
 void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder)
 {
     const Page page{target, rudder, TabX(target, kRight)};
-    NewPageIfNeeded(target, 4);
-    PrintTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
-    NewLines(target, 2);
+    ReportBlock title;
+    title.AddTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
+    title.AddEmpty(2);
+    title.Print(target);
     if (rudder.HasDCModel == 0) {
         PrintAtColumn(target, kLabel, QStringLiteral("A direct calculation cannot be performed for this type of rudder!"));
         return;

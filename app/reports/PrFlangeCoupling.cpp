@@ -231,7 +231,7 @@ void PrintFlangeCouplingResults(PrintTarget& target, const TY_Rudder& project, c
 {
     const TY_Flange& data = project.RudderData.Coupling.Flange;
     ReportBlock title;
-    title.AddTitle(QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
+    title.AddTitle(target, QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
     title.AddEmpty(2);
     title.Print(target);
     PrintGeneralData(target, project, stock, directCalculation, flange);

@@ -93,7 +93,7 @@ void PrintBoltRow(PrintTarget& target, const TY_Bolts& bolts, int i)
 void PrintFlange(PrintTarget& target, const TY_Flange& flange, const MaterialsRef& materials)
 {
     ReportBlock block;
-    block.AddTitle(QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
+    block.AddTitle(target, QStringLiteral("HORIZONTAL COUPLING FLANGE"), TabX(target, kRight), 1);
     block.AddEmpty(2);
     block.AddSubtitle(kLabel, QStringLiteral("Flange:"));
     block.AddEmpty();

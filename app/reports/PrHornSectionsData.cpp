@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ReportDrawing.h"
 #include "ResultRows.h"
 #include "SectionDataTables.h"
@@ -16,22 +17,20 @@ namespace {
 
 const QString kLevelFormat = QStringLiteral("##0.000");
 
-// The horn's levels and lever data with the empty line after them.
-constexpr int kLevelLines = 5;
-// The section's title and rule, material, level and reference origin.
-constexpr int kHeaderLines = 6;
 
 // The bearing levels of the horn: two for the rudder types whose horn has a
-// lower and an upper bearing, else the pintle's; then d and e.
+// lower and an upper bearing, else the pintle's; then d and e, and an empty
+// line.
 void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
 {
     const TY_HornData& horn = rudder.Horn;
-    const auto row = [&target](const QString& label, Single value) {
-        PrintValueRow(target, QString::fromLatin1(kSectionLengthFormat), kLabel, label, kThird, QStringLiteral("(m)"),
-                      QString(), value);
-        target.EndLine();
+    ReportBlock block;
+    const auto row = [&block](const QString& label, Single value) {
+        block.AddLine([label, value](PrintTarget& target) {
+            PrintValueRow(target, QString::fromLatin1(kSectionLengthFormat), kLabel, label, kThird,
+                          QStringLiteral("(m)"), QString(), value);
+        });
     };
-    NewPageIfNeeded(target, kLevelLines);
     if (codes::RudderTypeHasUpperHornBearing(rudder.eRudderType)) {
         row(QStringLiteral("Z at mid-height of lower bearing in the user reference system"), horn.ZMidHornLow);
         row(QStringLiteral("Z at mid-height of upper bearing in the user reference system"),
@@ -41,42 +40,55 @@ void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
     }
     row(QStringLiteral("d"), horn.d);
     row(QStringLiteral("e at d/2"), horn.e);
-    target.EndLine();
+    block.AddEmpty();
+    block.Print(target);
 }
 
-// The title, material, level and reference origin; the origin's line stays
-// open.
+void AddLeaderRow(ReportBlock& block, const QString& label, const QString& text)
+{
+    block.AddLine([label, text](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kThird, text); });
+}
+
+// The title, material, level and reference origin, and an empty line.
 void PrintHornSectionHeader(PrintTarget& target, const TY_HornData& horn, int index, const MaterialsRef& materials,
                             Long rudderType)
 {
     const TY_HornSectionH& section = horn.HornSectH(index);
-    NewPageIfNeeded(target, kHeaderLines);
-    const QString title = QStringLiteral("Horn section: ") + HornSectionShortLabel(horn, Integer(index));
-    PrintPlainBlockHeading(target, title, TabX(target, kRight));
-    PrintLeaderRow(target, kLabel, QStringLiteral("Horn section material (Yield/ Tensile)"), kThird,
-                   SectionMaterialText(materials, section.iMat));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel,
-                   codes::RudderTypeIsHornSpringCase(rudderType)
-                       ? QStringLiteral("z location of section from the mid-height of lower pintle")
-                       : QStringLiteral("z location of section from the mid-height of pintle"),
-                   kThird, FormatNumber(section.ZLoc, kLevelFormat) + QStringLiteral(" (m)"));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("X horn reference system origin"), kThird,
-                   section.XOrigin == 0 ? QStringLiteral("No horn reference system")
-                                        : FormatNumber(section.XOrigin, kLevelFormat) + QStringLiteral(" (m)"));
+    const double right = TabX(target, kRight);
+    ReportBlock block;
+    block.AddPlainTitle(target, QStringLiteral("Horn section: ") + HornSectionShortLabel(horn, Integer(index)), right,
+                        0);
+    block.AddRule(kLabel, kRight);
+    AddLeaderRow(block, QStringLiteral("Horn section material (Yield/ Tensile)"),
+                 SectionMaterialText(materials, section.iMat));
+    AddLeaderRow(block,
+                 codes::RudderTypeIsHornSpringCase(rudderType)
+                     ? QStringLiteral("z location of section from the mid-height of lower pintle")
+                     : QStringLiteral("z location of section from the mid-height of pintle"),
+                 FormatNumber(section.ZLoc, kLevelFormat) + QStringLiteral(" (m)"));
+    AddLeaderRow(block, QStringLiteral("X horn reference system origin"),
+                 section.XOrigin == 0 ? QStringLiteral("No horn reference system")
+                                      : FormatNumber(section.XOrigin, kLevelFormat) + QStringLiteral(" (m)"));
+    block.AddEmpty();
+    block.Print(target);
 }
 
-// The node table with the note on its coordinates, which stays open;
-// without nodes an empty line.
+// The node table with the note on its coordinates, and an empty line;
+// without nodes two.
 void PrintHornSectionNodes(PrintTarget& target, const TY_HornSectionH& section)
 {
     PrintSectionNodeTable(target, section.Nodes, {QStringLiteral("X (**)"), QStringLiteral("Y (**)"), 3});
-    if (!section.Nodes.IsDim())
+    if (!section.Nodes.IsDim()) {
+        NewLines(target, 2);
         return;
+    }
     target.EndLine();
-    NewPageIfNeeded(target, 1);
-    PrintAtColumn(target, kLabel, QStringLiteral("(**) in the horn reference system"));
+    ReportBlock note;
+    note.AddLine([](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("(**) in the horn reference system"));
+    });
+    note.Print(target);
+    target.EndLine();
 }
 
 void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const TY_TraceInfo& options)
@@ -84,9 +96,7 @@ void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const 
     const TY_HornSectionH& section = project.RudderData.Horn.HornSectH(index);
     PrintHornSectionHeader(target, project.RudderData.Horn, index, project.ShipData.Materials,
                            project.RudderData.eRudderType);
-    NewLines(target, 2);
     PrintHornSectionNodes(target, section);
-    NewLines(target, 2);
     PrintSectionSegmentTable(target, section.Nodes, section.Thick, nullptr,
                              QStringLiteral("No input for horizontal horn section nodes!"));
     PrintSectionWebTable(target, section.WebPos, section.WebThick, nullptr,

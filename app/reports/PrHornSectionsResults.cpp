@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -16,62 +17,61 @@ constexpr int kGeometryColumn = 83;
 constexpr int kMaterialColumn = 90;
 constexpr int kRightColumn = 100;
 
-// The title with the horn-level rows; a section's title with its material
-// and level rows.
-constexpr int kTitleBlockLines = 8;
-constexpr int kSectionHeadLines = 10;
-
 const QString kValueTemplate = QStringLiteral("0.000 000 (m2)");
 const QString kLevelFormat = QStringLiteral("### ### ##0.000");
 const QString kForceFormat = QStringLiteral("### ### ##0.00");
 
-// The horn bearing levels and the lever of the horn; the last row stays
-// open.
-void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
+void AddValueRow(ReportBlock& block, const QString& format, const QString& label, int valueColumn,
+                 const QString& unit, double value)
+{
+    block.AddLine([=](PrintTarget& target) {
+        PrintValueRow(target, format, kLabelColumn, label, valueColumn, unit, kValueTemplate, value);
+    });
+}
+
+// The horn bearing levels and the lever of the horn.
+void AddHornLevels(ReportBlock& block, const TY_RudderData& rudder)
 {
     const TY_HornData& horn = rudder.Horn;
-    const auto row = [&target](const char* label, Single value) {
-        PrintValueRow(target, kLevelFormat, kLabelColumn, QString::fromLatin1(label), kRightColumn,
-                      QStringLiteral("(m)"), kValueTemplate, value);
+    const auto row = [&block](const char* label, Single value) {
+        AddValueRow(block, kLevelFormat, QString::fromLatin1(label), kRightColumn, QStringLiteral("(m)"), value);
     };
     if (codes::RudderTypeHasUpperHornBearing(rudder.eRudderType)) {
         row("Z at mid-height of lower bearing in the user reference system", horn.ZMidHornLow);
-        target.EndLine();
         row("Z at mid-height of upper bearing in the user reference system", codes::UpperHornBearingLevel(rudder));
     } else {
         row("Z at mid-height of pintle bearing in the user reference system", horn.ZMidHornLow);
     }
-    target.EndLine();
     row("d", horn.d);
-    target.EndLine();
     row("e at d/2", horn.e);
 }
 
-void PrintHornMaterial(PrintTarget& target, const MaterialStrengths& strengths, Single k1)
+void AddMaterialRow(ReportBlock& block, const QString& label, const QString& text)
 {
-    const int column = NearestColumn(target.TextWidth(kValueTemplate) + kMaterialColumn);
-    PrintLeaderRow(target, kLabelColumn, QStringLiteral("Horn section material  (Yield / Tensile)"), column,
-                   YieldTensileText(strengths));
-    target.EndLine();
-    PrintLeaderRow(target, kLabelColumn, QStringLiteral("Horn section standard material  (Yield)"), column,
-                   StandardYieldText());
-    target.EndLine();
-    PrintLeaderRow(target, kLabelColumn, QStringLiteral("Material factor k1"), column,
-                   FormatNumber(k1, QStringLiteral("### ##0.00")));
-    target.EndLine();
-    target.EndLine();
+    block.AddLine([label, text](PrintTarget& target) {
+        const int column = NearestColumn(target.TextWidth(kValueTemplate) + kMaterialColumn);
+        PrintLeaderRow(target, kLabelColumn, label, column, text);
+    });
 }
 
-void PrintSectionLevel(PrintTarget& target, Long rudderType, Single z)
+// The material rows, then an empty line.
+void AddHornMaterial(ReportBlock& block, const MaterialStrengths& strengths, Single k1)
 {
-    const int column = NearestColumn(target.TextWidth(kValueTemplate) + kMaterialColumn);
-    PrintLeaderRow(target, kLabelColumn,
+    AddMaterialRow(block, QStringLiteral("Horn section material  (Yield / Tensile)"), YieldTensileText(strengths));
+    AddMaterialRow(block, QStringLiteral("Horn section standard material  (Yield)"), StandardYieldText());
+    AddMaterialRow(block, QStringLiteral("Material factor k1"), FormatNumber(k1, QStringLiteral("### ##0.00")));
+    block.AddEmpty();
+}
+
+// The section's level, then an empty line.
+void AddSectionLevel(ReportBlock& block, Long rudderType, Single z)
+{
+    AddMaterialRow(block,
                    codes::RudderTypeIsHornSpringCase(rudderType)
                        ? QStringLiteral("z location of section from the mid-height of lower pintle")
                        : QStringLiteral("z location of section from the mid-height of pintle"),
-                   column, FormatNumber(z, QStringLiteral("##0.000")) + QStringLiteral("  (m)"));
-    target.EndLine();
-    target.EndLine();
+                   FormatNumber(z, QStringLiteral("##0.000")) + QStringLiteral("  (m)"));
+    block.AddEmpty();
 }
 
 struct GeometryRow {
@@ -102,45 +102,50 @@ void PrintHornSectionGeometry(PrintTarget& target, const HornSectionResult& resu
          {"Spring constant Zp", result.Z * 0.001, nullptr, "(1E+03)(N/m)"},
          {nullptr, 0, nullptr, nullptr}},
     };
-    NewPageIfNeeded(target, 4);
-    PrintSubtitle(target, kLabelColumn, QStringLiteral("Geometry results"));
-    NewPageIfNeeded(target, 4);
-    bool firstRow = true;
+    // The subtitle with the first group, then each group after an empty
+    // line; the last with the empty line after the geometry.
+    ReportBlock block;
+    block.AddSubtitle(kLabelColumn, QStringLiteral("Geometry results"));
+    bool first = true;
     for (const auto& group : groups) {
-        if (!firstRow) {
-            // An empty line, then up to four rows.
-            target.EndLine();
-            NewPageIfNeeded(target, 5);
+        if (!first) {
+            block.Print(target);
+            block = ReportBlock();
+            block.AddEmpty();
         }
+        first = false;
         for (const GeometryRow& row : group) {
             if (row.label == nullptr)
                 break;
-            if (!firstRow)
-                target.EndLine();
-            firstRow = false;
-            PrintValueRow(target, row.format ? QString::fromLatin1(row.format) : kLevelFormat, kLabelColumn,
-                          QString::fromLatin1(row.label), kGeometryColumn, QString::fromLatin1(row.unit),
-                          kValueTemplate, row.value);
+            AddValueRow(block, row.format ? QString::fromLatin1(row.format) : kLevelFormat,
+                        QString::fromLatin1(row.label), kGeometryColumn, QString::fromLatin1(row.unit), row.value);
         }
     }
+    block.AddEmpty();
+    block.Print(target);
 }
 
+void AddConditionRow(ReportBlock& block, const QString& label, const Fixed<Single, 1, 2>& values)
+{
+    const Single ahead = values(1);
+    const Single astern = values(2);
+    block.AddLine([label, ahead, astern](PrintTarget& target) {
+        PrintConditionRow(target, kForceFormat, kLabelColumn, label, kForceColumn, ahead, astern);
+    });
+}
+
+// The forces with the empty line after them.
 void PrintHornSectionForces(PrintTarget& target, bool dc, bool iceGoverns, const HornSectionResult& result)
 {
-    NewPageIfNeeded(target, 8);
-    PrintSubtitle(target, kLabelColumn,
-                  dc ? QStringLiteral("Forces - direct calculation") : QStringLiteral("Forces - simplified method"));
-    PrintConditionHeads(target, kForceColumn);
-    const Fixed<Single, 1, 2>& shear = iceGoverns ? result.QIce : result.QNormal;
-    const Fixed<Single, 1, 2>& moment = iceGoverns ? result.MIce : result.MNormal;
-    PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Shear force (N)"), kForceColumn, shear(1),
-                      shear(2));
-    target.EndLine();
-    PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Bending moment (N.m)"), kForceColumn,
-                      moment(1), moment(2));
-    target.EndLine();
-    PrintConditionRow(target, kForceFormat, kLabelColumn, QStringLiteral("Torque (N.m)"), kForceColumn,
-                      result.Torsion(1), result.Torsion(2));
+    ReportBlock block;
+    block.AddSubtitle(kLabelColumn,
+                      dc ? QStringLiteral("Forces - direct calculation") : QStringLiteral("Forces - simplified method"));
+    block.Append(ConditionHeads(kForceColumn));
+    AddConditionRow(block, QStringLiteral("Shear force (N)"), iceGoverns ? result.QIce : result.QNormal);
+    AddConditionRow(block, QStringLiteral("Bending moment (N.m)"), iceGoverns ? result.MIce : result.MNormal);
+    AddConditionRow(block, QStringLiteral("Torque (N.m)"), result.Torsion);
+    block.AddEmpty();
+    block.Print(target);
 }
 
 void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, const TY_ResRudder& results)
@@ -149,26 +154,27 @@ void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, cons
     const ZArray<TY_HornSectionH>& sections = rudder.Horn.HornSectH;
     const TY_HornSectionH* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
-    NewPageIfNeeded(target, kSectionHeadLines);
     // The name prints as the user typed it.
-    PrintPlainBlockHeading(target,
-                           QStringLiteral("Horn section: ")
-                               + (section ? HornSectionShortLabel(rudder.Horn, Integer(i)) : SectionShortLabel(i, QString())),
-                           right);
+    ReportBlock head;
+    head.AddPlainTitle(target,
+                       QStringLiteral("Horn section: ")
+                           + (section ? HornSectionShortLabel(rudder.Horn, Integer(i)) : SectionShortLabel(i, QString())),
+                       right, 0);
+    head.AddRule(kLabelColumn, kRightColumn);
     if (section == nullptr || i > results.HornResults.UBound()) {
-        PrintAtColumn(target, kLabelColumn, QStringLiteral("No Horn section computed"));
+        head.AddLine([](PrintTarget& target) {
+            PrintAtColumn(target, kLabelColumn, QStringLiteral("No Horn section computed"));
+        });
+        head.Print(target);
         return;
     }
     const HornSectionResult& result = results.HornResults(i);
     const bool dc = results.StatusFlags(kUseDirectCalculation) != 0;
-    PrintHornMaterial(target, StrengthsOf(project.ShipData.Materials, section->iMat), result.K);
-    PrintSectionLevel(target, rudder.eRudderType, section->ZLoc);
+    AddHornMaterial(head, StrengthsOf(project.ShipData.Materials, section->iMat), result.K);
+    AddSectionLevel(head, rudder.eRudderType, section->ZLoc);
+    head.Print(target);
     PrintHornSectionGeometry(target, result);
-    target.EndLine();
-    target.EndLine();
     PrintHornSectionForces(target, dc, results.IceGoverns != 0, result);
-    target.EndLine();
-    target.EndLine();
     const SectionChecks checks{result.BendingCheck, result.ShearCheck, result.EquivalentCheck};
     PrintStrengthChecks(target, {checks, dc, false, &result.TauTorsion}, kLabelColumn, kForceColumn);
 }
@@ -180,24 +186,24 @@ void PrintHornSectionsResults(PrintTarget& target, const TY_Rudder& project, con
 {
     if (!selection.IsDim())
         return;
-    NewPageIfNeeded(target, kTitleBlockLines);
-    target.EndLine();
-    PrintTitle(target, QStringLiteral("HORN SECTIONS"), TabX(target, kRightColumn), 1);
-    target.EndLine();
-    PrintHornLevels(target, project.RudderData);
+    ReportBlock title;
+    title.AddEmpty();
+    title.AddTitle(target, QStringLiteral("HORN SECTIONS"), TabX(target, kRightColumn), 1);
+    title.AddEmpty();
+    AddHornLevels(title, project.RudderData);
+    title.Print(target);
 
+    // The first section an empty line below the levels, each other on a
+    // page of its own.
     int count = 0;
     for (int i = 1; i <= selection.UBound(); ++i) {
         if (selection(i) == 0)
             continue;
-        ++count;
-        target.EndLine();
-        target.EndLine();
-        if (count > 1) {
+        if (++count > 1) {
             NewPageIfNeeded(target, kForcePageBreak);
             target.EndLine();
-            target.EndLine();
         }
+        target.EndLine();
         PrintHornSection(target, i, project, results);
     }
 }

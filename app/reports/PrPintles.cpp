@@ -403,7 +403,7 @@ void PrintPintleResults(PrintTarget& target, const TY_Rudder& project, const TY_
         ReportBlock head;
         if (count > 1) {
             target.EndLine();
-            head.AddTitle(PintleName(rudder, i), right, 0);
+            head.AddTitle(target, PintleName(rudder, i), right, 0);
             head.AddRule(kLabel, kRight);
             head.AddEmpty();
         }

@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 #include "PageFlow.h"
 #include "PrBladeGeometryForces.h"
+#include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
 
@@ -22,12 +23,6 @@ const QString kMomentFormat = QStringLiteral("## ### ##0.00");
 
 constexpr double kCaptionFontSize = 8.5;
 
-// The lines of the page's first block (titles and material rows) and of the
-// beam-model block with its subtitle, so that neither starts where it
-// cannot end before the footer.
-constexpr int kTitleBlockLines = 9;
-constexpr int kDirectCalculationBlockLines = 10;
-
 // The page's column array, as the blade geometry page builds the same.
 ZArray<Integer> StockColumns()
 {
@@ -41,65 +36,67 @@ bool IsDirectCalculation(const TY_ResRudder& results)
     return results.StatusFlags(kUseDirectCalculation) != 0;
 }
 
-// A bold caption over the blocks of one force set, kept with the first of
-// them; the font size comes back.
-void PrintForceSetCaption(PrintTarget& target, const QString& caption)
+// A bold caption over the blocks of one force set, and an empty line; the
+// font size comes back.
+void AddForceSetCaption(ReportBlock& block, const QString& caption)
 {
-    NewPageIfNeeded(target, 2 + kDirectCalculationBlockLines);
-    const double size = target.FontSize();
-    target.SetBold(true);
-    target.SetFontSize(kCaptionFontSize);
-    PrintAtColumn(target, kLabel, caption);
-    target.SetBold(false);
-    target.SetFontSize(size);
-    target.EndLine();
-    target.EndLine();
+    block.AddLine([caption](PrintTarget& target) {
+        const double size = target.FontSize();
+        target.SetBold(true);
+        target.SetFontSize(kCaptionFontSize);
+        PrintAtColumn(target, kLabel, caption);
+        target.SetBold(false);
+        target.SetFontSize(size);
+    });
+    block.AddEmpty();
 }
 
-// The ahead value with dot leaders, the astern value under its caption; the
-// line stays open.
-void PrintStockConditionRow(PrintTarget& target, const ConditionCaptions& captions, const QString& label,
-                            const Fixed<Single, 1, 2>& values)
+// The ahead value with dot leaders, the astern value under its caption.
+void AddStockConditionRow(ReportBlock& block, const ConditionCaptions& captions, const QString& label,
+                          const Fixed<Single, 1, 2>& values)
 {
-    PrintAtColumn(target, kLabel, label);
-    PrintDotLeaderRight(target, ValueColumn(target, kAhead, 2, captions.ahead), FormatNumber(values(1), kMomentFormat));
-    PrintRightAligned(target, ValueColumn(target, kAstern, 2, captions.astern),
-                      FormatNumber(values(2), kMomentFormat));
+    const Single ahead = values(1);
+    const Single astern = values(2);
+    block.AddLine([captions, label, ahead, astern](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, label);
+        PrintDotLeaderRight(target, ValueColumn(target, kAhead, 2, captions.ahead), FormatNumber(ahead, kMomentFormat));
+        PrintRightAligned(target, ValueColumn(target, kAstern, 2, captions.astern),
+                          FormatNumber(astern, kMomentFormat));
+    });
 }
 
-void PrintStockMomentRows(PrintTarget& target, const ForceSet& forces, bool beamMoment)
+void AddStockMomentRows(ReportBlock& block, const ForceSet& forces, bool beamMoment)
 {
-    const ConditionCaptions captions = PrintForceConditionHeads(target, StockColumns());
-    PrintStockConditionRow(target, captions, QStringLiteral("Zodoze stock bending moment (N.m)"),
-                           beamMoment ? forces.MBBeam : forces.MB);
-    target.EndLine();
-    PrintStockConditionRow(target, captions, QStringLiteral("Zodoze torque (N.m)"), forces.QR);
-    target.EndLine();
+    const ConditionCaptions captions = AddForceConditionHeads(block, StockColumns());
+    AddStockConditionRow(block, captions, QStringLiteral("Zodoze stock bending moment (N.m)"),
+                         beamMoment ? forces.MBBeam : forces.MB);
+    AddStockConditionRow(block, captions, QStringLiteral("Zodoze torque (N.m)"), forces.QR);
 }
 
+// The terms of the horn compliance matrix, after an empty line.
 void PrintHornCompliance(PrintTarget& target, const TY_ResRudder& results)
 {
     target.EndLine();
-    NewPageIfNeeded(target, 5);
-    PrintAtColumn(target, kLabel, QStringLiteral("Horn Compliance Matrix terms (m/N)"));
-    target.EndLine();
-    PrintRuleLine(target, TabX(target, kRight), 0);
+    ReportBlock block;
+    block.AddLine([](PrintTarget& target) {
+        PrintAtColumn(target, kLabel, QStringLiteral("Horn Compliance Matrix terms (m/N)"));
+    });
+    block.AddRule(kLabel, kRight);
     const std::pair<const char*, Single> terms[] = {
         {"k11", results.k11}, {"k12", results.k12}, {"k22", results.k22}};
-    for (const auto& [label, term] : terms) {
-        PrintLeaderRow(target, kLabel, QString::fromLatin1(label), kAstern,
-                       FormatExponent(term, 1e-12f, QStringLiteral("##0.000")));
-        target.EndLine();
+    for (const auto& term : terms) {
+        const QString label = QString::fromLatin1(term.first);
+        const QString value = FormatExponent(term.second, 1e-12f, QStringLiteral("##0.000"));
+        block.AddLine([label, value](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kAstern, value); });
     }
+    block.Print(target);
 }
 
 // The beam model's greatest moments and shear force and the support forces
 // of one force set; which rows a rudder type has depends on its supports.
-void PrintDirectCalculationRows(PrintTarget& target, Long rudderType, const DCCaseResults& dc,
-                                const TY_ResRudder& results)
+void AddDirectCalculationRows(ReportBlock& block, Long rudderType, const DCCaseResults& dc)
 {
-    NewPageIfNeeded(target, 8);
-    const ConditionCaptions captions = PrintForceConditionHeads(target, StockColumns());
+    const ConditionCaptions captions = AddForceConditionHeads(block, StockColumns());
 
     using enum codes::RudderTypeNumber;
     const auto is = [rudderType](std::initializer_list<Long> types) {
@@ -118,45 +115,43 @@ void PrintDirectCalculationRows(PrintTarget& target, Long rudderType, const DCCa
         {"Support force FA2 (N)", dc.SupportForces(2), !is({kRudderType6Bis})},
         {"Support force FA3 (N)", dc.SupportForces(3), !is({kRudderType6Bis})},
     };
-    bool first = true;
-    for (const auto& row : rows) {
-        if (!row.shown)
-            continue;
-        if (!first)
-            target.EndLine();
-        PrintStockConditionRow(target, captions, QString::fromLatin1(row.label), row.values);
-        first = false;
-    }
-    target.EndLine();
+    for (const auto& row : rows)
+        if (row.shown)
+            AddStockConditionRow(block, captions, QString::fromLatin1(row.label), row.values);
+}
+
+// The blocks of one force set, under its caption when the page has two.
+void PrintForceSetBlocks(PrintTarget& target, Long rudderType, const DCCaseResults& dc, const ForceSet& forces,
+                         const TY_ResRudder& results, const QString& caption = QString())
+{
+    ReportBlock block;
+    if (!caption.isEmpty())
+        AddForceSetCaption(block, caption);
+    block.AddSubtitle(kLabel, QStringLiteral("Direct Calculation Results"));
+    AddDirectCalculationRows(block, rudderType, dc);
+    block.Print(target);
     if (codes::RudderTypeIsHornSpringCase(rudderType))
         PrintHornCompliance(target, results);
-}
-
-void PrintForceSetBlocks(PrintTarget& target, Long rudderType, const DCCaseResults& dc, const ForceSet& forces,
-                         const TY_ResRudder& results)
-{
-    NewPageIfNeeded(target, kDirectCalculationBlockLines);
-    PrintSubtitle(target, kLabel, QStringLiteral("Direct Calculation Results"));
-    PrintDirectCalculationRows(target, rudderType, dc, results);
     target.EndLine();
-    NewPageIfNeeded(target, 7);
-    PrintSubtitle(target, kLabel, QStringLiteral("Stock Diameter Results"));
-    PrintStockMomentRows(target, forces, true);
+    ReportBlock moments;
+    moments.AddSubtitle(kLabel, QStringLiteral("Stock Diameter Results"));
+    AddStockMomentRows(moments, forces, true);
+    moments.Print(target);
 }
 
-void PrintStockMaterial(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results)
+void AddLeaderRow(ReportBlock& block, const QString& label, const QString& text)
+{
+    block.AddLine([label, text](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kAstern, text); });
+}
+
+void AddStockMaterial(ReportBlock& block, const TY_Rudder& project, const TY_ResRudder& results)
 {
     const StockResult& governing = results.IceGoverns != 0 ? results.StockIceMat : results.StockNormalMat;
     const MaterialStrengths stock = StrengthsOf(project.ShipData.Materials, project.RudderData.iMat);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Stock material  (Yield / Tensile)"), kAstern,
-                   YieldTensileText(stock, QStringLiteral(" (N/mm2)")));
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Stock standard material (Yield)"), kAstern, StandardYieldText());
-    target.EndLine();
-    PrintLeaderRow(target, kLabel, QStringLiteral("Material factor k1"), kAstern,
-                   FormatNumber(governing.K1, QStringLiteral("### ##0.00")));
-    for (int k = 0; k < 3; ++k)
-        target.EndLine();
+    AddLeaderRow(block, QStringLiteral("Stock material  (Yield / Tensile)"),
+                 YieldTensileText(stock, QStringLiteral(" (N/mm2)")));
+    AddLeaderRow(block, QStringLiteral("Stock standard material (Yield)"), StandardYieldText());
+    AddLeaderRow(block, QStringLiteral("Material factor k1"), FormatNumber(governing.K1, QStringLiteral("### ##0.00")));
 }
 
 } // namespace
@@ -168,27 +163,29 @@ void PrintStockResults(PrintTarget& target, const TY_Rudder& project, const TY_R
     const Long rudderType = project.RudderData.eRudderType;
     const double right = TabX(target, kRight);
 
-    NewPageIfNeeded(target, kTitleBlockLines);
-    target.EndLine();
-    PrintTitle(target, QStringLiteral("ZODOZE STOCK DIAMETER"), right, 1);
-    target.EndLine();
-    PrintTitle(target, dc ? QStringLiteral(" - Direct Calculation - ") : QStringLiteral(" - Simplified  Method - "),
-               right, 1);
-    target.EndLine();
-    PrintStockMaterial(target, project, results);
+    ReportBlock title;
+    title.AddEmpty();
+    title.AddTitle(target, QStringLiteral("ZODOZE STOCK DIAMETER"), right, 1);
+    title.AddEmpty();
+    title.AddTitle(target, dc ? QStringLiteral(" - Direct Calculation - ") : QStringLiteral(" - Simplified  Method - "),
+                   right, 1);
+    title.AddEmpty();
+    AddStockMaterial(title, project, results);
+    title.Print(target);
+    NewLines(target, 2);
 
     if (!dc) {
-        PrintStockMomentRows(target, results.NormalForces, false);
+        ReportBlock moments;
+        AddStockMomentRows(moments, results.NormalForces, false);
+        moments.Print(target);
     } else if (!hasIce) {
         PrintForceSetBlocks(target, rudderType, results.NormalDC, results.NormalForces, results);
     } else {
-        PrintForceSetCaption(target, QStringLiteral("BASIC RESULTS (NO ICE CLASS):"));
-        PrintForceSetBlocks(target, rudderType, results.NormalDC, results.NormalForces, results);
-        for (int k = 0; k < 3; ++k)
-            target.EndLine();
-        NewPageIfNeeded(target, 2);
-        PrintForceSetCaption(target, QStringLiteral("ICE CLASS RESULTS:"));
-        PrintForceSetBlocks(target, rudderType, results.IceDC, results.IceForces, results);
+        PrintForceSetBlocks(target, rudderType, results.NormalDC, results.NormalForces, results,
+                            QStringLiteral("BASIC RESULTS (NO ICE CLASS):"));
+        NewLines(target, 3);
+        PrintForceSetBlocks(target, rudderType, results.IceDC, results.IceForces, results,
+                            QStringLiteral("ICE CLASS RESULTS:"));
         target.EndLine();
     }
     PrintStockDiameterTables(target, project.RudderData, results, hasIce);

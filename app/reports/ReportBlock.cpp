@@ -11,10 +11,23 @@ namespace {
 // PrintRuleLine and PrintSubtitle move down.
 constexpr double kRuleLines = 2.0 / 3.0;
 constexpr double kSubtitleLines = 1.5;
-constexpr double kTitleLinesPerPoint = 1.0 / 8;
 
 // Sums of thirds and halves of a line are not exact in binary.
 constexpr double kLineTolerance = 1e-6;
+
+// The height of a title's line in text lines of the target's font.
+double TitleLines(PrintTarget& target, int step)
+{
+    const double line = target.LineHeight();
+    const double size = target.FontSize();
+    const bool bold = target.Bold();
+    target.SetFontSize(size + step);
+    target.SetBold(true);
+    const double title = target.LineHeight();
+    target.SetFontSize(size);
+    target.SetBold(bold);
+    return title / line;
+}
 
 } // namespace
 
@@ -53,16 +66,15 @@ void ReportBlock::AddSubtitle(int column, const QString& text)
     rows_.append({kSubtitleLines, [column, text](PrintTarget& target) { PrintSubtitle(target, column, text); }});
 }
 
-void ReportBlock::AddTitle(const QString& text, double right, int step)
+void ReportBlock::AddTitle(PrintTarget& target, const QString& text, double right, int step)
 {
-    rows_.append({1 + step * kTitleLinesPerPoint,
-                  [text, right, step](PrintTarget& target) { PrintTitle(target, text, right, step); }});
+    rows_.append({TitleLines(target, step), [text, right, step](PrintTarget& t) { PrintTitle(t, text, right, step); }});
 }
 
-void ReportBlock::AddPlainTitle(const QString& text, double right, int step)
+void ReportBlock::AddPlainTitle(PrintTarget& target, const QString& text, double right, int step)
 {
-    rows_.append({1 + step * kTitleLinesPerPoint,
-                  [text, right, step](PrintTarget& target) { PrintPlainTitle(target, text, right, step); }});
+    rows_.append(
+        {TitleLines(target, step), [text, right, step](PrintTarget& t) { PrintPlainTitle(t, text, right, step); }});
 }
 
 void ReportBlock::Append(const ReportBlock& rows)

@@ -39,12 +39,11 @@ public:
     void AddBlockHeading(const QString& text, double right);
     // A heading underlined twice (PrintSubtitle).
     void AddSubtitle(int column, const QString& text);
-    // A bold title step points larger than the text, centred left of right
-    // (PrintTitle). A line grows with its font: the title counts an eighth
-    // of a line more for each point, enough for text of 8 points and up.
-    void AddTitle(const QString& text, double right, int step);
-    // The same for a text printed as it stands (PrintPlainTitle).
-    void AddPlainTitle(const QString& text, double right, int step);
+    // A bold title the font `step` points larger, its line ended
+    // (PrintTitle; PrintPlainTitle for a text the user typed). Its line is
+    // as high as that font's, which the target measures now.
+    void AddTitle(PrintTarget& target, const QString& text, double right, int step);
+    void AddPlainTitle(PrintTarget& target, const QString& text, double right, int step);
     // The rows of another block, after these.
     void Append(const ReportBlock& rows);
 

@@ -158,14 +158,22 @@ void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, 
 void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                         const QString& text)
 {
+    const bool wraps = PlainLabelRowWraps(target, labelColumn, label, valueColumn, text);
     PrintPlainAtColumn(target, labelColumn, label);
-    // Room for the text and a blank and a leader before it.
-    if (target.CurrentX + MarkedTextWidth(target, QStringLiteral(" . ") + text) > TabX(target, valueColumn)) {
+    if (wraps) {
         target.EndLine();
         PrintRightAligned(target, valueColumn, text);
         return;
     }
     PrintDotLeaderRight(target, valueColumn, text);
+}
+
+bool PlainLabelRowWraps(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
+                        const QString& text)
+{
+    // Room for the text and a blank and a leader before it.
+    const double labelEnd = TabX(target, labelColumn) + target.TextWidth(label);
+    return labelEnd + MarkedTextWidth(target, QStringLiteral(" . ") + text) > TabX(target, valueColumn);
 }
 
 void PrintValueRow(PrintTarget& target, const QString& format, int labelColumn, const QString& label,

@@ -78,6 +78,9 @@ void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, 
 // goes right-aligned on the next line, so that the two never overlap.
 void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                         const QString& text);
+// True when PrintPlainLabelRow puts the text on a line of its own.
+bool PlainLabelRowWraps(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
+                        const QString& text);
 
 // The label at the label column; the value written with the format, with
 // dot leaders, right-aligned on [W(templateText) + valueColumn]; the unit (if

@@ -208,18 +208,18 @@ void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<dou
     target.EndLine();
 }
 
-ReportBlock ItemTitle(const QString& text, double right)
+ReportBlock ItemTitle(PrintTarget& target, const QString& text, double right)
 {
     ReportBlock title;
     title.AddEmpty(2);
-    title.AddTitle(text, right, 1);
+    title.AddTitle(target, text, right, 1);
     title.AddEmpty();
     return title;
 }
 
 void PrintItemTitle(PrintTarget& target, const QString& text, double right)
 {
-    ItemTitle(text, right).Print(target);
+    ItemTitle(target, text, right).Print(target);
 }
 
 void PrintBlockHeading(PrintTarget& target, const QString& text, double right)

@@ -75,7 +75,7 @@ void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<dou
 // The title of a data item: two empty lines, the title bold, one point
 // larger, centred between X = 0 and right, and one more line; printed with
 // a new page first unless it fits.
-ReportBlock ItemTitle(const QString& text, double right);
+ReportBlock ItemTitle(PrintTarget& target, const QString& text, double right);
 void PrintItemTitle(PrintTarget& target, const QString& text, double right);
 // A block heading of a data page: bold at X = 0 in the normal size, the
 // line ended, and a rule from X = 0 to right.

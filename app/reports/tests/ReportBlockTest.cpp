@@ -1,10 +1,13 @@
 #include "PdfTargetFixture.h"
 
+#include "core/CodeTables.h"
+#include "kernel/DCSupportData.h"
+#include "reports/PrDirectCalculationData.h"
+#include "reports/PrHornSectionsResults.h"
+#include "reports/PrStockResults.h"
 #include "reports/PrintItems.h"
 #include "reports/ReportBlock.h"
 #include "reports/TextPrimitives.h"
-
-#include "core/CodeTables.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +78,6 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
              b.AddLine(PrintWord);
          },
          5, 4.5},
-        {"a title in the text's size",
-         [](ReportBlock& b) { b.AddTitle(QStringLiteral("Title"), 10, 0); }, 1, 1},
-        {"a plain title in the text's size",
-         [](ReportBlock& b) { b.AddPlainTitle(QStringLiteral("Title"), 10, 0); }, 1, 1},
         {"the rows of another block appended",
          [](ReportBlock& b) {
              ReportBlock other;
@@ -99,19 +98,6 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
     }
 }
 
-// A title a point larger takes more than a line, and no more than the line
-// and an eighth it counts: with two lines below it, four lines.
-TEST_F(ReportBlocks, CountATitleAPointLargerAsALineAndAnEighth)
-{
-    ReportBlock block;
-    block.AddTitle(QStringLiteral("TITLE"), 10, 1);
-    block.AddEmpty(2);
-    const PrintedBlock printed = PrintAtTop(block);
-    EXPECT_EQ(printed.counted, 4);
-    EXPECT_GT(printed.printed, 3 + 1e-6);
-    EXPECT_LE(printed.printed, 3.125 + 1e-6);
-}
-
 // The count comes from the rows, so a row that prints a line more than it
 // says shows in what the block printed.
 TEST_F(ReportBlocks, ARowThatEndsItsOwnLineShowsAsALineTooMany)
@@ -124,6 +110,52 @@ TEST_F(ReportBlocks, ARowThatEndsItsOwnLineShowsAsALineTooMany)
     const PrintedBlock printed = PrintAtTop(block);
     EXPECT_EQ(printed.counted, 1);
     EXPECT_EQ(WholeLines(printed.printed), 2);
+}
+
+// A title's line is as high as its font, `step` points larger; the part of
+// a line it adds counts whole.
+TEST_F(ReportBlocks, CountATitleInTheLinesOfItsFont)
+{
+    for (int step : {0, 1, 2}) {
+        ReportBlock block;
+        block.AddTitle(*target, QStringLiteral("TITLE"), 10.0, step);
+        block.AddPlainTitle(*target, QStringLiteral("Name"), 10.0, step);
+        block.AddEmpty(2);
+        const PrintedBlock printed = PrintAtTop(block);
+        EXPECT_EQ(printed.counted, WholeLines(printed.printed)) << "step " << step;
+        EXPECT_EQ(printed.counted, step == 0 ? 4 : 5) << "step " << step;
+    }
+}
+
+// The blocks of pages the fixtures do not print: the compliance terms and
+// horn inertias of the horn spring types, the stock page of the simplified
+// method, and a horn section without results.
+TEST_F(ReportBlocks, PagesTheFixturesLackPrintTheLinesTheyCounted)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_cargo_120m.rud"));
+    project.ShipData.Materials.Get();
+    const TY_ResRudder results = ComputeProject(project);
+    QList<PrintedBlock> printed;
+    target->PrintedBlocks = &printed;
+    for (Long type : {codes::kRudderType9, codes::kRudderType10}) {
+        project.RudderData.eRudderType = type;
+        PrintStockResults(*target, project, results);
+        project.RudderData.HasDCModel = kTrue;
+        UpdateDCBeams(project.RudderData);
+        PrintDirectCalculationData(*target, project.RudderData);
+    }
+    TY_ResRudder simplified = results;
+    simplified.StatusFlags(kUseDirectCalculation) = 0;
+    PrintStockResults(*target, project, simplified);
+    TY_ResRudder noHornResults = results;
+    noHornResults.HornResults.Erase();
+    PrintHornSectionsResults(*target, project, noHornResults, AllSections(1));
+    target->PrintedBlocks = nullptr;
+
+    EXPECT_GT(printed.size(), 20);
+    for (qsizetype i = 0; i < printed.size(); ++i)
+        EXPECT_EQ(printed[i].counted, WholeLines(printed[i].printed))
+            << "block " << i + 1 << " printed " << printed[i].printed << " lines";
 }
 
 TEST_F(ReportBlocks, BeginANewPageWhenTheirLinesDoNotFit)
@@ -169,6 +201,9 @@ TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
                                 "semispade_bulk_ice_225m.rud", "semispade_cargo_120m.rud",
                                 "spade_container_200m.rud", "yacht_spade_42m.rud"}) {
         TY_Rudder project = FixtureProject(QString::fromLatin1(fixture));
+        // As the main window marks every project, so that the direct
+        // calculation data print their beams.
+        project.RudderData.HasDCModel = kTrue;
         QList<PrintedBlock> blocks;
         ReportOptions options;
         options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
