@@ -176,7 +176,7 @@ void FM_Main::CreateMenus()
             &QAction::triggered, this, [this] { ME_PrintData_Click(); });
     printResultItem_ = AddMenuItem(file, "ME_PrintResult", QStringLiteral("Print &Result..."));
     connect(printResultItem_, &QAction::triggered, this, [this] { ME_PrintResult_Click(); });
-    dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View &Direct Calculation Curves"));
+    dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View Direct &Calculation Curves"));
     connect(dcCurvesItem_, &QAction::triggered, this, [this] { ME_ViewDCcurves_Click(); });
     file->addSeparator();
     connect(AddMenuItem(file, "ME_Quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),

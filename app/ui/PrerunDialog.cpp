@@ -20,7 +20,7 @@
 namespace {
 
 const char* const kBoxCaptions[FM_Prerun::kBoxCount + 1] = {
-    "", "Stock &Diameter", "&Blade Plating", "Blade &Section", "&Horn Section", "&Coupling ", "&Pintles",
+    "", "Stock &Diameter", "&Blade Plating", "Blade &Section", "&Horn Section", "Coup&ling ", "&Pintles",
 };
 
 // Yachts longer than this, or with more than 36 passengers, are computed
