@@ -269,6 +269,9 @@ QAction* FM_Main::AddBarButton(QToolBar* bar, const QString& name, const QString
     button->setObjectName(name);
     button->setToolTip(text);
     button->setIconText(ButtonCaption(text));
+    // Assistive technology reads the text on one line, not the wrapped
+    // caption the button shows.
+    bar->widgetForAction(button)->setAccessibleName(text);
     return button;
 }
 
