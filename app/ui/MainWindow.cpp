@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -467,7 +468,16 @@ void FM_Main::ShowAtKeptPlace()
     const QScreen* screen = kept ? QGuiApplication::screenAt(kept->geometry.center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    setGeometry(OpeningGeometry(kept, screen->availableGeometry()));
+    // The native window is made first: a window system that tells the
+    // frame before the window is shown tells it then.
+    winId();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect place = OpeningGeometry(kept, screen->availableGeometry(), frame);
+    // The frame's corner is placed rather than the inside's, so that a
+    // window system that tells the frame only later still keeps the title
+    // bar on the screen.
+    resize(place.size());
+    move(place.topLeft() - QPoint(frame.left(), frame.top()));
     if (!kept || kept->maximised)
         showMaximized();
     else
