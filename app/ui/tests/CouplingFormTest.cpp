@@ -170,16 +170,19 @@ TEST_F(CouplingFormTest, ConeValuesAreStoredAsOneUndoStepEach)
     EXPECT_EQ(UndoLabel, "Cone data changes");
     EXPECT_EQ(UndoCopy.RudderData.Coupling.Cone.Tn, 170);
 
-    // An emptied box is refused and keeps its value; a minus sign is not
-    // taken.
+    // An emptied box is refused and keeps its value; a minus sign, once
+    // dropped so that -5 stored 5, reaches the size's check and is refused.
     const Single dg = Cone().Dg;
     TypeInto(ConeBox(kConeDg), "");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("cannot be left empty")) << boxes[0].text.toStdString();
     EXPECT_EQ(Cone().Dg, dg);
     EXPECT_NE(ConeBox(kConeDg)->Text(), "");
+    const Single dn = Cone().Dn;
     TypeInto(ConeBox(kConeDn), "-5");
-    EXPECT_EQ(Cone().Dn, 5);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "The dn of the cone coupling must be 0 or more.");
+    EXPECT_EQ(Cone().Dn, dn);
 
     // Enter walks the panel in its order.
     TypeInto(ConeBox(kConeDu), "990");
