@@ -88,6 +88,10 @@ inline constexpr ValueRange kMaterialValue{0, std::numeric_limits<float>::max(),
 // The diameter of a generated circle of bolts (m): above 0, as a circle of
 // no size would stack every bolt at the axis.
 inline constexpr ValueRange kBoltCircleDiameter{kMetres.low, kMetres.high, "m", true};
+// The angle of a generated circle's first bolt from the x axis: a turn
+// either way. Far beyond it a single's steps grow wider than the pitch, and
+// the bolts stack.
+inline constexpr ValueRange kBoltStartAngle{-360, 360, "degrees"};
 // An area such as the rudder horn's, in square metres ("²" would read as a
 // line break in a message).
 inline constexpr ValueRange kArea{0, 1000, "m2"};

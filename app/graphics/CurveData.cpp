@@ -258,6 +258,17 @@ bool StepLocation(CurveState& state, StepDirection direction)
     return true;
 }
 
+Single LocationWithinRange(const CurveState& state, Single z)
+{
+    const Single low = state.ZLow * 0.001f;
+    const Single up = state.ZUp * 0.001f;
+    if (z > up)
+        z = up;
+    if (!(z >= low))
+        z = low;
+    return z;
+}
+
 bool PickLocation(CurveState& state, Single zMm)
 {
     if (!HasHeight(state) || zMm < state.ZLow || zMm > state.ZUp)

@@ -149,9 +149,10 @@ struct BoltCircleValues {
 BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts);
 
 // Why the values cannot give a circle, empty when they can: a count that is
-// not 1 to 100 once rounded to the nearest whole number (a half to the even
-// one), a start angle that is not a number, a diameter that is not above 0
-// or lies beyond what a data file holds.
+// not a whole number from 1 to 100, a start angle beyond a turn either way,
+// a diameter that is not above 0 or lies beyond what a data file holds, or
+// one so small that two bolts would lie less than a millimetre apart where
+// they are kept (to the millimetre).
 QString BoltCircleProblem(const BoltCircleValues& values);
 
 // The radius and angle of each bolt of a circle: the first at the start
@@ -163,5 +164,7 @@ std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diam
 // radius and angle, none current, marks the bolts as a generated circle and
 // keeps its count, start angle and diameter in the bolt record, as one undo
 // step. Values with a problem are refused with a message and change nothing
-// (false).
+// (false). The values of the bolts as they are (BoltCircleValuesOf), when
+// the bolts already lie on that circle, store nothing and record no undo
+// step (true).
 bool GenerateBoltCircle(const BoltCircleValues& values);

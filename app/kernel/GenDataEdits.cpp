@@ -52,8 +52,10 @@ NumberField FieldOf(GenDataNumber number)
     case GenDataNumber::Draught: return {bounds::kDraught, "draught"};
     case GenDataNumber::AhSpeed: return {bounds::kSpeed, "maximum ahead service speed"};
     case GenDataNumber::AsSpeed: return {bounds::kSpeed, "maximum astern speed"};
-    case GenDataNumber::GrHeight: return {bounds::kLevel, "height of the graphical bounds"};
-    case GenDataNumber::GrBreadth: return {bounds::kLevel, "breadth of the graphical bounds"};
+    // A size of the drawing: never below 0, though the data file reads the
+    // extent as it reads a level.
+    case GenDataNumber::GrHeight: return {bounds::kMetres, "height of the graphical bounds"};
+    case GenDataNumber::GrBreadth: return {bounds::kMetres, "breadth of the graphical bounds"};
     case GenDataNumber::R2Ahead: return {bounds::kFactor, "r2 (ahead)"};
     case GenDataNumber::R2Astern: return {bounds::kFactor, "r2 (astern)"};
     case GenDataNumber::AreaHP: return {bounds::kArea, "area of rudder post or rudder horn"};

@@ -361,7 +361,9 @@ void FM_Curves::LocationTyped()
 {
     if (IsFillingControls)
         return;
-    state_.CurrentZ = location_->SingleValue();
+    // The box takes a typed number as it is; the window keeps its location
+    // on its pictures.
+    state_.CurrentZ = LocationWithinRange(state_, location_->SingleValue());
     RefreshControls();
 }
 

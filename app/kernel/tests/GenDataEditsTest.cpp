@@ -143,7 +143,7 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
         {[] { return StoreGenDataNumber(GenDataNumber::AsSpeed, -1); },
          "The maximum astern speed must be a number from 0 to 100 knots."},
         {[inf] { return StoreGenDataNumber(GenDataNumber::GrHeight, inf); },
-         "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+         "The height of the graphical bounds must be a number from 0 to 1000 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::R2Astern, nan); },
          "The r2 (astern) must be a number from 0 to 10."},
         {[] { return StoreGenDataNumber(GenDataNumber::AreaHP, -0.5f); },
@@ -182,9 +182,10 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         QString message;
     } cases[] = {
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrHeight, 1e30f); },
-         "The height of the graphical bounds must be a number from -1000 to 1000 m."},
-        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrBreadth, -1001); },
-         "The breadth of the graphical bounds must be a number from -1000 to 1000 m."},
+         "The height of the graphical bounds must be a number from 0 to 1000 m."},
+        // A size of the drawing, though the data file reads it as a level.
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrBreadth, -5); },
+         "The breadth of the graphical bounds must be a number from 0 to 1000 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 0); },
          "The length must be a number above 0 and up to 500 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 1000); },

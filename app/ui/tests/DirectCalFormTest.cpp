@@ -123,6 +123,41 @@ TEST_F(DirectCalFormTest, ATypedValueIsOneUndoStepAndKeepsItsGroups)
     EXPECT_EQ(Box("TX_J50")->Text(), "1 000 000");
 }
 
+// A point typed into a box of whole numbers was dropped: 0.1234567 gave a
+// spring of 1 234 567 N/m, and 125663.7 an inertia of 1 256 637 cm4. The
+// number is now rounded to the whole number the box shows, refused when
+// that lies outside its range, and the saved file holds it so.
+TEST_F(DirectCalFormTest, ATypedFractionIsRoundedToTheWholeNumberShown)
+{
+    OpenModel("semispade_cargo_120m.rud");
+    // The values typed, not taken from their sections.
+    TY_DCData& dc = Project.RudderData.DC;
+    dc.HornBeam.isLink = kFalse;
+    dc.BStock(1).isLink = kFalse;
+    ChooseObject(1);
+    ChooseObject(7);
+    Activate();
+    const Single spring = dc.HornBeam.Value;
+    TypeInto(Box("TX_Spring"), "0.1234567");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Spring must be a number within 1 to 1e+13 N/m.");
+    EXPECT_EQ(dc.HornBeam.Value, spring);
+    TypeInto(Box("TX_J40"), "-5");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "J40 must be a number within 1 to 1e+12 cm4.");
+
+    TypeInto(Box("TX_J40"), "125663.7");
+    EXPECT_EQ(Box("TX_J40")->Text(), "125 664");
+    EXPECT_EQ(dc.BStock(1).Inertia, 125664);
+    TypeInto(Box("TX_Spring"), "123456789.6");
+    EXPECT_EQ(boxes.size(), 2u);
+
+    SaveAndOpenAgain();
+    EXPECT_EQ(Project.RudderData.DC.BStock(1).Inertia, 125664);
+    // To the seven digits the data file keeps.
+    EXPECT_NEAR(Project.RudderData.DC.HornBeam.Value, 123456789.6, 100);
+}
+
 TEST_F(DirectCalFormTest, FramesFollowTheRudderType)
 {
     OpenModel("spade_container_200m.rud");

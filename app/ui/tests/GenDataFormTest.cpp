@@ -275,7 +275,7 @@ TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         const char* shown;
         QString message;
     } cases[] = {
-        {"TX_g_0", "1E30", "9.000", "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+        {"TX_g_0", "1E30", "9.000", "The height of the graphical bounds must be a number from 0 to 1000 m."},
         {"TX_m_0", "0", "120.000", "The length must be a number above 0 and up to 500 m."},
         {"TX_m_0", "1000", "120.000", "The length must be a number above 0 and up to 500 m."},
         {"TX_m_2", "1E30", "15.00", "The maximum ahead service speed must be a number from 0 to 100 knots."},
@@ -292,6 +292,54 @@ TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         EXPECT_TRUE(Project == before);
         EXPECT_FALSE(IsModified);
     }
+}
+
+// A box whose least value is 0 once dropped a typed minus (-5 stored a
+// length of 5 m), and a number beyond what a single holds was stored as
+// 1E+38. Both now reach the field's check as typed and are refused there
+// with the field's message; the saved file keeps what was stored.
+TEST_F(GenDataFormTest, ASignOrANumberBeyondASingleIsRefusedByItsField)
+{
+    StartOn("yacht_spade_42m.rud");
+    const TY_Rudder before = Project;
+    const auto material = [](Long k) { return Project.ShipData.Materials.Item(k); };
+    const CMat first = *material(1);
+    const CMat second = *material(2);
+    // The material page is built on its first show.
+    Pages()->setCurrentIndex(1);
+    const struct {
+        int page;
+        Valuna* box;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {0, Box("TX_m_0"), "-5", "The length must be a number above 0 and up to 500 m."},
+        {0, Box("TX_g_0"), "-5", "The height of the graphical bounds must be a number from 0 to 1000 m."},
+        {1, Row(1)->Cell(0), "-1", "The yield stress of material 1 must be a number"},
+        {1, Row(1)->Cell(1), "1e39", "The Young modulus of material 1 must be a number"},
+        {1, Row(1)->Cell(3), "1e400", "The tensile strength of material 1 must be a number"},
+        {1, Row(2)->Cell(0), "1e39", "The yield stress of material 2 must be a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Pages()->setCurrentIndex(c.page);
+        const QString shown = c.box->Text();
+        boxes.clear();
+        TypeInto(c.box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(c.message)) << boxes[0].text.toStdString();
+        EXPECT_EQ(c.box->Text(), shown);
+    }
+    EXPECT_TRUE(Project == before);
+    EXPECT_FALSE(IsModified);
+
+    SaveAndOpenAgain();
+    EXPECT_EQ(Project.ShipData.Length, before.ShipData.Length);
+    EXPECT_EQ(Project.ShipData.GrHeight, before.ShipData.GrHeight);
+    EXPECT_EQ(material(1)->Yield(), first.Yield());
+    EXPECT_EQ(material(1)->Young(), first.Young());
+    EXPECT_EQ(material(1)->Tensile(), first.Tensile());
+    EXPECT_EQ(material(2)->Yield(), second.Yield());
 }
 
 // An edit stores the field it changes: the others keep the decimals their
