@@ -1,5 +1,7 @@
 #include "kernel/ComputationDriver.h"
 
+#include "HornSectionNumbers.h"
+
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
@@ -317,6 +319,8 @@ Outcome ComputationRun::StockStep()
         }
         results_.StatusFlags(kFlagStockBeamModel) = kTrue;
         stockStepOpen_ = true;
+        if (!codes::RudderTypeHasUniformLoad(rudder_.eRudderType))
+            CheckMaterial(rudder_.Blade.Contour.iMat, QStringLiteral("blade"));
         if (BeamModelsOfForceSet(results_.NormalForces, results_.NormalDC, kFalse, normalModels_) != Outcome::Continue)
             return FailStockStep();
     }
@@ -387,6 +391,7 @@ void ComputationRun::StockDiametersOfForceSet(const ForceSet& forces, StockResul
 {
     const Boolean useBeam = results_.StatusFlags(kUseDirectCalculation);
     CheckMaterial(rudder_.iMat, QStringLiteral("stock"));
+    withoutMaterial_.CheckBearing(rudder_.BearMat, QStringLiteral("stock bearings"));
     ComputeStockDiameters(0, kFalse, useBeam, ship_, rudder_, forces, reference);
     ComputeStockDiameters(rudder_.iMat, results_.RuleData.ServiceFlag, useBeam, ship_, rudder_, forces, withMaterial);
 }
@@ -470,7 +475,8 @@ void ComputationRun::HornSectionStep()
     for (int i = 1; i <= n; ++i) {
         ComputeHornSection(Integer(i), rudder_.Horn, results_.HornResults(i));
         HornSectionForces(Integer(i), results_.StatusFlags(kUseDirectCalculation), rudder_, results_);
-        CheckMaterial(rudder_.Horn.HornSectH(i).iMat, QStringLiteral("horn section %1").arg(i));
+        CheckMaterial(rudder_.Horn.HornSectH(i).iMat,
+                      QStringLiteral("horn section S %1").arg(HornListPosition(rudder_.Horn, Integer(i))));
         HornSectionStresses(Integer(i), rudder_, ship_.Materials, results_.HornResults(i), useIce, ship_.RuleSet);
     }
 }
@@ -599,6 +605,7 @@ Outcome ComputationRun::PintleStep()
         const QString name = names.value(i - 1, QStringLiteral("pintle")).toLower();
         CheckMaterial(rudder_.Pintle(i).PintleMat, name);
         CheckMaterial(rudder_.Pintle(i).GudgeonMat, QStringLiteral("gudgeon of the ") + name);
+        withoutMaterial_.CheckBearing(rudder_.Pintle(i).PintleBearMat, QStringLiteral("bearing of the ") + name);
         ComputePintle(ship_.RuleSet, rudder_, i, ship_.Materials, results_, status);
     }
     static const char* const kTexts[] = {

@@ -8,6 +8,7 @@
 #include "kernel/ComputationDriver.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCResultsFile.h"
+#include "kernel/MissingMaterials.h"
 #include "kernel/RuleRatios.h"
 
 #include <QDir>
@@ -334,7 +335,8 @@ TEST(ComputationDriver, StockWithoutBeamModelAndPartsWithoutMaterial)
 
     EXPECT_EQ(run.Outcome(), kSuccess) << qPrintable(run.ui.errorList.join('\n'));
     EXPECT_EQ(run.ui.errorList, QStringList{"Warning:  Computed without a material, with the reference factor "
-                                            "k = 1: blade, upper pintle."});
+                                            "k = 1: blade, upper pintle. Without a bearing material, no allowable "
+                                            "pressure: bearing of the lower pintle."});
     EXPECT_EQ(GoverningBeamModel, earlier);
     EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kFalse);
     EXPECT_EQ(run.results.StockNormalMat.DMaxBendDC, 0);
@@ -350,6 +352,27 @@ TEST(ComputationDriver, StockWithoutBeamModelAndPartsWithoutMaterial)
     EXPECT_EQ(r.NbPintles, 2);
     EXPECT_EQ(r.Pintle(1).PintleMat, 0);
     EXPECT_EQ(r.Pintle(2).PintleBearMat, 0);
+}
+
+// A blade without a material is computed with the reference material in
+// the beam model too: the stock of a steel blade comes out as it does with
+// its material, and the warning names the blade.
+TEST(ComputationDriver, BeamModelOfABladeWithoutMaterial)
+{
+    DriverRun withMaterial(kSemiSpade);
+    withMaterial.Compute();
+    ASSERT_EQ(withMaterial.project.ShipData.Materials.Item(withMaterial.project.RudderData.Blade.Contour.iMat)->Young(),
+              ReferenceMaterial().Young());
+
+    DriverRun run(kSemiSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = 0; }, {kAskStock,
+                                                                                          kUseDirectCalculation});
+    run.Compute();
+    EXPECT_EQ(run.Outcome(), kSuccess);
+    EXPECT_EQ(run.ui.errorList, QStringList{"Warning:  Computed without a material, with the reference factor "
+                                            "k = 1: blade."});
+    EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kTrue);
+    EXPECT_EQ(run.results.NormalDC, withMaterial.results.NormalDC);
+    EXPECT_EQ(run.results.StockNormalMat, withMaterial.results.StockNormalMat);
 }
 
 // Every part the run computes without a material is named once, in the
@@ -376,8 +399,21 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
              r.Coupling.Flange.Bolts.iMat = 0;
              r.Pintle(1).GudgeonMat = 0;
              r.Pintle(2).PintleMat = 0;
+             r.Pintle(2).PintleBearMat = 0;
+             r.BearMat = 5;
+             // A vertical section made first: horizontal section 2 is "S 3".
+             TY_HornData& horn = r.Horn;
+             if (horn.HornSectV.UBound() == 0)
+                 horn.HornSectV.ReDim(1, 1);
+             ZArray<TY_HornSectionRef> index;
+             index.ReDim(1, horn.SectionIndex.UBound() + 1);
+             index(1) = {1, kFalse};
+             for (int k = 1; k <= horn.SectionIndex.UBound(); ++k)
+                 index(k + 1) = horn.SectionIndex(k);
+             horn.SectionIndex = index;
          },
-         "stock, blade, horn section 2, flange, bolts, gudgeon of the upper pintle, lower pintle."},
+         "stock, blade, horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. Without a "
+         "bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
         {"numbers that name no material", kSemiSpade,
          [](TY_Rudder& p) {
              const Long missing = p.ShipData.Materials.Count() + 1;

@@ -79,9 +79,9 @@ TEST_F(DirectCalFormTest, SolepieceModelShowsItsLengthsAndGroupedValues)
     EXPECT_EQ(TextColour(l40), QColor(255, 0, 0));
 }
 
-// A linked value shows what its section gives now; the project keeps the
-// value it holds until an edit or a run takes the new one.
-TEST_F(DirectCalFormTest, ShowingALinkedValueLeavesTheStoredOne)
+// A linked value shows what the project holds, which a save writes:
+// showing it changes nothing, and the next run brings it up to date.
+TEST_F(DirectCalFormTest, ALinkedValueShowsTheStoredOne)
 {
     ASSERT_FALSE(Start('"' + CopyFixture("coaster_3bearing_ice.rud") + '"'));
     TY_BeamBlade& beam = Project.RudderData.DC.BBlad(1);
@@ -92,9 +92,45 @@ TEST_F(DirectCalFormTest, ShowingALinkedValueLeavesTheStoredOne)
     ASSERT_NE(Form(), nullptr);
     Form()->RefreshControls();
     EXPECT_TRUE(Project == before);
-    EXPECT_EQ(beam.Inertia, 2833468);
-    EXPECT_NE(Box("TX_J10")->Text(), "2 833 468");
+    EXPECT_EQ(Box("TX_J10")->Text(), "2 833 468");
     EXPECT_FALSE(Box("TX_J10")->isEnabled());
+    EXPECT_FALSE(window->windowTitle().contains(" *"));
+}
+
+// What the form shows is what a save writes, before a run and after it; the
+// run that brings the horn spring up to date says so and leaves the project
+// to be saved, with one Undo back.
+TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
+{
+    const QString path = CopyFixture("semispade_cargo_120m.rud");
+    ASSERT_FALSE(Start('"' + path + '"'));
+    ChooseObject(7);
+    const auto saved = [&] {
+        Action("ME_Save")->trigger();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    EXPECT_EQ(Box("TX_Spring")->Text(), "210 000 000");
+    EXPECT_TRUE(saved().contains("\r\n 2.1E+08 \t 1 \t-1 \r\n"));
+
+    WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("BT_Checkall")->click();
+        dialog->findChild<QPushButton*>("BT_Compute")->click();
+    });
+    Action("SS_RUN_0")->trigger();
+    EXPECT_TRUE(BoxTexts().last().startsWith("Computation SUCCESSFULLY completed!"));
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values updated by the computation");
+    EXPECT_TRUE(Action("ME_PrintResult")->isEnabled());
+    QStringList lines;
+    auto* errors = window->findChild<QComboBox*>("CB_Error");
+    for (int k = 0; k < errors->count(); ++k)
+        lines << errors->itemText(k);
+    EXPECT_TRUE(lines.contains("The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."))
+        << lines.join('|').toStdString();
+    // The file keeps seven significant digits.
+    EXPECT_EQ(Box("TX_Spring")->Text(), "22 893 114");
+    EXPECT_TRUE(saved().contains("\r\n 2.289311E+07 \t 1 \t-1 \r\n"));
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 }
 

@@ -9,6 +9,7 @@
 #include "forms/InputForm.h"
 #include "forms/MaterialTable.h"
 #include "forms/UC_Material.h"
+#include "kernel/ComputationDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,6 +238,34 @@ TEST_F(GenDataFormTest, UndoOfARuleSetChangeBringsBackItsLists)
     TypeInto(Box("TX_m_1"), "5.8");
     EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
     EXPECT_EQ(Project.ShipData.IceClass, 2);
+}
+
+// Steel ships, then the yacht or inland rules, then steel ships again: the
+// ship comes back with its service and ice class, each switch says in the
+// error list what it changed, and the next run takes the ice loads.
+TEST_F(GenDataFormTest, ARuleSetRoundTripKeepsTheShip)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    auto* errors = Control<QComboBox>("CB_Error");
+    for (const char* through : {"Zarn Rules - Yachts KT208", "Zarn Rules - Inland Navigation"}) {
+        SCOPED_TRACE(through);
+        Choose(List("CB_RuleSet"), QString::fromLatin1(through));
+        EXPECT_TRUE(Items(errors).contains(
+            "The new rule set changed the ice class from ICE CLASS IA to No ICE notation."))
+            << Items(errors).join('|').toStdString();
+        Choose(List("CB_RuleSet"), "Zarn Rules - Steel Ships");
+        EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo ship");
+        EXPECT_EQ(List("CB_Ice")->currentText(), "ICE CLASS IA");
+        EXPECT_EQ(errors->currentText(), "The new rule set changed the ice class from No ICE notation to "
+                                         "ICE CLASS IA.");
+        EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
+        EXPECT_EQ(Project.ShipData.IceClass, 2);
+    }
+    EXPECT_TRUE(ComputesIceForceSet(Project.ShipData));
+    // One Undo takes the last switch back.
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(List("CB_RuleSet")->currentText(), "Zarn Rules - Inland Navigation");
+    EXPECT_EQ(Project.ShipData.IceClass, 0);
 }
 
 TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldAreRefused)

@@ -109,6 +109,9 @@ TEST_F(HornSectionFormTest, HornDataAfterAComputationIsAnUndoStepThatSwitchesThe
         dialog->findChild<QPushButton*>("BT_Compute")->click();
     });
     Action("SS_RUN_0")->trigger();
+    // The run updated the horn spring it takes from its section: saved, the
+    // project has no change left.
+    Action("ME_Save")->trigger();
     ASSERT_TRUE(Action("ME_PrintResult")->isEnabled());
     ASSERT_FALSE(window->windowTitle().contains(" *"));
 
