@@ -177,3 +177,26 @@ bool HasInk(const QImage& page, int dpi, double left, double top, double right, 
                 return true;
     return false;
 }
+
+QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper)
+{
+    constexpr int kDpi = 36;
+    constexpr double kTolerance = 2;  // points: a text or rule ending on the edge
+    const QRectF full = paper.fullRect(QPageLayout::Point);
+    const QRectF inside =
+        paper.paintRect(QPageLayout::Point).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    QStringList outside;
+    const QList<QImage> images = PdfPageImages(path, kDpi);
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QImage& page = images[i];
+        if (HasInk(page, kDpi, 0, 0, full.width(), inside.top())
+            || HasInk(page, kDpi, 0, inside.bottom(), full.width(), full.height())
+            || HasInk(page, kDpi, 0, 0, inside.left(), full.height())
+            || HasInk(page, kDpi, inside.right(), 0, full.width(), full.height()))
+            outside << QStringLiteral("page %1: ink").arg(i + 1);
+    }
+    for (const PdfWord& word : PdfWords(path))
+        if (!inside.contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))))
+            outside << QStringLiteral("page %1: %2").arg(word.page).arg(word.text);
+    return outside;
+}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 
+class QPageLayout;
 class QPrinter;
 
 // Failure messages show texts as text.
@@ -64,3 +65,8 @@ QList<QImage> PdfPageImages(const QString& path, int dpi);
 // Whether anything is drawn inside the rectangle of the page image (points
 // from the page's top-left corner): a pixel clearly darker than white.
 bool HasInk(const QImage& page, int dpi, double left, double top, double right, double bottom);
+
+// What of the printed file lies outside the paper's printable area: the
+// pages with ink in a band along an edge, and the words that reach into
+// one ("page 2: 180.000").
+QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper);
