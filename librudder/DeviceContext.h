@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 #include "RecordTypes.h"
 
@@ -79,11 +82,22 @@ public:
     void TextOut(int x, int y, const QString& text);
     // Width and height of the text in the current font, in logical units.
     QSize TextExtent(const QString& text) const;
+    // Where the text written at x begins, by the text alignment (logical).
+    int TextLeft(int x, const QString& text) const;
+
+    // The box (logical units) around everything drawn since the last
+    // ResetInkedBox: lines, shapes, pixels and texts. With y growing
+    // upward, its top() is the lowest level drawn. None when nothing was.
+    std::optional<QRectF> InkedBox() const { return inked_; }
+    void ResetInkedBox() { inked_.reset(); }
     // Average character width of the current font, in logical units.
     int AverageCharWidth() const;
 
 private:
+    void AddInk(const QRectF& logical);
+
     QPainter& painter_;
+    std::optional<QRectF> inked_;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;

@@ -6,6 +6,7 @@
 #include "BladeDrawing.h"
 #include "CouplingDrawing.h"
 #include "SectionDrawing.h"
+#include "ViewAxes.h"
 #include "ViewFrame.h"
 
 namespace rudder {
@@ -19,6 +20,20 @@ struct Box {
     Single bottom = 0;
     Single top = 0;
 };
+
+// The printed blade view draws its x axis, and the scale hanging under it,
+// at a fixed fraction of its height (kPrintedBladeAxisLevel). The blade is
+// laid out to end this much more of that height above the axis, so that
+// the scale runs below the blade and its node numbers, as on screen.
+constexpr double kBladeClearanceAboveAxis = 0.05;
+
+// The room (m) to leave under the blade's lowest level for the axis and the
+// clearance, given the height the view shows above that level.
+Single RoomUnderBlade(Single heightAbove)
+{
+    const double under = 1 - kPrintedBladeAxisLevel + kBladeClearanceAboveAxis;
+    return Single(under / (1 - under) * heightAbove);
+}
 
 // Sets the window and viewport of the painter, keeping the viewport's
 // origin; false, changing nothing, when an extent is 0.
@@ -47,6 +62,7 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
         aw = painter.device()->width();
         ah = painter.device()->height();
     }
+
     const Single X = rudder.X;
     Box box;
     Single kx = 0;
@@ -54,10 +70,11 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
     if (type == kBladeDrawing) {
         const Single w = std::max(1.2f * size1, 1.0f);
         const Single margin = Single(ah) * options.Style.DrawingUnit / 20;
+        const Single lowest = std::min({rudder.Blade.Contour.ZMin, rudder.ZMid(1), rudder.ZMid(2)});
         box.left = X - 0.8f * w;
         box.right = box.left + w;
-        box.bottom = std::min({rudder.Blade.Contour.ZMin, rudder.ZMid(1), rudder.ZMid(2)}) - margin;
         box.top = std::max({rudder.Blade.Contour.ZMax, size2, rudder.ZMid(1), rudder.ZMid(2)}) + margin;
+        box.bottom = lowest - std::max(margin, RoomUnderBlade(box.top - lowest));
         kx = Single(aw) / w;
         ky = Single(ah) / std::fabs(box.top - box.bottom);
     } else if (type == kBladeSectionDrawing || type == kHornSectionDrawing) {

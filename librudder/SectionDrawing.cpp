@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "DrawPrimitives.h"
 #include "ViewAxes.h"
@@ -178,7 +179,9 @@ void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Sin
     const TY_TraceInfo& o = view.options;
     const TY_Blade& blade = rudder.Blade;
     if (view.ShowsAxes())
-        DrawSectionAxes(view, viewWidth, viewHeight, rudder.X, view.Colour(0));
+        DrawSectionAxes(view, rudder.X, view.Colour(0));
+    // What the sections draw is measured: the scale's numbers go under it.
+    view.dc.ResetInkedBox();
 
     if (o.ShowSectionNodes && blade.Sections.InBounds(blade.CurSection)) {
         const TY_BladeSection& section = blade.Sections(blade.CurSection);
@@ -193,6 +196,10 @@ void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Sin
     if (o.ShowHornNodes) {
         if (const TY_HornSectionH* section = CurrentHornSection(rudder.Horn))
             DrawHornSection(view, *section);
+    }
+    if (view.ShowsAxes()) {
+        const std::optional<QRectF> drawn = view.dc.InkedBox();
+        DrawSectionScaleNumbers(view, viewWidth, viewHeight, drawn ? Trunc(drawn->top()) : 0, view.Colour(0));
     }
 }
 
