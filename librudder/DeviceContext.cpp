@@ -44,7 +44,7 @@ void DeviceContext::SetPen(QColor colour, int width, Qt::PenStyle style)
 {
     // Pens keep their width in device units however the window is stretched,
     // as a device context does: the logical width taken along x.
-    const double deviceWidth = width > 0 ? std::max(1.0, width * DeviceUnitsPerLogicalX()) : 0.0;
+    const double deviceWidth = std::max(width > 0 ? std::max(1.0, width * DeviceUnitsPerLogicalX()) : 0.0, thinnest_);
     QPen pen(colour, deviceWidth, style, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(true);
     painter_.setPen(pen);

@@ -54,8 +54,12 @@ public:
     double DeviceUnitsPerLogicalY() const;
 
     // A pen of the style, the colour and a width in logical units (0: the
-    // thinnest line of the device).
+    // thinnest line of the device, or the thinnest line set below).
     void SetPen(QColor colour, int width = 0, Qt::PenStyle style = Qt::SolidLine);
+    // The least width of the pens set from now on, in device units (0, the
+    // start: none). A printed drawing sets one, so that a line is not a
+    // printer's finest dot, which a monochrome printer leaves faint.
+    void SetThinnestLine(double deviceUnits) { thinnest_ = deviceUnits; }
     void SetBrush(QColor colour);
     // A font of the face (empty: the default face) and weight; height in
     // logical units, 0 for the default text size of the device.
@@ -98,6 +102,7 @@ private:
 
     QPainter& painter_;
     std::optional<QRectF> inked_;
+    double thinnest_ = 0;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;

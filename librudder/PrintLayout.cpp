@@ -48,10 +48,11 @@ bool SetMapping(QPainter& painter, const QRect& window, const QSize& viewport)
 }
 
 // Maps the view of the drawing type onto the drawing area with equal scales
-// on both axes: the box's top-left corner at the area's top-left corner,
-// shifted by (30 pageX, 25 pageY) device units, y growing upward. Returns
-// the height to hand to a section view (0 for the others). A degenerate box
-// leaves the mapping as it was.
+// on both axes: the box's top-left corner at the area's top-left corner
+// (for print, half the thinnest printed line in from it), shifted by
+// (30 pageX, 25 pageY) device units, y growing upward. Returns the height
+// to hand to a section view (0 for the others). A degenerate box leaves the
+// mapping as it was.
 Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1, Single size2,
                       Long areaWidth, Long areaHeight, const TY_RudderData& rudder, const TY_TraceInfo& options)
 {
@@ -62,6 +63,12 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
         aw = painter.device()->width();
         ah = painter.device()->height();
     }
+    // A printed line is at least ThinnestPrintedLine wide: the view keeps
+    // half of it in from each side of the area, so that no line's end
+    // reaches past the area.
+    const int inset = options.Style.ForPrinter ? int(std::ceil(ThinnestPrintedLine(*painter.device()) / 2)) : 0;
+    aw -= 2 * inset;
+    ah -= 2 * inset;
 
     const Single X = rudder.X;
     Box box;
@@ -111,7 +118,7 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
     const QRect window(left, top, Trunc(Q * box.right) - left, Trunc(Q * box.bottom) - top);
     if (SetMapping(painter, window, QSize(aw, ah))) {
         const QRect viewport = painter.viewport();
-        painter.setViewport(viewport.translated(30 * pageX, 25 * pageY));
+        painter.setViewport(viewport.translated(30 * pageX + inset, 25 * pageY + inset));
     }
     return h;
 }

@@ -65,13 +65,20 @@ void DrawHalfContours(View& view, const ZArray<TY_PointUV>& nodes, const ZArray<
     }
 }
 
+// The grey of a web's face: light on screen. On paper it stands out from
+// the paper (4.5:1) and the black lines over it stand out from it (4.6:1),
+// and a monochrome printer, which prints what is darker than half grey
+// black, prints it.
+const QColor kScreenWebFill = ColourOf(0xD0D0D0);
+const QColor kPrintedWebFill = ColourOf(0x767676);
+
 // A grey web face between two abscissae and four levels (logical).
 void DrawWebPolygon(View& view, int leftX, int rightX, int leftTop, int rightTop, int rightBottom,
                     int leftBottom, QColor colour, int width)
 {
     KeepTools keep(view.dc);
     view.dc.SetPen(colour, width);
-    view.dc.SetBrush(ColourOf(0xD0D0D0));
+    view.dc.SetBrush(view.options.Style.ForPrinter ? kPrintedWebFill : kScreenWebFill);
     view.dc.Polygon(QPolygon({QPoint(leftX, leftBottom), QPoint(leftX, leftTop), QPoint(rightX, rightTop),
                               QPoint(rightX, rightBottom)}));
 }

@@ -32,15 +32,19 @@ QByteArray RunPdfToText(QStringList arguments, const QString& path)
 
 } // namespace
 
-QImage PdfPageImage(const QString& path, int page, int dpi)
+namespace {
+
+// Page number page rendered by pdftoppm in grey levels, with the options.
+QImage RenderedPage(const QString& path, int page, int dpi, const QStringList& options)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                               QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                               number, QStringLiteral("-l"), number, path, stem});
+    process.start(QStringLiteral("pdftoppm"), options + QStringList{QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                                                    QStringLiteral("-r"), QString::number(dpi),
+                                                                    QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                                    number, path, stem});
     if (!process.waitForStarted()) {
         ADD_FAILURE() << "pdftoppm (poppler-utils) cannot be started; tools/install-deps.sh installs it";
         return {};
@@ -48,6 +52,27 @@ QImage PdfPageImage(const QString& path, int page, int dpi)
     process.waitForFinished(60000);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QImage(stem + QStringLiteral(".pgm"));
+}
+
+} // namespace
+
+QImage PdfPageImage(const QString& path, int page, int dpi, bool smooth)
+{
+    if (smooth)
+        return RenderedPage(path, page, dpi, {});
+    return RenderedPage(path, page, dpi,
+                        {QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no")});
+}
+
+QImage Monochrome(const QImage& page)
+{
+    QImage image = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = row[x] < 128 ? 0 : 255;
+    }
+    return image;
 }
 
 void EnsureGuiApplication()

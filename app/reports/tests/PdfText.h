@@ -40,8 +40,12 @@ QString LineOf(const QString& page, const QString& start);
 QString WithoutLeaders(const QString& page);
 
 // Page number page (from 1) rendered by pdftoppm at the resolution, in
-// grey levels; a null image when it could not be rendered.
-QImage PdfPageImage(const QString& path, int page, int dpi);
+// grey levels; a null image when it could not be rendered. Smoothed as on a
+// screen, or not, as a printer lays its dots.
+QImage PdfPageImage(const QString& path, int page, int dpi, bool smooth = true);
+// What a monochrome printer prints of a page rendered in grey levels: each
+// pixel black where it is darker than half grey, else white.
+QImage Monochrome(const QImage& page);
 
 // One word as pdftotext places it: page from 1, box in points from the
 // page's top-left corner.

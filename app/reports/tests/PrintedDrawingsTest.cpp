@@ -1,5 +1,7 @@
 // The drawings of the data pages as they print, read from the PDF file:
-// their scales stand below the rudder and clear of its numbers.
+// their scales stand below the rudder and clear of its numbers, and they
+// read on a monochrome printer, with no hairline and with webs darker than
+// half grey.
 #include "DataPagesFixture.h"
 #include "ReportPdf.h"
 
@@ -176,5 +178,80 @@ TEST_P(PrintedSections, TheScaleNumbersStandBelowTheSectionClearOfTheChord)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedSections, testing::ValuesIn(kFixtures),
                          [](const auto& info) { return "Fixture" + std::to_string(info.index); });
+
+// The webs of the printed sections, blade and horn, on a monochrome
+// printer: nearly all of each web's face, the ink the webs add to the
+// drawing, prints black.
+TEST_F(PrintedDrawings, SectionWebsPrintBlackOnAMonochromePrinter)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_cargo_120m.rud"));
+    TY_Rudder withoutWebs = project;
+    for (TY_BladeSection& section : withoutWebs.RudderData.Blade.Sections)
+        section.WebPos = {};
+    for (TY_HornSectionH& section : withoutWebs.RudderData.Horn.HornSectH)
+        section.WebPos = {};
+    const QString withPath = dir.filePath(QStringLiteral("webs.pdf"));
+    const QString withoutPath = dir.filePath(QStringLiteral("none.pdf"));
+    const QString heading = QStringLiteral("geometry");
+    const QList<int> items = {kDataBladeSections, kDataHornSections};
+    const QList<DrawingPage> with = DrawingPages(Print(project, items, withPath), heading);
+    const QList<DrawingPage> without = DrawingPages(Print(withoutWebs, items, withoutPath), heading);
+    ASSERT_GE(with.size(), 2);
+    ASSERT_EQ(without.size(), with.size());
+
+    constexpr int kDpi = 200;
+    for (qsizetype i = 0; i < with.size(); ++i) {
+        // Where the webs are: what they darken on the page.
+        const QImage webs = PdfPageImage(withPath, with[i].page, kDpi, false);
+        const QImage none = PdfPageImage(withoutPath, without[i].page, kDpi, false);
+        const QImage printed = Monochrome(webs);
+        ASSERT_EQ(webs.size(), none.size());
+        ASSERT_EQ(printed.size(), webs.size());
+        int face = 0;
+        int black = 0;
+        for (int y = 0; y < webs.height(); ++y)
+            for (int x = 0; x < webs.width(); ++x)
+                if (qGray(webs.pixel(x, y)) < qGray(none.pixel(x, y)) - 32) {
+                    ++face;
+                    black += qGray(printed.pixel(x, y)) == 0 ? 1 : 0;
+                }
+        ASSERT_GT(face, 200) << "drawing " << i + 1 << ": no webs drawn";
+        EXPECT_GT(black, 0.9 * face) << "drawing " << i + 1 << ": " << black << " of " << face
+                                     << " pixels of the webs print black";
+    }
+}
+
+// The lines of the printed blade, on a monochrome printer: each long line
+// across the drawing (the axis, the outline's and the plating's horizontal
+// edges) prints at least 0.12 mm thick, no hairline.
+TEST_F(PrintedDrawings, NoLineOfTheBladeIsAHairline)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("spade_container_200m.rud"));
+    const QString path = dir.filePath(QStringLiteral("blade.pdf"));
+    const QList<DrawingPage> pages =
+        DrawingPages(Print(project, {kDataBladeGeometry}, path), QStringLiteral("geometry:"));
+    ASSERT_EQ(pages.size(), 1);
+    constexpr int kDpi = 300;
+    const double pixels = kDpi / 72.0;
+    const QImage image = PdfPageImage(path, pages[0].page, kDpi, false);
+    const int longLine = image.width() / 8;
+    const int thinnest = int(std::ceil(0.12 / 25.4 * kDpi));
+    int lines = 0;
+    int thickness = 0;
+    // Below the heading's rule, a report line of its own.
+    const int drawingTop = int((pages[0].top + 0.45 * kPointsPerCm) * pixels);
+    for (int y = drawingTop; y < int(pages[0].bottom * pixels); ++y) {
+        if (LongestBlackRun(image, y, 0, image.width() - 1) >= longLine) {
+            ++thickness;
+            continue;
+        }
+        if (thickness > 0) {
+            ++lines;
+            EXPECT_GE(thickness, thinnest) << "a line " << thickness << " px thick above row " << y;
+        }
+        thickness = 0;
+    }
+    EXPECT_GE(lines, 3);
+}
 
 }  // namespace
