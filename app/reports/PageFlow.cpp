@@ -47,6 +47,17 @@ void UseSettingsFont(PrintTarget& target, double size)
     target.SetFontSize(size);
 }
 
+// The width a text of the header's left block may take in the current
+// font: up to a blank before the text the right block prints on the same
+// line (in the same font), so that a long project file is shortened rather
+// than running over the date.
+double LeftTextRoom(const PrintTarget& target, const QString& right)
+{
+    if (right.isEmpty())
+        return target.RightEdge();
+    return target.RightEdge() - target.TextWidth(right) - target.TextWidth(QStringLiteral(" "));
+}
+
 void PrintPlainFlushRight(PrintTarget& target, const QString& text)
 {
     target.CurrentX = target.RightEdge() - target.TextWidth(text);
@@ -105,14 +116,12 @@ void PrintPageHeader(PrintTarget& target)
 
     target.CurrentX = 0;
     target.CurrentY = 0;
-    target.SetBold(true);
-    for (int i = 1; i <= 2; ++i) {
-        target.Print(text(i));
+    // Texts 1, 2, 4 and 5 are bold, 3 and 6 plain.
+    for (int i = 1; i <= 3; ++i) {
+        target.SetBold(i < 3);
+        target.Print(target.ElidedText(text(i), LeftTextRoom(target, text(i + 3))));
         target.EndLine();
     }
-    target.SetBold(false);
-    target.Print(text(3));
-    target.EndLine();
 
     target.CurrentY = 0;
     target.SetBold(true);

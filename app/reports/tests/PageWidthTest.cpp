@@ -38,32 +38,6 @@ int LargestAcceptedSize(QPageSize::PageSizeId size)
     return LargestFittingFontSize(printer, QStringLiteral("Arial"), kLeftMargin);
 }
 
-// What of the printed file lies outside the paper's printable area: the
-// pages with ink in a band along an edge, and the words that reach into
-// one.
-QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper)
-{
-    constexpr int kDpi = 36;
-    constexpr double kTolerance = 2;  // points: a text or rule ending on the edge
-    const QRectF full = paper.fullRect(QPageLayout::Point);
-    const QRectF inside =
-        paper.paintRect(QPageLayout::Point).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
-    QStringList outside;
-    const QList<QImage> images = PdfPageImages(path, kDpi);
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const QImage& page = images[i];
-        if (HasInk(page, kDpi, 0, 0, full.width(), inside.top())
-            || HasInk(page, kDpi, 0, inside.bottom(), full.width(), full.height())
-            || HasInk(page, kDpi, 0, 0, inside.left(), full.height())
-            || HasInk(page, kDpi, inside.right(), 0, full.width(), full.height()))
-            outside << QStringLiteral("page %1: ink").arg(i + 1);
-    }
-    for (const PdfWord& word : PdfWords(path))
-        if (!inside.contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))))
-            outside << QStringLiteral("page %1: %2").arg(word.page).arg(word.text);
-    return outside;
-}
-
 // Both reports of the fixture, every item and section, printed on the
 // paper at the size; what of each lies outside the printable area.
 struct Printed {
@@ -132,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, PrintableArea,
     // Every fixture at the largest size accepted on A4, the size people
     // print at; the largest on A3 for the rudders with a horn, ice class or
-    // the most sections; the smallest size, and 14 pt on A3.
+    // the most sections, and on A5 and Letter; the smallest size, and 14 pt
+    // on A3.
     ::testing::Values(AreaCase{QPageSize::A4, kLargestAccepted, "coaster_3bearing_ice"},
                       AreaCase{QPageSize::A4, kLargestAccepted, "inland_cargo_110m"},
                       AreaCase{QPageSize::A4, kLargestAccepted, "semispade_bulk_180m"},
@@ -143,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{QPageSize::A3, kLargestAccepted, "coaster_3bearing_ice"},
                       AreaCase{QPageSize::A3, kLargestAccepted, "semispade_bulk_180m"},
                       AreaCase{QPageSize::A3, kLargestAccepted, "spade_container_200m"},
-                      AreaCase{QPageSize::A3, 14, "semispade_cargo_120m"}));
+                      AreaCase{QPageSize::A3, 14, "semispade_cargo_120m"},
+                      AreaCase{QPageSize::A5, kLargestAccepted, "semispade_bulk_180m"},
+                      AreaCase{QPageSize::Letter, kLargestAccepted, "coaster_3bearing_ice"}));
 
 // The default size prints on A4, and the limit is no wider than it must
 // be: one size more runs past the printable width.
