@@ -32,6 +32,11 @@ QByteArray RunPdfToText(QStringList arguments, const QString& path)
 
 } // namespace
 
+QString PdfLayoutText(const QString& path)
+{
+    return QString::fromUtf8(RunPdfToText({QStringLiteral("-layout")}, path));
+}
+
 namespace {
 
 // Page number page rendered by pdftoppm in grey levels, with the options.
@@ -108,7 +113,7 @@ QString WithSingleBlanks(QString text)
 
 QStringList PdfPages(const QString& path)
 {
-    QStringList pages = QString::fromUtf8(RunPdfToText({QStringLiteral("-layout")}, path)).split(QChar(u'\f'));
+    QStringList pages = PdfLayoutText(path).split(QChar(u'\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     for (QString& page : pages)

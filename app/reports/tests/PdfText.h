@@ -29,6 +29,9 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
 // of blanks reduced to one (a PDF holds no blanks: their number can only be
 // guessed from the gaps).
 QStringList PdfPages(const QString& path);
+// The whole text as pdftotext lays it out (-layout), blanks as it guesses
+// them, pages separated by form feeds.
+QString PdfLayoutText(const QString& path);
 // True when the page text holds the text, its runs of blanks reduced to one.
 bool HasText(const QString& page, const QString& text);
 // The first line of the page that starts with the text (leading blanks
