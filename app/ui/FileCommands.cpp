@@ -59,8 +59,8 @@ Boolean BackupFlag()
 // stops the save: the data lost stay within one Undo, which a save clears.
 bool PlatesReadyToSave()
 {
-    return RebuildProjectPlates(QStringLiteral("The project was not saved: save again to keep the plates as they "
-                                               "are now.")) == 0;
+    return RebuildProjectPlates(QStringLiteral("The project was not saved: a save now writes the plates without "
+                                               "these data.")) == 0;
 }
 
 // The message for an import that did not give a whole project.
