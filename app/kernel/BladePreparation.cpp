@@ -104,7 +104,10 @@ int PrepareBladeForUse(TY_RudderData& rudder)
 void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
 {
     PrepareBladeForUse(rudder);
-    CarryZoneData(rudder.Blade.Plates, storedPlates);
+    if (rudder.IsBladeClosed)
+        CarryZoneData(rudder.Blade.Plates, storedPlates);
+    else
+        rudder.Blade.Plates = storedPlates;
     UpdateContourFields(rudder, kTrue);
 }
 

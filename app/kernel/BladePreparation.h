@@ -22,7 +22,9 @@ int PrepareBladeForUse(TY_RudderData& rudder);
 // The derived blade data after a read: PrepareBladeForUse, then the plate
 // data read from the file carried onto the rebuilt zones by centroid, and
 // the contour's extents and stock-axis levels (UpdateContourFields),
-// reporting an incoherent blade in the error list.
+// reporting an incoherent blade in the error list. A contour left open
+// builds no zones: the stored plates are kept as the file holds them
+// (centroids and data, no outlines), to be matched once it is closed.
 void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
 
 // Whether the plating zones were built from the contour and stiffeners as

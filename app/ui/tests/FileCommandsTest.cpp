@@ -356,6 +356,29 @@ TEST_F(FileCommandsTest, ReadOnlyProjectIsSavedUnderANewName)
 
 // ---- A contour closed while the project is read
 
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+}
+
+// The lines of the file's section under the header, up to the next header.
+QList<QByteArray> SectionOf(const QByteArray& bytes, const char* name)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> section;
+    qsizetype k = lines.indexOf(QByteArray("------------------ ") + name + " ------------------\r");
+    EXPECT_GE(k, 0) << name;
+    while (++k < lines.size() && !lines[k].startsWith("------"))
+        section << lines[k];
+    return section;
+}
+
+}  // namespace
+
 // A copy of the fixture whose blade contour lacks its closing node.
 QString WriteOpenContourProject(const QString& folder)
 {
@@ -427,4 +450,27 @@ TEST_F(FileCommandsTest, ContourClosedWhileReadingIsAChangeToSave)
             EXPECT_EQ(Project.RudderData.Blade.Contour.Nodes.UBound(), openNodes);
         }
     }
+}
+
+// Left open, the outline cannot be cut into plates: the plates are kept as
+// the file stores them, and a save that leaves the outline open writes them
+// back as they were read.
+TEST_F(FileCommandsTest, AnOutlineLeftOpenKeepsThePlatesTheFileStores)
+{
+    const QString path = WriteOpenContourProject(WorkFolder());
+    answers = {MsgAnswer::No};
+    ASSERT_FALSE(StartWith({path}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(IsModified, kFalse);
+    boxes.clear();
+    answers = {MsgAnswer::No};
+
+    EXPECT_TRUE(window->ME_Save_Click());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("The edges of the Blade profile do not form a closed contour!"));
+    const QList<QByteArray> stored =
+        SectionOf(ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture), "BLADE REINFORCEMENT");
+    ASSERT_EQ(stored.size(), 2 + 12);
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), stored);
 }
