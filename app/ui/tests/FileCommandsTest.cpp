@@ -7,6 +7,7 @@
 #include "core/tests/FileSizeLimit.h"
 #include "core/tests/PrivateDesktop.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/StiffenerEdits.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -473,4 +476,101 @@ TEST_F(FileCommandsTest, AnOutlineLeftOpenKeepsThePlatesTheFileStores)
         SectionOf(ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture), "BLADE REINFORCEMENT");
     ASSERT_EQ(stored.size(), 2 + 12);
     EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), stored);
+}
+
+// ---- Plates stored in a file that no longer fit its blade
+
+namespace {
+
+// The fixture without its horizontal stiffener at Z = 2.8 m: in each of its
+// three columns the two plates either side of that line become one, which
+// holds both stored centroids, so that the six lose their data.
+const QByteArray kLineAt28 = " 1 \t 2.8 \t 0 \r\n";
+
+QString WriteProjectWithoutLineAt28(const QString& folder)
+{
+    QByteArray bytes = ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
+    EXPECT_TRUE(bytes.contains(kLineAt28));
+    bytes.replace(kLineAt28, "");
+    const QString path = QDir(folder).filePath("without 2.8.rud");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+int PlatesWithThickness()
+{
+    const ZArray<TY_Plate>& plates = Project.RudderData.Blade.Plates;
+    return int(std::count_if(plates.begin(), plates.end(), [](const TY_Plate& plate) { return plate.Thick1 > 0; }));
+}
+
+}  // namespace
+
+TEST_F(FileCommandsTest, PlatesThatNoLongerFitAreToldAtOpenAndOneUndoAway)
+{
+    const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the command line", [&] { ASSERT_FALSE(StartWith({path})); }},
+        {"the Open command",
+         [&] {
+             ASSERT_FALSE(StartWith({}));
+             AnswerFileDialog("without 2.8.rud");
+             Action("ME_Load")->trigger();
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        ResetProgramGlobals();
+        boxes.clear();
+        open();
+        ASSERT_EQ(PathSettings.CurrentDB, path);
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains("dropped the thicknesses and reinforcements of 6 plates. Undo brings them "
+                                           "back"))
+            << qPrintable(boxes[0].text);
+        EXPECT_EQ(PlatesWithThickness(), 6);
+        EXPECT_EQ(IsModified, kTrue);
+        EXPECT_TRUE(window->windowTitle().contains(" *"));
+        EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
+
+        Action("ME_EditUndo")->trigger();
+        EXPECT_EQ(PlatesWithThickness(), 12) << "the plates as the file stores them";
+        EXPECT_EQ(Project.RudderData.Blade.Stiffeners.UBound(), 4);
+    }
+}
+
+// Given back by Undo, the plates wait for the blade they were made for: a
+// save that would drop their data writes nothing and says how to keep
+// them, and once the stiffener is back the save writes them all.
+TEST_F(FileCommandsTest, PlatesGivenBackAtOpenAreSavedWhenTheStiffenerIsBack)
+{
+    const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    ASSERT_FALSE(StartWith({path}));
+    const QByteArray opened = ReadFile(path);
+    Action("ME_EditUndo")->trigger();
+    boxes.clear();
+
+    EXPECT_FALSE(window->ME_Save_Click());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("of 6 plates. Undo brings them back: they keep their data once the outline and "
+                                       "stiffeners are as they were when these plates were made."))
+        << qPrintable(boxes[0].text);
+    EXPECT_TRUE(boxes[0].text.endsWith("The project was not saved: a save now writes the plates without these data."))
+        << qPrintable(boxes[0].text);
+    EXPECT_EQ(ReadFile(path), opened) << "nothing written";
+
+    Action("ME_EditUndo")->trigger();
+    SetCurrentStiffener(1);
+    ASSERT_TRUE(InsertStiffener(std::nullopt));
+    ASSERT_TRUE(StoreStiffener(2, {kHorizontalStiffener, 2.8f, 0}));
+    boxes.clear();
+    EXPECT_TRUE(window->ME_Save_Click());
+
+    EXPECT_TRUE(boxes.empty());
+    const QByteArray fixture = ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE STIFFENING"), SectionOf(fixture, "BLADE STIFFENING"));
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), SectionOf(fixture, "BLADE REINFORCEMENT"));
 }
