@@ -151,6 +151,19 @@ TEST_F(FileCommandsTest, OpenReadsADataFile)
     EXPECT_EQ(ShipName(), "Sea Mistral");
     EXPECT_EQ(IsModified, kFalse);
     EXPECT_EQ(IsFillingControls, kFalse);
+    EXPECT_TRUE(boxes.empty());
+
+    // Nothing to rebuild: a save writes back every line but the comments'
+    // stamp.
+    const auto dataLines = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        lines.removeIf([](const QByteArray& line) { return line.startsWith('*'); });
+        return lines;
+    };
+    ASSERT_TRUE(window->ME_Save_Click());
+    EXPECT_EQ(dataLines(PathSettings.CurrentDB), dataLines(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture));
 }
 
 TEST_F(FileCommandsTest, OpenOffersDataFilesFirst)
