@@ -101,11 +101,16 @@ int PrepareBladeForUse(TY_RudderData& rudder)
     return CarryZoneData(blade.Plates, old);
 }
 
-void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
+int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
 {
     PrepareBladeForUse(rudder);
-    CarryZoneData(rudder.Blade.Plates, storedPlates);
+    int lost = 0;
+    if (rudder.IsBladeClosed)
+        lost = CarryZoneData(rudder.Blade.Plates, storedPlates);
+    else
+        rudder.Blade.Plates = storedPlates;
     UpdateContourFields(rudder, kTrue);
+    return lost;
 }
 
 bool PlatesUpToDate()

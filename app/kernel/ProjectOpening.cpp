@@ -1,6 +1,7 @@
 #include "kernel/ProjectOpening.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -8,6 +9,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderFileReader.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/PlateRebuild.h"
 
 #include <exception>
 #include <utility>
@@ -20,35 +22,41 @@ const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, lin
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
 
 // The whole read into the scratch record, the derived blade data included;
-// throws on anything that stops it. When the user let an open contour be
-// closed, beforeRepair (if given) receives the project as the file holds
-// it, as the read leaves it when the contour is kept open.
-Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<TY_Rudder>* beforeRepair)
+// throws on anything that stops it. When the rebuild of the blade data
+// changed what the file holds, repair (if given) receives the project as
+// the file holds it, as the read leaves it when the contour is kept open.
+Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<OpeningRepair>* repair)
 {
     NewRudderDefaults(scratch);
     const Single version = reader.ReadDataVersion();
     reader.ReadShipData(scratch.ShipData, version);
     reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
     std::optional<TY_Rudder> asRead;
-    if (beforeRepair)
+    if (repair)
         asRead = scratch;
-    RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
+    const int lost = RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
     // Closing the contour adds its first node once more at its end.
     const auto nodeCount = [](const TY_Rudder& project) { return project.RudderData.Blade.Contour.Nodes.UBound(); };
-    if (asRead && nodeCount(scratch) != nodeCount(*asRead)) {
-        asRead->RudderData.IsBladeClosed = kFalse;
-        UpdateContourFields(asRead->RudderData, kFalse);
-        *beforeRepair = std::move(asRead);
+    const bool closed = asRead && nodeCount(scratch) != nodeCount(*asRead);
+    if (asRead && (closed || lost > 0)) {
+        if (closed) {
+            asRead->RudderData.IsBladeClosed = kFalse;
+            UpdateContourFields(asRead->RudderData, kFalse);
+        } else {
+            asRead->RudderData = scratch.RudderData;
+        }
+        asRead->RudderData.Blade.Plates = reader.StoredPlates();
+        *repair = OpeningRepair{std::move(*asRead), lost};
     }
     return version;
 }
 
 }  // namespace
 
-Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair)
+Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair)
 {
-    if (beforeRepair)
-        beforeRepair->reset();
+    if (repair)
+        repair->reset();
     if (!IsRudderFile(path)) {
         ShowMessage(int(kNotARudderFile), {path});
         return 0;
@@ -67,7 +75,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_
         FileStatusLine status(kReadingStatus, path);
         try {
             RudderFileReader reader(content);
-            version = ReadProject(reader, scratch, beforeRepair);
+            version = ReadProject(reader, scratch, repair);
             warnings = reader.Warnings();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
@@ -87,3 +95,12 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_
     return version;
 }
 
+void RecordOpeningRepair(const OpeningRepair& repair)
+{
+    const char* label = repair.platesLost > 0 ? kPlatesRebuiltLabel : kContourClosedLabel;
+    DataChangedFrom(repair.asStored, QString::fromLatin1(label));
+    if (repair.platesLost > 0)
+        WarningBox(QStringLiteral("The plates stored in the file do not all fit its blade outline and stiffeners. ")
+                   + PlatesLostMessage(repair.platesLost) + PlatesKeptRemedy()
+                   + QStringLiteral(" The file keeps them until it is saved."));
+}

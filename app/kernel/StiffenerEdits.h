@@ -4,8 +4,9 @@
 //
 // Every change is one undo step recorded before the change; a value that
 // cannot be stored is refused with a message, the project untouched and
-// nothing recorded. A stiffener edit leaves the plates out of date, so that
-// they are rebuilt before they are next listed.
+// nothing recorded. The plates follow a stiffener edit within its step
+// (CommitBladeGeometry): plate data it drops are told at once, and one
+// Undo gives back the stiffeners and the plates together.
 #pragma once
 
 #include "TY_Rudder.h"
