@@ -172,6 +172,11 @@ Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)
     return cone.*FieldOf(which).field;
 }
 
+const ValueRange& ConeDimensionRange(ConeDimension which)
+{
+    return FieldOf(which).range;
+}
+
 QString ConeDimensionProblem(ConeDimension which, Single value)
 {
     const ConeField field = FieldOf(which);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -36,6 +37,8 @@ enum ConeDimension : int {
 };
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which);
+// The range the dimension must lie within (ValueBounds.h).
+const ValueRange& ConeDimensionRange(ConeDimension which);
 
 // Why the value cannot be the dimension, empty when it can: not a number,
 // below 0, or (a length) beyond what a data file holds.

@@ -227,6 +227,11 @@ Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
     return NumberIn(const_cast<TY_Rudder&>(project), number);
 }
 
+const ValueRange& GenDataNumberRange(GenDataNumber number)
+{
+    return FieldOf(number).range;
+}
+
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)
 {
     const NumberField field = FieldOf(number);

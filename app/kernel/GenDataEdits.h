@@ -7,6 +7,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -25,6 +26,9 @@ bool StoreGenDataText(GenDataText text, const QString& value);
 enum class GenDataNumber { Length, Draught, AhSpeed, AsSpeed, GrHeight, GrBreadth, R2Ahead, R2Astern, AreaHP };
 
 Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number);
+// The range the number must lie within (ValueBounds.h), in knots for the
+// speeds.
+const ValueRange& GenDataNumberRange(GenDataNumber number);
 // Why the value cannot be stored as the number, empty when it can: one
 // outside its range (ValueBounds.h), which includes one that is not a
 // number. The message names the field and its range (in km/h for the

@@ -196,14 +196,20 @@ bool EditsUpperHornBearing(Long rudderType)
     return rudderType == codes::kRudderType4;
 }
 
-QString HornNumberProblem(HornNumber number, Single value)
+const ValueRange& HornNumberRange(HornNumber number)
 {
     const bool level = number == HornNumber::LowerBearing || number == HornNumber::UpperBearing;
-    if (level && !InRange(value, bounds::kLevel))
-        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(bounds::kLevel.Text());
-    if (!level && !InRange(value, bounds::kMetres))
-        return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(bounds::kMetres.Text());
-    return QString();
+    return level ? bounds::kLevel : bounds::kMetres;
+}
+
+QString HornNumberProblem(HornNumber number, Single value)
+{
+    const ValueRange& range = HornNumberRange(number);
+    if (InRange(value, range))
+        return QString();
+    if (number == HornNumber::LowerBearing || number == HornNumber::UpperBearing)
+        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(range.Text());
+    return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(range.Text());
 }
 
 bool StoreHornNumber(HornNumber number, Single value)
