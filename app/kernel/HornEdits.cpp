@@ -255,8 +255,6 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
 
 QString HornSectionNumberProblem(Single value)
 {
-    // The data file refuses a level outside this range: a project holding
-    // one could be saved but not opened again.
     if (!InRange(value, bounds::kLevel))
         return QStringLiteral("The location of a horn section must be a number within %1.")
             .arg(bounds::kLevel.Text());

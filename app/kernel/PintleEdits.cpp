@@ -86,8 +86,6 @@ const ValueRange& PintleNumberRange(PintleNumber)
 
 QString PintleNumberProblem(PintleNumber number, Single value)
 {
-    // The data file refuses sizes outside this range: a project holding one
-    // could be saved but not opened again.
     const ValueRange& range = PintleNumberRange(number);
     if (range.Contains(value))
         return QString();

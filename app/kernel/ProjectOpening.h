@@ -14,7 +14,9 @@
 // data (a contour left open may bring the question whether to close it).
 // Returns the data version read (above 0); 0 when the file is refused,
 // with a message shown and the project untouched. The rule-set flags follow
-// the rule set read (an unknown rule set leaves them as they were).
+// the rule set read (an unknown rule set leaves them as they were). Values
+// outside the ranges of their forms are kept as read, and one warning names
+// each with its line (BoundedValues.h).
 // When the user let the open contour be closed, beforeRepair (if given)
 // receives the project as the file holds it, for the undo step that makes
 // the repair a change still to be saved; otherwise it is emptied.

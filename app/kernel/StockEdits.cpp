@@ -77,8 +77,6 @@ const ValueRange& StockNumberRange(StockNumber number)
 
 QString StockNumberProblem(StockNumber number, int bearing, Single value)
 {
-    // The data file refuses values outside these ranges: a project holding
-    // one could be saved but not opened again.
     const ValueRange& range = StockNumberRange(number);
     if (range.Contains(value))
         return QString();
