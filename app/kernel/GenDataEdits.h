@@ -75,8 +75,8 @@ bool StoreNozzleMaterial(int k, Integer material);
 
 // Each store above makes one undo step "Main data changes" of the one field
 // the user changed, recorded before the change, and derives what follows;
-// after any edit of rudder data, no material number is left beyond the
-// table. A value with a problem is refused with a message, and the project
+// a material number beyond the table is left as it is. A value with a
+// problem is refused with a message, and the project
 // stays as it was; the rudder's fields store nothing for nozzle data, the
 // nozzle's nothing for rudder data, and a value the project holds stores
 // nothing. The result is true when the value was stored.
