@@ -76,10 +76,10 @@ bool StoreNozzleMaterial(int k, Integer material);
 // Each store above makes one undo step "Main data changes" of the one field
 // the user changed, recorded before the change, and derives what follows;
 // a material number beyond the table is left as it is. A value with a
-// problem is refused with a message, and the project
-// stays as it was; the rudder's fields store nothing for nozzle data, the
-// nozzle's nothing for rudder data, and a value the project holds stores
-// nothing. The result is true when the value was stored.
+// problem is refused with a message, and the project stays as it was; the
+// rudder's fields store nothing for nozzle data, the nozzle's nothing for
+// rudder data, and a value the project holds stores nothing. The result is
+// true when the value was stored.
 
 // ---- Speeds: the inland rules give them in km/h, the project keeps knots.
 

@@ -22,7 +22,7 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
 const ValueRange& StockNumberRange(StockNumber number);
 
 // Why the value cannot be stored as the number, empty when it can: a value
-// that is not a number or lies outside the range the data file holds. The
+// that is not a number or lies outside its range (StockNumberRange). The
 // message names the field as the form captions it, and the range.
 QString StockNumberProblem(StockNumber number, int bearing, Single value);
 

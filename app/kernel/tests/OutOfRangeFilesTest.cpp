@@ -156,6 +156,9 @@ const Edit kEdits[] = {
     {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1e+12 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1e12, 1.1e12,
      [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
+    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1e+12 cm4",
+     [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1, 0.001,
+     [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
     {"semispade_cargo_120m.rud", "Direct calculation: Spring", "1 to 1e+13 N/m",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.HornBeam.Value); }, 1e13, 1.1e13,
      [](TY_Rudder& p) { p.RudderData.DC.HornBeam.isLink = kFalse; }},
@@ -247,15 +250,24 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
 
 INSTANTIATE_TEST_SUITE_P(EachBound, OutOfRangeFilesTest, ::testing::ValuesIn(kEdits));
 
-// Every fixture opens without a value outside its range.
-TEST(OutOfRangeFixturesTest, EveryFixtureOpensWithoutAWarning)
+// Every fixture opens without a value outside its range, and a save of it
+// as opened (with the stamp it was written with) writes the same bytes.
+TEST(OutOfRangeFixturesTest, EveryFixtureOpensWithoutAWarningAndSavesTheSameBytes)
 {
+    const FileStamp generator{QStringLiteral("Zodoze test data"), QStringLiteral("Fixture generator"), QString(),
+                              QDateTime(QDate(2024, 1, 15), QTime(9, 0))};
+    QTemporaryDir folder;
     for (const QString& name : FixtureFileNames()) {
+        const QByteArray fixture = ReadBytes(FixturePath(name));
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(WriteBytes(path, fixture)) << qPrintable(name);
         FakeUi ui;
         TY_Rudder project;
-        ASSERT_TRUE(LoadFixture(name, project)) << qPrintable(name);
+        ASSERT_GT(OpenRudderFile(path, project), 0.0f) << qPrintable(name);
         EXPECT_TRUE(ui.boxes.empty()) << qPrintable(name) << ": " << qPrintable(ui.boxes[0].text);
         EXPECT_TRUE(OutOfRangeFaults(project.ShipData, project.RudderData).isEmpty()) << qPrintable(name);
+        ASSERT_TRUE(SaveRudderFile(path, project, kFalse, generator)) << qPrintable(name);
+        EXPECT_TRUE(ReadBytes(path) == fixture) << qPrintable(name);
     }
 }
 
