@@ -1,12 +1,12 @@
 // The ranges outside which a value is one no rudder can have: the sizes and
 // levels lie far beyond any ship, so that only damaged values fall outside
-// them; the ship's own data keep to what a ship can have. Where a project
-// enters the program (a data file, a DOS-era import) such a value is refused
-// before a computation could turn it into a result that passes.
+// them; the ship's own data keep to what a ship can have. A data file may
+// still bring such a value: it is kept as read and named, and no run starts
+// until it is corrected (kernel/BoundedValues.h); a DOS-era import sets it
+// to 0.
 //
-// One range per kind of field, each written once: the data file's reader,
-// the DOS-era import and the edits of the forms all read them, so that the
-// program never saves a value it would refuse to open.
+// One range per kind of field, each written once: the edits of the forms,
+// the walk of the values out of range and the DOS-era import all read them.
 #pragma once
 
 #include <QString>

@@ -237,8 +237,6 @@ bool OffersRecessLocation(const TY_Rudder& project)
 
 QString BladeSectionLevelProblem(Single z)
 {
-    // The data file refuses a level outside this range: a project holding
-    // one could be saved but not opened again.
     if (!InRange(z, bounds::kLevel))
         return QStringLiteral("The level Z of a section must be a number within %1.").arg(bounds::kLevel.Text());
     return QString();

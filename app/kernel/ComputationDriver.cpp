@@ -109,6 +109,7 @@ public:
 
 private:
     Outcome ChoiceHasItsLoads();
+    Outcome ValuesWithinRanges();
     Outcome MaterialsAndBlade();
     Outcome RuleDataAndAxis();
     Outcome BladeGeometryStep();
@@ -168,6 +169,8 @@ Outcome ComputationRun::Steps()
 {
     Outcome outcome = ChoiceHasItsLoads();
     if (outcome == Outcome::Continue)
+        outcome = ValuesWithinRanges();
+    if (outcome == Outcome::Continue)
         outcome = MaterialsAndBlade();
     if (outcome == Outcome::Continue)
         outcome = RuleDataAndAxis();
@@ -213,6 +216,15 @@ Outcome ComputationRun::ChoiceHasItsLoads()
         return Outcome::Continue;
     PostErrorLine(fault);
     return Outcome::Failed;
+}
+
+// A value outside the range its form takes would reach the results.
+Outcome ComputationRun::ValuesWithinRanges()
+{
+    const QStringList faults = OutOfRangeFaults(ship_, rudder_);
+    for (const QString& fault : faults)
+        PostErrorLine(fault);
+    return faults.isEmpty() ? Outcome::Continue : Outcome::Failed;
 }
 
 Outcome ComputationRun::MaterialsAndBlade()

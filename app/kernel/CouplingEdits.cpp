@@ -78,7 +78,7 @@ bool MaterialExists(Long material, const char* what)
 }
 
 // A value the box checks itself is checked again, so that no way in stores
-// what a data file would refuse.
+// what a run would refuse.
 QString LengthProblem(const QString& what, Single value, const ValueRange& range)
 {
     if (!std::isfinite(value))
@@ -237,6 +237,11 @@ void CommitFlange(const TY_Flange& changed, const QString& label)
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)
 {
     return cone.*FieldOf(which).field;
+}
+
+const ValueRange& ConeDimensionRange(ConeDimension which)
+{
+    return FieldOf(which).range;
 }
 
 QString ConeDimensionProblem(ConeDimension which, Single value)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -36,9 +37,11 @@ enum ConeDimension : int {
 };
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which);
+// The range the dimension must lie within (ValueBounds.h).
+const ValueRange& ConeDimensionRange(ConeDimension which);
 
 // Why the value cannot be the dimension, empty when it can: not a number,
-// below 0, or (a length) beyond what a data file holds.
+// below 0, or (a length) beyond its range.
 QString ConeDimensionProblem(ConeDimension which, Single value);
 bool StoreConeDimension(ConeDimension which, Single value);
 
@@ -106,7 +109,7 @@ BoltEntry BoltEntryOf(const TY_Bolts& bolts, Integer number);
 BoltRow BoltRowOf(const TY_Bolts& bolts, Integer number);
 
 // Why the entry cannot be bolt `number`, empty when it can: a value that is
-// not a number, a coordinate or radius beyond what a data file holds, a
+// not a number, a coordinate or radius beyond its range, a
 // negative radius.
 QString BoltEntryProblem(Integer number, const BoltEntry& entry);
 

@@ -1,7 +1,6 @@
 #include "GenDataEdits.h"
 
 #include "BladePreparation.h"
-#include "MaterialIndexes.h"
 #include "Pintles.h"
 #include "RuleCoefficients.h"
 
@@ -159,19 +158,17 @@ QString SpeedWording(Long ruleSet)
 
 // Stores the project, changed on a copy, as one undo step, then derives
 // what follows the change: the pintle count and the blade's cut-out levels
-// from a new rudder type, and no material number beyond the table.
+// from a new rudder type. A material number beyond the table (as a data
+// file may hold it) stays until the user picks a material for its part.
 void CommitGenData(const TY_Rudder& changed)
 {
     const TY_Rudder before = Project;
     Project = changed;
-    if (HoldsRudderData(Project)) {
-        TY_RudderData& rudder = Project.RudderData;
-        if (rudder.eRudderType != before.RudderData.eRudderType) {
-            SetPintleCount(rudder);
-            // The type decides which crossings of the stock axis are cut-outs.
-            UpdateContourFields(rudder, kFalse);
-        }
-        ResetMaterialIndexes(Project, Project.ShipData.Materials.Count());
+    TY_RudderData& rudder = Project.RudderData;
+    if (HoldsRudderData(Project) && rudder.eRudderType != before.RudderData.eRudderType) {
+        SetPintleCount(rudder);
+        // The type decides which crossings of the stock axis are cut-outs.
+        UpdateContourFields(rudder, kFalse);
     }
     DataChangedFrom(before, kLabel);
 }
@@ -227,6 +224,11 @@ Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
 {
     // Only read: NumberIn names each field once for the read and the store.
     return NumberIn(const_cast<TY_Rudder&>(project), number);
+}
+
+const ValueRange& GenDataNumberRange(GenDataNumber number)
+{
+    return FieldOf(number).range;
 }
 
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)

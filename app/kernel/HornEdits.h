@@ -15,6 +15,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -34,8 +35,12 @@ Single HornNumberOf(const TY_HornData& horn, HornNumber number);
 bool ShowsUpperHornBearing(Long rudderType);
 bool EditsUpperHornBearing(Long rudderType);
 
+// The range the number must lie within (ValueBounds.h): a level's for the
+// bearings, a length's for d and e.
+const ValueRange& HornNumberRange(HornNumber number);
+
 // Why the value cannot be stored as the number, empty when it can: a level
-// that is not a number or lies outside the levels a data file holds, d or e
+// that is not a number or lies outside the levels a project holds, d or e
 // negative or beyond the lengths it holds.
 QString HornNumberProblem(HornNumber number, Single value);
 

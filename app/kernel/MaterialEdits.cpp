@@ -66,17 +66,23 @@ bool MaterialTypeUses(Long type, MaterialValue value)
     return false;
 }
 
+const ValueRange& MaterialValueRange(MaterialValue)
+{
+    return bounds::kMaterialValue;
+}
+
 QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position)
 {
     // A value the type does not use is kept as stored, but one that is not a
     // number would still reach the project: the data file cannot hold it.
     const bool used = MaterialTypeUses(type, value);
-    if (used ? bounds::kMaterialValue.Contains(number) : std::isfinite(number))
+    const ValueRange& range = MaterialValueRange(value);
+    if (used ? range.Contains(number) : std::isfinite(number))
         return QString();
     return QStringLiteral("The %1 of material %2 must be a number%3.")
         .arg(QString::fromLatin1(FieldOf(value).name))
         .arg(position)
-        .arg(used ? QStringLiteral(" above %1").arg(bounds::kMaterialValue.low) : QString());
+        .arg(used ? QStringLiteral(" above %1").arg(range.low) : QString());
 }
 
 bool AddMaterial(Long type)

@@ -7,6 +7,7 @@
 
 #include "Materials.h"
 #include "RecordTypes.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -17,6 +18,9 @@ enum class MaterialValue { Yield, Young, BWCoef, Tensile };
 // tensile strength for every type, Young's modulus for stainless steel and
 // aluminium, the butt-weld coefficient for aluminium only.
 bool MaterialTypeUses(Long type, MaterialValue value);
+
+// The range a value the type uses must lie within (ValueBounds.h).
+const ValueRange& MaterialValueRange(MaterialValue value);
 
 // Why the number cannot be stored as the value of material `position`, of
 // the type, empty when it can: a value the type uses must be a number above

@@ -83,14 +83,17 @@ Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial which)
     return pintle.*MaterialField(which);
 }
 
+const ValueRange& PintleNumberRange(PintleNumber)
+{
+    return bounds::kMillimetres;
+}
+
 QString PintleNumberProblem(PintleNumber number, Single value)
 {
-    // The data file refuses sizes outside this range: a project holding one
-    // could be saved but not opened again.
-    if (bounds::kMillimetres.Contains(value))
+    const ValueRange& range = PintleNumberRange(number);
+    if (range.Contains(value))
         return QString();
-    return QStringLiteral("The %1 of a pintle must be a number within %2.")
-        .arg(NumberName(number), bounds::kMillimetres.Text());
+    return QStringLiteral("The %1 of a pintle must be a number within %2.").arg(NumberName(number), range.Text());
 }
 
 QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ enum class PintleMaterial { Pintle, Bearing, Gudgeon };
 
 Single PintleNumberOf(const TY_Pintle& pintle, PintleNumber number);
 Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial material);
+
+// The range the number must lie within (ValueBounds.h).
+const ValueRange& PintleNumberRange(PintleNumber number);
 
 // Why the value cannot be stored as the number, empty when it can: a size
 // that is not a number, negative or beyond any rudder. The message names

@@ -8,7 +8,9 @@
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
 #include "core/RudderFileReader.h"
+#include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/PlateRebuild.h"
 
 #include <exception>
@@ -20,17 +22,54 @@ namespace {
 
 const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
+const QChar kLineBreak(13);
+
+// The values outside the ranges of the forms, each with the line it came
+// from: the record as read, and the plates the file stores.
+QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, const TY_Rudder& scratch)
+{
+    std::vector<OutOfRangeValue> outside = ValuesOutOfRange(scratch.ShipData, scratch.RudderData);
+    const std::vector<OutOfRangeValue> plates = PlateValuesOutOfRange(reader.StoredPlates());
+    outside.insert(outside.end(), plates.begin(), plates.end());
+    QStringList lines;
+    for (const OutOfRangeValue& value : outside) {
+        const int line = reader.LineOf(value.place);
+        lines << (line > 0 ? QStringLiteral("line %1: ").arg(line) : QString()) + OutOfRangeText(value);
+    }
+    return lines;
+}
+
+// One warning names them all (a long list, the first ones): the file is
+// open, with the values as read, and no run starts until they are corrected.
+void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QStringList text{QStringLiteral("The file :"), path,
+                     QStringLiteral("holds values outside the ranges of their forms."),
+                     QStringLiteral("They are kept as read; Compute refuses to run until each is corrected on its "
+                                    "form."),
+                     QString()};
+    text << lines.mid(0, kNamedOutOfRange);
+    if (lines.size() > kNamedOutOfRange)
+        text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
+    CursorDefault();
+    Ui().MessageBox(text.join(kLineBreak), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 // The whole read into the scratch record, the derived blade data included;
-// throws on anything that stops it. When the rebuild of the blade data
-// changed what the file holds, repair (if given) receives the project as
-// the file holds it, as the read leaves it when the contour is kept open.
-Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<OpeningRepair>* repair)
+// throws on anything that stops it. outside receives the values outside
+// their ranges, as read. When the rebuild of the blade data changed what the
+// file holds, repair (if given) receives the project as the file holds it,
+// as the read leaves it when the contour is kept open.
+Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
+                   std::optional<OpeningRepair>* repair)
 {
     NewRudderDefaults(scratch);
     const Single version = reader.ReadDataVersion();
     reader.ReadShipData(scratch.ShipData, version);
     reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    outside = ValuesOutOfRangeAsRead(reader, scratch);
     std::optional<TY_Rudder> asRead;
     if (repair)
         asRead = scratch;
@@ -71,11 +110,12 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     TY_Rudder scratch;
     Single version = 0;
     QStringList warnings;
+    QStringList outside;
     {
         FileStatusLine status(kReadingStatus, path);
         try {
             RudderFileReader reader(content);
-            version = ReadProject(reader, scratch, repair);
+            version = ReadProject(reader, scratch, outside, repair);
             warnings = reader.Warnings();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
@@ -87,6 +127,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     }
     for (const QString& warning : warnings)
         PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
+    WarnValuesOutOfRange(path, outside);
 
     project = std::move(scratch);
     const Long ruleSet = project.ShipData.RuleSet;

@@ -25,7 +25,9 @@ struct OpeningRepair {
 // data (a contour left open may bring the question whether to close it).
 // Returns the data version read (above 0); 0 when the file is refused,
 // with a message shown and the project untouched. The rule-set flags follow
-// the rule set read (an unknown rule set leaves them as they were).
+// the rule set read (an unknown rule set leaves them as they were). Values
+// outside the ranges of their forms are kept as read, and one warning names
+// each with its line (BoundedValues.h).
 // When the rebuild changed what the file holds, repair (if given) receives
 // what it changed, for the undo step that makes it a change still to be
 // saved (RecordOpeningRepair); otherwise it is emptied.

@@ -71,8 +71,6 @@ QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
         return QStringLiteral("Stiffener %1 has no orientation %2.").arg(number).arg(values.Orientation);
     if (!std::isfinite(values.Position))
         return QStringLiteral("The position of stiffener %1 must be a number.").arg(number);
-    // The data file refuses positions outside this range: a project holding
-    // one could be saved but not opened again.
     if (!bounds::kLevel.Contains(values.Position))
         return QStringLiteral("The position of stiffener %1 must lie within %2.")
             .arg(number)

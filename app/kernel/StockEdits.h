@@ -6,6 +6,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -17,8 +18,11 @@ enum class StockNumber { AxisX, Level, Diameter, BearingHeight, BearingDiameter,
 // numbers, ignored for the others).
 Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing);
 
+// The range the number must lie within (ValueBounds.h).
+const ValueRange& StockNumberRange(StockNumber number);
+
 // Why the value cannot be stored as the number, empty when it can: a value
-// that is not a number or lies outside the range the data file holds. The
+// that is not a number or lies outside its range (StockNumberRange). The
 // message names the field as the form captions it, and the range.
 QString StockNumberProblem(StockNumber number, int bearing, Single value);
 

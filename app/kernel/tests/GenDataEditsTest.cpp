@@ -92,12 +92,15 @@ TEST_F(GenDataEditsTest, ANonStiffenedSinglePlateKeepsItsMaterialOrNone)
     EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 2);
 }
 
-TEST_F(GenDataEditsTest, NoMaterialNumberIsLeftBeyondTheTable)
+// A material number beyond the table, as a data file may hold it, stays
+// until the user picks a material for its part: an edit of another field
+// never clears it unsaid.
+TEST_F(GenDataEditsTest, AMaterialNumberBeyondTheTableIsLeftAsItIs)
 {
     Project.RudderData.iMat = 3;
     Project.RudderData.Pintle(1).GudgeonMat = 2;
     ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::Draught, 6));
-    EXPECT_EQ(Project.RudderData.iMat, 0);
+    EXPECT_EQ(Project.RudderData.iMat, 3);
     EXPECT_EQ(Project.RudderData.Pintle(1).GudgeonMat, 2);
 }
 
