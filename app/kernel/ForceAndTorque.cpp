@@ -127,6 +127,7 @@ void ComputeForceAndTorque(const Fixed<Single, 1, 2>& speeds, const TY_ShipData&
 {
     const Boolean hollowCsr = ToBoolean(ship.RuleSet == codes::kCsrBulk && rudder.eProfilType == codes::kHollowProfile);
 
+    f.Speed = speeds;
     ComputeRudderForce(ship, iceFlag, rudder, g.A, g.AT, g.Hmean, speeds, f);
 
     if (ruleData.HornFlag)

@@ -200,8 +200,8 @@ void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed
                              forces.CR(1), forces.CR(2), false);
     }
     if (ruleSet == codes::kYachts && !ice)
-        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("speed used for CR"),
-                             codes::kYachtSpeedFactor * speeds(1), codes::kYachtSpeedFactor * speeds(2), true);
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("speed used for CR"), forces.Speed(1),
+                             forces.Speed(2), true);
     block.Print(target);
 }
 
