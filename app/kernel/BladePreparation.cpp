@@ -224,7 +224,7 @@ void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener
 {
     levels.Erase();
     for (int s = 1; s <= stiffeners.UBound(); ++s) {
-        if (stiffeners(s).Orientation != codes::kHorizontal)
+        if (stiffeners(s).Orientation != codes::kHorizontalStiffener)
             continue;
         levels.ReDimPreserve(levels.UBound() + 1);
         levels(levels.UBound()) = stiffeners(s).Position;

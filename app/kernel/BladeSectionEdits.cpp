@@ -231,8 +231,7 @@ bool OffersRecessLocation(const TY_Rudder& project)
 {
     const Long ruleSet = project.ShipData.RuleSet;
     const Long type = project.RudderData.eRudderType;
-    return (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts)
-           && (type == codes::kRudderType2 || codes::RudderTypeHasHorn(type));
+    return codes::RuleSetChecksRecess(ruleSet) && (type == codes::kRudderType2 || codes::RudderTypeHasHorn(type));
 }
 
 QString BladeSectionLevelProblem(Single z)

@@ -40,7 +40,6 @@ BeamInput GoverningBeamModel;
 
 namespace {
 
-constexpr Long kTugNotation = 18;
 constexpr Long kSectionInWayOfRecess = 3;
 const QChar kCarriageReturn(13);
 
@@ -134,7 +133,7 @@ private:
     bool UsesBeamModel() const { return IsSet(results_.StatusFlags(kUseDirectCalculation)); }
     bool IsInlandTug() const
     {
-        return ship_.RuleSet == codes::kInland && ship_.ServiceNotation == kTugNotation;
+        return ship_.RuleSet == codes::kInland && ship_.ServiceNotation == codes::kTug;
     }
 
     TY_ShipData& ship_;
@@ -298,7 +297,7 @@ Outcome ComputationRun::ForceStep()
     iceCase_ = ComputesIceForceSet(ship_);
     Ui().ShowStatusText(QStringLiteral("Zodoze force and torque"));
     const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
-    const Single factor = ship_.RuleSet == codes::kYachts ? 0.85f : 1.0f;
+    const Single factor = codes::ForceSpeedFactor(ship_.RuleSet);
     Fixed<Single, 1, 2> v;
     v(1) = speeds.VAhead * factor;
     v(2) = speeds.VAstern * factor;
@@ -448,8 +447,7 @@ void ComputationRun::SectionStep()
         results_.BladeMaterialK = ship_.RuleSet == codes::kYachts ? MaterialFactorK1(*material, ship_.RuleSet)
                                                                   : MaterialFactorK(*material, ship_.RuleSet);
     // The inland rules give the sections their properties but no stress check.
-    const bool checked = ship_.RuleSet == codes::kSteelShips || ship_.RuleSet == codes::kCsrBulk
-                         || ship_.RuleSet == codes::kYachts;
+    const bool checked = codes::IsSeaGoingRuleSet(ship_.RuleSet);
     for (int i = 1; i <= rudder_.Blade.Sections.UBound(); ++i) {
         Ui().ShowStatusText(QStringLiteral("Compute Blade Section nb. ") + QString::number(i));
         TY_BladeSection& section = rudder_.Blade.Sections(i);
@@ -646,7 +644,7 @@ Single ComputationRun::PlatingNavCoef() const
 {
     if (ship_.RuleSet != codes::kInland)
         return InlandNavCoef(0, 0);
-    if (ship_.ServiceNotation == kTugNotation)
+    if (ship_.ServiceNotation == codes::kTug)
         return InlandNavCoef(1, Single(MaxOf(1.2f, {ship_.INXRange})));
     return InlandNavCoef(ship_.INRange, ship_.INXRange);
 }
@@ -807,9 +805,7 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
 
 bool ComputesIceForceSet(const TY_ShipData& ship)
 {
-    return ship.IceClass != 0
-           && (ship.RuleSet == codes::kSteelShips || ship.RuleSet == codes::kInland
-               || ship.RuleSet == codes::kYachts);
+    return ship.IceClass != 0 && codes::RuleSetHasIceClasses(ship.RuleSet);
 }
 
 Boolean IsHornRudder(Long rudderType)

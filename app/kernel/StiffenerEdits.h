@@ -10,19 +10,15 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/CodeTables.h"
 
 #include <QString>
 
 #include <optional>
 
-// The stiffener orientations, as the table's list offers them from its
-// first item.
-enum StiffenerOrientationCode : Long {
-    kNoOrientation = 0,
-    kHorizontalStiffener = 1,
-    kVerticalStiffener = 2,
-    kAlmostVerticalStiffener = 3,
-};
+// The stiffener orientations of the code tables, as the table's list offers
+// them from its first item.
+using enum codes::StiffenerOrientation;
 
 struct StiffenerValues {
     Long Orientation = kNoOrientation;

@@ -28,11 +28,6 @@ constexpr int kSectionHeadLines = 10;
 // The recess, where a section needs a second check.
 constexpr Long kInWayOfRecess = 3;
 
-bool IsChecked(Long ruleSet)
-{
-    return ruleSet == codes::kSteelShips || ruleSet == codes::kCsrBulk || ruleSet == codes::kYachts;
-}
-
 QString MaterialFactorLabel(Long ruleSet)
 {
     switch (ruleSet) {
@@ -112,8 +107,7 @@ void PrintBladeSectionForces(PrintTarget& target, bool dc, bool iceGoverns, cons
 void PrintBladeSectionChecks(PrintTarget& target, bool dc, bool iceGoverns, Long ruleSet, Long location,
                              const SectionResult& result)
 {
-    const bool recessTable =
-        (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts) && location == kInWayOfRecess;
+    const bool recessTable = codes::RuleSetChecksRecess(ruleSet) && location == kInWayOfRecess;
     PrintStrengthChecks(target, {iceGoverns ? result.ChecksIce : result.ChecksNormal, dc, false}, kLabelColumn,
                         kValueColumn);
     if (!recessTable)
@@ -146,7 +140,7 @@ void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, con
     target.EndLine();
     target.EndLine();
     const Long ruleSet = project.ShipData.RuleSet;
-    if (IsChecked(ruleSet))
+    if (codes::IsSeaGoingRuleSet(ruleSet))
         PrintBladeSectionChecks(target, dc, iceGoverns, ruleSet, section->Loc, result);
 }
 

@@ -36,9 +36,10 @@ constexpr int kTensileHead = 90;
 // A blank line after every fifth material keeps a long table readable.
 constexpr int kMaterialGroup = 5;
 
-// The lines the rudder block takes from its heading to the blade type row,
-// the rudder-type picture included: it starts on a new page when it does not
-// fit.
+// The rudder block, from its heading to the blade type row with the
+// rudder-type picture between, starts on a new page when it does not fit.
+// Kept count: it takes 15 2/3 lines (16 as a block counts them), but 17 is
+// asked for, as always, so that existing reports break where they did.
 constexpr int kRudderTypeBlockLines = 17;
 
 // Where the pictures stand, in cm from the left margin, and their sizes in
@@ -301,7 +302,9 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
     if (horn.IsDim()) {
         for (int32_t i = 1; i <= horn.UBound(); ++i) {
             // The label holds the section's name as the user typed it; a long
-            // one pushes the value onto a row of its own.
+            // one pushes the value onto a row of its own. Kept count: 3
+            // whether the value wraps or not, as always, so that existing
+            // reports break where they did.
             StartRow(target, 3);
             PrintPlainLabelRow(target, kLabel,
                                QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i)),
@@ -417,6 +420,9 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
 {
     const TY_ShipData& ship = project.ShipData;
     const double right = TabX(target, kRight);
+    // Kept count: 5, short of the title's empty lines and its larger line;
+    // the title begins the report at the top of a page, so no page breaks
+    // on it.
     NewPageIfNeeded(target, 5);
     NewLines(target, 2);
     PrintTitle(target, QStringLiteral("SHIP GENERAL DATA"), right, 1);

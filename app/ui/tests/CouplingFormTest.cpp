@@ -122,6 +122,18 @@ TEST_F(CouplingFormTest, HydraulicConeHasNoKeyAndShowsTheLengthsOfItsRuleSet)
     EXPECT_TRUE(UndoLabel.isEmpty()) << "showing is no edit";
 }
 
+// A rule set outside 0 to 3 (a file may hold one) sizes no cone length: the
+// cone shows neither ti and lc nor tS, as the pintles and the pages do.
+TEST_F(CouplingFormTest, AnUnknownRuleSetShowsNoConeLength)
+{
+    OpenCoupling("spade_container_200m.rud");
+    Project.ShipData.RuleSet = 4;
+    Form()->RefreshControls();
+    EXPECT_FALSE(ConeBox(kConeTi)->isVisible());
+    EXPECT_FALSE(ConeBox(kConeLc)->isVisible());
+    EXPECT_FALSE(ConeBox(kConeTs)->isVisible());
+}
+
 TEST_F(CouplingFormTest, KeyedCsrConeKeepsItsKeyMaterialAcrossTheTypes)
 {
     OpenCoupling("semispade_bulk_180m.rud");
