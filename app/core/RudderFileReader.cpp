@@ -96,7 +96,7 @@ public:
         return Long(value);
     }
 
-    // A length, bearing size, stock diameter or opening in metres.
+    // A length, size or opening in metres.
     Single Metres(size_t k) const { return Bounded(k, bounds::kMetres); }
     // A level or coordinate in metres, either side of its origin.
     Single Level(size_t k) const { return Bounded(k, bounds::kLevel); }
@@ -115,6 +115,13 @@ public:
                      .arg(double(value))
                      .arg(range.Text()));
         return value;
+    }
+
+    // A material's value: one of 0 or below is not given, and the material
+    // keeps its type's (Materials.h); any other must lie within the range.
+    Single MaterialValue(size_t k, const ValueRange& range) const
+    {
+        return Real(k) > 0 ? Bounded(k, range) : Real(k);
     }
 
     Boolean Flag(size_t k) const { return ToBoolean(Number(k) != 0); }
@@ -314,10 +321,10 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
         const ValueLine line = ExpectValues(QStringLiteral("material %1").arg(k), 5);
         CMat* material = ship.Materials->Add(line.Code(1));
         // The material keeps its type's default where the file holds 0.
-        material->SetYield(line.Real(2));
-        material->SetYoung(line.Real(3));
-        material->SetBWCoef(line.Real(4));
-        material->SetTensile(line.Real(5));
+        material->SetYield(line.MaterialValue(2, bounds::kMaterialStrength));
+        material->SetYoung(line.MaterialValue(3, bounds::kYoungModulus));
+        material->SetBWCoef(line.MaterialValue(4, bounds::kButtWeldCoefficient));
+        material->SetTensile(line.MaterialValue(5, bounds::kMaterialStrength));
     }
     materialCount_ = ship.Materials.Count();
 
@@ -552,8 +559,8 @@ void RudderFileReader::ReadStock(TY_RudderData& rudder)
     const ValueLine stock = ExpectValues(QStringLiteral("the stock line"), 7);
     rudder.X = stock.Level(1);
     ReadMaterial(stock, 2, QStringLiteral("the stock material"), rudder.iMat);
-    rudder.DSto(1) = stock.Metres(3);
-    rudder.DSto(2) = stock.Metres(4);
+    rudder.DSto(1) = stock.Bounded(3, bounds::kStockSize);
+    rudder.DSto(2) = stock.Bounded(4, bounds::kStockSize);
     rudder.ZMid(1) = stock.Level(5);
     rudder.ZMid(2) = stock.Level(6);
     // The cone coupling level came with 0.16.
@@ -561,10 +568,10 @@ void RudderFileReader::ReadStock(TY_RudderData& rudder)
         rudder.ZCCMid = stock.Level(7);
 
     const ValueLine bearings = ExpectValues(QStringLiteral("the stock bearing line"), 5);
-    rudder.HBear(1) = bearings.Metres(1);
-    rudder.HBear(2) = bearings.Metres(2);
-    rudder.DiBear(1) = bearings.Metres(3);
-    rudder.DiBear(2) = bearings.Metres(4);
+    rudder.HBear(1) = bearings.Bounded(1, bounds::kStockSize);
+    rudder.HBear(2) = bearings.Bounded(2, bounds::kStockSize);
+    rudder.DiBear(1) = bearings.Bounded(3, bounds::kStockSize);
+    rudder.DiBear(2) = bearings.Bounded(4, bounds::kStockSize);
     rudder.BearMat = bearings.Code(5);
 
     // The shaft line ends the section; older files may stop before it.

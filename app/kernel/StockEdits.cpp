@@ -74,7 +74,7 @@ QString StockNumberProblem(StockNumber number, int bearing, Single value)
 {
     // The data file refuses values outside these ranges: a project holding
     // one could be saved but not opened again.
-    const ValueRange& range = IsLevel(number) ? bounds::kLevel : bounds::kMetres;
+    const ValueRange& range = IsLevel(number) ? bounds::kLevel : bounds::kStockSize;
     if (range.Contains(value))
         return QString();
     return QStringLiteral("%1 must be a number %2.").arg(NumberName(number, bearing), range.Wording());

@@ -139,7 +139,7 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
         {[] { return StoreGenDataNumber(GenDataNumber::Length, 1500); },
          "The length must be a number above 0 and up to 500 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::Draught, nan); },
-         "The draught must be a number from 0 to 100 m."},
+         "The draught must be a number above 0 and up to 100 m."},
         {[] { return StoreGenDataNumber(GenDataNumber::AsSpeed, -1); },
          "The maximum astern speed must be a number from 0 to 100 knots."},
         {[inf] { return StoreGenDataNumber(GenDataNumber::GrHeight, inf); },
@@ -176,6 +176,7 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
 // they are narrower. The reader and the DOS-era import apply the same.
 TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
 {
+    Project.ShipData.Draught = 5.6f;
     const struct {
         Long ruleSet;
         std::function<bool()> store;
@@ -189,6 +190,8 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
          "The length must be a number above 0 and up to 500 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 1000); },
          "The length must be a number above 0 and up to 500 m."},
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Draught, 0); },
+         "The draught must be a number above 0 and up to 100 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, 1e30f); },
          "The maximum ahead service speed must be a number from 0 to 100 knots."},
         {codes::kInland,

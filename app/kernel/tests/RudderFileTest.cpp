@@ -119,6 +119,7 @@ struct MiniFile {
     std::string rules = "-1 \t 0 ";
     std::string dimensions = " 100 \t 5 \t 12 \t 6 \t$";
     std::string notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 1.5 \t-1 ";
+    std::string material = " 1 \t 235 \t 206000 \t-9999999 \t 400 ";
     std::string extent = " 5 \t 3 ";
     std::string types = " 6 \t 1 \t 1 \t 1 ";
     std::string propeller = " 0 \t 0 \t 3 \t 0 ";
@@ -143,7 +144,7 @@ struct MiniFile {
             "------------------ ZODOZE ------------------", "*",
             "------------------ VERSION ------------------", version,
             "------------------ BASIC SHIP DATA ------------------", "*", "Mini", "Builder", "Job",
-            rules, dimensions, notations, " 1 ", " 1 \t 235 \t 206000 \t-9999999 \t 400 ",
+            rules, dimensions, notations, " 1 ", material,
             extent};
         const auto section = [&](const char* name, const std::vector<std::string>& body) {
             lines.push_back(std::string("------------------ ") + name + " ------------------");
@@ -703,7 +704,15 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
         {"negative draught", [](MiniFile& f) { f.dimensions = " 100 \t-5 \t 12 \t 6 \t$"; },
          "value 2 of the main dimensions is -5, outside 0 to 100 m"},
         {"stock diameter of kilometres", [](MiniFile& f) { f.stock = " 1 \t 1 \t 3000 \t .25 \t 3.5 \t 5 \t 3.2 "; },
-         "value 3 of the stock line is 3000, outside 0 to 1000 m"},
+         "value 3 of the stock line is 3000, outside 0 to 5 m"},
+        {"stock diameter in millimetres", [](MiniFile& f) { f.stock = " 1 \t 1 \t .3 \t 250 \t 3.5 \t 5 \t 3.2 "; },
+         "value 4 of the stock line is 250, outside 0 to 5 m"},
+        {"Young modulus in kN/mm2", [](MiniFile& f) { f.material = " 3 \t 100 \t 70 \t .4 \t 400 "; },
+         "value 3 of material 1 is 70, outside 1000 to 500000 N/mm2"},
+        {"yield stress with a digit too many", [](MiniFile& f) { f.material = " 1 \t 2350 \t 206000 \t-9999999 \t 400 "; },
+         "value 2 of material 1 is 2350, outside 0 to 2000 N/mm2"},
+        {"butt weld coefficient above 1", [](MiniFile& f) { f.material = " 3 \t 100 \t 70000 \t 4 \t 400 "; },
+         "value 4 of material 1 is 4, outside 0 to 1"},
         {"web thicker than any ship",
          [](MiniFile& f) {
              f.sections = {" 1 ", "S1", " 2 \t 1 ", " 2 ", " 0 \t 0 ", " 1 \t .1 ", " 10 \t 0 ", " 1 ", " .5 \t 1E+38 \t 0 "};
