@@ -136,6 +136,9 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
         {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωmega Ωne 🚢")); },
          QStringLiteral(u"The ship name holds characters that the project file cannot store: Ω🚢. "
                         "Please write them otherwise.")},
+        {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωμέγα")); },
+         QStringLiteral(u"The ship name holds characters that the project file cannot store: Ωμέγα. "
+                        "Please write them otherwise.")},
         {[] { return StoreGenDataNumber(GenDataNumber::Length, 1500); },
          "The length must be a number above 0 and up to 500 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::Draught, nan); },
@@ -222,6 +225,22 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
     EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrHeight, 1000));
     EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrBreadth, 0.001f));
     EXPECT_TRUE(StoreInlandRange({1, 2}));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The data file holds a text on a line of its own and reads it back without
+// the blanks around it: the text is stored so, and the undo step is
+// recorded only for a change of what is stored.
+TEST_F(GenDataEditsTest, ATextIsStoredAsTheFileReadsItBack)
+{
+    ASSERT_TRUE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("  Sea Mistral ")));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::ShipName), "Sea Mistral");
+    ASSERT_TRUE(StoreGenDataText(GenDataText::JobDescription, QStringLiteral("Rudder\nand stock ")));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::JobDescription), "Rudder and stock");
+
+    UndoLabel.clear();
+    EXPECT_FALSE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("Sea Mistral   ")));
+    EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_TRUE(ui.boxes.empty());
 }
 

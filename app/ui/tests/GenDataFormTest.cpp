@@ -264,6 +264,28 @@ TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldA
     EXPECT_NE(Box("TX_Id_1")->Text(), QStringLiteral(u"Gdańsk"));
 }
 
+// The identification is stored as the data file gives it back, without the
+// blanks around it; a refusal names every character the file cannot hold.
+TEST_F(GenDataFormTest, ShipTextsAreStoredAsTheFileGivesThemBack)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    TypeInto(Box("TX_Id_0"), "  Baltic Trader II ");
+    EXPECT_EQ(Box("TX_Id_0")->Text(), "Baltic Trader II");
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(TextOf(saved.ShipData.ShipName), u"Baltic Trader II");
+    EXPECT_TRUE(saved.ShipData.ShipName == Project.ShipData.ShipName);
+
+    boxes.clear();
+    TypeInto(Box("TX_Id_0"), "", Qt::Key_unknown);
+    for (QChar character : QStringLiteral(u"Ωμέγα"))
+        QTest::sendKeyEvent(QTest::Click, Box("TX_Id_0"), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(Box("TX_Id_0"), Qt::Key_Return);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The ship name holds characters that the project file cannot "
+                                                     "store: Ωμέγα. Please write them otherwise.")});
+}
+
 // Every number has the bounds of a ship; a value outside them is refused
 // with the field's name and range, and the box shows the stored value again.
 TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
