@@ -1,5 +1,7 @@
 #include "PageFlow.h"
 
+#include "TextWrap.h"
+
 #include "core/GeneralTools.h"
 #include "core/UtilityWrappers.h"
 
@@ -54,6 +56,29 @@ void PrintPlainFlushRight(PrintTarget& target, const QString& text)
     target.EndLine();
 }
 
+// A line of the page header: the left text at X = 0, the right one flush
+// with the right edge. The texts hold the file's path and the ship's name:
+// when the two do not fit side by side, a column apart, the left text's
+// lines come first and the right text's below them, each broken to the
+// printable width.
+void PrintHeaderLine(PrintTarget& target, const QString& left, const QString& right)
+{
+    const double width = target.RightEdge();
+    if (target.TextWidth(left) + target.ColumnWidth() + target.TextWidth(right) <= width) {
+        target.CurrentX = 0;
+        target.Print(left);
+        PrintPlainFlushRight(target, right);
+        return;
+    }
+    for (const QString& line : WrappedLines(target, left, width)) {
+        target.CurrentX = 0;
+        target.Print(line);
+        target.EndLine();
+    }
+    for (const QString& line : WrappedLines(target, right, width))
+        PrintPlainFlushRight(target, line);
+}
+
 } // namespace
 
 void InitPrintTarget(PrintTarget& target, TY_PrintSettings& settings)
@@ -105,21 +130,11 @@ void PrintPageHeader(PrintTarget& target)
 
     target.CurrentX = 0;
     target.CurrentY = 0;
-    target.SetBold(true);
-    for (int i = 1; i <= 2; ++i) {
-        target.Print(text(i));
-        target.EndLine();
+    for (int i = 1; i <= 3; ++i) {
+        target.SetBold(i < 3);
+        PrintHeaderLine(target, text(i), text(i + 3));
     }
     target.SetBold(false);
-    target.Print(text(3));
-    target.EndLine();
-
-    target.CurrentY = 0;
-    target.SetBold(true);
-    PrintPlainFlushRight(target, text(4));
-    PrintPlainFlushRight(target, text(5));
-    target.SetBold(false);
-    PrintPlainFlushRight(target, text(6));
 
     PrintRuleLine(target);
     target.EndLine();
