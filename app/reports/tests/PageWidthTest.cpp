@@ -230,9 +230,12 @@ TEST_P(LongUserTexts, StayInsideThePrintableArea)
     EXPECT_TRUE(printed.text.contains(QStringLiteral("Horn") + QString(10, u'W')));
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, LongUserTexts, ::testing::Values(QPageSize::A4, QPageSize::A5),
+// The narrowest paper, the usual ones and A3, each at the largest size the
+// dialog accepts on it: the smallest print on A5, the largest titles on A3.
+INSTANTIATE_TEST_SUITE_P(Papers, LongUserTexts,
+                         ::testing::Values(QPageSize::A5, QPageSize::A4, QPageSize::Letter, QPageSize::A3),
                          [](const ::testing::TestParamInfo<QPageSize::PageSizeId>& info) {
-                             return QPageSize::name(info.param).toStdString();
+                             return QPageSize::key(info.param).toStdString();
                          });
 
 } // namespace
