@@ -8,9 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -156,9 +156,9 @@ QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
     QStringList warnings;
     for (Long k = 1; k <= materials.Count(); ++k) {
         CMat& material = *materials.Item(k);
-        const Single held[] = {material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
-        bool kept[std::size(held)];
-        for (size_t v = 0; v < std::size(held); ++v)
+        const std::array<Single, 4> held{material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
+        std::array<bool, 4> kept{};
+        for (size_t v = 0; v < held.size(); ++v)
             kept[v] = IsStorableMaterialValue(held[v], values[v].range);
         CMat typed;
         typed.SetMatType(material.MatType());
@@ -166,9 +166,9 @@ QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
         typed.SetYoung(kept[1] ? held[1] : 0);
         typed.SetBWCoef(kept[2] ? held[2] : 0);
         typed.SetTensile(kept[3] ? held[3] : 0);
-        const Single taken[] = {typed.Yield(), typed.Young(), typed.BWCoef(), typed.Tensile()};
+        const std::array<Single, 4> taken{typed.Yield(), typed.Young(), typed.BWCoef(), typed.Tensile()};
         bool cleared = false;
-        for (size_t v = 0; v < std::size(held); ++v) {
+        for (size_t v = 0; v < held.size(); ++v) {
             if (kept[v])
                 continue;
             const QString why = std::isfinite(held[v])

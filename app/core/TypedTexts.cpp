@@ -4,12 +4,6 @@
 
 namespace {
 
-// The text as it comes back from its line of the data file.
-QString ReadBack(const QString& text)
-{
-    return rudfile::TextOfLine(rudfile::AnsiFromText(rudfile::TextLineOf(text)).toStdString());
-}
-
 // The characters of the text that the data file cannot hold, each once, in
 // the order they first come; a character outside the basic plane is one
 // pair of surrogates.
@@ -32,7 +26,8 @@ QString CharactersNotHeld(const QString& text)
 
 QString StoredText(const QString& typed)
 {
-    return ReadBack(typed);
+    // The line the writer makes of the text, read back as the reader does.
+    return rudfile::TextOfLine(rudfile::AnsiFromText(rudfile::TextLineOf(typed)).toStdString());
 }
 
 QString TypedTextProblem(const QString& field, const QString& typed)
