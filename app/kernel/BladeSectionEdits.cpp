@@ -7,6 +7,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 
@@ -248,11 +249,17 @@ QString BladeSectionLocationProblem(Long location)
     return QString();
 }
 
+QString BladeSectionNameProblem(const QString& name)
+{
+    return TypedTextProblem(QStringLiteral("blade section name"), name);
+}
+
 bool StoreBladeSectionName(const QString& name)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    const QString stored = name.isEmpty() ? kUnnamed : name;
-    if (!section || RecordText(section->Name) == stored)
+    const QString trimmed = StoredText(name);
+    const QString stored = trimmed.isEmpty() ? kUnnamed : trimmed;
+    if (!section || RecordText(section->Name) == stored || Refused(BladeSectionNameProblem(name)))
         return false;
     TY_BladeSection changed = *section;
     SetName(changed, stored);

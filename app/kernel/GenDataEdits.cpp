@@ -8,7 +8,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/RudderFileFormat.h"
+#include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 
 #include <cmath>
@@ -19,22 +19,6 @@ constexpr Single kKmPerKnot = 1.852f;
 constexpr Single kLowestInlandX = Single(bounds::kInlandX.low);
 constexpr Single kHighestInlandX = Single(bounds::kInlandX.high);
 using codes::kUserDefinedProfile;
-
-// The characters of the text that the data file, written in Windows-1252,
-// cannot hold.
-QString CharactersNotStored(const QString& text)
-{
-    QString missing;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        const bool pair = text.at(k).isHighSurrogate() && k + 1 < text.size();
-        const QString character = text.mid(k, pair ? 2 : 1);
-        if (rudfile::TextFromAnsi(rudfile::AnsiFromText(character).toStdString()) != character && !missing.contains(character))
-            missing += character;
-        if (pair)
-            ++k;
-    }
-    return missing;
-}
 
 const QString kLabel = QStringLiteral("Main data changes");
 
@@ -195,22 +179,18 @@ QString GenDataTextOf(const TY_ShipData& ship, GenDataText text)
 
 QString GenDataTextProblem(GenDataText text, const QString& value)
 {
-    const QString missing = CharactersNotStored(value);
-    if (missing.isEmpty())
-        return QString();
     const char* const names[] = {"ship name", "builder", "description of the job"};
-    return QStringLiteral("The %1 holds characters that the project file cannot store: %2. "
-                          "Please write them otherwise.")
-        .arg(QString::fromLatin1(names[int(text)]), missing);
+    return TypedTextProblem(QString::fromLatin1(names[int(text)]), value);
 }
 
 bool StoreGenDataText(GenDataText text, const QString& value)
 {
-    if (value == GenDataTextOf(Project.ShipData, text) || Refused(GenDataTextProblem(text, value)))
+    const QString trimmed = StoredText(value);
+    if (trimmed == GenDataTextOf(Project.ShipData, text) || Refused(GenDataTextProblem(text, value)))
         return false;
     TY_Rudder changed = Project;
     TY_ShipData& ship = changed.ShipData;
-    const std::u16string stored = value.toStdU16String();
+    const std::u16string stored = trimmed.toStdU16String();
     switch (text) {
     case GenDataText::ShipName: SetText(ship.ShipName, stored); break;
     case GenDataText::Builder: SetText(ship.Builder, stored); break;

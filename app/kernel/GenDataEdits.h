@@ -19,6 +19,8 @@ QString GenDataTextOf(const TY_ShipData& ship, GenDataText text);
 // Why the text cannot be stored, empty when it can: characters the data
 // file cannot hold.
 QString GenDataTextProblem(GenDataText text, const QString& value);
+// Stores the text as the data file reads it back: without the blanks around
+// it (TypedTexts.h).
 bool StoreGenDataText(GenDataText text, const QString& value);
 
 // ---- The numbers of the form. Speeds are in knots, as stored.

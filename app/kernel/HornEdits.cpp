@@ -7,6 +7,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 
@@ -268,11 +269,18 @@ QString HornSectionMaterialProblem(Long material, Long materialCount)
     return QString();
 }
 
+QString HornSectionNameProblem(const QString& name)
+{
+    return TypedTextProblem(QStringLiteral("horn section name"), name);
+}
+
 bool StoreHornSectionName(const QString& name)
 {
     const TY_HornData& horn = ProjectHorn();
-    const QString stored = name.isEmpty() ? QStringLiteral("Section nb. %1").arg(CurrentHornSectionPosition(horn)) : name;
-    if (!HasCurrentSection(horn) || stored == HornSectionNameOf(horn))
+    const QString trimmed = StoredText(name);
+    const QString stored =
+        trimmed.isEmpty() ? QStringLiteral("Section nb. %1").arg(CurrentHornSectionPosition(horn)) : trimmed;
+    if (!HasCurrentSection(horn) || stored == HornSectionNameOf(horn) || Refused(HornSectionNameProblem(name)))
         return false;
     TY_HornData changed = horn;
     if (TY_HornSectionH* section = CurrentHornSectionH(changed))

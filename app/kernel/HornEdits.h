@@ -64,9 +64,13 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number);
 // project does not have.
 QString HornSectionNumberProblem(Single value);
 QString HornSectionMaterialProblem(Long material, Long materialCount);
+// Why the name cannot be stored, empty when it can: characters the data file
+// cannot hold (TypedTexts.h).
+QString HornSectionNameProblem(const QString& name);
 
-// Stores the field into the current section: an empty name as "Section nb. "
-// and the section's list position; the X origin only into a horizontal
+// Stores the field into the current section: the name as the data file
+// reads it back, without the blanks around it, and an empty one as "Section
+// nb. " and the section's list position; the X origin only into a horizontal
 // section. A store without a current section does nothing.
 bool StoreHornSectionName(const QString& name);
 bool StoreHornSectionMaterial(Long material);

@@ -23,9 +23,10 @@ bool MaterialTypeUses(Long type, MaterialValue value);
 const ValueRange& MaterialValueRange(MaterialValue value);
 
 // Why the number cannot be stored as the value of material `position`, of
-// the type, empty when it can: a value the type uses must be a number above
-// 0; any other value must be a number (a material keeps its stored value
-// where it is given 0 or below, the no-value mark included).
+// the type, empty when it can: a value the type uses must lie within its
+// range (ValueBounds.h); any other value must lie within it too, or be 0 or
+// below, which the material does not take (it keeps its stored value, the
+// no-value mark included). The message names the value and its range.
 QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position);
 
 // Each returns false, with a message and the project untouched, when the

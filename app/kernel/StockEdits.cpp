@@ -72,7 +72,7 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
 
 const ValueRange& StockNumberRange(StockNumber number)
 {
-    return IsLevel(number) ? bounds::kLevel : bounds::kMetres;
+    return IsLevel(number) ? bounds::kLevel : bounds::kStockSize;
 }
 
 QString StockNumberProblem(StockNumber number, int bearing, Single value)

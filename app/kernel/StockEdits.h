@@ -22,8 +22,10 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
 const ValueRange& StockNumberRange(StockNumber number);
 
 // Why the value cannot be stored as the number, empty when it can: a value
-// that is not a number or lies outside its range (StockNumberRange). The
-// message names the field as the form captions it, and the range.
+// that is not a number or lies outside its range (StockNumberRange); a
+// diameter or a bearing height typed must be above 0 (a new project's 0 is
+// one not given yet). The message names the field as the form captions it,
+// and the range.
 QString StockNumberProblem(StockNumber number, int bearing, Single value);
 
 // Stores the value as the number; a moved stock axis also moves the blade's

@@ -121,10 +121,11 @@ void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, con
     const ZArray<TY_BladeSection>& sections = project.RudderData.Blade.Sections;
     const TY_BladeSection* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
-    NewPageIfNeeded(target, kSectionHeadLines);
-    // The name prints as the user typed it.
+    // The name prints as the user typed it, in as many lines as it takes.
     const QString name = section ? RecordText(section->Name) : QString();
-    PrintPlainBlockHeading(target, QStringLiteral("Blade section  ") + SectionShortLabel(i, name), right);
+    const QString heading = QStringLiteral("Blade section  ") + SectionShortLabel(i, name);
+    NewPageIfNeeded(target, kSectionHeadLines + PlainTitleLineCount(target, heading, right, 0) - 1);
+    PrintPlainBlockHeading(target, heading, right);
     if (section == nullptr || i > results.SectionResults.UBound()) {
         PrintAtColumn(target, kLabelColumn, QStringLiteral("No Blade section computed"));
         target.EndLine();

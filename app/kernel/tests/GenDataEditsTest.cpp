@@ -139,10 +139,13 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
         {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωmega Ωne 🚢")); },
          QStringLiteral(u"The ship name holds characters that the project file cannot store: Ω🚢. "
                         "Please write them otherwise.")},
+        {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωμέγα")); },
+         QStringLiteral(u"The ship name holds characters that the project file cannot store: Ωμέγα. "
+                        "Please write them otherwise.")},
         {[] { return StoreGenDataNumber(GenDataNumber::Length, 1500); },
          "The length must be a number above 0 and up to 500 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::Draught, nan); },
-         "The draught must be a number from 0 to 100 m."},
+         "The draught must be a number above 0 and up to 100 m."},
         {[] { return StoreGenDataNumber(GenDataNumber::AsSpeed, -1); },
          "The maximum astern speed must be a number from 0 to 100 knots."},
         {[inf] { return StoreGenDataNumber(GenDataNumber::GrHeight, inf); },
@@ -179,6 +182,7 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
 // they are narrower. The reader and the DOS-era import apply the same.
 TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
 {
+    Project.ShipData.Draught = 5.6f;
     const struct {
         Long ruleSet;
         std::function<bool()> store;
@@ -193,6 +197,8 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
          "The length must be a number above 0 and up to 500 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 1000); },
          "The length must be a number above 0 and up to 500 m."},
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Draught, 0); },
+         "The draught must be a number above 0 and up to 100 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, 1e30f); },
          "The maximum ahead service speed must be a number from 0 to 100 knots."},
         {codes::kInland,
@@ -223,6 +229,22 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
     EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrHeight, 1000));
     EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrBreadth, 0.001f));
     EXPECT_TRUE(StoreInlandRange({1, 2}));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The data file holds a text on a line of its own and reads it back without
+// the blanks around it: the text is stored so, and the undo step is
+// recorded only for a change of what is stored.
+TEST_F(GenDataEditsTest, ATextIsStoredAsTheFileReadsItBack)
+{
+    ASSERT_TRUE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("  Sea Mistral ")));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::ShipName), "Sea Mistral");
+    ASSERT_TRUE(StoreGenDataText(GenDataText::JobDescription, QStringLiteral("Rudder\nand stock ")));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::JobDescription), "Rudder and stock");
+
+    UndoLabel.clear();
+    EXPECT_FALSE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("Sea Mistral   ")));
+    EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_TRUE(ui.boxes.empty());
 }
 

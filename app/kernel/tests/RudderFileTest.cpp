@@ -127,6 +127,7 @@ struct MiniFile {
     std::string rules = "-1 \t 0 ";
     std::string dimensions = " 100 \t 5 \t 12 \t 6 \t$";
     std::string notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 1.5 \t-1 ";
+    std::string material = " 1 \t 235 \t 206000 \t-9999999 \t 400 ";
     std::string extent = " 5 \t 3 ";
     std::string types = " 6 \t 1 \t 1 \t 1 ";
     std::string propeller = " 0 \t 0 \t 3 \t 0 ";
@@ -151,7 +152,7 @@ struct MiniFile {
             "------------------ ZODOZE ------------------", "*",
             "------------------ VERSION ------------------", version,
             "------------------ BASIC SHIP DATA ------------------", "*", "Mini", "Builder", "Job",
-            rules, dimensions, notations, " 1 ", " 1 \t 235 \t 206000 \t-9999999 \t 400 ",
+            rules, dimensions, notations, " 1 ", material,
             extent};
         const auto section = [&](const char* name, const std::vector<std::string>& body) {
             lines.push_back(std::string("------------------ ") + name + " ------------------");
@@ -614,6 +615,7 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
     };
     const auto dimensions = [](const MiniFile& f) { return f.dimensions; };
     const auto stock = [](const MiniFile& f) { return f.stock; };
+    const auto material = [](const MiniFile& f) { return f.material; };
     const auto notations = [](const MiniFile& f) { return f.notations; };
     const auto propeller = [](const MiniFile& f) { return f.propeller; };
     const auto pintleLine = [](const MiniFile& f) { return f.pintles[1]; };
@@ -623,7 +625,23 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          [](const TY_Rudder& p) { return p.ShipData.Draught; }, -5, "Draught = -5, outside 0 to 100 m"},
         {"stock diameter of kilometres", [](MiniFile& f) { f.stock = " 1 \t 1 \t 3000 \t .25 \t 3.5 \t 5 \t 3.2 "; },
          stock, [](const TY_Rudder& p) { return p.RudderData.DSto(1); }, 3000,
-         "Stock diameter at Z1 = 3000, outside 0 to 1000 m"},
+         "Stock diameter at Z1 = 3000, outside 0 to 5 m"},
+        {"stock diameter in millimetres", [](MiniFile& f) { f.stock = " 1 \t 1 \t .3 \t 250 \t 3.5 \t 5 \t 3.2 "; },
+         stock, [](const TY_Rudder& p) { return p.RudderData.DSto(2); }, 250,
+         "Stock diameter at Z2 = 250, outside 0 to 5 m"},
+        {"Young modulus in kN/mm2", [](MiniFile& f) { f.material = " 3 \t 100 \t 70 \t .4 \t 400 "; }, material,
+         [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Young(); }, 70,
+         "Material 1: Young modulus = 70, outside 1000 to 500000 N/mm2"},
+        {"yield stress with a digit too many",
+         [](MiniFile& f) { f.material = " 1 \t 2350 \t 206000 \t-9999999 \t 400 "; }, material,
+         [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Yield(); }, 2350,
+         "Material 1: yield stress = 2350, outside 0 to 2000 N/mm2"},
+        {"butt weld coefficient above 1", [](MiniFile& f) { f.material = " 3 \t 100 \t 70000 \t 4 \t 400 "; },
+         material, [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->BWCoef(); }, 4,
+         "Material 1: butt weld coefficient = 4, outside 0 to 1"},
+        {"butt weld coefficient above 1 of a steel, which does not use it",
+         [](MiniFile& f) { f.material = " 1 \t 235 \t 206000 \t 4 \t 400 "; }, material,
+         [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->BWCoef(); }, 4, ""},
         {"web thicker than any ship",
          [](MiniFile& f) {
              f.sections = {" 1 ", "S1", " 2 \t 1 ", " 2 ", " 0 \t 0 ", " 1 \t .1 ",

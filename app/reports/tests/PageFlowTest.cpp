@@ -92,6 +92,37 @@ TEST_F(PageFlow, ForcedBreakPrintsFooterThenHeader)
     EXPECT_EQ(settings.PageNumber, 3);
 }
 
+// The header holds the file's path and the ship's name, as long as the
+// user made them: a text that leaves no room for the one beside it takes
+// lines of its own, inside the printable width, and no two words overlap.
+TEST_F(PageFlow, LongHeaderTextsTakeLinesOfTheirOwn)
+{
+    settings.HeaderTexts(3) = QStringLiteral("File: /home/engineer/") + QStringLiteral("rudder-projects/").repeated(8)
+                              + QStringLiteral("ship.rud");
+    QString name = QStringLiteral("Ship Name:");
+    for (int k = 1; name.size() < 140; ++k)
+        name += QStringLiteral(" Aurora%1").arg(k);
+    settings.HeaderTexts(5) = name;
+    PrintPageHeader(*target);
+    const double headerEnd = target->CurrentY;
+    const QList<PdfWord> words = Words();
+    ASSERT_FALSE(words.isEmpty());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        EXPECT_GE(a.xMin, PageX(0) - 0.5) << a.text;
+        EXPECT_LE(a.xMax, PageX(target->RightEdge()) + 0.5) << a.text;
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            const bool overlap = a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+            EXPECT_FALSE(overlap) << a.text << " over " << b.text;
+        }
+    }
+    EXPECT_FALSE(FindWords(words, QStringLiteral("Aurora%1").arg(name.split(u' ').size() - 2)).isEmpty());
+    EXPECT_FALSE(FindWords(words, "2024-05-01").isEmpty());
+    // The page goes on below the taller header.
+    EXPECT_GT(headerEnd, 5 * target->LineHeight());
+}
+
 TEST_F(PageFlow, FooterSitsOnTheFootMarginCentredOnThePage)
 {
     PrintPageFooter(*target);

@@ -10,6 +10,7 @@
 #include "forms/MaterialTable.h"
 #include "forms/UC_Material.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +293,28 @@ TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldA
     EXPECT_NE(Box("TX_Id_1")->Text(), QStringLiteral(u"Gdańsk"));
 }
 
+// The identification is stored as the data file gives it back, without the
+// blanks around it; a refusal names every character the file cannot hold.
+TEST_F(GenDataFormTest, ShipTextsAreStoredAsTheFileGivesThemBack)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    TypeInto(Box("TX_Id_0"), "  Baltic Trader II ");
+    EXPECT_EQ(Box("TX_Id_0")->Text(), "Baltic Trader II");
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(TextOf(saved.ShipData.ShipName), u"Baltic Trader II");
+    EXPECT_TRUE(saved.ShipData.ShipName == Project.ShipData.ShipName);
+
+    boxes.clear();
+    TypeInto(Box("TX_Id_0"), "", Qt::Key_unknown);
+    for (QChar character : QStringLiteral(u"Ωμέγα"))
+        QTest::sendKeyEvent(QTest::Click, Box("TX_Id_0"), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(Box("TX_Id_0"), Qt::Key_Return);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The ship name holds characters that the project file cannot "
+                                                     "store: Ωμέγα. Please write them otherwise.")});
+}
+
 // Every number has the bounds of a ship; a value outside them is refused
 // with the field's name and range, and the box shows the stored value again.
 TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
@@ -446,8 +469,49 @@ TEST_F(GenDataFormTest, AddingMaterialsFillsEveryList)
     boxes.clear();
     TypeInto(Row(3)->Cell(0), "0");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The yield stress of material 3 must be a number above 0.");
+    EXPECT_EQ(boxes[0].text, "The yield stress of material 3 must be a number above 0 and up to 2000 N/mm2.");
     EXPECT_EQ(Row(3)->Cell(0)->Text(), "100.0");
+}
+
+// A material value or a draught no rudder can have is refused with its
+// range, and the saved file holds the values as they were.
+TEST_F(GenDataFormTest, MaterialValuesAndTheDraughtKeepToTheirRanges)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    Pages()->setCurrentIndex(1);
+    Choose(Row(6)->TypeList(), "3 - Aluminium rolled");
+    const struct {
+        Valuna* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {Row(6)->Cell(1), "1", "The Young modulus of material 6 must be a number from 1000 to 500000 N/mm2."},
+        {Row(6)->Cell(1), "70", "The Young modulus of material 6 must be a number from 1000 to 500000 N/mm2."},
+        {Row(6)->Cell(0), "2350", "The yield stress of material 6 must be a number above 0 and up to 2000 N/mm2."},
+        {Row(6)->Cell(2), "4", "The butt weld coefficient of material 6 must be a number above 0 and up to 1."},
+        {Row(2)->Cell(3), "4900", "The tensile strength of material 2 must be a number above 0 and up to 2000 N/mm2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.clear();
+        TypeInto(c.box, c.typed);
+        EXPECT_EQ(BoxTexts(), QStringList{c.message});
+    }
+    Pages()->setCurrentIndex(0);
+    boxes.clear();
+    TypeInto(Box("TX_m_1"), "0");
+    EXPECT_EQ(BoxTexts(), QStringList{"The draught must be a number above 0 and up to 100 m."});
+    EXPECT_EQ(Box("TX_m_1")->Text(), "5.600");
+
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(saved.ShipData.Draught, 5.6f);
+    const CMat& added = *saved.ShipData.Materials.Item(6);
+    EXPECT_EQ(added.Yield(), 100);
+    EXPECT_EQ(added.Young(), 70000);
+    EXPECT_FLOAT_EQ(added.BWCoef(), 0.4f);
+    EXPECT_EQ(saved.ShipData.Materials.Item(2)->Tensile(), 490);
 }
 
 // A value typed on a row stores that value alone: the row's other values
