@@ -639,7 +639,7 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          "Maximum ahead service speed = 1e+30, outside 0 to 100 knots"},
         {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
          [](const MiniFile& f) { return f.extent; }, [](const TY_Rudder& p) { return p.ShipData.GrHeight; },
-         double(1E+30f), "Height of the graphical bounds = 1e+30, outside -1000 to 1000 m"},
+         double(1E+30f), "Height of the graphical bounds = 1e+30, outside 0 to 1000 m"},
         {"inland X of 3 m",
          [](MiniFile& f) {
              f.rules = "-1 \t 1 ";
