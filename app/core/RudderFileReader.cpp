@@ -18,6 +18,10 @@ namespace {
 constexpr int kMaxCount = int(bounds::kListCount.high);
 constexpr int kMaxPintles = int(bounds::kPintles.high);
 
+// The version that gave the inland range its code and X, and the cone and
+// the pintles their lc. It is the present data version too, but stays 0.2
+// when that moves on: files written before it are still read as they meant.
+constexpr Single kInlandRangeAndLcVersion = 0.2f;
 
 QString Quoted(std::string_view text)
 {
@@ -290,7 +294,7 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.IceClass = notations.Code(3);
     ship.ServiceNotationSaved = notations.Code(4);
     ship.IceClassSaved = notations.Code(5);
-    if (version >= 0.2f) {
+    if (version >= kInlandRangeAndLcVersion) {
         ship.INRange = notations.Code(6);
         ship.INXRange = notations.Bounded(7, bounds::kInlandX);
     } else {
@@ -762,7 +766,7 @@ void RudderFileReader::ReadCoupling(TY_RudderData& rudder, Long ruleSet)
     // Before them both took the value of Ts.
     const Single tiVersion = ruleSet == codes::kInland ? 0.18f : 0.17f;
     cone.ti = version_ < tiVersion ? cone.Ts : values.Millimetres(14);
-    cone.lc = version_ < 0.2f ? cone.Ts : values.Millimetres(15);
+    cone.lc = version_ < kInlandRangeAndLcVersion ? cone.Ts : values.Millimetres(15);
 }
 
 void RudderFileReader::ReadFlange(TY_Flange& flange)
@@ -822,7 +826,7 @@ void RudderFileReader::ReadPintles(TY_RudderData& rudder)
         // ti came with 0.18 and lc with 0.2; before them both took tS. The
         // pintle diameter is dU before 0.15 and wherever it is missing.
         pintle.ti = version_ < 0.18f ? pintle.tS : values.Millimetres(11);
-        pintle.lc = version_ < 0.2f ? pintle.tS : values.Millimetres(12);
+        pintle.lc = version_ < kInlandRangeAndLcVersion ? pintle.tS : values.Millimetres(12);
         if (version_ < 0.15f || pintle.PintleDia == 0)
             pintle.PintleDia = pintle.dU;
     }
