@@ -19,6 +19,10 @@ namespace {
 constexpr int kMaxCount = int(bounds::kListCount.high);
 constexpr int kMaxPintles = int(bounds::kPintles.high);
 
+// The version that gave the inland range its code and X, and the cone and
+// the pintles their lc. It is the present data version too, but stays 0.2
+// when that moves on: files written before it are still read as they meant.
+constexpr Single kInlandRangeAndLcVersion = 0.2f;
 
 QString Quoted(std::string_view text)
 {
@@ -324,7 +328,7 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.IceClass = notations.Code(3);
     ship.ServiceNotationSaved = notations.Code(4);
     ship.IceClassSaved = notations.Code(5);
-    if (version >= 0.2f) {
+    if (version >= kInlandRangeAndLcVersion) {
         ship.INRange = notations.Code(6);
         notations.Read(7, ship.INXRange);
     } else {
@@ -779,7 +783,7 @@ void RudderFileReader::ReadCoupling(TY_RudderData& rudder, Long ruleSet)
     values.Read(15, cone.lc);
     if (version_ < tiVersion)
         cone.ti = cone.Ts;
-    if (version_ < 0.2f)
+    if (version_ < kInlandRangeAndLcVersion)
         cone.lc = cone.Ts;
 }
 
@@ -845,7 +849,7 @@ void RudderFileReader::ReadPintles(TY_RudderData& rudder)
         values.Read(12, pintle.lc);
         if (version_ < 0.18f)
             pintle.ti = pintle.tS;
-        if (version_ < 0.2f)
+        if (version_ < kInlandRangeAndLcVersion)
             pintle.lc = pintle.tS;
         if (version_ < 0.15f || pintle.PintleDia == 0)
             pintle.PintleDia = pintle.dU;

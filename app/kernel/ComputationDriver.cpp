@@ -5,6 +5,7 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
+#include "core/LengthUnits.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/BladeGeometry.h"
@@ -580,7 +581,8 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
     if (HasConeKey(cone))
         CheckMaterial(cone.iKeyMat, QStringLiteral("cone key"));
     ComputeConeCoupling(ship_.RuleSet, rudder_.Coupling.Cone, ship_.Materials, stock.K1, rudder_.iMat,
-                        torsionDiameter, 1000 * rudder_.DSto(2), std::fabs(M), results_.ConeResult, status);
+                        torsionDiameter, MetresToMillimetres(rudder_.DSto(2)), std::fabs(M), results_.ConeResult,
+                        status);
     if (!momentKnown)
         MarkConeMomentNotCalculable(results_.ConeResult);
     switch (status) {
