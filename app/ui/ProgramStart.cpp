@@ -103,9 +103,11 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     MouseState2 = 0;
     MouseMode = kMouseNormal;
     TraceInfo.CurrentObject = 1;
+    // The menus and bars follow the project before the window shows, so that
+    // its first frame is the settled one.
+    window.RefreshMenuToolBar();
     window.ShowAtKeptPlace();
     window.ShowInputForm(window.GetInputForm());
-    window.RefreshMenuToolBar();
     // A contour closed while reading is a change the file does not hold yet.
     if (beforeRepair && Project.ShipData.IsRudderData != kFalse)
         DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
