@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   qt6-svg-dev
   locales
+  valgrind                     # the start-up benchmark counts instructions with callgrind
 )
 
 sudo_cmd=()
