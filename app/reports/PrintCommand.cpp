@@ -1,5 +1,6 @@
 #include "PrintCommand.h"
 
+#include "Dll_Printer.h"
 #include "PrintDialog.h"
 #include "PrintDrivers.h"
 #include "PrintTarget.h"
@@ -15,7 +16,6 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -68,7 +68,8 @@ void PrintReport(PrintTarget& target, ReportKind kind, const SectionChoice& sect
 
 void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
     PrintTarget target(printer);
     if (!target.IsActive()) {
@@ -86,19 +87,17 @@ void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
 // preview reached, and stays as it was when the preview closes unprinted.
 void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, const QString& caption)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("FM_PrintScreen"));
-    preview.setWindowTitle(caption);
     const Integer startPage = PrintSettings.PageNumber;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* pages) {
+    const auto paint = [&](QPrinter& pages) {
         PrintSettings.PageNumber = startPage;
-        PrintTarget target(*pages);
+        PrintTarget target(pages);
         PrintReport(target, kind, sections);
-    });
+    };
     CursorDefault();
-    if (preview.exec() != QDialog::Accepted)
+    if (dll::ExecPrintPreview(printer, parent, QStringLiteral("FM_PrintScreen"), caption, paint) != QDialog::Accepted)
         PrintSettings.PageNumber = startPage;
 }
 

@@ -1,5 +1,6 @@
 #include "PrintDialog.h"
 
+#include "Dll_Printer.h"
 #include "NumberFormat.h"
 #include "PageWidth.h"
 #include "PrintTarget.h"
@@ -324,7 +325,8 @@ bool FM_Print::GetControls()
 
 bool FM_Print::FontSizeFits(int size, double leftMargin)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, ChoiceFromList(*printer_, CurrentPrinter()));
     const QString face = font_->currentText().trimmed();
     const int largest = LargestFittingFontSize(printer, face, leftMargin, size);
@@ -378,7 +380,8 @@ bool FM_Print::AnyItemTicked() const
 
 bool FM_Print::MarginsAccepted()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
     const QPageLayout page = printer.pageLayout();
     const Single unprintable = RoundToDigits(
