@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -132,7 +133,6 @@ FM_Main::FM_Main()
 {
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(ApplicationTitle());
-    setWindowIcon(ProgramIcon());
 
     // The input forms and their drawing windows take the client area.
     formArea_ = new InputFormArea(this);
@@ -519,6 +519,18 @@ void FM_Main::FileBarClicked(int button)
     default: break;
     }
     MouseMode = kMouseNormal;
+}
+
+void FM_Main::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The window system takes the icon drawn at every size it may show, which
+    // costs more than a tenth of the start on X: the first frame does not wait
+    // for it.
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
 }
 
 void FM_Main::closeEvent(QCloseEvent* event)
