@@ -14,6 +14,7 @@ packages=(
   qt6-svg-dev
   locales
   valgrind                     # the start-up benchmark counts instructions with callgrind
+  xvfb xauth                   # an X display for the benchmarks where no desktop runs (xvfb-run)
 )
 
 sudo_cmd=()
