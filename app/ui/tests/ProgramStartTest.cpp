@@ -53,6 +53,29 @@ private:
     QHash<const QObject*, int> counts_;
 };
 
+// Notes whether the application's pointer was overridden when the watched
+// widget first showed.
+class PointerAtShow : public QObject {
+public:
+    explicit PointerAtShow(QWidget* widget) { widget->installEventFilter(this); }
+    bool Shown() const { return shown_; }
+    bool Overridden() const { return overridden_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            overridden_ = QApplication::overrideCursor() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    bool shown_ = false;
+    bool overridden_ = false;
+};
+
 }  // namespace
 
 TEST_F(ProgramStartTest, FixtureOnTheCommandLineShowsItsCaption)
@@ -307,4 +330,15 @@ TEST_F(ProgramStartTest, FirstFrameShowsTheBarsAsTheProjectSetsThem)
             continue;
         EXPECT_EQ(paints.Of(button), 1) << button->text().toStdString();
     }
+}
+
+TEST_F(ProgramStartTest, WindowShowsWithTheNormalPointer)
+{
+    // Shown under the wait pointer, the window loads the animated pointer's
+    // images for its first frame: a fifteenth of the start on X.
+    const PointerAtShow pointer(window.get());
+    EXPECT_FALSE(StartWith({}));
+    ASSERT_TRUE(pointer.Shown());
+    EXPECT_FALSE(pointer.Overridden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
