@@ -6,6 +6,9 @@
 
 #include "RecordTypes.h"
 
+// The least contrast the guidelines ask of text against its background.
+inline constexpr double kReadableTextContrast = 4.5;
+
 // The relative luminance of the colour, 0 for black to 1 for white.
 double RelativeLuminance(Long colour);
 // The contrast ratio of the two colours, the lighter one over the darker.

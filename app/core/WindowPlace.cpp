@@ -57,13 +57,14 @@ bool WriteWindowPlace(const WindowPlace& place, const QString& fileName)
     return written;
 }
 
-QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& available)
+QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& available, const QMargins& frame)
 {
     if (!kept)
-        return available;
-    const QRect& g = kept->geometry;
-    const int width = std::min(g.width(), available.width());
-    const int height = std::min(g.height(), available.height());
-    return {MovedInto(g.left(), width, available.left(), available.width()),
-            MovedInto(g.top(), height, available.top(), available.height()), width, height};
+        return available.marginsRemoved(frame);
+    const QRect framed = kept->geometry.marginsAdded(frame);
+    const int width = std::min(framed.width(), available.width());
+    const int height = std::min(framed.height(), available.height());
+    const QRect fitted(MovedInto(framed.left(), width, available.left(), available.width()),
+                       MovedInto(framed.top(), height, available.top(), available.height()), width, height);
+    return fitted.marginsRemoved(frame);
 }

@@ -3,6 +3,7 @@
 // whole area the screen leaves to windows.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -22,7 +23,9 @@ std::optional<WindowPlace> ReadWindowPlace(const QString& fileName);
 // False when the file could not be written.
 bool WriteWindowPlace(const WindowPlace& place, const QString& fileName);
 
-// The geometry the window opens at in the screen's available area: the
-// kept one, shrunk to that area when larger and moved into it when it lies
-// partly or wholly outside; the whole area when none is kept.
-QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& available);
+// The geometry the window opens at (its frame left out) so that the window
+// with its frame lies in the screen's available area: the kept one, shrunk
+// when larger and moved in when it lies partly or wholly outside; when none
+// is kept, the whole area. A title bar outside the area could not be
+// grabbed to move the window back.
+QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& available, const QMargins& frame);

@@ -240,7 +240,7 @@ void FM_DirectCal::RefreshControls()
     if (codes::IsRudderType(rudder.eRudderType)) {
         if (rudder.eRudderType != frameType_)
             BuildFrame(rudder.eRudderType);
-        FillFrame(UpdatedDCData(rudder));
+        FillFrame(ShownDCData(rudder));
         RefreshLengthColors();
     }
     IsFillingControls = saved;
@@ -267,7 +267,7 @@ void FM_DirectCal::FillFrame(const TY_DCData& dc)
 
 void FM_DirectCal::RefreshLengthColors()
 {
-    const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor grey = ReadableGreyedText(palette(), QPalette::WindowText, QPalette::Window);
     for (const RowControls& controls : rows_) {
         if (!controls.length)
             continue;

@@ -201,7 +201,7 @@ QWidget* FM_GenData::BuildShipDataPage()
 
     auto* identification = new QGroupBox(QStringLiteral("Identification"), page);
     auto* idGrid = new QGridLayout(identification);
-    const char* const idCaptions[] = {"&Ship Name", "&Builder", "&Description (job) "};
+    const char* const idCaptions[] = {"&Ship Name", "&Builder", "Des&cription (job) "};
     for (size_t k = 0; k < TX_Id.size(); ++k) {
         TX_Id[k] = NewTextBox(identification, 24);
         TX_Id[k]->setObjectName(QStringLiteral("TX_Id_%1").arg(k));
@@ -216,7 +216,7 @@ QWidget* FM_GenData::BuildShipDataPage()
     notation->setObjectName(QStringLiteral("PAN_Nota"));
     auto* notationGrid = new QGridLayout(notation);
     CB_Serv = NewList(notation, "CB_Serv");
-    AddInputRow(notationGrid, QStringLiteral("&Service"), CB_Serv);
+    AddInputRow(notationGrid, QStringLiteral("Ser&vice"), CB_Serv);
     // The inland range and its X take the place of the navigation list.
     auto* navigationRow = new QHBoxLayout;
     CB_Navi = NewList(notation, "CB_Navi");

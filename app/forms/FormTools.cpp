@@ -1,6 +1,7 @@
 #include "FormTools.h"
 
 #include "Valuna.h"
+#include "core/ColourContrast.h"
 #include "core/DisplayNames.h"
 #include "core/Messages.h"
 
@@ -265,6 +266,28 @@ void FitListToItems(QComboBox* list)
     new FitAfterFirstShow(list);
 }
 
+// ---- Greyed values
+
+namespace {
+
+Long ColourValue(const QColor& colour)
+{
+    return Long(colour.red() + 256 * colour.green() + 65536 * colour.blue());
+}
+
+QColor ColourOf(Long value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+}  // namespace
+
+QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background)
+{
+    return ColourOf(ReadableOn(ColourValue(palette.color(QPalette::Disabled, text)),
+                               ColourValue(palette.color(QPalette::Disabled, background)), kReadableTextContrast));
+}
+
 // ---- Numeric boxes
 
 Valuna* NewNumericBox(QWidget* parent, qint16 precision, float minimum)
@@ -280,6 +303,9 @@ Valuna* NewNumericBox(QWidget* parent, qint16 precision, float minimum)
     // Wide enough for a level or size in metres with its decimals; every box
     // of the forms has the same width, so they line up.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-00000.0000")) + 16);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, ReadableGreyedText(colours, QPalette::Text, QPalette::Base));
+    box->setPalette(colours);
     return box;
 }
 

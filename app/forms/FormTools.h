@@ -8,6 +8,8 @@
 #include "RecordTypes.h"
 #include "TY_Rudder.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QVariant>
 
@@ -95,11 +97,19 @@ int WidthToShow(const QLineEdit* box, const QString& text);
 // items come and go.
 void FitListToItems(QComboBox* list);
 
+// ---- Greyed values
+
+// The greyed colour of the palette's text role, darkened just enough to be
+// read on its background role: a value shown greyed (derived, or taken
+// from elsewhere) is still read.
+QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background);
+
 // ---- Numeric boxes
 
 // A numeric box as the forms use it: right-aligned, with the decimals and
 // the lower bound given; a text the user empties is refused with a message
-// naming the field, which keeps its value.
+// naming the field, which keeps its value. Greyed, it shows its value in a
+// grey that can be read.
 Valuna* NewNumericBox(QWidget* parent, qint16 precision = 3, float minimum = -1e38f);
 // Shows the value, or an empty box for the no-value mark.
 void ShowValueOrBlank(Valuna* box, Single value);

@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include "Dll_Printer.h"
+#include "PageWidth.h"
 #include "PrintDialog.h"
 #include "PrintDrivers.h"
 #include "PrintTarget.h"
@@ -91,13 +92,22 @@ void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, co
     QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
     const Integer startPage = PrintSettings.PageNumber;
-    const auto paint = [&](QPrinter& pages) {
+    // The pages' columns must fit the paper the preview's page setup chose,
+    // as the print dialog checks them.
+    const auto fits = [](QPrinter& pages) {
+        const QString problem =
+            PageWidthProblem(pages, PrintSettings.FontName, PrintSettings.FontSize, PrintSettings.LeftMargin);
+        if (!problem.isEmpty())
+            WarningBox(problem);
+        return problem.isEmpty();
+    };
+    const auto draw = [&](QPrinter& pages) {
         PrintSettings.PageNumber = startPage;
         PrintTarget target(pages);
         PrintReport(target, kind, sections);
     };
     CursorDefault();
-    if (dll::ExecPrintPreview(printer, parent, QStringLiteral("FM_PrintScreen"), caption, paint) != QDialog::Accepted)
+    if (dll::ExecPrintPreview(printer, parent, caption, fits, draw) != QDialog::Accepted)
         PrintSettings.PageNumber = startPage;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 
 #include <QComboBox>
+#include <QPrinter>
 #include <QStringList>
 
 namespace {
@@ -61,6 +62,7 @@ void SetUpPrinter(QPrinter& printer, const PrinterChoice& choice)
 {
     if (choice.IsPdfFile()) {
         dll::SetPdfOutput(printer, choice.pdfFile);
+        printer.setPageSize(QPageSize(choice.pdfPaper));
         return;
     }
     dll::SetPrinterName(printer, choice.printerName);

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -177,7 +178,7 @@ void FM_Main::CreateMenus()
             &QAction::triggered, this, [this] { ME_PrintData_Click(); });
     printResultItem_ = AddMenuItem(file, "ME_PrintResult", QStringLiteral("Print &Result..."));
     connect(printResultItem_, &QAction::triggered, this, [this] { ME_PrintResult_Click(); });
-    dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View &Direct Calculation Curves"));
+    dcCurvesItem_ = AddMenuItem(file, "ME_ViewDCcurves", QStringLiteral("View Direct &Calculation Curves"));
     connect(dcCurvesItem_, &QAction::triggered, this, [this] { ME_ViewDCcurves_Click(); });
     file->addSeparator();
     connect(AddMenuItem(file, "ME_Quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
@@ -270,6 +271,9 @@ QAction* FM_Main::AddBarButton(QToolBar* bar, const QString& name, const QString
     button->setObjectName(name);
     button->setToolTip(text);
     button->setIconText(ButtonCaption(text));
+    // Assistive technology reads the text on one line, not the wrapped
+    // caption the button shows.
+    bar->widgetForAction(button)->setAccessibleName(text);
     return button;
 }
 
@@ -465,7 +469,16 @@ void FM_Main::ShowAtKeptPlace()
     const QScreen* screen = kept ? QGuiApplication::screenAt(kept->geometry.center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    setGeometry(OpeningGeometry(kept, screen->availableGeometry()));
+    // The native window is made first: a window system that tells the
+    // frame before the window is shown tells it then.
+    winId();
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect place = OpeningGeometry(kept, screen->availableGeometry(), frame);
+    // The frame's corner is placed rather than the inside's, so that a
+    // window system that tells the frame only later still keeps the title
+    // bar on the screen.
+    resize(place.size());
+    move(place.topLeft() - QPoint(frame.left(), frame.top()));
     if (!kept || kept->maximised)
         showMaximized();
     else
@@ -495,6 +508,9 @@ void FM_Main::RunButtonClicked()
         FM_Prerun dialog(this);
         dialog.exec();
     }
+    // The run may have brought stored values up to date: the form shows them.
+    if (InputForm* form = GetInputForm())
+        form->RefreshControls();
     activateWindow();
 }
 

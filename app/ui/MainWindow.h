@@ -72,9 +72,9 @@ public:
     void PlaceInputForm(InputForm* form);
     // The form area, where the forms and their drawing windows are.
     InputFormArea* FormArea() const { return formArea_; }
-    // Shows the window where it stood when it was last closed, moved into
-    // the screen's available area where needed; on the first start it is
-    // maximised over that area.
+    // Shows the window where it stood when it was last closed, moved and
+    // shrunk where needed so that it lies, with its frame, in the screen's
+    // available area; on the first start it is maximised over that area.
     void ShowAtKeptPlace();
     // Brings the window to the front (a second start of the program asks it).
     void BringToFront();

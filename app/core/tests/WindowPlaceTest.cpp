@@ -1,6 +1,6 @@
 // The main window's place in the settings file: kept as the user left it,
-// every other line of the file untouched, and fitted into the screen's
-// available area when it opens.
+// every other line of the file untouched, and fitted with its frame into
+// the screen's available area when it opens.
 #include "SettingsFolder.h"
 
 #include "core/WindowPlace.h"
@@ -59,31 +59,40 @@ TEST_F(WindowPlaceTest, ADamagedPlaceIsNone)
 struct OpeningCase {
     const char* what;
     std::optional<WindowPlace> kept;
+    QMargins frame;
     QRect expected;
 };
 
 class OpeningGeometryTest : public testing::TestWithParam<OpeningCase> {};
 
-TEST_P(OpeningGeometryTest, FitsTheAvailableArea)
+TEST_P(OpeningGeometryTest, FitsTheWindowWithItsFrameInTheAvailableArea)
 {
     const OpeningCase& c = GetParam();
     // A screen of 1280 x 1024 whose panel takes 40 px at the top.
-    EXPECT_EQ(OpeningGeometry(c.kept, QRect(0, 40, 1280, 984)), c.expected) << c.what;
+    EXPECT_EQ(OpeningGeometry(c.kept, QRect(0, 40, 1280, 984), c.frame), c.expected) << c.what;
 }
+
+// A frame with a title bar of 28 px and borders of 4 px.
+const QMargins kFrame(4, 28, 4, 4);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpeningGeometryTest,
     testing::Values(
-        OpeningCase{"first start: the whole available area", std::nullopt, QRect(0, 40, 1280, 984)},
-        OpeningCase{"a place inside stays", WindowPlace{QRect(100, 80, 1024, 700), false}, QRect(100, 80, 1024, 700)},
-        OpeningCase{"a place partly off the right moves in", WindowPlace{QRect(900, 80, 1024, 700), false},
-                    QRect(256, 80, 1024, 700)},
-        OpeningCase{"a place above the panel moves down", WindowPlace{QRect(10, 0, 800, 600), true},
-                    QRect(10, 40, 800, 600)},
-        OpeningCase{"a place of a larger screen shrinks", WindowPlace{QRect(-50, 10, 1920, 1200), false},
-                    QRect(0, 40, 1280, 984)},
-        OpeningCase{"a place on a screen now gone comes back", WindowPlace{QRect(3000, 2000, 800, 600), false},
-                    QRect(480, 424, 800, 600)}),
+        OpeningCase{"first start: the whole available area", std::nullopt, kFrame, QRect(4, 68, 1272, 952)},
+        OpeningCase{"a place inside stays", WindowPlace{QRect(100, 80, 1024, 700), false}, kFrame,
+                    QRect(100, 80, 1024, 700)},
+        OpeningCase{"a place partly off the right moves in", WindowPlace{QRect(900, 80, 1024, 700), false}, kFrame,
+                    QRect(252, 80, 1024, 700)},
+        OpeningCase{"a title bar above the panel comes down", WindowPlace{QRect(10, 50, 800, 600), false}, kFrame,
+                    QRect(10, 68, 800, 600)},
+        OpeningCase{"a place above the panel moves down", WindowPlace{QRect(10, 0, 800, 600), true}, kFrame,
+                    QRect(10, 68, 800, 600)},
+        OpeningCase{"a place of a larger screen shrinks, its frame inside",
+                    WindowPlace{QRect(-50, 10, 1920, 1200), false}, kFrame, QRect(4, 68, 1272, 952)},
+        OpeningCase{"a place on a screen now gone comes back", WindowPlace{QRect(3000, 2000, 800, 600), false}, kFrame,
+                    QRect(476, 420, 800, 600)},
+        OpeningCase{"no frame told yet: the place alone fits", WindowPlace{QRect(-50, 10, 1920, 1200), false},
+                    QMargins(), QRect(0, 40, 1280, 984)}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -40,10 +40,12 @@ ZODOZE_EXPORT void DefaultPrinterName(QString& name);
 
 // The system's print dialog on the printer; the dialog's result code.
 ZODOZE_EXPORT int ExecPrintDialog(QPrinter& printer, QWidget* parent);
-// The print preview of the printer, with its object name and caption; paint
-// draws the document on the pages it is given, whenever the preview asks.
-// The dialog's result code.
-ZODOZE_EXPORT int ExecPrintPreview(QPrinter& printer, QWidget* parent, const QString& name, const QString& caption,
-                                   const std::function<void(QPrinter&)>& paint);
+// The print preview of a report on the printer, with its caption: fits
+// says whether the report fits the pages the preview's page setup chose
+// (and tells the user when not), draw prints the report on the pages it is
+// given, whenever the preview asks. The dialog's result code.
+ZODOZE_EXPORT int ExecPrintPreview(QPrinter& printer, QWidget* parent, const QString& caption,
+                                   const std::function<bool(QPrinter&)>& fits,
+                                   const std::function<void(QPrinter&)>& draw);
 
 }  // namespace printer

@@ -1,7 +1,8 @@
 #include "Printer.h"
 
+#include "ReportPreview.h"
+
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -49,14 +50,11 @@ int ExecPrintDialog(QPrinter& printer, QWidget* parent)
     return dialog.exec();
 }
 
-int ExecPrintPreview(QPrinter& printer, QWidget* parent, const QString& name, const QString& caption,
-                     const std::function<void(QPrinter&)>& paint)
+int ExecPrintPreview(QPrinter& printer, QWidget* parent, const QString& caption,
+                     const std::function<bool(QPrinter&)>& fits, const std::function<void(QPrinter&)>& draw)
 {
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(name);
+    ReportPreview preview(printer, fits, draw, parent);
     preview.setWindowTitle(caption);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint](QPrinter* pages) { paint(*pages); });
     return preview.exec();
 }
 

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -194,6 +196,25 @@ TEST_F(MainWindowTest, MenusAndShortcuts)
     EXPECT_EQ(Action("ME_SaveAs")->text(), "Sa&ve as...");
     EXPECT_EQ(Action("SS_RUN_0")->text(), "Compute");
     EXPECT_EQ(Action("SS_Objects_3")->text(), "Stiffening - Scantling");
+}
+
+// A bar button's caption wraps to keep the bars narrow; what assistive
+// technology reads of it is its text on one line.
+TEST_F(MainWindowTest, BarButtonsAreNamedByTheirTextsOnOneLine)
+{
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (!button || action->text().isEmpty())
+                continue;
+            EXPECT_EQ(AccessibleText(button, QAccessible::Name), action->text());
+        }
+    }
+    auto* objects = window->findChild<QToolBar*>("SS_Objects");
+    ASSERT_NE(objects, nullptr);
+    QWidget* stiffening = objects->widgetForAction(Action("SS_Objects_3"));
+    EXPECT_TRUE(static_cast<QToolButton*>(stiffening)->text().contains('\n'));
+    EXPECT_EQ(AccessibleText(stiffening, QAccessible::Name), "Stiffening - Scantling");
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsVersionAndRuleSet)

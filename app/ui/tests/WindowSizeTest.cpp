@@ -35,6 +35,13 @@ static void PrintTo(const QRect& rect, std::ostream* os)
 
 namespace {
 
+std::string Text(const QRect& rect)
+{
+    std::ostringstream text;
+    PrintTo(rect, &text);
+    return text.str();
+}
+
 class WindowSizeTest : public MainWindowFixture {
 protected:
     QByteArray ConfigLines() const { return "[Config]\r\nWork_Path=" + WorkFolder().toUtf8() + "/\r\n"; }
@@ -104,6 +111,44 @@ TEST_F(WindowSizeTest, TheWindowOpensWhereItWasClosed)
     EXPECT_EQ(window->geometry(), QRect(30, 40, 700, 500));
     EXPECT_FALSE(window->isMaximized());
 }
+
+// A kept place that does not fit the screen (a larger screen's, or one
+// partly off the area) opens with the whole window, its frame and title bar
+// included, inside the screen's available area: the larger one fills it.
+struct KeptPlace {
+    const char* name;
+    const char* keys;
+    bool fillsTheArea;
+};
+
+void PrintTo(const KeptPlace& place, std::ostream* os)
+{
+    *os << place.name;
+}
+
+class KeptPlaceTest : public WindowSizeTest, public testing::WithParamInterface<KeptPlace> {};
+
+TEST_P(KeptPlaceTest, TheWindowWithItsFrameOpensInsideTheScreen)
+{
+    WriteIni(ConfigLines() + "[Window]\r\n" + GetParam().keys + "Maximized=0\r\n");
+    ASSERT_FALSE(StartWith({}));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Waited for: the window system may place the window later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(window->frameGeometry()); }));
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << "frame " << Text(frame) << " on " << Text(available);
+    if (GetParam().fillsTheArea) {
+        EXPECT_TRUE(frame == available) << "frame " << Text(frame) << " on " << Text(available);
+    }
+    EXPECT_FALSE(window->isMaximized());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeptPlaceTest,
+    testing::Values(KeptPlace{"LargerThanTheScreen", "Left=-40\r\nTop=-30\r\nWidth=4000\r\nHeight=3000\r\n", true},
+                    KeptPlace{"PastTheBottomRight", "Left=300\r\nTop=400\r\nWidth=700\r\nHeight=500\r\n", false},
+                    KeptPlace{"AtTheTopLeft", "Left=0\r\nTop=0\r\nWidth=700\r\nHeight=500\r\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowSizeTest, AWindowClosedMaximisedOpensMaximised)
 {

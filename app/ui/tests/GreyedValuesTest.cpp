@@ -1,0 +1,106 @@
+// Values shown greyed (derived, or taken from elsewhere) are still read: as
+// the window draws them, their text stands out from its background as much
+// as the accessibility guidelines ask of running text, 4.5 : 1.
+#include "MainWindowFixture.h"
+
+#include "core/ColourContrast.h"
+#include "forms/FM_Coupling.h"
+#include "forms/InputForm.h"
+#include "forms/PagedGrid.h"
+#include "forms/UC_Grid.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Long ColourValue(QRgb pixel)
+{
+    return Long(qRed(pixel) + 256 * qGreen(pixel) + 65536 * qBlue(pixel));
+}
+
+// The contrast of the text the widget draws: its darkest pixel against the
+// colour most of the widget's inside has. The frame is left out.
+double DrawnContrast(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> counts;
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ++counts[pixel];
+            if (RelativeLuminance(ColourValue(pixel)) < RelativeLuminance(ColourValue(darkest)))
+                darkest = pixel;
+        }
+    }
+    QRgb background = darkest;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    return ContrastRatio(ColourValue(darkest), ColourValue(background));
+}
+
+class GreyedValuesTest : public MainWindowFixture {
+protected:
+    void Open(const QString& fixture, int object)
+    {
+        ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
+        window->showNormal();
+        window->resize(1600, 1000);
+        ChooseObject(object);
+        QApplication::processEvents();
+    }
+
+    // Checks each widget that shows a value: greyed, and readable as drawn.
+    static void ExpectReadable(const std::vector<QWidget*>& values)
+    {
+        ASSERT_FALSE(values.empty());
+        for (QWidget* value : values) {
+            EXPECT_GE(DrawnContrast(value), 4.5) << value->objectName().toStdString();
+        }
+    }
+};
+
+// The numeric boxes under the widget that are greyed and show a value.
+std::vector<QWidget*> GreyedBoxes(const QWidget* parent)
+{
+    std::vector<QWidget*> boxes;
+    for (Valuna* box : parent->findChildren<Valuna*>())
+        if (box->isVisible() && !box->isEnabled() && !box->Text().isEmpty())
+            boxes.push_back(box);
+    return boxes;
+}
+
+}  // namespace
+
+TEST_F(GreyedValuesTest, TheDirectCalculationsLengthsAndLinkedValuesAreReadable)
+{
+    Open("coaster_3bearing_ice.rud", 7);
+    QWidget* form = window->GetInputForm();
+    std::vector<QWidget*> lengths;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->objectName().startsWith("LB_L") && label->isVisible())
+            lengths.push_back(label);
+    ExpectReadable(lengths);
+    // J40 follows the stock diameter.
+    ExpectReadable(GreyedBoxes(form));
+}
+
+TEST_F(GreyedValuesTest, TheBoltsDerivedCoordinatesAreReadable)
+{
+    // The bolts are entered by radius and angle; their x and y follow.
+    Open("coaster_3bearing_ice.rud", 8);
+    auto* form = window->findChild<FM_Coupling*>("FM_Coupling");
+    ASSERT_NE(form, nullptr);
+    window->findChild<QTabWidget*>("SSTabFlange")->tabBar()->setCurrentIndex(FM_Coupling::kBoltsPage);
+    QApplication::processEvents();
+    ExpectReadable(GreyedBoxes(form->BoltGrid()));
+}
