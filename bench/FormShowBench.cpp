@@ -26,8 +26,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -198,8 +200,47 @@ void BM_LaterShow(benchmark::State& state, FormCase form)
     }
 }
 
+// Counts the pixels the widgets paint, each paint event's region once.
+class PaintedArea : public QObject {
+public:
+    PaintedArea() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintedArea() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PaintedArea(const PaintedArea&) = delete;
+    PaintedArea& operator=(const PaintedArea&) = delete;
+
+    double Pixels() const { return pixels_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels_ += double(rect.width()) * rect.height();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double pixels_ = 0;
+};
+
+// Resizes the window as the window system does when a user drags its edge,
+// and waits for the window to follow and be painted. Never inlined, so that
+// callgrind can count one resize: --toggle-collect='*ResizeAsUser*'.
+__attribute__((noinline)) void ResizeAsUser(QWidget& window, QSize size)
+{
+    window.windowHandle()->resize(size);
+    QElapsedTimer timer;
+    timer.start();
+    while (window.size() != size && timer.elapsed() < kChildTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    Settle();
+}
+
 // The blade geometry form beside the blade drawing; the window resized
-// between two sizes, each resize timed until the window settled.
+// between two sizes as a user resizes it, each resize timed from the window
+// system's resize to the window painted. The counter is the area the
+// widgets paint in a resize, over the window's area (a widget and the
+// widgets inside it each count their own paint).
 void BM_ResizeRedraw(benchmark::State& state)
 {
     StartedWindow started("semispade_bulk_ice_225m");
@@ -209,15 +250,17 @@ void BM_ResizeRedraw(benchmark::State& state)
         return;
     }
     started.Show(button);
+    const PaintedArea painted;
     bool small = false;
     for (auto _ : state) {
         small = !small;
         QElapsedTimer timer;
         timer.start();
-        started.Window().resize(small ? kResizedWindowSize : kWindowSize);
-        Settle();
+        ResizeAsUser(started.Window(), small ? kResizedWindowSize : kWindowSize);
         state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
     }
+    const double windowPixels = double(kWindowSize.width()) * kWindowSize.height();
+    state.counters["painted_share"] = painted.Pixels() / double(state.iterations()) / windowPixels;
 }
 
 QtMessageHandler standardMessages = nullptr;
