@@ -1,14 +1,20 @@
 // What a user waits for in the main window: the first show of each input
 // form, a later show of a form already made, and the redraw after the window
-// is resized. The real main window runs on Qt's offscreen platform (unless
-// QT_QPA_PLATFORM names another), at 1600 x 1000, on a fixture project of
-// tests/data, as the program starts on it. A show is timed from the object
-// button to the window settled: the form made and filled, its drawing drawn
-// and the window painted. Every window is made afresh before a first show,
-// in a process that has already shown every form once, so that what Qt
-// loads once per run (fonts, styles) counts for no form.
+// is resized. The real main window runs at 1600 x 1000 on the session's
+// display (xvfb-run gives one), or on Qt's offscreen platform when there is
+// none, on a fixture project of tests/data, as the program starts on it. A
+// show is timed from the object button to the window settled: the form made
+// and filled, its drawing drawn and the window painted.
+//
+// A first show is timed as a user meets it: in a process of its own that has
+// started on the project, shown the general data and gone idle, and shown no
+// other form; so it pays what the program pays at a first show (the form's
+// code and data brought into memory, a fresh image for the drawing, the
+// drawing's fonts). The benchmark starts one such process per first show:
+// bench_forms --first-show <form>.
 #include "ui/MainWindow.h"
 #include "ui/ProgramStart.h"
+#include "ui/ProgramStyle.h"
 #include "ui/SingleInstance.h"
 
 #include "core/Globals.h"
@@ -19,18 +25,30 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
 constexpr QSize kWindowSize(1600, 1000);
 // The resize goes back and forth between the two sizes.
 constexpr QSize kResizedWindowSize(1500, 940);
+// How long a started window is left to go idle before a first show.
+constexpr int kIdleMs = 300;
+constexpr int kChildTimeoutMs = 60000;
+constexpr const char* kFirstShowOption = "--first-show";
 
 struct FormCase {
     const char* name;
@@ -65,6 +83,15 @@ void Settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// Lets the events of the given time run, as a user's pause would.
+void Idle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // A main window started on the fixture as the program starts, showing the
@@ -112,16 +139,48 @@ private:
     bool started_ = false;
 };
 
+const FormCase* FormNamed(const char* name)
+{
+    for (const FormCase& form : kForms)
+        if (std::strcmp(form.name, name) == 0)
+            return &form;
+    return nullptr;
+}
+
+// The child process of a first show: starts the window, lets it go idle,
+// shows the form once and writes the time it took in seconds; non-zero
+// when the form cannot be shown.
+int TimeOneFirstShow(const char* name)
+{
+    const FormCase* form = FormNamed(name);
+    if (!form)
+        return 2;
+    StartedWindow started(form->fixture);
+    QAction* button = started.ObjectButton(form->object);
+    if (!started.Started() || !button)
+        return 1;
+    Idle(kIdleMs);
+    std::printf("%.9f\n", started.Show(button));
+    return 0;
+}
+
 void BM_FirstShow(benchmark::State& state, FormCase form)
 {
     for (auto _ : state) {
-        StartedWindow started(form.fixture);
-        QAction* button = started.ObjectButton(form.object);
-        if (!started.Started() || !button) {
-            state.SkipWithError("the project does not show this form");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kFirstShowOption), QString::fromLatin1(form.name)});
+        bool timed = false;
+        double seconds = 0;
+        if (child.waitForFinished(kChildTimeoutMs) && child.exitStatus() == QProcess::NormalExit
+            && child.exitCode() == 0)
+            seconds = child.readAllStandardOutput().trimmed().toDouble(&timed);
+        if (!timed) {
+            state.SkipWithError("the form was not shown");
             return;
         }
-        state.SetIterationTime(started.Show(button));
+        state.SetIterationTime(seconds);
     }
 }
 
@@ -141,8 +200,47 @@ void BM_LaterShow(benchmark::State& state, FormCase form)
     }
 }
 
+// Counts the pixels the widgets paint, each paint event's region once.
+class PaintedArea : public QObject {
+public:
+    PaintedArea() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintedArea() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PaintedArea(const PaintedArea&) = delete;
+    PaintedArea& operator=(const PaintedArea&) = delete;
+
+    double Pixels() const { return pixels_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels_ += double(rect.width()) * rect.height();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double pixels_ = 0;
+};
+
+// Resizes the window as the window system does when a user drags its edge,
+// and waits for the window to follow and be painted. Never inlined, so that
+// callgrind can count one resize: --toggle-collect='*ResizeAsUser*'.
+__attribute__((noinline)) void ResizeAsUser(QWidget& window, QSize size)
+{
+    window.windowHandle()->resize(size);
+    QElapsedTimer timer;
+    timer.start();
+    while (window.size() != size && timer.elapsed() < kChildTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    Settle();
+}
+
 // The blade geometry form beside the blade drawing; the window resized
-// between two sizes, each resize timed until the window settled.
+// between two sizes as a user resizes it, each resize timed from the window
+// system's resize to the window painted. The counter is the area the
+// widgets paint in a resize, over the window's area (a widget and the
+// widgets inside it each count their own paint).
 void BM_ResizeRedraw(benchmark::State& state)
 {
     StartedWindow started("semispade_bulk_ice_225m");
@@ -152,15 +250,17 @@ void BM_ResizeRedraw(benchmark::State& state)
         return;
     }
     started.Show(button);
+    const PaintedArea painted;
     bool small = false;
     for (auto _ : state) {
         small = !small;
         QElapsedTimer timer;
         timer.start();
-        started.Window().resize(small ? kResizedWindowSize : kWindowSize);
-        Settle();
+        ResizeAsUser(started.Window(), small ? kResizedWindowSize : kWindowSize);
         state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
     }
+    const double windowPixels = double(kWindowSize.width()) * kWindowSize.height();
+    state.counters["painted_share"] = painted.Pixels() / double(state.iterations()) / windowPixels;
 }
 
 QtMessageHandler standardMessages = nullptr;
@@ -173,39 +273,13 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
         standardMessages(type, context, message);
 }
 
-// Shows every form once, so that what Qt prepares once per process is done
-// before any timing.
-void WarmUp()
+void RegisterBenchmarks()
 {
-    for (const FormCase& form : kForms) {
-        StartedWindow started(form.fixture);
-        if (QAction* button = started.ObjectButton(form.object))
-            started.Show(button);
-    }
-}
-
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings of its own: a work folder and no kept window place.
-    QTemporaryDir settings;
-    qputenv(kConfigDirVariable, settings.path().toUtf8());
-    QFile ini(settings.filePath(QStringLiteral("Zodoze.ini")));
-    if (!ini.open(QIODevice::WriteOnly))
-        return 1;
-    ini.write("[Config]\nWork_Path=" + settings.path().toUtf8() + "/\n");
-    ini.close();
-    QApplication application(argc, argv);
-    standardMessages = qInstallMessageHandler(QuietPlatformNotes);
-
     for (const FormCase& form : kForms) {
         benchmark::RegisterBenchmark((std::string("BM_FirstShow/") + form.name).c_str(), BM_FirstShow, form)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(5);
+            ->Iterations(1);
         benchmark::RegisterBenchmark((std::string("BM_LaterShow/") + form.name).c_str(), BM_LaterShow, form)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
@@ -213,10 +287,38 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_ResizeRedraw/BladeGeometry", BM_ResizeRedraw)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
+        && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool firstShow = argc == 3 && std::strcmp(argv[1], kFirstShowOption) == 0;
+    // Settings of their own, which the first shows' processes share: a work
+    // folder and no kept window place.
+    std::optional<QTemporaryDir> settings;
+    if (!firstShow) {
+        settings.emplace();
+        qputenv(kConfigDirVariable, settings->path().toUtf8());
+        QFile ini(settings->filePath(QStringLiteral("Zodoze.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write("[Config]\nWork_Path=" + settings->path().toUtf8() + "/\n");
+        ini.close();
+    }
+    QApplication application(argc, argv);
+    QApplication::setStyle(new ProgramStyle);
+    standardMessages = qInstallMessageHandler(QuietPlatformNotes);
+    if (firstShow)
+        return TimeOneFirstShow(argv[2]);
+
+    RegisterBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    WarmUp();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

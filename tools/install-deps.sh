@@ -13,6 +13,8 @@ packages=(
   poppler-utils
   qt6-svg-dev
   locales
+  valgrind                     # the start-up benchmark counts instructions with callgrind
+  xvfb xauth                   # an X display for the benchmarks where no desktop runs (xvfb-run)
 )
 
 sudo_cmd=()

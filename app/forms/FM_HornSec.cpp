@@ -310,6 +310,17 @@ void FM_HornSec::SetTabOrder()
 
 // ---- Refresh
 
+void FM_HornSec::PrepareToShow()
+{
+    SectionForm::PrepareToShow();
+    // The rudder type's captions and picture change the form's width: they
+    // are in place before the form is laid out beside its drawings, which
+    // would otherwise be made twice at a first show.
+    const Boolean saved = BeginUpdating(IsFillingControls);
+    ShowGeneralData();
+    IsFillingControls = saved;
+}
+
 void FM_HornSec::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);

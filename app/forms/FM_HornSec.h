@@ -28,6 +28,7 @@ public:
     explicit FM_HornSec(QWidget* parent = nullptr);
 
     void RefreshControls() override;
+    void PrepareToShow() override;
 
     // The Add Section button's menu.
     QMenu* AddSectionMenu() const { return ME_HornSectPopUp; }

@@ -1,5 +1,7 @@
 #include "graphics/ViewPicture.h"
 
+#include "graphics/PictureMemory.h"
+
 #include <QPainter>
 
 ViewPicture::ViewPicture(const QString& name, QSize size) : name_(name), size_(size) {}
@@ -53,7 +55,7 @@ void ViewPicture::BeginDrawing()
     // A drawing at the size of the last one reuses its memory.
     const QSize size = size_.expandedTo(QSize(1, 1));
     if (image_.size() != size)
-        image_ = QImage(size, QImage::Format_RGB32);
+        image_ = NewPictureImage(size);
     image_.fill(Qt::white);
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setBackground(Qt::white);

@@ -17,36 +17,68 @@
 
 namespace {
 
+// A field's name as the forms give it, made only for a value found out of
+// range: a run checks every value before it computes, and making the name
+// of each would cost more than all the checks. A name is a whole text, or
+// continues the name of its place with a text and a number (from 1; 0 is
+// none). It refers to its parts, and lives no longer than they do.
+class FieldName {
+public:
+    FieldName(const QString& whole) : whole_(&whole) {}
+    FieldName(const FieldName* place, const char* text, int number = 0)
+        : place_(place), text_(text), number_(number)
+    {
+    }
+
+    QString Text() const
+    {
+        if (whole_)
+            return *whole_;
+        QString name = place_ ? place_->Text() : QString();
+        name += QLatin1String(text_);
+        if (number_ != 0)
+            name += QString::number(number_);
+        return name;
+    }
+
+private:
+    const QString* whole_ = nullptr;
+    const FieldName* place_ = nullptr;
+    const char* text_ = "";
+    int number_ = 0;
+};
+
 // Collects the values outside their ranges as the walk meets them.
 class Walk {
 public:
     // A value at its place in the record, against the range of its field
     // (IsStorable: 0 is a value not given yet).
-    void Value(const QString& field, const void* place, double value, const ValueRange& range)
+    void Value(const FieldName& field, const void* place, double value, const ValueRange& range)
     {
         if (!IsStorable(value, range))
-            found_.push_back({field, place, value, range.Text()});
+            found_.push_back({field.Text(), place, value, range.Text()});
     }
-    void Value(const QString& field, const Single& value, const ValueRange& range)
+    void Value(const FieldName& field, const Single& value, const ValueRange& range)
     {
         Value(field, &value, value, range);
     }
     // A code of a short list of choices, which holds 0 when none is chosen.
-    void Code(const QString& field, const Long& code, const ValueRange& range)
+    void Code(const FieldName& field, const Long& code, const ValueRange& range)
     {
         Value(field, &code, double(code), range);
     }
-    void Point(const QString& place, const TY_PointUV& point, const char* u, const char* v, const ValueRange& range)
+    void Point(const FieldName& place, const TY_PointUV& point, const char* u, const char* v, const ValueRange& range)
     {
-        Value(place + QStringLiteral(": ") + QLatin1String(u), point.u, range);
-        Value(place + QStringLiteral(": ") + QLatin1String(v), point.v, range);
+        const FieldName coordinates{&place, ": "};
+        Value({&coordinates, u}, point.u, range);
+        Value({&coordinates, v}, point.v, range);
     }
     // A number that names no material of the table; a project without
     // materials is told so as a whole, by the run.
-    void Material(const QString& field, const Long& material)
+    void Material(const FieldName& field, const Long& material)
     {
         if (materialCount_ > 0 && material > materialCount_)
-            found_.push_back({field, &material, double(material),
+            found_.push_back({field.Text(), &material, double(material),
                               QStringLiteral("0 to %1, the materials of the project").arg(materialCount_)});
     }
     void SetMaterialCount(Long count) { materialCount_ = count; }
@@ -56,11 +88,6 @@ private:
     std::vector<OutOfRangeValue> found_;
     Long materialCount_ = 0;
 };
-
-QString Numbered(const char* what, int k)
-{
-    return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(k);
-}
 
 void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
 {
@@ -77,7 +104,7 @@ void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
         {GenDataNumber::GrBreadth, "Breadth of the graphical bounds", ship.GrBreadth},
     };
     for (const auto& number : shipNumbers)
-        walk.Value(QLatin1String(number.name), number.value, GenDataNumberRange(number.number));
+        walk.Value({nullptr, number.name}, number.value, GenDataNumberRange(number.number));
     // The X of "IN(X)"; a tug takes it under either range.
     if (ship.RuleSet == codes::kInland)
         walk.Value(QStringLiteral("X of the inland navigation range"), ship.INXRange, bounds::kInlandX);
@@ -101,6 +128,8 @@ void WalkMaterials(Walk& walk, const MaterialsRef& materials)
     };
     for (Long position = 1; position <= materials.Count(); ++position) {
         const CMat& material = *materials.Item(position);
+        const FieldName place{nullptr, "Material ", int(position)};
+        const FieldName valueOf{&place, ": "};
         for (const auto& [value, name] : values) {
             if (!MaterialTypeUses(material.MatType(), value))
                 continue;
@@ -111,7 +140,7 @@ void WalkMaterials(Walk& walk, const MaterialsRef& materials)
             case MaterialValue::BWCoef: number = material.BWCoef(); break;
             case MaterialValue::Tensile: number = material.Tensile(); break;
             }
-            walk.Value(QStringLiteral("Material %1: %2").arg(position).arg(QLatin1String(name)), &material, number,
+            walk.Value({&valueOf, name}, &material, number,
                        MaterialValueRange(value));
         }
     }
@@ -121,17 +150,17 @@ void WalkBlade(Walk& walk, const TY_Blade& blade)
 {
     walk.Material(QStringLiteral("Blade material"), blade.Contour.iMat);
     for (int k = 1; k <= blade.Contour.Nodes.UBound(); ++k)
-        walk.Point(Numbered("Blade node", k), blade.Contour.Nodes(k), "X", "Z", bounds::kLevel);
+        walk.Point({nullptr, "Blade node ", k}, blade.Contour.Nodes(k), "X", "Z", bounds::kLevel);
 
     const ValueRange orientations{kNoOrientation, kAlmostVerticalStiffener, ""};
     for (int k = 1; k <= blade.Stiffeners.UBound(); ++k) {
         const TY_Stiffener& stiffener = blade.Stiffeners(k);
-        const QString place = Numbered("Stiffener", k);
-        walk.Code(place + QStringLiteral(": orientation"), stiffener.Orientation, orientations);
-        walk.Value(place + QStringLiteral(": position"), stiffener.Position, bounds::kLevel);
+        const FieldName place{nullptr, "Stiffener ", k};
+        walk.Code({&place, ": orientation"}, stiffener.Orientation, orientations);
+        walk.Value({&place, ": position"}, stiffener.Position, bounds::kLevel);
         // Only an almost vertical stiffener leans.
         if (stiffener.Orientation == kAlmostVerticalStiffener)
-            walk.Value(place + QStringLiteral(": angle"), stiffener.Angle, bounds::kStiffenerLean);
+            walk.Value({&place, ": angle"}, stiffener.Angle, bounds::kStiffenerLean);
     }
 }
 
@@ -139,24 +168,24 @@ void WalkPlates(Walk& walk, const ZArray<TY_Plate>& plates)
 {
     for (int k = 1; k <= plates.UBound(); ++k) {
         const TY_Plate& plate = plates(k);
-        const QString place = Numbered("Plate", k);
-        walk.Code(place + QStringLiteral(": reinforcement type 1"), plate.ReinfType1, bounds::kReinforcementTypes);
-        walk.Value(place + QStringLiteral(": thickness 1"), plate.Thick1, bounds::kMillimetres);
-        walk.Code(place + QStringLiteral(": reinforcement type 2"), plate.ReinfType2, bounds::kReinforcementTypes);
-        walk.Value(place + QStringLiteral(": thickness 2"), plate.Thick2, bounds::kMillimetres);
+        const FieldName place{nullptr, "Plate ", k};
+        walk.Code({&place, ": reinforcement type 1"}, plate.ReinfType1, bounds::kReinforcementTypes);
+        walk.Value({&place, ": thickness 1"}, plate.Thick1, bounds::kMillimetres);
+        walk.Code({&place, ": reinforcement type 2"}, plate.ReinfType2, bounds::kReinforcementTypes);
+        walk.Value({&place, ": thickness 2"}, plate.Thick2, bounds::kMillimetres);
     }
 }
 
 // Node k carries the thickness of the segment that ends at it.
-void WalkSectionNodes(Walk& walk, const QString& section, const ZArray<TY_PointUV>& nodes,
+void WalkSectionNodes(Walk& walk, const FieldName& section, const ZArray<TY_PointUV>& nodes,
                       const ZArray<Single>& thick)
 {
     for (int k = 1; k <= nodes.UBound(); ++k) {
-        const QString place = section + QStringLiteral(": ") + Numbered("node", k);
-        walk.Value(place + QStringLiteral(": X"), nodes(k).u, bounds::kSectionNodeX);
-        walk.Value(place + QStringLiteral(": Y"), nodes(k).v, bounds::kSectionNodeY);
+        const FieldName place{&section, ": node ", k};
+        walk.Value({&place, ": X"}, nodes(k).u, bounds::kSectionNodeX);
+        walk.Value({&place, ": Y"}, nodes(k).v, bounds::kSectionNodeY);
         if (thick.InBounds(k - 1))
-            walk.Value(place + QStringLiteral(": thickness"), thick(k - 1), bounds::kMillimetres);
+            walk.Value({&place, ": thickness"}, thick(k - 1), bounds::kMillimetres);
     }
 }
 
@@ -165,17 +194,17 @@ void WalkBladeSections(Walk& walk, const TY_Blade& blade)
     const ValueRange locations{0, kInWayOfRecess, ""};
     for (int s = 1; s <= blade.Sections.UBound(); ++s) {
         const TY_BladeSection& section = blade.Sections(s);
-        const QString name = QStringLiteral("Blade section S %1").arg(s);
-        walk.Code(name + QStringLiteral(": location"), section.Loc, locations);
-        walk.Value(name + QStringLiteral(": level Z"), section.z, bounds::kLevel);
+        const FieldName name{nullptr, "Blade section S ", s};
+        walk.Code({&name, ": location"}, section.Loc, locations);
+        walk.Value({&name, ": level Z"}, section.z, bounds::kLevel);
         WalkSectionNodes(walk, name, section.Nodes, section.Thick);
         for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-            const QString place = name + QStringLiteral(": ") + Numbered("web", k);
-            walk.Value(place + QStringLiteral(": position X"), section.WebPos(k), bounds::kLevel);
+            const FieldName place{&name, ": web ", k};
+            walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
             if (section.WebThick.InBounds(k))
-                walk.Value(place + QStringLiteral(": thickness"), section.WebThick(k), bounds::kMillimetres);
+                walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
             if (section.WebHole.InBounds(k))
-                walk.Value(place + QStringLiteral(": hole breadth"), section.WebHole(k), bounds::kMetres);
+                walk.Value({&place, ": hole breadth"}, section.WebHole(k), bounds::kMetres);
         }
     }
 }
@@ -215,31 +244,30 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     // Sections by their place in the horn's section list, as the user knows them.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
-        const QString name = QStringLiteral("Horn section S %1").arg(p);
+        const FieldName name{nullptr, "Horn section S ", p};
         if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section)) {
             const TY_HornSectionH& section = horn.HornSectH(entry.Section);
-            walk.Material(name + QStringLiteral(": material"), section.iMat);
-            walk.Value(name + QStringLiteral(": location"), section.ZLoc, bounds::kLevel);
-            walk.Value(name + QStringLiteral(": X origin"), section.XOrigin, bounds::kLevel);
+            walk.Material({&name, ": material"}, section.iMat);
+            walk.Value({&name, ": location"}, section.ZLoc, bounds::kLevel);
+            walk.Value({&name, ": X origin"}, section.XOrigin, bounds::kLevel);
             WalkSectionNodes(walk, name, section.Nodes, section.Thick);
             for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-                const QString place = name + QStringLiteral(": ") + Numbered("web", k);
-                walk.Value(place + QStringLiteral(": position X"), section.WebPos(k), bounds::kLevel);
+                const FieldName place{&name, ": web ", k};
+                walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
                 if (section.WebThick.InBounds(k))
-                    walk.Value(place + QStringLiteral(": thickness"), section.WebThick(k), bounds::kMillimetres);
+                    walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
             }
         } else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section)) {
             const TY_HornSectionV& section = horn.HornSectV(entry.Section);
-            walk.Material(name + QStringLiteral(": material"), section.iMat);
-            walk.Value(name + QStringLiteral(": location"), section.ZLoc, bounds::kLevel);
+            walk.Material({&name, ": material"}, section.iMat);
+            walk.Value({&name, ": location"}, section.ZLoc, bounds::kLevel);
             for (int k = 1; k <= section.Nodes.UBound(); ++k) {
-                const QString place = name + QStringLiteral(": ") + Numbered("external node", k);
-                walk.Value(place + QStringLiteral(": Y"), section.Nodes(k).u, bounds::kSectionNodeX);
-                walk.Value(place + QStringLiteral(": Z"), section.Nodes(k).v, bounds::kSectionNodeY);
+                const FieldName place{&name, ": external node ", k};
+                walk.Value({&place, ": Y"}, section.Nodes(k).u, bounds::kSectionNodeX);
+                walk.Value({&place, ": Z"}, section.Nodes(k).v, bounds::kSectionNodeY);
             }
             for (int k = 1; k <= section.Webs.UBound(); ++k)
-                walk.Point(name + QStringLiteral(": ") + Numbered("internal node", k), section.Webs(k), "Y", "Z",
-                           bounds::kLevel);
+                walk.Point({&name, ": internal node ", k}, section.Webs(k), "Y", "Z", bounds::kLevel);
         }
     }
 }
@@ -287,9 +315,9 @@ void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
             {kConeDE, "dE", cone.DE}, {kConeMF, "bending moment", cone.MF}, {kConeMT, "torsional moment", cone.MT},
             {kConeTi, "ti", cone.ti}, {kConeLc, "lc", cone.lc},
         };
+        const FieldName coupling{nullptr, "Cone coupling: "};
         for (const auto& dimension : dimensions)
-            walk.Value(QStringLiteral("Cone coupling: ") + QLatin1String(dimension.name), dimension.value,
-                       ConeDimensionRange(dimension.which));
+            walk.Value({&coupling, dimension.name}, dimension.value, ConeDimensionRange(dimension.which));
         walk.Material(QStringLiteral("Cone coupling: key material"), cone.iKeyMat);
         return;
     }
@@ -301,17 +329,17 @@ void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
         walk.Value(QStringLiteral("Flange: diameter"), flange.FlangeDia, bounds::kMetres);
     else
         for (int k = 1; k <= flange.FlangeNodes.UBound(); ++k)
-            walk.Point(Numbered("Flange node", k), flange.FlangeNodes(k), "X", "Y", bounds::kLevel);
+            walk.Point({nullptr, "Flange node ", k}, flange.FlangeNodes(k), "X", "Y", bounds::kLevel);
 
     const TY_Bolts& bolts = flange.Bolts;
     walk.Material(QStringLiteral("Bolts: material"), bolts.iMat);
     walk.Value(QStringLiteral("Bolts: diameter"), bolts.DiaB, bounds::kMillimetres);
     // A bolt is kept as it was entered: by radius and angle, or by x and y.
     for (int k = 1; k <= bolts.PolarCoordinates.UBound(); ++k) {
-        const QString place = Numbered("Bolt", k);
+        const FieldName place{nullptr, "Bolt ", k};
         if (bolts.PolarCoordinates(k) != kFalse) {
             if (bolts.NodeRT.InBounds(k))
-                walk.Value(place + QStringLiteral(": radius"), bolts.NodeRT(k).u, bounds::kMetres);
+                walk.Value({&place, ": radius"}, bolts.NodeRT(k).u, bounds::kMetres);
         } else if (bolts.Nodexy.InBounds(k)) {
             walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
         }
@@ -338,14 +366,15 @@ void WalkPintles(Walk& walk, const TY_RudderData& rudder)
     };
     for (int i = 1; i <= std::min(count, int(bounds::kPintles.high)); ++i) {
         const TY_Pintle& pintle = rudder.Pintle(i);
-        const QString place = Numbered("Pintle", i) + QStringLiteral(": ");
-        walk.Material(place + QStringLiteral("material"), pintle.PintleMat);
+        const FieldName pintleNumber{nullptr, "Pintle ", i};
+        const FieldName place{&pintleNumber, ": "};
+        walk.Material({&place, "material"}, pintle.PintleMat);
         for (const auto& number : numbers)
-            walk.Value(place + QLatin1String(number.name), pintle.*number.field, PintleNumberRange(number.number));
+            walk.Value({&place, number.name}, pintle.*number.field, PintleNumberRange(number.number));
         // The contact diameter the rules take; an edit of dU sets it.
-        walk.Value(place + QStringLiteral("contact diameter"), pintle.PintleDia, PintleNumberRange(PintleNumber::dU));
-        walk.Code(place + QStringLiteral("bearing material"), pintle.PintleBearMat, bounds::kBearingMaterials);
-        walk.Material(place + QStringLiteral("gudgeon material"), pintle.GudgeonMat);
+        walk.Value({&place, "contact diameter"}, pintle.PintleDia, PintleNumberRange(PintleNumber::dU));
+        walk.Code({&place, "bearing material"}, pintle.PintleBearMat, bounds::kBearingMaterials);
+        walk.Material({&place, "gudgeon material"}, pintle.GudgeonMat);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PageWidth.h"
 
+#include "Dll_Printer.h"
 #include "NumberFormat.h"
 #include "PrintTarget.h"
 
@@ -32,7 +33,7 @@ double ColumnWidthCm(const QFont& font, const QPrinter& printer)
 
 double DeviceUnitsPerCm(const QPrinter& printer)
 {
-    return printer.resolution() / kCmPerInch;
+    return dll::PrinterResolution(printer) / kCmPerInch;
 }
 
 double PrintableWidthCm(const QPrinter& printer)

@@ -1,10 +1,11 @@
 #include "PrintCommand.h"
 
+#include "Dll_Printer.h"
+#include "PageWidth.h"
 #include "PrintDialog.h"
 #include "PrintDrivers.h"
 #include "PrintTarget.h"
 #include "PrinterChoice.h"
-#include "ReportPreview.h"
 #include "SectionListDialog.h"
 #include "TextPrimitives.h"
 
@@ -68,7 +69,8 @@ void PrintReport(PrintTarget& target, ReportKind kind, const SectionChoice& sect
 
 void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
     PrintTarget target(printer);
     if (!target.IsActive()) {
@@ -86,17 +88,26 @@ void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
 // preview reached, and stays as it was when the preview closes unprinted.
 void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, const QString& caption)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
     const Integer startPage = PrintSettings.PageNumber;
-    ReportPreview preview(printer, PrintSettings, [&](QPrinter& pages) {
+    // The pages' columns must fit the paper the preview's page setup chose,
+    // as the print dialog checks them.
+    const auto fits = [](QPrinter& pages) {
+        const QString problem =
+            PageWidthProblem(pages, PrintSettings.FontName, PrintSettings.FontSize, PrintSettings.LeftMargin);
+        if (!problem.isEmpty())
+            WarningBox(problem);
+        return problem.isEmpty();
+    };
+    const auto draw = [&](QPrinter& pages) {
         PrintSettings.PageNumber = startPage;
         PrintTarget target(pages);
         PrintReport(target, kind, sections);
-    }, parent);
-    preview.setWindowTitle(caption);
+    };
     CursorDefault();
-    if (preview.exec() != QDialog::Accepted)
+    if (dll::ExecPrintPreview(printer, parent, caption, fits, draw) != QDialog::Accepted)
         PrintSettings.PageNumber = startPage;
 }
 

@@ -1,5 +1,6 @@
 #include "PrintDialog.h"
 
+#include "Dll_Printer.h"
 #include "NumberFormat.h"
 #include "PageWidth.h"
 #include "PrinterChoice.h"
@@ -329,7 +330,8 @@ bool FM_Print::GetControls()
 
 bool FM_Print::FontSizeFits(int size, double leftMargin)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, ChosenPrinter());
     const QString problem = PageWidthProblem(printer, font_->currentText().trimmed(), size, leftMargin);
     if (problem.isEmpty())
@@ -381,7 +383,8 @@ bool FM_Print::AnyItemTicked() const
 
 bool FM_Print::MarginsAccepted()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const OwnedPrinter made;
+    QPrinter& printer = *made;
     SetUpPrinter(printer, CurrentPrinter());
     const QPageLayout page = printer.pageLayout();
     const Single unprintable = RoundToDigits(

@@ -184,8 +184,12 @@ void PrintTarget::ResetPainter()
 
 void PrintTarget::NewPage()
 {
+    // Called on the paged device, not on the printer: a sanitized build
+    // checks a call on the printer against the printer's type, which would
+    // make the program need Qt's print support at start.
+    QPagedPaintDevice& pages = printer_;
     if (painter_.isActive())
-        printer_.newPage();
+        pages.newPage();
     CurrentX = 0;
     CurrentY = 0;
 }

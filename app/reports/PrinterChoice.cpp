@@ -1,20 +1,23 @@
 #include "PrinterChoice.h"
 
+#include "Dll_Printer.h"
+
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 
 #include <QComboBox>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QStringList>
 
 namespace {
 
 PrinterChoice DefaultChoice()
 {
     PrinterChoice choice;
-    choice.printerName = QPrinterInfo::defaultPrinterName();
+    dll::DefaultPrinterName(choice.printerName);
     if (choice.printerName.isEmpty()) {
-        const QStringList installed = QPrinterInfo::availablePrinterNames();
+        QStringList installed;
+        dll::InstalledPrinters(installed);
         if (!installed.isEmpty())
             choice.printerName = installed.first();
     }
@@ -33,7 +36,9 @@ void FillPrinterList(QComboBox& list)
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     list.clear();
-    list.addItems(QPrinterInfo::availablePrinterNames());
+    QStringList installed;
+    dll::InstalledPrinters(installed);
+    list.addItems(installed);
     list.addItem(QString::fromLatin1(kPdfFileEntry));
     const int current = CurrentPrinter().IsPdfFile() ? list.count() - 1 : list.findText(CurrentPrinter().printerName);
     list.setCurrentIndex(current < 0 ? 0 : current);
@@ -56,10 +61,9 @@ void SetPrinterFromList(const QComboBox& list)
 void SetUpPrinter(QPrinter& printer, const PrinterChoice& choice)
 {
     if (choice.IsPdfFile()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(choice.pdfFile);
+        dll::SetPdfOutput(printer, choice.pdfFile);
         printer.setPageSize(QPageSize(choice.pdfPaper));
         return;
     }
-    printer.setPrinterName(choice.printerName);
+    dll::SetPrinterName(printer, choice.printerName);
 }

@@ -5,6 +5,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/LengthUnits.h"
+#include "core/LibraryBinding.h"
 #include "core/Messages.h"
 #include "core/PrintSettings.h"
 #include "core/RudderIni.h"
@@ -13,6 +14,7 @@
 #include "kernel/ComputationDriver.h"
 #include "kernel/DCResults.h"
 #include "reports/CurvesPage.h"
+#include "reports/Dll_Printer.h"
 #include "reports/NumberFormat.h"
 
 #include <QFrame>
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -447,18 +448,24 @@ void FM_Curves::PrintCurves()
 {
     // The page uses the report font of the print settings.
     ReadPrintData(QString::fromLatin1(kSettingsFileName), PrintSettings);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The page is laid out for landscape whatever the dialog chose.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    PrintTarget target(printer);
-    if (!target.IsActive()) {
-        WarningBox(QStringLiteral("The curves could not be printed."));
-        return;
+    // The printer library is loaded at the first print: when it cannot be,
+    // the window says so and stays.
+    try {
+        const OwnedPrinter made;
+        QPrinter& printer = *made;
+        printer.setPageOrientation(QPageLayout::Landscape);
+        if (dll::ExecPrintDialog(printer, this) != QDialog::Accepted)
+            return;
+        // The page is laid out for landscape whatever the dialog chose.
+        printer.setPageOrientation(QPageLayout::Landscape);
+        PrintTarget target(printer);
+        if (!target.IsActive()) {
+            WarningBox(QStringLiteral("The curves could not be printed."));
+            return;
+        }
+        const CurveSource source{state_, Project.RudderData, GoverningBeamModel.Spans, PrintSettings.FontName};
+        PrintCurvePages(target, PrintSettings, Project, source);
+    } catch (const LibraryError& error) {
+        ShowMessage(QString::fromLocal8Bit(error.what()));
     }
-    const CurveSource source{state_, Project.RudderData, GoverningBeamModel.Spans, PrintSettings.FontName};
-    PrintCurvePages(target, PrintSettings, Project, source);
 }

@@ -86,7 +86,8 @@ void FM_Graph_FixedPicture::DrawPreparedPicture()
         return;
     QImage image = pictures::PreparedPictureImage(prepared_->kind, prepared_->index, size);
     image.setDevicePixelRatio(ratio);
-    picture_->setPixmap(QPixmap::fromImage(image));
+    // The pixmap takes the image's memory over.
+    picture_->setPixmap(QPixmap::fromImage(std::move(image)));
     drawn_ = prepared_;
     drawnSize_ = size;
 }

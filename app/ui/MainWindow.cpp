@@ -15,6 +15,7 @@
 #include "core/WindowPlace.h"
 #include "forms/FM_Coupling.h"
 #include "forms/FormTools.h"
+#include "graphics/PictureMemory.h"
 #include "kernel/DCResultsFile.h"
 #include "kernel/RudderFlags.h"
 #include "reports/ProgramLogo.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWindow>
@@ -133,7 +135,6 @@ FM_Main::FM_Main()
 {
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(ApplicationTitle());
-    setWindowIcon(ProgramIcon());
 
     // The input forms and their drawing windows take the client area.
     formArea_ = new InputFormArea(this);
@@ -535,6 +536,23 @@ void FM_Main::FileBarClicked(int button)
     default: break;
     }
     MouseMode = kMouseNormal;
+}
+
+void FM_Main::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The window system takes the icon drawn at every size it may show, which
+    // costs more than a tenth of the start on X: the first frame does not wait
+    // for it. Nor for the memory of the first drawings, which the program
+    // touches while the user looks at the window (PictureMemory.h): a
+    // section window shows two drawings.
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(ProgramIcon());
+            ReservePictureMemory(formArea_->size(), 2);
+        });
+    }
 }
 
 void FM_Main::closeEvent(QCloseEvent* event)

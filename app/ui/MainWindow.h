@@ -99,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Gives the window its icon after its first frame.
+    void paintEvent(QPaintEvent* event) override;
     void AppendErrorLine(const QString& text) override;
 
 private:
@@ -128,6 +130,7 @@ private:
     std::array<QAction*, kObjectCount> objectButtons_{};
     QActionGroup* objectGroup_ = nullptr;
     BoxAnswerer answerer_;
+    bool iconGiven_ = false;
 };
 
 // The name Save as proposes in the folder: "Copy of " and the current file's

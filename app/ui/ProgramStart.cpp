@@ -102,15 +102,19 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     MouseState2 = 0;
     MouseMode = kMouseNormal;
     TraceInfo.CurrentObject = 1;
+    // The long work is done: the window shows with the normal pointer, and
+    // does not load the animated wait pointer for its first frame.
+    CursorDefault();
+    // The menus and bars follow the project before the window shows, so that
+    // its first frame is the settled one.
+    window.RefreshMenuToolBar();
     window.ShowAtKeptPlace();
     window.ShowInputForm(window.GetInputForm());
-    window.RefreshMenuToolBar();
     // A repair made while reading is a change the file does not hold yet.
     if (repair && Project.ShipData.IsRudderData != kFalse)
         RecordOpeningRepair(*repair);
     window.RefreshCaption();
     if (Project.ShipData.IsRudderData == kFalse)
         window.NozzleNotice();
-    CursorDefault();
     return std::nullopt;
 }

@@ -1,12 +1,15 @@
-// Start-up of the program against a bare Qt main window: each pair starts
-// both, one after the other in alternating order, and times each from the
-// exec to its first frame (reported by the preloaded first-frame probe).
-// Every start gets a fresh temporary and settings folder, so each is a first
-// start showing a new project maximised. Prints each pair and the medians,
-// of the times and of the pairs' ratios, on the wall clock and in processor
-// time.
+// Start-up of the program against the reference window (ReferenceWindow.cpp):
+// each pair starts both, one after the other in alternating order, and times
+// each from the exec to its first frame and to its last frame, as the
+// preloaded frame probe reports them (FirstFrameProbe.cpp). Every start gets
+// a fresh temporary and settings folder, so each is a first start showing a
+// new project maximised. Prints each pair, then the medians of the times and
+// of the pairs' ratios, on the wall clock and in processor time; with
+// --instructions, each start runs under callgrind instead and the ratios are
+// those of the instructions executed, which the machine's load does not
+// change.
 //
-//   bench_startup [pairs] [project.rud]
+//   bench_startup [--instructions] [pairs] [project.rud]
 //
 // Without a display (no DISPLAY nor WAYLAND_DISPLAY) and with no
 // QT_QPA_PLATFORM set, both draw on Qt's offscreen platform.
@@ -14,15 +17,16 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,11 +38,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kDefaultPairs = 21;
-constexpr int kFrameTimeoutMs = 30000;
+constexpr int kFrameTimeoutMs = 120000;
+// How long a window must paint nothing before its start counts as settled:
+// longer under callgrind, which runs the program many times slower.
+constexpr const char* kSettledMs = "500";
+constexpr const char* kSettledMsUnderCallgrind = "5000";
 
+// One start: exec to first and to last frame.
 struct Start {
-    double milliseconds = 0;     // exec to first frame, on the wall clock
-    double cpuMilliseconds = 0;  // the processor time the start took
+    double firstMs = 0;
+    double lastMs = 0;
+    double firstCpuMs = 0;
+    double lastCpuMs = 0;
+    double firstInstructions = 0;
+    double lastInstructions = 0;
+    int frames = 0;
     int sharedObjects = 0;
 };
 
@@ -54,7 +68,7 @@ fs::path ProgramFolder()
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-std::vector<std::string> Environment(const fs::path& folder, int frameFd)
+std::vector<std::string> Environment(const fs::path& folder, int frameFd, bool underCallgrind)
 {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
@@ -67,6 +81,7 @@ std::vector<std::string> Environment(const fs::path& folder, int frameFd)
     variables.push_back("ZODOZE_CONFIG_DIR=" + (folder / "settings").string());
     variables.push_back("LD_PRELOAD=" + (ProgramFolder() / "libfirst_frame_probe.so").string());
     variables.push_back("FIRST_FRAME_FD=" + std::to_string(frameFd));
+    variables.push_back(std::string("FIRST_FRAME_SETTLED_MS=") + (underCallgrind ? kSettledMsUnderCallgrind : kSettledMs));
     return variables;
 }
 
@@ -79,9 +94,40 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
     return pointers;
 }
 
-// One start of the command, timed from just before the exec to the first
-// frame; nothing when it showed no main window in time.
-std::optional<Start> TimeStart(std::vector<std::string> command)
+// The instructions counted in one callgrind dump.
+double DumpInstructions(const fs::path& dump)
+{
+    std::ifstream file(dump);
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind("totals:", 0) == 0)
+            return std::atof(line.c_str() + std::strlen("totals:"));
+    return 0;
+}
+
+// The probe dumped the counts at every frame, in parts 1, 2, ...; each part
+// holds what ran since the one before.
+void ReadInstructions(const fs::path& folder, Start& start)
+{
+    double total = 0;
+    for (int part = 1; part <= start.frames; ++part) {
+        total += DumpInstructions(folder / ("callgrind.out." + std::to_string(part)));
+        if (part == 1)
+            start.firstInstructions = total;
+    }
+    start.lastInstructions = total;
+}
+
+std::vector<std::string> UnderCallgrind(const std::vector<std::string>& command, const fs::path& folder)
+{
+    std::vector<std::string> wrapped{"/usr/bin/valgrind", "--tool=callgrind", "--quiet",
+                                     "--callgrind-out-file=" + (folder / "callgrind.out").string()};
+    wrapped.insert(wrapped.end(), command.begin(), command.end());
+    return wrapped;
+}
+
+// One start of the command; nothing when it showed no main window in time.
+std::optional<Start> TimeStart(const std::vector<std::string>& program, bool underCallgrind)
 {
     char pattern[] = "/tmp/bench_startup_XXXXXX";
     if (!mkdtemp(pattern))
@@ -90,7 +136,8 @@ std::optional<Start> TimeStart(std::vector<std::string> command)
     int frame[2];
     if (pipe(frame) != 0)
         return std::nullopt;
-    std::vector<std::string> variables = Environment(folder, frame[1]);
+    std::vector<std::string> command = underCallgrind ? UnderCallgrind(program, folder) : program;
+    std::vector<std::string> variables = Environment(folder, frame[1], underCallgrind);
     std::vector<char*> arguments = Pointers(command);
     std::vector<char*> environment = Pointers(variables);
 
@@ -107,23 +154,27 @@ std::optional<Start> TimeStart(std::vector<std::string> command)
     std::optional<Start> start;
     if (spawned == 0) {
         pollfd ready{frame[0], POLLIN, 0};
-        char line[64] = {};
-        long long end = 0;
-        if (poll(&ready, 1, kFrameTimeoutMs) == 1 && read(frame[0], line, sizeof line - 1) > 0) {
-            Start timed;
-            if (std::sscanf(line, "%lld %d", &end, &timed.sharedObjects) == 2) {
-                timed.milliseconds = double(end - begin) / 1e6;
-                start = timed;
-            }
+        char line[160] = {};
+        long long first = 0, firstCpu = 0, last = 0, lastCpu = 0;
+        Start timed;
+        if (poll(&ready, 1, kFrameTimeoutMs) == 1 && read(frame[0], line, sizeof line - 1) > 0
+            && std::sscanf(line, "%lld %lld %lld %lld %d %d", &first, &firstCpu, &last, &lastCpu, &timed.frames,
+                           &timed.sharedObjects)
+                   == 6) {
+            timed.firstMs = double(first - begin) / 1e6;
+            timed.lastMs = double(last - begin) / 1e6;
+            timed.firstCpuMs = double(firstCpu) / 1e6;
+            timed.lastCpuMs = double(lastCpu) / 1e6;
+            start = timed;
         }
-        // The probe ends the program right after the frame, so its processor
-        // time is that of the start.
-        rusage usage{};
-        kill(child, SIGKILL);
-        wait4(child, nullptr, 0, &usage);
-        if (start)
-            start->cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                                     + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        // The probe ends the program itself; one that showed nothing is ended
+        // here.
+        int status = 0;
+        if (!start)
+            kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        if (start && underCallgrind)
+            ReadInstructions(folder, *start);
     }
     close(frame[0]);
     fs::remove_all(folder);
@@ -147,49 +198,87 @@ const char* Platform()
     return "offscreen";
 }
 
+// The series the table and the medians show: the program's values, the
+// reference's and the pairs' ratios.
+struct Series {
+    std::vector<double> program, reference, ratio;
+    void Add(double ofProgram, double ofReference)
+    {
+        program.push_back(ofProgram);
+        reference.push_back(ofReference);
+        ratio.push_back(ofProgram / ofReference);
+    }
+    void PrintMedians(const char* what, const char* unit) const
+    {
+        std::printf("%-28s program %10.1f %s, reference %10.1f %s, ratio of the pairs %.2f\n", what, Median(program),
+                    unit, Median(reference), unit, Median(ratio));
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultPairs;
+    int next = 1;
+    const bool instructions = argc > next && std::strcmp(argv[next], "--instructions") == 0;
+    if (instructions)
+        ++next;
+    const int pairs = argc > next ? std::max(1, std::atoi(argv[next++])) : kDefaultPairs;
     const fs::path folder = ProgramFolder();
     std::vector<std::string> program{(folder / "zodoze").string()};
-    if (argc > 2)
-        program.push_back(fs::absolute(argv[2]).string());
-    const std::vector<std::string> bare{(folder / "bench_bare_window").string()};
+    if (argc > next)
+        program.push_back(fs::absolute(argv[next]).string());
+    const std::vector<std::string> reference{(folder / "bench_reference_window").string()};
     const char* platform = Platform();
-    std::printf("platform: %s\n", platform ? platform : "the session's display");
+    std::printf("platform: %s%s\n", platform ? platform : "the session's display",
+                instructions ? ", instructions counted by callgrind" : "");
 
     // One start of each first, so that both find the files in the cache.
-    TimeStart(program);
-    TimeStart(bare);
-    std::vector<double> ratios, cpuRatios, programTimes, bareTimes;
-    int programObjects = 0, bareObjects = 0;
-    std::printf("%4s %12s %12s %8s %10s\n", "pair", "program ms", "bare ms", "ratio", "cpu ratio");
+    TimeStart(program, false);
+    TimeStart(reference, false);
+    Series first, last, firstCpu, lastCpu;
+    std::vector<double> programFrames;
+    int programObjects = 0, referenceObjects = 0;
+    std::printf("%4s %22s %22s %13s %13s\n", "pair", instructions ? "program first/last M" : "program first/last ms",
+                instructions ? "reference first/last M" : "reference first/last ms", "ratio first", "ratio last");
     for (int pair = 0; pair < pairs; ++pair) {
         const bool programFirst = pair % 2 == 0;
-        std::optional<Start> first = TimeStart(programFirst ? program : bare);
-        std::optional<Start> second = TimeStart(programFirst ? bare : program);
-        if (!first || !second) {
+        std::optional<Start> one = TimeStart(programFirst ? program : reference, instructions);
+        std::optional<Start> two = TimeStart(programFirst ? reference : program, instructions);
+        if (!one || !two) {
             std::fprintf(stderr, "pair %d: a window did not show\n", pair + 1);
             return EXIT_FAILURE;
         }
-        const Start& ofProgram = programFirst ? *first : *second;
-        const Start& ofBare = programFirst ? *second : *first;
+        const Start& ofProgram = programFirst ? *one : *two;
+        const Start& ofReference = programFirst ? *two : *one;
         programObjects = ofProgram.sharedObjects;
-        bareObjects = ofBare.sharedObjects;
-        programTimes.push_back(ofProgram.milliseconds);
-        bareTimes.push_back(ofBare.milliseconds);
-        ratios.push_back(ofProgram.milliseconds / ofBare.milliseconds);
-        cpuRatios.push_back(ofProgram.cpuMilliseconds / ofBare.cpuMilliseconds);
-        std::printf("%4d %12.1f %12.1f %8.2f %10.2f\n", pair + 1, ofProgram.milliseconds, ofBare.milliseconds,
-                    ratios.back(), cpuRatios.back());
+        referenceObjects = ofReference.sharedObjects;
+        programFrames.push_back(ofProgram.frames);
+        if (instructions) {
+            first.Add(ofProgram.firstInstructions / 1e6, ofReference.firstInstructions / 1e6);
+            last.Add(ofProgram.lastInstructions / 1e6, ofReference.lastInstructions / 1e6);
+        } else {
+            first.Add(ofProgram.firstMs, ofReference.firstMs);
+            last.Add(ofProgram.lastMs, ofReference.lastMs);
+            firstCpu.Add(ofProgram.firstCpuMs, ofReference.firstCpuMs);
+            lastCpu.Add(ofProgram.lastCpuMs, ofReference.lastCpuMs);
+        }
+        std::printf("%4d %10.1f /%10.1f %10.1f /%10.1f %13.2f %13.2f\n", pair + 1, first.program.back(),
+                    last.program.back(), first.reference.back(), last.reference.back(), first.ratio.back(),
+                    last.ratio.back());
     }
-    std::printf("median: program %.1f ms, bare window %.1f ms, ratio of the pairs %.2f\n", Median(programTimes),
-                Median(bareTimes), Median(ratios));
-    // On a busy machine the wall clock also counts the waits for a core; the
-    // processor time does not.
-    std::printf("median ratio of the processor times: %.2f\n", Median(cpuRatios));
-    std::printf("shared objects at the first frame: program %d, bare window %d\n", programObjects, bareObjects);
+    if (instructions) {
+        first.PrintMedians("instructions to first frame:", "M");
+        last.PrintMedians("instructions to last frame:", "M");
+    } else {
+        first.PrintMedians("wall clock to first frame:", "ms");
+        last.PrintMedians("wall clock to last frame:", "ms");
+        // On a busy machine the wall clock also counts the waits for a core;
+        // the processor time does not.
+        firstCpu.PrintMedians("processor to first frame:", "ms");
+        lastCpu.PrintMedians("processor to last frame:", "ms");
+    }
+    std::printf("frames the program painted before it settled (median): %.0f\n", Median(programFrames));
+    std::printf("shared objects at the first frame: program %d, reference %d\n", programObjects, referenceObjects);
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,7 @@
 
 #include "core/CodeTables.h"
 #include "graphics/PictureFit.h"
+#include "graphics/PictureMemory.h"
 
 #include <QPainter>
 
@@ -100,7 +101,7 @@ QImage PreparedPictureImage(PictureKind kind, int index, QSize size)
 {
     if (!HasPreparedPicture(kind, index) || size.isEmpty())
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewPictureImage(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     PaintPreparedPicture(painter, kind, index, QRectF(QPointF(0, 0), QSizeF(size)));

@@ -139,6 +139,31 @@ TEST(BoundedValues, HornSectionsByTheirPlaceInTheList)
     EXPECT_EQ(project.Named(), QStringList{"Horn section S 2: location"});
 }
 
+// A name is made of its place and the value's own name, at every depth.
+TEST(BoundedValues, NamedFromTheirPlaces)
+{
+    TestProject project;
+    project.ship.Materials.Item(1)->SetYield(1e9f);
+    TY_Blade& blade = project.rudder.Blade;
+    blade.Contour.Nodes.ReDim(1, 2);
+    blade.Contour.Nodes(2).u = 2000;
+    blade.Sections.ReDim(1, 2);
+    blade.Sections(2).Nodes.ReDim(1, 3);
+    blade.Sections(2).Nodes(3).v = 2000;
+    blade.Sections(2).WebPos.ReDim(1, 1);
+    blade.Sections(2).WebPos(1) = 2000;
+    EXPECT_EQ(project.Named(), (QStringList{"Material 1: yield stress", "Blade node 2: X",
+                                            "Blade section S 2: node 3: Y", "Blade section S 2: web 1: position X"}));
+
+    TestProject flanged;
+    flanged.rudder.eCouplingType = codes::kHorizontalFlange;
+    TY_Flange& flange = flanged.rudder.Coupling.Flange;
+    flange.IsCircular = false;
+    flange.FlangeNodes.ReDim(1, 1);
+    flange.FlangeNodes(1).v = 2000;
+    EXPECT_EQ(flanged.Named(), QStringList{"Flange node 1: Y"});
+}
+
 TEST(BoundedValues, AValueIsNamedWithItsRange)
 {
     TestProject project;

@@ -78,6 +78,19 @@ TEST_F(HornSectionFormTest, TheListAndTheBearingRowsOfARudderWithAPintleBearing)
     EXPECT_TRUE(drawing->isVisible());
 }
 
+// The form is filled after its drawing window is first laid out: the bearing
+// caption the rudder type names must not change the form's width, else both
+// drawings are made a second time at the new size.
+TEST_F(HornSectionFormTest, TheFirstShowDrawsEachDrawingOnce)
+{
+    OpenHorn("semispade_bulk_ice_225m.rud");
+    QApplication::processEvents();
+    auto* drawing = dynamic_cast<FM_Graph_Type2*>(window->FormArea()->Graph(kGraphSection));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->Maxi()->DrawingsMade(), 1);
+    EXPECT_EQ(drawing->Mini()->DrawingsMade(), 1);
+}
+
 // A horizontal section without a material shows none: the list offers no
 // choice that the section does not hold.
 TEST_F(HornSectionFormTest, ASectionWithoutAMaterialShowsNoChoice)

@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QTest>
+#include <QToolButton>
 
 #include <link.h>
 
@@ -33,6 +34,47 @@ QStringList LoadedObjects()
         &names);
     return names;
 }
+
+// Counts the paint events each widget receives while it watches.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QApplication::instance()->installEventFilter(this); }
+    int Of(const QObject* widget) const { return counts_.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts_[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject*, int> counts_;
+};
+
+// Notes whether the application's pointer was overridden when the watched
+// widget first showed.
+class PointerAtShow : public QObject {
+public:
+    explicit PointerAtShow(QWidget* widget) { widget->installEventFilter(this); }
+    bool Shown() const { return shown_; }
+    bool Overridden() const { return overridden_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            overridden_ = QApplication::overrideCursor() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    bool shown_ = false;
+    bool overridden_ = false;
+};
 
 }  // namespace
 
@@ -270,4 +312,33 @@ TEST_F(ProgramStartTest, StartBuildsOnlyWhatTheFirstFrameShows)
 
     window->ObjectButtonPressed(1);
     EXPECT_NE(window->FormArea()->Made(kGraphBlade), nullptr) << "the stock form stands beside the blade drawing";
+}
+
+TEST_F(ProgramStartTest, FirstFrameShowsTheBarsAsTheProjectSetsThem)
+{
+    // A button the project enables or disables after the window's first
+    // frame is painted a second time: the start would not end on its first
+    // frame. A new project has no horn, so its button starts disabled.
+    const PaintCounter paints;
+    EXPECT_FALSE(StartWith({}));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QList<QToolButton*> buttons = window->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QToolButton* button : buttons) {
+        if (!button->isVisible())
+            continue;
+        EXPECT_EQ(paints.Of(button), 1) << button->text().toStdString();
+    }
+}
+
+TEST_F(ProgramStartTest, WindowShowsWithTheNormalPointer)
+{
+    // Shown under the wait pointer, the window loads the animated pointer's
+    // images for its first frame: a fifteenth of the start on X.
+    const PointerAtShow pointer(window.get());
+    EXPECT_FALSE(StartWith({}));
+    ASSERT_TRUE(pointer.Shown());
+    EXPECT_FALSE(pointer.Overridden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -1,9 +1,5 @@
 #include "ReportPreview.h"
 
-#include "PageWidth.h"
-
-#include "core/Messages.h"
-
 #include <QPaintEngine>
 #include <QPrinter>
 
@@ -21,9 +17,9 @@ bool DrawsPreviewPages(const QPrinter& pages)
 
 } // namespace
 
-ReportPreview::ReportPreview(QPrinter& printer, const TY_PrintSettings& settings,
+ReportPreview::ReportPreview(QPrinter& printer, std::function<bool(QPrinter&)> fits,
                              std::function<void(QPrinter&)> draw, QWidget* parent)
-    : QPrintPreviewDialog(&printer, parent), settings_(settings), draw_(std::move(draw)),
+    : QPrintPreviewDialog(&printer, parent), fits_(std::move(fits)), draw_(std::move(draw)),
       fitting_(printer.pageLayout())
 {
     setObjectName(QStringLiteral("FM_PrintScreen"));
@@ -32,9 +28,7 @@ ReportPreview::ReportPreview(QPrinter& printer, const TY_PrintSettings& settings
 
 void ReportPreview::DrawReport(QPrinter& pages)
 {
-    const QString problem = PageWidthProblem(pages, settings_.FontName, settings_.FontSize, settings_.LeftMargin);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (!fits_(pages)) {
         pages.setPageLayout(fitting_);
         if (!DrawsPreviewPages(pages)) {
             printRefused_ = true;

@@ -1,14 +1,11 @@
 // The print preview of a report (FM_PrintScreen). Its page setup, its
 // orientation buttons and the print dialog behind its print button may set
 // any paper, orientation and margins; the report is drawn again on them each
-// time. Before each drawing, the pages' columns must fit the printable width
-// at the report's font, as the print dialog checks them: a paper on which
-// they do not is refused with the print dialog's message. The preview then
-// goes back to the last paper that fitted; a print asked on such a paper
-// prints nothing and leaves the preview open.
+// time. Before each drawing, the pages must fit the paper as the caller's
+// check says, which tells the user when they do not. The preview then goes
+// back to the last paper that fitted; a print asked on such a paper prints
+// nothing and leaves the preview open.
 #pragma once
-
-#include "core/PrintSettings.h"
 
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -19,9 +16,9 @@ class QPrinter;
 
 class ReportPreview : public QPrintPreviewDialog {
 public:
-    // The printer's paper must fit the pages at the settings' font; draw
-    // prints the whole report on the pages it is given.
-    ReportPreview(QPrinter& printer, const TY_PrintSettings& settings, std::function<void(QPrinter&)> draw,
+    // fits says whether the report fits the pages it is given; draw prints
+    // the whole report on them.
+    ReportPreview(QPrinter& printer, std::function<bool(QPrinter&)> fits, std::function<void(QPrinter&)> draw,
                   QWidget* parent = nullptr);
 
     // A print from the preview refused closes nothing.
@@ -30,7 +27,7 @@ public:
 private:
     void DrawReport(QPrinter& pages);
 
-    const TY_PrintSettings& settings_;
+    std::function<bool(QPrinter&)> fits_;
     std::function<void(QPrinter&)> draw_;
     QPageLayout fitting_;
     bool printRefused_ = false;
