@@ -62,6 +62,7 @@ int PropellerLocationTextId(Long location);
 // Service notations 1 to 24 (22 "Bulk carrier CSR" switches the rule set to 2).
 constexpr Long kBulkCarrier = 7;
 constexpr Long kYacht = 17;
+constexpr Long kIcebreaker = 23;
 constexpr Long kBulkCarrierCsr = 22;
 constexpr Long kCharterYacht = 24;
 int ServiceNotationTextId(Long notation);  // 500 ("unknown") outside 1-24

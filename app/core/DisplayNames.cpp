@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr Long kIcebreaker = 23;
-
 // The number as text with a blank reserved for its sign.
 QString SignedNumberText(Long number)
 {
@@ -169,9 +167,9 @@ Long AdaptIceClass(Long iceClass, Long newType, Long oldType, Integer reset)
 {
     if (reset != 0)
         return 0;
-    if (oldType == kIcebreaker)
+    if (oldType == codes::kIcebreaker)
         return iceClass >= 13 && iceClass <= 19 ? iceClass - 7 : iceClass;
-    if (newType == kIcebreaker) {
+    if (newType == codes::kIcebreaker) {
         if (iceClass >= 0 && iceClass <= 6)
             return 13;
         if (iceClass >= 7 && iceClass <= 12)

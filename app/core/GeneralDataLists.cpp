@@ -22,8 +22,6 @@ constexpr ServiceRow kServices[] = {
     {18, {true, true, true, false}},  {19, {true, false, true, false}}, {23, {true, false, true, false}},
 };
 
-constexpr Long kIcebreaker = 23;
-
 int KnownRuleSet(Long ruleSet)
 {
     return ruleSet >= codes::kSteelShips && ruleSet <= codes::kYachts ? int(ruleSet) : int(codes::kSteelShips);
@@ -42,7 +40,7 @@ std::vector<Long> ServiceNotationCodes(Long ruleSet)
 
 std::vector<Long> IceClassCodes(Long serviceNotation, Long ruleSet)
 {
-    if (serviceNotation == kIcebreaker)
+    if (serviceNotation == codes::kIcebreaker)
         return {13, 14, 15, 16, 17, 18, 19};
     if (ruleSet == codes::kInland)
         return {0, 1, 20, 21, 22};

@@ -163,6 +163,14 @@ bool RefuseRow(const QString& problem)
     return true;
 }
 
+bool Refused(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    WarningBox(problem);
+    return true;
+}
+
 void ShowStatus(Long id, const QVariantList& args)
 {
     try {

@@ -63,6 +63,10 @@ void PostError(const QVariant& message, const QVariantList& args = {});
 // as a line in the error list. Nothing, and false, when problem is empty.
 bool RefuseRow(const QString& problem);
 
+// A value refused for its problem: the problem in a warning box. Nothing,
+// and false, when problem is empty.
+bool Refused(const QString& problem);
+
 // What an error handler knows of the error it caught.
 struct RuntimeError {
     Long number = 0;

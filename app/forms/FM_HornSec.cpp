@@ -34,7 +34,6 @@ constexpr int kRows = 5;
 // The horn of type 7 carries a pintle bearing; the others carry two bearings.
 constexpr Long kPintleBearingType = codes::kRudderType7;
 
-const QString kMetres = QStringLiteral("m");
 const QString kHornSystemMark = QStringLiteral("(*) in the horn reference system");
 
 TY_HornData& Horn()

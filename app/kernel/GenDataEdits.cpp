@@ -37,7 +37,7 @@ QString CharactersNotStored(const QString& text)
     return missing;
 }
 
-const QString kLabel = QStringLiteral("Main data changes");
+const QString kGenDataLabel = QStringLiteral("Main data changes");
 
 // The range of a number and its name in a message.
 struct NumberField {
@@ -171,15 +171,7 @@ void CommitGenData(const TY_Rudder& changed)
         }
         ResetMaterialIndexes(Project, Project.ShipData.Materials.Count());
     }
-    DataChangedFrom(before, kLabel);
-}
-
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    WarningBox(problem);
-    return true;
+    DataChangedFrom(before, kGenDataLabel);
 }
 
 }  // namespace

@@ -15,27 +15,13 @@
 namespace {
 
 const QString kHornDataLabel = QStringLiteral("Horn data changes");
-const QString kSectionLabel = QStringLiteral("Section data changed");
 const QString kNodeLabel = QStringLiteral("Node section data changes");
 const QString kNodeListLabel = QStringLiteral("Node section data changed");
 const QString kWebLabel = QStringLiteral("Web section data changed");
 
-TY_HornData& ProjectHorn()
-{
-    return Project.RudderData.Horn;
-}
-
 bool InRange(Single value, const ValueRange& range)
 {
     return std::isfinite(value) && range.Contains(value);
-}
-
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    WarningBox(problem);
-    return true;
 }
 
 Single TY_HornData::*HornNumberField(HornNumber number)
@@ -275,7 +261,7 @@ bool StoreHornSectionName(const QString& name)
         SetText(section->Name, stored.toStdU16String());
     else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
         SetText(vertical->Name, stored.toStdU16String());
-    CommitHorn(changed, kSectionLabel);
+    CommitHorn(changed, kHornSectionLabel);
     return true;
 }
 
@@ -290,7 +276,7 @@ bool StoreHornSectionMaterial(Long material)
         section->iMat = material;
     else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
         vertical->iMat = material;
-    CommitHorn(changed, kSectionLabel);
+    CommitHorn(changed, kHornSectionLabel);
     return true;
 }
 
@@ -306,7 +292,7 @@ bool StoreHornSectionNumber(HornSectionNumber number, Single value)
         (number == HornSectionNumber::Location ? section->ZLoc : section->XOrigin) = value;
     else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
         vertical->ZLoc = value;
-    CommitHorn(changed, kSectionLabel);
+    CommitHorn(changed, kHornSectionLabel);
     return true;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Main data changes");
+const QString kMaterialLabel = QStringLiteral("Main data changes");
 
 // How a value is stored into a material, and its name in a message.
 struct ValueField {
@@ -50,7 +50,7 @@ void CommitMaterials(const TY_Rudder& changed)
 {
     const TY_Rudder before = Project;
     Project = changed;
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kMaterialLabel);
 }
 
 }  // namespace

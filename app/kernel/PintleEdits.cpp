@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Pintle data changes");
+const QString kPintleLabel = QStringLiteral("Pintle data changes");
 
 bool IsPintle(int pintle)
 {
@@ -64,7 +64,7 @@ void CommitPintle(int pintle, const TY_Pintle& changed)
 {
     const TY_Rudder before = Project;
     Project.RudderData.Pintle(pintle) = changed;
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kPintleLabel);
 }
 
 }  // namespace

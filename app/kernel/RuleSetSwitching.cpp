@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Main data changes");
+const QString kRuleSetLabel = QStringLiteral("Main data changes");
 
 using codes::kBulkCarrier;
 using codes::kCharterYacht;
@@ -74,7 +74,7 @@ void CommitProject(const TY_Rudder& changed)
     const TY_Rudder before = Project;
     Project = changed;
     SetRuleFlags(Project.ShipData.RuleSet);
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kRuleSetLabel);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void DrawBladePlating(Sketch& sketch, const ConeJoint& j, double bottom)
     sketch.Shape(plating.simplified(), ink::kStructure);
 }
 
-void Paint(QPainter& painter, bool csrRules)
+void PaintConeCoupling(QPainter& painter, bool csrRules)
 {
     Sketch sketch(painter, 1.8, 14);
     const ConeJoint j = ConeJointAt(kAxis, kLargeEnd, +1, 1.0);
@@ -69,7 +69,7 @@ void Paint(QPainter& painter, bool csrRules)
 
 Drawing ConeCouplingDrawing(bool csrRules)
 {
-    return {QSizeF(kSize, kSize), [csrRules](QPainter& p) { Paint(p, csrRules); }};
+    return {QSizeF(kSize, kSize), [csrRules](QPainter& p) { PaintConeCoupling(p, csrRules); }};
 }
 
 }  // namespace pictures
