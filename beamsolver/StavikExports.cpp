@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-ZODOZE_EXPORT int16_t CBeam(BeamInput* input)
+int16_t CBeam(BeamInput* input)
 {
     if (!input)
         return 0;
@@ -15,7 +15,7 @@ ZODOZE_EXPORT int16_t CBeam(BeamInput* input)
     }
 }
 
-ZODOZE_EXPORT float GetBeamVersion()
+float GetBeamVersion()
 {
     return 0.9f;
 }

@@ -1,6 +1,6 @@
 // The functions the program calls in the legacy import library.
-#include "Export.h"
-#include "LegacyRudderRecord.h"
+#include "Ledrin.h"
+
 #include "RudderImport.h"
 
 #include <cstdint>
@@ -11,10 +11,7 @@ constexpr float kLedrinVersion = 1.1f;
 
 }  // namespace
 
-// Reads the DOS-era rudder project that path (a NUL-terminated 8-bit text)
-// names into record, which the caller passes zero-filled, and sets status to
-// a LegacyImportStatus. Returns 0.
-ZODOZE_EXPORT int32_t importrudder(const char* path, LegacyRudderRecord* record, int16_t* status)
+int32_t importrudder(const char* path, LegacyRudderRecord* record, int16_t* status)
 {
     if (!status)
         return 0;
@@ -29,7 +26,7 @@ ZODOZE_EXPORT int32_t importrudder(const char* path, LegacyRudderRecord* record,
     return 0;
 }
 
-ZODOZE_EXPORT float getledrinversion()
+float getledrinversion()
 {
     return kLedrinVersion;
 }

@@ -44,7 +44,7 @@ void DeviceContext::SetPen(QColor colour, int width, Qt::PenStyle style)
 {
     // Pens keep their width in device units however the window is stretched,
     // as a device context does: the logical width taken along x.
-    const double deviceWidth = width > 0 ? std::max(1.0, width * DeviceUnitsPerLogicalX()) : 0.0;
+    const double deviceWidth = std::max(width > 0 ? std::max(1.0, width * DeviceUnitsPerLogicalX()) : 0.0, thinnest_);
     QPen pen(colour, deviceWidth, style, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(true);
     painter_.setPen(pen);
@@ -95,9 +95,23 @@ void DeviceContext::SetRasterOp(RasterOp op)
     painter_.setCompositionMode(mode);
 }
 
+void DeviceContext::AddInk(const QRectF& logical)
+{
+    // A box without width or height (a line along an axis) still counts,
+    // which a union of rectangles would drop.
+    const QRectF box = logical.normalized();
+    if (!inked_) {
+        inked_ = box;
+        return;
+    }
+    inked_ = QRectF(QPointF(std::min(inked_->left(), box.left()), std::min(inked_->top(), box.top())),
+                    QPointF(std::max(inked_->right(), box.right()), std::max(inked_->bottom(), box.bottom())));
+}
+
 void DeviceContext::LineTo(int x, int y)
 {
     painter_.drawLine(QLineF(position_, QPointF(x, y)));
+    AddInk(QRectF(position_, QPointF(x, y)));
     position_ = QPoint(x, y);
 }
 
@@ -109,17 +123,22 @@ void DeviceContext::Line(int x1, int y1, int x2, int y2)
 
 void DeviceContext::Rectangle(int x1, int y1, int x2, int y2)
 {
-    painter_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    painter_.drawRect(box);
+    AddInk(box);
 }
 
 void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
 {
-    painter_.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    painter_.drawEllipse(box);
+    AddInk(box);
 }
 
 void DeviceContext::Polygon(const QPolygon& points)
 {
     painter_.drawPolygon(points);
+    AddInk(QRectF(points.boundingRect()));
 }
 
 void DeviceContext::SetPixels(const QPolygon& points, QColor colour)
@@ -128,13 +147,16 @@ void DeviceContext::SetPixels(const QPolygon& points, QColor colour)
     painter_.setPen(QPen(colour, 0));
     painter_.drawPoints(points);
     painter_.setPen(pen);
+    if (!points.isEmpty())
+        AddInk(QRectF(points.boundingRect()));
 }
 
 void DeviceContext::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QPointF anchor = painter_.combinedTransform().map(QPointF(x, y));
+    const QTransform toDevice = painter_.combinedTransform();
+    const QPointF anchor = toDevice.map(QPointF(x, y));
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     QPointF shift;
     const int horizontal = textAlign_ & kAlignCenter;
@@ -153,6 +175,9 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
     painter_.setPen(QPen(textColour_));
     painter_.drawText(anchor + shift, text);
     painter_.restore();
+    const QRectF textBox(anchor + shift - QPointF(0, metrics.ascent()),
+                         QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    AddInk(toDevice.inverted().mapRect(textBox));
 }
 
 QSize DeviceContext::TextExtent(const QString& text) const
@@ -160,6 +185,16 @@ QSize DeviceContext::TextExtent(const QString& text) const
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     return QSize(int(metrics.horizontalAdvance(text) / DeviceUnitsPerLogicalX()),
                  int(metrics.height() / DeviceUnitsPerLogicalY()));
+}
+
+int DeviceContext::TextLeft(int x, const QString& text) const
+{
+    const int horizontal = textAlign_ & kAlignCenter;
+    if (horizontal == kAlignCenter)
+        return x - TextExtent(text).width() / 2;
+    if (horizontal == kAlignRight)
+        return x - TextExtent(text).width();
+    return x;
 }
 
 int DeviceContext::AverageCharWidth() const

@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 #include "RecordTypes.h"
 
@@ -51,8 +54,12 @@ public:
     double DeviceUnitsPerLogicalY() const;
 
     // A pen of the style, the colour and a width in logical units (0: the
-    // thinnest line of the device).
+    // thinnest line of the device, or the thinnest line set below).
     void SetPen(QColor colour, int width = 0, Qt::PenStyle style = Qt::SolidLine);
+    // The least width of the pens set from now on, in device units (0, the
+    // start: none). A printed drawing sets one, so that a line is not a
+    // printer's finest dot, which a monochrome printer leaves faint.
+    void SetThinnestLine(double deviceUnits) { thinnest_ = deviceUnits; }
     void SetBrush(QColor colour);
     // A font of the face (empty: the default face) and weight; height in
     // logical units, 0 for the default text size of the device.
@@ -79,11 +86,23 @@ public:
     void TextOut(int x, int y, const QString& text);
     // Width and height of the text in the current font, in logical units.
     QSize TextExtent(const QString& text) const;
+    // Where the text written at x begins, by the text alignment (logical).
+    int TextLeft(int x, const QString& text) const;
+
+    // The box (logical units) around everything drawn since the last
+    // ResetInkedBox: lines, shapes, pixels and texts. With y growing
+    // upward, its top() is the lowest level drawn. None when nothing was.
+    std::optional<QRectF> InkedBox() const { return inked_; }
+    void ResetInkedBox() { inked_.reset(); }
     // Average character width of the current font, in logical units.
     int AverageCharWidth() const;
 
 private:
+    void AddInk(const QRectF& logical);
+
     QPainter& painter_;
+    std::optional<QRectF> inked_;
+    double thinnest_ = 0;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;

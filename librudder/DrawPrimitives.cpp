@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 #include "Tamsil.h"
 
 namespace rudder {
@@ -42,16 +44,18 @@ void CentreLine(View& view, int x1, int x2, int y, QColor axesColour)
     view.dc.Line(x1, y, x2, y);
 }
 
-// A number centred at x that would run past a side of the window is left
-// out: half a number reads as another one.
+// A number that would run past a side of the window, or come within two
+// device pixels of it, is left out: half a number reads as another one.
 void ScaleNumberX(View& view, int x, int y)
 {
     const QString text = QString::number(x / view.S);
-    const int centre = x - 4 * view.u;
-    const int half = view.dc.TextExtent(text).width() / 2 + 1;
+    const int at = x - 4 * view.u;
+    const int left = view.dc.TextLeft(at, text);
+    const int right = left + view.dc.TextExtent(text).width();
+    const int clearance = 2 * int(std::ceil(1 / view.dc.DeviceUnitsPerLogicalX()));
     const QRect window = view.dc.Window();
-    if (centre - half >= window.x() && centre + half <= window.x() + window.width())
-        view.dc.TextOut(centre, y - 3 * view.u, text);
+    if (left >= window.x() + clearance && right <= window.x() + window.width() - clearance)
+        view.dc.TextOut(at, y - 3 * view.u, text);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "BladeDrawing.h"
 #include "CouplingDrawing.h"
 #include "SectionDrawing.h"
+#include "ViewAxes.h"
 #include "ViewFrame.h"
 
 namespace rudder {
@@ -20,6 +21,20 @@ struct Box {
     Single top = 0;
 };
 
+// The printed blade view draws its x axis, and the scale hanging under it,
+// at a fixed fraction of its height (kPrintedBladeAxisLevel). The blade is
+// laid out to end this much more of that height above the axis, so that
+// the scale runs below the blade and its node numbers, as on screen.
+constexpr double kBladeClearanceAboveAxis = 0.05;
+
+// The room (m) to leave under the blade's lowest level for the axis and the
+// clearance, given the height the view shows above that level.
+Single RoomUnderBlade(Single heightAbove)
+{
+    const double under = 1 - kPrintedBladeAxisLevel + kBladeClearanceAboveAxis;
+    return Single(under / (1 - under) * heightAbove);
+}
+
 // Sets the window and viewport of the painter, keeping the viewport's
 // origin; false, changing nothing, when an extent is 0.
 bool SetMapping(QPainter& painter, const QRect& window, const QSize& viewport)
@@ -33,10 +48,11 @@ bool SetMapping(QPainter& painter, const QRect& window, const QSize& viewport)
 }
 
 // Maps the view of the drawing type onto the drawing area with equal scales
-// on both axes: the box's top-left corner at the area's top-left corner,
-// shifted by (30 pageX, 25 pageY) device units, y growing upward. Returns
-// the height to hand to a section view (0 for the others). A degenerate box
-// leaves the mapping as it was.
+// on both axes: the box's top-left corner at the area's top-left corner
+// (for print, half the thinnest printed line in from it), shifted by
+// (30 pageX, 25 pageY) device units, y growing upward. Returns the height
+// to hand to a section view (0 for the others). A degenerate box leaves the
+// mapping as it was.
 Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1, Single size2,
                       Long areaWidth, Long areaHeight, const TY_RudderData& rudder, const TY_TraceInfo& options)
 {
@@ -47,6 +63,13 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
         aw = painter.device()->width();
         ah = painter.device()->height();
     }
+    // A printed line is at least ThinnestPrintedLine wide: the view keeps
+    // half of it in from each side of the area, so that no line's end
+    // reaches past the area.
+    const int inset = options.Style.ForPrinter ? int(std::ceil(ThinnestPrintedLine(*painter.device()) / 2)) : 0;
+    aw -= 2 * inset;
+    ah -= 2 * inset;
+
     const Single X = rudder.X;
     Box box;
     Single kx = 0;
@@ -54,10 +77,11 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
     if (type == kBladeDrawing) {
         const Single w = std::max(1.2f * size1, 1.0f);
         const Single margin = Single(ah) * options.Style.DrawingUnit / 20;
+        const Single lowest = std::min({rudder.Blade.Contour.ZMin, rudder.ZMid(1), rudder.ZMid(2)});
         box.left = X - 0.8f * w;
         box.right = box.left + w;
-        box.bottom = std::min({rudder.Blade.Contour.ZMin, rudder.ZMid(1), rudder.ZMid(2)}) - margin;
         box.top = std::max({rudder.Blade.Contour.ZMax, size2, rudder.ZMid(1), rudder.ZMid(2)}) + margin;
+        box.bottom = lowest - std::max(margin, RoomUnderBlade(box.top - lowest));
         kx = Single(aw) / w;
         ky = Single(ah) / std::fabs(box.top - box.bottom);
     } else if (type == kBladeSectionDrawing || type == kHornSectionDrawing) {
@@ -94,7 +118,7 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
     const QRect window(left, top, Trunc(Q * box.right) - left, Trunc(Q * box.bottom) - top);
     if (SetMapping(painter, window, QSize(aw, ah))) {
         const QRect viewport = painter.viewport();
-        painter.setViewport(viewport.translated(30 * pageX, 25 * pageY));
+        painter.setViewport(viewport.translated(30 * pageX + inset, 25 * pageY + inset));
     }
     return h;
 }

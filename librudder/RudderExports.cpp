@@ -5,14 +5,13 @@
 
 #include "BladeDrawing.h"
 #include "CouplingDrawing.h"
+#include "DataVersion.h"
 #include "GravityCenter.h"
 #include "PrintLayout.h"
 #include "SectionDrawing.h"
 #include "StringTable.h"
 
 namespace {
-
-constexpr Single kRudderDataVersion = 0.2f;
 
 bool CanDraw(const QPainter* painter)
 {
@@ -28,7 +27,7 @@ Long DLL_LoadRudderString(Long Id, char16_t* Buffer, Long Capacity)
 
 Single GetRudderDataVersion()
 {
-    return kRudderDataVersion;
+    return kDataVersion;
 }
 
 Integer ComputeGravityCenter(const TY_PointUV* Points, Long Count, TY_PointUV* Centre, Single* Area)

@@ -23,7 +23,7 @@ class QPaintDevice;
 // no such text or Capacity is too small for it.
 ZODOZE_EXPORT Long DLL_LoadRudderString(Long Id, char16_t* Buffer, Long Capacity);
 
-// The version of the rudder data format: 0.2.
+// The version of the rudder data format: kDataVersion (DataVersion.h).
 ZODOZE_EXPORT Single GetRudderDataVersion();
 
 // Area and centroid of the closed ring of Count points starting at Points.

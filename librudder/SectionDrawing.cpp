@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "DrawPrimitives.h"
 #include "ViewAxes.h"
@@ -64,13 +65,20 @@ void DrawHalfContours(View& view, const ZArray<TY_PointUV>& nodes, const ZArray<
     }
 }
 
+// The grey of a web's face: light on screen. On paper it stands out from
+// the paper (4.5:1) and the black lines over it stand out from it (4.6:1),
+// and a monochrome printer, which prints what is darker than half grey
+// black, prints it.
+const QColor kScreenWebFill = ColourOf(0xD0D0D0);
+const QColor kPrintedWebFill = ColourOf(0x767676);
+
 // A grey web face between two abscissae and four levels (logical).
 void DrawWebPolygon(View& view, int leftX, int rightX, int leftTop, int rightTop, int rightBottom,
                     int leftBottom, QColor colour, int width)
 {
     KeepTools keep(view.dc);
     view.dc.SetPen(colour, width);
-    view.dc.SetBrush(ColourOf(0xD0D0D0));
+    view.dc.SetBrush(view.options.Style.ForPrinter ? kPrintedWebFill : kScreenWebFill);
     view.dc.Polygon(QPolygon({QPoint(leftX, leftBottom), QPoint(leftX, leftTop), QPoint(rightX, rightTop),
                               QPoint(rightX, rightBottom)}));
 }
@@ -178,7 +186,9 @@ void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Sin
     const TY_TraceInfo& o = view.options;
     const TY_Blade& blade = rudder.Blade;
     if (view.ShowsAxes())
-        DrawSectionAxes(view, viewWidth, viewHeight, rudder.X, view.Colour(0));
+        DrawSectionAxes(view, rudder.X, view.Colour(0));
+    // What the sections draw is measured: the scale's numbers go under it.
+    view.dc.ResetInkedBox();
 
     if (o.ShowSectionNodes && blade.Sections.InBounds(blade.CurSection)) {
         const TY_BladeSection& section = blade.Sections(blade.CurSection);
@@ -193,6 +203,10 @@ void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Sin
     if (o.ShowHornNodes) {
         if (const TY_HornSectionH* section = CurrentHornSection(rudder.Horn))
             DrawHornSection(view, *section);
+    }
+    if (view.ShowsAxes()) {
+        const std::optional<QRectF> drawn = view.dc.InkedBox();
+        DrawSectionScaleNumbers(view, viewWidth, viewHeight, drawn ? Trunc(drawn->top()) : 0, view.Colour(0));
     }
 }
 

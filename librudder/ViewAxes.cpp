@@ -51,6 +51,20 @@ void SetAxesTools(View& view, QColor colour, Qt::PenStyle style)
     view.dc.SetPen(colour, 0, style);
 }
 
+// Where the section view's chord line begins and ends: two margins in from
+// the window's sides.
+struct SectionAxisEnds {
+    int left = 0;
+    int right = 0;
+};
+
+SectionAxisEnds SectionAxisEndsOf(const View& view)
+{
+    const QRect window = view.dc.Window();
+    const int m = view.L(view.options.Style.DrawingUnit);
+    return {window.x() + 2 * m, window.x() + window.width() - 2 * m};
+}
+
 }  // namespace
 
 void DrawBladeAxes(View& view, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
@@ -73,9 +87,9 @@ void DrawBladeAxes(View& view, const TY_RudderData& rudder, Single viewWidth, Si
     const int right = ox + ex - 2 * m;
     const int left = ox + 2 * m;
     int top = oy - 2 * m;
-    int ya = Trunc(oy + 0.9 * ey);
+    int ya = Trunc(oy + kPrintedBladeAxisLevel * ey);
     if (o.Style.ShowGraduations && !o.Style.ForPrinter) {
-        ya = Trunc(oy + 0.95 * ey);
+        ya = Trunc(oy + kScreenGraduatedBladeAxisLevel * ey);
         top = oy - 4 * m;
     }
     const int stockFoot = Trunc(ya / 1.4);
@@ -166,19 +180,16 @@ void DrawCouplingAxes(View& view, Single viewWidth, Single viewHeight, QColor co
     DrawDotGrid(view, right, top, colour);
 }
 
-void DrawSectionAxes(View& view, Single viewWidth, Single viewHeight, Single stockX, QColor colour)
+void DrawSectionAxes(View& view, Single stockX, QColor colour)
 {
     DeviceContext& dc = view.dc;
     const TY_TraceInfo& o = view.options;
     const int u = view.u;
     const QRect window = dc.Window();
-    const int ox = window.x();
     const int oy = window.y();
-    const int ex = window.width();
     const int ey = window.height();
     const int m = view.L(o.Style.DrawingUnit);
-    const int right = ox + ex - 2 * m;
-    const int left = ox + 2 * m;
+    const SectionAxisEnds ends = SectionAxisEndsOf(view);
     const int top = oy - 6 * m;
     const int bottom = oy + ey + 6 * m;
     const int xs = view.L(stockX);
@@ -187,20 +198,27 @@ void DrawSectionAxes(View& view, Single viewWidth, Single viewHeight, Single sto
 
     dc.Line(xs, bottom, xs, top);
     dc.SetPen(colour, 0);
-    dc.Line(left, 0, right, 0);
+    dc.Line(ends.left, 0, ends.right, 0);
     if (o.ShowStockLabel) {
         dc.SetTextAlign(kAlignCenter | kAlignBaseline);
         dc.TextOut(xs, bottom - 14 * u, "Stock");
     }
     dc.SetTextAlign(kAlignBaseline);
-    XAxisName(view, right - 4 * u, 6 * u);
+    XAxisName(view, ends.right - 4 * u, 6 * u);
+    if (o.Style.ShowGraduations)
+        DrawTicksX(view, ends.right, ends.left, 0);
+    DrawDotGrid(view, ends.right, top, colour);
+}
 
-    const int step = GraduationStep(view, viewWidth, viewHeight);
-    if (o.Style.ShowGraduations) {
-        DrawScaleNumbersX(view, step, right, left, 0);
-        DrawTicksX(view, right, left, 0);
-    }
-    DrawDotGrid(view, right, top, colour);
+void DrawSectionScaleNumbers(View& view, Single viewWidth, Single viewHeight, int level, QColor colour)
+{
+    if (!view.options.Style.ShowGraduations)
+        return;
+    const SectionAxisEnds ends = SectionAxisEndsOf(view);
+    KeepTools keep(view.dc);
+    SetAxesTools(view, colour, Qt::SolidLine);
+    view.dc.SetTextAlign(kAlignTop | kAlignLeft);
+    DrawScaleNumbersX(view, GraduationStep(view, viewWidth, viewHeight), ends.right, ends.left, std::min(level, 0));
 }
 
 }  // namespace rudder

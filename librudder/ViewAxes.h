@@ -6,6 +6,12 @@
 
 namespace rudder {
 
+// Where the blade view's x axis lies below the top of its window, as a
+// fraction of the window's height: on paper, and on screen when the axis
+// carries graduation numbers.
+constexpr double kPrintedBladeAxisLevel = 0.9;
+constexpr double kScreenGraduatedBladeAxisLevel = 0.95;
+
 // Blade view: stock axis, horizontal axis with numbers and ticks, bearing
 // symbols "Z1" and "Z2" (closed lower symbol for rudder types 9 and 10) and
 // the coupling level "Zcc".
@@ -15,7 +21,13 @@ void DrawBladeAxes(View& view, const TY_RudderData& rudder, Single viewWidth, Si
 // Coupling view: both axes through the stock centre.
 void DrawCouplingAxes(View& view, Single viewWidth, Single viewHeight, QColor colour);
 
-// Section view: the stock axis at X and the chord line.
-void DrawSectionAxes(View& view, Single viewWidth, Single viewHeight, Single stockX, QColor colour);
+// Section view: the stock axis at X and the chord line, with its ticks
+// when the options ask for graduations.
+void DrawSectionAxes(View& view, Single stockX, QColor colour);
+
+// Section view: the numbers of the graduations, when the options ask for
+// them, written under the level (logical) and under the chord line: clear
+// of the section drawn under the chord and of the line itself.
+void DrawSectionScaleNumbers(View& view, Single viewWidth, Single viewHeight, int level, QColor colour);
 
 }  // namespace rudder

@@ -5,6 +5,18 @@
 
 namespace rudder {
 
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kThinnestPrintedLineMm = 0.18;
+
+}  // namespace
+
+double ThinnestPrintedLine(const QPaintDevice& device)
+{
+    return kThinnestPrintedLineMm * device.logicalDpiX() / kMillimetresPerInch;
+}
+
 int Trunc(double value)
 {
     constexpr double kLimit = 1 << 30;
@@ -57,6 +69,8 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
     if (!painter || !painter->isActive() || !options)
         return 0;
     DeviceContext dc(*painter);
+    if (options->Style.ForPrinter)
+        dc.SetThinnestLine(ThinnestPrintedLine(*painter->device()));
     painter->setBackgroundMode(Qt::TransparentMode);
     SetTraceOptions(*options);
     const QPainter::CompositionMode savedMode = painter->compositionMode();

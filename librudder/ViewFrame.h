@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPaintDevice>
 #include <QPoint>
 #include <QString>
 
@@ -20,6 +21,11 @@ const QColor kWhite = ColourOf(0xFFFFFF);
 
 // Option bit set while the axes are shown.
 constexpr Long kOptionAxes = 8;
+
+// The thinnest line of a printed drawing, in device units of the device:
+// 0.18 mm, the thin line of technical drawings, solid on any printer,
+// monochrome ones included.
+double ThinnestPrintedLine(const QPaintDevice& device);
 
 // A real truncated toward zero to a logical coordinate, kept within the
 // range a device can take.
@@ -54,9 +60,10 @@ void SetTraceOptions(TY_TraceInfo& options);
 
 // Draws a view inside the common frame: transparent text background, copy
 // raster operation, the scale and text unit (at least minTextUnit) taken
-// from the options; afterwards the raster operation, pen, brush and font are
-// put back. Nothing is drawn for a scale of 0 or below. Returns 0 when there
-// is no target or the drawing failed, else 1.
+// from the options, and for the printer (the style's printer flag) no line
+// thinner than 0.18 mm; afterwards the raster operation, pen, brush and
+// font are put back. Nothing is drawn for a scale of 0 or below. Returns 0
+// when there is no target or the drawing failed, else 1.
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
               const std::function<void(View&)>& draw);
 

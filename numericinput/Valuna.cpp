@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -86,6 +87,8 @@ float ToSingle(double value)
 }
 
 // Fixed-point with the decimals given, "." as the decimal point, no grouping.
+// A value that rounds to zero is written without a sign: "-0.000" would read
+// as a negative number to the eye, and as -0 to the host.
 QString FormatFixed(float value, int decimals)
 {
     char buffer[200];
@@ -93,7 +96,10 @@ QString FormatFixed(float value, int decimals)
         std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return QString();
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    const std::string_view fixed(buffer, size_t(result.ptr - buffer));
+    const bool negativeZero = fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string_view::npos;
+    const std::string_view shown = negativeZero ? fixed.substr(1) : fixed;
+    return QString::fromLatin1(shown.data(), qsizetype(shown.size()));
 }
 
 // The digits before the decimal point of a fixed-point text in groups of
@@ -219,6 +225,11 @@ void Valuna::SetSingleValue(float value)
         value = maxSingle_;
     if (!(value >= minSingle_))
         value = minSingle_;
+    ShowNumber(value);
+}
+
+void Valuna::ShowNumber(float value)
+{
     if (precision_ > kMaxPrecision)
         precision_ = kMaxPrecision;
     const QString fixed = FormatFixed(value, std::max<int>(precision_, 0));
@@ -243,6 +254,18 @@ void Valuna::Reformat()
     committed_ = kept;
 }
 
+void Valuna::RoundTyped()
+{
+    if (!numeric_ || text().isEmpty() || !IsNumberText(NumberText(text())))
+        return;
+    const float value = SingleValue();
+    if (!std::isfinite(value) || (keepsFractions_ && value != std::trunc(value)))
+        return;
+    const QString kept = committed_;
+    ShowNumber(value);
+    committed_ = kept;
+}
+
 void Valuna::Commit()
 {
     if (!edited_)
@@ -259,7 +282,7 @@ void Valuna::Commit()
         Refuse(QStringLiteral("%1 cannot be left empty: it keeps %2.").arg(FieldName(), kept));
         return;
     }
-    Reformat();
+    RoundTyped();
     // The committed text is taken before Change goes out, so that a value
     // the host writes from its handler becomes the committed text.
     const QString current = text();
@@ -314,10 +337,11 @@ QChar Valuna::Filtered(QChar character) const
         return character;
     if (character == QLatin1Char(','))
         character = QLatin1Char('.');
-    if (character == QLatin1Char('.'))
-        return precision_ > 0 ? character : QChar();
-    if (character == QLatin1Char('-'))
-        return minSingle_ < 0 ? character : QChar();
+    // The point and the sign always reach the text, whatever the decimals
+    // shown and the bounds: dropped, they would turn 0.5 into 5 and -5 into
+    // 5, and the commit would take that other number without a word.
+    if (character == QLatin1Char('.') || character == QLatin1Char('-'))
+        return character;
     if (character == QLatin1Char('E') || character == QLatin1Char('e') || character == QLatin1Char('+'))
         return character;
     return QChar();

@@ -8,6 +8,11 @@
 // MaxSingle, written with Precision decimals) and texts through SetText;
 // neither ever raises Change.
 //
+// A number the user commits is rounded to Precision decimals but never
+// brought within the bounds: a value beyond them, or beyond what a single
+// holds, reaches the host as typed, so that the field's own check refuses
+// it with the field's message rather than the box storing another number.
+//
 // A committed text that is not a number is refused: the box shows its
 // committed text again, raises no Change and tells the user why through the
 // refusal reporter. So is an emptied text, in a box that refuses empty texts
@@ -37,6 +42,7 @@ class VALUNA_EXPORT Valuna : public QLineEdit {
     Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
     Q_PROPERTY(bool GroupDigits READ GroupDigits WRITE SetGroupDigits)
     Q_PROPERTY(bool RefusesEmpty READ RefusesEmpty WRITE SetRefusesEmpty)
+    Q_PROPERTY(bool KeepsFractions READ KeepsFractions WRITE SetKeepsFractions)
     // The box's value as text; also its default value.
     Q_PROPERTY(QString Text READ Text WRITE SetText USER true)
 
@@ -54,7 +60,6 @@ public:
     void SetPrecision(qint16 precision);
     float MaxSingle() const { return maxSingle_; }
     void SetMaxSingle(float value);
-    // Also decides whether "-" may be typed (only below 0).
     float MinSingle() const { return minSingle_; }
     void SetMinSingle(float value);
     // The whole text is selected when the box gets the focus.
@@ -77,6 +82,12 @@ public:
     // box commits its empty text, which reads as 0.
     bool RefusesEmpty() const { return refusesEmpty_; }
     void SetRefusesEmpty(bool refuse) { refusesEmpty_ = refuse; }
+    // A box that keeps fractions does not round a committed number that is
+    // not whole: a count shows whole numbers, and a fraction typed into it
+    // reaches the host as typed, for the count's check to refuse. Off by
+    // default.
+    bool KeepsFractions() const { return keepsFractions_; }
+    void SetKeepsFractions(bool keep) { keepsFractions_ = keep; }
 
     // The number the text begins with ("." as the decimal point, an optional
     // exponent; blanks left out when digits are grouped): 0 for an empty text
@@ -138,6 +149,13 @@ private:
     // Brings the text of a numeric box to its number within the bounds and
     // with Precision decimals, keeping the committed text as it was.
     void Reformat();
+    // The same for a number the user commits, left beyond the bounds: only
+    // rounded to Precision decimals, and left as typed where rounding would
+    // change what the host is to check (beyond the single range, or a
+    // fraction in a box that keeps fractions).
+    void RoundTyped();
+    // Shows the value with Precision decimals, as the committed text.
+    void ShowNumber(float value);
     // What a typed character becomes: itself, "." for ",", or nothing.
     QChar Filtered(QChar character) const;
     void TypedByUser();
@@ -160,4 +178,5 @@ private:
     qint16 caseStyle_ = 0;
     bool groupDigits_ = false;
     bool refusesEmpty_ = false;
+    bool keepsFractions_ = false;
 };

@@ -76,6 +76,36 @@ bool IsZarnRuleSet(Long ruleSet)
     return IsKnownRuleSet(ruleSet) && ruleSet != kCsrBulk;
 }
 
+bool IsSeaGoingRuleSet(Long ruleSet)
+{
+    return IsKnownRuleSet(ruleSet) && ruleSet != kInland;
+}
+
+bool RuleSetHasIceClasses(Long ruleSet)
+{
+    return IsZarnRuleSet(ruleSet);
+}
+
+bool RuleSetChecksRecess(Long ruleSet)
+{
+    return ruleSet == kSteelShips || ruleSet == kYachts;
+}
+
+bool RuleSetTakesTiAndLc(Long ruleSet)
+{
+    return IsZarnRuleSet(ruleSet);
+}
+
+bool RuleSetTakesTs(Long ruleSet)
+{
+    return ruleSet == kCsrBulk;
+}
+
+Single ForceSpeedFactor(Long ruleSet)
+{
+    return ruleSet == kYachts ? kYachtSpeedFactor : 1.0f;
+}
+
 bool IsRudderType(Long code) { return FindRudderType(code) != nullptr; }
 
 Long RudderTypeCode(int listPosition)

@@ -21,6 +21,25 @@ bool IsKnownRuleSet(Long ruleSet);
 bool IsZarnRuleSet(Long ruleSet);
 // The fixed name of a rule set; empty for an unknown code.
 std::u16string RuleSetName(Long ruleSet);
+// The sea-going rule sets (steel ships, CSR bulk carriers, yachts): a
+// navigation notation, and a stress check of the blade sections.
+bool IsSeaGoingRuleSet(Long ruleSet);
+// The rule sets with ice classes (steel ships, inland, yachts).
+bool RuleSetHasIceClasses(Long ruleSet);
+// The rule sets that check a blade section in way of the recess a second
+// time (steel ships, yachts).
+bool RuleSetChecksRecess(Long ruleSet);
+// A cone (of the coupling or of a pintle) is given by ti and lc under the
+// society's own rules, by tS under the CSR, by neither for an unknown code.
+bool RuleSetTakesTiAndLc(Long ruleSet);
+bool RuleSetTakesTs(Long ruleSet);
+
+// The yacht rules compute the rudder force with this factor on the rule
+// speed.
+constexpr Single kYachtSpeedFactor = 0.85f;
+// The factor on the rule speed the rudder force is computed with:
+// kYachtSpeedFactor under the yacht rules, 1 otherwise.
+Single ForceSpeedFactor(Long ruleSet);
 
 // Rudder types 1 to 11 and their supports: RudderTypes.h.
 bool IsRudderType(Long code);
@@ -62,8 +81,9 @@ int PropellerLocationTextId(Long location);
 // Service notations 1 to 24 (22 "Bulk carrier CSR" switches the rule set to 2).
 constexpr Long kBulkCarrier = 7;
 constexpr Long kYacht = 17;
-constexpr Long kIcebreaker = 23;
+constexpr Long kTug = 18;
 constexpr Long kBulkCarrierCsr = 22;
+constexpr Long kIcebreaker = 23;
 constexpr Long kCharterYacht = 24;
 int ServiceNotationTextId(Long notation);  // 500 ("unknown") outside 1-24
 // The inland rule set's wording of a service-notation text.
@@ -83,7 +103,12 @@ int MaterialShortNameTextId(Long type);  // 0 outside 0-4
 int BearingMaterialTextId(Long bearingMaterial);
 
 // Stiffener orientation: 0 none, 1 horizontal, 2 vertical, 3 almost vertical.
-enum StiffenerOrientation : Long { kNoOrientation = 0, kHorizontal = 1, kVertical = 2, kAlmostVertical = 3 };
+enum StiffenerOrientation : Long {
+    kNoOrientation = 0,
+    kHorizontalStiffener = 1,
+    kVerticalStiffener = 2,
+    kAlmostVerticalStiffener = 3,
+};
 int StiffenerOrientationTextId(Long orientation);  // 0 for none or unknown
 
 // Plate reinforcement types 0 to 11.

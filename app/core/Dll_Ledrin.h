@@ -1,20 +1,15 @@
-// The functions the program calls in the legacy import library.
+// The functions the program calls in the legacy import library. Their types
+// come from the library's own header, so the two cannot disagree; see there
+// for what each function does.
 #pragma once
 
-#include "LegacyRudderRecord.h"
 #include "LibraryBinding.h"
 
-#include <cstdint>
+#include "../../legacyimport/Ledrin.h"
 
 namespace dll {
 
-// Reads the DOS-era project file that path (NUL-terminated, in the file
-// system's 8-bit encoding) names into the record, which the caller passes
-// zero-filled, and sets the status to a LegacyImportStatus. Returns 0.
-inline BoundFunction<int32_t(const char*, LegacyRudderRecord*, int16_t*)> importrudder{
-    kLedrinLibrary, "importrudder"};
-
-// The library's version, 1.1.
-inline BoundFunction<float()> getledrinversion{kLedrinLibrary, "getledrinversion"};
+inline BoundFunction<decltype(::importrudder)> importrudder{kLedrinLibrary, "importrudder"};
+inline BoundFunction<decltype(::getledrinversion)> getledrinversion{kLedrinLibrary, "getledrinversion"};
 
 }  // namespace dll

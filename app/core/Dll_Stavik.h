@@ -1,19 +1,15 @@
-// The functions the program calls in the beam solver library.
+// The functions the program calls in the beam solver library. Their types
+// come from the library's own header, so the two cannot disagree; see there
+// for what each function does.
 #pragma once
 
-#include "BeamRecords.h"
 #include "LibraryBinding.h"
 
-#include <cstdint>
+#include "../../beamsolver/Stavik.h"
 
 namespace dll {
 
-// Solves the beam and writes the results into its spans: 1 when solved, 0
-// when the model has no span or cannot be solved (it is not held against
-// rigid-body motion, or a stiffness or spring makes it unstable).
-inline BoundFunction<int16_t(BeamInput*)> CBeam{kStavikLibrary, "CBeam"};
-
-// The library's version, 0.9.
-inline BoundFunction<float()> GetBeamVersion{kStavikLibrary, "GetBeamVersion"};
+inline BoundFunction<decltype(::CBeam)> CBeam{kStavikLibrary, "CBeam"};
+inline BoundFunction<decltype(::GetBeamVersion)> GetBeamVersion{kStavikLibrary, "GetBeamVersion"};
 
 }  // namespace dll

@@ -8,9 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -141,37 +141,44 @@ QStringList ClearValuesNotFinite(TY_Shaft& shaft)
     return warnings;
 }
 
-// A value that is not a number reads as 0, which a material takes as "keep
-// the value of its type".
-Single FiniteOrZero(Single value)
+// A material value that is not a number, or that lies outside its range, is
+// one the data file cannot hold or would refuse: the material takes its
+// type's value instead, as for a value of 0.
+QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
 {
-    return std::isfinite(value) ? value : 0;
-}
-
-// A material value that is not a number is one the data file cannot hold:
-// the material takes its type's value instead, as for a value of 0.
-QStringList ClearValuesNotFinite(MaterialsRef& materials)
-{
-    const char* const names[] = {"yield stress", "Young modulus", "butt weld coefficient", "tensile strength"};
+    const struct {
+        const char* name;
+        const ValueRange& range;
+    } values[] = {{"yield stress", bounds::kMaterialStrength},
+                  {"Young modulus", bounds::kYoungModulus},
+                  {"butt weld coefficient", bounds::kButtWeldCoefficient},
+                  {"tensile strength", bounds::kMaterialStrength}};
     QStringList warnings;
     for (Long k = 1; k <= materials.Count(); ++k) {
         CMat& material = *materials.Item(k);
-        const Single held[] = {material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
+        const std::array<Single, 4> held{material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
+        std::array<bool, 4> kept{};
+        for (size_t v = 0; v < held.size(); ++v)
+            kept[v] = IsStorableMaterialValue(held[v], values[v].range);
         CMat typed;
         typed.SetMatType(material.MatType());
-        typed.SetYield(FiniteOrZero(held[0]));
-        typed.SetYoung(FiniteOrZero(held[1]));
-        typed.SetBWCoef(FiniteOrZero(held[2]));
-        typed.SetTensile(FiniteOrZero(held[3]));
-        const Single taken[] = {typed.Yield(), typed.Young(), typed.BWCoef(), typed.Tensile()};
+        typed.SetYield(kept[0] ? held[0] : 0);
+        typed.SetYoung(kept[1] ? held[1] : 0);
+        typed.SetBWCoef(kept[2] ? held[2] : 0);
+        typed.SetTensile(kept[3] ? held[3] : 0);
+        const std::array<Single, 4> taken{typed.Yield(), typed.Young(), typed.BWCoef(), typed.Tensile()};
         bool cleared = false;
-        for (size_t v = 0; v < std::size(held); ++v) {
-            if (std::isfinite(held[v]))
+        for (size_t v = 0; v < held.size(); ++v) {
+            if (kept[v])
                 continue;
-            warnings << QStringLiteral("the %1 of material %2 %3 is not a number; its type's value %4 is taken.")
-                            .arg(QString::fromLatin1(names[v]))
+            const QString why = std::isfinite(held[v])
+                                    ? QStringLiteral("is outside %1").arg(values[v].range.Text())
+                                    : QStringLiteral("is not a number");
+            warnings << QStringLiteral("the %1 of material %2 %3 %4; its type's value %5 is taken.")
+                            .arg(QString::fromLatin1(values[v].name))
                             .arg(k)
                             .arg(double(held[v]))
+                            .arg(why)
                             .arg(double(taken[v]));
             cleared = true;
         }
@@ -222,7 +229,7 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
     clear(QStringLiteral("the astern speed"), ship.AsSpeed, bounds::kSpeed);
     clear(QStringLiteral("the stock axis X"), data.X, bounds::kLevel);
     for (int b = 1; b <= 2; ++b) {
-        clear(QStringLiteral("the length of stock bearing %1").arg(b), data.HBear(b), bounds::kMetres);
+        clear(QStringLiteral("the length of stock bearing %1").arg(b), data.HBear(b), bounds::kStockSize);
         clear(QStringLiteral("the level of stock bearing %1").arg(b), data.ZMid(b), bounds::kLevel);
     }
     ZArray<TY_PointUV>& nodes = data.Blade.Contour.Nodes;
@@ -230,7 +237,7 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
         clear(QStringLiteral("u of blade contour node %1").arg(i), nodes(i).u, bounds::kLevel);
         clear(QStringLiteral("v of blade contour node %1").arg(i), nodes(i).v, bounds::kLevel);
     }
-    warnings << ClearValuesNotFinite(data.Shaft) << ClearValuesNotFinite(ship.Materials);
+    warnings << ClearValuesNotFinite(data.Shaft) << ClearMaterialValuesOutOfRange(ship.Materials);
     return warnings;
 }
 

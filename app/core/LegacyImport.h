@@ -30,5 +30,5 @@ void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder);
 // a speed of 1E30 knots, a bearing or a contour node kilometres away) or
 // that are not numbers are damaged: each is set to 0 (a material value takes
 // its type's value, as for 0), and a warning line for the error list names
-// it. The data file would refuse them.
+// it. A run would refuse them.
 QStringList ClearValuesOutOfRange(TY_Rudder& rudder);

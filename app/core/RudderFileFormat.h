@@ -5,6 +5,7 @@
 // Writer and reader share these so that what one writes the other reads.
 #pragma once
 
+#include "DataVersion.h"
 #include "RecordTypes.h"
 #include "TY_Rudder.h"
 
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace rudfile {
-
-// The data version this program writes.
-constexpr Single kDataVersion = 0.2f;
 
 // String ids of the fixed lines (texts of the rudder library's string table).
 enum TextId : long {

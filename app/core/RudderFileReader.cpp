@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 using namespace rudfile;
@@ -18,6 +19,10 @@ namespace {
 constexpr int kMaxCount = int(bounds::kListCount.high);
 constexpr int kMaxPintles = int(bounds::kPintles.high);
 
+// The version that gave the inland range its code and X, and the cone and
+// the pintles their lc. It is the present data version too, but stays 0.2
+// when that moves on: files written before it are still read as they meant.
+constexpr Single kInlandRangeAndLcVersion = 0.2f;
 
 QString Quoted(std::string_view text)
 {
@@ -56,11 +61,11 @@ Long ConvertedReinforcement(Long type)
 
 }  // namespace
 
-// The numbers of one value line, taken field by field with the range each
-// field of the record allows.
+// The numbers of one value line, taken field by field into the record,
+// each remembering its line.
 class RudderFileReader::ValueLine {
 public:
-    ValueLine(const RudderFileReader& reader, std::string_view line, int number, QString what)
+    ValueLine(RudderFileReader& reader, std::string_view line, int number, QString what)
         : reader_(reader), tokens_(SplitValues(line)), number_(number), what_(std::move(what))
     {
     }
@@ -96,25 +101,18 @@ public:
         return Long(value);
     }
 
-    // A length, bearing size, stock diameter or opening in metres.
-    Single Metres(size_t k) const { return Bounded(k, bounds::kMetres); }
-    // A level or coordinate in metres, either side of its origin.
-    Single Level(size_t k) const { return Bounded(k, bounds::kLevel); }
-    // A thickness or diameter in millimetres.
-    Single Millimetres(size_t k) const { return Bounded(k, bounds::kMillimetres); }
-    Single Draught(size_t k) const { return Bounded(k, bounds::kDraught); }
-    // A value of any other kind of field, within the range of its kind; 0,
-    // a value not given, is always read.
-    Single Bounded(size_t k, const ValueRange& range) const
+    // Field k into a value of the record, remembering the line it came from
+    // (LineOf). The value is taken whatever its range: the kernel names the
+    // ones outside the ranges of the forms.
+    void Read(size_t k, Single& field) const
     {
-        const Single value = Real(k);
-        if (!IsStorable(value, range))
-            Fail(QStringLiteral("value %1 of %2 is %3, outside %4")
-                     .arg(k)
-                     .arg(what_)
-                     .arg(double(value))
-                     .arg(range.Text()));
-        return value;
+        field = Real(k);
+        reader_.NoteLine(field, number_);
+    }
+    void Read(size_t k, Long& field) const
+    {
+        field = Code(k);
+        reader_.NoteLine(field, number_);
     }
 
     Boolean Flag(size_t k) const { return ToBoolean(Number(k) != 0); }
@@ -136,14 +134,19 @@ public:
         return index;
     }
 
-    TY_PointUV Point() const { return {Level(1), Level(2)}; }
+    // The line's first two fields into a point of the record.
+    void Read(TY_PointUV& point) const
+    {
+        point = {Real(1), Real(2)};
+        reader_.NoteLine(point, number_);
+    }
 
     int LineNumber() const { return number_; }
 
     [[noreturn]] void Fail(const QString& reason) const { reader_.Fail(number_, reason); }
 
 private:
-    const RudderFileReader& reader_;
+    RudderFileReader& reader_;
     std::vector<Token> tokens_;
     int number_;
     QString what_;
@@ -251,6 +254,41 @@ void RudderFileReader::ExpectListEnd(long id)
         Fail(lineNumber_, QStringLiteral("the file ends inside the section %1").arg(HeaderName(id)));
 }
 
+std::vector<RudderFileReader::ListLine> RudderFileReader::ReadOpenList(long id, const QString& tooMany)
+{
+    std::vector<ListLine> rows;
+    std::string_view line;
+    while (NextOpenLine(line)) {
+        if (rows.size() >= size_t(kMaxCount))
+            Fail(lineNumber_, tooMany.arg(kMaxCount));
+        rows.push_back({line, lineNumber_});
+    }
+    ExpectListEnd(id);
+    return rows;
+}
+
+void RudderFileReader::NoteLine(const char* begin, size_t size, int line)
+{
+    const char* end = begin + size;
+    // The notes the new one overlaps are dropped: a place read again (a
+    // section given twice) takes its new line.
+    auto first = valueLines_.lower_bound(begin);
+    if (first != valueLines_.begin() && std::prev(first)->second.first > begin)
+        --first;
+    valueLines_.erase(first, valueLines_.lower_bound(end));
+    valueLines_[begin] = {end, line};
+}
+
+int RudderFileReader::LineOf(const void* place) const
+{
+    const char* byte = static_cast<const char*>(place);
+    auto after = valueLines_.upper_bound(byte);
+    if (after == valueLines_.begin())
+        return 0;
+    const auto& [end, line] = std::prev(after)->second;
+    return byte < end ? line : 0;
+}
+
 Single RudderFileReader::ReadDataVersion()
 {
     if (!SeekSection(kHeaderVersion))
@@ -279,10 +317,10 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.RuleSet = rules.Code(2);
 
     const ValueLine dimensions = ExpectValues(QStringLiteral("the main dimensions"), 4);
-    ship.Length = dimensions.Bounded(1, bounds::kShipLength);
-    ship.Draught = dimensions.Draught(2);
-    ship.AhSpeed = dimensions.Bounded(3, bounds::kSpeed);
-    ship.AsSpeed = dimensions.Bounded(4, bounds::kSpeed);
+    dimensions.Read(1, ship.Length);
+    dimensions.Read(2, ship.Draught);
+    dimensions.Read(3, ship.AhSpeed);
+    dimensions.Read(4, ship.AsSpeed);
 
     const ValueLine notations = ExpectValues(QStringLiteral("the service notations"), 8);
     ship.ServiceNotation = notations.Code(1);
@@ -290,9 +328,9 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     ship.IceClass = notations.Code(3);
     ship.ServiceNotationSaved = notations.Code(4);
     ship.IceClassSaved = notations.Code(5);
-    if (version >= 0.2f) {
+    if (version >= kInlandRangeAndLcVersion) {
         ship.INRange = notations.Code(6);
-        ship.INXRange = notations.Bounded(7, bounds::kInlandX);
+        notations.Read(7, ship.INXRange);
     } else {
         // Before 0.2 the inland range was a code of its own and a value.
         const Long oldRange = notations.Code(6);
@@ -301,7 +339,7 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
             ship.INXRange = 0.3f;
         } else if (oldRange == 2) {
             ship.INRange = 1;
-            ship.INXRange = notations.Bounded(7, bounds::kInlandX);
+            notations.Read(7, ship.INXRange);
         }
     }
     ship.MoreThan36Pax = version >= 0.19f ? notations.Flag(8) : kFalse;
@@ -318,12 +356,12 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
         material->SetYoung(line.Real(3));
         material->SetBWCoef(line.Real(4));
         material->SetTensile(line.Real(5));
+        NoteLine(*material, line.LineNumber());
     }
-    materialCount_ = ship.Materials.Count();
 
     const ValueLine extent = ExpectValues(QStringLiteral("the graphical bounds"), 2);
-    ship.GrHeight = extent.Bounded(1, bounds::kLevel);
-    ship.GrBreadth = extent.Bounded(2, bounds::kLevel);
+    extent.Read(1, ship.GrHeight);
+    extent.Read(2, ship.GrBreadth);
 }
 
 long RudderFileReader::RudderSectionOf(std::string_view line) const
@@ -357,7 +395,6 @@ void RudderFileReader::ReadRudderSections(TY_RudderData& rudder, Single version,
             warnings_ << QStringLiteral("the section %1 is missing; its data are those of a new project.")
                              .arg(HeaderName(id));
     CutDanglingLinks(rudder);
-    ClearMissingMaterials();
 }
 
 void RudderFileReader::ReadSection(long id, TY_RudderData& rudder, Long ruleSet)
@@ -410,90 +447,71 @@ void RudderFileReader::ReadMain(TY_RudderData& rudder)
     rudder.eProfilType = types.Code(4);
 
     const ValueLine propeller = ExpectValues(QStringLiteral("the propeller line"), 4);
-    rudder.R2Ahead = propeller.Bounded(1, bounds::kFactor);
-    rudder.R2Astern = propeller.Bounded(2, bounds::kFactor);
+    propeller.Read(1, rudder.R2Ahead);
+    propeller.Read(2, rudder.R2Astern);
     rudder.Propeller = propeller.Code(3);
-    rudder.AreaHP = propeller.Bounded(4, bounds::kArea);
+    propeller.Read(4, rudder.AreaHP);
 }
 
 void RudderFileReader::ReadBladeGeometry(TY_BladeContour& contour)
 {
     const ValueLine first = ExpectValues(QStringLiteral("the blade material line"), 3);
-    ReadMaterial(first, 1, QStringLiteral("the blade material"), contour.iMat);
-    contour.ZCutLow = first.Level(2);
-    contour.ZCutUp = first.Level(3);
+    ReadMaterial(first, 1, contour.iMat);
+    first.Read(2, contour.ZCutLow);
+    first.Read(3, contour.ZCutUp);
 
-    std::vector<TY_PointUV> nodes;
-    std::string_view line;
-    while (NextOpenLine(line)) {
-        if (nodes.size() >= size_t(kMaxCount))
-            Fail(lineNumber_, QStringLiteral("the blade contour has more than %1 nodes").arg(kMaxCount));
-        const ValueLine node(*this, line, lineNumber_, QStringLiteral("contour node %1").arg(nodes.size() + 1));
+    const std::vector<ListLine> rows =
+        ReadOpenList(kHeaderBladeGeometry, QStringLiteral("the blade contour has more than %1 nodes"));
+    if (!rows.empty())
+        contour.Nodes.ReDim(1, int(rows.size()));
+    for (size_t k = 1; k <= rows.size(); ++k) {
+        const ValueLine node(*this, rows[k - 1].text, rows[k - 1].number, QStringLiteral("contour node %1").arg(k));
         if (version_ >= kDataVersion && node.Size() < 2)
-            node.Fail(QStringLiteral("contour node %1 has fewer than 2 values").arg(nodes.size() + 1));
-        nodes.push_back(node.Point());
-    }
-    ExpectListEnd(kHeaderBladeGeometry);
-    if (!nodes.empty()) {
-        contour.Nodes.ReDim(1, int(nodes.size()));
-        std::copy(nodes.begin(), nodes.end(), contour.Nodes.begin());
+            node.Fail(QStringLiteral("contour node %1 has fewer than 2 values").arg(k));
+        node.Read(contour.Nodes(int(k)));
     }
 }
 
 void RudderFileReader::ReadStiffening(TY_Blade& blade)
 {
-    std::vector<TY_Stiffener> stiffeners;
-    std::string_view line;
-    while (NextOpenLine(line)) {
-        if (stiffeners.size() >= size_t(kMaxCount))
-            Fail(lineNumber_, QStringLiteral("the blade has more than %1 stiffeners").arg(kMaxCount));
-        const QString what = QStringLiteral("stiffener %1").arg(stiffeners.size() + 1);
-        const ValueLine values(*this, line, lineNumber_, what);
+    const std::vector<ListLine> rows =
+        ReadOpenList(kHeaderStiffening, QStringLiteral("the blade has more than %1 stiffeners"));
+    if (!rows.empty())
+        blade.Stiffeners.ReDim(1, int(rows.size()));
+    for (size_t k = 1; k <= rows.size(); ++k) {
+        const QString what = QStringLiteral("stiffener %1").arg(k);
+        const ValueLine values(*this, rows[k - 1].text, rows[k - 1].number, what);
         if (version_ >= kDataVersion && values.Size() < 3)
             values.Fail(what + QStringLiteral(" has fewer than 3 values"));
-        TY_Stiffener stiffener;
-        stiffener.Orientation = values.Code(1);
-        stiffener.Position = values.Level(2);
-        stiffener.Angle = values.Real(3);
-        stiffeners.push_back(stiffener);
-    }
-    ExpectListEnd(kHeaderStiffening);
-    if (!stiffeners.empty()) {
-        blade.Stiffeners.ReDim(1, int(stiffeners.size()));
-        for (size_t k = 0; k < stiffeners.size(); ++k)
-            blade.Stiffeners(int(k) + 1) = stiffeners[k];
+        TY_Stiffener& stiffener = blade.Stiffeners(int(k));
+        values.Read(1, stiffener.Orientation);
+        values.Read(2, stiffener.Position);
+        values.Read(3, stiffener.Angle);
     }
 }
 
 void RudderFileReader::ReadReinforcement()
 {
-    std::vector<TY_Plate> plates;
-    std::string_view line;
-    while (NextOpenLine(line)) {
-        if (plates.size() >= size_t(kMaxCount))
-            Fail(lineNumber_, QStringLiteral("the blade has more than %1 plating zones").arg(kMaxCount));
-        const QString what = QStringLiteral("plating zone %1").arg(plates.size() + 1);
-        const ValueLine values(*this, line, lineNumber_, what);
+    const std::vector<ListLine> rows =
+        ReadOpenList(kHeaderReinforcement, QStringLiteral("the blade has more than %1 plating zones"));
+    storedPlates_.Erase();
+    if (!rows.empty())
+        storedPlates_.ReDim(1, int(rows.size()));
+    for (size_t k = 1; k <= rows.size(); ++k) {
+        const QString what = QStringLiteral("plating zone %1").arg(k);
+        const ValueLine values(*this, rows[k - 1].text, rows[k - 1].number, what);
         if (version_ >= kDataVersion && values.Size() < 6)
             values.Fail(what + QStringLiteral(" has fewer than 6 values"));
-        TY_Plate plate;
-        plate.CG = values.Point();
-        plate.ReinfType1 = values.Code(3);
-        plate.Thick1 = values.Millimetres(4);
-        plate.ReinfType2 = values.Code(5);
-        plate.Thick2 = values.Millimetres(6);
+        TY_Plate& plate = storedPlates_(int(k));
+        values.Read(plate.CG);
+        values.Read(3, plate.ReinfType1);
+        values.Read(4, plate.Thick1);
+        values.Read(5, plate.ReinfType2);
+        values.Read(6, plate.Thick2);
         if (version_ < 0.0102f) {
             plate.ReinfType1 = ConvertedReinforcement(plate.ReinfType1);
             plate.ReinfType2 = ConvertedReinforcement(plate.ReinfType2);
         }
-        plates.push_back(plate);
-    }
-    ExpectListEnd(kHeaderReinforcement);
-    storedPlates_.Erase();
-    if (!plates.empty()) {
-        storedPlates_.ReDim(1, int(plates.size()));
-        for (size_t k = 0; k < plates.size(); ++k)
-            storedPlates_(int(k) + 1) = plates[k];
     }
 }
 
@@ -504,7 +522,7 @@ void RudderFileReader::ReadPoints(ZArray<TY_PointUV>& points, const QString& wha
     if (count > 0)
         points.ReDim(1, count);
     for (int k = 1; k <= count; ++k)
-        points(k) = ExpectValues(QStringLiteral("%1 %2").arg(what).arg(k), 2).Point();
+        ExpectValues(QStringLiteral("%1 %2").arg(what).arg(k), 2).Read(points(k));
 }
 
 void RudderFileReader::ReadBladeSections(TY_Blade& blade)
@@ -517,8 +535,8 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
         const QString name = QStringLiteral("blade section %1").arg(s);
         SetText(section.Name, ExpectText(name + QStringLiteral(": its name")).toStdU16String());
         const ValueLine level = ExpectValues(name + QStringLiteral(": its location"), 2);
-        section.Loc = level.Code(1);
-        section.z = level.Level(2);
+        level.Read(1, section.Loc);
+        level.Read(2, section.z);
 
         ReadPoints(section.Nodes, name + QStringLiteral(" node"));
         const int nodes = section.Nodes.UBound();
@@ -528,7 +546,7 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
         }
         for (int k = 1; k < nodes; ++k) {
             const ValueLine segment = ExpectValues(name + QStringLiteral(" segment %1").arg(k), 2);
-            section.Thick(k) = segment.Millimetres(1);
+            segment.Read(1, section.Thick(k));
             section.Sym(k) = segment.Flag(2);
         }
 
@@ -540,9 +558,9 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
         }
         for (int k = 1; k <= webs; ++k) {
             const ValueLine web = ExpectValues(name + QStringLiteral(" web %1").arg(k), 3);
-            section.WebPos(k) = web.Level(1);
-            section.WebThick(k) = web.Millimetres(2);
-            section.WebHole(k) = web.Metres(3);
+            web.Read(1, section.WebPos(k));
+            web.Read(2, section.WebThick(k));
+            web.Read(3, section.WebHole(k));
         }
     }
 }
@@ -550,22 +568,22 @@ void RudderFileReader::ReadBladeSections(TY_Blade& blade)
 void RudderFileReader::ReadStock(TY_RudderData& rudder)
 {
     const ValueLine stock = ExpectValues(QStringLiteral("the stock line"), 7);
-    rudder.X = stock.Level(1);
-    ReadMaterial(stock, 2, QStringLiteral("the stock material"), rudder.iMat);
-    rudder.DSto(1) = stock.Metres(3);
-    rudder.DSto(2) = stock.Metres(4);
-    rudder.ZMid(1) = stock.Level(5);
-    rudder.ZMid(2) = stock.Level(6);
+    stock.Read(1, rudder.X);
+    ReadMaterial(stock, 2, rudder.iMat);
+    stock.Read(3, rudder.DSto(1));
+    stock.Read(4, rudder.DSto(2));
+    stock.Read(5, rudder.ZMid(1));
+    stock.Read(6, rudder.ZMid(2));
     // The cone coupling level came with 0.16.
     if (version_ >= 0.16f)
-        rudder.ZCCMid = stock.Level(7);
+        stock.Read(7, rudder.ZCCMid);
 
     const ValueLine bearings = ExpectValues(QStringLiteral("the stock bearing line"), 5);
-    rudder.HBear(1) = bearings.Metres(1);
-    rudder.HBear(2) = bearings.Metres(2);
-    rudder.DiBear(1) = bearings.Metres(3);
-    rudder.DiBear(2) = bearings.Metres(4);
-    rudder.BearMat = bearings.Code(5);
+    bearings.Read(1, rudder.HBear(1));
+    bearings.Read(2, rudder.HBear(2));
+    bearings.Read(3, rudder.DiBear(1));
+    bearings.Read(4, rudder.DiBear(2));
+    bearings.Read(5, rudder.BearMat);
 
     // The shaft line ends the section; older files may stop before it.
     if (version_ < kDataVersion) {
@@ -575,22 +593,22 @@ void RudderFileReader::ReadStock(TY_RudderData& rudder)
         next_ = size_t(lineNumber_ - 1);  // read again below
     }
     const ValueLine shaft = ExpectValues(QStringLiteral("the shaft line"), 4);
-    rudder.Shaft.d = shaft.Real(1);
-    rudder.Shaft.a = shaft.Real(2);
-    rudder.Shaft.b = shaft.Real(3);
-    rudder.Shaft.l = shaft.Real(4);
+    shaft.Read(1, rudder.Shaft.d);
+    shaft.Read(2, rudder.Shaft.a);
+    shaft.Read(3, rudder.Shaft.b);
+    shaft.Read(4, rudder.Shaft.l);
 }
 
 void RudderFileReader::ReadHornSections(TY_HornData& horn)
 {
     const ValueLine first = ExpectValues(QStringLiteral("the horn line"), 4);
-    horn.ZMidHornLow = first.Level(1);
+    first.Read(1, horn.ZMidHornLow);
     // Up to 0.0103 the line had no upper horn level.
     const size_t shift = version_ <= 0.0103f ? 0 : 1;
     if (shift == 1)
-        horn.ZMidHornUp = first.Level(2);
-    horn.d = first.Real(2 + shift);
-    horn.e = first.Real(3 + shift);
+        first.Read(2, horn.ZMidHornUp);
+    first.Read(2 + shift, horn.d);
+    first.Read(3 + shift, horn.e);
 
     const int horizontal = ExpectValues(QStringLiteral("the number of horizontal horn sections"), 1)
                                .Count(1, kMaxCount);
@@ -601,17 +619,17 @@ void RudderFileReader::ReadHornSections(TY_HornData& horn)
         const QString name = QStringLiteral("horizontal horn section %1").arg(s);
         SetText(section.Name, ExpectText(name + QStringLiteral(": its name")).toStdU16String());
         const ValueLine values = ExpectValues(name + QStringLiteral(": its location"), 4);
-        ReadMaterial(values, 1, name + QStringLiteral(": its material"), section.iMat);
-        section.ZLoc = values.Level(2);
-        section.HornSecValue3 = values.Real(3);
-        section.XOrigin = values.Level(4);
+        ReadMaterial(values, 1, section.iMat);
+        values.Read(2, section.ZLoc);
+        values.Read(3, section.HornSecValue3);
+        values.Read(4, section.XOrigin);
 
         ReadPoints(section.Nodes, name + QStringLiteral(" node"));
         const int nodes = section.Nodes.UBound();
         if (nodes > 1)
             section.Thick.ReDim(1, nodes - 1);
         for (int k = 1; k < nodes; ++k)
-            section.Thick(k) = ExpectValues(name + QStringLiteral(" segment %1").arg(k), 1).Millimetres(1);
+            ExpectValues(name + QStringLiteral(" segment %1").arg(k), 1).Read(1, section.Thick(k));
 
         const int webs = ExpectValues(name + QStringLiteral(": the number of webs"), 1).Count(1, kMaxCount);
         if (webs > 0) {
@@ -620,8 +638,8 @@ void RudderFileReader::ReadHornSections(TY_HornData& horn)
         }
         for (int k = 1; k <= webs; ++k) {
             const ValueLine web = ExpectValues(name + QStringLiteral(" web %1").arg(k), 2);
-            section.WebPos(k) = web.Level(1);
-            section.WebThick(k) = web.Millimetres(2);
+            web.Read(1, section.WebPos(k));
+            web.Read(2, section.WebThick(k));
         }
     }
 
@@ -634,8 +652,8 @@ void RudderFileReader::ReadHornSections(TY_HornData& horn)
         const QString name = QStringLiteral("vertical horn section %1").arg(s);
         SetText(section.Name, ExpectText(name + QStringLiteral(": its name")).toStdU16String());
         const ValueLine values = ExpectValues(name + QStringLiteral(": its location"), 2);
-        ReadMaterial(values, 1, name + QStringLiteral(": its material"), section.iMat);
-        section.ZLoc = values.Level(2);
+        ReadMaterial(values, 1, section.iMat);
+        values.Read(2, section.ZLoc);
         ReadPoints(section.Webs, name + QStringLiteral(" web"));
         ReadPoints(section.Nodes, name + QStringLiteral(" node"));
     }
@@ -676,14 +694,14 @@ void RudderFileReader::ReadHornIndex(TY_HornData& horn)
 void RudderFileReader::ReadDirectCalculation(TY_DCData& dc)
 {
     const ValueLine coefficients = ExpectValues(QStringLiteral("the coefficients C1 and C2"), 2);
-    dc.C1 = coefficients.Real(1);
-    dc.C2 = coefficients.Real(2);
+    coefficients.Read(1, dc.C1);
+    coefficients.Read(2, dc.C2);
 
     for (int k = 1; k <= 2; ++k) {
         const ValueLine values = ExpectValues(QStringLiteral("stock beam %1").arg(k), 4);
         TY_BeamStock& beam = dc.BStock(k);
-        beam.Diam = values.Real(1);
-        beam.Inertia = values.Real(2);
+        values.Read(1, beam.Diam);
+        values.Read(2, beam.Inertia);
         beam.isLink = values.Flag(3);
         beam.InertiaFromDiam = values.Flag(4);
     }
@@ -692,14 +710,14 @@ void RudderFileReader::ReadDirectCalculation(TY_DCData& dc)
     const auto readBladeBeam = [this](int k, TY_BeamBlade& beam) {
         const QString what = QStringLiteral("blade beam %1").arg(k);
         const ValueLine values = ExpectValues(what, 3);
-        beam.Inertia = values.Real(1);
+        values.Read(1, beam.Inertia);
         beam.idSec = values.Index(2);
         beam.isLink = values.Flag(3);
         pending_.push_back({values.LineNumber(), what, &beam.idSec, &beam.isLink, false});
     };
     const auto readHornLink = [this](const QString& what, TY_BeamLink& link) {
         const ValueLine values = ExpectValues(what, 3);
-        link.Value = values.Real(1);
+        values.Read(1, link.Value);
         link.idSec = values.Index(2);
         link.isLink = values.Flag(3);
         pending_.push_back({values.LineNumber(), what, &link.idSec, &link.isLink, true});
@@ -709,16 +727,16 @@ void RudderFileReader::ReadDirectCalculation(TY_DCData& dc)
     readBladeBeam(2, dc.BBlad(2));
 
     const ValueLine solePintle = ExpectValues(QStringLiteral("the solepiece pintle beam"), 4);
-    dc.SoleBeamPintle.Length = solePintle.Real(1);
-    dc.SoleBeamPintle.Inertia = solePintle.Real(2);
-    dc.SoleBeamPintle.Diam = solePintle.Real(3);
+    solePintle.Read(1, dc.SoleBeamPintle.Length);
+    solePintle.Read(2, dc.SoleBeamPintle.Inertia);
+    solePintle.Read(3, dc.SoleBeamPintle.Diam);
     dc.SoleBeamPintle.InertiaFromDiam = solePintle.Flag(4);
 
     // The solepiece sections are not stored, so its section number is only
     // checked for sign.
     const ValueLine sole = ExpectValues(QStringLiteral("the solepiece beam"), 4);
-    dc.SoleBeam.Length = sole.Real(1);
-    dc.SoleBeam.Inertia = sole.Real(2);
+    sole.Read(1, dc.SoleBeam.Length);
+    sole.Read(2, dc.SoleBeam.Inertia);
     dc.SoleBeam.idSec = sole.Index(3);
     dc.SoleBeam.isLink = sole.Flag(4);
 
@@ -745,24 +763,28 @@ void RudderFileReader::ReadCoupling(TY_RudderData& rudder, Long ruleSet)
 
     TY_Cone& cone = rudder.Coupling.Cone;
     const ValueLine values = ExpectValues(QStringLiteral("the cone coupling line"), 15);
-    ReadMaterial(values, 1, QStringLiteral("the cone coupling material"), cone.iMAt);
+    ReadMaterial(values, 1, cone.iMAt);
     cone.WithLockKey = values.Flag(2);
-    cone.DStoCou = values.Millimetres(3);
-    cone.Tn = values.Millimetres(4);
-    cone.Ts = values.Millimetres(5);
-    cone.D0 = values.Millimetres(6);
-    cone.Dg = values.Millimetres(7);
-    cone.Dn = values.Millimetres(8);
-    cone.DE = values.Millimetres(9);
+    values.Read(3, cone.DStoCou);
+    values.Read(4, cone.Tn);
+    values.Read(5, cone.Ts);
+    values.Read(6, cone.D0);
+    values.Read(7, cone.Dg);
+    values.Read(8, cone.Dn);
+    values.Read(9, cone.DE);
     cone.WithKey = values.Flag(10);
-    cone.MF = values.Real(11);
-    cone.MT = values.Real(12);
-    ReadMaterial(values, 13, QStringLiteral("the key material"), cone.iKeyMat);
+    values.Read(11, cone.MF);
+    values.Read(12, cone.MT);
+    ReadMaterial(values, 13, cone.iKeyMat);
     // ti came with 0.18 under the inland rules, 0.17 otherwise; lc with 0.2.
     // Before them both took the value of Ts.
     const Single tiVersion = ruleSet == codes::kInland ? 0.18f : 0.17f;
-    cone.ti = version_ < tiVersion ? cone.Ts : values.Millimetres(14);
-    cone.lc = version_ < 0.2f ? cone.Ts : values.Millimetres(15);
+    values.Read(14, cone.ti);
+    values.Read(15, cone.lc);
+    if (version_ < tiVersion)
+        cone.ti = cone.Ts;
+    if (version_ < kInlandRangeAndLcVersion)
+        cone.lc = cone.Ts;
 }
 
 void RudderFileReader::ReadFlange(TY_Flange& flange)
@@ -770,20 +792,20 @@ void RudderFileReader::ReadFlange(TY_Flange& flange)
     // Welded came with 0.0097; before it the bolt diameter was in metres.
     const bool oldFlange = version_ < 0.0097f;
     const ValueLine values = ExpectValues(QStringLiteral("the flange line"), 4);
-    ReadMaterial(values, 1, QStringLiteral("the flange material"), flange.iMat);
+    ReadMaterial(values, 1, flange.iMat);
     flange.WithLockKey = values.Flag(2);
     flange.IsCircular = values.Flag(3);
     if (!oldFlange)
         flange.Welded = values.Flag(4);
     if (flange.IsCircular)
-        flange.FlangeDia = ExpectValues(QStringLiteral("the flange diameter"), 1).Metres(1);
+        ExpectValues(QStringLiteral("the flange diameter"), 1).Read(1, flange.FlangeDia);
     else
         ReadPoints(flange.FlangeNodes, QStringLiteral("flange node"));
 
     TY_Bolts& bolts = flange.Bolts;
     const ValueLine boltLine = ExpectValues(QStringLiteral("the bolt line"), 3);
-    ReadMaterial(boltLine, 1, QStringLiteral("the bolt material"), bolts.iMat);
-    bolts.DiaB = boltLine.Millimetres(2);
+    ReadMaterial(boltLine, 1, bolts.iMat);
+    boltLine.Read(2, bolts.DiaB);
     if (oldFlange)
         bolts.DiaB *= 1000;
     const int count = boltLine.Count(3, kMaxCount);
@@ -796,8 +818,10 @@ void RudderFileReader::ReadFlange(TY_Flange& flange)
     for (int k = 1; k <= count; ++k) {
         const ValueLine bolt = ExpectValues(QStringLiteral("bolt %1").arg(k), 5);
         bolts.PolarCoordinates(k) = bolt.Flag(1);
-        bolts.Nodexy(k) = {bolt.Real(2), bolt.Real(3)};
-        bolts.NodeRT(k) = {bolt.Real(4), bolt.Real(5)};
+        bolt.Read(2, bolts.Nodexy(k).u);
+        bolt.Read(3, bolts.Nodexy(k).v);
+        bolt.Read(4, bolts.NodeRT(k).u);
+        bolt.Read(5, bolts.NodeRT(k).v);
     }
 }
 
@@ -809,44 +833,35 @@ void RudderFileReader::ReadPintles(TY_RudderData& rudder)
         const ValueLine values = ExpectValues(QStringLiteral("pintle %1").arg(i), 12);
         TY_Pintle& pintle = rudder.Pintle(i);
         const QString name = QStringLiteral("pintle %1").arg(i);
-        pintle.PintleDia = values.Millimetres(1);
-        ReadMaterial(values, 2, name + QStringLiteral(": its material"), pintle.PintleMat);
-        pintle.hm = values.Millimetres(3);
-        pintle.PintleBearMat = values.Code(4);
-        pintle.dU = values.Millimetres(5);
-        pintle.tS = values.Millimetres(6);
-        pintle.d0 = values.Millimetres(7);
-        pintle.dG = values.Millimetres(8);
-        pintle.dOuter = values.Millimetres(9);
-        ReadMaterial(values, 10, name + QStringLiteral(": its gudgeon material"), pintle.GudgeonMat);
+        values.Read(1, pintle.PintleDia);
+        ReadMaterial(values, 2, pintle.PintleMat);
+        values.Read(3, pintle.hm);
+        values.Read(4, pintle.PintleBearMat);
+        values.Read(5, pintle.dU);
+        values.Read(6, pintle.tS);
+        values.Read(7, pintle.d0);
+        values.Read(8, pintle.dG);
+        values.Read(9, pintle.dOuter);
+        ReadMaterial(values, 10, pintle.GudgeonMat);
         // ti came with 0.18 and lc with 0.2; before them both took tS. The
         // pintle diameter is dU before 0.15 and wherever it is missing.
-        pintle.ti = version_ < 0.18f ? pintle.tS : values.Millimetres(11);
-        pintle.lc = version_ < 0.2f ? pintle.tS : values.Millimetres(12);
+        values.Read(11, pintle.ti);
+        values.Read(12, pintle.lc);
+        if (version_ < 0.18f)
+            pintle.ti = pintle.tS;
+        if (version_ < kInlandRangeAndLcVersion)
+            pintle.lc = pintle.tS;
         if (version_ < 0.15f || pintle.PintleDia == 0)
             pintle.PintleDia = pintle.dU;
     }
 }
 
-void RudderFileReader::ReadMaterial(const ValueLine& values, size_t k, const QString& what, Long& material)
+void RudderFileReader::ReadMaterial(const ValueLine& values, size_t k, Long& material)
 {
+    // A number beyond the table is kept as read: the kernel names it with
+    // the values outside their ranges.
     material = values.Index(k);
-    materialRefs_.push_back({values.LineNumber(), what, &material});
-}
-
-void RudderFileReader::ClearMissingMaterials()
-{
-    // A material number beyond the list would be taken silently as no
-    // material; it is cleared, and said so, as a dangling link is cut.
-    for (const MaterialRef& ref : materialRefs_) {
-        if (*ref.material <= materialCount_)
-            continue;
-        warnings_ << QStringLiteral("line %1: %2 names material %3, which does not exist; the material is cleared.")
-                         .arg(ref.line)
-                         .arg(ref.what)
-                         .arg(*ref.material);
-        *ref.material = 0;
-    }
+    NoteLine(material, values.LineNumber());
 }
 
 void RudderFileReader::CutDanglingLinks(const TY_RudderData& rudder)

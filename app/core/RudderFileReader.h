@@ -9,10 +9,15 @@
 // Older data versions are converted as they are read (see the comments at
 // each conversion). With a warning each: a rudder section the file lacks
 // keeps the values of a new project, a section given twice is read again
-// over the first, a link of the direct-calculation data to a section that
-// does not exist is cut, and a material number that names no material is
-// cleared. Values no rudder can have (a negative or enormous length,
-// thickness or diameter, a negative draught) are refused.
+// over the first, and a link of the direct-calculation data to a section
+// that does not exist is cut.
+//
+// A number is taken as the file holds it, whatever its range, so that a
+// file with one wrong value opens and the value can be corrected on its
+// form; the reader remembers the line of each value (LineOf) for the
+// kernel, which names the values outside the ranges of the forms
+// (kernel/BoundedValues.h). A material number beyond the table is kept the
+// same way.
 #pragma once
 
 #include "RecordTypes.h"
@@ -22,7 +27,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct RudderFileError {
@@ -56,6 +63,12 @@ public:
     // error list.
     const QStringList& Warnings() const { return warnings_; }
 
+    // The line (from 1) of the value read into the given place: a field of
+    // the record read, a list element read from one line (a node, a
+    // stiffener, a stored plate) or a material of the table; 0 for a place
+    // the file gave no value. Valid while the record read stays where it is.
+    int LineOf(const void* place) const;
+
 private:
     class ValueLine;
 
@@ -69,12 +82,10 @@ private:
         bool horn = false;  // a horizontal horn section, else a blade section
     };
 
-    // A material number of the scratch record, checked against the list of
-    // materials at the end.
-    struct MaterialRef {
-        int line = 0;
-        QString what;
-        Long* material = nullptr;
+    // A value line of a list that only the next header ends.
+    struct ListLine {
+        std::string_view text;
+        int number = 0;
     };
 
     bool ReadDataLine(std::string_view& line);
@@ -87,6 +98,9 @@ private:
     bool NextOpenLine(std::string_view& line);
     // Fails when a list that only the next header ends ran to the end of the file.
     void ExpectListEnd(long id);
+    // The lines of such a list, up to the next header; more than the lists
+    // may count fail with tooMany ("... more than %1 stiffeners").
+    std::vector<ListLine> ReadOpenList(long id, const QString& tooMany);
     [[noreturn]] void Fail(int line, const QString& reason) const;
     long RudderSectionOf(std::string_view line) const;
 
@@ -105,8 +119,15 @@ private:
     void ReadPintles(TY_RudderData& rudder);
     void ReadPoints(ZArray<TY_PointUV>& points, const QString& what);
     void CutDanglingLinks(const TY_RudderData& rudder);
-    void ReadMaterial(const ValueLine& values, size_t k, const QString& what, Long& material);
-    void ClearMissingMaterials();
+    void ReadMaterial(const ValueLine& values, size_t k, Long& material);
+
+    // Remembers the line a value (or a list element) was read from.
+    template <class T>
+    void NoteLine(const T& read, int line)
+    {
+        NoteLine(reinterpret_cast<const char*>(&read), sizeof(T), line);
+    }
+    void NoteLine(const char* begin, size_t size, int line);
 
     std::vector<std::string_view> lines_;
     size_t next_ = 0;      // index of the next line to read
@@ -115,7 +136,8 @@ private:
     std::vector<QByteArray> headers_;  // the header texts of the rudder sections
     ZArray<TY_Plate> storedPlates_;
     std::vector<PendingLink> pending_;
-    std::vector<MaterialRef> materialRefs_;
-    Long materialCount_ = 0;
     QStringList warnings_;
+    // Where each value read lies (its first byte), with the byte after it
+    // and its line.
+    std::map<const char*, std::pair<const char*, int>> valueLines_;
 };

@@ -36,6 +36,13 @@ T At(const ZArray<T>& values, int i)
     return values.InBounds(i) ? values(i) : T{};
 }
 
+// The centroid of a zone's outline; false when it has none.
+bool ZoneCentroid(const ZArray<TY_PointUV>& outline, TY_PointUV& centre)
+{
+    Single area = 0;
+    return dll::ComputeGravityCenter(&outline(outline.LBound()), outline.UBound(), &centre, &area) != 0;
+}
+
 }  // namespace
 
 void RudderFileWriter::Line(const QByteArray& bytes)
@@ -185,14 +192,12 @@ void RudderFileWriter::WriteReinforcement(const TY_Blade& blade)
     Header(kHeaderReinforcement);
     Key(kKeyPlate);
     // The zone outline is not stored: the reader rebuilds the zones and
-    // finds each one's data by its centroid.
+    // finds each one's data by its centroid. Plates without an outline are
+    // those of a file whose contour could not be cut into zones yet: they
+    // keep the centroid they were read with.
     for (const TY_Plate& plate : blade.Plates) {
-        if (!plate.Polygon.IsDim())
-            continue;
-        TY_PointUV centre;
-        Single area = 0;
-        if (dll::ComputeGravityCenter(&plate.Polygon(plate.Polygon.LBound()), plate.Polygon.UBound(),
-                                      &centre, &area) == 0)
+        TY_PointUV centre = plate.CG;
+        if (plate.Polygon.IsDim() && !ZoneCentroid(plate.Polygon, centre))
             continue;
         Line(PointToText(centre)
              + Join({V(plate.ReinfType1), V(plate.Thick1), V(plate.ReinfType2), V(plate.Thick2)}));

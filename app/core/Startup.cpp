@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "DataVersion.h"
 #include "Dll_Ledrin.h"
 #include "Dll_Rudder.h"
 #include "Dll_Stavik.h"
@@ -27,7 +28,7 @@ QString ParseArguments(const QStringList& arguments, Boolean& debugFlag)
 std::vector<LibraryVersionQuery> ProgramLibraryQueries()
 {
     return {
-        {QStringLiteral("Zodoze Data"), 0.2f, [] { return dll::GetRudderDataVersion(); }},
+        {QStringLiteral("Zodoze Data"), kDataVersion, [] { return dll::GetRudderDataVersion(); }},
         {QStringLiteral("ZarnBeam"), 0.9f, [] { return dll::GetBeamVersion(); }},
         {QStringLiteral("Ledrin"), 1.1f, [] { return dll::getledrinversion(); }},
     };

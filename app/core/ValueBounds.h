@@ -1,16 +1,17 @@
 // The ranges outside which a value is one no rudder can have: the sizes and
 // levels lie far beyond any ship, so that only damaged values fall outside
-// them; the ship's own data keep to what a ship can have. Where a project
-// enters the program (a data file, a DOS-era import) such a value is refused
-// before a computation could turn it into a result that passes.
+// them; the ship's own data keep to what a ship can have. A data file may
+// still bring such a value: it is kept as read and named, and no run starts
+// until it is corrected (kernel/BoundedValues.h); a DOS-era import sets it
+// to 0.
 //
-// One range per kind of field, each written once: the data file's reader,
-// the DOS-era import and the edits of the forms all read them, so that the
-// program never saves a value it would refuse to open.
+// One range per kind of field, each written once: the edits of the forms,
+// the walk of the values out of range and the DOS-era import all read them.
 #pragma once
 
 #include <QString>
 
+#include <cmath>
 #include <limits>
 
 struct ValueRange {
@@ -57,7 +58,8 @@ inline bool IsStorable(double value, const ValueRange& range)
 
 namespace bounds {
 
-// A length, bearing size, stock diameter or opening in metres: up to 1 km.
+// A length, size or opening in metres (the stock and its bearings have
+// kStockSize): up to 1 km.
 inline constexpr ValueRange kMetres{0, 1000, "m"};
 // A level or coordinate in metres, either side of its origin; also the
 // drawing extent (the graphical bounds).
@@ -68,8 +70,13 @@ inline constexpr ValueRange kLevel{-1000, 1000, "m"};
 inline constexpr double kLargestDrawnExtent = 500;
 // A thickness or diameter in millimetres: up to 10 m.
 inline constexpr ValueRange kMillimetres{0, 10000, "mm"};
-// The draught: up to 100 m.
-inline constexpr ValueRange kDraught{0, 100, "m"};
+// The draught: above 0 once given, and up to 100 m, which no ship comes
+// near and beyond which a draught typed in decimetres or smaller units lies.
+inline constexpr ValueRange kDraught{0, 100, "m", true};
+// The diameter of the stock or of a stock bearing, and a stock bearing's
+// height (m): above 0 once given, and up to 5 m, four times the largest
+// stock built, so that a size typed in millimetres is refused.
+inline constexpr ValueRange kStockSize{0, 5, "m", true};
 // The ship's length: above 0, and no ship reaches 500 m.
 inline constexpr ValueRange kShipLength{0, 500, "m", true};
 // A ship's speed, ahead or astern, in knots as stored.
@@ -81,13 +88,13 @@ inline constexpr ValueRange kFactor{0, 10, ""};
 // A moment the maker gives, such as a cone coupling's (N.m): 0 or more, of
 // any size a value holds.
 inline constexpr ValueRange kMoment{0, std::numeric_limits<float>::max(), "N.m"};
-// A material's yield stress, Young's modulus, butt-weld coefficient or
-// tensile strength, where its type uses it: above 0, of any size a value
-// holds.
-inline constexpr ValueRange kMaterialValue{0, std::numeric_limits<float>::max(), "", true};
 // The diameter of a generated circle of bolts (m): above 0, as a circle of
 // no size would stack every bolt at the axis.
 inline constexpr ValueRange kBoltCircleDiameter{kMetres.low, kMetres.high, "m", true};
+// The angle of a generated circle's first bolt from the x axis: a turn
+// either way. Far beyond it a single's steps grow wider than the pitch, and
+// the bolts stack.
+inline constexpr ValueRange kBoltStartAngle{-360, 360, "degrees"};
 // An area such as the rudder horn's, in square metres ("²" would read as a
 // line break in a message).
 inline constexpr ValueRange kArea{0, 1000, "m2"};
@@ -100,6 +107,34 @@ inline constexpr ValueRange kSectionNodeY{-500, 500, "m"};
 inline constexpr ValueRange kStiffenerLean{-90, 90, "degrees", true, true};
 
 }  // namespace bounds
+
+// ---- A material's values
+//
+// A material never takes a value of 0 or below: it keeps the one it holds
+// (Materials.h), its type's or, for a steel's butt-weld coefficient, the
+// no-value mark. Such a value reads as one not given; a value above 0 must
+// lie within its range.
+namespace bounds {
+
+// A yield stress or tensile strength: above 0, and up to 2000 N/mm2, beyond
+// the strongest steels a rudder is made of.
+inline constexpr ValueRange kMaterialStrength{0, 2000, "N/mm2", true};
+// Young's modulus: from 1000 N/mm2, below any metal, so that a modulus typed
+// in kN/mm2 (206 for steel) is refused, up to 500000 N/mm2, more than twice
+// steel's.
+inline constexpr ValueRange kYoungModulus{1000, 500000, "N/mm2"};
+// The butt-weld coefficient, the strength of the weld to that of the plate:
+// above 0 and up to 1.
+inline constexpr ValueRange kButtWeldCoefficient{0, 1, "", true};
+
+}  // namespace bounds
+
+// Whether a material may be given the value: one within the range, or a
+// number of 0 or below, which it does not take.
+inline bool IsStorableMaterialValue(double value, const ValueRange& range)
+{
+    return range.Contains(value) || (value <= 0 && std::isfinite(value));
+}
 
 // ---- The direct-calculation beam model
 //

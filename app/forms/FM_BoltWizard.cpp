@@ -4,7 +4,6 @@
 
 #include "Valuna.h"
 #include "core/Globals.h"
-#include "kernel/CouplingEdits.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +31,13 @@ Valuna* NewWizardBox(QWidget* parent, const char* name, qint16 precision, float 
     return box;
 }
 
+// The value of the box: the one it was filled from while it shows that
+// still, else the number typed.
+Single ValueOf(const Valuna* box, Single filled, const QString& shown)
+{
+    return box->Text() == shown ? filled : TypedValue(box);
+}
+
 QPushButton* NewButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -52,8 +58,10 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    // A whole number: no decimals to show.
+    // A whole number: no decimals to show, and a fraction typed is left for
+    // OK to refuse.
     FTX_BoltsNb = NewWizardBox(this, "FTX_BoltsNb", 0, 0);
+    FTX_BoltsNb->SetKeepsFractions(true);
     AddInputRow(grid, QStringLiteral("Number of bolts"), FTX_BoltsNb);
     FTX_StartAng = NewWizardBox(this, "FTX_StartAng", 2, -1e38f);
     AddInputRow(grid, QStringLiteral("Start angle between the center of the first bolt and 0x axis"), FTX_StartAng,
@@ -82,10 +90,11 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
 
 void FM_BoltWizard::FillBoltWizard()
 {
-    const BoltCircleValues values = BoltCircleValuesOf(Project.RudderData.Coupling.Flange.Bolts);
-    ShowNumberOrBlank(FTX_BoltsNb, values.count);
-    ShowNumberOrBlank(FTX_StartAng, values.startAngle);
-    ShowNumberOrBlank(FTX_ArrDia, values.diameter);
+    opened_ = BoltCircleValuesOf(Project.RudderData.Coupling.Flange.Bolts);
+    ShowNumberOrBlank(FTX_BoltsNb, opened_.count);
+    ShowNumberOrBlank(FTX_StartAng, opened_.startAngle);
+    ShowNumberOrBlank(FTX_ArrDia, opened_.diameter);
+    shown_ = {FTX_BoltsNb->Text(), FTX_StartAng->Text(), FTX_ArrDia->Text()};
 }
 
 void FM_BoltWizard::Ok()
@@ -93,7 +102,9 @@ void FM_BoltWizard::Ok()
     // A value typed but not yet committed counts, as if Enter had been
     // pressed.
     CommitPendingInput(this);
-    const BoltCircleValues values{TypedValue(FTX_BoltsNb), TypedValue(FTX_StartAng), TypedValue(FTX_ArrDia)};
+    const BoltCircleValues values{ValueOf(FTX_BoltsNb, opened_.count, shown_[0]),
+                                  ValueOf(FTX_StartAng, opened_.startAngle, shown_[1]),
+                                  ValueOf(FTX_ArrDia, opened_.diameter, shown_[2])};
     if (GenerateBoltCircle(values))
         accept();
 }

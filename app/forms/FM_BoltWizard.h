@@ -3,10 +3,16 @@
 // of their circle. It opens with the values of the bolts as they are (the
 // angle and diameter empty when they lie on no circle); OK replaces every
 // bolt by the circle typed, or refuses values that give none with a
-// message and stays open. Only OK changes the project.
+// message and stays open. Only OK changes the project. A box left as it
+// was shown gives the value it was filled from, not its rounded text.
 #pragma once
 
+#include "kernel/CouplingEdits.h"
+
 #include <QDialog>
+#include <QString>
+
+#include <array>
 
 class QPushButton;
 class Valuna;
@@ -32,4 +38,7 @@ private:
     Valuna* FTX_ArrDia = nullptr;
     QPushButton* BT_Ok = nullptr;
     QPushButton* BT_Cancel = nullptr;
+    // The values the dialog opened with, and the texts that showed them.
+    BoltCircleValues opened_;
+    std::array<QString, 3> shown_;
 };

@@ -69,12 +69,6 @@ bool TakesMoments()
     return codes::ProfileHasMakersMoments(Rudder().eProfilType);
 }
 
-// The rule sets with ti and lc; the CSR asks for ts instead.
-bool TakesTiAndLc()
-{
-    return Project.ShipData.RuleSet != codes::kCsrBulk;
-}
-
 GridShape NodeRowShape()
 {
     GridShape shape;
@@ -472,12 +466,12 @@ void FM_Coupling::RefreshConeControls()
     SetListIndex(CB_ConeMat, int(cone.iMAt) - 1);
     // True is the first item, with hydraulic arrangements.
     SetListIndex(CB_ConeGeo_CSR, int(cone.WithLockKey) + 1);
-    const bool tiAndLc = TakesTiAndLc();
+    const Long ruleSet = Project.ShipData.RuleSet;
     for (QWidget* widget : tsRow_)
-        widget->setVisible(!tiAndLc);
+        widget->setVisible(codes::RuleSetTakesTs(ruleSet));
     for (const auto& row : {tiRow_, lcRow_})
         for (QWidget* widget : row)
-            widget->setVisible(tiAndLc);
+            widget->setVisible(codes::RuleSetTakesTiAndLc(ruleSet));
     AffectConeKeyVals();
     for (ConeDimension which : {kConeDu, kConeTn, kConeTs, kConeD0, kConeDg, kConeDn, kConeDE, kConeTi, kConeLc})
         FTX_ConeGeo[size_t(which)]->SetSingleValue(ConeDimensionOf(cone, which));

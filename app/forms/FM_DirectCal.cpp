@@ -240,7 +240,7 @@ void FM_DirectCal::RefreshControls()
     if (codes::IsRudderType(rudder.eRudderType)) {
         if (rudder.eRudderType != frameType_)
             BuildFrame(rudder.eRudderType);
-        FillFrame(UpdatedDCData(rudder));
+        FillFrame(ShownDCData(rudder));
         RefreshLengthColors();
     }
     IsFillingControls = saved;

@@ -40,7 +40,7 @@ private:
     void AddRow(QWidget* group, const DCModelRow& row);
     void AddSpadePositions(QWidget* group);
     Valuna* NewInputBox(QWidget* parent, qint16 precision, const DCInput& input);
-    // Shows the data as the beam model would take them (UpdatedDCData).
+    // Shows the data a save writes, with the lengths the levels give (ShownDCData).
     void FillFrame(const TY_DCData& dc);
     void RefreshLengthColors();
     void StoreInput(const DCInput& input, const Valuna* box);

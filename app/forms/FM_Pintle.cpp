@@ -60,11 +60,6 @@ QWidget* NewPage(QTabWidget* tabs, const QString& title)
     return page;
 }
 
-bool IsCsr(Long ruleSet)
-{
-    return ruleSet == codes::kCsrBulk;
-}
-
 }  // namespace
 
 FM_Pintle::FM_Pintle(QWidget* parent) : InputForm(parent)
@@ -211,8 +206,8 @@ void FM_Pintle::FillPintle(int k)
     cone.dG->SetSingleValue(pintle.dG);
     cone.lc->SetSingleValue(pintle.lc);
     cone.dOuter->SetSingleValue(pintle.dOuter);
-    SetRowVisible(cone.grid, cone.tS, IsCsr(ruleSet));
-    const bool tiAndLc = ruleSet == codes::kSteelShips || ruleSet == codes::kInland || ruleSet == codes::kYachts;
+    SetRowVisible(cone.grid, cone.tS, codes::RuleSetTakesTs(ruleSet));
+    const bool tiAndLc = codes::RuleSetTakesTiAndLc(ruleSet);
     SetRowVisible(cone.grid, cone.ti, tiAndLc);
     SetRowVisible(cone.grid, cone.lc, tiAndLc);
 }

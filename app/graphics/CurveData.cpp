@@ -1,6 +1,7 @@
 #include "CurveData.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 #include "kernel/DCResults.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ bool HasHeight(const CurveState& state)
 
 void SetZRange(CurveState& state, const TY_RudderData& rudder)
 {
-    state.ZUp = 1000 * std::max({rudder.Blade.Contour.ZMax, rudder.ZMid(1), rudder.ZMid(2)});
-    state.ZLow = 1000 * state.StartZ;
+    state.ZUp = MetresToMillimetres(std::max({rudder.Blade.Contour.ZMax, rudder.ZMid(1), rudder.ZMid(2)}));
+    state.ZLow = MetresToMillimetres(state.StartZ);
     state.ZMargin = (state.ZUp - state.ZLow) / 10;
     state.SketchHeight = HasHeight(state) ? state.ZUp - state.ZLow + 2 * state.ZMargin : 1;
 }
@@ -161,7 +162,7 @@ Integer SpanPointCount(Single length, const CurveState& state)
 {
     if (!HasHeight(state))
         return 1;
-    const Single n = length * 1000 / ((state.ZUp - state.ZLow) / 40);
+    const Single n = MetresToMillimetres(length) / ((state.ZUp - state.ZLow) / 40);
     return Integer(RoundToLong(std::max(1.0f, n)));
 }
 
@@ -180,7 +181,7 @@ std::vector<CurveStrip> SpanStrips(CurveKind kind, int span, const ZArray<BeamSp
     for (int k = 1; k <= n + 1; ++k) {
         const Single z = zs + Single(k - 1) * length / Single(n);
         const Single value = CurveValue(kind, z, spans, state.StartZ, moment, shear);
-        points.emplace_back(RoundToLong(value), RoundToLong(z * 1000));
+        points.emplace_back(RoundToLong(value), RoundToLong(MetresToMillimetres(z)));
     }
     for (int k = 0; k < n; ++k) {
         const QPoint& low = points[size_t(k)];
@@ -208,7 +209,7 @@ ZArray<BeamSpan> UniformLoadSpans(const CurveState& state, const TY_RudderData& 
 
 std::vector<SupportMark> SupportMarks(const TY_RudderData& rudder, const CurveState& state)
 {
-    const Single zLow = state.ZLow / 1000;
+    const Single zLow = MillimetresToMetres(state.ZLow);
     const TY_BladeContour& blade = rudder.Blade.Contour;
     const Single lowerZone = blade.ZCutLow + blade.HCutLow / 2;
     const Single upperZone = blade.ZCutUp + blade.HCutUp / 2;
@@ -217,12 +218,13 @@ std::vector<SupportMark> SupportMarks(const TY_RudderData& rudder, const CurveSt
     using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
     case kRudderType1: {
-        const Single lowest = zLow + rudder.Pintle(1).hm / 1000 / 2;
-        const Single highest = blade.ZMax - rudder.Pintle(3).hm / 1000 / 2;
+        const Single lowest = zLow + MillimetresToMetres(rudder.Pintle(1).hm) / 2;
+        const Single highest = blade.ZMax - MillimetresToMetres(rudder.Pintle(3).hm) / 2;
         return {{lowest, true}, {highest, true}, {(lowest + highest) / 2, true}, {zMid1, false}};
     }
     case kRudderType2: return {{zLow, false}, {lowerZone, false}, {zMid1, false}};
-    case kRudderType3: return {{zLow - rudder.Pintle(1).hm / 1000 / 2, false}, {blade.ZMax, false}, {zMid1, false}};
+    case kRudderType3:
+        return {{zLow - MillimetresToMetres(rudder.Pintle(1).hm) / 2, false}, {blade.ZMax, false}, {zMid1, false}};
     case kRudderType4: return {{lowerZone, false}, {upperZone, false}, {zMid1, false}};
     case kRudderType5: return {{zLow, false}, {zMid1, false}, {zMid2, false}};
     case kRudderType6:
@@ -244,24 +246,35 @@ bool StepLocation(CurveState& state, StepDirection direction)
 {
     if (!HasHeight(state))
         return false;
-    const Single c = 1000 * state.CurrentZ;
+    const Single c = MetresToMillimetres(state.CurrentZ);
     const Single step = LocationStep(state);
     if (direction == StepDirection::Down) {
         if (c <= state.ZLow)
             return false;
-        state.CurrentZ = (c - step) / 1000;
+        state.CurrentZ = MillimetresToMetres(c - step);
     } else {
         if (c >= state.ZUp)
             return false;
-        state.CurrentZ = (c + step) / 1000;
+        state.CurrentZ = MillimetresToMetres(c + step);
     }
     return true;
+}
+
+Single LocationWithinRange(const CurveState& state, Single z)
+{
+    const Single low = state.ZLow * 0.001f;
+    const Single up = state.ZUp * 0.001f;
+    if (z > up)
+        z = up;
+    if (!(z >= low))
+        z = low;
+    return z;
 }
 
 bool PickLocation(CurveState& state, Single zMm)
 {
     if (!HasHeight(state) || zMm < state.ZLow || zMm > state.ZUp)
         return false;
-    state.CurrentZ = zMm / 1000;
+    state.CurrentZ = MillimetresToMetres(zMm);
     return true;
 }

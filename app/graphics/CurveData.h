@@ -118,6 +118,10 @@ Single LocationStep(const CurveState& state);
 enum class StepDirection { Down, Up };
 bool StepLocation(CurveState& state, StepDirection direction);
 
+// A typed location (m) held within the z range, which the pictures show:
+// above it the top, below it (or not a number) the bottom.
+Single LocationWithinRange(const CurveState& state, Single z);
+
 // The location set from a level in mm picked in a picture: only within the
 // range. True when it was taken.
 bool PickLocation(CurveState& state, Single zMm);

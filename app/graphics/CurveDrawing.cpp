@@ -3,6 +3,7 @@
 #include "DrawingTools.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -107,7 +108,7 @@ void DrawSupportMark(QPainter& painter, const PictureScale& scale, const Support
                      double width, const CurveState& s)
 {
     const double h = s.SketchHeight / 25;
-    const QPointF apex(std::rint(x0), std::rint(mark.z * 1000));
+    const QPointF apex(std::rint(x0), std::rint(MetresToMillimetres(mark.z)));
     const double side = std::rint(x0 + width / 6);
     FillCurveArea(painter, scale, {apex, {side, std::rint(apex.y() + h)}, {side, std::rint(apex.y() - h)}},
                   QColor::fromRgb(mark.white ? kSupportWhite : kSupportGrey));

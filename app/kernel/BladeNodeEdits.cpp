@@ -1,18 +1,16 @@
 #include "BladeNodeEdits.h"
 
-#include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/ListElements.h"
+#include "kernel/PlateRebuild.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
-
-// CalcFlags element set while the blade geometry is prepared.
-constexpr int kBladeGeometryPrepared = 6;
 
 const QString kListLabel = QStringLiteral("Node section data changes");
 
@@ -29,15 +27,13 @@ QString CoordinateProblem(const char* name, Integer number, Single value)
 }
 
 // Stores the contour, changed on a copy, as one undo step; its extents and
-// cut-out levels follow it.
-void StoreContour(const TY_BladeContour& contour, const QString& label)
+// cut-out levels and the plates follow it.
+void StoreContour(TY_BladeContour contour, const QString& label)
 {
-    const TY_Rudder before = Project;
-    TY_RudderData& rudder = Project.RudderData;
-    rudder.Blade.Contour = contour;
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Blade.Contour = std::move(contour);
     UpdateContourFields(rudder, kFalse);
-    CalcFlags(kBladeGeometryPrepared) = kFalse;
-    DataChangedFrom(before, label);
+    CommitBladeGeometry(std::move(rudder), label);
 }
 
 // The copy of the contour with the shown node stored, or nothing when the
@@ -76,7 +72,7 @@ bool StoreBladeNode(Integer number, const TY_PointUV& node)
         return false;
     }
     contour.Nodes(number) = node;
-    StoreContour(contour, QStringLiteral("Nodes data changes"));
+    StoreContour(std::move(contour), QStringLiteral("Nodes data changes"));
     return true;
 }
 
@@ -90,7 +86,7 @@ bool InsertBladeNode(const std::optional<TY_PointUV>& shown)
     std::optional<TY_BladeContour> contour = ContourWithShownNode(shown);
     if (!contour || !AddBladeNode(*contour))
         return false;
-    StoreContour(*contour, kListLabel);
+    StoreContour(std::move(*contour), kListLabel);
     return true;
 }
 
@@ -101,7 +97,7 @@ bool DeleteCurrentBladeNode(const std::optional<TY_PointUV>& shown)
     std::optional<TY_BladeContour> contour = ContourWithShownNode(shown);
     if (!contour || !DeleteBladeNode(*contour))
         return false;
-    StoreContour(*contour, kListLabel);
+    StoreContour(std::move(*contour), kListLabel);
     return true;
 }
 

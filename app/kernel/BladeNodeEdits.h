@@ -3,9 +3,10 @@
 // one deleted, each as one undo step recorded before the change. After
 // every change the contour's extents and the levels where the stock axis
 // crosses it follow the nodes (silently: a contour that does not cross the
-// axis as the rudder type requires simply gets no cut-out levels), and the
-// blade geometry counts as not prepared, so that the plating zones are
-// built again before they are listed.
+// axis as the rudder type requires simply gets no cut-out levels), and so do
+// the plates, within the same step (CommitBladeGeometry): plate data the
+// change drops are told at once, and one Undo gives back the nodes and the
+// plates together. While the contour is open the plates wait for it.
 #pragma once
 
 #include "TY_Rudder.h"

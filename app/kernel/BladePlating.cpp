@@ -5,6 +5,7 @@
 #include "kernel/RuleRatios.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,5 +284,5 @@ Single StockAreaPlateThickness(const TY_RudderData& rudder, Long kind, const TY_
     } else {
         d = LargestPintleDiameter(results, 1, 1);
     }
-    return std::max(1.2f * t, 0.045f * d * d / (1000 * s));
+    return std::max(1.2f * t, 0.045f * d * d / MetresToMillimetres(s));
 }

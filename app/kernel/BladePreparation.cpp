@@ -101,11 +101,16 @@ int PrepareBladeForUse(TY_RudderData& rudder)
     return CarryZoneData(blade.Plates, old);
 }
 
-void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
+int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
 {
     PrepareBladeForUse(rudder);
-    CarryZoneData(rudder.Blade.Plates, storedPlates);
+    int lost = 0;
+    if (rudder.IsBladeClosed)
+        lost = CarryZoneData(rudder.Blade.Plates, storedPlates);
+    else
+        rudder.Blade.Plates = storedPlates;
     UpdateContourFields(rudder, kTrue);
+    return lost;
 }
 
 bool PlatesUpToDate()
@@ -219,7 +224,7 @@ void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener
 {
     levels.Erase();
     for (int s = 1; s <= stiffeners.UBound(); ++s) {
-        if (stiffeners(s).Orientation != codes::kHorizontal)
+        if (stiffeners(s).Orientation != codes::kHorizontalStiffener)
             continue;
         levels.ReDimPreserve(levels.UBound() + 1);
         levels(levels.UBound()) = stiffeners(s).Position;

@@ -22,11 +22,15 @@ int PrepareBladeForUse(TY_RudderData& rudder);
 // The derived blade data after a read: PrepareBladeForUse, then the plate
 // data read from the file carried onto the rebuilt zones by centroid, and
 // the contour's extents and stock-axis levels (UpdateContourFields),
-// reporting an incoherent blade in the error list.
-void RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
+// reporting an incoherent blade in the error list. Returns how many stored
+// plates with data fit no rebuilt zone: their data are lost. A contour left
+// open builds no zones: the stored plates are kept as the file holds them
+// (centroids and data, no outlines), to be matched once it is closed.
+int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
 
 // Whether the plating zones were built from the contour and stiffeners as
-// they are: PrepareBladeForUse sets it, an edit of either clears it.
+// they are: PrepareBladeForUse sets it; an edit of either sets it when the
+// plates follow the edit (CommitBladeGeometry) and clears it otherwise.
 bool PlatesUpToDate();
 void SetPlatesUpToDate(bool upToDate);
 

@@ -7,6 +7,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 
@@ -223,14 +224,11 @@ bool OffersRecessLocation(const TY_Rudder& project)
 {
     const Long ruleSet = project.ShipData.RuleSet;
     const Long type = project.RudderData.eRudderType;
-    return (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts)
-           && (type == codes::kRudderType2 || codes::RudderTypeHasHorn(type));
+    return codes::RuleSetChecksRecess(ruleSet) && (type == codes::kRudderType2 || codes::RudderTypeHasHorn(type));
 }
 
 QString BladeSectionLevelProblem(Single z)
 {
-    // The data file refuses a level outside this range: a project holding
-    // one could be saved but not opened again.
     if (!InRange(z, bounds::kLevel))
         return QStringLiteral("The level Z of a section must be a number within %1.").arg(bounds::kLevel.Text());
     return QString();
@@ -243,11 +241,17 @@ QString BladeSectionLocationProblem(Long location)
     return QString();
 }
 
+QString BladeSectionNameProblem(const QString& name)
+{
+    return TypedTextProblem(QStringLiteral("blade section name"), name);
+}
+
 bool StoreBladeSectionName(const QString& name)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    const QString stored = name.isEmpty() ? kUnnamed : name;
-    if (!section || RecordText(section->Name) == stored)
+    const QString trimmed = StoredText(name);
+    const QString stored = trimmed.isEmpty() ? kUnnamed : trimmed;
+    if (!section || RecordText(section->Name) == stored || Refused(BladeSectionNameProblem(name)))
         return false;
     TY_BladeSection changed = *section;
     SetName(changed, stored);

@@ -62,10 +62,14 @@ bool OffersRecessLocation(const TY_Rudder& project);
 // holds, a location code other than 0 to 3.
 QString BladeSectionLevelProblem(Single z);
 QString BladeSectionLocationProblem(Long location);
+// Why the name cannot be stored, empty when it can: characters the data file
+// cannot hold (TypedTexts.h).
+QString BladeSectionNameProblem(const QString& name);
 
 // Each stores its one field into the current section as the undo step
-// "Section data changes", recorded before the change: an empty name as "To
-// be entered", no location (0) as "Other section". A value with a problem
+// "Section data changes", recorded before the change: the name as the data
+// file reads it back, without the blanks around it, and an empty one as "To
+// be entered"; no location (0) as "Other section". A value with a problem
 // is refused with a message; a value the section holds, or a store without
 // a current section, does nothing. The result is true when it was stored.
 bool StoreBladeSectionName(const QString& name);

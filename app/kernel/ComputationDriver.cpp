@@ -1,8 +1,11 @@
 #include "kernel/ComputationDriver.h"
 
+#include "HornSectionNumbers.h"
+
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
+#include "core/LengthUnits.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/BladeGeometry.h"
@@ -38,7 +41,6 @@ BeamInput GoverningBeamModel;
 
 namespace {
 
-constexpr Long kTugNotation = 18;
 constexpr Long kSectionInWayOfRecess = 3;
 const QChar kCarriageReturn(13);
 
@@ -107,6 +109,7 @@ public:
 
 private:
     Outcome ChoiceHasItsLoads();
+    Outcome ValuesWithinRanges();
     Outcome MaterialsAndBlade();
     Outcome RuleDataAndAxis();
     Outcome BladeGeometryStep();
@@ -131,7 +134,7 @@ private:
     bool UsesBeamModel() const { return IsSet(results_.StatusFlags(kUseDirectCalculation)); }
     bool IsInlandTug() const
     {
-        return ship_.RuleSet == codes::kInland && ship_.ServiceNotation == kTugNotation;
+        return ship_.RuleSet == codes::kInland && ship_.ServiceNotation == codes::kTug;
     }
 
     TY_ShipData& ship_;
@@ -165,6 +168,8 @@ void ResetResults(TY_ResRudder& results)
 Outcome ComputationRun::Steps()
 {
     Outcome outcome = ChoiceHasItsLoads();
+    if (outcome == Outcome::Continue)
+        outcome = ValuesWithinRanges();
     if (outcome == Outcome::Continue)
         outcome = MaterialsAndBlade();
     if (outcome == Outcome::Continue)
@@ -211,6 +216,15 @@ Outcome ComputationRun::ChoiceHasItsLoads()
         return Outcome::Continue;
     PostErrorLine(fault);
     return Outcome::Failed;
+}
+
+// A value outside the range its form takes would reach the results.
+Outcome ComputationRun::ValuesWithinRanges()
+{
+    const QStringList faults = OutOfRangeFaults(ship_, rudder_);
+    for (const QString& fault : faults)
+        PostErrorLine(fault);
+    return faults.isEmpty() ? Outcome::Continue : Outcome::Failed;
 }
 
 Outcome ComputationRun::MaterialsAndBlade()
@@ -284,7 +298,7 @@ Outcome ComputationRun::ForceStep()
     iceCase_ = ComputesIceForceSet(ship_);
     Ui().ShowStatusText(QStringLiteral("Zodoze force and torque"));
     const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
-    const Single factor = ship_.RuleSet == codes::kYachts ? 0.85f : 1.0f;
+    const Single factor = codes::ForceSpeedFactor(ship_.RuleSet);
     Fixed<Single, 1, 2> v;
     v(1) = speeds.VAhead * factor;
     v(2) = speeds.VAstern * factor;
@@ -317,6 +331,8 @@ Outcome ComputationRun::StockStep()
         }
         results_.StatusFlags(kFlagStockBeamModel) = kTrue;
         stockStepOpen_ = true;
+        if (!codes::RudderTypeHasUniformLoad(rudder_.eRudderType))
+            CheckMaterial(rudder_.Blade.Contour.iMat, QStringLiteral("blade"));
         if (BeamModelsOfForceSet(results_.NormalForces, results_.NormalDC, kFalse, normalModels_) != Outcome::Continue)
             return FailStockStep();
     }
@@ -387,6 +403,7 @@ void ComputationRun::StockDiametersOfForceSet(const ForceSet& forces, StockResul
 {
     const Boolean useBeam = results_.StatusFlags(kUseDirectCalculation);
     CheckMaterial(rudder_.iMat, QStringLiteral("stock"));
+    withoutMaterial_.CheckBearing(rudder_.BearMat, QStringLiteral("stock bearings"));
     ComputeStockDiameters(0, kFalse, useBeam, ship_, rudder_, forces, reference);
     ComputeStockDiameters(rudder_.iMat, results_.RuleData.ServiceFlag, useBeam, ship_, rudder_, forces, withMaterial);
 }
@@ -431,8 +448,7 @@ void ComputationRun::SectionStep()
         results_.BladeMaterialK = ship_.RuleSet == codes::kYachts ? MaterialFactorK1(*material, ship_.RuleSet)
                                                                   : MaterialFactorK(*material, ship_.RuleSet);
     // The inland rules give the sections their properties but no stress check.
-    const bool checked = ship_.RuleSet == codes::kSteelShips || ship_.RuleSet == codes::kCsrBulk
-                         || ship_.RuleSet == codes::kYachts;
+    const bool checked = codes::IsSeaGoingRuleSet(ship_.RuleSet);
     for (int i = 1; i <= rudder_.Blade.Sections.UBound(); ++i) {
         Ui().ShowStatusText(QStringLiteral("Compute Blade Section nb. ") + QString::number(i));
         TY_BladeSection& section = rudder_.Blade.Sections(i);
@@ -470,7 +486,8 @@ void ComputationRun::HornSectionStep()
     for (int i = 1; i <= n; ++i) {
         ComputeHornSection(Integer(i), rudder_.Horn, results_.HornResults(i));
         HornSectionForces(Integer(i), results_.StatusFlags(kUseDirectCalculation), rudder_, results_);
-        CheckMaterial(rudder_.Horn.HornSectH(i).iMat, QStringLiteral("horn section %1").arg(i));
+        CheckMaterial(rudder_.Horn.HornSectH(i).iMat,
+                      QStringLiteral("horn section S %1").arg(HornListPosition(rudder_.Horn, Integer(i))));
         HornSectionStresses(Integer(i), rudder_, ship_.Materials, results_.HornResults(i), useIce, ship_.RuleSet);
     }
 }
@@ -564,7 +581,8 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
     if (HasConeKey(cone))
         CheckMaterial(cone.iKeyMat, QStringLiteral("cone key"));
     ComputeConeCoupling(ship_.RuleSet, rudder_.Coupling.Cone, ship_.Materials, stock.K1, rudder_.iMat,
-                        torsionDiameter, 1000 * rudder_.DSto(2), std::fabs(M), results_.ConeResult, status);
+                        torsionDiameter, MetresToMillimetres(rudder_.DSto(2)), std::fabs(M), results_.ConeResult,
+                        status);
     if (!momentKnown)
         MarkConeMomentNotCalculable(results_.ConeResult);
     switch (status) {
@@ -599,6 +617,7 @@ Outcome ComputationRun::PintleStep()
         const QString name = names.value(i - 1, QStringLiteral("pintle")).toLower();
         CheckMaterial(rudder_.Pintle(i).PintleMat, name);
         CheckMaterial(rudder_.Pintle(i).GudgeonMat, QStringLiteral("gudgeon of the ") + name);
+        withoutMaterial_.CheckBearing(rudder_.Pintle(i).PintleBearMat, QStringLiteral("bearing of the ") + name);
         ComputePintle(ship_.RuleSet, rudder_, i, ship_.Materials, results_, status);
     }
     static const char* const kTexts[] = {
@@ -627,7 +646,7 @@ Single ComputationRun::PlatingNavCoef() const
 {
     if (ship_.RuleSet != codes::kInland)
         return InlandNavCoef(0, 0);
-    if (ship_.ServiceNotation == kTugNotation)
+    if (ship_.ServiceNotation == codes::kTug)
         return InlandNavCoef(1, Single(MaxOf(1.2f, {ship_.INXRange})));
     return InlandNavCoef(ship_.INRange, ship_.INXRange);
 }
@@ -788,9 +807,7 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
 
 bool ComputesIceForceSet(const TY_ShipData& ship)
 {
-    return ship.IceClass != 0
-           && (ship.RuleSet == codes::kSteelShips || ship.RuleSet == codes::kInland
-               || ship.RuleSet == codes::kYachts);
+    return ship.IceClass != 0 && codes::RuleSetHasIceClasses(ship.RuleSet);
 }
 
 Boolean IsHornRudder(Long rudderType)

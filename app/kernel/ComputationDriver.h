@@ -24,12 +24,17 @@ extern BeamInput GoverningBeamModel;
 
 // Runs the computation on the project's records. The caller sets StatusFlags
 // 10 to 15 (the assessments chosen) and 20 (use the beam model) first. The
-// pintle count follows the rudder type. A part without a material (its
-// number 0, or naming no material of the table) keeps none: it is computed
-// with the rules' reference factor k = 1, and the run names every such part
-// in one warning line, which leaves the outcome as it is. A call made while
-// a run is under way (from events let through during it) returns at once
-// and changes nothing.
+// pintle count follows the rudder type. A run does not start while a value
+// lies outside the range its form takes, or a material number names no
+// material of the table (RunInputChecks.h): it names each one and fails. A
+// part without a material (its number 0) keeps none: it is computed with the
+// rules' reference factor k = 1 (the blade's beam model with the reference
+// steel's modulus), and the run names every such part, and every bearing
+// without its bearing material, in one warning line, which leaves the
+// outcome as it is. The values the run updates in the project are told by
+// the program's Compute (ProjectComputation.h). A call made while a run is
+// under way (from events let through during it) returns at once and changes
+// nothing.
 //
 // The flags of the rudder data that the run reads (RudderFlags.h) and the
 // pintle count are derived from the project before any rule is applied,

@@ -78,7 +78,7 @@ bool MaterialExists(Long material, const char* what)
 }
 
 // A value the box checks itself is checked again, so that no way in stores
-// what a data file would refuse.
+// what a run would refuse.
 QString LengthProblem(const QString& what, Single value, const ValueRange& range)
 {
     if (!std::isfinite(value))
@@ -105,6 +105,73 @@ void TakeBolt(TY_Bolts& bolts, Integer number, const BoltEntry& entry)
 bool HoldsBolt(const TY_Bolts& bolts, Integer number)
 {
     return bolts.Nodexy.InBounds(number) && bolts.NodeRT.InBounds(number) && bolts.PolarCoordinates.InBounds(number);
+}
+
+// Where each bolt of a circle is kept: its x, y to the millimetre.
+std::vector<TY_PointUV> CirclePlaces(const std::vector<TY_PointUV>& circle)
+{
+    std::vector<TY_PointUV> places;
+    for (const TY_PointUV& rt : circle)
+        places.push_back(BoltXY(rt));
+    return places;
+}
+
+// Whether every two bolts of the circle lie a millimetre or more apart
+// where they are kept.
+bool BoltsStayApart(const std::vector<TY_PointUV>& places)
+{
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = i + 1; j < places.size(); ++j)
+            if (std::hypot(places[i].u - places[j].u, places[i].v - places[j].v) < kBoltTolerance)
+                return false;
+    return true;
+}
+
+// A diameter, in whole millimetres, at which a circle of count bolts (2 or
+// more) keeps them apart from any start angle: neighbours 3 mm apart, so
+// that a bolt moved onto an axis (by less than a millimetre) still lies a
+// millimetre or more from the next.
+double ApartCircleDiameter(Integer count)
+{
+    const double pi = std::acos(-1.0);
+    const double millimetres = 3 / std::sin(pi / count);
+    return std::ceil(millimetres) / 1000;
+}
+
+// Why the circle would stack bolts, empty when its bolts stay apart.
+QString BoltSpacingProblem(Integer count, Single startAngle, Single diameter)
+{
+    if (BoltsStayApart(CirclePlaces(BoltCircle(count, startAngle, diameter))))
+        return QString();
+    return QStringLiteral("The bolts arrangement diameter is too small for %1 bolts: they would lie less than 1 mm "
+                          "apart. A diameter of %2 m or more keeps them apart.")
+        .arg(count)
+        .arg(ApartCircleDiameter(count));
+}
+
+// Whether the bolts are already the circle: as many, each within a
+// millimetre of its place on it.
+bool BoltsFormCircle(const TY_Bolts& bolts, const std::vector<TY_PointUV>& places)
+{
+    if (bolts.Nodexy.UBound() != Long(places.size()))
+        return false;
+    for (Integer i = 1; i <= Integer(places.size()); ++i) {
+        const TY_PointUV xy = BoltRowOf(bolts, i).xy;
+        const TY_PointUV place = places[size_t(i - 1)];
+        if (!(std::hypot(xy.u - place.u, xy.v - place.v) <= kOnCircleTolerance))
+            return false;
+    }
+    return true;
+}
+
+bool SameValue(Single a, Single b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool SameCircleValues(const BoltCircleValues& a, const BoltCircleValues& b)
+{
+    return SameValue(a.count, b.count) && SameValue(a.startAngle, b.startAngle) && SameValue(a.diameter, b.diameter);
 }
 
 QString FlangeNodeProblem(Integer number, const TY_PointUV& node)
@@ -162,6 +229,11 @@ void CommitFlange(const TY_Flange& changed, const QString& label)
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)
 {
     return cone.*FieldOf(which).field;
+}
+
+const ValueRange& ConeDimensionRange(ConeDimension which)
+{
+    return FieldOf(which).range;
 }
 
 QString ConeDimensionProblem(ConeDimension which, Single value)
@@ -452,12 +524,16 @@ BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts)
 
 QString BoltCircleProblem(const BoltCircleValues& values)
 {
-    const Single count = std::nearbyint(values.count);
-    if (!bounds::kCircleBolts.Contains(count))
+    // A fraction of a bolt is a slip of the keyboard, not a count to round.
+    if (values.count != std::trunc(values.count) || !bounds::kCircleBolts.Contains(values.count))
         return QStringLiteral("The number of bolts must be a whole number %1.").arg(bounds::kCircleBolts.Wording());
-    if (!std::isfinite(values.startAngle))
-        return QStringLiteral("The start angle must be a number.");
-    return LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter, bounds::kBoltCircleDiameter);
+    QString problem = LengthProblem(QStringLiteral("start angle"), values.startAngle, bounds::kBoltStartAngle);
+    if (problem.isEmpty())
+        problem = LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter,
+                                bounds::kBoltCircleDiameter);
+    if (problem.isEmpty())
+        problem = BoltSpacingProblem(Integer(values.count), values.startAngle, values.diameter);
+    return problem;
 }
 
 std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diameter)
@@ -478,8 +554,12 @@ bool GenerateBoltCircle(const BoltCircleValues& values)
 {
     if (Refused(BoltCircleProblem(values)))
         return false;
-    const Integer count = Integer(std::nearbyint(values.count));
+    const Integer count = Integer(values.count);
     const std::vector<TY_PointUV> circle = BoltCircle(count, values.startAngle, values.diameter);
+    // The circle the dialog opened on, where the bolts already lie: made
+    // again, it would only move them in their last digits.
+    if (SameCircleValues(values, BoltCircleValuesOf(Bolts())) && BoltsFormCircle(Bolts(), CirclePlaces(circle)))
+        return true;
     TY_Flange changed = Flange();
     TY_Bolts& bolts = changed.Bolts;
     bolts.PolarCoordinates.Erase();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -36,9 +37,11 @@ enum ConeDimension : int {
 };
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which);
+// The range the dimension must lie within (ValueBounds.h).
+const ValueRange& ConeDimensionRange(ConeDimension which);
 
 // Why the value cannot be the dimension, empty when it can: not a number,
-// below 0, or (a length) beyond what a data file holds.
+// below 0, or (a length) beyond its range.
 QString ConeDimensionProblem(ConeDimension which, Single value);
 bool StoreConeDimension(ConeDimension which, Single value);
 
@@ -106,7 +109,7 @@ BoltEntry BoltEntryOf(const TY_Bolts& bolts, Integer number);
 BoltRow BoltRowOf(const TY_Bolts& bolts, Integer number);
 
 // Why the entry cannot be bolt `number`, empty when it can: a value that is
-// not a number, a coordinate or radius beyond what a data file holds, a
+// not a number, a coordinate or radius beyond its range, a
 // negative radius.
 QString BoltEntryProblem(Integer number, const BoltEntry& entry);
 
@@ -149,9 +152,10 @@ struct BoltCircleValues {
 BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts);
 
 // Why the values cannot give a circle, empty when they can: a count that is
-// not 1 to 100 once rounded to the nearest whole number (a half to the even
-// one), a start angle that is not a number, a diameter that is not above 0
-// or lies beyond what a data file holds.
+// not a whole number from 1 to 100, a start angle beyond a turn either way,
+// a diameter that is not above 0 or lies beyond what a data file holds, or
+// one so small that two bolts would lie less than a millimetre apart where
+// they are kept (to the millimetre).
 QString BoltCircleProblem(const BoltCircleValues& values);
 
 // The radius and angle of each bolt of a circle: the first at the start
@@ -163,5 +167,7 @@ std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diam
 // radius and angle, none current, marks the bolts as a generated circle and
 // keeps its count, start angle and diameter in the bolt record, as one undo
 // step. Values with a problem are refused with a message and change nothing
-// (false).
+// (false). The values of the bolts as they are (BoltCircleValuesOf), when
+// the bolts already lie on that circle, store nothing and record no undo
+// step (true).
 bool GenerateBoltCircle(const BoltCircleValues& values);

@@ -5,6 +5,7 @@
 #include "core/GeneralTools.h"
 #include "core/UiServices.h"
 #include "kernel/DCSupportData.h"
+#include "kernel/MissingMaterials.h"
 #include "kernel/RuleCoefficients.h"
 
 #include <QString>
@@ -186,9 +187,8 @@ void EmptyBeam(BeamInput& beam)
 Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& results)
 {
     const Long type = rudder.eRudderType;
-    const bool hasMaterial = rudder.Blade.Contour.iMat > 0;
     if (HasNoModel(type))
-        return ToBoolean(hasMaterial);
+        return kTrue;
     if (!codes::IsRudderType(type))
         return kFalse;
     if (type == codes::kRudderType6 && rudder.ZMid(1) < results.AxisZHigh) {
@@ -199,7 +199,7 @@ Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& res
         LowerBearingBox("outside", "6");
         return kFalse;
     }
-    bool ok = hasMaterial && !HasNearZeroValue(rudder);
+    bool ok = !HasNearZeroValue(rudder);
     // Reported whatever else is wrong: a length that is not positive means
     // the blade, bearing or horn levels are out of order.
     if (!CheckDCBeamLengths(rudder))
@@ -229,9 +229,11 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
 
     // Without a stiffness the solver cannot hold the beam and would give
     // the loads of clamped spans as if they were a solution.
+    // A blade without a material is computed with the reference material,
+    // as its other checks take k = 1.
     const Long iMat = rudder.Blade.Contour.iMat;
-    const CMat* material = iMat > 0 ? ship.Materials.Item(iMat) : nullptr;
-    const Single young = material ? material->Young() * 1.0e6f : 0.0f;
+    const CMat material = NamesMaterial(ship.Materials, iMat) ? *ship.Materials.Item(iMat) : ReferenceMaterial();
+    const Single young = material.Young() * 1.0e6f;
     if (!(young > 0)) {
         EmptyBeam(beam);
         return kFalse;

@@ -13,8 +13,8 @@
 #include "core/results/TY_ResRudder.h"
 
 // True when the direct-calculation data of the rudder allow a beam model.
-// Reads AxisZHigh of the results. Rudder types 1 and 3 need only a blade
-// material. A spade rudder whose lower stock bearing lies on the wrong side
+// Reads AxisZHigh of the results. Rudder types 1 and 3 need nothing; a blade
+// without a material is computed with the reference material. A spade rudder whose lower stock bearing lies on the wrong side
 // of the blade top is refused with a message box; a beam of the model whose
 // length is zero or negative is refused with an error line; every other
 // failed test is silent.
@@ -25,7 +25,8 @@ Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& res
 // untouched. For types 9 and 10 the horn coefficients k11, k12, k22 go into
 // the results. False, with the beam emptied, when the horn matrix is singular
 // (message box), a span of the model has no positive length or the blade
-// material gives no Young's modulus.
+// material gives no Young's modulus. A blade without a material takes the
+// Young's modulus of the reference material (MissingMaterials.h).
 Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, BeamInput& beam,
                        const ForceSet& forces, int j, TY_ResRudder& results);
 

@@ -21,9 +21,14 @@ QString DCInputName(const DCInput& input)
     return DCValueName(Project.RudderData.eRudderType, input.kind);
 }
 
+ValueRange DCInputRange(const DCInput& input)
+{
+    return input.field == DCInput::Value ? DCValueRange(input.kind) : bounds::kMetres;
+}
+
 QString DCInputProblem(const DCInput& input, Single value)
 {
-    const ValueRange range = input.field == DCInput::Value ? DCValueRange(input.kind) : bounds::kMetres;
+    const ValueRange range = DCInputRange(input);
     if (range.Contains(value))
         return QString();
     return QStringLiteral("%1 must be a number within %2.").arg(DCInputName(input), range.Text());

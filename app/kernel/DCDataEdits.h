@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "core/ValueBounds.h"
 #include "kernel/DCSupportData.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ struct DCInput {
 // The name of what a typed value goes into, as the form of the project's
 // rudder type shows it: "L50", "C1", "J10", "Spring", "Inertia J1h".
 QString DCInputName(const DCInput& input);
+
+// The range of the value (ValueBounds.h): a length or position in metres,
+// an inertia or a horn factor in cm4, the horn spring in N/m.
+ValueRange DCInputRange(const DCInput& input);
 
 // Why the typed value cannot be stored, empty when it can: a value that is
 // not a number or lies outside its range (ValueBounds.h: a length or

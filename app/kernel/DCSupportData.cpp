@@ -247,11 +247,16 @@ void UpdateDCBeams(TY_RudderData& rudder)
     }
 }
 
-TY_DCData UpdatedDCData(const TY_RudderData& rudder)
+TY_DCData ShownDCData(const TY_RudderData& rudder)
 {
     TY_RudderData updated = rudder;
     UpdateDCBeams(updated);
-    return updated.DC;
+    TY_DCData shown = rudder.DC;
+    for (int k = 1; k <= 3; ++k)
+        shown.BBlad(k).Length = updated.DC.BBlad(k).Length;
+    for (int k = 1; k <= 2; ++k)
+        shown.BStock(k).Length = updated.DC.BStock(k).Length;
+    return shown;
 }
 
 Boolean CheckDCBeamLengths(const TY_RudderData& rudder)

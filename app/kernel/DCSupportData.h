@@ -50,10 +50,12 @@ void UpdateDCHornData(TY_RudderData& rudder);
 // stock-axis crossing check.
 void UpdateDCBeams(TY_RudderData& rudder);
 
-// The direct-calculation data as the beam model would take them now: the
-// rudder's, brought up to date by UpdateDCBeams on a copy, so that showing
-// them leaves the project as it is.
-TY_DCData UpdatedDCData(const TY_RudderData& rudder);
+// The direct-calculation data as the form and the data report show them:
+// the values the project holds, which a save writes, with the beam lengths
+// the levels give now (the file keeps no derived length). Showing them
+// leaves the project as it is; a linked value is brought up to date by the
+// next computation run, which names it.
+TY_DCData ShownDCData(const TY_RudderData& rudder);
 
 // True when every beam of the rudder type's model has a positive length. A
 // beam that has not gets an error line naming it: its levels are out of

@@ -4,6 +4,7 @@
 #include "kernel/RuleRatios.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,12 +117,12 @@ void CheckBoltEdgeDistances(const TY_Flange& flange, FlangeResult& r)
     for (int i = 1; i <= n; ++i) {
         BoltEdgeCheck& check = r.EdgeChecks(i);
         if (flange.IsCircular) {
-            check.EdgeActual = (flange.FlangeDia / 2 - BoltRadius(flange.Bolts, i)) * 1000.0f;
+            check.EdgeActual = MetresToMillimetres(flange.FlangeDia / 2 - BoltRadius(flange.Bolts, i));
         } else {
             Single distance = 0;
             // An outline without an edge line leaves no distance to the edge.
             if (OutlineDistance(flange.FlangeNodes, flange.Bolts.Nodexy(i), distance))
-                check.EdgeActual = distance * 1000.0f;
+                check.EdgeActual = MetresToMillimetres(distance);
         }
         check.EdgeRule = 1.2f * r.RuleBoltDia;
         // A bolt on the edge (distance 0) cannot be allowable.
@@ -159,7 +160,7 @@ void ComputeFlangeCoupling(const TY_Flange& flange, const MaterialsRef& material
     r.BoltK1 = MaterialFactorOr1(materials, flange.Bolts.iMat, ruleSet);
     const Single kB = r.BoltK1;
 
-    const Single e = 1000.0f * MeanBoltRadius(flange);
+    const Single e = MetresToMillimetres(MeanBoltRadius(flange));
     r.BoltRadius = e;
     if (!(e > 0)) {
         status = kFlangeNoBolts;

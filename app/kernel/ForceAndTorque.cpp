@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr Long kTugNotation = 18;
-
-bool IsSeaRuleSet(Long ruleSet)
-{
-    return ruleSet == codes::kSteelShips || ruleSet == codes::kCsrBulk || ruleSet == codes::kYachts;
-}
-
 bool HasSimplifiedMoment(Long rudderType)
 {
     return codes::RudderTypeHasTwoStockBearings(rudderType);
@@ -28,9 +21,9 @@ bool IsSemiSpadeWithHornLever(Long rudderType)
 
 Single NavigationCoefficient(const TY_ShipData& ship)
 {
-    if (IsSeaRuleSet(ship.RuleSet))
+    if (codes::IsSeaGoingRuleSet(ship.RuleSet))
         return NavigationCoef(ship.Navigation);
-    if (ship.ServiceNotation == kTugNotation)
+    if (ship.ServiceNotation == codes::kTug)
         return InlandNavCoef(1, std::max(ship.INXRange, 1.2f));
     return InlandNavCoef(ship.INRange, ship.INXRange);
 }
@@ -118,7 +111,7 @@ void ComputeRudderForce(const TY_ShipData& ship, Boolean iceFlag, const TY_Rudde
 
     for (int i = 1; i <= 2; ++i) {
         const Single V = speeds(i);
-        if (IsSeaRuleSet(ship.RuleSet)) {
+        if (codes::IsSeaGoingRuleSet(ship.RuleSet)) {
             f.CR(i) = (132.0f * n * A) * V * V * f.K1(i) * f.K2(i) * f.K3;
         } else {
             const Single v = 1.852f * V;
@@ -134,6 +127,7 @@ void ComputeForceAndTorque(const Fixed<Single, 1, 2>& speeds, const TY_ShipData&
 {
     const Boolean hollowCsr = ToBoolean(ship.RuleSet == codes::kCsrBulk && rudder.eProfilType == codes::kHollowProfile);
 
+    f.Speed = speeds;
     ComputeRudderForce(ship, iceFlag, rudder, g.A, g.AT, g.Hmean, speeds, f);
 
     if (ruleData.HornFlag)

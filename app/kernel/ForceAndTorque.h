@@ -24,7 +24,7 @@ enum ForceStatus : Integer {
 // Fills every field of the force set except MBBeam. For rudder types 5 to 11
 // the status becomes kForceOk or kForceNoBendingMoment; for other types it is
 // left as it was. speeds(1) is the ahead speed, speeds(2) the astern speed
-// (knots).
+// (knots); the force set keeps them as its Speed.
 void ComputeForceAndTorque(const Fixed<Single, 1, 2>& speeds, const TY_ShipData& ship, Boolean iceFlag,
                            const TY_RudderData& rudder, const RuleData& ruleData,
                            const StockAxisLevels& levels, const BladeGeoResult& geometry,

@@ -1,7 +1,6 @@
 #include "GenDataEdits.h"
 
 #include "BladePreparation.h"
-#include "MaterialIndexes.h"
 #include "Pintles.h"
 #include "RuleCoefficients.h"
 
@@ -9,7 +8,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/RudderFileFormat.h"
+#include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 
 #include <cmath>
@@ -20,22 +19,6 @@ constexpr Single kKmPerKnot = 1.852f;
 constexpr Single kLowestInlandX = Single(bounds::kInlandX.low);
 constexpr Single kHighestInlandX = Single(bounds::kInlandX.high);
 using codes::kUserDefinedProfile;
-
-// The characters of the text that the data file, written in Windows-1252,
-// cannot hold.
-QString CharactersNotStored(const QString& text)
-{
-    QString missing;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        const bool pair = text.at(k).isHighSurrogate() && k + 1 < text.size();
-        const QString character = text.mid(k, pair ? 2 : 1);
-        if (rudfile::TextFromAnsi(rudfile::AnsiFromText(character).toStdString()) != character && !missing.contains(character))
-            missing += character;
-        if (pair)
-            ++k;
-    }
-    return missing;
-}
 
 const QString kGenDataLabel = QStringLiteral("Main data changes");
 
@@ -52,8 +35,10 @@ NumberField FieldOf(GenDataNumber number)
     case GenDataNumber::Draught: return {bounds::kDraught, "draught"};
     case GenDataNumber::AhSpeed: return {bounds::kSpeed, "maximum ahead service speed"};
     case GenDataNumber::AsSpeed: return {bounds::kSpeed, "maximum astern speed"};
-    case GenDataNumber::GrHeight: return {bounds::kLevel, "height of the graphical bounds"};
-    case GenDataNumber::GrBreadth: return {bounds::kLevel, "breadth of the graphical bounds"};
+    // A size of the drawing: never below 0, though the data file reads the
+    // extent as it reads a level.
+    case GenDataNumber::GrHeight: return {bounds::kMetres, "height of the graphical bounds"};
+    case GenDataNumber::GrBreadth: return {bounds::kMetres, "breadth of the graphical bounds"};
     case GenDataNumber::R2Ahead: return {bounds::kFactor, "r2 (ahead)"};
     case GenDataNumber::R2Astern: return {bounds::kFactor, "r2 (astern)"};
     case GenDataNumber::AreaHP: return {bounds::kArea, "area of rudder post or rudder horn"};
@@ -157,19 +142,17 @@ QString SpeedWording(Long ruleSet)
 
 // Stores the project, changed on a copy, as one undo step, then derives
 // what follows the change: the pintle count and the blade's cut-out levels
-// from a new rudder type, and no material number beyond the table.
+// from a new rudder type. A material number beyond the table (as a data
+// file may hold it) stays until the user picks a material for its part.
 void CommitGenData(const TY_Rudder& changed)
 {
     const TY_Rudder before = Project;
     Project = changed;
-    if (HoldsRudderData(Project)) {
-        TY_RudderData& rudder = Project.RudderData;
-        if (rudder.eRudderType != before.RudderData.eRudderType) {
-            SetPintleCount(rudder);
-            // The type decides which crossings of the stock axis are cut-outs.
-            UpdateContourFields(rudder, kFalse);
-        }
-        ResetMaterialIndexes(Project, Project.ShipData.Materials.Count());
+    TY_RudderData& rudder = Project.RudderData;
+    if (HoldsRudderData(Project) && rudder.eRudderType != before.RudderData.eRudderType) {
+        SetPintleCount(rudder);
+        // The type decides which crossings of the stock axis are cut-outs.
+        UpdateContourFields(rudder, kFalse);
     }
     DataChangedFrom(before, kGenDataLabel);
 }
@@ -188,22 +171,18 @@ QString GenDataTextOf(const TY_ShipData& ship, GenDataText text)
 
 QString GenDataTextProblem(GenDataText text, const QString& value)
 {
-    const QString missing = CharactersNotStored(value);
-    if (missing.isEmpty())
-        return QString();
     const char* const names[] = {"ship name", "builder", "description of the job"};
-    return QStringLiteral("The %1 holds characters that the project file cannot store: %2. "
-                          "Please write them otherwise.")
-        .arg(QString::fromLatin1(names[int(text)]), missing);
+    return TypedTextProblem(QString::fromLatin1(names[int(text)]), value);
 }
 
 bool StoreGenDataText(GenDataText text, const QString& value)
 {
-    if (value == GenDataTextOf(Project.ShipData, text) || Refused(GenDataTextProblem(text, value)))
+    const QString trimmed = StoredText(value);
+    if (trimmed == GenDataTextOf(Project.ShipData, text) || Refused(GenDataTextProblem(text, value)))
         return false;
     TY_Rudder changed = Project;
     TY_ShipData& ship = changed.ShipData;
-    const std::u16string stored = value.toStdU16String();
+    const std::u16string stored = trimmed.toStdU16String();
     switch (text) {
     case GenDataText::ShipName: SetText(ship.ShipName, stored); break;
     case GenDataText::Builder: SetText(ship.Builder, stored); break;
@@ -217,6 +196,11 @@ Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
 {
     // Only read: NumberIn names each field once for the read and the store.
     return NumberIn(const_cast<TY_Rudder&>(project), number);
+}
+
+const ValueRange& GenDataNumberRange(GenDataNumber number)
+{
+    return FieldOf(number).range;
 }
 
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ QString GenDataTextOf(const TY_ShipData& ship, GenDataText text);
 // Why the text cannot be stored, empty when it can: characters the data
 // file cannot hold.
 QString GenDataTextProblem(GenDataText text, const QString& value);
+// Stores the text as the data file reads it back: without the blanks around
+// it (TypedTexts.h).
 bool StoreGenDataText(GenDataText text, const QString& value);
 
 // ---- The numbers of the form. Speeds are in knots, as stored.
@@ -25,6 +28,9 @@ bool StoreGenDataText(GenDataText text, const QString& value);
 enum class GenDataNumber { Length, Draught, AhSpeed, AsSpeed, GrHeight, GrBreadth, R2Ahead, R2Astern, AreaHP };
 
 Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number);
+// The range the number must lie within (ValueBounds.h), in knots for the
+// speeds.
+const ValueRange& GenDataNumberRange(GenDataNumber number);
 // Why the value cannot be stored as the number, empty when it can: one
 // outside its range (ValueBounds.h), which includes one that is not a
 // number. The message names the field and its range (in km/h for the
@@ -71,11 +77,11 @@ bool StoreNozzleMaterial(int k, Integer material);
 
 // Each store above makes one undo step "Main data changes" of the one field
 // the user changed, recorded before the change, and derives what follows;
-// after any edit of rudder data, no material number is left beyond the
-// table. A value with a problem is refused with a message, and the project
-// stays as it was; the rudder's fields store nothing for nozzle data, the
-// nozzle's nothing for rudder data, and a value the project holds stores
-// nothing. The result is true when the value was stored.
+// a material number beyond the table is left as it is. A value with a
+// problem is refused with a message, and the project stays as it was; the
+// rudder's fields store nothing for nozzle data, the nozzle's nothing for
+// rudder data, and a value the project holds stores nothing. The result is
+// true when the value was stored.
 
 // ---- Speeds: the inland rules give them in km/h, the project keeps knots.
 

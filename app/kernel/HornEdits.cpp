@@ -7,6 +7,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 
@@ -182,14 +183,20 @@ bool EditsUpperHornBearing(Long rudderType)
     return rudderType == codes::kRudderType4;
 }
 
-QString HornNumberProblem(HornNumber number, Single value)
+const ValueRange& HornNumberRange(HornNumber number)
 {
     const bool level = number == HornNumber::LowerBearing || number == HornNumber::UpperBearing;
-    if (level && !InRange(value, bounds::kLevel))
-        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(bounds::kLevel.Text());
-    if (!level && !InRange(value, bounds::kMetres))
-        return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(bounds::kMetres.Text());
-    return QString();
+    return level ? bounds::kLevel : bounds::kMetres;
+}
+
+QString HornNumberProblem(HornNumber number, Single value)
+{
+    const ValueRange& range = HornNumberRange(number);
+    if (InRange(value, range))
+        return QString();
+    if (number == HornNumber::LowerBearing || number == HornNumber::UpperBearing)
+        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(range.Text());
+    return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(range.Text());
 }
 
 bool StoreHornNumber(HornNumber number, Single value)
@@ -235,8 +242,6 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
 
 QString HornSectionNumberProblem(Single value)
 {
-    // The data file refuses a level outside this range: a project holding
-    // one could be saved but not opened again.
     if (!InRange(value, bounds::kLevel))
         return QStringLiteral("The location of a horn section must be a number within %1.")
             .arg(bounds::kLevel.Text());
@@ -250,11 +255,18 @@ QString HornSectionMaterialProblem(Long material, Long materialCount)
     return QString();
 }
 
+QString HornSectionNameProblem(const QString& name)
+{
+    return TypedTextProblem(QStringLiteral("horn section name"), name);
+}
+
 bool StoreHornSectionName(const QString& name)
 {
     const TY_HornData& horn = ProjectHorn();
-    const QString stored = name.isEmpty() ? QStringLiteral("Section nb. %1").arg(CurrentHornSectionPosition(horn)) : name;
-    if (!HasCurrentSection(horn) || stored == HornSectionNameOf(horn))
+    const QString trimmed = StoredText(name);
+    const QString stored =
+        trimmed.isEmpty() ? QStringLiteral("Section nb. %1").arg(CurrentHornSectionPosition(horn)) : trimmed;
+    if (!HasCurrentSection(horn) || stored == HornSectionNameOf(horn) || Refused(HornSectionNameProblem(name)))
         return false;
     TY_HornData changed = horn;
     if (TY_HornSectionH* section = CurrentHornSectionH(changed))

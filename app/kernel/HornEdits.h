@@ -15,6 +15,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -34,8 +35,12 @@ Single HornNumberOf(const TY_HornData& horn, HornNumber number);
 bool ShowsUpperHornBearing(Long rudderType);
 bool EditsUpperHornBearing(Long rudderType);
 
+// The range the number must lie within (ValueBounds.h): a level's for the
+// bearings, a length's for d and e.
+const ValueRange& HornNumberRange(HornNumber number);
+
 // Why the value cannot be stored as the number, empty when it can: a level
-// that is not a number or lies outside the levels a data file holds, d or e
+// that is not a number or lies outside the levels a project holds, d or e
 // negative or beyond the lengths it holds.
 QString HornNumberProblem(HornNumber number, Single value);
 
@@ -59,9 +64,13 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number);
 // project does not have.
 QString HornSectionNumberProblem(Single value);
 QString HornSectionMaterialProblem(Long material, Long materialCount);
+// Why the name cannot be stored, empty when it can: characters the data file
+// cannot hold (TypedTexts.h).
+QString HornSectionNameProblem(const QString& name);
 
-// Stores the field into the current section: an empty name as "Section nb. "
-// and the section's list position; the X origin only into a horizontal
+// Stores the field into the current section: the name as the data file
+// reads it back, without the blanks around it, and an empty one as "Section
+// nb. " and the section's list position; the X origin only into a horizontal
 // section. A store without a current section does nothing.
 bool StoreHornSectionName(const QString& name);
 bool StoreHornSectionMaterial(Long material);

@@ -4,6 +4,7 @@
 
 #include "core/CodeTables.h"
 #include "core/GeneralTools.h"
+#include "core/LengthUnits.h"
 #include "core/UiServices.h"
 #include "kernel/PolygonTools.h"
 #include "kernel/RuleCoefficients.h"
@@ -84,11 +85,12 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
             const ArcChords chords = ChordsOfArc(p, dx, ArcOfSegment(nodes, section.ArcCoef, k));
             std::array<Single, kChordsPerArc> ut;
             for (int i = 0; i < kChordsPerArc; ++i)
-                ut[i] = Distance({chords.u[i], chords.v[i]}, {chords.u[i + 1], chords.v[i + 1]}) * 1000 / t;
+                ut[i] = MetresToMillimetres(Distance({chords.u[i], chords.v[i]}, {chords.u[i + 1], chords.v[i + 1]}))
+                        / t;
             for (const Single chord : ut)
                 sumUT += chord;
         } else {
-            sumUT += Distance(p, nodes(k + 1)) * 1000 / t;
+            sumUT += MetresToMillimetres(Distance(p, nodes(k + 1))) / t;
         }
     }
     sumUT *= 2;
@@ -118,7 +120,7 @@ void HornWebCrossings(TY_HornSectionH& section)
 void HornWebSums(const TY_HornSectionH& section, SectionSums& sums)
 {
     for (int i = 1; i <= section.WebPos.UBound(); ++i) {
-        const Single t = section.WebThick.ValueOr(i, 0.0f) / 1000.0f;
+        const Single t = MillimetresToMetres(section.WebThick.ValueOr(i, 0.0f));
         const Single x = section.WebPos(i);
         const Single h = section.WebFaceY1.ValueOr(i, 0.0f) + section.WebFaceY2.ValueOr(i, 0.0f);
         sums.Area += h * t;

@@ -7,27 +7,27 @@
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
 
-#include <cmath>
-
 namespace {
 
 const QString kMaterialLabel = QStringLiteral("Main data changes");
 
-// How a value is stored into a material, and its name in a message.
+// How a value is stored into a material, its name in a message and its
+// range.
 struct ValueField {
     void (CMat::*set)(Single);
     const char* name;
+    const ValueRange& range;
 };
 
 ValueField FieldOf(MaterialValue value)
 {
     switch (value) {
-    case MaterialValue::Yield: return {&CMat::SetYield, "yield stress"};
-    case MaterialValue::Young: return {&CMat::SetYoung, "Young modulus"};
-    case MaterialValue::BWCoef: return {&CMat::SetBWCoef, "butt weld coefficient"};
-    case MaterialValue::Tensile: return {&CMat::SetTensile, "tensile strength"};
+    case MaterialValue::Yield: return {&CMat::SetYield, "yield stress", bounds::kMaterialStrength};
+    case MaterialValue::Young: return {&CMat::SetYoung, "Young modulus", bounds::kYoungModulus};
+    case MaterialValue::BWCoef: return {&CMat::SetBWCoef, "butt weld coefficient", bounds::kButtWeldCoefficient};
+    case MaterialValue::Tensile: return {&CMat::SetTensile, "tensile strength", bounds::kMaterialStrength};
     }
-    return {&CMat::SetYield, "yield stress"};
+    return {&CMat::SetYield, "yield stress", bounds::kMaterialStrength};
 }
 
 bool IsMaterialType(Long type)
@@ -66,17 +66,22 @@ bool MaterialTypeUses(Long type, MaterialValue value)
     return false;
 }
 
+const ValueRange& MaterialValueRange(MaterialValue value)
+{
+    return FieldOf(value).range;
+}
+
 QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position)
 {
-    // A value the type does not use is kept as stored, but one that is not a
-    // number would still reach the project: the data file cannot hold it.
-    const bool used = MaterialTypeUses(type, value);
-    if (used ? bounds::kMaterialValue.Contains(number) : std::isfinite(number))
+    // A value the type does not use may be one of 0 or below, which the
+    // material does not take; one it takes must lie within the range.
+    const ValueField field = FieldOf(value);
+    if (MaterialTypeUses(type, value) ? field.range.Contains(number) : IsStorableMaterialValue(number, field.range))
         return QString();
-    return QStringLiteral("The %1 of material %2 must be a number%3.")
-        .arg(QString::fromLatin1(FieldOf(value).name))
+    return QStringLiteral("The %1 of material %2 must be a number %3.")
+        .arg(QString::fromLatin1(field.name))
         .arg(position)
-        .arg(used ? QStringLiteral(" above %1").arg(bounds::kMaterialValue.low) : QString());
+        .arg(field.range.Wording());
 }
 
 bool AddMaterial(Long type)

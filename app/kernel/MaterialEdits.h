@@ -7,6 +7,7 @@
 
 #include "Materials.h"
 #include "RecordTypes.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 
@@ -18,10 +19,14 @@ enum class MaterialValue { Yield, Young, BWCoef, Tensile };
 // aluminium, the butt-weld coefficient for aluminium only.
 bool MaterialTypeUses(Long type, MaterialValue value);
 
+// The range a value the type uses must lie within (ValueBounds.h).
+const ValueRange& MaterialValueRange(MaterialValue value);
+
 // Why the number cannot be stored as the value of material `position`, of
-// the type, empty when it can: a value the type uses must be a number above
-// 0; any other value must be a number (a material keeps its stored value
-// where it is given 0 or below, the no-value mark included).
+// the type, empty when it can: a value the type uses must lie within its
+// range (ValueBounds.h); any other value must lie within it too, or be 0 or
+// below, which the material does not take (it keeps its stored value, the
+// no-value mark included). The message names the value and its range.
 QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position);
 
 // Each returns false, with a message and the project untouched, when the

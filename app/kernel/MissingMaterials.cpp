@@ -1,20 +1,49 @@
 #include "kernel/MissingMaterials.h"
 
+#include "core/ValueBounds.h"
+
+namespace {
+
+void Note(QStringList& list, const QString& part)
+{
+    if (!list.contains(part))
+        list << part;
+}
+
+}  // namespace
+
 bool NamesMaterial(const MaterialsRef& materials, Long index)
 {
     return index > 0 && materials.Item(index) != nullptr;
 }
 
+CMat ReferenceMaterial()
+{
+    CMat steel;
+    steel.SetMatType(kMatSteel);
+    return steel;
+}
+
 void PartsWithoutMaterial::Check(const MaterialsRef& materials, Long index, const QString& part)
 {
-    if (!NamesMaterial(materials, index) && !parts_.contains(part))
-        parts_ << part;
+    if (!NamesMaterial(materials, index))
+        Note(parts_, part);
+}
+
+void PartsWithoutMaterial::CheckBearing(Long bearingMaterial, const QString& bearing)
+{
+    if (!bounds::kBearingMaterials.Contains(bearingMaterial))
+        Note(bearings_, bearing);
 }
 
 QString PartsWithoutMaterial::WarningText() const
 {
-    if (parts_.isEmpty())
-        return QString();
-    return QStringLiteral("Computed without a material, with the reference factor k = 1: %1.")
-        .arg(parts_.join(QStringLiteral(", ")));
+    QStringList sentences;
+    if (!parts_.isEmpty())
+        sentences << QStringLiteral("Computed without a material, with the reference factor k = 1: %1.")
+                         .arg(parts_.join(QStringLiteral(", ")));
+    if (!bearings_.isEmpty())
+        sentences << QStringLiteral("Without a bearing material, no allowable pressure: %1.")
+                         .arg(bearings_.join(QStringLiteral(", ")));
+    return sentences.join(QLatin1Char(' '));
 }

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
+#include "kernel/Pintles.h"
 
 #include <algorithm>
 
@@ -59,11 +60,14 @@ QString NumberName(PintleNumber number)
     return QString();
 }
 
-// Stores the pintle, changed on a copy, as one undo step.
+// Stores the pintle, changed on a copy, as one undo step. The form shows
+// the pintles of the rudder type: the count a save writes follows it, or a
+// pintle typed into beyond a file's count would not be saved.
 void CommitPintle(int pintle, const TY_Pintle& changed)
 {
     const TY_Rudder before = Project;
     Project.RudderData.Pintle(pintle) = changed;
+    SetPintleCount(Project.RudderData);
     DataChangedFrom(before, kPintleLabel);
 }
 
@@ -79,14 +83,17 @@ Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial which)
     return pintle.*MaterialField(which);
 }
 
+const ValueRange& PintleNumberRange(PintleNumber)
+{
+    return bounds::kMillimetres;
+}
+
 QString PintleNumberProblem(PintleNumber number, Single value)
 {
-    // The data file refuses sizes outside this range: a project holding one
-    // could be saved but not opened again.
-    if (bounds::kMillimetres.Contains(value))
+    const ValueRange& range = PintleNumberRange(number);
+    if (range.Contains(value))
         return QString();
-    return QStringLiteral("The %1 of a pintle must be a number within %2.")
-        .arg(NumberName(number), bounds::kMillimetres.Text());
+    return QStringLiteral("The %1 of a pintle must be a number within %2.").arg(NumberName(number), range.Text());
 }
 
 QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/ValueBounds.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,9 @@ enum class PintleMaterial { Pintle, Bearing, Gudgeon };
 Single PintleNumberOf(const TY_Pintle& pintle, PintleNumber number);
 Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial material);
 
+// The range the number must lie within (ValueBounds.h).
+const ValueRange& PintleNumberRange(PintleNumber number);
+
 // Why the value cannot be stored as the number, empty when it can: a size
 // that is not a number, negative or beyond any rudder. The message names
 // the field and its range.
@@ -30,7 +34,9 @@ QString PintleNumberProblem(PintleNumber number, Single value);
 QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount);
 
 // Stores the value into pintle 1 to 3; a changed dU is also the pintle's
-// contact diameter, which the pintle and bearing rules use. The value the
+// contact diameter, which the pintle and bearing rules use. The pintle count
+// follows the rudder type in the same step, so that a pintle the form shows
+// is saved even when the file it came from held fewer. The value the
 // pintle already holds stores nothing. A value with a problem is refused
 // with a message, and the project stays as it was (no undo step). The
 // result is true when the value was stored. A material the pintle holds is

@@ -72,7 +72,7 @@ void ComputePintle(Long ruleSet, const TY_RudderData& rudder, int i, const Mater
         if (results.IceGoverns)
             V = speeds.VIceAhead;
         else
-            V = ruleSet == codes::kYachts ? 0.85f * speeds.VAhead : speeds.VAhead;
+            V = codes::ForceSpeedFactor(ruleSet) * speeds.VAhead;
     }
     const Single dm = (p.dU + p.d0) / 2;
     r.Clearance = BearingClearance(p.PintleDia);

@@ -24,7 +24,6 @@ QString ThicknessProblem(const std::optional<Single>& thickness, const char* whi
         return QString();
     if (!std::isfinite(*thickness))
         return QStringLiteral("The thickness of the %1 must be a number.").arg(QLatin1String(which));
-    // The data file refuses thicknesses outside this range.
     if (!bounds::kMillimetres.Contains(*thickness))
         return QStringLiteral("The thickness of the %1 must lie within %2.")
             .arg(QLatin1String(which))

@@ -1,25 +1,45 @@
-// Rebuilding the project's plates from its blade outline and stiffeners, as
-// the plate page, the save, print and computation commands do before they
-// rely on the plates.
+// Keeping the project's plates in step with its blade outline and
+// stiffeners.
+//
+// An edit of the outline or of the stiffeners rebuilds the plates within
+// its own undo step (CommitBladeGeometry), so that one Undo gives back the
+// geometry and the plates together. Plates that cannot follow an edit (the
+// outline is open, or they are still held as a file stores them) are rebuilt
+// when they are next relied on: the plate page, the save, print and
+// computation commands do it (RebuildProjectPlates).
 //
 // A rebuild changes only data derived from what the user entered (the
 // plates' outlines, centroids and order, the stiffeners' cut lines), unless
 // it must drop the thicknesses and reinforcements of plates that did not
-// keep their place, or the user lets it close an open outline. Then it is an
-// undo step recorded before the change, so that one Undo brings the project
-// back as it was; dropped data are told in a warning box that says how many
-// plates lost them.
+// keep their place, or the user lets it close an open outline. Dropped data
+// are told at once in a warning box that says how many plates lost them and
+// how to get them back.
 #pragma once
+
+#include "TY_Rudder.h"
 
 #include <QString>
 
 // The undo label of a rebuild that dropped plate data.
 inline constexpr const char* kPlatesRebuiltLabel = "Plates rebuilt";
 
+// Commits an edit of the blade's outline or stiffeners, made on a copy of
+// the rudder data, as the one undo step `label`. When the outline is closed
+// and the plates were built from an outline, the plates are rebuilt in the
+// same step (PrepareBladeForUse), each keeping its data where it keeps its
+// place, and count as up to date; data that could not be kept are told.
+// Otherwise the plates are out of date.
+void CommitBladeGeometry(TY_RudderData edited, const QString& label);
+
 // Rebuilds the project's plates (PrepareBladeForUse); the plates count as
-// up to date afterwards. note, when given, ends the warning. Returns how
-// many plates lost their data.
+// up to date afterwards. A rebuild that drops plate data is the undo step
+// "Plates rebuilt", recorded before it, and is told; note, when given, ends
+// the warning. Returns how many plates lost their data.
 int RebuildProjectPlates(const QString& note = QString());
 
-// The warning of a rebuild that dropped the data of `lost` plates.
+// The first sentence of every warning about dropped plate data.
 QString PlatesLostMessage(int lost);
+// What follows it when the plates dropped did not fit the blade before the
+// rebuild (stale plates, or plates read from a file): Undo gives them back,
+// and they keep their data once the blade is as they were made for.
+QString PlatesKeptRemedy();

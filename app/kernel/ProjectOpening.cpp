@@ -1,13 +1,17 @@
 #include "kernel/ProjectOpening.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
 #include "core/RudderFileReader.h"
+#include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/BoundedValues.h"
+#include "kernel/PlateRebuild.h"
 
 #include <exception>
 #include <utility>
@@ -18,37 +22,80 @@ namespace {
 
 const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
+const QChar kLineBreak(13);
+
+// The values outside the ranges of the forms, each with the line it came
+// from: the record as read, and the plates the file stores.
+QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, const TY_Rudder& scratch)
+{
+    std::vector<OutOfRangeValue> outside = ValuesOutOfRange(scratch.ShipData, scratch.RudderData);
+    const std::vector<OutOfRangeValue> plates = PlateValuesOutOfRange(reader.StoredPlates());
+    outside.insert(outside.end(), plates.begin(), plates.end());
+    QStringList lines;
+    for (const OutOfRangeValue& value : outside) {
+        const int line = reader.LineOf(value.place);
+        lines << (line > 0 ? QStringLiteral("line %1: ").arg(line) : QString()) + OutOfRangeText(value);
+    }
+    return lines;
+}
+
+// One warning names them all (a long list, the first ones): the file is
+// open, with the values as read, and no run starts until they are corrected.
+void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QStringList text{QStringLiteral("The file :"), path,
+                     QStringLiteral("holds values outside the ranges of their forms."),
+                     QStringLiteral("They are kept as read; Compute refuses to run until each is corrected on its "
+                                    "form."),
+                     QString()};
+    text << lines.mid(0, kNamedOutOfRange);
+    if (lines.size() > kNamedOutOfRange)
+        text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
+    CursorDefault();
+    Ui().MessageBox(text.join(kLineBreak), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 // The whole read into the scratch record, the derived blade data included;
-// throws on anything that stops it. When the user let an open contour be
-// closed, beforeRepair (if given) receives the project as the file holds
-// it, as the read leaves it when the contour is kept open.
-Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, std::optional<TY_Rudder>* beforeRepair)
+// throws on anything that stops it. outside receives the values outside
+// their ranges, as read. When the rebuild of the blade data changed what the
+// file holds, repair (if given) receives the project as the file holds it,
+// as the read leaves it when the contour is kept open.
+Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
+                   std::optional<OpeningRepair>* repair)
 {
     NewRudderDefaults(scratch);
     const Single version = reader.ReadDataVersion();
     reader.ReadShipData(scratch.ShipData, version);
     reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    outside = ValuesOutOfRangeAsRead(reader, scratch);
     std::optional<TY_Rudder> asRead;
-    if (beforeRepair)
+    if (repair)
         asRead = scratch;
-    RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
+    const int lost = RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
     // Closing the contour adds its first node once more at its end.
     const auto nodeCount = [](const TY_Rudder& project) { return project.RudderData.Blade.Contour.Nodes.UBound(); };
-    if (asRead && nodeCount(scratch) != nodeCount(*asRead)) {
-        asRead->RudderData.IsBladeClosed = kFalse;
-        UpdateContourFields(asRead->RudderData, kFalse);
-        *beforeRepair = std::move(asRead);
+    const bool closed = asRead && nodeCount(scratch) != nodeCount(*asRead);
+    if (asRead && (closed || lost > 0)) {
+        if (closed) {
+            asRead->RudderData.IsBladeClosed = kFalse;
+            UpdateContourFields(asRead->RudderData, kFalse);
+        } else {
+            asRead->RudderData = scratch.RudderData;
+        }
+        asRead->RudderData.Blade.Plates = reader.StoredPlates();
+        *repair = OpeningRepair{std::move(*asRead), lost};
     }
     return version;
 }
 
 }  // namespace
 
-Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair)
+Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair)
 {
-    if (beforeRepair)
-        beforeRepair->reset();
+    if (repair)
+        repair->reset();
     if (!IsRudderFile(path)) {
         ShowMessage(int(kNotARudderFile), {path});
         return 0;
@@ -63,11 +110,12 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_
     TY_Rudder scratch;
     Single version = 0;
     QStringList warnings;
+    QStringList outside;
     {
         FileStatusLine status(kReadingStatus, path);
         try {
             RudderFileReader reader(content);
-            version = ReadProject(reader, scratch, beforeRepair);
+            version = ReadProject(reader, scratch, outside, repair);
             warnings = reader.Warnings();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
@@ -79,6 +127,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_
     }
     for (const QString& warning : warnings)
         PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
+    WarnValuesOutOfRange(path, outside);
 
     project = std::move(scratch);
     const Long ruleSet = project.ShipData.RuleSet;
@@ -87,3 +136,12 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_
     return version;
 }
 
+void RecordOpeningRepair(const OpeningRepair& repair)
+{
+    const char* label = repair.platesLost > 0 ? kPlatesRebuiltLabel : kContourClosedLabel;
+    DataChangedFrom(repair.asStored, QString::fromLatin1(label));
+    if (repair.platesLost > 0)
+        WarningBox(QStringLiteral("The plates stored in the file do not all fit its blade outline and stiffeners. ")
+                   + PlatesLostMessage(repair.platesLost) + PlatesKeptRemedy()
+                   + QStringLiteral(" The file keeps them until it is saved."));
+}

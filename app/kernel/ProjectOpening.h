@@ -10,12 +10,31 @@
 
 #include <optional>
 
+// What the rebuild of the derived blade data changed in the project the
+// file holds: a contour left open that the user let close, or plates stored
+// in the file whose data fit none of the plates rebuilt from the blade.
+struct OpeningRepair {
+    // The project as the file holds it; its plates as the file stores them
+    // (centroids and data, no outlines), to be matched again when rebuilt.
+    TY_Rudder asStored;
+    // How many stored plates lost their data.
+    int platesLost = 0;
+};
+
 // Replaces the project by the file's content and rebuilds the derived blade
 // data (a contour left open may bring the question whether to close it).
 // Returns the data version read (above 0); 0 when the file is refused,
 // with a message shown and the project untouched. The rule-set flags follow
-// the rule set read (an unknown rule set leaves them as they were).
-// When the user let the open contour be closed, beforeRepair (if given)
-// receives the project as the file holds it, for the undo step that makes
-// the repair a change still to be saved; otherwise it is emptied.
-Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<TY_Rudder>* beforeRepair = nullptr);
+// the rule set read (an unknown rule set leaves them as they were). Values
+// outside the ranges of their forms are kept as read, and one warning names
+// each with its line (BoundedValues.h).
+// When the rebuild changed what the file holds, repair (if given) receives
+// what it changed, for the undo step that makes it a change still to be
+// saved (RecordOpeningRepair); otherwise it is emptied.
+Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair = nullptr);
+
+// Records the repair of the project just opened as one undo step from the
+// project as the file holds it: the project shows as modified, and Undo
+// gives the file's content back. Plate data dropped are told in a warning
+// box with their count and the way to keep them.
+void RecordOpeningRepair(const OpeningRepair& repair);

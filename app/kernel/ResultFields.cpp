@@ -112,6 +112,7 @@ void WalkForces(Walker& w, const char* name, const ForceSet& f)
         w.Add("GoverningCondition", f.GoverningCondition);
         w.Add("MB", f.MB);
         w.Add("MBBeam", f.MBBeam);
+        w.Add("Speed", f.Speed);
     });
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 constexpr Single kKnotInKmh = 1.852f;
 constexpr Single kInlandMinSpeedKmh = 8;
-constexpr Single kYachtSpeedFactor = 0.85f;
-constexpr Long kTugNotation = 18;
 
 bool IsSteel(const CMat& material)
 {
@@ -48,7 +46,7 @@ void SetHornFlag(const TY_RudderData& rudder, RuleData& ruleData)
 void SetServiceFlag(Long serviceNotation, RuleData& ruleData, Long ruleSet)
 {
     bool flag = (serviceNotation >= 11 && serviceNotation <= 14) || serviceNotation == 19;
-    if (serviceNotation == kTugNotation)
+    if (serviceNotation == codes::kTug)
         flag = ruleSet == codes::kSteelShips;
     ruleData.ServiceFlag = ToBoolean(flag);
 }
@@ -68,16 +66,14 @@ void ComputeRuleSpeeds(const TY_ShipData& ship, RuleData& ruleData)
     speeds.VIceAhead = speeds.VAhead;
     speeds.VIceAstern = speeds.VAstern;
 
-    const bool iceRules = ruleSet == codes::kSteelShips || ruleSet == codes::kInland
-                          || ruleSet == codes::kYachts;
-    if (!iceRules || ship.IceClass == 0)
+    if (!codes::RuleSetHasIceClasses(ruleSet) || ship.IceClass == 0)
         return;
     Single iceSpeed = IceClassMinSpeed(ship.IceClass);
     if (ruleSet == codes::kInland)
         iceSpeed = iceSpeed / kKnotInKmh;
     if (ruleSet == codes::kYachts) {
-        speeds.VIceAhead = std::max(iceSpeed, kYachtSpeedFactor * v);
-        speeds.VIceAstern = std::max(0.5f * speeds.VAhead, w) * kYachtSpeedFactor;
+        speeds.VIceAhead = std::max(iceSpeed, codes::kYachtSpeedFactor * v);
+        speeds.VIceAstern = std::max(0.5f * speeds.VAhead, w) * codes::kYachtSpeedFactor;
     } else {
         speeds.VIceAhead = std::max(iceSpeed, v);
         speeds.VIceAstern = std::max(0.5f * speeds.VAhead, w);

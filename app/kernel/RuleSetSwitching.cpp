@@ -4,6 +4,7 @@
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
 #include "core/Globals.h"
+#include "core/UiServices.h"
 
 namespace {
 
@@ -15,34 +16,68 @@ using codes::kYacht;
 using codes::kMixedProfile;
 using codes::kUserDefinedProfile;
 
-// The rule-set switch itself, on a copy of the project.
+// The service the rule set gives a ship that the steel-ships rules know by
+// steelService.
+Long ServiceUnder(Long ruleSet, Long steelService)
+{
+    switch (ruleSet) {
+    case codes::kInland:
+        return ShipTypeGroup(steelService);
+    case codes::kCsrBulk:
+        return codes::kBulkCarrierCsr;
+    case codes::kYachts:
+        return steelService == kYacht || steelService == kCharterYacht ? steelService : kYacht;
+    default:
+        return steelService;
+    }
+}
+
+// Back under the steel-ships rules from the rule set old.
+void ReturnToSteelShips(TY_ShipData& ship, Long old)
+{
+    Long iceClass = ship.IceClassSaved;
+    // The yacht rules offer the classes of the steel-ships rules: one chosen
+    // there is the ship's latest.
+    if (old == codes::kYachts && ship.IceClass != 0)
+        iceClass = ship.IceClass;
+    // A service chosen under the rules left stays, and the ice class follows it.
+    if (ship.ServiceNotation == ServiceUnder(old, ship.ServiceNotationSaved))
+        ship.ServiceNotation = ship.ServiceNotationSaved;
+    else
+        iceClass = AdaptIceClass(iceClass, ship.ServiceNotation, ship.ServiceNotationSaved, kFalse);
+    ship.IceClass = iceClass;
+}
+
+// The rule-set switch itself, on a copy of the project. The remembered
+// service and ice class are those the steel-ships rules know: taken when the
+// ship leaves them, kept through the other rule sets.
 void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
 {
     TY_ShipData& ship = project.ShipData;
     const Long old = ship.RuleSet;
+    if (old == codes::kSteelShips) {
+        ship.ServiceNotationSaved = ship.ServiceNotation;
+        ship.IceClassSaved = ship.IceClass;
+    }
     switch (ruleSet) {
     case codes::kSteelShips:
-        if (old != codes::kYachts
-            && (old != codes::kInland || IsSameShipTypeGroup(ship.ServiceNotation, ship.ServiceNotationSaved)))
-            ship.ServiceNotation = ship.ServiceNotationSaved;
-        ship.IceClass = 0;
+        ReturnToSteelShips(ship, old);
         break;
     case codes::kInland:
-        ship.ServiceNotationSaved = ship.ServiceNotation;
-        ship.ServiceNotation = ShipTypeGroup(ship.ServiceNotation);
-        ship.IceClassSaved = ship.IceClass;
+        ship.ServiceNotation = ServiceUnder(ruleSet, ship.ServiceNotationSaved);
         ship.IceClass = 0;
         if (project.RudderData.eProfilType == kMixedProfile)
             project.RudderData.eProfilType = kUserDefinedProfile;
         break;
     case codes::kCsrBulk:
-        ship.ServiceNotation = codes::kBulkCarrierCsr;
+        ship.ServiceNotation = ServiceUnder(ruleSet, ship.ServiceNotationSaved);
         ship.ServiceNotationSaved = kBulkCarrier;
+        // These rules use no ice class; the ship keeps its own.
+        ship.IceClass = ship.IceClassSaved;
         ship.Navigation = 1;
         break;
     case codes::kYachts:
-        if (ship.ServiceNotation != kYacht && ship.ServiceNotation != kCharterYacht)
-            ship.ServiceNotation = kYacht;
+        ship.ServiceNotation = ServiceUnder(ruleSet, ship.ServiceNotationSaved);
         ship.IceClass = 0;
         break;
     }
@@ -55,38 +90,74 @@ void SwitchService(TY_ShipData& ship, Long serviceNotation)
 {
     const Long old = ship.ServiceNotation;
     ship.ServiceNotation = serviceNotation;
-    if (ship.RuleSet == codes::kInland)
-        return;
-    if (old == codes::kBulkCarrierCsr) {
+    if (old == codes::kBulkCarrierCsr && ship.RuleSet != codes::kInland) {
         ship.RuleSet = codes::kSteelShips;
         ship.IceClass = ship.IceClassSaved;
         return;
     }
+    // The remembered notations are the steel-ships rules' own.
+    if (ship.RuleSet != codes::kSteelShips)
+        return;
     ship.IceClassSaved = ship.IceClass;
     ship.IceClass = AdaptIceClass(ship.IceClassSaved, serviceNotation, old, kFalse);
 }
 
+// The ship's service and ice class as its rule set names them: the names
+// read the rule-set flags, so they are taken while the flags are the ship's.
+struct NotationNames {
+    QString service;
+    QString iceClass;
+
+    explicit NotationNames(const TY_ShipData& ship)
+        : service(ShipTypeName(ship.ServiceNotation)), iceClass(IceClassName(ship.IceClass))
+    {
+    }
+};
+
+void PostNotationChange(const QString& notation, const QString& before, const QString& after)
+{
+    Ui().PostErrorLine(QStringLiteral("The new rule set changed the %1 from %2 to %3.")
+                           .arg(notation, before.trimmed(), after.trimmed()));
+}
+
 // Stores the project, changed on a copy, as one undo step; the rule-set
 // flags follow its rule set, and the caption, refreshed with the undo step,
-// names it.
-void CommitProject(const TY_Rudder& changed)
+// names it. A change of rule set names the notations it changed besides the
+// service the user chose.
+void CommitProject(const TY_Rudder& changed, bool serviceChosen)
 {
     const TY_Rudder before = Project;
+    const NotationNames namesBefore(before.ShipData);
     Project = changed;
     SetRuleFlags(Project.ShipData.RuleSet);
     DataChangedFrom(before, kRuleSetLabel);
+
+    const TY_ShipData& was = before.ShipData;
+    const TY_ShipData& is = Project.ShipData;
+    if (was.RuleSet == is.RuleSet)
+        return;
+    const NotationNames namesAfter(is);
+    if (!serviceChosen && was.ServiceNotation != is.ServiceNotation)
+        PostNotationChange(QStringLiteral("service notation"), namesBefore.service, namesAfter.service);
+    if (was.IceClass != is.IceClass)
+        PostNotationChange(QStringLiteral("ice class"), namesBefore.iceClass, namesAfter.iceClass);
+}
+
+bool SwitchProjectRuleSet(Long ruleSet, bool serviceChosen)
+{
+    if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == Project.ShipData.RuleSet)
+        return false;
+    TY_Rudder changed = Project;
+    SwitchRuleSet(changed, ruleSet);
+    CommitProject(changed, serviceChosen);
+    return true;
 }
 
 }  // namespace
 
 bool ChangeRuleSet(Long ruleSet)
 {
-    if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == Project.ShipData.RuleSet)
-        return false;
-    TY_Rudder changed = Project;
-    SwitchRuleSet(changed, ruleSet);
-    CommitProject(changed);
-    return true;
+    return SwitchProjectRuleSet(ruleSet, false);
 }
 
 bool ChangeServiceNotation(Long serviceNotation)
@@ -95,9 +166,9 @@ bool ChangeServiceNotation(Long serviceNotation)
     if (serviceNotation == ship.ServiceNotation)
         return false;
     if (ship.RuleSet != codes::kInland && serviceNotation == codes::kBulkCarrierCsr && ship.RuleSet != codes::kCsrBulk)
-        return ChangeRuleSet(codes::kCsrBulk);
+        return SwitchProjectRuleSet(codes::kCsrBulk, true);
     TY_Rudder changed = Project;
     SwitchService(changed.ShipData, serviceNotation);
-    CommitProject(changed);
+    CommitProject(changed, true);
     return true;
 }

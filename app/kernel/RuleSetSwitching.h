@@ -7,25 +7,30 @@
 
 #include "RecordTypes.h"
 
-// Switches to the rule set (0 to 3). The service notation and the ice class
-// are carried across: the inland rules take the representative of the
-// service's group and no ice class, remembering both, and give back the
-// remembered service on the way out when it is of the same group; the CSR
-// rules take "Bulk carrier CSR" with unrestricted navigation, remembering
-// "Bulk carrier"; the yacht rules take "Yacht" unless the ship is a yacht
-// already, without ice class; the steel-ships rules take the remembered
-// service (not after the yacht rules) without ice class. The inland rules
-// have no mixed profiles: a mixed profile becomes user defined.
+// Switches to the rule set (0 to 3). ServiceNotationSaved and IceClassSaved
+// hold the ship as the steel-ships rules know it: they are taken when the
+// ship leaves those rules and given back when it returns, so that a round
+// trip keeps the ship. Under the other rules the ship takes: the inland
+// rules, the representative of its service's group and no ice class (they
+// have notations of their own), and no mixed profile (it becomes user
+// defined); the CSR rules, "Bulk carrier CSR" with unrestricted navigation,
+// remembered as "Bulk carrier", and the ship's ice class, which they do not
+// use; the yacht rules, "Yacht" unless the ship is a yacht already, and no
+// ice class. Back under the steel-ships rules the remembered service returns
+// unless another was chosen under the rules left (that one then stays, and
+// the ice class follows it); the remembered ice class returns, unless one
+// was chosen under the yacht rules, which know the same classes. Each
+// notation the switch changes is named in the error list.
 // False, and nothing changed, for the rule set already chosen or an unknown
 // code.
 bool ChangeRuleSet(Long ruleSet);
 
 // Changes the service notation. "Bulk carrier CSR" switches to the CSR
 // rules; leaving it falls back to the steel-ships rules with the ice class
-// remembered before. Otherwise the ice class follows the service (an
-// icebreaker's ICEBREAKER n becomes POLAR CLASS n when it stops being one;
-// a ship becoming an icebreaker gets ICEBREAKER n for POLAR CLASS n, else
-// ICEBREAKER 1), the class before being remembered. Under the inland rules
-// only the service changes. False, and nothing changed, for the service
-// already chosen.
+// remembered. Otherwise the ice class follows the service (an icebreaker's
+// ICEBREAKER n becomes POLAR CLASS n when it stops being one; a ship
+// becoming an icebreaker gets ICEBREAKER n for POLAR CLASS n, else
+// ICEBREAKER 1), the class before being remembered while the ship is under
+// the steel-ships rules. Under the inland and yacht rules only the service
+// changes. False, and nothing changed, for the service already chosen.
 bool ChangeServiceNotation(Long serviceNotation);

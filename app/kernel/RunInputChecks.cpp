@@ -1,6 +1,7 @@
 #include "kernel/RunInputChecks.h"
 
 #include "core/CodeTables.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/RuleRatios.h"
 
 #include <QStringList>
@@ -78,4 +79,16 @@ QString DraughtFault(const TY_ShipData& ship)
     if (ship.Draught >= 0 && std::isfinite(ship.Draught))
         return QString();
     return QStringLiteral("Draught is negative! Blade plating not calculable!");
+}
+
+QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(ship, rudder);
+    QStringList faults;
+    for (size_t k = 0; k < outside.size() && k < size_t(kNamedOutOfRange); ++k)
+        faults << OutOfRangeText(outside[k]) + QStringLiteral(": correct it to compute!");
+    if (outside.size() > size_t(kNamedOutOfRange))
+        faults << QStringLiteral("%1 more values lie outside their ranges: correct them to compute!")
+                      .arg(outside.size() - size_t(kNamedOutOfRange));
+    return faults;
 }

@@ -8,6 +8,7 @@
 #include "core/results/TY_ResRudder.h"
 
 #include <QString>
+#include <QStringList>
 
 // The rudder force of the normal force set just computed: it must be a
 // positive number in both conditions, or no load of the run is known.
@@ -23,3 +24,9 @@ QString BladeMaterialFault(const TY_ShipData& ship, const TY_RudderData& rudder)
 
 // The draught enters the plating pressure under a square root.
 QString DraughtFault(const TY_ShipData& ship);
+
+// The values outside the ranges their forms take (a data file brought them,
+// BoundedValues.h): one error line each, naming the value and its range; a
+// long list names the first ones and counts the rest. A run does not start
+// while one remains.
+QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder);

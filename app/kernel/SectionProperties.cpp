@@ -1,5 +1,7 @@
 #include "kernel/SectionProperties.h"
 
+#include "core/LengthUnits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -186,7 +188,7 @@ void ProfileThicknessAtWebs(TY_BladeSection& section)
 void BladeWebSums(const TY_BladeSection& section, SectionSums& sums)
 {
     for (int i = 1; i <= section.WebPos.UBound(); ++i) {
-        const Single t = section.WebThick.ValueOr(i, 0.0f) / 1000.0f;
+        const Single t = MillimetresToMetres(section.WebThick.ValueOr(i, 0.0f));
         const Single x = section.WebPos(i);
         // The full height between the two plates, from the half ordinates.
         const Single h = std::fabs(section.WebFaceY1.ValueOr(i, 0.0f)) + std::fabs(section.WebFaceY2.ValueOr(i, 0.0f));

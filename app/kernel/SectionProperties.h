@@ -7,6 +7,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/LengthUnits.h"
 #include "core/results/SectionResult.h"
 
 #include <array>
@@ -70,7 +71,7 @@ inline void PlateSegmentSums(Single x1, Single y1, Single x2, Single y2, Single 
 {
     const Single dx = x2 - x1;
     const Single dy = y2 - y1;
-    const Single A = thick / 1000.0f * std::sqrt(dx * dx + dy * dy);
+    const Single A = MillimetresToMetres(thick) * std::sqrt(dx * dx + dy * dy);
     const Single xm = (x1 + x2) / 2;
     const Single ym = (y1 + y2) / 2;
     sums.Area = A;

@@ -7,8 +7,10 @@
 #include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/ListElements.h"
+#include "kernel/PlateRebuild.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,11 +33,12 @@ void CommitBlade(const TY_Blade& blade, const QString& label)
     DataChangedFrom(before, label);
 }
 
-// A stiffener change: the plates no longer match the blade.
-void StoreBlade(const TY_Blade& blade, const QString& label)
+// A stiffener change: the plates follow it in the same step.
+void StoreBlade(TY_Blade blade, const QString& label)
 {
-    CommitBlade(blade, label);
-    SetPlatesUpToDate(false);
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Blade = std::move(blade);
+    CommitBladeGeometry(std::move(rudder), label);
 }
 
 // The copy of the blade with the shown stiffener stored, or nothing when it
@@ -68,8 +71,6 @@ QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
         return QStringLiteral("Stiffener %1 has no orientation %2.").arg(number).arg(values.Orientation);
     if (!std::isfinite(values.Position))
         return QStringLiteral("The position of stiffener %1 must be a number.").arg(number);
-    // The data file refuses positions outside this range: a project holding
-    // one could be saved but not opened again.
     if (!bounds::kLevel.Contains(values.Position))
         return QStringLiteral("The position of stiffener %1 must lie within %2.")
             .arg(number)
@@ -111,7 +112,7 @@ bool StoreStiffener(Integer number, const StiffenerValues& values)
     }
     TakeValues(blade.Stiffeners(number), values);
     ComputeCutLine(blade, blade.Stiffeners(number));
-    StoreBlade(blade, kStiffenerLabel);
+    StoreBlade(std::move(blade), kStiffenerLabel);
     return true;
 }
 
@@ -123,7 +124,7 @@ bool InsertStiffener(const std::optional<StiffenerValues>& shown)
     blade->CurStiffener = Integer(ElementToCopy(blade->CurStiffener, blade->Stiffeners.UBound()));
     if (!AddStiffener(*blade))
         return false;
-    StoreBlade(*blade, kListLabel);
+    StoreBlade(std::move(*blade), kListLabel);
     return true;
 }
 
@@ -135,7 +136,7 @@ bool DeleteCurrentStiffener(const std::optional<StiffenerValues>& shown)
     std::optional<TY_Blade> blade = BladeWithShownStiffener(shown);
     if (!blade || !DeleteStiffener(*blade))
         return false;
-    StoreBlade(*blade, kListLabel);
+    StoreBlade(std::move(*blade), kListLabel);
     return true;
 }
 

@@ -4,24 +4,21 @@
 //
 // Every change is one undo step recorded before the change; a value that
 // cannot be stored is refused with a message, the project untouched and
-// nothing recorded. A stiffener edit leaves the plates out of date, so that
-// they are rebuilt before they are next listed.
+// nothing recorded. The plates follow a stiffener edit within its step
+// (CommitBladeGeometry): plate data it drops are told at once, and one
+// Undo gives back the stiffeners and the plates together.
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/CodeTables.h"
 
 #include <QString>
 
 #include <optional>
 
-// The stiffener orientations, as the table's list offers them from its
-// first item.
-enum StiffenerOrientationCode : Long {
-    kNoOrientation = 0,
-    kHorizontalStiffener = 1,
-    kVerticalStiffener = 2,
-    kAlmostVerticalStiffener = 3,
-};
+// The stiffener orientations of the code tables, as the table's list offers
+// them from its first item.
+using enum codes::StiffenerOrientation;
 
 struct StiffenerValues {
     Long Orientation = kNoOrientation;

@@ -4,6 +4,7 @@
 #include "kernel/RuleRatios.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ Single DiameterRatio(Single ruleDiameter, Single designedMetres)
 {
     if (!(ruleDiameter > 0))
         return kRatioNotCalculable;
-    return DemandRatio(ruleDiameter, 1000.0f * designedMetres);
+    return DemandRatio(ruleDiameter, MetresToMillimetres(designedMetres));
 }
 
 void CheckBearing(int b, Long ruleSet, const TY_RudderData& rudder, StockResult& r)
@@ -44,7 +45,7 @@ void CheckBearing(int b, Long ruleSet, const TY_RudderData& rudder, StockResult&
         }
     }
     if (codes::IsZarnRuleSet(ruleSet))
-        r.Clearance(b) = BearingClearance(1000.0f * diameter);
+        r.Clearance(b) = BearingClearance(MetresToMillimetres(diameter));
     if (diameter != 0)
         r.LenDiaRatio(b) = length / diameter;
 }

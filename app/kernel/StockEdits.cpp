@@ -70,11 +70,14 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
     return NumberIn(const_cast<TY_RudderData&>(rudder), number, bearing);
 }
 
+const ValueRange& StockNumberRange(StockNumber number)
+{
+    return IsLevel(number) ? bounds::kLevel : bounds::kStockSize;
+}
+
 QString StockNumberProblem(StockNumber number, int bearing, Single value)
 {
-    // The data file refuses values outside these ranges: a project holding
-    // one could be saved but not opened again.
-    const ValueRange& range = IsLevel(number) ? bounds::kLevel : bounds::kMetres;
+    const ValueRange& range = StockNumberRange(number);
     if (range.Contains(value))
         return QString();
     return QStringLiteral("%1 must be a number %2.").arg(NumberName(number, bearing), range.Wording());

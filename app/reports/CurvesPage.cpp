@@ -1,6 +1,7 @@
 #include "CurvesPage.h"
 
 #include "PageFlow.h"
+#include "TextWrap.h"
 
 #include "core/Messages.h"
 #include "core/TitleBlockFill.h"
@@ -9,6 +10,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -64,13 +66,18 @@ CurvesHeaderRules PrintCurvesHeader(PrintTarget& target, double x, double y, dou
     // Texts keep a quarter of a line clear of the frame around them.
     const double gap = target.LineHeight() / 4;
 
-    // The title at the left, the date flush with the right end.
+    // The title at the left, the date flush with the right end. The title
+    // holds the ship's name: it takes as many lines as keep it clear of the
+    // date.
     const QString title = QStringLiteral(" DC CURVES - ") + settings.HeaderTexts(2) + QStringLiteral(" - ")
                           + settings.HeaderTexts(5);
-    PrintAt(target, x + gap, y + gap, title);
     const QString date = settings.HeaderTexts(6);
-    PrintAt(target, x + w - gap - target.TextWidth(date), y + gap, date);
-    rules.upper = y + 2 * gap + target.LineHeight();
+    const double dateX = x + w - gap - target.TextWidth(date);
+    const QStringList titleLines = WrappedLines(target, title, dateX - gap - (x + gap));
+    for (qsizetype k = 0; k < titleLines.size(); ++k)
+        PrintAt(target, x + gap, y + gap + double(k) * target.LineHeight(), titleLines[k]);
+    PrintAt(target, dateX, y + gap, date);
+    rules.upper = y + 2 * gap + double(titleLines.size()) * target.LineHeight();
     target.Line(x, rules.upper, x + w, rules.upper);
 
     // The maxima below the lower rule, each centred in its third of the width.

@@ -37,7 +37,13 @@ void PrintDataPage(PrintTarget& target, int item, DataReport& report)
         break;
     case kDataHornSections: PrintHornSectionsData(target, report.project, report.hornSelection, TraceInfo); break;
     case kDataCouplings: PrintCouplingData(target, report.project, TraceInfo); break;
-    case kDataDirectCalculation: PrintDirectCalculationData(target, report.project.RudderData); break;
+    case kDataDirectCalculation: {
+        // What the form shows; printing leaves the project as it is.
+        TY_RudderData shown = report.project.RudderData;
+        shown.DC = ShownDCData(report.project.RudderData);
+        PrintDirectCalculationData(target, shown);
+        break;
+    }
     case kDataPintles: PrintPintleData(target, report.project); break;
     default: break;
     }
@@ -72,8 +78,6 @@ void PrintDataItems(PrintTarget& target, TY_Rudder& project, TY_PrintSettings& s
             continue;
         if (NeedsMaterials(item))
             project.ShipData.Materials.Get();
-        if (item == kDataDirectCalculation)
-            UpdateDCBeams(project.RudderData);
         PrintDataPage(target, item, report);
 
         // No section chosen: the next item follows on the same page.

@@ -10,6 +10,9 @@
 #include "core/RudderIni.h"
 
 #include <QRectF>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,11 +42,18 @@ void PrintFrontPage(PrintTarget& target, const TY_Rudder& project, const TY_Prin
     PrintPlainTitle(target, QStringLiteral("Ship Name:    ") + RecordText(project.ShipData.ShipName).trimmed(),
                     std::nullopt, 2);
 
-    // What the user typed prints as typed.
-    target.CurrentY = target.ScaleHeight() - 5 * target.LineHeight();
-    PrintPlainTitle(target, QStringLiteral("User: ") + settings.User, std::nullopt, 0);
+    // What the user typed prints as typed, a long text in as many lines as
+    // it takes: the lines end one line above the bottom, and begin five
+    // lines above it at the least.
+    QStringList texts{QStringLiteral("User: ") + settings.User};
     if (!settings.LastLogin.isEmpty())
-        PrintPlainTitle(target, QStringLiteral("Login: ") + settings.LastLogin, std::nullopt, 0);
-    PrintPlainTitle(target, QStringLiteral("Organisation: ") + settings.Organisation, std::nullopt, 0);
-    PrintPlainTitle(target, QStringLiteral("File: ") + PathSettings.CurrentDB.trimmed(), std::nullopt, 0);
+        texts << QStringLiteral("Login: ") + settings.LastLogin;
+    texts << QStringLiteral("Organisation: ") + settings.Organisation
+          << QStringLiteral("File: ") + PathSettings.CurrentDB.trimmed();
+    int lines = 0;
+    for (const QString& text : texts)
+        lines += PlainTitleLineCount(target, text, std::nullopt, 0);
+    target.CurrentY = target.ScaleHeight() - std::max(5, lines + 1) * target.LineHeight();
+    for (const QString& text : texts)
+        PrintPlainTitle(target, text, std::nullopt, 0);
 }

@@ -1,5 +1,7 @@
 #include "PageFlow.h"
 
+#include "TextWrap.h"
+
 #include "core/GeneralTools.h"
 #include "core/UtilityWrappers.h"
 
@@ -47,11 +49,46 @@ void UseSettingsFont(PrintTarget& target, double size)
     target.SetFontSize(size);
 }
 
+// The width a text of the header's left block may take in the current
+// font: up to a blank before the text the right block prints on the same
+// line (in the same font), so that a long project file is shortened rather
+// than running over the date.
+double LeftTextRoom(const PrintTarget& target, const QString& right)
+{
+    return target.RightEdge() - target.TextWidth(right) - target.TextWidth(QStringLiteral(" "));
+}
+
 void PrintPlainFlushRight(PrintTarget& target, const QString& text)
 {
     target.CurrentX = target.RightEdge() - target.TextWidth(text);
     target.Print(text);
     target.EndLine();
+}
+
+// A line of the page header: the left text at X = 0, the right one flush
+// with the right edge. The texts hold the file's path and the ship's name.
+// When the two do not fit side by side, a column apart, a left text beside
+// a short right one (the date) is shortened in its middle to end before it;
+// otherwise the left text's lines come first and the right text's below
+// them, each broken to the printable width.
+void PrintHeaderLine(PrintTarget& target, const QString& left, const QString& right)
+{
+    const double width = target.RightEdge();
+    const double rightWidth = target.TextWidth(right);
+    const bool fits = target.TextWidth(left) + target.ColumnWidth() + rightWidth <= width;
+    if (fits || (!right.isEmpty() && rightWidth <= width / 2)) {
+        target.CurrentX = 0;
+        target.Print(fits ? left : target.ElidedText(left, LeftTextRoom(target, right)));
+        PrintPlainFlushRight(target, right);
+        return;
+    }
+    for (const QString& line : WrappedLines(target, left, width)) {
+        target.CurrentX = 0;
+        target.Print(line);
+        target.EndLine();
+    }
+    for (const QString& line : WrappedLines(target, right, width))
+        PrintPlainFlushRight(target, line);
 }
 
 } // namespace
@@ -105,21 +142,11 @@ void PrintPageHeader(PrintTarget& target)
 
     target.CurrentX = 0;
     target.CurrentY = 0;
-    target.SetBold(true);
-    for (int i = 1; i <= 2; ++i) {
-        target.Print(text(i));
-        target.EndLine();
+    for (int i = 1; i <= 3; ++i) {
+        target.SetBold(i < 3);
+        PrintHeaderLine(target, text(i), text(i + 3));
     }
     target.SetBold(false);
-    target.Print(text(3));
-    target.EndLine();
-
-    target.CurrentY = 0;
-    target.SetBold(true);
-    PrintPlainFlushRight(target, text(4));
-    PrintPlainFlushRight(target, text(5));
-    target.SetBold(false);
-    PrintPlainFlushRight(target, text(6));
 
     PrintRuleLine(target);
     target.EndLine();

@@ -39,7 +39,8 @@ bool NewPageIfNeeded(PrintTarget& target, int lines = 0, bool noFooter = false);
 
 // The page header: the program and its version and the project file at the
 // left, the ship name and the date at the right, a rule line below. Texts
-// the user typed print as typed, without markup.
+// the user typed print as typed, without markup. A text at the left that
+// would reach the text at the right of its line is shortened in its middle.
 void PrintPageHeader(PrintTarget& target);
 
 // The page footer: adds 1 to the page counter, prints the login name at the

@@ -1,5 +1,6 @@
 #include "PageWidth.h"
 
+#include "NumberFormat.h"
 #include "PrintTarget.h"
 
 #include <QFont>
@@ -49,4 +50,20 @@ int LargestFittingFontSize(const QPrinter& printer, const QString& face, double 
             return size;
     }
     return 0;
+}
+
+QString PageWidthProblem(const QPrinter& printer, const QString& face, int size, double leftMargin)
+{
+    const int largest = LargestFittingFontSize(printer, face, leftMargin, size);
+    if (largest == size)
+        return {};
+    const QString shownFace = face.isEmpty() ? QString::fromLatin1(kDefaultFontName) : face;
+    const QString width = FormatNumber(PrintableWidthCm(printer) - leftMargin, QStringLiteral("#0.0"));
+    if (largest > 0)
+        return QStringLiteral("The pages do not fit the paper at font size %1: in %2, %3 is the largest size that "
+                              "fits the printable width right of the left margin (%4 cm).")
+            .arg(QString::number(size), shownFace, QString::number(largest), width);
+    return QStringLiteral("The pages do not fit the paper at any font size: in %1, even %2 is too wide for the "
+                          "printable width right of the left margin (%3 cm). Make the left margin smaller.")
+        .arg(shownFace, QString::number(kSmallestFontSize), width);
 }

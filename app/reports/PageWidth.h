@@ -32,3 +32,9 @@ double PrintableWidthCm(const QPrinter& printer);
 // smallest does not.
 int LargestFittingFontSize(const QPrinter& printer, const QString& face, double leftMargin,
                            int largest = kLargestFontSize);
+
+// Why the page's columns do not fit the printable width of the printer's
+// paper right of the left margin at the font size, naming the largest size
+// that fits; empty when they fit. The print dialog and the print preview
+// refuse a paper or a font size with it.
+QString PageWidthProblem(const QPrinter& printer, const QString& face, int size, double leftMargin);

@@ -17,9 +17,6 @@ const QString kLeverPattern = QStringLiteral("#0.00");
 const QString kCoefficientPattern = QStringLiteral("##0.00");
 const QString kForcePattern = QStringLiteral("## ### ##0.00");
 
-// The rudder's speed that the force of the yacht rules is computed with.
-constexpr Single kYachtSpeedFactor = 0.85f;
-
 struct GeometryCaptions {
     QString area;
     QString height;
@@ -203,8 +200,8 @@ void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed
                              forces.CR(1), forces.CR(2), false);
     }
     if (ruleSet == codes::kYachts && !ice)
-        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("speed used for CR"),
-                             kYachtSpeedFactor * speeds(1), kYachtSpeedFactor * speeds(2), true);
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("speed used for CR"), forces.Speed(1),
+                             forces.Speed(2), true);
     block.Print(target);
 }
 

@@ -19,7 +19,9 @@ constexpr int kValueColumn = 90;
 constexpr int kRightColumn = 100;
 constexpr int kRowsPerGroup = 5;
 // The title with the material rows; a choice's subtitle with the head and
-// first row of its thickness table.
+// first row of its thickness table. Kept counts: the choice heads print 8
+// lines but ask for 9 (10 for the second choice), and the title asks for
+// what it always did, so that existing reports break where they did.
 constexpr int kTitleBlockLines = 9;
 constexpr int kChoiceHeadLines = 9;
 
@@ -41,7 +43,8 @@ QString FormatTableValue(Single value)
 
 // Rows of plate fields 1 to count in groups of five with an empty line
 // between groups; a page break repeats the head and starts a new group.
-// Every field counts for the page test, due or not.
+// Kept count: every field counts for the page test, due or not, as always,
+// so that existing reports break where they did.
 void PrintGroupedRows(PrintTarget& target, int count, const std::function<void()>& printHead,
                       const std::function<bool(int)>& isDue, const std::function<void(int)>& printRow)
 {
@@ -65,7 +68,8 @@ void PrintGroupedRows(PrintTarget& target, int count, const std::function<void()
 }
 
 // The notes under a thickness or web table, kept off the page's foot; the
-// last line stays open.
+// last line stays open. Kept count: 4 for the 3 lines of the note on a value
+// not allowable, so that existing reports break where they did.
 void PrintTableNotes(PrintTarget& target, bool notAllowable)
 {
     NewPageIfNeeded(target, notAllowable ? 4 : 2);
@@ -172,6 +176,8 @@ void PrintWebHeader(PrintTarget& target, int choice)
 {
     const double right = TabX(target, kRightColumn);
     const QString reinforcement = QStringLiteral("Reinf ") + QString::number(choice);
+    // Kept count: 7 for the head's 6 lines, so that existing reports break
+    // where they did.
     NewPageIfNeeded(target, 7);
     PrintRuleLine(target, right, TabX(target, 1));
     PrintCentered(target, 28, QStringLiteral("Vertical Webs"));

@@ -28,11 +28,6 @@ constexpr int kSectionHeadLines = 10;
 // The recess, where a section needs a second check.
 constexpr Long kInWayOfRecess = 3;
 
-bool IsChecked(Long ruleSet)
-{
-    return ruleSet == codes::kSteelShips || ruleSet == codes::kCsrBulk || ruleSet == codes::kYachts;
-}
-
 QString MaterialFactorLabel(Long ruleSet)
 {
     switch (ruleSet) {
@@ -112,8 +107,7 @@ void PrintBladeSectionForces(PrintTarget& target, bool dc, bool iceGoverns, cons
 void PrintBladeSectionChecks(PrintTarget& target, bool dc, bool iceGoverns, Long ruleSet, Long location,
                              const SectionResult& result)
 {
-    const bool recessTable =
-        (ruleSet == codes::kSteelShips || ruleSet == codes::kYachts) && location == kInWayOfRecess;
+    const bool recessTable = codes::RuleSetChecksRecess(ruleSet) && location == kInWayOfRecess;
     PrintStrengthChecks(target, {iceGoverns ? result.ChecksIce : result.ChecksNormal, dc, false}, kLabelColumn,
                         kValueColumn);
     if (!recessTable)
@@ -127,10 +121,11 @@ void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, con
     const ZArray<TY_BladeSection>& sections = project.RudderData.Blade.Sections;
     const TY_BladeSection* section = i <= sections.UBound() ? &sections(i) : nullptr;
     const double right = TabX(target, kRightColumn);
-    NewPageIfNeeded(target, kSectionHeadLines);
-    // The name prints as the user typed it.
+    // The name prints as the user typed it, in as many lines as it takes.
     const QString name = section ? RecordText(section->Name) : QString();
-    PrintPlainBlockHeading(target, QStringLiteral("Blade section  ") + SectionShortLabel(i, name), right);
+    const QString heading = QStringLiteral("Blade section  ") + SectionShortLabel(i, name);
+    NewPageIfNeeded(target, kSectionHeadLines + PlainTitleLineCount(target, heading, right, 0) - 1);
+    PrintPlainBlockHeading(target, heading, right);
     if (section == nullptr || i > results.SectionResults.UBound()) {
         PrintAtColumn(target, kLabelColumn, QStringLiteral("No Blade section computed"));
         target.EndLine();
@@ -146,7 +141,7 @@ void PrintBladeSection(PrintTarget& target, int i, const TY_Rudder& project, con
     target.EndLine();
     target.EndLine();
     const Long ruleSet = project.ShipData.RuleSet;
-    if (IsChecked(ruleSet))
+    if (codes::IsSeaGoingRuleSet(ruleSet))
         PrintBladeSectionChecks(target, dc, iceGoverns, ruleSet, section->Loc, result);
 }
 

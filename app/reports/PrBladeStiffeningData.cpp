@@ -9,6 +9,7 @@
 #include "TableHeads.h"
 #include "TextPrimitives.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
 #include "kernel/BladePreparation.h"
@@ -26,7 +27,6 @@ const QString kAngleCaption = QStringLiteral("Angle (**)");
 const QString kThicknessCaption = QStringLiteral("Thickness");
 
 constexpr int kLabelColumn = 1;
-constexpr Long kAlmostVertical = 3;
 
 const char* const kStiffenerNotes[] = {
     "(* )   if horizontal position, then X or Z means Z; else X or Z means X (in the user reference system)",
@@ -61,12 +61,13 @@ ReportBlock StiffenerRow(int i, const TY_Stiffener& stiffener)
     ReportBlock row;
     row.AddLine([i, stiffener](PrintTarget& target) {
         PrintCentered(target, 11, FormatNumber(i, kNumberPattern));
-        const QString position = stiffener.Orientation == 0 ? QStringLiteral("No position")
-                                                            : StiffenerPositionName(stiffener.Orientation);
+        const QString position = stiffener.Orientation == codes::kNoOrientation
+                                     ? QStringLiteral("No position")
+                                     : StiffenerPositionName(stiffener.Orientation);
         PrintDotLeaderRight(target, ValueColumn(target, 40, 4, kPositionCaption), position);
         PrintRightAligned(target, ValueColumn(target, 60, 2, kCoordinateCaption),
                           FormatNumber(stiffener.Position, kValuePattern));
-        if (stiffener.Orientation == kAlmostVertical)
+        if (stiffener.Orientation == codes::kAlmostVerticalStiffener)
             PrintRightAligned(target, ValueColumn(target, 80, 2, kAngleCaption),
                               FormatNumber(stiffener.Angle, kValuePattern));
         else
@@ -120,6 +121,8 @@ void PrintPlateRow(PrintTarget& target, int k, const TY_Plate& plate, Single thi
 }
 
 // A plate row that does not fit begins a new page under the table's head.
+// Kept count: 4, more than the row prints, so that existing reports break
+// where they did.
 void PrintPlateRowOnPage(PrintTarget& target, int k, const TY_Plate& plate, Single thickness, Long reinforcement)
 {
     if (NewPageIfNeeded(target, 4))
@@ -147,6 +150,8 @@ void PrintPlates(PrintTarget& target, const ZArray<TY_Plate>& plates)
     if (!HasSecondChoice(plates))
         return;
     NewLines(target, 3);
+    // Kept count: 8, more than the subtitle and head print, so that existing
+    // reports break where they did.
     NewPageIfNeeded(target, 8);
     PrintSubtitle(target, kLabelColumn, QStringLiteral("Additional reinforcement choice"));
     target.EndLine();

@@ -293,12 +293,10 @@ void PrintDimensions(PrintTarget& target, Long ruleSet, const TY_Cone& data, con
     block.AddSubtitle(kLabel, QStringLiteral("Dimensions massive part & slogging nut"));
     block.Append(TwoColumnHeader(QStringLiteral("Actual thickness"), QStringLiteral("Rule thickness"),
                                  QStringLiteral("(mm)")));
-    // The rules size ti under rule sets 0, 1 and 3 and tS under the bulk
-    // carrier rules.
-    const DimensionRow length = ruleSet == codes::kCsrBulk
+    const DimensionRow length = codes::RuleSetTakesTs(ruleSet)
                                     ? DimensionRow{"tS", data.Ts, cone.RuleTs, cone.TsRatio, false}
                                     : DimensionRow{"ti", data.ti, cone.RuleTi, cone.TiRatio, false};
-    const bool hasLength = codes::IsKnownRuleSet(ruleSet);
+    const bool hasLength = codes::RuleSetTakesTs(ruleSet) || codes::RuleSetTakesTiAndLc(ruleSet);
     const DimensionRow others[] = {
         {"dG", data.Dg, cone.RuleDg, cone.DgRatio, true},
         {"tN", data.Tn, cone.RuleTn, cone.TnRatio, true},

@@ -82,9 +82,9 @@ ReportBlock ConeGeometry(PrintTarget& target, const TY_Cone& cone, Long ruleSet,
     block.AddEmpty(kLinesAboveDimensions - 1);
 
     AddRow(block, kDimensionLabel, QStringLiteral("dU"), Millimetres(cone.DStoCou), 2);
-    if (ruleSet == codes::kCsrBulk) {
+    if (codes::RuleSetTakesTs(ruleSet)) {
         AddRow(block, kDimensionLabel, QStringLiteral("tS"), Millimetres(cone.Ts));
-    } else if (ruleSet == codes::kSteelShips || ruleSet == codes::kInland || ruleSet == codes::kYachts) {
+    } else if (codes::RuleSetTakesTiAndLc(ruleSet)) {
         AddRow(block, kDimensionLabel, QStringLiteral("ti"), Millimetres(cone.ti));
         AddRow(block, kDimensionLabel, QStringLiteral("lc"), Millimetres(cone.lc));
     }

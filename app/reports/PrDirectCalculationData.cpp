@@ -58,16 +58,13 @@ void AddRow(ReportBlock& block, const QString& label, const QString& value)
     block.AddLine([label, value](PrintTarget& target) { PrintLeaderRow(target, kLabel, label, kValue, value); });
 }
 
-// A label that holds a section's name, which the user typed; the value goes
-// on a line of its own when the label leaves no room for it.
+// A label that holds a section's name, which the user typed, in as many
+// lines as it takes; the value goes on a line of its own when the label
+// leaves no room for it.
 void AddSectionRow(PrintTarget& target, ReportBlock& block, const QString& label, const QString& value)
 {
-    if (PlainLabelRowWraps(target, kLabel, label, kValue, value)) {
-        block.AddLine([label](PrintTarget& target) { PrintPlainAtColumn(target, kLabel, label); });
-        block.AddLine([value](PrintTarget& target) { PrintRightAligned(target, kValue, value); });
-        return;
-    }
-    block.AddLine([label, value](PrintTarget& target) { PrintPlainLabelRow(target, kLabel, label, kValue, value); });
+    block.AddLines(PlainLabelRowLines(target, kLabel, label, kValue, value),
+                   [label, value](PrintTarget& target) { PrintPlainLabelRow(target, kLabel, label, kValue, value); });
 }
 
 // A block's heading, ruled to the right edge, as the first rows of the

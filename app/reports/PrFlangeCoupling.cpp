@@ -8,6 +8,7 @@
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void PrintFlangeResults(PrintTarget& target, Single stockDiameter, const TY_Flan
 
     ReportBlock advice;
     advice.AddEmpty();
-    const Single diameterMm = stockDiameter * 1000;
+    const Single diameterMm = MetresToMillimetres(stockDiameter);
     if (welded && diameterMm > kLargestWeldedStock) {
         AddNote(advice, QStringLiteral("Coupling flange may be welded onto the stock only if the rudder stock"));
         AddNote(advice, QStringLiteral("does not exceed 350 mm. Actual rudder stock diameter is ")

@@ -6,12 +6,14 @@
 #include "ReportBlock.h"
 #include "ResultRows.h"
 #include "TextPrimitives.h"
+#include "TextWrap.h"
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
 #include "kernel/RuleCoefficients.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,9 +38,10 @@ constexpr int kTensileHead = 90;
 // A blank line after every fifth material keeps a long table readable.
 constexpr int kMaterialGroup = 5;
 
-// The lines the rudder block takes from its heading to the blade type row,
-// the rudder-type picture included: it starts on a new page when it does not
-// fit.
+// The rudder block, from its heading to the blade type row with the
+// rudder-type picture between, starts on a new page when it does not fit.
+// Kept count: it takes 15 2/3 lines (16 as a block counts them), but 17 is
+// asked for, as always, so that existing reports break where they did.
 constexpr int kRudderTypeBlockLines = 17;
 
 // Where the pictures stand, in cm from the left margin, and their sizes in
@@ -122,7 +125,8 @@ bool FitsBesideLabel(PrintTarget& target, const IdentificationRow& row)
 }
 
 // A long text goes on the next line, ending at the value column, or from
-// the label column when it is wider than that: it is printed in full.
+// the label column when it is wider than that: it is printed in full, in as
+// many lines as the printable width needs.
 void AddIdentificationRow(ReportBlock& block, PrintTarget& target, const IdentificationRow& row)
 {
     if (FitsBesideLabel(target, row)) {
@@ -136,15 +140,15 @@ void AddIdentificationRow(ReportBlock& block, PrintTarget& target, const Identif
         return;
     }
     block.AddLine([row](PrintTarget& t) { PrintAtColumn(t, kLabel, row.label); });
-    block.AddLine([row](PrintTarget& t) {
-        const double start = TabX(t, kLongValue) - t.TextWidth(row.text);
-        if (start >= 0) {
-            t.CurrentX = start;
+    if (target.TextWidth(row.text) <= TabX(target, kLongValue)) {
+        block.AddLine([row](PrintTarget& t) {
+            t.CurrentX = TabX(t, kLongValue) - t.TextWidth(row.text);
             t.Print(row.text);
-        } else {
-            PrintPlainAtColumn(t, kLabel, row.text);
-        }
-    });
+        });
+        return;
+    }
+    for (const QString& line : WrappedLines(target, row.text, target.RightEdge() - TabX(target, kLabel)))
+        block.AddLine([line](PrintTarget& t) { PrintPlainAtColumn(t, kLabel, line); });
 }
 
 void PrintIdentificationBlock(PrintTarget& target, double right, const TY_ShipData& ship)
@@ -301,11 +305,13 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
     if (horn.IsDim()) {
         for (int32_t i = 1; i <= horn.UBound(); ++i) {
             // The label holds the section's name as the user typed it; a long
-            // one pushes the value onto a row of its own.
-            StartRow(target, 3);
-            PrintPlainLabelRow(target, kLabel,
-                               QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i)),
-                               kLongValue, StrengthText(materials, horn(i).iMat));
+            // one pushes the value onto a row of its own. Kept count: 3 for a
+            // label that fits, as always, so that existing reports break where
+            // they did; more for one that wraps onto further lines.
+            const QString label = QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i));
+            const QString strength = StrengthText(materials, horn(i).iMat);
+            StartRow(target, std::max(3, 1 + PlainLabelRowLines(target, kLabel, label, kLongValue, strength)));
+            PrintPlainLabelRow(target, kLabel, label, kLongValue, strength);
         }
         target.EndLine();
     }
@@ -417,6 +423,9 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
 {
     const TY_ShipData& ship = project.ShipData;
     const double right = TabX(target, kRight);
+    // Kept count: 5, short of the title's empty lines and its larger line;
+    // the title begins the report at the top of a page, so no page breaks
+    // on it.
     NewPageIfNeeded(target, 5);
     NewLines(target, 2);
     PrintTitle(target, QStringLiteral("SHIP GENERAL DATA"), right, 1);

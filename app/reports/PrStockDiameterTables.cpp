@@ -7,6 +7,7 @@
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
+#include "core/LengthUnits.h"
 
 namespace {
 
@@ -141,9 +142,9 @@ void AddActualAgainstRule(ReportBlock& block, const TY_RudderData& rudder, const
     AddActualRuleRow(block,
                      HasOneStockBearing(rudder.eRudderType) ? QStringLiteral("Stock diameter at the lower level")
                                                             : QStringLiteral("Stock diameter at the lower bearing level"),
-                     1000 * rudder.DSto(1), ruleLower, WideMark(lowerFails));
-    AddActualRuleRow(block, QStringLiteral("Stock diameter at the upper bearing level"), 1000 * rudder.DSto(2),
-                     ruleUpper, WideMark(upperFails));
+                     MetresToMillimetres(rudder.DSto(1)), ruleLower, WideMark(lowerFails));
+    AddActualRuleRow(block, QStringLiteral("Stock diameter at the upper bearing level"),
+                     MetresToMillimetres(rudder.DSto(2)), ruleUpper, WideMark(upperFails));
     if (lowerFails || upperFails)
         block.AddLine([](PrintTarget& target) {
             PrintAtColumn(target, kLabel, QStringLiteral(" *   not allowable"), true);

@@ -4,6 +4,7 @@
 #include "PrintDrivers.h"
 #include "PrintTarget.h"
 #include "PrinterChoice.h"
+#include "ReportPreview.h"
 #include "SectionListDialog.h"
 #include "TextPrimitives.h"
 
@@ -15,7 +16,6 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -88,15 +88,13 @@ void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, co
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, CurrentPrinter());
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("FM_PrintScreen"));
-    preview.setWindowTitle(caption);
     const Integer startPage = PrintSettings.PageNumber;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* pages) {
+    ReportPreview preview(printer, PrintSettings, [&](QPrinter& pages) {
         PrintSettings.PageNumber = startPage;
-        PrintTarget target(*pages);
+        PrintTarget target(pages);
         PrintReport(target, kind, sections);
-    });
+    }, parent);
+    preview.setWindowTitle(caption);
     CursorDefault();
     if (preview.exec() != QDialog::Accepted)
         PrintSettings.PageNumber = startPage;

@@ -2,7 +2,6 @@
 
 #include "NumberFormat.h"
 #include "PageWidth.h"
-#include "PrintTarget.h"
 #include "PrinterChoice.h"
 
 #include "core/GeneralTools.h"
@@ -209,6 +208,10 @@ QWidget* FM_Print::CreateOptionsTab()
     auto* pdfRow = new QHBoxLayout;
     pdfRow->addWidget(pdfFile_, 1);
     pdfRow->addWidget(browse_);
+    paper_ = new QComboBox;
+    paper_->setObjectName(QStringLiteral("CB_Paper"));
+    for (const QPageSize::PageSizeId paper : kPdfPapers)
+        paper_->addItem(QPageSize::name(paper), int(paper));
     startPage_ = NumberBox("TX_StartPage", "Start page");
 
     auto* marginBox = new QGroupBox(QStringLiteral("Margins"));
@@ -237,6 +240,7 @@ QWidget* FM_Print::CreateOptionsTab()
     auto* form = new QFormLayout(tab);
     form->addRow(BuddyLabel(QStringLiteral("P&rinter :"), printer_, "Label1_3"), printer_);
     form->addRow(BuddyLabel(QStringLiteral("PDF fil&e :"), pdfFile_, "LB_PdfFile"), pdfRow);
+    form->addRow(BuddyLabel(QStringLiteral("PDF paper si&ze :"), paper_, "LB_Paper"), paper_);
     form->addRow(BuddyLabel(QStringLiteral("&Start page :"), startPage_, "LB_INode"), startPage_);
     form->addRow(marginBox);
     form->addRow(BuddyLabel(QStringLiteral("Font :"), font_, "LB_Font"), fontRow);
@@ -275,6 +279,8 @@ void FM_Print::FillControls()
     if (CurrentPrinter().pdfFile.isEmpty())
         CurrentPrinter().pdfFile = DefaultPdfFile();
     pdfFile_->setText(CurrentPrinter().pdfFile);
+    const int paper = paper_->findData(int(CurrentPrinter().pdfPaper));
+    paper_->setCurrentIndex(paper < 0 ? paper_->findData(int(QPageSize::A4)) : paper);
     PrinterChosen();
     startPage_->setText(QString::number(settings_.PageNumber));
     const Single margins[3] = {settings_.LeftMargin, settings_.BottomMargin, settings_.FootMargin};
@@ -312,8 +318,7 @@ bool FM_Print::GetControls()
     settings_.LeftMargin = Single(*margins[0]);
     settings_.BottomMargin = Single(*margins[1]);
     settings_.FootMargin = Single(*margins[2]);
-    SetPrinterFromList(*printer_);
-    CurrentPrinter().pdfFile = pdfFile_->text().trimmed();
+    CurrentPrinter() = ChosenPrinter();
     settings_.FontName = font_->currentText().trimmed();
     settings_.FontSize = Integer(std::lround(*fontSize));
     settings_.SymbolFont = symbolFont_->currentText().trimmed();
@@ -325,22 +330,11 @@ bool FM_Print::GetControls()
 bool FM_Print::FontSizeFits(int size, double leftMargin)
 {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer, ChoiceFromList(*printer_, CurrentPrinter()));
-    const QString face = font_->currentText().trimmed();
-    const int largest = LargestFittingFontSize(printer, face, leftMargin, size);
-    if (largest == size)
+    SetUpPrinter(printer, ChosenPrinter());
+    const QString problem = PageWidthProblem(printer, font_->currentText().trimmed(), size, leftMargin);
+    if (problem.isEmpty())
         return true;
-    const QString shownFace = face.isEmpty() ? QString::fromLatin1(kDefaultFontName) : face;
-    const QString width = FormatNumber(PrintableWidthCm(printer) - leftMargin, QStringLiteral("#0.0"));
-    if (largest > 0)
-        WarningBox(QStringLiteral("The pages do not fit the paper at font size %1: in %2, %3 is the largest size that "
-                                  "fits the printable width right of the left margin (%4 cm).")
-                       .arg(QString::number(size), shownFace, QString::number(largest), width));
-    else
-        WarningBox(QStringLiteral("The pages do not fit the paper at any font size: in %1, even %2 is too wide for "
-                                  "the printable width right of the left margin (%3 cm). Make the left margin "
-                                  "smaller.")
-                       .arg(shownFace, QString::number(kSmallestFontSize), width));
+    WarningBox(problem);
     fontSize_->setFocus();
     fontSize_->selectAll();
     return false;
@@ -357,6 +351,15 @@ void FM_Print::PrinterChosen()
     const bool pdf = printer_->currentIndex() == printer_->count() - 1;
     pdfFile_->setEnabled(pdf);
     browse_->setEnabled(pdf);
+    paper_->setEnabled(pdf);
+}
+
+PrinterChoice FM_Print::ChosenPrinter() const
+{
+    PrinterChoice choice = ChoiceFromList(*printer_, CurrentPrinter());
+    choice.pdfFile = pdfFile_->text().trimmed();
+    choice.pdfPaper = QPageSize::PageSizeId(paper_->currentData().toInt());
+    return choice;
 }
 
 void FM_Print::BrowsePdfFile()

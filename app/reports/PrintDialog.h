@@ -1,9 +1,11 @@
 // The print dialog FM_Print: the items to print, and on two tabs the
-// printer (or a PDF file), start page, margins, fonts, user and
-// organisation. The caller fills the item list, sets the caption and shows
+// printer (or a PDF file and its paper), start page, margins, fonts, user
+// and organisation. The caller fills the item list, sets the caption and shows
 // the dialog modally; Ok, Preview and Cancel close it and leave their
 // answer, the ticked items and the settings read back.
 #pragma once
+
+#include "PrinterChoice.h"
 
 #include "core/PrintSettings.h"
 
@@ -45,6 +47,8 @@ private:
     void TickAll(bool ticked);
     void PrinterChosen();
     void BrowsePdfFile();
+    // The printer, or the PDF file and its paper, the controls name.
+    PrinterChoice ChosenPrinter() const;
     // The pages fit the printable width of the chosen printer's paper at the
     // font size with the left margin; else a message giving the largest size
     // that fits, and the focus in the size box.
@@ -66,6 +70,7 @@ private:
     QComboBox* printer_ = nullptr;
     QLineEdit* pdfFile_ = nullptr;
     QPushButton* browse_ = nullptr;
+    QComboBox* paper_ = nullptr;
     QLineEdit* startPage_ = nullptr;
     QLineEdit* margins_[3] = {};
     QComboBox* font_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -81,6 +82,14 @@ void PrintTarget::SetFontSize(double points)
 double PrintTarget::TextWidth(const QString& text) const
 {
     return QFontMetricsF(font_, &printer_).horizontalAdvance(text) / DeviceUnitsPerCm();
+}
+
+QString PrintTarget::ElidedText(const QString& text, double width) const
+{
+    if (TextWidth(text) <= width)
+        return text;
+    const QFontMetricsF metrics(font_, &printer_);
+    return metrics.elidedText(text, Qt::ElideMiddle, std::max(0.0, width) * DeviceUnitsPerCm());
 }
 
 double PrintTarget::TextHeight(const QString& text) const

@@ -87,6 +87,10 @@ public:
 
     // ---- Text
     double TextWidth(const QString& text) const;
+    // The text as it stands when it is at most width cm wide in the current
+    // font, else shortened in its middle ("…" in place of what is left out)
+    // to that width.
+    QString ElidedText(const QString& text, double width) const;
     double TextHeight(const QString& text) const;
     // One text line: TextHeight("Ég").
     double LineHeight() const;

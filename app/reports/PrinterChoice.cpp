@@ -58,6 +58,7 @@ void SetUpPrinter(QPrinter& printer, const PrinterChoice& choice)
     if (choice.IsPdfFile()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(choice.pdfFile);
+        printer.setPageSize(QPageSize(choice.pdfPaper));
         return;
     }
     printer.setPrinterName(choice.printerName);

@@ -2,6 +2,7 @@
 // The choice holds for the whole run; the print dialog changes it.
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,16 @@ class QPrinter;
 // The last entry of every printer list.
 inline constexpr const char* kPdfFileEntry = "PDF file";
 
+// The papers a PDF file can be written on, as the print dialog lists them.
+// A printer prints on the paper its own settings name.
+inline constexpr QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A3,     QPageSize::A4,    QPageSize::A5,
+                                                       QPageSize::B5,     QPageSize::Letter, QPageSize::Legal,
+                                                       QPageSize::Tabloid};
+
 struct PrinterChoice {
     QString printerName;  // empty: a PDF file
     QString pdfFile;
+    QPageSize::PageSizeId pdfPaper = QPageSize::A4;
     bool IsPdfFile() const { return printerName.isEmpty(); }
 };
 
@@ -31,5 +39,5 @@ PrinterChoice ChoiceFromList(const QComboBox& list, PrinterChoice base);
 void SetPrinterFromList(const QComboBox& list);
 
 // Sets the printer up for the choice: the named printer, or PDF output to
-// the file.
+// the file on its paper.
 void SetUpPrinter(QPrinter& printer, const PrinterChoice& choice);

@@ -73,8 +73,16 @@ void ReportBlock::AddTitle(PrintTarget& target, const QString& text, double righ
 
 void ReportBlock::AddPlainTitle(PrintTarget& target, const QString& text, double right, int step)
 {
-    rows_.append(
-        {TitleLines(target, step), [text, right, step](PrintTarget& t) { PrintPlainTitle(t, text, right, step); }});
+    rows_.append({TitleLines(target, step) * PlainTitleLineCount(target, text, right, step),
+                  [text, right, step](PrintTarget& t) { PrintPlainTitle(t, text, right, step); }});
+}
+
+void ReportBlock::AddLines(int count, LineText text)
+{
+    rows_.append({double(count), [text = std::move(text)](PrintTarget& target) {
+                      text(target);
+                      target.EndLine();
+                  }});
 }
 
 void ReportBlock::Append(const ReportBlock& rows)

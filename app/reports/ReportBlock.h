@@ -28,6 +28,9 @@ public:
     using LineText = std::function<void(PrintTarget&)>;
 
     void AddLine(LineText text);
+    // A row of `count` text lines: the text ends every line but its last,
+    // which the block ends.
+    void AddLines(int count, LineText text);
     // Empty lines.
     void AddEmpty(int count = 1);
     // A rule line from text column left to text column right
@@ -40,8 +43,9 @@ public:
     // A heading underlined twice (PrintSubtitle).
     void AddSubtitle(int column, const QString& text);
     // A bold title the font `step` points larger, its line ended
-    // (PrintTitle; PrintPlainTitle for a text the user typed). Its line is
-    // as high as that font's, which the target measures now.
+    // (PrintTitle; PrintPlainTitle for a text the user typed, in as many
+    // lines as it takes). Its line is as high as that font's, which the
+    // target measures now.
     void AddTitle(PrintTarget& target, const QString& text, double right, int step);
     void AddPlainTitle(PrintTarget& target, const QString& text, double right, int step);
     // The rows of another block, after these.

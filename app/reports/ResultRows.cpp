@@ -4,6 +4,7 @@
 #include "PageFlow.h"
 #include "ReportBlock.h"
 #include "TextPrimitives.h"
+#include "TextWrap.h"
 
 #include "core/DisplayNames.h"
 
@@ -155,12 +156,36 @@ void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, 
     PrintDotLeaderRight(target, valueColumn, text);
 }
 
+namespace {
+
+// The lines of a label that holds a text the user typed: none reaches past
+// the printable width.
+QStringList PlainLabelLines(PrintTarget& target, int labelColumn, const QString& label)
+{
+    return WrappedLines(target, label, target.RightEdge() - TabX(target, labelColumn));
+}
+
+// Whether the text finds no room after the label's last line: a blank and a
+// leader before it, and its end on the value column.
+bool ValueTakesALine(PrintTarget& target, int labelColumn, const QString& lastLine, int valueColumn,
+                     const QString& text)
+{
+    const double labelEnd = TabX(target, labelColumn) + target.TextWidth(lastLine);
+    return labelEnd + MarkedTextWidth(target, QStringLiteral(" . ") + text) > TabX(target, valueColumn);
+}
+
+}  // namespace
+
 void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                         const QString& text)
 {
-    const bool wraps = PlainLabelRowWraps(target, labelColumn, label, valueColumn, text);
-    PrintPlainAtColumn(target, labelColumn, label);
-    if (wraps) {
+    const QStringList lines = PlainLabelLines(target, labelColumn, label);
+    for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
+        PrintPlainAtColumn(target, labelColumn, lines[k]);
+        target.EndLine();
+    }
+    PrintPlainAtColumn(target, labelColumn, lines.last());
+    if (ValueTakesALine(target, labelColumn, lines.last(), valueColumn, text)) {
         target.EndLine();
         PrintRightAligned(target, valueColumn, text);
         return;
@@ -168,12 +193,11 @@ void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& lab
     PrintDotLeaderRight(target, valueColumn, text);
 }
 
-bool PlainLabelRowWraps(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
-                        const QString& text)
+int PlainLabelRowLines(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
+                       const QString& text)
 {
-    // Room for the text and a blank and a leader before it.
-    const double labelEnd = TabX(target, labelColumn) + target.TextWidth(label);
-    return labelEnd + MarkedTextWidth(target, QStringLiteral(" . ") + text) > TabX(target, valueColumn);
+    const QStringList lines = PlainLabelLines(target, labelColumn, label);
+    return int(lines.size()) + (ValueTakesALine(target, labelColumn, lines.last(), valueColumn, text) ? 1 : 0);
 }
 
 void PrintValueRow(PrintTarget& target, const QString& format, int labelColumn, const QString& label,

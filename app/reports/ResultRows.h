@@ -74,13 +74,14 @@ int ValueColumn(PrintTarget& target, int column, double widths, const QString& c
 void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                     const QString& text);
 // The same for a label that holds a text the user typed (a section's name),
-// printed as it stands. When the label leaves no room for the text, the text
-// goes right-aligned on the next line, so that the two never overlap.
+// printed as it stands, in as many lines as the printable width needs
+// (TextWrap.h). When the label's last line leaves no room for the text, the
+// text goes right-aligned on the next line, so that the two never overlap.
 void PrintPlainLabelRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
                         const QString& text);
-// True when PrintPlainLabelRow puts the text on a line of its own.
-bool PlainLabelRowWraps(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
-                        const QString& text);
+// The lines PrintPlainLabelRow takes: it ends all of them but the last.
+int PlainLabelRowLines(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,
+                       const QString& text);
 
 // The label at the label column; the value written with the format, with
 // dot leaders, right-aligned on [W(templateText) + valueColumn]; the unit (if

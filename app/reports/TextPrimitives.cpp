@@ -3,6 +3,7 @@
 #include "MarkedText.h"
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "TextWrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,13 @@ private:
     PrintTarget& target_;
     bool italic_;
 };
+
+// The lines of a title that holds a text the user typed, in the current
+// font: none wider than the title's right end or the printable width.
+QStringList PlainTitleLines(const PrintTarget& target, const QString& text, double right)
+{
+    return WrappedLines(target, text, std::min(right, target.RightEdge()));
+}
 
 // Prints " ." from the print position while one more leader and a blank
 // step stay left of the stop.
@@ -194,11 +202,25 @@ void PrintPlainTitle(PrintTarget& target, const QString& text, std::optional<dou
     const double right = rightX.value_or(target.RightEdge());
     target.SetFontSize(target.FontSize() + step);
     target.SetBold(true);
-    target.CurrentX = step != 0 ? (right - target.TextWidth(text)) / 2 : 0.0;
-    target.Print(text);
-    target.EndLine();
+    for (const QString& line : PlainTitleLines(target, text, right)) {
+        const double width = target.TextWidth(line);
+        target.CurrentX = step != 0 ? std::min((right - width) / 2, target.RightEdge() - width) : 0.0;
+        target.Print(line);
+        target.EndLine();
+    }
     target.SetBold(false);
     target.SetFontSize(target.FontSize() - step);
+}
+
+int PlainTitleLineCount(PrintTarget& target, const QString& text, std::optional<double> rightX, int step)
+{
+    target.SetFontSize(target.FontSize() + step);
+    const bool bold = target.Bold();
+    target.SetBold(true);
+    const QStringList lines = PlainTitleLines(target, text, rightX.value_or(target.RightEdge()));
+    target.SetBold(bold);
+    target.SetFontSize(target.FontSize() - step);
+    return int(lines.size());
 }
 
 void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<double> x)

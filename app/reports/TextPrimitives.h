@@ -65,10 +65,15 @@ void PrintPlainDotLeaderRight(PrintTarget& target, int column, const QString& te
 // A step of 0 starts the title at X = 0 in the normal size.
 void PrintTitle(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt,
                 int step = 2);
-// The same for a text printed as it stands; a centred start may lie left
-// of 0.
+// The same for a text printed as it stands, which may be longer than a
+// line: it is broken into lines (TextWrap.h) no wider than rightX and the
+// printable width, each centred, or at X = 0 for a step of 0.
 void PrintPlainTitle(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt,
                      int step = 2);
+// The lines PrintPlainTitle prints the text in, each as high as a line of
+// the title's font.
+int PlainTitleLineCount(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt,
+                        int step = 2);
 // Prints the marked-up text so that it ends at x (default the right edge),
 // then ends the line.
 void PrintFlushRight(PrintTarget& target, const QString& text, std::optional<double> x = std::nullopt);
@@ -81,7 +86,8 @@ void PrintItemTitle(PrintTarget& target, const QString& text, double right);
 // line ended, and a rule from X = 0 to right.
 void PrintBlockHeading(PrintTarget& target, const QString& text, double right);
 // The same for a heading that holds a text the user typed, printed as it
-// stands.
+// stands in as many lines as it takes (PlainTitleLineCount with a step of
+// 0).
 void PrintPlainBlockHeading(PrintTarget& target, const QString& text, double right);
 // A block heading at column 1, underlined twice from the given column over
 // the width of the text; the print position ends 1.5 lines lower, at X = 0.

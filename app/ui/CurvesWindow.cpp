@@ -4,6 +4,7 @@
 #include "core/CodeTables.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/LengthUnits.h"
 #include "core/Messages.h"
 #include "core/PrintSettings.h"
 #include "core/RudderIni.h"
@@ -318,8 +319,8 @@ void FM_Curves::BuildControls()
 
 void FM_Curves::ShowRangeAndMaxima()
 {
-    zLow_->setText(FormatNumber(state_.ZLow / 1000, kLevelFormat));
-    zUp_->setText(FormatNumber(state_.ZUp / 1000, kLevelFormat));
+    zLow_->setText(FormatNumber(MillimetresToMetres(state_.ZLow), kLevelFormat));
+    zUp_->setText(FormatNumber(MillimetresToMetres(state_.ZUp), kLevelFormat));
     maxLoad_->setText(FormatNumber(state_.MaxLoad, kValueFormat));
     maxMoment_->setText(FormatNumber(state_.MaxMoment, kValueFormat));
     maxShear_->setText(FormatNumber(state_.MaxShear, kValueFormat));
@@ -361,7 +362,9 @@ void FM_Curves::LocationTyped()
 {
     if (IsFillingControls)
         return;
-    state_.CurrentZ = location_->SingleValue();
+    // The box takes a typed number as it is; the window keeps its location
+    // on its pictures.
+    state_.CurrentZ = LocationWithinRange(state_, location_->SingleValue());
     RefreshControls();
 }
 

@@ -59,8 +59,8 @@ Boolean BackupFlag()
 // stops the save: the data lost stay within one Undo, which a save clears.
 bool PlatesReadyToSave()
 {
-    return RebuildProjectPlates(QStringLiteral("The project was not saved: save again to keep the plates as they "
-                                               "are now.")) == 0;
+    return RebuildProjectPlates(QStringLiteral("The project was not saved: a save now writes the plates without "
+                                               "these data.")) == 0;
 }
 
 // The message for an import that did not give a whole project.
@@ -168,7 +168,7 @@ void FM_Main::ME_Load_Click()
     WriteWorkPath(PathSettings, SettingsFile());
 
     const QString extension = FileExtension(chosen);
-    std::optional<TY_Rudder> beforeRepair;
+    std::optional<OpeningRepair> repair;
     if (extension == QStringLiteral("rul")) {
         QString newName = AskFileName(kRudderExtension, StripExtension(chosen) + QStringLiteral(".rud"),
                                       QStringLiteral("Save as"), RudderFilter(), true);
@@ -176,7 +176,7 @@ void FM_Main::ME_Load_Click()
             return giveUp();
         chosen = newName;
     } else if (extension == kRudderExtension) {
-        if (OpenRudderFile(chosen, Project, &beforeRepair) <= 0)
+        if (OpenRudderFile(chosen, Project, &repair) <= 0)
             return giveUp();
     } else {
         // Neither a data file nor a DOS-era project: nothing is read.
@@ -190,9 +190,9 @@ void FM_Main::ME_Load_Click()
     if (Project.ShipData.IsRudderData != kFalse) {
         TraceInfo.CurrentObject = 1;
         RefreshMenuButt4Results(kFalse, kFalse);
-        // A contour closed while reading is a change the file does not hold yet.
-        if (beforeRepair)
-            DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
+        // A repair made while reading is a change the file does not hold yet.
+        if (repair)
+            RecordOpeningRepair(*repair);
         RebuildRuleSetLists(*this, true);
         for (InputForm* form : forms_)
             if (form)

@@ -507,6 +507,9 @@ void FM_Main::RunButtonClicked()
         FM_Prerun dialog(this);
         dialog.exec();
     }
+    // The run may have brought stored values up to date: the form shows them.
+    if (InputForm* form = GetInputForm())
+        form->RefreshControls();
     activateWindow();
 }
 

@@ -6,8 +6,8 @@
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
-#include "kernel/ComputationDriver.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectComputation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -186,7 +186,7 @@ void FM_Prerun::Compute()
     if (IsContourClosed(Project.RudderData.Blade.Contour.Nodes))
         RebuildProjectPlates();
     Results.StatusFlags(kUseDirectCalculation) = kTrue;
-    RunComputation(Project.ShipData, Project.RudderData, Results);
+    RunProjectComputation(Results);
     accept();
     Ui().DoEvents();
 }

@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 #include "SingleInstance.h"
 
-#include "core/DisplayState.h"
 #include "core/DrawingDefaults.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
@@ -31,8 +30,8 @@ void StartNewProject()
 
 // Reads the project file named at start-up; a file that is not a rudder
 // data file is replaced by one the user chooses. False when none is chosen.
-// beforeRepair: as OpenRudderFile gives it.
-bool OpenStartProject(std::optional<TY_Rudder>& beforeRepair)
+// repair: as OpenRudderFile gives it.
+bool OpenStartProject(std::optional<OpeningRepair>& repair)
 {
     if (!FileExist(PathSettings.CurrentDB)) {
         StartNewProject();
@@ -48,14 +47,14 @@ bool OpenStartProject(std::optional<TY_Rudder>& beforeRepair)
             BackupRudderFile(PathSettings.CurrentDB, QStringLiteral(".bak"));
     }
     // A file refused while reading never becomes the current file.
-    if (OpenRudderFile(PathSettings.CurrentDB, Project, &beforeRepair) <= 0)
+    if (OpenRudderFile(PathSettings.CurrentDB, Project, &repair) <= 0)
         StartNewProject();
     return true;
 }
 
 // The steps up to the project being read; false when the program must end.
 bool PrepareProject(const QStringList& arguments, const std::vector<LibraryVersionQuery>& libraries,
-                    std::optional<TY_Rudder>& beforeRepair)
+                    std::optional<OpeningRepair>& repair)
 {
     // A relative name on the command line is meant from where the program
     // was started, not from the work folder.
@@ -71,7 +70,7 @@ bool PrepareProject(const QStringList& arguments, const std::vector<LibraryVersi
         return false;
     if (FileExtension(firstWord) == QStringLiteral("rud"))
         PathSettings.CurrentDB = QDir::cleanPath(startFolder.absoluteFilePath(firstWord));
-    return OpenStartProject(beforeRepair);
+    return OpenStartProject(repair);
 }
 
 }  // namespace
@@ -84,9 +83,9 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
         return EXIT_SUCCESS;
     CursorHourglass();
     bool ready = false;
-    std::optional<TY_Rudder> beforeRepair;
+    std::optional<OpeningRepair> repair;
     try {
-        ready = PrepareProject(arguments, libraries, beforeRepair);
+        ready = PrepareProject(arguments, libraries, repair);
     } catch (const LibraryError& error) {
         // A library the program cannot do without is missing.
         ShowMessage(QString::fromLocal8Bit(error.what()) + QStringLiteral(u"²Must end!"));
@@ -106,9 +105,9 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     window.ShowAtKeptPlace();
     window.ShowInputForm(window.GetInputForm());
     window.RefreshMenuToolBar();
-    // A contour closed while reading is a change the file does not hold yet.
-    if (beforeRepair && Project.ShipData.IsRudderData != kFalse)
-        DataChangedFrom(*beforeRepair, QString::fromLatin1(kContourClosedLabel));
+    // A repair made while reading is a change the file does not hold yet.
+    if (repair && Project.ShipData.IsRudderData != kFalse)
+        RecordOpeningRepair(*repair);
     window.RefreshCaption();
     if (Project.ShipData.IsRudderData == kFalse)
         window.NozzleNotice();

@@ -110,10 +110,12 @@ TEST(PrintDrawingData, BladeBoxHoldsBladeAndBearingsWithAMargin)
     painter.end();
     ASSERT_FALSE(device.Primitives().empty());
     const QRect window = device.Primitives().front().window;
-    // Height 0 .. 8 m plus 1000 x f / 20 = 0.4167 m each side; the narrower
-    // width is widened to the same scale.
+    // Height 0 .. 8 m plus 1000 x f / 20 = 0.4167 m above; below, room for
+    // the axis at a tenth of the height and a twentieth more above it:
+    // 0.15 / 0.85 x 8.4167 = 1.485 m. The narrower width is widened to the
+    // same scale.
     EXPECT_EQ(window.y(), 1683);
-    EXPECT_EQ(window.y() + window.height(), -83);
+    EXPECT_EQ(window.y() + window.height(), -297);
     EXPECT_NEAR(window.width(), -window.height(), 1);
 }
 

@@ -26,6 +26,8 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace {
 
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
 void EnsureApplication()
 {
     if (QApplication::instance())
@@ -118,9 +120,11 @@ TEST_F(ValunaTest, TypedCharactersAreFiltered)
     };
     const Case cases[] = {
         {true, 3, -1e38f, "1,5", "1.5"},
-        {true, 0, -1e38f, "1.5", "15"},       // no decimal point without decimals
-        {true, 0, -1e38f, "1,5", "15"},
-        {true, 3, 0, "-2", "2"},              // no sign when negatives are out of bounds
+        // The point and the sign reach the text whatever the decimals shown
+        // and the bounds: dropped, they made 0.5 read 5 and -2 read 2.
+        {true, 0, -1e38f, "1.5", "1.5"},
+        {true, 0, -1e38f, "1,5", "1.5"},
+        {true, 3, 0, "-2", "-2"},
         {true, 3, -1, "-2e+3", "-2e+3"},
         {true, 3, -1e38f, "a 1x/", "1"},
         {false, 3, 0, "ab,-c", "ab,-c"},
@@ -426,11 +430,72 @@ TEST_F(ValunaTest, LoweredBoundClampsAtOnceAndKeepsTheCommittedText)
     TypeOver("3");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(box->Text(), "50.000");
-    // A typed value beyond the bound is brought to it.
+    // A typed value beyond the bound is left for the host to refuse.
     TypeOver("250");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(box->Text(), "10.000");
+    EXPECT_EQ(box->Text(), "250.000");
     EXPECT_EQ(Count("Change"), 1);
+}
+
+// A committed number is rounded to the decimals shown, and nothing more: a
+// value beyond the bounds, or beyond what a single holds, reaches the host
+// as typed, for the field's own check to refuse with the field's message.
+TEST_F(ValunaTest, ACommittedNumberIsRoundedButNeverBounded)
+{
+    const struct {
+        qint16 precision;
+        float minimum;
+        float maximum;
+        bool grouped;
+        QString typed;
+        QString shown;
+        float read;
+    } cases[] = {
+        {0, 0, 1e38f, true, "125663.7", "125 664", 125664},
+        {0, 0, 1e38f, true, "0.1234567", "0", 0},
+        {3, 0, 1e38f, false, "-5", "-5.000", -5},
+        {3, 0, 100, false, "250", "250.000", 250},
+        {1, 0, 1e38f, false, "1e39", "1e39", kInfinity},
+        {1, 0, 1e38f, false, "-1e400", "-1e400", -kInfinity},
+        {3, 0, 1e38f, false, "-0.0001", "0.000", 0},  // no sign on a zero
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        MakeNumeric(c.precision, c.minimum);
+        box->SetMaxSingle(c.maximum);
+        box->SetGroupDigits(c.grouped);
+        box->SetSingleValue(7);
+        events.clear();
+        TypeOver(c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_EQ(box->SingleValue(), c.read);
+        EXPECT_FALSE(std::signbit(box->SingleValue()) && box->SingleValue() == 0);
+        EXPECT_EQ(Count("Change"), 1);
+    }
+    EXPECT_TRUE(refusals.isEmpty());
+}
+
+// A box that keeps fractions (a count) leaves a fraction as typed, for the
+// count's check to refuse; a whole number is written as the box shows it.
+TEST_F(ValunaTest, ABoxThatKeepsFractionsLeavesThemAsTyped)
+{
+    MakeNumeric(0, 0);
+    box->SetKeepsFractions(true);
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {{"2.5", "2.5"}, {"3,0", "3"}, {"1e39", "1e39"}, {"4", "4"}};
+    for (const auto& c : cases) {
+        box->SetSingleValue(8);
+        TypeOver(c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Text(), c.shown) << c.typed.toStdString();
+    }
+    EXPECT_EQ(Count("Change"), 4);
+    // The host's own writes are still rounded.
+    box->SetSingleValue(2.5f);
+    EXPECT_EQ(box->Text(), "2");
 }
 
 TEST_F(ValunaTest, EnterEscapeAndArrowsStayInTheBox)

@@ -3,8 +3,8 @@
 
 #include "RecordTypes.h"
 
-// (1 To 2) arrays are indexed by condition: 1 ahead, 2 astern. Forces in N,
-// levers in m, torques and moments in N·m.
+// (1 To 2) arrays are indexed by condition: 1 ahead, 2 astern. Speeds in
+// knots, forces in N, levers in m, torques and moments in N·m.
 struct ForceSet {
     Single NavCoef = 0;
     Fixed<Single, 1, 2> K1;  // aspect coefficient
@@ -20,5 +20,6 @@ struct ForceSet {
     Integer GoverningCondition = 0;
     Fixed<Single, 1, 2> MB;      // simplified formulas
     Fixed<Single, 1, 2> MBBeam;  // beam model
+    Fixed<Single, 1, 2> Speed;   // the speed the force was computed with
     bool operator==(const ForceSet&) const = default;
 };

@@ -81,21 +81,39 @@ TEST(CodeTables, RuleFactsOfTheRudderTypes)
     }
 }
 
-// Rule sets 0 to 3 are known, the society's own rules all but the CSR; the
-// maker gives the moments of profiles 4 and 7.
+// The groups of rule sets, one row per code; -1 and 4 are no rule sets and
+// belong to none of them. The maker gives the moments of profiles 4 and 7.
 TEST(CodeTables, RuleFactsOfRuleSetsAndProfiles)
 {
     struct Row {
         Long code;
         bool known;
         bool zarn;
+        bool seaGoing;
+        bool iceClasses;
+        bool recessCheck;
+        bool tiAndLc;
+        bool ts;
+        Single speedFactor;
     };
-    const Row ruleSets[] = {{-1, false, false}, {0, true, true},  {1, true, true},
-                            {2, true, false},   {3, true, true},  {4, false, false}};
+    const Row ruleSets[] = {
+        {-1, false, false, false, false, false, false, false, 1.0f},
+        {0, true, true, true, true, true, true, false, 1.0f},
+        {1, true, true, false, true, false, true, false, 1.0f},
+        {2, true, false, true, false, false, false, true, 1.0f},
+        {3, true, true, true, true, true, true, false, 0.85f},
+        {4, false, false, false, false, false, false, false, 1.0f},
+    };
     for (const auto& row : ruleSets) {
         SCOPED_TRACE(row.code);
         EXPECT_EQ(IsKnownRuleSet(row.code), row.known);
         EXPECT_EQ(IsZarnRuleSet(row.code), row.zarn);
+        EXPECT_EQ(IsSeaGoingRuleSet(row.code), row.seaGoing);
+        EXPECT_EQ(RuleSetHasIceClasses(row.code), row.iceClasses);
+        EXPECT_EQ(RuleSetChecksRecess(row.code), row.recessCheck);
+        EXPECT_EQ(RuleSetTakesTiAndLc(row.code), row.tiAndLc);
+        EXPECT_EQ(RuleSetTakesTs(row.code), row.ts);
+        EXPECT_EQ(ForceSpeedFactor(row.code), row.speedFactor);
     }
     for (Long profile = 0; profile <= 9; ++profile)
         EXPECT_EQ(ProfileHasMakersMoments(profile), profile == 4 || profile == 7) << profile;

@@ -1,9 +1,11 @@
+#include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -40,6 +42,25 @@ TEST(DisplayNames, ShipTypes)
     EXPECT_EQ(ShipTypeName(12), "Hopper dredger/barge");
     EXPECT_EQ(ShipTypeName(13), "Split hopper barge");
     EXPECT_EQ(ShipTypeName(18), "Tug / Pusher");
+}
+
+// The service notations and stiffener orientations the code tables name
+// are the entries their lists show under those names.
+TEST(DisplayNames, NamedCodesShowTheirNames)
+{
+    InlandRules sea(false);
+    const std::pair<Long, const char*> notations[] = {
+        {codes::kBulkCarrier, "Bulk carrier"},          {codes::kYacht, "Yacht"},
+        {codes::kTug, "Tug"},                           {codes::kBulkCarrierCsr, "Bulk carrier CSR"},
+        {codes::kIcebreaker, "Icebreaker"},             {codes::kCharterYacht, "Charter Yacht"},
+    };
+    for (const auto& [code, name] : notations)
+        EXPECT_EQ(ShipTypeName(code), name) << code;
+    const std::pair<Long, const char*> orientations[] = {{codes::kHorizontalStiffener, "Horizontal"},
+                                                         {codes::kVerticalStiffener, "Vertical"},
+                                                         {codes::kAlmostVerticalStiffener, "Almost vertical"}};
+    for (const auto& [code, name] : orientations)
+        EXPECT_EQ(StiffenerPositionName(code), name) << code;
 }
 
 TEST(DisplayNames, IceClasses)

@@ -192,9 +192,9 @@ TEST(LegacyMapping, ValuesNoRudderCanHaveAreClearedAndNamed)
 }
 
 // The import keeps the bounds of the general-data form and of the data
-// file: a speed of 1E30 knots, a ship of a kilometre, a shaft or a material
-// value that is not a number would be saved and then refused, or read back
-// as another value.
+// file: a speed of 1E30 knots, a ship of a kilometre, a bearing of 10 m, a
+// material value out of its range, or a shaft or material value that is not
+// a number would be saved and then refused, or read back as another value.
 TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
 {
     const float inf = std::numeric_limits<float>::infinity();
@@ -210,7 +210,10 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
     legacy->MaterialValue(1, 2) = inf;
     legacy->MaterialType(2) = kMatSteel;
     legacy->MaterialValue(2, 1) = 355;
-    legacy->MaterialValue(2, 4) = 490;
+    legacy->MaterialValue(2, 2) = 2.06e7f;
+    legacy->MaterialValue(2, 4) = 4900;
+    // Bearings of 10 m: a size no stock has.
+    legacy->BearingReal(2) = 100;
 
     TY_Rudder rudder = NewProject();
     MapLegacyRecord(*legacy, rudder);
@@ -218,9 +221,15 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
     EXPECT_EQ(warnings, (QStringList{"the ship length 1000 is outside 0 to 500 m; it is set to 0.",
                                      "the ahead speed 1e+30 is outside 0 to 100 knots; it is set to 0.",
                                      "the astern speed nan is outside 0 to 100 knots; it is set to 0.",
+                                     "the length of stock bearing 1 10 is outside 0 to 5 m; it is set to 0.",
+                                     "the length of stock bearing 2 10 is outside 0 to 5 m; it is set to 0.",
                                      "the shaft's b inf is not a number; it is set to 0.",
                                      "the Young modulus of material 1 inf is not a number; its type's value 206000 "
-                                     "is taken."}));
+                                     "is taken.",
+                                     "the Young modulus of material 2 2.06e+07 is outside 1000 to 500000 N/mm2; its "
+                                     "type's value 206000 is taken.",
+                                     "the tensile strength of material 2 4900 is outside 0 to 2000 N/mm2; its "
+                                     "type's value 400 is taken."}));
     const TY_ShipData& ship = rudder.ShipData;
     EXPECT_EQ(ship.Length, 0);
     EXPECT_EQ(ship.Draught, 7.25f);
@@ -233,7 +242,10 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
     EXPECT_EQ(stock.Young(), 206000);
     const CMat& blade = *ship.Materials.Item(rudder.RudderData.Blade.Contour.iMat);
     EXPECT_EQ(blade.Yield(), 355);
-    EXPECT_EQ(blade.Tensile(), 490);
+    EXPECT_EQ(blade.Young(), 206000);
+    EXPECT_EQ(blade.Tensile(), 400);
+    EXPECT_EQ(rudder.RudderData.HBear(1), 0);
+    EXPECT_EQ(rudder.RudderData.HBear(2), 0);
 
     // A record of zeros, as a file the library could not read leaves it, is
     // a new project's zeros: nothing to clear.

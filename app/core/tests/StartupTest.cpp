@@ -1,10 +1,16 @@
 #include "FakeUi.h"
 
+#include "core/Dll_Rudder.h"
 #include "core/GeneralTools.h"
 #include "core/LibraryBinding.h"
+#include "core/ProjectDefaults.h"
+#include "core/RudderFile.h"
+#include "core/RudderFileReader.h"
 #include "core/Startup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The program's arguments: the debug switch anywhere, the first other
 // argument taken whole.
@@ -87,4 +93,26 @@ TEST(LibraryVersions, MismatchShowsTheMessageAndAsksToEnd)
 TEST(LibraryVersions, TheProgramsLibrariesAnswerTheRequiredVersions)
 {
     EXPECT_FALSE(LibraryVersionMismatch(ProgramLibraryQueries()));
+}
+
+// The data version a saved file holds, the one start-up requires of the
+// rudder library and the one that library reports are one number: a program
+// that wrote one version and checked another would refuse to start, or
+// write files its own reader takes for an older layout.
+TEST(DataVersion, WrittenRequiredAndReportedAgree)
+{
+    FakeUi ui;
+    TY_Rudder project;
+    NewRudderDefaults(project);
+    const QByteArray saved = RudderFileContent(QByteArray(), project, rudfile::FileStamp{});
+    RudderFileReader reader(saved);
+    const Single written = reader.ReadDataVersion();
+
+    const std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
+    const auto rudderLibrary = std::find_if(libraries.begin(), libraries.end(), [](const LibraryVersionQuery& q) {
+        return q.displayName == QStringLiteral("Zodoze Data");
+    });
+    ASSERT_NE(rudderLibrary, libraries.end());
+    EXPECT_EQ(written, rudderLibrary->required);
+    EXPECT_EQ(dll::GetRudderDataVersion(), rudderLibrary->required);
 }

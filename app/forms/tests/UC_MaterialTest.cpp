@@ -91,15 +91,18 @@ TEST_F(UC_MaterialTest, TypingInACell)
     Valuna* yield = row->Cell(0);
     yield->setFocus();
     yield->selectAll();
-    // No minus sign: a value is never below 0.
-    QTest::keyClicks(yield, "-");
-    EXPECT_EQ(yield->Text(), "235.0");
-    EXPECT_EQ(yield->selectedText(), "235.0");
+    // A minus sign reaches the cell as typed, for the material's edit to
+    // refuse: dropped, -1e3 once read 1000.
+    QTest::keyClicks(yield, "-1e3");
+    QTest::keyClick(yield, Qt::Key_Return);
+    EXPECT_EQ(yield->Text(), "-1000.0");
+    EXPECT_EQ(row->Yield(), -1000);
+    yield->selectAll();
     QTest::keyClicks(yield, "1e3");
     QTest::keyClick(yield, Qt::Key_Return);
     EXPECT_EQ(yield->Text(), "1000.0");
     EXPECT_EQ(row->Yield(), 1000);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.count(), 2);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The section window's pictures as a user sees them: on every fixture
 // project (ships of 42 to 200 m), for each blade and horizontal horn
 // section and at the sizes the window gives them, every line, label and
-// graduation lies inside its picture, and the scale of the whole-rudder
-// view lies below the blade.
+// graduation lies inside its picture, the scale of the whole-rudder view
+// lies below the blade, and the scale numbers of the enlarged section
+// below the section, clear of its chord line.
 #include "graphics/SectionView.h"
 
 #include "graphics/ViewPicture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,6 +66,73 @@ double RowOf(const ViewPicture& picture, Single z)
     return (z - s.ScaleTop) / s.ScaleHeight * picture.Size().height();
 }
 
+// The pixel column of an abscissa (m) of the picture's drawing.
+double ColumnOf(const ViewPicture& picture, Single x)
+{
+    const UserScale s = picture.Scale();
+    return (x - s.ScaleLeft) / s.ScaleWidth * picture.Size().width();
+}
+
+// The colour the scale test gives the axes: pure red, in which nothing
+// else of a section view is drawn.
+constexpr Long kAxesRed = RgbColour(255, 0, 0);
+
+bool IsAxesInk(QRgb pixel)
+{
+    return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 60;
+}
+
+// The column the stock axis runs down: the one the axes' colour marks most.
+int StockColumn(const QImage& image)
+{
+    int stock = 0;
+    int most = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int marked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            marked += IsAxesInk(image.pixel(x, y)) ? 1 : 0;
+        if (marked > most) {
+            most = marked;
+            stock = x;
+        }
+    }
+    return stock;
+}
+
+// Where the enlarged section's axes' colour marks the section: across its
+// breadth, from a number's height above the chord line down to the lowest
+// point of its mirrored contour, anything but the chord line with its
+// ticks and the stock axis. The scale's numbers must stand below, off the
+// outline and clear of the chord.
+QStringList AxesInkOverTheSection(const ViewPicture& picture, const ZArray<TY_PointUV>& nodes)
+{
+    constexpr int kNumberHeight = 20;  // pixels
+    constexpr int kTicks = 6;          // pixels under the chord line
+    Single minU = nodes(nodes.LBound()).u;
+    Single maxU = minU;
+    Single maxV = 0;
+    for (const TY_PointUV& node : nodes) {
+        minU = std::min(minU, node.u);
+        maxU = std::max(maxU, node.u);
+        maxV = std::max(maxV, std::fabs(node.v));
+    }
+    const QImage& image = picture.Image();
+    const int chord = int(std::lround(RowOf(picture, 0)));
+    const int stock = StockColumn(image);
+    const int left = std::max(0, int(ColumnOf(picture, minU)));
+    const int right = std::min(image.width() - 1, int(std::ceil(ColumnOf(picture, maxU))));
+    const int bottom = std::min(image.height() - 1, int(RowOf(picture, -maxV)));
+    QStringList marks;
+    for (int y = std::max(0, chord - kNumberHeight); y <= bottom; ++y) {
+        if (y >= chord - 1 && y <= chord + kTicks)
+            continue;
+        for (int x = left; x <= right; ++x)
+            if (std::abs(x - stock) > 1 && IsAxesInk(image.pixel(x, y)))
+                marks << QStringLiteral("%1,%2").arg(x).arg(y);
+    }
+    return marks;
+}
+
 class SectionViewInkTest : public ViewTest, public testing::WithParamInterface<const char*> {
 protected:
     std::string What(const char* picture, Integer section, QSize size) const
@@ -98,8 +167,45 @@ TEST_P(SectionViewInkTest, BladeSectionViewsLieInsideTheirPictures)
     }
 }
 
+TEST_P(SectionViewInkTest, BladeSectionScaleNumbersStandBelowTheSection)
+{
+    Open(GetParam());
+    TY_Blade& blade = project.RudderData.Blade;
+    TraceInfo.CurrentObject = kBladeSectionObject;
+    TraceInfo.Colours.First(0) = kAxesRed;
+    for (const WindowSizes& sizes : kSizes) {
+        for (Integer s = 1; s <= blade.Sections.UBound(); ++s) {
+            blade.CurSection = s;
+            ViewPicture maxi(QStringLiteral("PIC_Rudd_Maxi"), sizes.maxi);
+            PaintSectionMaxi(maxi, project, TraceInfo);
+            EXPECT_EQ(AxesInkOverTheSection(maxi, blade.Sections(s).Nodes).size(), 0)
+                << What("enlarged", s, sizes.maxi);
+        }
+    }
+}
+
 // The projects with a horn.
 class HornSectionInkTest : public SectionViewInkTest {};
+
+TEST_P(HornSectionInkTest, HornSectionScaleNumbersStandBelowTheSection)
+{
+    Open(GetParam());
+    TY_HornData& horn = project.RudderData.Horn;
+    TraceInfo.CurrentObject = kHornSectionObject;
+    TraceInfo.Colours.First(0) = kAxesRed;
+    for (const WindowSizes& sizes : kSizes) {
+        for (Integer p = 1; p <= horn.SectionIndex.UBound(); ++p) {
+            if (!horn.SectionIndex(p).IsHorizontal)
+                continue;
+            horn.CurHornSection = p;
+            const TY_HornSectionH& section = horn.HornSectH(horn.SectionIndex(p).Section);
+            ViewPicture maxi(QStringLiteral("PIC_Rudd_Maxi"), sizes.maxi);
+            PaintSectionMaxi(maxi, project, TraceInfo);
+            EXPECT_EQ(AxesInkOverTheSection(maxi, section.Nodes).size(), 0)
+                << What("enlarged horn", p, sizes.maxi);
+        }
+    }
+}
 
 TEST_P(HornSectionInkTest, HornSectionViewsLieInsideTheirPictures)
 {

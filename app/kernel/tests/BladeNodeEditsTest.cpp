@@ -60,7 +60,10 @@ TEST_F(BladeNodeEditsTest, AStoredNodeIsOneUndoStepAndTheContourFollows)
     EXPECT_FLOAT_EQ(Contour().ZCutLow, 2.0f / 3);
     EXPECT_FLOAT_EQ(Contour().HCutLow, 2.5f - 2.0f / 3);
     EXPECT_FLOAT_EQ(Contour().XMax, 3);
-    EXPECT_EQ(CalcFlags(6), kFalse);
+    // Without stiffeners the plates follow as one, the whole outline.
+    EXPECT_EQ(CalcFlags(6), kTrue);
+    ASSERT_EQ(Project.RudderData.Blade.Plates.UBound(), 1);
+    EXPECT_TRUE(Project.RudderData.Blade.Plates(1).Polygon == Contour().Nodes);
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -105,7 +108,7 @@ TEST_F(BladeNodeEditsTest, InsertAfterStoresTheShownNodeInTheSameStep)
     EXPECT_EQ(Contour().Nodes(5), (TY_PointUV{0, 4}));
     EXPECT_FLOAT_EQ(Contour().XMax, 2.2f);
     EXPECT_EQ(UndoLabel, "Node section data changes");
-    EXPECT_EQ(CalcFlags(6), kFalse);
+    EXPECT_EQ(CalcFlags(6), kTrue);
 
     // Undo brings back the list as it was before the typing.
     UndoDataChange();

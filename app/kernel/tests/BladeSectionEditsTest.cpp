@@ -205,9 +205,14 @@ TEST_F(BladeSectionEditsTest, StoringTheHeaderCompletesAnEmptyNameAndLocation)
     EXPECT_EQ(RecordText(UndoCopy.RudderData.Blade.Sections(2).Name), "To be entered");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Sections(2).Loc, kOtherSection);
 
+    // The name is stored as the data file reads it back: without the blanks
+    // around it; blanks alone are no name.
     ASSERT_TRUE(StoreBladeSectionName(QStringLiteral(" Rudder root ")));
     ASSERT_TRUE(StoreBladeSectionLocation(kInWayOfRecess));
-    EXPECT_EQ(NameOf(2), " Rudder root ");
+    EXPECT_EQ(NameOf(2), "Rudder root");
+    EXPECT_FALSE(StoreBladeSectionName(QStringLiteral("Rudder root  ")));
+    ASSERT_TRUE(StoreBladeSectionName(QStringLiteral("   ")));
+    EXPECT_EQ(NameOf(2), "To be entered");
     EXPECT_EQ(Blade().Sections(2).Loc, kInWayOfRecess);
 }
 
@@ -225,6 +230,10 @@ TEST_F(BladeSectionEditsTest, AHeaderFieldWithAProblemIsRefused)
          "The level Z of a section must be a number within -1000 to 1000 m."},
         {[] { return StoreBladeSectionLocation(4); }, "The section location 4 does not exist."},
         {[] { return StoreBladeSectionLocation(-1); }, "The section location -1 does not exist."},
+        // The data file would save the name as "? ??????".
+        {[] { return StoreBladeSectionName(QStringLiteral(u"Ψ Секция")); },
+         QStringLiteral(u"The blade section name holds characters that the project file cannot store: ΨСекция. "
+                        "Please write them otherwise.")},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {

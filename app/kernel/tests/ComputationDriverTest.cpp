@@ -8,6 +8,7 @@
 #include "kernel/ComputationDriver.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCResultsFile.h"
+#include "kernel/MissingMaterials.h"
 #include "kernel/RuleRatios.h"
 
 #include <QDir>
@@ -238,12 +239,16 @@ TEST(ComputationDriver, FailedBeamModelLeavesNoStaleGoverningModel)
 TEST(ComputationDriver, UnsolvableBeamModelFailsTheRun)
 {
     DriverRun run(kSemiSpade, [](TY_Rudder& p) {
-        // The stock span above the blade, with a stiffness that makes the
-        // model unstable.
+        // A blade span of 1 cm4 under a stock span of 1E12 cm4, each within
+        // its range (a negative stiffness no longer reaches the solver): too
+        // ill-conditioned a model to solve to single precision.
         TY_BeamStock& stock = p.RudderData.DC.BStock(1);
         stock.InertiaFromDiam = kFalse;
         stock.isLink = kFalse;
-        stock.Inertia = -1.0e9f;
+        stock.Inertia = 1e12f;
+        TY_BeamBlade& blade = p.RudderData.DC.BBlad(3);
+        blade.isLink = kFalse;
+        blade.Inertia = 1;
     });
     run.Compute();
     ASSERT_FALSE(run.ui.boxes.empty());
@@ -334,7 +339,8 @@ TEST(ComputationDriver, StockWithoutBeamModelAndPartsWithoutMaterial)
 
     EXPECT_EQ(run.Outcome(), kSuccess) << qPrintable(run.ui.errorList.join('\n'));
     EXPECT_EQ(run.ui.errorList, QStringList{"Warning:  Computed without a material, with the reference factor "
-                                            "k = 1: blade, upper pintle."});
+                                            "k = 1: blade, upper pintle. Without a bearing material, no allowable "
+                                            "pressure: bearing of the lower pintle."});
     EXPECT_EQ(GoverningBeamModel, earlier);
     EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kFalse);
     EXPECT_EQ(run.results.StockNormalMat.DMaxBendDC, 0);
@@ -352,10 +358,31 @@ TEST(ComputationDriver, StockWithoutBeamModelAndPartsWithoutMaterial)
     EXPECT_EQ(r.Pintle(2).PintleBearMat, 0);
 }
 
+// A blade without a material is computed with the reference material in
+// the beam model too: the stock of a steel blade comes out as it does with
+// its material, and the warning names the blade.
+TEST(ComputationDriver, BeamModelOfABladeWithoutMaterial)
+{
+    DriverRun withMaterial(kSemiSpade);
+    withMaterial.Compute();
+    ASSERT_EQ(withMaterial.project.ShipData.Materials.Item(withMaterial.project.RudderData.Blade.Contour.iMat)->Young(),
+              ReferenceMaterial().Young());
+
+    DriverRun run(kSemiSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = 0; }, {kAskStock,
+                                                                                          kUseDirectCalculation});
+    run.Compute();
+    EXPECT_EQ(run.Outcome(), kSuccess);
+    EXPECT_EQ(run.ui.errorList, QStringList{"Warning:  Computed without a material, with the reference factor "
+                                            "k = 1: blade."});
+    EXPECT_EQ(run.results.StatusFlags(kFlagStockBeamModel), kTrue);
+    EXPECT_EQ(run.results.NormalDC, withMaterial.results.NormalDC);
+    EXPECT_EQ(run.results.StockNormalMat, withMaterial.results.StockNormalMat);
+}
+
 // Every part the run computes without a material is named once, in the
-// order computed, in one warning line after the run's own lines; a number
-// that names no material counts as none. The project keeps its numbers and
-// the run ends as it does with the materials.
+// order computed, in one warning line after the run's own lines. The
+// project keeps its numbers and the run ends as it does with the materials.
+// A number that names no material keeps the run from starting.
 TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
 {
     const QString prefix = QStringLiteral("Warning:  Computed without a material, with the reference factor k = 1: ");
@@ -376,15 +403,21 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
              r.Coupling.Flange.Bolts.iMat = 0;
              r.Pintle(1).GudgeonMat = 0;
              r.Pintle(2).PintleMat = 0;
+             r.Pintle(2).PintleBearMat = 0;
+             r.BearMat = 0;
+             // A vertical section made first: horizontal section 2 is "S 3".
+             TY_HornData& horn = r.Horn;
+             if (horn.HornSectV.UBound() == 0)
+                 horn.HornSectV.ReDim(1, 1);
+             ZArray<TY_HornSectionRef> index;
+             index.ReDim(1, horn.SectionIndex.UBound() + 1);
+             index(1) = {1, kFalse};
+             for (int k = 1; k <= horn.SectionIndex.UBound(); ++k)
+                 index(k + 1) = horn.SectionIndex(k);
+             horn.SectionIndex = index;
          },
-         "stock, blade, horn section 2, flange, bolts, gudgeon of the upper pintle, lower pintle."},
-        {"numbers that name no material", kSemiSpade,
-         [](TY_Rudder& p) {
-             const Long missing = p.ShipData.Materials.Count() + 1;
-             p.RudderData.iMat = missing;
-             p.RudderData.Coupling.Flange.Bolts.iMat = missing + 5;
-         },
-         "stock, bolts."},
+         "stock, blade, horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. Without a "
+         "bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
         {"a keyed cone and its key", kSemiSpadeCone,
          [](TY_Rudder& p) {
              p.RudderData.Coupling.Cone.WithLockKey = kFalse;
@@ -412,6 +445,22 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
         EXPECT_EQ(run.project.RudderData.Coupling.Flange.Bolts.iMat, before.RudderData.Coupling.Flange.Bolts.iMat);
         EXPECT_EQ(run.project.RudderData.Pintle(1).PintleMat, before.RudderData.Pintle(1).PintleMat);
     }
+
+    // Numbers that name no material of the table, as a data file may hold
+    // them, are values outside their range: the run does not start, and
+    // names them.
+    DriverRun missing(kSemiSpade, [](TY_Rudder& p) {
+        const Long count = p.ShipData.Materials.Count();
+        p.RudderData.iMat = count + 1;
+        p.RudderData.Coupling.Flange.Bolts.iMat = count + 6;
+    });
+    missing.Compute();
+    EXPECT_EQ(missing.ui.errorList,
+              (QStringList{"Error:  Stock material = 6, outside 0 to 5, the materials of the project: correct it to "
+                           "compute!",
+                           "Error:  Bolts: material = 11, outside 0 to 5, the materials of the project: correct it to "
+                           "compute!"}));
+    EXPECT_EQ(missing.Outcome(), kFailed);
 
     // A run whose parts all have their materials posts no warning.
     DriverRun complete(kSemiSpade);
@@ -443,6 +492,7 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
         std::function<void(TY_Rudder&)> change;
         QString line;
         std::function<void(const TY_ResRudder&)> check;
+        QString outcome = kPartial;
     };
     const Case cases[] = {
         {"user defined profile without its coefficients", kSemiSpade,
@@ -471,26 +521,26 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
          }},
         {"blade material of no known type", kSemiSpade,
          [](TY_Rudder& p) {
-             p.ShipData.Materials.Reset();
-             p.ShipData.Materials->Add(kMatSteel);
              CMat* none = p.ShipData.Materials->Add(kMatNone);
              none->SetYield(235);
              none->SetYoung(206000);
-             p.RudderData.Blade.Contour.iMat = 2;
+             p.RudderData.Blade.Contour.iMat = p.ShipData.Materials.Count();
          },
-         "Error:  Blade material 2 is of no known material type! Blade sections and plating not calculable!",
+         "Error:  Blade material 6 is of no known material type! Blade sections and plating not calculable!",
          [](const TY_ResRudder& r) {
              EXPECT_GT(r.SectionResults(1).W, 0);
              EXPECT_EQ(r.SectionResults(1).ChecksNormal.Bending(1).Ratio, kRatioNotCalculable);
              EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
              EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
          }},
+        // A negative draught is outside its range: the run does not start.
         {"negative draught", kSemiSpade, [](TY_Rudder& p) { p.ShipData.Draught = -7.5f; },
-         "Error:  Draught is negative! Blade plating not calculable!",
+         "Error:  Draught = -7.5, outside 0 to 100 m: correct it to compute!",
          [](const TY_ResRudder& r) {
              EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
              EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
-         }},
+         },
+         kFailed},
         // A stock material of no type whose tensile strength is 0: its
         // factor k1 divides by 0.
         {"stock material without tensile strength", kSpadeCone,
@@ -511,7 +561,7 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
         DriverRun run(c.fixture, c.change);
         run.Compute();
         EXPECT_TRUE(run.ui.errorList.contains(c.line)) << qPrintable(run.ui.errorList.join('\n'));
-        EXPECT_EQ(run.Outcome(), kPartial);
+        EXPECT_EQ(run.Outcome(), c.outcome);
         c.check(run.results);
     }
 }
@@ -598,3 +648,14 @@ TEST(ComputationDriver, HornRudderTypes)
 
 } // namespace
 
+
+// A material number that names no material of the table is a value out of
+// its range: the run does not start, and names it.
+TEST(ComputationDriver, ANumberThatNamesNoMaterialKeepsTheRunFromStarting)
+{
+    DriverRun run(kSemiSpade, [](TY_Rudder& p) { p.RudderData.iMat = p.ShipData.Materials.Count() + 1; });
+    run.Compute();
+    EXPECT_EQ(run.Outcome(), kFailed);
+    EXPECT_TRUE(run.ui.errorList.join(QLatin1Char('\n')).contains(QStringLiteral("Stock material")))
+        << run.ui.errorList.join(QLatin1Char('\n')).toStdString();
+}

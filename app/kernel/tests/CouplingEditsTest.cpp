@@ -406,16 +406,20 @@ TEST_F(CouplingEditsTest, CircleAnglesAccumulateFromTheStart)
     EXPECT_TRUE(BoltCircle(0, 0, 1).empty());
 }
 
-TEST_F(CouplingEditsTest, CircleCountRoundsHalvesToEven)
+// A count with a fraction was once rounded (2.5 gave 2 bolts); it is now
+// refused with the others no circle has. Whole counts from 1 to 100 and
+// start angles within a turn either way give their circle.
+TEST_F(CouplingEditsTest, CircleOfAWholeCountFromAStartWithinATurn)
 {
     const struct {
-        Single typed;
-        Integer generated;
-    } cases[] = {{2.5f, 2}, {3.5f, 4}, {3.4f, 3}, {1, 1}, {100, 100}};
+        Single count;
+        Single start;
+    } cases[] = {{1, 0}, {100, 360}, {4, -360}, {3, 30.5f}};
     for (const auto& c : cases) {
-        GenerateCircle(c.typed, 0, 1);
-        EXPECT_EQ(BoltCount(), c.generated) << c.typed;
-        EXPECT_EQ(Bolts().BoltsNb, c.generated) << c.typed;
+        GenerateCircle(c.count, c.start, 1);
+        EXPECT_EQ(BoltCount(), Integer(c.count)) << c.count;
+        EXPECT_EQ(Bolts().BoltsNb, Integer(c.count)) << c.count;
+        EXPECT_EQ(Bolts().NodeRT(1).v, c.start) << c.count;
     }
 }
 
@@ -429,14 +433,26 @@ TEST_F(CouplingEditsTest, ValuesThatGiveNoCircleChangeNothing)
         QString message;
     } cases[] = {
         {{0.4f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
+        {{2.5f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
         {{101, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
         {{-1, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
         {{kNaN, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
         {{4, kNaN, 0.5f}, "The start angle must be a number."},
         {{4, inf, 0.5f}, "The start angle must be a number."},
+        // Far from 0 a single's steps outgrow the pitch and the bolts stack.
+        {{4, 1e9f, 0.5f}, "The start angle must lie within -360 to 360 degrees."},
+        {{4, -360.5f, 0.5f}, "The start angle must lie within -360 to 360 degrees."},
         {{4, 0, -1}, "The bolts arrangement diameter must lie within 0 to 1000 m."},
         {{4, 0, kNaN}, "The bolts arrangement diameter must be a number."},
         {{4, 0, 1001}, "The bolts arrangement diameter must lie within 0 to 1000 m."},
+        {{8, 0, 0.002f},
+         "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
+         "A diameter of 0.008 m or more keeps them apart."},
+        // 1.8 mm apart on the circle, but both kept at the axis, each
+        // coordinate being under a millimetre.
+        {{2, 45, 0.0018f},
+         "The bolts arrangement diameter is too small for 2 bolts: they would lie less than 1 mm apart. "
+         "A diameter of 0.003 m or more keeps them apart."},
     };
     SetCartesianBolts({{0.1f, 0}, {0.2f, 0}});
     const TY_Rudder before = Project;
@@ -448,6 +464,52 @@ TEST_F(CouplingEditsTest, ValuesThatGiveNoCircleChangeNothing)
         EXPECT_EQ(ui.boxes.front().text, c.message);
         ExpectUnchanged(before);
     }
+}
+
+// The diameter a refusal names keeps the bolts a millimetre apart where
+// they are kept, whatever the start angle.
+TEST_F(CouplingEditsTest, TheDiameterARefusalNamesKeepsTheBoltsApart)
+{
+    const struct {
+        Integer count;
+        double apart;
+    } cases[] = {{2, 0.003}, {3, 0.004}, {8, 0.008}, {100, 0.096}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(BoltCircleProblem({Single(c.count), 0, 0.001f})
+                        .endsWith(QStringLiteral("A diameter of %1 m or more keeps them apart.").arg(c.apart)))
+            << c.count;
+        for (int angle = -360; angle <= 360; ++angle)
+            EXPECT_TRUE(BoltCircleProblem({Single(c.count), Single(angle), Single(c.apart)}).isEmpty())
+                << c.count << " bolts from " << angle;
+    }
+}
+
+// OK on the circle the dialog opened with, the bolts lying on it, once
+// made the circle again and moved bolts in their last digits; now it
+// stores nothing. Any value changed, or bolts spaced unevenly on the
+// circle, still give a new circle.
+TEST_F(CouplingEditsTest, TheCircleTheBoltsFormStoresNothing)
+{
+    GenerateCircle(8, 22.45f, 0.66f);
+    UndoLabel.clear();
+    IsModified = kFalse;
+    const TY_Rudder before = Project;
+    const BoltCircleValues opened = BoltCircleValuesOf(Bolts());
+    EXPECT_TRUE(GenerateBoltCircle(opened));
+    ExpectUnchanged(before);
+
+    BoltCircleValues wider = opened;
+    wider.diameter += 0.001f;
+    EXPECT_TRUE(GenerateBoltCircle(wider));
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+    EXPECT_FLOAT_EQ(Bolts().NodeRT(5).u, wider.diameter / 2);
+
+    // Bolt 3 moved along the circle: the bolts still give that circle.
+    ASSERT_TRUE(StoreBolt(3, {true, {Bolts().NodeRT(3).u, Bolts().NodeRT(3).v + 10}}));
+    UndoLabel.clear();
+    EXPECT_TRUE(GenerateBoltCircle(BoltCircleValuesOf(Bolts())));
+    EXPECT_EQ(UndoLabel, "Flange data changes");
+    EXPECT_FLOAT_EQ(Bolts().NodeRT(3).v, 22.45f + 90);
 }
 
 TEST_F(CouplingEditsTest, ACircleOfNoBoltsChangesNothing)

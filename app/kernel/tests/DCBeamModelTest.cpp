@@ -58,24 +58,25 @@ TEST(CheckDirectCalcData, CompleteDataPassForEveryModelType)
     EXPECT_TRUE(ui.errorList.isEmpty());
 }
 
-TEST(CheckDirectCalcData, TypesWithoutModelNeedOnlyABladeMaterial)
+// A blade without a material is computed with the reference material, as
+// its other checks are: the data need none.
+TEST(CheckDirectCalcData, TypesWithoutModelNeedNothing)
 {
     for (Long type : {1, 3}) {
         TY_Rudder p = Project(type);
         p.RudderData.DC = TY_DCData{};
-        EXPECT_EQ(CheckDirectCalcData(p.RudderData, Results(type)), kTrue);
         p.RudderData.Blade.Contour.iMat = 0;
-        EXPECT_EQ(CheckDirectCalcData(p.RudderData, Results(type)), kFalse);
+        EXPECT_EQ(CheckDirectCalcData(p.RudderData, Results(type)), kTrue);
     }
 }
 
-TEST(CheckDirectCalcData, UnknownTypeAndMissingMaterialFail)
+TEST(CheckDirectCalcData, UnknownTypeFailsAndABladeWithoutMaterialPasses)
 {
     EXPECT_EQ(CheckDirectCalcData(Project(0).RudderData, Results(0)), kFalse);
     EXPECT_EQ(CheckDirectCalcData(Project(12).RudderData, Results(12)), kFalse);
     TY_Rudder p = Project(7);
     p.RudderData.Blade.Contour.iMat = 0;
-    EXPECT_EQ(CheckDirectCalcData(p.RudderData, Results(7)), kFalse);
+    EXPECT_EQ(CheckDirectCalcData(p.RudderData, Results(7)), kTrue);
 }
 
 TEST(CheckDirectCalcData, SpadeRudderLowerBearingOnTheWrongSide)
@@ -276,15 +277,24 @@ TEST(BuildBeamModel, NonPositiveSpanIsNotModelled)
     EXPECT_FALSE(b.beam.Spans.IsDim());
 }
 
-// Without a stiffness the solver's factorisation fails and it hands back the
-// loads of clamped spans as a solution.
-TEST(BuildBeamModel, BladeMaterialWithoutYoungsModulusIsNotModelled)
+// A blade without a material (none, or a number naming none) takes the
+// reference steel's modulus. A material without a modulus gives no model:
+// the solver's factorisation would fail and hand back the loads of clamped
+// spans as a solution.
+TEST(BuildBeamModel, BladeWithoutMaterialTakesTheReferenceModulus)
 {
-    for (Long iMat : {0, 2}) {
+    for (Long iMat : {0, 3}) {
         const Built b = Build(7, 1, [iMat](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = iMat; });
-        EXPECT_EQ(b.ok, kFalse) << "material " << iMat;
-        EXPECT_EQ(b.beam.SpanCount, 0);
+        EXPECT_EQ(b.ok, kTrue) << "material " << iMat;
+        ASSERT_EQ(b.beam.SpanCount, 4);
+        EXPECT_EQ(b.beam.Spans(1).Young, 206000 * 1.0e6f);
     }
+    const Built b = Build(7, 1, [](TY_Rudder& p) {
+        p.ShipData.Materials->Add(kMatNone);
+        p.RudderData.Blade.Contour.iMat = 2;
+    });
+    EXPECT_EQ(b.ok, kFalse);
+    EXPECT_EQ(b.beam.SpanCount, 0);
 }
 
 TEST(BuildBeamModel, BladeLoadAddsUpToTheRudderForce)

@@ -225,9 +225,9 @@ TEST(UpdateDCBeams, LinksFollowTheirSources)
     EXPECT_EQ(r.DC.Jth.Value, 3);
 }
 
-// The data as the model would take them, for showing: the rudder keeps the
-// lengths and values it holds, however stale.
-TEST(UpdatedDCData, GivesTheUpdatedDataAndLeavesTheRudderAsItIs)
+// The data as the form shows them: the values a save writes, however
+// stale, with the lengths the levels give; the rudder is left as it is.
+TEST(ShownDCData, GivesTheStoredValuesWithTheDerivedLengths)
 {
     FakeUi ui;
     TY_RudderData r = Rudder(4, PlainBlade(), 5, 7);
@@ -236,13 +236,16 @@ TEST(UpdatedDCData, GivesTheUpdatedDataAndLeavesTheRudderAsItIs)
     r.DC.BBlad(2) = {0, 2833468, 1, kTrue};  // stored before the section changed
     const TY_RudderData before = r;
 
-    const TY_DCData shown = UpdatedDCData(r);
+    const TY_DCData shown = ShownDCData(r);
     EXPECT_TRUE(r == before);
-    TY_RudderData updated = before;
-    UpdateDCBeams(updated);
-    EXPECT_TRUE(shown == updated.DC);
-    EXPECT_NEAR(shown.BBlad(2).Inertia, 2.0e4f, 1.0f);
+    EXPECT_EQ(shown.BBlad(2).Inertia, 2833468);
     EXPECT_EQ(shown.BBlad(1).Length, 1.5f);
+    TY_DCData stored = before.DC;
+    for (int k = 1; k <= 3; ++k)
+        stored.BBlad(k).Length = shown.BBlad(k).Length;
+    for (int k = 1; k <= 2; ++k)
+        stored.BStock(k).Length = shown.BStock(k).Length;
+    EXPECT_TRUE(shown == stored);
 }
 
 TEST(UpdateDCBeams, SolepieceBeamsOfTypeTwo)

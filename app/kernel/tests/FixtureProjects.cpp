@@ -183,9 +183,9 @@ void Stiffeners(TY_Blade& blade, const std::vector<Single>& horizontal, const st
 {
     std::vector<TY_Stiffener> stiffeners;
     for (Single z : horizontal)
-        stiffeners.push_back(Stiffener(codes::kHorizontal, z));
+        stiffeners.push_back(Stiffener(codes::kHorizontalStiffener, z));
     for (Single x : vertical)
-        stiffeners.push_back(Stiffener(codes::kVertical, x));
+        stiffeners.push_back(Stiffener(codes::kVerticalStiffener, x));
     Fill(blade.Stiffeners, stiffeners);
 }
 

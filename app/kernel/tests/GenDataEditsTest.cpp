@@ -92,12 +92,15 @@ TEST_F(GenDataEditsTest, ANonStiffenedSinglePlateKeepsItsMaterialOrNone)
     EXPECT_EQ(Project.RudderData.Blade.Contour.iMat, 2);
 }
 
-TEST_F(GenDataEditsTest, NoMaterialNumberIsLeftBeyondTheTable)
+// A material number beyond the table, as a data file may hold it, stays
+// until the user picks a material for its part: an edit of another field
+// never clears it unsaid.
+TEST_F(GenDataEditsTest, AMaterialNumberBeyondTheTableIsLeftAsItIs)
 {
     Project.RudderData.iMat = 3;
     Project.RudderData.Pintle(1).GudgeonMat = 2;
     ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::Draught, 6));
-    EXPECT_EQ(Project.RudderData.iMat, 0);
+    EXPECT_EQ(Project.RudderData.iMat, 3);
     EXPECT_EQ(Project.RudderData.Pintle(1).GudgeonMat, 2);
 }
 
@@ -136,14 +139,17 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
         {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωmega Ωne 🚢")); },
          QStringLiteral(u"The ship name holds characters that the project file cannot store: Ω🚢. "
                         "Please write them otherwise.")},
+        {[] { return StoreGenDataText(GenDataText::ShipName, QStringLiteral(u"Ωμέγα")); },
+         QStringLiteral(u"The ship name holds characters that the project file cannot store: Ωμέγα. "
+                        "Please write them otherwise.")},
         {[] { return StoreGenDataNumber(GenDataNumber::Length, 1500); },
          "The length must be a number above 0 and up to 500 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::Draught, nan); },
-         "The draught must be a number from 0 to 100 m."},
+         "The draught must be a number above 0 and up to 100 m."},
         {[] { return StoreGenDataNumber(GenDataNumber::AsSpeed, -1); },
          "The maximum astern speed must be a number from 0 to 100 knots."},
         {[inf] { return StoreGenDataNumber(GenDataNumber::GrHeight, inf); },
-         "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+         "The height of the graphical bounds must be a number from 0 to 1000 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::R2Astern, nan); },
          "The r2 (astern) must be a number from 0 to 10."},
         {[] { return StoreGenDataNumber(GenDataNumber::AreaHP, -0.5f); },
@@ -176,19 +182,23 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
 // they are narrower. The reader and the DOS-era import apply the same.
 TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
 {
+    Project.ShipData.Draught = 5.6f;
     const struct {
         Long ruleSet;
         std::function<bool()> store;
         QString message;
     } cases[] = {
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrHeight, 1e30f); },
-         "The height of the graphical bounds must be a number from -1000 to 1000 m."},
-        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrBreadth, -1001); },
-         "The breadth of the graphical bounds must be a number from -1000 to 1000 m."},
+         "The height of the graphical bounds must be a number from 0 to 1000 m."},
+        // A size of the drawing, though the data file reads it as a level.
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrBreadth, -5); },
+         "The breadth of the graphical bounds must be a number from 0 to 1000 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 0); },
          "The length must be a number above 0 and up to 500 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 1000); },
          "The length must be a number above 0 and up to 500 m."},
+        {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Draught, 0); },
+         "The draught must be a number above 0 and up to 100 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, 1e30f); },
          "The maximum ahead service speed must be a number from 0 to 100 knots."},
         {codes::kInland,
@@ -219,6 +229,22 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
     EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrHeight, 1000));
     EXPECT_TRUE(StoreGenDataNumber(GenDataNumber::GrBreadth, 0.001f));
     EXPECT_TRUE(StoreInlandRange({1, 2}));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The data file holds a text on a line of its own and reads it back without
+// the blanks around it: the text is stored so, and the undo step is
+// recorded only for a change of what is stored.
+TEST_F(GenDataEditsTest, ATextIsStoredAsTheFileReadsItBack)
+{
+    ASSERT_TRUE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("  Sea Mistral ")));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::ShipName), "Sea Mistral");
+    ASSERT_TRUE(StoreGenDataText(GenDataText::JobDescription, QStringLiteral("Rudder\nand stock ")));
+    EXPECT_EQ(GenDataTextOf(Project.ShipData, GenDataText::JobDescription), "Rudder and stock");
+
+    UndoLabel.clear();
+    EXPECT_FALSE(StoreGenDataText(GenDataText::ShipName, QStringLiteral("Sea Mistral   ")));
+    EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_TRUE(ui.boxes.empty());
 }
 

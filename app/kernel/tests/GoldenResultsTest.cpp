@@ -142,14 +142,21 @@ double LocationCoefficient(Long propeller)
     return propeller == 1 ? 0.8 : propeller == 2 ? 1.15 : 1.0;
 }
 
+// The speed C_R of the normal set is computed with, condition 1 ahead, 2
+// astern.
+double ForceSpeed(const TY_ShipData& ship, int condition)
+{
+    const double factor = ship.RuleSet == codes::kYachts ? 0.85 : 1.0;
+    const double ahead = RuleAheadSpeed(ship);
+    return factor * (condition == 1 ? ahead : std::max(0.5 * ahead, double(ship.AsSpeed)));
+}
+
 // C_R of the normal set, condition 1 ahead, 2 astern.
 double RudderForce(const TY_Rudder& project, const TY_ResRudder& results, int condition)
 {
     const TY_ShipData& ship = project.ShipData;
     const BladeGeoResult& g = results.BladeGeoResult;
-    const double factor = ship.RuleSet == codes::kYachts ? 0.85 : 1.0;
-    const double ahead = RuleAheadSpeed(ship);
-    const double v = factor * (condition == 1 ? ahead : std::max(0.5 * ahead, double(ship.AsSpeed)));
+    const double v = ForceSpeed(ship, condition);
     const double k1 = g.AT == 0 ? 1.0 : (std::min(double(g.Hmean) * g.Hmean / g.AT, 2.0) + 2) / 3;
     const double k = k1 * ProfileCoefficient(project.RudderData, condition)
                      * LocationCoefficient(project.RudderData.Propeller);
@@ -238,6 +245,7 @@ TEST_P(FixtureRun, RudderForceTorqueAndStockFollowTheRuleFormulas)
     const StockResult& stock = results.StockNormalMat;
     for (int c = 1; c <= 2; ++c) {
         SCOPED_TRACE(c == 1 ? "ahead" : "astern");
+        EXPECT_TRUE(Close(ForceSpeed(project.ShipData, c), results.NormalForces.Speed(c)));
         const double cr = RudderForce(project, results, c);
         EXPECT_TRUE(Close(cr, results.NormalForces.CR(c), 1e-4)) << cr << " " << results.NormalForces.CR(c);
         const double qr = RudderTorque(project, results, c);

@@ -114,10 +114,16 @@ TEST_F(HornEditsTest, SectionFieldsAreStoredIntoTheCurrentSectionOfEitherKind)
     EXPECT_EQ(HornSectionNameOf(Horn()), "Wall");
 }
 
+// The name is stored as the data file reads it back, without the blanks
+// around it; blanks alone are no name.
 TEST_F(HornEditsTest, AClearedNameIsStoredAsTheSectionsPlaceInTheList)
 {
     MakeHornSectionCurrent(3);
     ASSERT_TRUE(StoreHornSectionName(QString()));
+    EXPECT_EQ(RecordText(Horn().HornSectH(2).Name), "Section nb. 3");
+    ASSERT_TRUE(StoreHornSectionName(QStringLiteral("  Root ")));
+    EXPECT_EQ(RecordText(Horn().HornSectH(2).Name), "Root");
+    ASSERT_TRUE(StoreHornSectionName(QStringLiteral("  ")));
     EXPECT_EQ(RecordText(Horn().HornSectH(2).Name), "Section nb. 3");
 }
 
@@ -130,6 +136,13 @@ TEST_F(HornEditsTest, SectionFieldsThatCannotBeStoredAreRefused)
     EXPECT_FALSE(StoreHornSectionNumber(HornSectionNumber::Location, kNaN));
     EXPECT_FALSE(StoreHornSectionNumber(HornSectionNumber::XOrigin, 1000.5f));
     EXPECT_EQ(ui.boxes.size(), 4u);
+    ExpectUnchanged(before);
+    // The data file would save the name as "? ??????".
+    EXPECT_FALSE(StoreHornSectionName(QStringLiteral(u"Ψ Секция")));
+    ASSERT_EQ(ui.boxes.size(), 5u);
+    EXPECT_EQ(ui.boxes[4].text,
+              QStringLiteral(u"The horn section name holds characters that the project file cannot store: ΨСекция. "
+                             "Please write them otherwise."));
     ExpectUnchanged(before);
 
     Horn() = TY_HornData();

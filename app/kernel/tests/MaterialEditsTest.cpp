@@ -1,6 +1,6 @@
 // The material table's edits: the undo step recorded before the table
 // changes, a type's defaults, the references kept on a removal, and the
-// values a type uses refused at 0 or below.
+// values refused outside their ranges.
 #include "kernel/MaterialEdits.h"
 
 #include "EditTest.h"
@@ -121,7 +121,10 @@ TEST_F(MaterialEditsTest, AValueIsStoredWithoutTheOthers)
     EXPECT_EQ(Material(1).Tensile(), 400) << "another material";
 }
 
-TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
+// A value the type uses lies within a range an engineer recognises; the
+// message names the range. A modulus typed in kN/mm2 or a stress with a
+// digit too many is refused rather than computed with.
+TEST_F(MaterialEditsTest, AValueItsTypeUsesMustLieWithinItsRange)
 {
     using V = MaterialValue;
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -131,11 +134,17 @@ TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
         Single number;
         QString message;
     } cases[] = {
-        {1, V::Yield, 0, "The yield stress of material 1 must be a number above 0."},
-        {1, V::Tensile, -400, "The tensile strength of material 1 must be a number above 0."},
-        {2, V::Young, 0, "The Young modulus of material 2 must be a number above 0."},
-        {3, V::BWCoef, 0, "The butt weld coefficient of material 3 must be a number above 0."},
-        {3, V::Yield, nan, "The yield stress of material 3 must be a number above 0."},
+        {1, V::Yield, 0, "The yield stress of material 1 must be a number above 0 and up to 2000 N/mm2."},
+        {1, V::Yield, 3550, "The yield stress of material 1 must be a number above 0 and up to 2000 N/mm2."},
+        {1, V::Tensile, -400, "The tensile strength of material 1 must be a number above 0 and up to 2000 N/mm2."},
+        {1, V::Tensile, 2000.5f, "The tensile strength of material 1 must be a number above 0 and up to 2000 N/mm2."},
+        {2, V::Young, 0, "The Young modulus of material 2 must be a number from 1000 to 500000 N/mm2."},
+        {2, V::Young, 1, "The Young modulus of material 2 must be a number from 1000 to 500000 N/mm2."},
+        {3, V::Young, 206, "The Young modulus of material 3 must be a number from 1000 to 500000 N/mm2."},
+        {3, V::Young, 2060000, "The Young modulus of material 3 must be a number from 1000 to 500000 N/mm2."},
+        {3, V::BWCoef, 0, "The butt weld coefficient of material 3 must be a number above 0 and up to 1."},
+        {3, V::BWCoef, 1.05f, "The butt weld coefficient of material 3 must be a number above 0 and up to 1."},
+        {3, V::Yield, nan, "The yield stress of material 3 must be a number above 0 and up to 2000 N/mm2."},
         {4, V::Yield, 235, "Material 4 does not exist."},
     };
     const TY_Rudder before = Project;
@@ -147,12 +156,20 @@ TEST_F(MaterialEditsTest, AValueItsTypeUsesIsRefusedAtZeroOrBelow)
         EXPECT_EQ(ui.boxes[0].text, c.message);
         ExpectUnchanged(before);
     }
+
+    // The ends of the ranges are values a material may have.
+    ASSERT_TRUE(StoreMaterialValue(3, V::Young, 1000));
+    ASSERT_TRUE(StoreMaterialValue(3, V::BWCoef, 1));
+    ASSERT_TRUE(StoreMaterialValue(3, V::Tensile, 2000));
+    EXPECT_EQ(Material(3).Young(), 1000);
+    EXPECT_EQ(Material(3).BWCoef(), 1);
+    EXPECT_EQ(Material(3).Tensile(), 2000);
 }
 
 // A value the type does not use is kept as stored, but one that is not a
-// number would reach the project all the same: the data file cannot hold
-// it, and the project would compute otherwise once saved and opened again.
-TEST_F(MaterialEditsTest, AValueThatIsNotANumberIsRefusedWhereverItStands)
+// number, or one out of range, would reach the project all the same: the
+// data file cannot hold it or refuses it.
+TEST_F(MaterialEditsTest, AValueThatIsNotANumberOrOutOfRangeIsRefusedWhereverItStands)
 {
     using V = MaterialValue;
     const float inf = std::numeric_limits<float>::infinity();
@@ -163,9 +180,11 @@ TEST_F(MaterialEditsTest, AValueThatIsNotANumberIsRefusedWhereverItStands)
         Single number;
         QString message;
     } cases[] = {
-        {1, V::Young, inf, "The Young modulus of material 1 must be a number."},
-        {1, V::BWCoef, -inf, "The butt weld coefficient of material 1 must be a number."},
-        {2, V::BWCoef, nan, "The butt weld coefficient of material 2 must be a number."},
+        {1, V::Young, inf, "The Young modulus of material 1 must be a number from 1000 to 500000 N/mm2."},
+        {1, V::BWCoef, -inf, "The butt weld coefficient of material 1 must be a number above 0 and up to 1."},
+        {2, V::BWCoef, nan, "The butt weld coefficient of material 2 must be a number above 0 and up to 1."},
+        {1, V::Young, 1, "The Young modulus of material 1 must be a number from 1000 to 500000 N/mm2."},
+        {1, V::BWCoef, 2, "The butt weld coefficient of material 1 must be a number above 0 and up to 1."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {

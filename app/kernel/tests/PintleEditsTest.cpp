@@ -34,6 +34,18 @@ protected:
 
 }  // namespace
 
+// A file may hold fewer pintles than its rudder type has; the form shows
+// the type's. A value typed into the pintle the file lacks is kept by the
+// count a save writes, within the same undo step.
+TEST_F(PintleEditsTest, APintleTypedIntoIsOneASaveWrites)
+{
+    Project.RudderData.NbPintles = 1;
+    Project.RudderData.Pintle(2) = TY_Pintle{};
+    ASSERT_TRUE(StorePintleNumber(2, PintleNumber::dU, 180));
+    EXPECT_EQ(Project.RudderData.NbPintles, 2);
+    EXPECT_EQ(UndoCopy.RudderData.NbPintles, 1);
+}
+
 TEST_F(PintleEditsTest, OneUndoStepRecordedBeforeTheChange)
 {
     ASSERT_TRUE(StorePintleNumber(2, PintleNumber::hm, 230));

@@ -259,7 +259,7 @@ TEST_F(PlatesPageTest, OpeningAfterAnEditThatMergesPlatesIsOneUndoStepTold)
 
     ASSERT_EQ(blade.Plates.UBound(), 4);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_TRUE(ui.boxes[0].text.contains("reinforcements of 8 plates. Undo brings them back.")) << qPrintable(ui.boxes[0].text);
+    EXPECT_TRUE(ui.boxes[0].text.contains("reinforcements of 8 plates. Undo brings them back:")) << qPrintable(ui.boxes[0].text);
     EXPECT_EQ(UndoLabel, "Plates rebuilt");
     EXPECT_EQ(IsModified, kTrue);
     EXPECT_TRUE(UndoCopy.RudderData.Blade.Plates == before.RudderData.Blade.Plates);

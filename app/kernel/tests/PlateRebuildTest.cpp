@@ -1,7 +1,10 @@
-// Rebuilding the project's plates: plates that keep their place keep their
-// data; a rebuild that drops data is one undo step recorded before it, with
-// a warning that counts the plates; a rebuild that drops nothing records
-// nothing, and plates that already fit come out exactly as they were.
+// Keeping the plates in step with the blade: an edit of the outline or the
+// stiffeners rebuilds them within its own undo step, plates that keep their
+// place keep their data, and data dropped are told at once with a way back;
+// plates that cannot follow an edit wait for the rebuild that they are next
+// relied on for, which is an undo step of its own when it drops data. A
+// rebuild that drops nothing records nothing, and plates that already fit
+// come out exactly as they were.
 #include "kernel/PlateRebuild.h"
 
 #include "EditTest.h"
@@ -10,7 +13,10 @@
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/BladeNodeEdits.h"
 #include "kernel/StiffenerEdits.h"
+
+#include <functional>
 
 namespace {
 
@@ -62,13 +68,60 @@ protected:
     }
 };
 
-TEST_F(PlateRebuildTest, DroppedDataAreOneUndoStepRecordedBeforeTheRebuild)
+// Each edit drops the data of the plates whose centroids no plate of the
+// blade it leaves holds alone: without the almost vertical stiffener each
+// band is one plate holding two; with the stiffener at Z = 2 moved onto
+// the one at Z = 1 the two middle bands merge; with the top aft corner
+// lowered to Z = 2.5 the old top aft plate's centroid lies outside.
+TEST_F(PlateRebuildTest, AnEditThatDropsPlateDataIsOneStepWithTheRebuildToldAtOnce)
 {
-    ASSERT_EQ(Plates().UBound(), 8);
-    // Without the almost vertical stiffener every band is one plate holding
-    // the centroids of two old plates.
-    Project.RudderData.Blade.CurStiffener = 4;
-    ASSERT_TRUE(DeleteCurrentStiffener(std::nullopt));
+    struct Case {
+        const char* edit;
+        std::function<bool()> apply;
+        const char* label;
+        int lost;
+    };
+    const Case cases[] = {
+        {"the almost vertical stiffener deleted", [] { return DeleteCurrentStiffener(std::nullopt); },
+         "Stiff section data changes", 8},
+        {"a stiffener moved onto another",
+         [] { return StoreStiffener(2, {kHorizontalStiffener, 1, 0}); }, "Stiff data changes", 4},
+        {"a corner of the outline moved", [] { return StoreBladeNode(3, {2, 2.5f}); }, "Nodes data changes", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        BuildEightPlates();
+        Project.RudderData.Blade.CurStiffener = 4;
+        ui.boxes.clear();
+        const TY_Rudder before = Project;
+
+        ASSERT_TRUE(c.apply());
+
+        EXPECT_EQ(UndoLabel, c.label) << "the rebuild is part of the edit";
+        EXPECT_TRUE(UndoCopy == before) << "the step holds the project as it was before the edit";
+        EXPECT_TRUE(PlatesUpToDate());
+        ASSERT_EQ(ui.boxes.size(), 1u) << "told at the edit";
+        EXPECT_EQ(ui.boxes[0].text, PlatesLostMessage(c.lost)
+                                        + " Undo brings them back, with the outline and stiffeners as they were "
+                                          "before this change.");
+        const TY_Rudder edited = Project;
+        EXPECT_EQ(RebuildProjectPlates(), 0);
+        EXPECT_TRUE(Project == edited) << "nothing left to rebuild";
+
+        UndoDataChange();
+        EXPECT_TRUE(Project == before) << "one Undo brings back the geometry and the plates";
+    }
+    EXPECT_EQ(PlatesLostMessage(1),
+              "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
+              "reinforcements of 1 plate.");
+}
+
+// Plates out of date, as Undo or a file leaves them: here the almost
+// vertical stiffener went from the record without its plates following.
+TEST_F(PlateRebuildTest, StalePlatesRebuiltWithLossAreAnUndoStepOfTheirOwn)
+{
+    Project.RudderData.Blade.Stiffeners.ReDimPreserve(3);
+    SetPlatesUpToDate(false);
     const TY_Rudder before = Project;
 
     EXPECT_EQ(RebuildProjectPlates(), 8);
@@ -81,11 +134,42 @@ TEST_F(PlateRebuildTest, DroppedDataAreOneUndoStepRecordedBeforeTheRebuild)
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
-              "reinforcements of 8 plates. Undo brings them back.");
+              "reinforcements of 8 plates. Undo brings them back: they keep their data once the outline and "
+              "stiffeners are as they were when these plates were made.");
     EXPECT_TRUE(PlatesUpToDate());
 
     UndoDataChange();
     EXPECT_TRUE(Project == before) << "one Undo brings the plates back";
+}
+
+// Plates that cannot follow an edit wait for the next rebuild: while the
+// outline is open, and while they are held as a file stores them (centroid
+// and data, no outline), so that the blade can be put back in several
+// edits before they are matched to it.
+TEST_F(PlateRebuildTest, PlatesThatCannotFollowAnEditWaitForTheNextRebuild)
+{
+    const ZArray<TY_Plate> built = Plates();
+    ASSERT_TRUE(StoreBladeNode(5, {0, 0.5f}));
+    EXPECT_TRUE(Plates() == built) << "an open outline gives no plates";
+    EXPECT_FALSE(PlatesUpToDate());
+    ASSERT_TRUE(StoreBladeNode(5, {0, 0}));
+    EXPECT_TRUE(Plates() == built) << "the edit that closes it rebuilds them";
+    EXPECT_TRUE(PlatesUpToDate());
+
+    for (int n = 1; n <= Plates().UBound(); ++n)
+        Project.RudderData.Blade.Plates(n).Polygon.Erase();
+    const ZArray<TY_Plate> stored = Plates();
+    Project.RudderData.Blade.CurStiffener = 4;
+    ASSERT_TRUE(DeleteCurrentStiffener(std::nullopt));
+    Project.RudderData.Blade.CurStiffener = 3;
+    ASSERT_TRUE(InsertStiffener(std::nullopt));
+    ASSERT_TRUE(StoreStiffener(4, {kAlmostVerticalStiffener, 1, 0}));
+    EXPECT_TRUE(Plates() == stored);
+    EXPECT_FALSE(PlatesUpToDate());
+
+    EXPECT_EQ(RebuildProjectPlates(), 0);
+    EXPECT_TRUE(Plates() == built) << "every plate found its data again";
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(PlateRebuildTest, PlatesThatKeepTheirPlaceKeepTheirData)
@@ -100,19 +184,22 @@ TEST_F(PlateRebuildTest, PlatesThatKeepTheirPlaceKeepTheirData)
                           Case{"the same line made vertical", 4, {kVerticalStiffener, 1, 0}}}) {
         BuildEightPlates();
         const ZArray<TY_Plate> old = Plates();
-        ASSERT_TRUE(StoreStiffener(c.stiffener, c.values)) << c.edit;
         ui.boxes.clear();
 
-        EXPECT_EQ(RebuildProjectPlates(), 0) << c.edit;
+        ASSERT_TRUE(StoreStiffener(c.stiffener, c.values)) << c.edit;
 
         EXPECT_EQ(UndoLabel, "Stiff data changes") << c.edit << ": the rebuild is no step of its own";
         EXPECT_TRUE(ui.boxes.empty()) << c.edit;
+        EXPECT_TRUE(PlatesUpToDate()) << c.edit;
         for (const TY_Plate& plate : old) {
             const int now = PlateHolding(plate.CG);
             ASSERT_NE(now, 0) << c.edit;
             EXPECT_EQ(Plates()(now).Thick1, plate.Thick1) << c.edit;
             EXPECT_EQ(Plates()(now).ReinfType1, plate.ReinfType1) << c.edit;
         }
+        const TY_Rudder edited = Project;
+        EXPECT_EQ(RebuildProjectPlates(), 0) << c.edit;
+        EXPECT_TRUE(Project == edited) << c.edit << ": the edit left nothing to rebuild";
     }
 }
 
@@ -131,10 +218,7 @@ TEST_F(PlateRebuildTest, ANoteEndsTheWarning)
     Project.RudderData.Blade.Stiffeners.ReDimPreserve(3);
     EXPECT_EQ(RebuildProjectPlates(QStringLiteral("The project was not saved.")), 8);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_TRUE(ui.boxes[0].text.endsWith("Undo brings them back.\r\rThe project was not saved."));
-    EXPECT_EQ(PlatesLostMessage(1),
-              "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
-              "reinforcements of 1 plate. Undo brings them back.");
+    EXPECT_TRUE(ui.boxes[0].text.endsWith("these plates were made.\r\rThe project was not saved."));
 }
 
 TEST_F(PlateRebuildTest, AnOutlineClosedAtTheUsersWordIsAnUndoStep)

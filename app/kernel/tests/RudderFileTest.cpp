@@ -90,6 +90,14 @@ TY_Rudder Sentinel()
     return project;
 }
 
+// The number (from 1) of the first line of the bytes that is the text.
+int LineNumberOf(const QByteArray& bytes, const std::string& text)
+{
+    const std::vector<QByteArray> lines = SplitLines(bytes);
+    const auto found = std::find(lines.begin(), lines.end(), QByteArray::fromStdString(text));
+    return found == lines.end() ? 0 : int(found - lines.begin()) + 1;
+}
+
 // The lines of a file that are not comments: what a save must reproduce.
 std::vector<QByteArray> DataLines(const QByteArray& bytes)
 {
@@ -119,6 +127,7 @@ struct MiniFile {
     std::string rules = "-1 \t 0 ";
     std::string dimensions = " 100 \t 5 \t 12 \t 6 \t$";
     std::string notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 1.5 \t-1 ";
+    std::string material = " 1 \t 235 \t 206000 \t-9999999 \t 400 ";
     std::string extent = " 5 \t 3 ";
     std::string types = " 6 \t 1 \t 1 \t 1 ";
     std::string propeller = " 0 \t 0 \t 3 \t 0 ";
@@ -143,7 +152,7 @@ struct MiniFile {
             "------------------ ZODOZE ------------------", "*",
             "------------------ VERSION ------------------", version,
             "------------------ BASIC SHIP DATA ------------------", "*", "Mini", "Builder", "Job",
-            rules, dimensions, notations, " 1 ", " 1 \t 235 \t 206000 \t-9999999 \t 400 ",
+            rules, dimensions, notations, " 1 ", material,
             extent};
         const auto section = [&](const char* name, const std::vector<std::string>& body) {
             lines.push_back(std::string("------------------ ") + name + " ------------------");
@@ -556,26 +565,151 @@ TEST_F(RudderFileTest, CommentsAndSectionOrderDoNotMatter)
 }
 
 // A material number beyond the project's materials would be taken as no
-// material without a word: it is cleared, with a warning naming it.
-TEST_F(RudderFileTest, AMaterialNumberThatNamesNoMaterialIsCleared)
+// material without a word: it is kept as read, so that the user sees which
+// part named which material, and named in the warning on values out of range.
+TEST_F(RudderFileTest, AMaterialNumberThatNamesNoMaterialIsKeptWithAWarning)
 {
     MiniFile file;
+    file.types = " 2 \t 1 \t 1 \t 1 ";  // a rudder with a pintle
     file.stock = " 1 \t 3 \t .3 \t .25 \t 3.5 \t 5 \t 3.2 ";
     file.coupling[5] = " 2 \t 40 \t 1 ";
     file.pintles[1] = " 150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 4 \t 210  220 ";
+    const QByteArray bytes = file.Bytes();
     FakeUi ui;
     TY_Rudder project;
-    ASSERT_GT(Open(file.Bytes(), project), 0.0f);
+    ASSERT_GT(Open(bytes, project), 0.0f);
     const TY_RudderData& r = project.RudderData;
-    EXPECT_EQ(r.iMat, 0);
-    EXPECT_EQ(r.Coupling.Flange.Bolts.iMat, 0);
-    EXPECT_EQ(r.Pintle(1).GudgeonMat, 0);
+    EXPECT_EQ(r.iMat, 3);
+    EXPECT_EQ(r.Coupling.Flange.Bolts.iMat, 2);
+    EXPECT_EQ(r.Pintle(1).GudgeonMat, 4);
     EXPECT_EQ(r.Coupling.Flange.iMat, 1);
     EXPECT_EQ(r.Pintle(1).PintleMat, 1);
-    ASSERT_EQ(ui.errorList.size(), 3) << qPrintable(ui.errorList.join('\n'));
-    EXPECT_TRUE(ui.errorList[0].contains("the stock material names material 3, which does not exist"));
-    EXPECT_TRUE(ui.errorList[1].contains("the bolt material names material 2"));
-    EXPECT_TRUE(ui.errorList[2].contains("pintle 1: its gudgeon material names material 4"));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    const QString& text = ui.boxes[0].text;
+    const QString range = QStringLiteral(", outside 0 to 1, the materials of the project");
+    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Stock material = 3").arg(LineNumberOf(bytes, file.stock))
+                              + range))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Bolts: material = 2").arg(LineNumberOf(bytes, file.coupling[5]))
+                              + range))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Pintle 1: gudgeon material = 4")
+                                  .arg(LineNumberOf(bytes, file.pintles[1]))
+                              + range))
+        << qPrintable(text);
+}
+
+// A value outside the range its form takes is kept as the file holds it:
+// the file opens, and one warning names the value with its line, field and
+// range. Under the rules and rudder type that do not use it, a value is
+// kept without a word.
+TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MiniFile&)> change;
+        std::function<std::string(const MiniFile&)> changedLine;
+        std::function<double(const TY_Rudder&)> value;
+        double expected;
+        const char* warning;  // what the warning says after "line n: "; empty for none
+    };
+    const auto dimensions = [](const MiniFile& f) { return f.dimensions; };
+    const auto stock = [](const MiniFile& f) { return f.stock; };
+    const auto material = [](const MiniFile& f) { return f.material; };
+    const auto notations = [](const MiniFile& f) { return f.notations; };
+    const auto propeller = [](const MiniFile& f) { return f.propeller; };
+    const auto pintleLine = [](const MiniFile& f) { return f.pintles[1]; };
+    const auto pintleDiameter = [](const TY_Rudder& p) { return double(p.RudderData.Pintle(1).PintleDia); };
+    const Case cases[] = {
+        {"negative draught", [](MiniFile& f) { f.dimensions = " 100 \t-5 \t 12 \t 6 \t$"; }, dimensions,
+         [](const TY_Rudder& p) { return p.ShipData.Draught; }, -5, "Draught = -5, outside 0 to 100 m"},
+        {"stock diameter of kilometres", [](MiniFile& f) { f.stock = " 1 \t 1 \t 3000 \t .25 \t 3.5 \t 5 \t 3.2 "; },
+         stock, [](const TY_Rudder& p) { return p.RudderData.DSto(1); }, 3000,
+         "Stock diameter at Z1 = 3000, outside 0 to 5 m"},
+        {"stock diameter in millimetres", [](MiniFile& f) { f.stock = " 1 \t 1 \t .3 \t 250 \t 3.5 \t 5 \t 3.2 "; },
+         stock, [](const TY_Rudder& p) { return p.RudderData.DSto(2); }, 250,
+         "Stock diameter at Z2 = 250, outside 0 to 5 m"},
+        {"Young modulus in kN/mm2", [](MiniFile& f) { f.material = " 3 \t 100 \t 70 \t .4 \t 400 "; }, material,
+         [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Young(); }, 70,
+         "Material 1: Young modulus = 70, outside 1000 to 500000 N/mm2"},
+        {"yield stress with a digit too many",
+         [](MiniFile& f) { f.material = " 1 \t 2350 \t 206000 \t-9999999 \t 400 "; }, material,
+         [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Yield(); }, 2350,
+         "Material 1: yield stress = 2350, outside 0 to 2000 N/mm2"},
+        {"butt weld coefficient above 1", [](MiniFile& f) { f.material = " 3 \t 100 \t 70000 \t 4 \t 400 "; },
+         material, [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->BWCoef(); }, 4,
+         "Material 1: butt weld coefficient = 4, outside 0 to 1"},
+        {"butt weld coefficient above 1 of a steel, which does not use it",
+         [](MiniFile& f) { f.material = " 1 \t 235 \t 206000 \t 4 \t 400 "; }, material,
+         [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->BWCoef(); }, 4, ""},
+        {"web thicker than any ship",
+         [](MiniFile& f) {
+             f.sections = {" 1 ", "S1", " 2 \t 1 ", " 2 ", " 0 \t 0 ", " 1 \t .1 ",
+                           " 10 \t 0 ", " 1 ", " .5 \t 1E+38 \t 0 "};
+         },
+         [](const MiniFile&) { return std::string(" .5 \t 1E+38 \t 0 "); },
+         [](const TY_Rudder& p) { return p.RudderData.Blade.Sections(1).WebThick(1); }, double(1E+38f),
+         "Blade section S 1: web 1: thickness = 1e+38, outside 0 to 10000 mm"},
+        {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; }, dimensions,
+         [](const TY_Rudder& p) { return p.ShipData.Length; }, 1000, "Length = 1000, outside 0 to 500 m"},
+        {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; }, dimensions,
+         [](const TY_Rudder& p) { return p.ShipData.AhSpeed; }, double(1E+30f),
+         "Maximum ahead service speed = 1e+30, outside 0 to 100 knots"},
+        {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
+         [](const MiniFile& f) { return f.extent; }, [](const TY_Rudder& p) { return p.ShipData.GrHeight; },
+         double(1E+30f), "Height of the graphical bounds = 1e+30, outside 0 to 1000 m"},
+        {"inland X of 3 m",
+         [](MiniFile& f) {
+             f.rules = "-1 \t 1 ";
+             f.notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 3 \t-1 ";
+         },
+         notations, [](const TY_Rudder& p) { return p.ShipData.INXRange; }, 3,
+         "X of the inland navigation range = 3, outside 0.3 to 2 m"},
+        {"inland X of 3 m under the steel rules",
+         [](MiniFile& f) { f.notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 3 \t-1 "; }, notations,
+         [](const TY_Rudder& p) { return p.ShipData.INXRange; }, 3, ""},
+        {"r2 of 50 typed",
+         [](MiniFile& f) {
+             f.types = " 6 \t 1 \t 1 \t 7 ";
+             f.propeller = " 50 \t 1 \t 3 \t 0 ";
+         },
+         propeller, [](const TY_Rudder& p) { return p.RudderData.R2Ahead; }, 50, "r2 (ahead) = 50, outside 0 to 10"},
+        {"r2 of 50 of a profile with its own", [](MiniFile& f) { f.propeller = " 50 \t 0 \t 3 \t 0 "; }, propeller,
+         [](const TY_Rudder& p) { return p.RudderData.R2Ahead; }, 50, ""},
+        {"negative horn area", [](MiniFile& f) { f.propeller = " 0 \t 0 \t 3 \t-2 "; }, propeller,
+         [](const TY_Rudder& p) { return p.RudderData.AreaHP; }, -2,
+         "Area of rudder post or rudder horn = -2, outside 0 to 1000 m2"},
+        {"negative pintle diameter",
+         [](MiniFile& f) {
+             f.types = " 2 \t 1 \t 1 \t 1 ";
+             f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 ";
+         },
+         pintleLine, pintleDiameter, -150, "Pintle 1: contact diameter = -150, outside 0 to 10000 mm"},
+        {"a pintle of a rudder without pintles",
+         [](MiniFile& f) {
+             f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 ";
+         },
+         pintleLine, pintleDiameter, -150, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniFile file;
+        c.change(file);
+        const QByteArray bytes = file.Bytes();
+        FakeUi ui;
+        TY_Rudder project;
+        ASSERT_GT(Open(bytes, project), 0.0f) << (ui.boxes.empty() ? "" : qPrintable(ui.boxes[0].text));
+        EXPECT_EQ(c.value(project), c.expected);
+        if (*c.warning == 0) {
+            EXPECT_TRUE(ui.boxes.empty()) << qPrintable(ui.boxes[0].text);
+            continue;
+        }
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        const QString named = QStringLiteral("line %1: ").arg(LineNumberOf(bytes, c.changedLine(file)))
+                              + QString::fromLatin1(c.warning);
+        EXPECT_TRUE(ui.boxes[0].text.contains(named)) << qPrintable(ui.boxes[0].text) << "\nnot " << qPrintable(named);
+        EXPECT_TRUE(ui.boxes[0].text.contains(Path(QStringLiteral("open.rud")))) << qPrintable(ui.boxes[0].text);
+    }
 }
 
 TEST_F(RudderFileTest, ALinkToAMissingSectionIsCut)
@@ -699,32 +833,6 @@ TEST_F(RudderFileTest, DamagedFilesAreRefused)
         {"horn index too short", [&](MiniFile& f) { twoHornSections(f, " 2 \t-1 \t"); }, "2 values instead of 4"},
         {"header in place of values", [](MiniFile& f) { f.types = "------------------ OTHER ------------------"; },
          "a section header stands where the rudder type line is expected"},
-        // Values no rudder can have.
-        {"negative draught", [](MiniFile& f) { f.dimensions = " 100 \t-5 \t 12 \t 6 \t$"; },
-         "value 2 of the main dimensions is -5, outside 0 to 100 m"},
-        {"stock diameter of kilometres", [](MiniFile& f) { f.stock = " 1 \t 1 \t 3000 \t .25 \t 3.5 \t 5 \t 3.2 "; },
-         "value 3 of the stock line is 3000, outside 0 to 1000 m"},
-        {"web thicker than any ship",
-         [](MiniFile& f) {
-             f.sections = {" 1 ", "S1", " 2 \t 1 ", " 2 ", " 0 \t 0 ", " 1 \t .1 ", " 10 \t 0 ", " 1 ", " .5 \t 1E+38 \t 0 "};
-         },
-         "value 2 of blade section 1 web 1 is 1e+38, outside 0 to 10000 mm"},
-        // Values no ship can have, which the general-data form refuses too.
-        {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; },
-         "value 1 of the main dimensions is 1000, outside 0 to 500 m"},
-        {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; },
-         "value 3 of the main dimensions is 1e+30, outside 0 to 100 knots"},
-        {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
-         "value 1 of the graphical bounds is 1e+30, outside -1000 to 1000 m"},
-        {"inland X of 3 m", [](MiniFile& f) { f.notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 3 \t-1 "; },
-         "value 7 of the service notations is 3, outside 0.3 to 2 m"},
-        {"r2 of 50", [](MiniFile& f) { f.propeller = " 50 \t 0 \t 3 \t 0 "; },
-         "value 1 of the propeller line is 50, outside 0 to 10"},
-        {"negative horn area", [](MiniFile& f) { f.propeller = " 0 \t 0 \t 3 \t-2 "; },
-         "value 4 of the propeller line is -2, outside 0 to 1000 m"},
-        {"negative pintle diameter",
-         [](MiniFile& f) { f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 "; },
-         "value 1 of pintle 1 is -150, outside 0 to 10000 mm"},
     };
     for (const Case& c : cases) {
         MiniFile file;

@@ -1,9 +1,13 @@
-// Changes of rule set and service notation: what each carries across, the
-// rule-set flags following, and the undo step recorded before the change.
+// Changes of rule set and service notation: what each carries across, what
+// a round trip gives back, the notations a switch changed named in the error
+// list, the rule-set flags following, and the undo step recorded before the
+// change.
 #include "kernel/RuleSetSwitching.h"
 
 #include "core/DisplayState.h"
+#include "kernel/ComputationDriver.h"
 
+#include "DriverTestSupport.h"
 #include "EditTest.h"
 
 #include <functional>
@@ -16,7 +20,9 @@ constexpr Long kBulkCarrier = 7;
 constexpr Long kTug = 18;
 constexpr Long kYacht = 17;
 constexpr Long kIcebreaker = 23;
+constexpr Long kCharterYacht = 24;
 constexpr Long kIceClassIA = 2;
+constexpr Long kIceClassIB = 3;
 constexpr Long kPolarClass3 = 8;
 constexpr Long kIcebreaker1 = 13;
 constexpr Long kIcebreaker3 = 15;
@@ -43,8 +49,8 @@ TEST_F(RuleSetSwitchingTest, ServiceChanges)
         {"Bulk carrier CSR switches to the CSR rules",
          [] { ChangeServiceNotation(codes::kBulkCarrierCsr); }, codes::kCsrBulk, codes::kBulkCarrierCsr,
          kBulkCarrier, kIceClassIA},
-        {"Tug falls back to steel ships with the ice class saved before",
-         [] { ChangeServiceNotation(kTug); }, codes::kSteelShips, kTug, kBulkCarrier, 3},
+        {"Tug falls back to steel ships with the ice class the ship had",
+         [] { ChangeServiceNotation(kTug); }, codes::kSteelShips, kTug, kBulkCarrier, kIceClassIA},
         {"an icebreaker's ICEBREAKER 3 becomes POLAR CLASS 3 on a tug",
          [&] { ship.ServiceNotation = kIcebreaker; ship.IceClass = kIcebreaker3; ChangeServiceNotation(kTug); },
          codes::kSteelShips, kTug, kBulkCarrier, kPolarClass3},
@@ -101,10 +107,11 @@ TEST_F(RuleSetSwitchingTest, InlandRulesTakeTheGroupAndGiveTheServiceBack)
     EXPECT_EQ(ship.ServiceNotationSaved, 9);
     EXPECT_EQ(ship.IceClassSaved, kIceClassIA);
 
-    // A service of another group is kept on the way out ...
+    // A service of another group is kept on the way out, the ice class
+    // comes back ...
     ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
     EXPECT_EQ(ship.ServiceNotation, 12);
-    EXPECT_EQ(ship.IceClass, 0);
+    EXPECT_EQ(ship.IceClass, kIceClassIA);
     ExpectFlagsOf(codes::kSteelShips);
 
     // ... one of the remembered service's group gives it back.
@@ -142,16 +149,22 @@ TEST_F(RuleSetSwitchingTest, CsrAndYachtRulesAndBack)
     EXPECT_EQ(ship.IceClass, kIceClassIA);
     ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
     EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
-    EXPECT_EQ(ship.IceClass, 0);
+    EXPECT_EQ(ship.IceClass, kIceClassIA);
 
-    // A cargo ship under the yacht rules becomes a yacht, and stays one.
+    // A cargo ship is a yacht under the yacht rules, and a cargo ship again
+    // on its way back.
     ship.ServiceNotation = kCargoShip;
-    ship.ServiceNotationSaved = kCargoShip;
-    ship.IceClass = kIceClassIA;
     ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
     EXPECT_EQ(ship.ServiceNotation, kYacht);
     EXPECT_EQ(ship.IceClass, 0);
     ExpectFlagsOf(codes::kYachts);
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kCargoShip);
+    EXPECT_EQ(ship.IceClass, kIceClassIA);
+
+    // A yacht stays a yacht.
+    ship.ServiceNotation = kYacht;
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
     ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
     EXPECT_EQ(ship.ServiceNotation, kYacht);
 
@@ -159,6 +172,113 @@ TEST_F(RuleSetSwitchingTest, CsrAndYachtRulesAndBack)
     ship.ServiceNotation = 24;
     ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
     EXPECT_EQ(ship.ServiceNotation, 24);
+}
+
+// A round trip through another rule set gives the ship back as it was; each
+// switch names in the error list the notations it changed, and one Undo
+// takes a switch back.
+TEST_F(RuleSetSwitchingTest, ARoundTripKeepsTheShip)
+{
+    struct Trip {
+        Long through;
+        Long serviceThere;
+        QStringList linesThere;
+    };
+    const Trip trips[] = {
+        {codes::kInland, kBulkCarrier,
+         {"The new rule set changed the ice class from ICE CLASS IA to No ICE notation."}},
+        {codes::kYachts, kYacht,
+         {"The new rule set changed the service notation from Bulk carrier to Yacht.",
+          "The new rule set changed the ice class from ICE CLASS IA to No ICE notation."}},
+        {codes::kCsrBulk, codes::kBulkCarrierCsr,
+         {"The new rule set changed the service notation from Bulk carrier to Bulk carrier CSR."}},
+    };
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.through);
+        NewRudderDefaults(Project);
+        SetRuleFlags(codes::kSteelShips);
+        TY_ShipData& ship = Project.ShipData;
+        ship.ServiceNotation = kBulkCarrier;
+        ship.IceClass = kIceClassIA;
+        const TY_ShipData steel = ship;
+
+        ui.errorList.clear();
+        ASSERT_TRUE(ChangeRuleSet(trip.through));
+        EXPECT_EQ(ship.ServiceNotation, trip.serviceThere);
+        EXPECT_EQ(ui.errorList, trip.linesThere);
+        const TY_Rudder there = Project;
+
+        ui.errorList.clear();
+        ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+        EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
+        EXPECT_EQ(ship.IceClass, kIceClassIA);
+        EXPECT_EQ(ui.errorList.size(), trip.linesThere.size()) << ui.errorList.join('\n').toStdString();
+        ExpectFlagsOf(codes::kSteelShips);
+
+        UndoDataChange();
+        EXPECT_TRUE(Project == there);
+        ExpectFlagsOf(trip.through);
+        ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+        EXPECT_EQ(ship.ServiceNotation, steel.ServiceNotation);
+        EXPECT_EQ(ship.IceClass, steel.IceClass);
+    }
+}
+
+// What the rules left allow: a service chosen there stays, and the ice
+// class follows it; the inland notations do not cross; an ice class chosen
+// under the yacht rules, which know the same classes, stays.
+TEST_F(RuleSetSwitchingTest, TheWayBackKeepsWhatWasChosenThere)
+{
+    TY_ShipData& ship = Project.ShipData;
+    ship.ServiceNotation = kIcebreaker;
+    ship.IceClass = kIcebreaker3;
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    EXPECT_EQ(ship.ServiceNotation, kCargoShip);
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kIcebreaker);
+    EXPECT_EQ(ship.IceClass, kIcebreaker3);
+
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    ASSERT_TRUE(ChangeServiceNotation(kTug));
+    ship.IceClass = 20;  // ICE-30, an inland notation
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kTug);
+    EXPECT_EQ(ship.IceClass, kPolarClass3);
+
+    ship.ServiceNotation = kCargoShip;
+    ship.IceClass = kIceClassIA;
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
+    ASSERT_TRUE(ChangeServiceNotation(kCharterYacht));
+    EXPECT_EQ(ship.IceClassSaved, kIceClassIA);
+    ship.IceClass = kIceClassIB;
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kCharterYacht);
+    EXPECT_EQ(ship.IceClass, kIceClassIB);
+
+    // Through two other rule sets the ship the steel-ships rules knew comes back.
+    ship.ServiceNotation = kBulkCarrier;
+    ship.IceClass = kIceClassIA;
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
+    EXPECT_EQ(ship.IceClass, kIceClassIA);
+}
+
+// After a round trip the run computes the ice force set again.
+TEST_F(RuleSetSwitchingTest, ARunAfterARoundTripTakesTheIceLoads)
+{
+    ASSERT_TRUE(LoadFixture(QStringLiteral("coaster_3bearing_ice.rud"), Project));
+    SetRuleFlags(Project.ShipData.RuleSet);
+    ASSERT_NE(Project.ShipData.IceClass, 0);
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RunComputation(Project.ShipData, Project.RudderData, results);
+    EXPECT_GT(results.IceForces.CR(1), 0);
+    EXPECT_GT(results.StockIceMat.DMaxBendDC, 0);
 }
 
 }  // namespace

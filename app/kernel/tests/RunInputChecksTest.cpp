@@ -88,3 +88,20 @@ TEST(RunInputChecks, BladeMaterialAndDraught)
 }
 
 }  // namespace
+
+// A long list of values outside their ranges names the first ones and counts
+// the rest, so that the error list keeps the lines before it.
+TEST(RunInputChecks, ValuesOutOfRangeNamedUpToALimit)
+{
+    TY_ShipData ship;
+    TY_RudderData rudder;
+    EXPECT_TRUE(OutOfRangeFaults(ship, rudder).isEmpty());
+    rudder.Blade.Contour.Nodes.ReDim(1, 25);
+    for (TY_PointUV& node : rudder.Blade.Contour.Nodes)
+        node = {2000, 1};
+    const QStringList faults = OutOfRangeFaults(ship, rudder);
+    ASSERT_EQ(faults.size(), 11);
+    EXPECT_EQ(faults[0], "Blade node 1: X = 2000, outside -1000 to 1000 m: correct it to compute!");
+    EXPECT_EQ(faults[9], "Blade node 10: X = 2000, outside -1000 to 1000 m: correct it to compute!");
+    EXPECT_EQ(faults[10], "15 more values lie outside their ranges: correct them to compute!");
+}

@@ -69,7 +69,9 @@ TEST_F(StiffenerEditsTest, StoredStiffenerGetsItsCutLineAfterTheUndoStep)
     EXPECT_EQ(stored.CutPoints(1).v, 2.5f);
     EXPECT_EQ(UndoLabel, "Stiff data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Stiffeners(2).Position, 0.5f);
-    EXPECT_FALSE(PlatesUpToDate());
+    EXPECT_TRUE(PlatesUpToDate()) << "the plates follow within the step";
+    EXPECT_TRUE(Blade().Plates.IsDim());
+    EXPECT_FALSE(UndoCopy.RudderData.Blade.Plates.IsDim());
 }
 
 TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
@@ -128,7 +130,7 @@ TEST_F(StiffenerEditsTest, InsertCopiesTheCurrentStiffenerAfterIt)
     EXPECT_EQ(UndoLabel, "Stiff section data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Stiffeners.Count(), 4);
     EXPECT_EQ(UndoCopy.RudderData.Blade.CurStiffener, 3);
-    EXPECT_FALSE(PlatesUpToDate());
+    EXPECT_TRUE(PlatesUpToDate()) << "the plates follow within the step";
 }
 
 TEST_F(StiffenerEditsTest, InsertStoresTheShownRowInTheSameStep)

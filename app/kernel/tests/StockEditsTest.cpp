@@ -24,6 +24,8 @@ protected:
         rudder.iMat = 1;
         rudder.ZMid(1) = 5;
         rudder.DSto(1) = 0.3f;
+        rudder.HBear(1) = 0.36f;
+        rudder.DiBear(2) = 0.31f;
         rudder.BearMat = 2;
     }
 };
@@ -58,9 +60,9 @@ TEST_F(StockEditsTest, OneUndoStepRecordedBeforeTheChange)
                    {StockNumber::BearingDiameter, 2, Project.RudderData.DiBear(2)},
                    {StockNumber::ConeLevel, 0, Project.RudderData.ZCCMid}};
     for (const auto& n : numbers) {
-        ASSERT_TRUE(StoreStockNumber(n.number, n.bearing, 7.25f));
-        EXPECT_EQ(n.field, 7.25f);
-        EXPECT_EQ(StockNumberOf(Project.RudderData, n.number, n.bearing), 7.25f);
+        ASSERT_TRUE(StoreStockNumber(n.number, n.bearing, 1.25f));
+        EXPECT_EQ(n.field, 1.25f);
+        EXPECT_EQ(StockNumberOf(Project.RudderData, n.number, n.bearing), 1.25f);
     }
 }
 
@@ -123,15 +125,21 @@ TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
         Single value;
         QString message;
     } cases[] = {
-        {StockNumber::Diameter, 1, -0.3f, "The stock diameter at Z1 must be a number from 0 to 1000 m."},
-        {StockNumber::BearingHeight, 2, nan, "The bearing height at Z2 must be a number from 0 to 1000 m."},
-        {StockNumber::BearingDiameter, 1, inf, "The bearing inner diameter at Z1 must be a number from 0 to 1000 m."},
+        {StockNumber::Diameter, 1, -0.3f, "The stock diameter at Z1 must be a number above 0 and up to 5 m."},
+        {StockNumber::BearingHeight, 2, nan, "The bearing height at Z2 must be a number above 0 and up to 5 m."},
+        {StockNumber::BearingDiameter, 1, inf, "The bearing inner diameter at Z1 must be a number above 0 and up to 5 m."},
+        // A size once given is never 0 again.
+        {StockNumber::Diameter, 1, 0, "The stock diameter at Z1 must be a number above 0 and up to 5 m."},
+        {StockNumber::BearingHeight, 1, 0, "The bearing height at Z1 must be a number above 0 and up to 5 m."},
+        {StockNumber::BearingDiameter, 2, 0, "The bearing inner diameter at Z2 must be a number above 0 and up to 5 m."},
+        // A size typed in millimetres.
+        {StockNumber::BearingDiameter, 2, 310, "The bearing inner diameter at Z2 must be a number above 0 and up to 5 m."},
         {StockNumber::AxisX, 0, -inf, "The X coordinate of the stock axis must be a number from -1000 to 1000 m."},
         {StockNumber::Level, 2, nan, "Z2 at midspan must be a number from -1000 to 1000 m."},
         // Values no rudder can have, which the data file would refuse.
         {StockNumber::ConeLevel, 0, 7700, "Zcc at midspan must be a number from -1000 to 1000 m."},
         {StockNumber::Level, 1, -1200, "Z1 at midspan must be a number from -1000 to 1000 m."},
-        {StockNumber::Diameter, 2, 1500, "The stock diameter at Z2 must be a number from 0 to 1000 m."},
+        {StockNumber::Diameter, 2, 1500, "The stock diameter at Z2 must be a number above 0 and up to 5 m."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
@@ -162,6 +170,11 @@ TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
     // No material and no bearing material are values a project may hold.
     EXPECT_TRUE(StoreStockMaterial(0));
     EXPECT_TRUE(StoreBearingMaterial(0));
+
+    // A size not given yet keeps its 0 through an edit that leaves it so.
+    ui.boxes.clear();
+    EXPECT_FALSE(StoreStockNumber(StockNumber::Diameter, 2, 0));
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 }  // namespace

@@ -104,6 +104,38 @@ TEST_F(CurvesPageTest, EverythingStandsInsideTheFrameAndThePicturesBetweenTheRul
     EXPECT_EQ(labels, 4);
 }
 
+// The title holds the ship's name, which may be longer than the header: it
+// takes more lines, clear of the date and inside the frame, and the
+// pictures stand below them.
+TEST_F(CurvesPageTest, ALongShipNameTakesMoreLinesInsideTheFrame)
+{
+    QString name = QStringLiteral("Nordic");
+    for (int k = 1; name.size() < 200; ++k)
+        name += QStringLiteral(" Horizon%1").arg(k);
+    SetText(project_.ShipData.ShipName, name.toStdU16String());
+    Print();
+    const QList<PdfWord> words = PdfWords(Path());
+    const QRectF area = PaintRect();
+    const QRectF frame = area.adjusted(0.05 * area.width(), 0.05 * area.height(), -0.05 * area.width(),
+                                       -0.05 * area.height());
+    const QString date = PdfPages(Path()).value(0).split(u'\n').value(0).trimmed().split(u' ').last();
+    const QList<PdfWord> dates = FindWords(words, date);
+    ASSERT_EQ(dates.size(), 1) << date;
+    double titleBottom = 0;
+    for (const QString& part : name.split(u' ')) {
+        const QList<PdfWord> found = FindWords(words, part);
+        ASSERT_EQ(found.size(), 1) << part;
+        const PdfWord& word = found.front();
+        EXPECT_GE(word.xMin, frame.left()) << word.text;
+        EXPECT_LE(word.xMax, frame.right()) << word.text;
+        EXPECT_TRUE(word.xMax < dates.front().xMin || word.yMin > dates.front().yMax) << word.text;
+        titleBottom = std::max(titleBottom, word.yMax);
+    }
+    EXPECT_GT(titleBottom, dates.front().yMax) << "the title takes more than one line";
+    for (const PdfWord& word : FindWords(words, QStringLiteral("Z(m)")))
+        EXPECT_GT(word.yMin, titleBottom);
+}
+
 TEST(CurvePicturePlaces, SideBySideInsideTheSpaceWithoutOverlap)
 {
     for (const QRectF& space : {QRectF(100, 200, 8000, 3000), QRectF(0, 0, 1000, 5000)}) {

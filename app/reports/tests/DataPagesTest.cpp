@@ -347,6 +347,20 @@ TEST(DirectCalculationPage, HornSpringLinkedToAHornSection)
     EXPECT_TRUE(HasText(page, "Beam 4:\nL40")) << page;
 }
 
+// The page prints what the form shows and a save writes: the spring the
+// project holds, not the one its section would give the next run; printing
+// leaves the project as it was.
+TEST(DirectCalculationPage, PrintsTheStoredValuesAndLeavesTheProject)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("semispade_cargo_120m.rud");
+    project.RudderData.HasDCModel = kTrue;
+    const TY_Rudder before = project;
+    const QString page = PrintItem(project, kDataDirectCalculation);
+    EXPECT_TRUE(project == before);
+    EXPECT_TRUE(HasText(page, "210 000 000 (N/m)")) << page;
+}
+
 TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
 {
     FakeUi ui;

@@ -1,59 +1,55 @@
-// Prints the whole data report and the whole result report of every fixture
-// project of tests/data, every section chosen, into PDF files of a folder:
-// <fixture>-data.pdf and <fixture>-result.pdf. A change that must leave the
-// printed pages as they were is checked by printing them before and after
-// and comparing their text (tools/fixture-report-texts.sh).
-#include "ReportPdf.h"
+// Prints the data and result reports of every fixture project of tests/data,
+// every item and every section, and keeps their text (FixtureReportTexts.h).
+// Without an argument it rewrites the reviewed texts in golden/, which the
+// test ReportGoldenTest compares with: review every changed line before
+// committing them. With a folder it writes <fixture>-data.pdf and .txt and
+// <fixture>-result.pdf and .txt there, to look at the pages.
+#include "FixtureReportTexts.h"
 
-#include "reports/PrintItems.h"
+#include "PdfText.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QList>
+#include <QFile>
 
 #include <cstdio>
 
 namespace {
 
-QList<int> Items(int count)
+bool WriteText(const QString& path, const QString& text)
 {
-    QList<int> items;
-    for (int item = 0; item < count; ++item)
-        items << item;
-    return items;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size();
 }
 
-void PrintFixture(const QString& fileName, const QDir& folder)
-{
-    const QString name = QFileInfo(fileName).completeBaseName();
-    TY_Rudder project = FixtureProject(fileName);
-    ReportOptions options;
-    options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
-    options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
-    options.pdfPath = folder.filePath(name + QStringLiteral("-data.pdf"));
-    PrintDataReportPdf(project, Items(kDataItemCount), options);
-
-    const TY_ResRudder results = ComputeProject(project);
-    options.pdfPath = folder.filePath(name + QStringLiteral("-result.pdf"));
-    PrintResultReportPdf(project, results, Items(kResultItemCount), options);
-}
-
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fixture_reports <folder>\n");
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: fixture_reports [folder]\n");
         return 2;
     }
     EnsureGuiApplication();
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const bool golden = argc == 1;
+    const QDir folder(golden ? FixtureReportGoldenFolder() : QString::fromLocal8Bit(argv[1]));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
         return 1;
     }
-    const QDir fixtures(QStringLiteral(ZODOZE_TEST_DATA_DIR));
-    for (const QString& fileName : fixtures.entryList({QStringLiteral("*.rud")}, QDir::Files, QDir::Name))
-        PrintFixture(fileName, folder);
+    for (const QString& fixture : FixtureReportProjects()) {
+        for (FixtureReport report : {FixtureReport::Data, FixtureReport::Result}) {
+            const QString text = folder.filePath(FixtureReportFileName(fixture, report));
+            QString pdf;
+            if (!golden)
+                pdf = text.chopped(4) + QStringLiteral(".pdf");
+            if (!WriteText(text, FixtureReportText(fixture, report, pdf))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(text));
+                return 1;
+            }
+        }
+    }
     return 0;
 }

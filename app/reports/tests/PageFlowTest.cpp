@@ -1,7 +1,11 @@
 #include "PdfTargetFixture.h"
 
 #include "reports/PageFlow.h"
+#include "reports/PageWidth.h"
 #include "reports/TextPrimitives.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,37 @@ TEST_F(PageFlow, ForcedBreakPrintsFooterThenHeader)
     EXPECT_EQ(settings.PageNumber, 3);
 }
 
+// The header holds the file's path and the ship's name, as long as the
+// user made them: a text that leaves no room for the one beside it takes
+// lines of its own, inside the printable width, and no two words overlap.
+TEST_F(PageFlow, LongHeaderTextsTakeLinesOfTheirOwn)
+{
+    settings.HeaderTexts(3) = QStringLiteral("File: /home/engineer/") + QStringLiteral("rudder-projects/").repeated(8)
+                              + QStringLiteral("ship.rud");
+    QString name = QStringLiteral("Ship Name:");
+    for (int k = 1; name.size() < 140; ++k)
+        name += QStringLiteral(" Aurora%1").arg(k);
+    settings.HeaderTexts(5) = name;
+    PrintPageHeader(*target);
+    const double headerEnd = target->CurrentY;
+    const QList<PdfWord> words = Words();
+    ASSERT_FALSE(words.isEmpty());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        EXPECT_GE(a.xMin, PageX(0) - 0.5) << a.text;
+        EXPECT_LE(a.xMax, PageX(target->RightEdge()) + 0.5) << a.text;
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            const bool overlap = a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+            EXPECT_FALSE(overlap) << a.text << " over " << b.text;
+        }
+    }
+    EXPECT_FALSE(FindWords(words, QStringLiteral("Aurora%1").arg(name.split(u' ').size() - 2)).isEmpty());
+    EXPECT_FALSE(FindWords(words, "2024-05-01").isEmpty());
+    // The page goes on below the taller header.
+    EXPECT_GT(headerEnd, 5 * target->LineHeight());
+}
+
 TEST_F(PageFlow, FooterSitsOnTheFootMarginCentredOnThePage)
 {
     PrintPageFooter(*target);
@@ -102,6 +137,45 @@ TEST_F(PageFlow, FooterSitsOnTheFootMarginCentredOnThePage)
     // Centred between the left margin and the right edge.
     const double middle = (page[0].xMin + number[0].xMax) / 2;
     EXPECT_NEAR(middle, (PageX(0) + PageX(target->RightEdge())) / 2, 1.0);
+}
+
+// On a small paper a long project file would run over the date on the
+// header's third line: it is shortened in its middle, keeping the file's
+// name, and ends before the date.
+TEST(PageHeader, ALongProjectFileEndsBeforeTheDate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("header.pdf"));
+    TY_PrintSettings settings = ReportTestSettings();
+    settings.HeaderTexts(2) = QStringLiteral("Zodoze v.1.0");
+    settings.HeaderTexts(3) =
+        QStringLiteral("File: /home/naval/projects/coastal-tankers/series-b/hull-4711/rudder/aft-rudder-final.rud");
+    settings.HeaderTexts(5) = QStringLiteral("Ship Name: Aurora");
+    settings.HeaderTexts(6) = QStringLiteral("15 Dec 2026");
+    {
+        const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
+        printer->setPageSize(QPageSize(QPageSize::A5));
+        settings.FontSize = Integer(LargestFittingFontSize(*printer, settings.FontName, settings.LeftMargin));
+        ASSERT_GE(settings.FontSize, kSmallestFontSize);
+        PrintTarget target(*printer);
+        InitPrintTarget(target, settings);
+        PrintPageHeader(target);
+    }
+    const QList<PdfWord> words = PdfWords(path);
+    const QList<PdfWord> day = FindWords(words, QStringLiteral("15"));
+    ASSERT_EQ(day.size(), 1);
+    QStringList fileLine;
+    for (const PdfWord& word : words) {
+        if (word.yMax <= day[0].yMin || word.yMin >= day[0].yMax || word.xMin >= day[0].xMin)
+            continue;
+        fileLine << word.text;
+        EXPECT_LT(word.xMax, day[0].xMin) << word.text << " runs over the date";
+    }
+    ASSERT_EQ(fileLine.size(), 2) << fileLine.join(u' ');
+    EXPECT_EQ(fileLine[0], "File:");
+    EXPECT_TRUE(fileLine[1].startsWith("/home/")) << fileLine[1];
+    EXPECT_TRUE(fileLine[1].endsWith("/aft-rudder-final.rud")) << fileLine[1];
+    EXPECT_EQ(FindWords(words, QStringLiteral("2026")).size(), 1);
 }
 
 TEST_F(PageFlow, RuleLinesAndLineSteps)

@@ -1,8 +1,10 @@
 // Every page of both reports stays inside the printable area at the font
 // sizes the print dialog accepts, read from the printed file: no ink and no
-// word in the unprintable band along an edge of the paper.
+// word in the unprintable band along an edge of the paper, however long the
+// texts the user typed.
 #include "ReportPdf.h"
 
+#include "core/Globals.h"
 #include "core/tests/FakeUi.h"
 #include "reports/PageWidth.h"
 #include "reports/PrintItems.h"
@@ -38,46 +40,23 @@ int LargestAcceptedSize(QPageSize::PageSizeId size)
     return LargestFittingFontSize(printer, QStringLiteral("Arial"), kLeftMargin);
 }
 
-// What of the printed file lies outside the paper's printable area: the
-// pages with ink in a band along an edge, and the words that reach into
-// one.
-QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper)
-{
-    constexpr int kDpi = 36;
-    constexpr double kTolerance = 2;  // points: a text or rule ending on the edge
-    const QRectF full = paper.fullRect(QPageLayout::Point);
-    const QRectF inside =
-        paper.paintRect(QPageLayout::Point).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
-    QStringList outside;
-    const QList<QImage> images = PdfPageImages(path, kDpi);
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const QImage& page = images[i];
-        if (HasInk(page, kDpi, 0, 0, full.width(), inside.top())
-            || HasInk(page, kDpi, 0, inside.bottom(), full.width(), full.height())
-            || HasInk(page, kDpi, 0, 0, inside.left(), full.height())
-            || HasInk(page, kDpi, inside.right(), 0, full.width(), full.height()))
-            outside << QStringLiteral("page %1: ink").arg(i + 1);
-    }
-    for (const PdfWord& word : PdfWords(path))
-        if (!inside.contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))))
-            outside << QStringLiteral("page %1: %2").arg(word.page).arg(word.text);
-    return outside;
-}
-
-// Both reports of the fixture, every item and section, printed on the
-// paper at the size; what of each lies outside the printable area.
+// Both reports of the project, every item and section, printed on the
+// paper at the size; what of each lies outside the printable area, and the
+// text of all their pages.
 struct Printed {
     QStringList data;
     QStringList results;
+    QString text;
 };
 
-Printed PrintBothReports(const char* fixture, QPageSize::PageSizeId paper, int fontSize)
+Printed PrintBothReports(TY_Rudder& project, QPageSize::PageSizeId paper, int fontSize,
+                         const TY_PrintSettings& settings = ReportTestSettings())
 {
     FakeUi ui;
-    TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
     const TY_ResRudder results = ComputeProject(project);
     QTemporaryDir dir;
     ReportOptions options;
+    options.settings = settings;
     options.paper = TestPaper(paper);
     options.settings.LeftMargin = kLeftMargin;
     options.settings.FontSize = Integer(fontSize);
@@ -91,12 +70,19 @@ Printed PrintBothReports(const char* fixture, QPageSize::PageSizeId paper, int f
         resultItems << item;
     Printed printed;
     options.pdfPath = dir.filePath(QStringLiteral("data.pdf"));
-    PrintDataReportPdf(project, dataItems, options);
+    printed.text = PrintDataReportPdf(project, dataItems, options).join(u'\n');
     printed.data = OutsideThePrintableArea(options.pdfPath, *options.paper);
     options.pdfPath = dir.filePath(QStringLiteral("results.pdf"));
-    PrintResultReportPdf(project, results, resultItems, options);
+    printed.text += PrintResultReportPdf(project, results, resultItems, options).join(u'\n');
     printed.results = OutsideThePrintableArea(options.pdfPath, *options.paper);
     return printed;
+}
+
+Printed PrintBothReports(const char* fixture, QPageSize::PageSizeId paper, int fontSize)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
+    return PrintBothReports(project, paper, fontSize);
 }
 
 constexpr int kLargestAccepted = 0;
@@ -132,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, PrintableArea,
     // Every fixture at the largest size accepted on A4, the size people
     // print at; the largest on A3 for the rudders with a horn, ice class or
-    // the most sections; the smallest size, and 14 pt on A3.
+    // the most sections, and on A5 and Letter; the smallest size, and 14 pt
+    // on A3.
     ::testing::Values(AreaCase{QPageSize::A4, kLargestAccepted, "coaster_3bearing_ice"},
                       AreaCase{QPageSize::A4, kLargestAccepted, "inland_cargo_110m"},
                       AreaCase{QPageSize::A4, kLargestAccepted, "semispade_bulk_180m"},
@@ -143,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{QPageSize::A3, kLargestAccepted, "coaster_3bearing_ice"},
                       AreaCase{QPageSize::A3, kLargestAccepted, "semispade_bulk_180m"},
                       AreaCase{QPageSize::A3, kLargestAccepted, "spade_container_200m"},
-                      AreaCase{QPageSize::A3, 14, "semispade_cargo_120m"}));
+                      AreaCase{QPageSize::A3, 14, "semispade_cargo_120m"},
+                      AreaCase{QPageSize::A5, kLargestAccepted, "semispade_bulk_180m"},
+                      AreaCase{QPageSize::Letter, kLargestAccepted, "coaster_3bearing_ice"}));
 
 // The default size prints on A4, and the limit is no wider than it must
 // be: one size more runs past the printable width.
@@ -155,5 +144,75 @@ TEST(PrintableArea, OneSizeAboveTheLargestAcceptedRunsPastTheEdge)
         EXPECT_NE(printed.data + printed.results, QStringList()) << QPageSize::name(paper);
     }
 }
+
+// ---- Texts the user typed
+
+// A text of the words, as long as the length.
+QString WordsOf(const QString& first, int length)
+{
+    QString text = first;
+    for (int k = 1; text.size() < length; ++k)
+        text += QStringLiteral(" word%1").arg(k);
+    return text.left(length);
+}
+
+class LongUserTexts : public ::testing::TestWithParam<QPageSize::PageSizeId> {
+protected:
+    void SetUp() override { keptFile_ = PathSettings.CurrentDB; }
+    void TearDown() override { PathSettings.CurrentDB = keptFile_; }
+
+private:
+    QString keptFile_;
+};
+
+// The texts a user types reach the pages whole, however long: the ship's
+// name and the file's path in the titles and the page header, the builder
+// and the job in the general data, the sections' names in the titles of
+// their pages and in the rows that name them, the user and the
+// organisation on the front page. Each takes as many lines as keep it
+// inside the printable area; a word longer than a line, such as a path, is
+// broken too.
+TEST_P(LongUserTexts, StayInsideThePrintableArea)
+{
+    const QPageSize::PageSizeId paper = GetParam();
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_bulk_180m.rud"));
+    TY_ShipData& ship = project.ShipData;
+    const QString shipName = WordsOf(QStringLiteral("Shipname"), 137);
+    SetText(ship.ShipName, shipName.toStdU16String());
+    SetText(ship.Builder, WordsOf(QStringLiteral("Builder"), 137).toStdU16String());
+    SetText(ship.JobDescription, WordsOf(QStringLiteral("Job"), 200).toStdU16String());
+    // Every section so named: the direct calculation's rows name those it
+    // takes its values from.
+    const QString bladeName = WordsOf(QStringLiteral("Bladesection"), 137);
+    for (int i = 1; i <= project.RudderData.Blade.Sections.UBound(); ++i)
+        SetText(project.RudderData.Blade.Sections(i).Name, bladeName.toStdU16String());
+    const QString hornName = QStringLiteral("Horn") + QString(133, u'W');
+    for (int i = 1; i <= project.RudderData.Horn.HornSectH.UBound(); ++i)
+        SetText(project.RudderData.Horn.HornSectH(i).Name, hornName.toStdU16String());
+    PathSettings.CurrentDB = QStringLiteral("/home/engineer/") + QStringLiteral("projects-of-the-yard/").repeated(8)
+                             + QStringLiteral("semispade_bulk_180m.rud");
+    TY_PrintSettings settings = ReportTestSettings();
+    settings.User = WordsOf(QStringLiteral("User"), 137);
+    settings.Organisation = WordsOf(QStringLiteral("Organisation"), 137);
+
+    const int size = LargestAcceptedSize(paper);
+    ASSERT_GT(size, 0);
+    const Printed printed = PrintBothReports(project, paper, size, settings);
+    EXPECT_EQ(printed.data, QStringList()) << size << " pt";
+    EXPECT_EQ(printed.results, QStringList()) << size << " pt";
+    // Printed in full: every word, the last one of each text included.
+    for (const QString& text : {shipName, bladeName, settings.Organisation})
+        for (const QString& word : text.split(u' '))
+            EXPECT_TRUE(printed.text.contains(word)) << word;
+    EXPECT_TRUE(printed.text.contains(QStringLiteral("Horn") + QString(10, u'W')));
+}
+
+// The narrowest paper, the usual ones and A3, each at the largest size the
+// dialog accepts on it: the smallest print on A5, the largest titles on A3.
+INSTANTIATE_TEST_SUITE_P(Papers, LongUserTexts,
+                         ::testing::Values(QPageSize::A5, QPageSize::A4, QPageSize::Letter, QPageSize::A3),
+                         [](const ::testing::TestParamInfo<QPageSize::PageSizeId>& info) {
+                             return QPageSize::key(info.param).toStdString();
+                         });
 
 } // namespace

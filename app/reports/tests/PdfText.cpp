@@ -32,15 +32,24 @@ QByteArray RunPdfToText(QStringList arguments, const QString& path)
 
 } // namespace
 
-QImage PdfPageImage(const QString& path, int page, int dpi)
+QString PdfLayoutText(const QString& path)
+{
+    return QString::fromUtf8(RunPdfToText({QStringLiteral("-layout")}, path));
+}
+
+namespace {
+
+// Page number page rendered by pdftoppm in grey levels, with the options.
+QImage RenderedPage(const QString& path, int page, int dpi, const QStringList& options)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                               QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                               number, QStringLiteral("-l"), number, path, stem});
+    process.start(QStringLiteral("pdftoppm"), options + QStringList{QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                                                    QStringLiteral("-r"), QString::number(dpi),
+                                                                    QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                                    number, path, stem});
     if (!process.waitForStarted()) {
         ADD_FAILURE() << "pdftoppm (poppler-utils) cannot be started; tools/install-deps.sh installs it";
         return {};
@@ -48,6 +57,27 @@ QImage PdfPageImage(const QString& path, int page, int dpi)
     process.waitForFinished(60000);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QImage(stem + QStringLiteral(".pgm"));
+}
+
+} // namespace
+
+QImage PdfPageImage(const QString& path, int page, int dpi, bool smooth)
+{
+    if (smooth)
+        return RenderedPage(path, page, dpi, {});
+    return RenderedPage(path, page, dpi,
+                        {QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no")});
+}
+
+QImage Monochrome(const QImage& page)
+{
+    QImage image = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = row[x] < 128 ? 0 : 255;
+    }
+    return image;
 }
 
 void EnsureGuiApplication()
@@ -83,7 +113,7 @@ QString WithSingleBlanks(QString text)
 
 QStringList PdfPages(const QString& path)
 {
-    QStringList pages = QString::fromUtf8(RunPdfToText({QStringLiteral("-layout")}, path)).split(QChar(u'\f'));
+    QStringList pages = PdfLayoutText(path).split(QChar(u'\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     for (QString& page : pages)
@@ -176,4 +206,27 @@ bool HasInk(const QImage& page, int dpi, double left, double top, double right, 
             if (qGray(page.pixel(x, y)) < kWhiteEnough)
                 return true;
     return false;
+}
+
+QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper)
+{
+    constexpr int kDpi = 36;
+    constexpr double kTolerance = 2;  // points: a text or rule ending on the edge
+    const QRectF full = paper.fullRect(QPageLayout::Point);
+    const QRectF inside =
+        paper.paintRect(QPageLayout::Point).adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    QStringList outside;
+    const QList<QImage> images = PdfPageImages(path, kDpi);
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QImage& page = images[i];
+        if (HasInk(page, kDpi, 0, 0, full.width(), inside.top())
+            || HasInk(page, kDpi, 0, inside.bottom(), full.width(), full.height())
+            || HasInk(page, kDpi, 0, 0, inside.left(), full.height())
+            || HasInk(page, kDpi, inside.right(), 0, full.width(), full.height()))
+            outside << QStringLiteral("page %1: ink").arg(i + 1);
+    }
+    for (const PdfWord& word : PdfWords(path))
+        if (!inside.contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))))
+            outside << QStringLiteral("page %1: %2").arg(word.page).arg(word.text);
+    return outside;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 
+class QPageLayout;
 class QPrinter;
 
 // Failure messages show texts as text.
@@ -28,6 +29,9 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
 // of blanks reduced to one (a PDF holds no blanks: their number can only be
 // guessed from the gaps).
 QStringList PdfPages(const QString& path);
+// The whole text as pdftotext lays it out (-layout), blanks as it guesses
+// them, pages separated by form feeds.
+QString PdfLayoutText(const QString& path);
 // True when the page text holds the text, its runs of blanks reduced to one.
 bool HasText(const QString& page, const QString& text);
 // The first line of the page that starts with the text (leading blanks
@@ -39,8 +43,12 @@ QString LineOf(const QString& page, const QString& start);
 QString WithoutLeaders(const QString& page);
 
 // Page number page (from 1) rendered by pdftoppm at the resolution, in
-// grey levels; a null image when it could not be rendered.
-QImage PdfPageImage(const QString& path, int page, int dpi);
+// grey levels; a null image when it could not be rendered. Smoothed as on a
+// screen, or not, as a printer lays its dots.
+QImage PdfPageImage(const QString& path, int page, int dpi, bool smooth = true);
+// What a monochrome printer prints of a page rendered in grey levels: each
+// pixel black where it is darker than half grey, else white.
+QImage Monochrome(const QImage& page);
 
 // One word as pdftotext places it: page from 1, box in points from the
 // page's top-left corner.
@@ -64,3 +72,8 @@ QList<QImage> PdfPageImages(const QString& path, int dpi);
 // Whether anything is drawn inside the rectangle of the page image (points
 // from the page's top-left corner): a pixel clearly darker than white.
 bool HasInk(const QImage& page, int dpi, double left, double top, double right, double bottom);
+
+// What of the printed file lies outside the paper's printable area: the
+// pages with ink in a band along an edge, and the words that reach into
+// one ("page 2: 180.000").
+QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper);

@@ -72,6 +72,9 @@ TY_ResRudder SyntheticResults(bool horn, bool iceGoverns)
         set->Lever1(2) = 1.25f * scale;
         set->Lever2(1) = 0.75f * scale;
         set->Lever2(2) = 1.75f * scale;
+        // Not the rule speeds times a factor: the page prints what the run used.
+        set->Speed(1) = 17.25f * scale;
+        set->Speed(2) = 8.75f * scale;
     }
     return results;
 }
@@ -156,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {{"navigation coefficient n .", "0.80"}},
                  {"coefficient nR", "speed used for CR"}},
-        PageCase{"yacht rules", codes::kYachts, false, false, {{"speed used for CR", "17.00 8.50"}}, {}},
+        PageCase{"yacht rules",
+                 codes::kYachts,
+                 false,
+                 false,
+                 {{"speed", "20.00 10.00"}, {"speed used for CR", "17.25 8.75"}},
+                 {}},
         PageCase{"yacht rules with the ice force set governing",
                  codes::kYachts,
                  false,

@@ -95,6 +95,7 @@ TEST(CouplingAndPintleItems, APintleComputedWithoutItsMaterialSaysSo)
     EXPECT_TRUE(HasText(pintles, "Pintle material factor k1 1.000")) << pintles;
     EXPECT_TRUE(HasText(pintles, "Pintle Bearing material No material!")) << pintles;
     EXPECT_TRUE(ui.errorList.contains("Warning:  Computed without a material, with the reference factor k = 1: "
-                                      "upper pintle."))
+                                      "upper pintle. Without a bearing material, no allowable pressure: bearing "
+                                      "of the upper pintle."))
         << ui.errorList.join(u'\n').toStdString();
 }

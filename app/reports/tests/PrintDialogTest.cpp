@@ -75,13 +75,17 @@ TEST_F(PrintDialog, ShowsTheSettingsAndReadsThemBack)
     EXPECT_EQ(Control<QLineEdit>("TX_User_0")->text(), "Test User");
     EXPECT_EQ(Control<QComboBox>("CB_Printer")->currentText(), kPdfFileEntry);
     EXPECT_TRUE(Control<QLineEdit>("TX_PdfFile")->isEnabled());
+    EXPECT_EQ(Control<QComboBox>("CB_Paper")->currentText(), "A4");
 
     Tick(2);
     Type("TX_Margin_0", " 3.5 ");
     Type("TX_StartPage", "12.6");
     Type("TX_FontSize", "9");
     Type("TX_User_1", "  Yard  ");
+    auto* papers = Control<QComboBox>("CB_Paper");
+    papers->setCurrentIndex(papers->findText("Legal"));
     ASSERT_TRUE(dialog->GetControls());
+    EXPECT_EQ(CurrentPrinter().pdfPaper, QPageSize::Legal);
     EXPECT_EQ(settings.PrintItems, (QList<Integer>{kFalse, kFalse, kTrue}));
     EXPECT_EQ(settings.LeftMargin, 3.5f);
     EXPECT_EQ(settings.PageNumber, 13);
@@ -252,8 +256,8 @@ TEST_F(PrintDialog, EveryAccessKeyIsUnique)
             << name << " is held by \"" << owners.value(name) << "\" and \"" << text << '"';
         owners.insert(name, text);
     }
-    // Ok, Preview and Cancel, All and None, ten labels and Browse.
-    EXPECT_EQ(owners.size(), 16) << QStringList(owners.values()).join(", ");
+    // Ok, Preview and Cancel, All and None, eleven labels and Browse.
+    EXPECT_EQ(owners.size(), 17) << QStringList(owners.values()).join(", ");
     // The font's label and the tabs have none.
     EXPECT_EQ(Control<QLabel>("LB_Font")->text(), "Font :");
     EXPECT_TRUE(KeyTexts(*dialog).contains("Options"));

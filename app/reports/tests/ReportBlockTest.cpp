@@ -78,6 +78,17 @@ TEST_F(ReportBlocks, CountTheLinesTheirRowsPrint)
              b.AddLine(PrintWord);
          },
          5, 4.5},
+        {"a row that prints three lines",
+         [](ReportBlock& b) {
+             b.AddLines(3, [](PrintTarget& t) {
+                 PrintWord(t);
+                 t.EndLine();
+                 PrintWord(t);
+                 t.EndLine();
+                 PrintWord(t);
+             });
+         },
+         3, 3},
         {"the rows of another block appended",
          [](ReportBlock& b) {
              ReportBlock other;
@@ -231,6 +242,36 @@ TEST(ReportPageBlocks, EveryBlockPrintsTheLinesItCounted)
         const qsizetype resultBlocks = check("result");
         EXPECT_GT(resultBlocks, 0) << fixture;
     }
+}
+
+// Names longer than a line take more lines in the titles and rows that
+// print them: their blocks count those lines too.
+TEST(ReportPageBlocks, BlocksWithLongNamesPrintTheLinesTheyCounted)
+{
+    TY_Rudder project = FixtureProject(QStringLiteral("semispade_bulk_180m.rud"));
+    project.RudderData.HasDCModel = kTrue;
+    const std::u16string name = QStringLiteral("A name longer than any line ").repeated(8).toStdU16String();
+    SetText(project.ShipData.Builder, name);
+    SetText(project.RudderData.Blade.Sections(1).Name, name);
+    SetText(project.RudderData.Horn.HornSectH(1).Name, name);
+    QList<PrintedBlock> blocks;
+    ReportOptions options;
+    options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+    options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+    options.blocks = &blocks;
+    QList<int> dataItems;
+    for (int item = kDataGeneral; item < kDataItemCount; ++item)
+        dataItems << item;
+    PrintDataReportPdf(project, dataItems, options);
+    const TY_ResRudder results = ComputeProject(project);
+    QList<int> resultItems;
+    for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item)
+        resultItems << item;
+    PrintResultReportPdf(project, results, resultItems, options);
+    ASSERT_FALSE(blocks.isEmpty());
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i].counted, WholeLines(blocks[i].printed))
+            << "block " << i + 1 << " printed " << blocks[i].printed << " lines";
 }
 
 // The coupling data pages' rows that no fixture prints: the manufacturer's

@@ -1,6 +1,7 @@
 #include "PdfTargetFixture.h"
 
 #include "reports/TextPrimitives.h"
+#include "reports/TextWrap.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,8 @@ TEST_F(TextPrimitives, TitlesAreCentredAndNeverStartLeftOfTheMargin)
     target->CurrentY = 1;
     PrintTitle(*target, "CENTRED", 10.0, 1);
     PrintTitle(*target, wide);
-    // A little wider than the line: it starts left of the margin, on the paper.
+    // A little wider than the line: the text the user typed is broken into
+    // lines, each centred inside the margin and the right edge.
     PrintPlainTitle(*target, "PLAIN" + QString("WIDE TITLE ").repeated(7).trimmed());
     PrintTitle(*target, "START", std::nullopt, 0);
     EXPECT_EQ(target->FontSize(), 10.0);
@@ -129,9 +131,53 @@ TEST_F(TextPrimitives, TitlesAreCentredAndNeverStartLeftOfTheMargin)
     ASSERT_FALSE(FindWords(words, "WIDE").isEmpty());
     EXPECT_NEAR(FindWords(words, "WIDE")[0].xMin, PageX(0), 1.0);
     ASSERT_EQ(FindWords(words, "PLAINWIDE").size(), 1);
-    EXPECT_LT(FindWords(words, "PLAINWIDE")[0].xMin, PageX(0) - 10);
+    const PdfWord plain = FindWords(words, "PLAINWIDE")[0];
+    EXPECT_GE(plain.xMin, PageX(0));
+    double lastLine = plain.yMin;
+    for (const PdfWord& word : words) {
+        if (word.yMin < plain.yMin - 1 || word.text == "START")
+            continue;
+        EXPECT_GE(word.xMin, PageX(0)) << word.text;
+        EXPECT_LE(word.xMax, PageX(target->RightEdge())) << word.text;
+        lastLine = std::max(lastLine, word.yMin);
+    }
+    EXPECT_GT(lastLine, plain.yMin + 5) << "the plain title takes two lines";
     ASSERT_EQ(FindWords(words, "START").size(), 1);
     EXPECT_NEAR(FindWords(words, "START")[0].xMin, PageX(0), 1.0);
+}
+
+// A text the user typed is broken at blanks, a word wider than the width
+// inside it, never between the two halves of a character outside the basic
+// plane; the lines keep every character and none is wider than the width,
+// unless a single character is.
+TEST_F(TextPrimitives, WrappedLinesKeepInsideTheWidth)
+{
+    const double width = 4;  // cm
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"words", QStringLiteral("Section under the flange of the upper stock bearing, port side")},
+        {"one long word", QStringLiteral("/home/engineer/rudder-projects/").repeated(3)},
+        {"characters outside the basic plane", QStringLiteral(u"🚢").repeated(40)},
+        {"words and a long word", QStringLiteral("Copy of 'WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW'")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = WrappedLines(*target, c.text, width);
+        EXPECT_GT(lines.size(), 1);
+        for (const QString& line : lines) {
+            EXPECT_LE(target->TextWidth(line), width) << line;
+            EXPECT_FALSE(line.isEmpty());
+            EXPECT_FALSE(line.front().isLowSurrogate()) << line;
+        }
+        EXPECT_EQ(lines.join(QString()).remove(u' '), QString(c.text).remove(u' '));
+    }
+    // A text that fits stays as it is; a width narrower than one character
+    // still gives a character a line.
+    EXPECT_EQ(WrappedLines(*target, QStringLiteral(" Rudder"), width), QStringList{" Rudder"});
+    EXPECT_EQ(WrappedLines(*target, QStringLiteral("ab"), 0), (QStringList{"a", "b"}));
+    EXPECT_EQ(WrappedLines(*target, QString(), 0), QStringList{QString()});
 }
 
 TEST_F(TextPrimitives, SubtitleIsUnderlinedAndEndsOneAndAHalfLinesLower)

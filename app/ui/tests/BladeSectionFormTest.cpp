@@ -12,6 +12,7 @@
 #include "forms/FM_BladeSec.h"
 #include "forms/PagedGrid.h"
 #include "forms/UC_Grid.h"
+#include "kernel/ProjectOpening.h"
 #include "graphics/tests/GraphicsFixtures.h"
 
 #include <QComboBox>
@@ -48,6 +49,18 @@ protected:
 
     static TY_Blade& Blade() { return Project.RudderData.Blade; }
 };
+
+// Types the text as a keyboard of its country gives it, one key a
+// character, and commits it with Enter.
+void TypeKeys(Valuna* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+}
 
 }  // namespace
 
@@ -334,4 +347,27 @@ TEST_F(BladeSectionFormTest, EnterPastTheWebPageBringsTheNextWebToTheTop)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Blade().Sections(1).CurWeb, 8);
     EXPECT_EQ(QApplication::focusWidget(), Webs()->Row(5)->Cell(CT_X));
+}
+
+// A name is stored as the data file gives it back: one with characters the
+// file cannot hold is refused (it would be saved as "? ??????"), and the
+// blanks around a name are dropped.
+TEST_F(BladeSectionFormTest, ANameIsStoredAsTheFileGivesItBack)
+{
+    OpenSections("semispade_cargo_120m.rud");
+    const TY_Rudder before = Project;
+    TypeKeys(Box("TX_Name"), QStringLiteral(u"Ψ Секция"));
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The blade section name holds characters that the project "
+                                                     "file cannot store: ΨСекция. Please write them otherwise.")});
+    EXPECT_TRUE(Project == before);
+    EXPECT_EQ(Box("TX_Name")->Text(), "Section z = 5.20 m, under the flange");
+
+    TypeInto(Box("TX_Name"), "  Rudder root ");
+    EXPECT_EQ(Box("TX_Name")->Text(), "Rudder root");
+    EXPECT_EQ(List("CB_Sec")->itemText(0), "S 1 - Rudder root");
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(RecordText(saved.RudderData.Blade.Sections(1).Name), "Rudder root");
+    EXPECT_EQ(RecordText(Project.RudderData.Blade.Sections(1).Name), RecordText(saved.RudderData.Blade.Sections(1).Name));
 }

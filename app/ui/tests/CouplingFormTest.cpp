@@ -11,6 +11,7 @@
 #include "forms/FM_Coupling.h"
 #include "forms/PagedGrid.h"
 #include "kernel/ConeKey.h"
+#include "kernel/CouplingEdits.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,6 +76,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // A saved file without the lines a save stamps (who saved it, and when).
+    static QByteArray WithoutSaveStamp(const QByteArray& saved)
+    {
+        QList<QByteArray> lines = saved.split('\n');
+        lines.removeIf([](const QByteArray& line) { return line.startsWith("* User") || line.startsWith("* Login"); });
+        return lines.join('\n');
+    }
+
     // Opens the circle dialog, lets act fill it, and waits for it to close.
     void RunWizard(std::function<void(FM_BoltWizard*)> act)
     {
@@ -111,6 +120,18 @@ TEST_F(CouplingFormTest, HydraulicConeHasNoKeyAndShowsTheLengthsOfItsRuleSet)
     }
     EXPECT_EQ(Cone().WithKey, kFalse);
     EXPECT_TRUE(UndoLabel.isEmpty()) << "showing is no edit";
+}
+
+// A rule set outside 0 to 3 (a file may hold one) sizes no cone length: the
+// cone shows neither ti and lc nor tS, as the pintles and the pages do.
+TEST_F(CouplingFormTest, AnUnknownRuleSetShowsNoConeLength)
+{
+    OpenCoupling("spade_container_200m.rud");
+    Project.ShipData.RuleSet = 4;
+    Form()->RefreshControls();
+    EXPECT_FALSE(ConeBox(kConeTi)->isVisible());
+    EXPECT_FALSE(ConeBox(kConeLc)->isVisible());
+    EXPECT_FALSE(ConeBox(kConeTs)->isVisible());
 }
 
 TEST_F(CouplingFormTest, KeyedCsrConeKeepsItsKeyMaterialAcrossTheTypes)
@@ -170,16 +191,19 @@ TEST_F(CouplingFormTest, ConeValuesAreStoredAsOneUndoStepEach)
     EXPECT_EQ(UndoLabel, "Cone data changes");
     EXPECT_EQ(UndoCopy.RudderData.Coupling.Cone.Tn, 170);
 
-    // An emptied box is refused and keeps its value; a minus sign is not
-    // taken.
+    // An emptied box is refused and keeps its value; a minus sign, once
+    // dropped so that -5 stored 5, reaches the size's check and is refused.
     const Single dg = Cone().Dg;
     TypeInto(ConeBox(kConeDg), "");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("cannot be left empty")) << boxes[0].text.toStdString();
     EXPECT_EQ(Cone().Dg, dg);
     EXPECT_NE(ConeBox(kConeDg)->Text(), "");
+    const Single dn = Cone().Dn;
     TypeInto(ConeBox(kConeDn), "-5");
-    EXPECT_EQ(Cone().Dn, 5);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "The dn of the cone coupling must be 0 or more.");
+    EXPECT_EQ(Cone().Dn, dn);
 
     // Enter walks the panel in its order.
     TypeInto(ConeBox(kConeDu), "990");
@@ -296,9 +320,10 @@ TEST_F(CouplingFormTest, BoltRowsShowBothFormsAndKeepTheCircleOnlyWhenTheFormCha
 }
 
 // The file keeps no circle: after Open the dialog reads it off the bolts,
-// Cancel changes nothing, and OK without a change keeps every bolt where it
-// was (it once stacked them all at the axis). A new circle, then Add, keeps
-// the circle's pitch.
+// Cancel changes nothing, and OK without a change stores nothing (it once
+// stacked them all at the axis, and later moved them in their last digits
+// from the rounded values shown). A new circle, then Add, keeps the
+// circle's pitch.
 TEST_F(CouplingFormTest, WizardOpensOnTheCircleOfTheBoltsAndAddKeepsIt)
 {
     OpenCoupling("semispade_cargo_120m.rud");
@@ -318,13 +343,11 @@ TEST_F(CouplingFormTest, WizardOpensOnTheCircleOfTheBoltsAndAddKeepsIt)
         EXPECT_EQ(wizard->DiameterBox()->Text(), "0.660") << "the bolts' circle again";
         wizard->OkButton()->click();
     });
-    ASSERT_EQ(Bolts().Nodexy.UBound(), 8);
-    for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(Bolts().PolarCoordinates(k), kTrue) << k;
-        EXPECT_NEAR(Bolts().Nodexy(k).u, before.Nodexy(k).u, 0.001) << k;
-        EXPECT_NEAR(Bolts().Nodexy(k).v, before.Nodexy(k).v, 0.001) << k;
-    }
-    EXPECT_EQ(UndoLabel, "Flange data changes");
+    EXPECT_TRUE(Bolts().Nodexy == before.Nodexy && Bolts().NodeRT == before.NodeRT &&
+                Bolts().PolarCoordinates == before.PolarCoordinates)
+        << "OK on the circle the bolts form keeps them as they are";
+    EXPECT_TRUE(UndoLabel.isEmpty()) << "and records nothing";
+    EXPECT_FALSE(IsModified);
 
     RunWizard([](FM_BoltWizard* wizard) {
         TypeInto(wizard->BoltCountBox(), "4");
@@ -335,7 +358,10 @@ TEST_F(CouplingFormTest, WizardOpensOnTheCircleOfTheBoltsAndAddKeepsIt)
     BoltTable()->AddButton()->click();
     QApplication::processEvents();
     ASSERT_EQ(Bolts().Nodexy.UBound(), 5);
-    EXPECT_EQ(Bolts().NodeRT(4).v, 90 * 3 + Bolts().StartAngle);
+    // The start angle left as shown keeps the bolts' own, not its rounded
+    // text.
+    EXPECT_EQ(Bolts().StartAngle, BoltCircleValuesOf(before).startAngle);
+    EXPECT_FLOAT_EQ(Bolts().NodeRT(4).v, 90 * 3 + Bolts().StartAngle);
     EXPECT_EQ(Bolts().CurBolt, 5);
     EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Bolts data changes");
 }
@@ -356,29 +382,56 @@ TEST_F(CouplingFormTest, WizardRefusesValuesThatGiveNoCircle)
         EXPECT_EQ(wizard->DiameterBox()->Text(), "");
         const struct {
             const char* count;
+            const char* angle;
             const char* diameter;
             QString message;
         } cases[] = {
-            {"8", "", "The bolts arrangement diameter must be a number."},
-            {"8", "0", "The bolts arrangement diameter must be above 0."},
-            {"0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
-            {"150", "0.5", "The number of bolts must be a whole number from 1 to 100."},
+            {"8", "0", "", "The bolts arrangement diameter must be a number."},
+            {"8", "0", "0", "The bolts arrangement diameter must be above 0."},
+            {"0", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
+            {"150", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
+            // A point and a sign reach the boxes: 2.5 once gave 25 bolts and
+            // -1 a circle of 1 m.
+            {"2.5", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
+            {"8", "0", "-1", "The bolts arrangement diameter must lie within 0 to 1000 m."},
+            // Far from 0 the angles of a single stack the bolts.
+            {"8", "1e9", "0.5", "The start angle must lie within -360 to 360 degrees."},
+            {"8", "0", "0.002",
+             "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
+             "A diameter of 0.008 m or more keeps them apart."},
         };
-        TypeInto(wizard->StartAngleBox(), "0");
         for (const auto& c : cases) {
             boxes.clear();
             TypeInto(wizard->BoltCountBox(), QString::fromLatin1(c.count));
+            TypeInto(wizard->StartAngleBox(), QString::fromLatin1(c.angle));
             TypeInto(wizard->DiameterBox(), QString::fromLatin1(c.diameter));
+            EXPECT_EQ(wizard->BoltCountBox()->Text(), QString::fromLatin1(c.count)) << "shown as typed";
             wizard->OkButton()->click();
             ASSERT_EQ(boxes.size(), 1u) << c.message.toStdString();
             EXPECT_EQ(boxes.front().text, c.message);
             EXPECT_TRUE(wizard->isVisible()) << "the dialog stays open";
         }
-        EXPECT_EQ(wizard->BoltCountBox()->Text(), "150") << "shown as typed, not brought down";
         wizard->CancelButton()->click();
     });
     EXPECT_TRUE(Bolts().Nodexy == before.Nodexy && Bolts().NodeRT == before.NodeRT);
     EXPECT_EQ(UndoLabel, undo);
+
+    SaveAndOpenAgain();
+    EXPECT_TRUE(Bolts().Nodexy == before.Nodexy) << "the saved file holds the bolts as they were";
+}
+
+// OK on the circle the wizard opened with leaves the saved file as it was:
+// it once rewrote bolt coordinates in their seventh digit.
+TEST_F(CouplingFormTest, WizardOkWithTheValuesItOpenedWithLeavesTheFileAsItWas)
+{
+    OpenCoupling("semispade_cargo_120m.rud");
+    QFile fixture(PathSettings.CurrentDB);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    fixture.close();
+    OpenBoltsPage();
+    RunWizard([](FM_BoltWizard* wizard) { wizard->OkButton()->click(); });
+    EXPECT_EQ(WithoutSaveStamp(SaveAndOpenAgain()), WithoutSaveStamp(original));
 }
 
 TEST_F(CouplingFormTest, PickedBoltBringsItsPageAndRow)

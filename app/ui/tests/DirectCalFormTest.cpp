@@ -79,9 +79,9 @@ TEST_F(DirectCalFormTest, SolepieceModelShowsItsLengthsAndGroupedValues)
     EXPECT_EQ(TextColour(l40), QColor(255, 0, 0));
 }
 
-// A linked value shows what its section gives now; the project keeps the
-// value it holds until an edit or a run takes the new one.
-TEST_F(DirectCalFormTest, ShowingALinkedValueLeavesTheStoredOne)
+// A linked value shows what the project holds, which a save writes:
+// showing it changes nothing, and the next run brings it up to date.
+TEST_F(DirectCalFormTest, ALinkedValueShowsTheStoredOne)
 {
     ASSERT_FALSE(Start('"' + CopyFixture("coaster_3bearing_ice.rud") + '"'));
     TY_BeamBlade& beam = Project.RudderData.DC.BBlad(1);
@@ -92,9 +92,45 @@ TEST_F(DirectCalFormTest, ShowingALinkedValueLeavesTheStoredOne)
     ASSERT_NE(Form(), nullptr);
     Form()->RefreshControls();
     EXPECT_TRUE(Project == before);
-    EXPECT_EQ(beam.Inertia, 2833468);
-    EXPECT_NE(Box("TX_J10")->Text(), "2 833 468");
+    EXPECT_EQ(Box("TX_J10")->Text(), "2 833 468");
     EXPECT_FALSE(Box("TX_J10")->isEnabled());
+    EXPECT_FALSE(window->windowTitle().contains(" *"));
+}
+
+// What the form shows is what a save writes, before a run and after it; the
+// run that brings the horn spring up to date says so and leaves the project
+// to be saved, with one Undo back.
+TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
+{
+    const QString path = CopyFixture("semispade_cargo_120m.rud");
+    ASSERT_FALSE(Start('"' + path + '"'));
+    ChooseObject(7);
+    const auto saved = [&] {
+        Action("ME_Save")->trigger();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    EXPECT_EQ(Box("TX_Spring")->Text(), "210 000 000");
+    EXPECT_TRUE(saved().contains("\r\n 2.1E+08 \t 1 \t-1 \r\n"));
+
+    WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("BT_Checkall")->click();
+        dialog->findChild<QPushButton*>("BT_Compute")->click();
+    });
+    Action("SS_RUN_0")->trigger();
+    EXPECT_TRUE(BoxTexts().last().startsWith("Computation SUCCESSFULLY completed!"));
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values updated by the computation");
+    EXPECT_TRUE(Action("ME_PrintResult")->isEnabled());
+    QStringList lines;
+    auto* errors = window->findChild<QComboBox*>("CB_Error");
+    for (int k = 0; k < errors->count(); ++k)
+        lines << errors->itemText(k);
+    EXPECT_TRUE(lines.contains("The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."))
+        << lines.join('|').toStdString();
+    // The file keeps seven significant digits.
+    EXPECT_EQ(Box("TX_Spring")->Text(), "22 893 114");
+    EXPECT_TRUE(saved().contains("\r\n 2.289311E+07 \t 1 \t-1 \r\n"));
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 }
 
@@ -121,6 +157,41 @@ TEST_F(DirectCalFormTest, ATypedValueIsOneUndoStepAndKeepsItsGroups)
     Action("ME_EditUndo")->trigger();
     EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 1.0e6f);
     EXPECT_EQ(Box("TX_J50")->Text(), "1 000 000");
+}
+
+// A point typed into a box of whole numbers was dropped: 0.1234567 gave a
+// spring of 1 234 567 N/m, and 125663.7 an inertia of 1 256 637 cm4. The
+// number is now rounded to the whole number the box shows, refused when
+// that lies outside its range, and the saved file holds it so.
+TEST_F(DirectCalFormTest, ATypedFractionIsRoundedToTheWholeNumberShown)
+{
+    OpenModel("semispade_cargo_120m.rud");
+    // The values typed, not taken from their sections.
+    TY_DCData& dc = Project.RudderData.DC;
+    dc.HornBeam.isLink = kFalse;
+    dc.BStock(1).isLink = kFalse;
+    ChooseObject(1);
+    ChooseObject(7);
+    Activate();
+    const Single spring = dc.HornBeam.Value;
+    TypeInto(Box("TX_Spring"), "0.1234567");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Spring must be a number within 1 to 1e+13 N/m.");
+    EXPECT_EQ(dc.HornBeam.Value, spring);
+    TypeInto(Box("TX_J40"), "-5");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "J40 must be a number within 1 to 1e+12 cm4.");
+
+    TypeInto(Box("TX_J40"), "125663.7");
+    EXPECT_EQ(Box("TX_J40")->Text(), "125 664");
+    EXPECT_EQ(dc.BStock(1).Inertia, 125664);
+    TypeInto(Box("TX_Spring"), "123456789.6");
+    EXPECT_EQ(boxes.size(), 2u);
+
+    SaveAndOpenAgain();
+    EXPECT_EQ(Project.RudderData.DC.BStock(1).Inertia, 125664);
+    // To the seven digits the data file keeps.
+    EXPECT_NEAR(Project.RudderData.DC.HornBeam.Value, 123456789.6, 100);
 }
 
 TEST_F(DirectCalFormTest, FramesFollowTheRudderType)

@@ -7,6 +7,7 @@
 #include "core/tests/FileSizeLimit.h"
 #include "core/tests/PrivateDesktop.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/StiffenerEdits.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -148,6 +151,19 @@ TEST_F(FileCommandsTest, OpenReadsADataFile)
     EXPECT_EQ(ShipName(), "Sea Mistral");
     EXPECT_EQ(IsModified, kFalse);
     EXPECT_EQ(IsFillingControls, kFalse);
+    EXPECT_TRUE(boxes.empty());
+
+    // Nothing to rebuild: a save writes back every line but the comments'
+    // stamp.
+    const auto dataLines = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        lines.removeIf([](const QByteArray& line) { return line.startsWith('*'); });
+        return lines;
+    };
+    ASSERT_TRUE(window->ME_Save_Click());
+    EXPECT_EQ(dataLines(PathSettings.CurrentDB), dataLines(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture));
 }
 
 TEST_F(FileCommandsTest, OpenOffersDataFilesFirst)
@@ -356,6 +372,29 @@ TEST_F(FileCommandsTest, ReadOnlyProjectIsSavedUnderANewName)
 
 // ---- A contour closed while the project is read
 
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+}
+
+// The lines of the file's section under the header, up to the next header.
+QList<QByteArray> SectionOf(const QByteArray& bytes, const char* name)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    QList<QByteArray> section;
+    qsizetype k = lines.indexOf(QByteArray("------------------ ") + name + " ------------------\r");
+    EXPECT_GE(k, 0) << name;
+    while (++k < lines.size() && !lines[k].startsWith("------"))
+        section << lines[k];
+    return section;
+}
+
+}  // namespace
+
 // A copy of the fixture whose blade contour lacks its closing node.
 QString WriteOpenContourProject(const QString& folder)
 {
@@ -427,4 +466,124 @@ TEST_F(FileCommandsTest, ContourClosedWhileReadingIsAChangeToSave)
             EXPECT_EQ(Project.RudderData.Blade.Contour.Nodes.UBound(), openNodes);
         }
     }
+}
+
+// Left open, the outline cannot be cut into plates: the plates are kept as
+// the file stores them, and a save that leaves the outline open writes them
+// back as they were read.
+TEST_F(FileCommandsTest, AnOutlineLeftOpenKeepsThePlatesTheFileStores)
+{
+    const QString path = WriteOpenContourProject(WorkFolder());
+    answers = {MsgAnswer::No};
+    ASSERT_FALSE(StartWith({path}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(IsModified, kFalse);
+    boxes.clear();
+    answers = {MsgAnswer::No};
+
+    EXPECT_TRUE(window->ME_Save_Click());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("The edges of the Blade profile do not form a closed contour!"));
+    const QList<QByteArray> stored =
+        SectionOf(ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture), "BLADE REINFORCEMENT");
+    ASSERT_EQ(stored.size(), 2 + 12);
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), stored);
+}
+
+// ---- Plates stored in a file that no longer fit its blade
+
+namespace {
+
+// The fixture without its horizontal stiffener at Z = 2.8 m: in each of its
+// three columns the two plates either side of that line become one, which
+// holds both stored centroids, so that the six lose their data.
+const QByteArray kLineAt28 = " 1 \t 2.8 \t 0 \r\n";
+
+QString WriteProjectWithoutLineAt28(const QString& folder)
+{
+    QByteArray bytes = ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
+    EXPECT_TRUE(bytes.contains(kLineAt28));
+    bytes.replace(kLineAt28, "");
+    const QString path = QDir(folder).filePath("without 2.8.rud");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+int PlatesWithThickness()
+{
+    const ZArray<TY_Plate>& plates = Project.RudderData.Blade.Plates;
+    return int(std::count_if(plates.begin(), plates.end(), [](const TY_Plate& plate) { return plate.Thick1 > 0; }));
+}
+
+}  // namespace
+
+TEST_F(FileCommandsTest, PlatesThatNoLongerFitAreToldAtOpenAndOneUndoAway)
+{
+    const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the command line", [&] { ASSERT_FALSE(StartWith({path})); }},
+        {"the Open command",
+         [&] {
+             ASSERT_FALSE(StartWith({}));
+             AnswerFileDialog("without 2.8.rud");
+             Action("ME_Load")->trigger();
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        ResetProgramGlobals();
+        boxes.clear();
+        open();
+        ASSERT_EQ(PathSettings.CurrentDB, path);
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains("dropped the thicknesses and reinforcements of 6 plates. Undo brings them "
+                                           "back"))
+            << qPrintable(boxes[0].text);
+        EXPECT_EQ(PlatesWithThickness(), 6);
+        EXPECT_EQ(IsModified, kTrue);
+        EXPECT_TRUE(window->windowTitle().contains(" *"));
+        EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
+
+        Action("ME_EditUndo")->trigger();
+        EXPECT_EQ(PlatesWithThickness(), 12) << "the plates as the file stores them";
+        EXPECT_EQ(Project.RudderData.Blade.Stiffeners.UBound(), 4);
+    }
+}
+
+// Given back by Undo, the plates wait for the blade they were made for: a
+// save that would drop their data writes nothing and says how to keep
+// them, and once the stiffener is back the save writes them all.
+TEST_F(FileCommandsTest, PlatesGivenBackAtOpenAreSavedWhenTheStiffenerIsBack)
+{
+    const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    ASSERT_FALSE(StartWith({path}));
+    const QByteArray opened = ReadFile(path);
+    Action("ME_EditUndo")->trigger();
+    boxes.clear();
+
+    EXPECT_FALSE(window->ME_Save_Click());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("of 6 plates. Undo brings them back: they keep their data once the outline and "
+                                       "stiffeners are as they were when these plates were made."))
+        << qPrintable(boxes[0].text);
+    EXPECT_TRUE(boxes[0].text.endsWith("The project was not saved: a save now writes the plates without these data."))
+        << qPrintable(boxes[0].text);
+    EXPECT_EQ(ReadFile(path), opened) << "nothing written";
+
+    Action("ME_EditUndo")->trigger();
+    SetCurrentStiffener(1);
+    ASSERT_TRUE(InsertStiffener(std::nullopt));
+    ASSERT_TRUE(StoreStiffener(2, {kHorizontalStiffener, 2.8f, 0}));
+    boxes.clear();
+    EXPECT_TRUE(window->ME_Save_Click());
+
+    EXPECT_TRUE(boxes.empty());
+    const QByteArray fixture = ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE STIFFENING"), SectionOf(fixture, "BLADE STIFFENING"));
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), SectionOf(fixture, "BLADE REINFORCEMENT"));
 }

@@ -9,6 +9,8 @@
 #include "forms/InputForm.h"
 #include "forms/MaterialTable.h"
 #include "forms/UC_Material.h"
+#include "kernel/ComputationDriver.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,6 +241,34 @@ TEST_F(GenDataFormTest, UndoOfARuleSetChangeBringsBackItsLists)
     EXPECT_EQ(Project.ShipData.IceClass, 2);
 }
 
+// Steel ships, then the yacht or inland rules, then steel ships again: the
+// ship comes back with its service and ice class, each switch says in the
+// error list what it changed, and the next run takes the ice loads.
+TEST_F(GenDataFormTest, ARuleSetRoundTripKeepsTheShip)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    auto* errors = Control<QComboBox>("CB_Error");
+    for (const char* through : {"Zarn Rules - Yachts KT208", "Zarn Rules - Inland Navigation"}) {
+        SCOPED_TRACE(through);
+        Choose(List("CB_RuleSet"), QString::fromLatin1(through));
+        EXPECT_TRUE(Items(errors).contains(
+            "The new rule set changed the ice class from ICE CLASS IA to No ICE notation."))
+            << Items(errors).join('|').toStdString();
+        Choose(List("CB_RuleSet"), "Zarn Rules - Steel Ships");
+        EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo ship");
+        EXPECT_EQ(List("CB_Ice")->currentText(), "ICE CLASS IA");
+        EXPECT_EQ(errors->currentText(), "The new rule set changed the ice class from No ICE notation to "
+                                         "ICE CLASS IA.");
+        EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
+        EXPECT_EQ(Project.ShipData.IceClass, 2);
+    }
+    EXPECT_TRUE(ComputesIceForceSet(Project.ShipData));
+    // One Undo takes the last switch back.
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(List("CB_RuleSet")->currentText(), "Zarn Rules - Inland Navigation");
+    EXPECT_EQ(Project.ShipData.IceClass, 0);
+}
+
 TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldAreRefused)
 {
     StartOn("yacht_spade_42m.rud");
@@ -263,6 +293,28 @@ TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldA
     EXPECT_NE(Box("TX_Id_1")->Text(), QStringLiteral(u"Gdańsk"));
 }
 
+// The identification is stored as the data file gives it back, without the
+// blanks around it; a refusal names every character the file cannot hold.
+TEST_F(GenDataFormTest, ShipTextsAreStoredAsTheFileGivesThemBack)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    TypeInto(Box("TX_Id_0"), "  Baltic Trader II ");
+    EXPECT_EQ(Box("TX_Id_0")->Text(), "Baltic Trader II");
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(TextOf(saved.ShipData.ShipName), u"Baltic Trader II");
+    EXPECT_TRUE(saved.ShipData.ShipName == Project.ShipData.ShipName);
+
+    boxes.clear();
+    TypeInto(Box("TX_Id_0"), "", Qt::Key_unknown);
+    for (QChar character : QStringLiteral(u"Ωμέγα"))
+        QTest::sendKeyEvent(QTest::Click, Box("TX_Id_0"), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(Box("TX_Id_0"), Qt::Key_Return);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The ship name holds characters that the project file cannot "
+                                                     "store: Ωμέγα. Please write them otherwise.")});
+}
+
 // Every number has the bounds of a ship; a value outside them is refused
 // with the field's name and range, and the box shows the stored value again.
 TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
@@ -275,7 +327,7 @@ TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         const char* shown;
         QString message;
     } cases[] = {
-        {"TX_g_0", "1E30", "9.000", "The height of the graphical bounds must be a number from -1000 to 1000 m."},
+        {"TX_g_0", "1E30", "9.000", "The height of the graphical bounds must be a number from 0 to 1000 m."},
         {"TX_m_0", "0", "120.000", "The length must be a number above 0 and up to 500 m."},
         {"TX_m_0", "1000", "120.000", "The length must be a number above 0 and up to 500 m."},
         {"TX_m_2", "1E30", "15.00", "The maximum ahead service speed must be a number from 0 to 100 knots."},
@@ -292,6 +344,54 @@ TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         EXPECT_TRUE(Project == before);
         EXPECT_FALSE(IsModified);
     }
+}
+
+// A box whose least value is 0 once dropped a typed minus (-5 stored a
+// length of 5 m), and a number beyond what a single holds was stored as
+// 1E+38. Both now reach the field's check as typed and are refused there
+// with the field's message; the saved file keeps what was stored.
+TEST_F(GenDataFormTest, ASignOrANumberBeyondASingleIsRefusedByItsField)
+{
+    StartOn("yacht_spade_42m.rud");
+    const TY_Rudder before = Project;
+    const auto material = [](Long k) { return Project.ShipData.Materials.Item(k); };
+    const CMat first = *material(1);
+    const CMat second = *material(2);
+    // The material page is built on its first show.
+    Pages()->setCurrentIndex(1);
+    const struct {
+        int page;
+        Valuna* box;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {0, Box("TX_m_0"), "-5", "The length must be a number above 0 and up to 500 m."},
+        {0, Box("TX_g_0"), "-5", "The height of the graphical bounds must be a number from 0 to 1000 m."},
+        {1, Row(1)->Cell(0), "-1", "The yield stress of material 1 must be a number"},
+        {1, Row(1)->Cell(1), "1e39", "The Young modulus of material 1 must be a number"},
+        {1, Row(1)->Cell(3), "1e400", "The tensile strength of material 1 must be a number"},
+        {1, Row(2)->Cell(0), "1e39", "The yield stress of material 2 must be a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Pages()->setCurrentIndex(c.page);
+        const QString shown = c.box->Text();
+        boxes.clear();
+        TypeInto(c.box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(c.message)) << boxes[0].text.toStdString();
+        EXPECT_EQ(c.box->Text(), shown);
+    }
+    EXPECT_TRUE(Project == before);
+    EXPECT_FALSE(IsModified);
+
+    SaveAndOpenAgain();
+    EXPECT_EQ(Project.ShipData.Length, before.ShipData.Length);
+    EXPECT_EQ(Project.ShipData.GrHeight, before.ShipData.GrHeight);
+    EXPECT_EQ(material(1)->Yield(), first.Yield());
+    EXPECT_EQ(material(1)->Young(), first.Young());
+    EXPECT_EQ(material(1)->Tensile(), first.Tensile());
+    EXPECT_EQ(material(2)->Yield(), second.Yield());
 }
 
 // An edit stores the field it changes: the others keep the decimals their
@@ -369,8 +469,49 @@ TEST_F(GenDataFormTest, AddingMaterialsFillsEveryList)
     boxes.clear();
     TypeInto(Row(3)->Cell(0), "0");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The yield stress of material 3 must be a number above 0.");
+    EXPECT_EQ(boxes[0].text, "The yield stress of material 3 must be a number above 0 and up to 2000 N/mm2.");
     EXPECT_EQ(Row(3)->Cell(0)->Text(), "100.0");
+}
+
+// A material value or a draught no rudder can have is refused with its
+// range, and the saved file holds the values as they were.
+TEST_F(GenDataFormTest, MaterialValuesAndTheDraughtKeepToTheirRanges)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    Pages()->setCurrentIndex(1);
+    Choose(Row(6)->TypeList(), "3 - Aluminium rolled");
+    const struct {
+        Valuna* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {Row(6)->Cell(1), "1", "The Young modulus of material 6 must be a number from 1000 to 500000 N/mm2."},
+        {Row(6)->Cell(1), "70", "The Young modulus of material 6 must be a number from 1000 to 500000 N/mm2."},
+        {Row(6)->Cell(0), "2350", "The yield stress of material 6 must be a number above 0 and up to 2000 N/mm2."},
+        {Row(6)->Cell(2), "4", "The butt weld coefficient of material 6 must be a number above 0 and up to 1."},
+        {Row(2)->Cell(3), "4900", "The tensile strength of material 2 must be a number above 0 and up to 2000 N/mm2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.clear();
+        TypeInto(c.box, c.typed);
+        EXPECT_EQ(BoxTexts(), QStringList{c.message});
+    }
+    Pages()->setCurrentIndex(0);
+    boxes.clear();
+    TypeInto(Box("TX_m_1"), "0");
+    EXPECT_EQ(BoxTexts(), QStringList{"The draught must be a number above 0 and up to 100 m."});
+    EXPECT_EQ(Box("TX_m_1")->Text(), "5.600");
+
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(saved.ShipData.Draught, 5.6f);
+    const CMat& added = *saved.ShipData.Materials.Item(6);
+    EXPECT_EQ(added.Yield(), 100);
+    EXPECT_EQ(added.Young(), 70000);
+    EXPECT_FLOAT_EQ(added.BWCoef(), 0.4f);
+    EXPECT_EQ(saved.ShipData.Materials.Item(2)->Tensile(), 490);
 }
 
 // A value typed on a row stores that value alone: the row's other values

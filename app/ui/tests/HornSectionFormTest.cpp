@@ -15,6 +15,7 @@
 #include "forms/FM_HornSec.h"
 #include "forms/PagedGrid.h"
 #include "forms/UC_Grid.h"
+#include "kernel/ProjectOpening.h"
 #include "graphics/tests/GraphicsFixtures.h"
 
 #include <QComboBox>
@@ -37,6 +38,18 @@ protected:
 
     static TY_HornData& Horn() { return Project.RudderData.Horn; }
 };
+
+// Types the text as a keyboard of its country gives it, one key a
+// character, and commits it with Enter.
+void TypeKeys(Valuna* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+}
 
 }  // namespace
 
@@ -109,6 +122,9 @@ TEST_F(HornSectionFormTest, HornDataAfterAComputationIsAnUndoStepThatSwitchesThe
         dialog->findChild<QPushButton*>("BT_Compute")->click();
     });
     Action("SS_RUN_0")->trigger();
+    // The run updated the horn spring it takes from its section: saved, the
+    // project has no change left.
+    Action("ME_Save")->trigger();
     ASSERT_TRUE(Action("ME_PrintResult")->isEnabled());
     ASSERT_FALSE(window->windowTitle().contains(" *"));
 
@@ -366,4 +382,26 @@ TEST_F(HornSectionFormTest, TheSketchHighlightsTheSectionChosenInTheList)
     ChooseSection(2);
     EXPECT_GT(highlightedRun(Horn().HornSectH(2).ZLoc), 50);
     EXPECT_EQ(status->text(), "");
+}
+
+// A name is stored as the data file gives it back: one with characters the
+// file cannot hold is refused (it would be saved as "? ??????"), and the
+// blanks around a name are dropped.
+TEST_F(HornSectionFormTest, ANameIsStoredAsTheFileGivesItBack)
+{
+    OpenHorn("semispade_bulk_180m.rud");
+    const TY_Rudder before = Project;
+    TypeKeys(Box("TX_Name"), QStringLiteral(u"Ψ Секция"));
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The horn section name holds characters that the project "
+                                                     "file cannot store: ΨСекция. Please write them otherwise.")});
+    EXPECT_TRUE(Project == before);
+
+    TypeInto(Box("TX_Name"), "  Horn root ");
+    EXPECT_EQ(Box("TX_Name")->Text(), "Horn root");
+    EXPECT_EQ(List("CB_Sec")->itemText(0), "S 1 - Horn root");
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(RecordText(saved.RudderData.Horn.HornSectH(1).Name), "Horn root");
+    EXPECT_EQ(RecordText(Project.RudderData.Horn.HornSectH(1).Name), RecordText(saved.RudderData.Horn.HornSectH(1).Name));
 }

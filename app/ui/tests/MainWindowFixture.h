@@ -249,6 +249,25 @@ protected:
     }
     void AnswerFileDialog(const QString& file) { AnswerFileDialogs({file}); }
 
+    // Saves the project with Save, then opens the saved file again with
+    // Open, as the user would to see what was kept. Returns the bytes saved.
+    QByteArray SaveAndOpenAgain()
+    {
+        EXPECT_TRUE(window->ME_Save_Click());
+        const QString path = PathSettings.CurrentDB;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray saved = file.readAll();
+        file.close();
+        // Nothing of the project in memory can pass for what was read.
+        Project = TY_Rudder();
+        AnswerFileDialog(QDir(WorkFolder()).relativeFilePath(path));
+        Action("ME_Load")->trigger();
+        EXPECT_EQ(PathSettings.CurrentDB, path);
+        EXPECT_EQ(IsModified, kFalse);
+        return saved;
+    }
+
     // ---- Input forms
 
     // Makes the window the active one, so that keys and the focus reach it.

@@ -108,12 +108,19 @@ TEST_F(NodesFormTest, ACommittedCoordinateIsOneUndoStep)
 {
     OpenNodes();
     const TY_PointUV before = Contour().Nodes(3);
+    const ZArray<TY_Plate> plates = Project.RudderData.Blade.Plates;
     TypeInto(X(3), "3.45");
     EXPECT_EQ(Contour().CurNode, 3);
     EXPECT_EQ(Contour().Nodes(3), (TY_PointUV{3.45f, before.v}));
     EXPECT_EQ(UndoLabel, "Nodes data changes");
     EXPECT_FLOAT_EQ(Contour().XMax, 3.45f);
     EXPECT_EQ(Focused(), Z(3));  // Enter moved on to Z
+    // The plates follow in the same step. The aft plate between Z = 0.85
+    // and 2.8 m, whose centroid lies in the cut-out beside it, changes
+    // shape and cannot keep its data: told at once.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("reinforcements of 1 plate. Undo brings them back")) << qPrintable(boxes[0].text);
+    boxes.clear();
 
     // An emptied cell is refused, and shows the stored value again.
     TypeInto(Z(3), "");
@@ -123,11 +130,13 @@ TEST_F(NodesFormTest, ACommittedCoordinateIsOneUndoStep)
     EXPECT_EQ(UndoLabel, "Nodes data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Contour.Nodes(3), before);
 
-    // Undo brings back the node, the extents derived from it and the row.
+    // Undo brings back the node, the extents derived from it, the plates
+    // and the row.
     const Single xMaxBefore = UndoCopy.RudderData.Blade.Contour.XMax;
     Action("ME_EditUndo")->trigger();
     EXPECT_EQ(Contour().Nodes(3), before);
     EXPECT_FLOAT_EQ(Contour().XMax, xMaxBefore);
+    EXPECT_TRUE(Project.RudderData.Blade.Plates == plates);
     EXPECT_EQ(X(3)->Text(), "3.400");
 }
 

@@ -64,6 +64,39 @@ TEST_F(PintleFormTest, TwoPintlesOfTheSolepieceRudder)
     EXPECT_EQ(shown->picture.index, 1);
 }
 
+// A file of a two-pintle rudder that holds one pintle: the form shows the
+// two the rudder has, and what is typed into the second is saved and read
+// again.
+TEST_F(PintleFormTest, APintleTheFileLacksIsSavedOnceTypedInto)
+{
+    const QString path = CopyFixture("coaster_3bearing_ice.rud");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray content = file.readAll();
+    file.close();
+    const qsizetype count = content.indexOf("\r\n 2 \r\n 200 ");
+    const qsizetype second = content.indexOf("\r\n 190 ", count);
+    ASSERT_GT(count, 0);
+    ASSERT_GT(second, count);
+    content.replace(count, 5, "\r\n 1 ");
+    content.remove(content.indexOf("\r\n 190 ", count), content.indexOf("\r\n", second + 2) - second);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+
+    ASSERT_FALSE(Start('"' + path + '"'));
+    ASSERT_EQ(Project.RudderData.NbPintles, 1);
+    ChooseObject(9);
+    Activate();
+    TypeInto(Box("dU", 1), "180");
+    Action("ME_Save")->trigger();
+    Action("ME_New")->trigger();
+    AnswerFileDialog(QFileInfo(path).fileName());
+    Action("ME_Load")->trigger();
+    EXPECT_EQ(Project.RudderData.NbPintles, 2);
+    EXPECT_EQ(Project.RudderData.Pintle(2).dU, 180);
+}
+
 TEST_F(PintleFormTest, AnEditIsOneUndoStep)
 {
     OpenPintles("coaster_3bearing_ice.rud");
@@ -108,9 +141,13 @@ TEST_F(PintleFormTest, ASizeNoRudderHasIsRefused)
     EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_EQ(Box("dG", 1)->Text(), "125.00");
     EXPECT_EQ(BoxTexts(), QStringList{"The dG of a pintle must be a number within 0 to 10000 mm."});
-    // No minus sign can be typed.
-    TypeInto(Box("hm", 1), "-5", Qt::Key_unknown);
-    EXPECT_EQ(Box("hm", 1)->Text(), "5");
+    // A minus sign, once dropped so that -5 read 5, reaches the check.
+    const QString hm = Box("hm", 1)->Text();
+    TypeInto(Box("hm", 1), "-5");
+    EXPECT_TRUE(Project == before);
+    EXPECT_EQ(Box("hm", 1)->Text(), hm);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "The bearing length of a pintle must be a number within 0 to 10000 mm.");
 }
 
 TEST_F(PintleFormTest, OnePintleUnderTheCsrRules)

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -81,6 +83,28 @@ protected:
         Type(dialog, "TX_PdfFile", PdfPath());
     }
     static void Click(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
+
+    // What the preview's page setup does when a paper is chosen there: the
+    // paper set on the printer, then the pages drawn again in the
+    // orientation the page setup left. (The page setup serves printers
+    // only; the test writes a PDF file.)
+    static void ChoosePaperInPageSetup(QPrintPreviewDialog* preview, QPageSize::PageSizeId paper)
+    {
+        preview->printer()->setPageSize(QPageSize(paper));
+        preview->findChild<QPrintPreviewWidget*>()->setPortraitOrientation();
+    }
+    // What the preview's print button does once its print dialog is
+    // accepted.
+    static void PrintFromPreview(QPrintPreviewDialog* preview)
+    {
+        preview->findChild<QPrintPreviewWidget*>()->print();
+        preview->accept();
+    }
+    // The paper of the PDF file's first page, as pdftoppm renders it.
+    static QSize PaperInPoints(const QString& path)
+    {
+        return PdfPageImage(path, 1, 72).size();
+    }
 
     QString PdfPath() const { return QDir(WorkFolder()).filePath("report.pdf"); }
     static QString StartPage()
@@ -322,6 +346,98 @@ TEST_F(PrintCommandsTest, PreviewMovesThePageCounterOnlyWhenPrinted)
         EXPECT_EQ(StartPage(), printed ? "2" : "1");
         EXPECT_EQ(QFile::exists(PdfPath()), printed);
     }
+}
+
+// The page setup of the preview offers every paper: one on which the
+// pages' columns do not fit at the font size is refused with the print
+// dialog's message, and the preview, and a print from it, keep the paper
+// that fitted.
+TEST_F(PrintCommandsTest, ThePreviewsPageSetupRefusesAPaperThePagesDoNotFit)
+{
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Zodoze General Data"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Preview");
+    });
+    QPageLayout paper;
+    WhenShown<QPrintPreviewDialog>(Watches(), "FM_PrintScreen", [&](QPrintPreviewDialog* preview) {
+        ChoosePaperInPageSetup(preview, QPageSize::A5);
+        paper = preview->printer()->pageLayout();
+        PrintFromPreview(preview);
+    });
+    Action("ME_PrintData")->trigger();
+
+    ASSERT_EQ(BoxTexts().size(), 1) << BoxTexts().join("|");
+    EXPECT_TRUE(BoxTexts()[0].startsWith("The pages do not fit the paper at font size 10: in Arial, 6 is the "
+                                         "largest size that fits"))
+        << BoxTexts()[0];
+    EXPECT_EQ(paper.pageSize().id(), QPageSize::A4);
+    ASSERT_TRUE(QFile::exists(PdfPath()));
+    EXPECT_EQ(PaperInPoints(PdfPath()), QSize(595, 842));
+    EXPECT_EQ(OutsideThePrintableArea(PdfPath(), paper), QStringList());
+    EXPECT_TRUE(HasText(WithoutLeaders(PdfPages(PdfPath()).join(u'\n')), "Ship Length 200.000 (m)"));
+}
+
+// A print asked from the preview on a paper the pages do not fit prints
+// nothing and leaves the preview open with the message; on a paper they
+// fit it prints, every word inside the printable area.
+TEST_F(PrintCommandsTest, APrintFromThePreviewOnAPaperThePagesDoNotFitIsRefused)
+{
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Zodoze General Data"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Preview");
+    });
+    bool openAfterRefusal = false;
+    bool writtenWhenRefused = true;
+    QPageLayout paper;
+    WhenShown<QPrintPreviewDialog>(Watches(), "FM_PrintScreen", [&](QPrintPreviewDialog* preview) {
+        // The paper the print dialog behind the print button chose.
+        preview->printer()->setPageSize(QPageSize(QPageSize::A5));
+        PrintFromPreview(preview);
+        openAfterRefusal = preview->isVisible();
+        writtenWhenRefused = QFile::exists(PdfPath());
+        preview->printer()->setPageSize(QPageSize(QPageSize::Letter));
+        paper = preview->printer()->pageLayout();
+        PrintFromPreview(preview);
+    });
+    Action("ME_PrintData")->trigger();
+
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_FALSE(writtenWhenRefused);
+    ASSERT_EQ(BoxTexts().size(), 1) << BoxTexts().join("|");
+    EXPECT_TRUE(BoxTexts()[0].startsWith("The pages do not fit the paper at font size 10:")) << BoxTexts()[0];
+    ASSERT_TRUE(QFile::exists(PdfPath()));
+    EXPECT_EQ(PaperInPoints(PdfPath()), QSize(612, 792));
+    EXPECT_EQ(OutsideThePrintableArea(PdfPath(), paper), QStringList());
+    EXPECT_EQ(StartPage(), QString::number(1 + PdfPages(PdfPath()).size()));
+}
+
+// The PDF file is written on the paper the print dialog names; a paper the
+// pages do not fit at the font size is refused there.
+TEST_F(PrintCommandsTest, ThePdfFileIsWrittenOnThePaperChosen)
+{
+    QStringList stillOpen;
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Zodoze General Data"});
+        ToPdf(dialog);
+        auto* papers = dialog->findChild<QComboBox*>("CB_Paper");
+        ASSERT_NE(papers, nullptr);
+        EXPECT_TRUE(papers->isEnabled());
+        papers->setCurrentIndex(papers->findText("A5"));
+        Click(dialog, "BT_Ok");
+        stillOpen << QString::number(dialog->isVisible());
+        papers->setCurrentIndex(papers->findText("Letter / ANSI A"));
+        Click(dialog, "BT_Ok");
+        stillOpen << QString::number(dialog->isVisible());
+    });
+    Action("ME_PrintData")->trigger();
+
+    EXPECT_EQ(stillOpen, (QStringList{"1", "0"}));
+    ASSERT_EQ(BoxTexts().size(), 1) << BoxTexts().join("|");
+    EXPECT_TRUE(BoxTexts()[0].startsWith("The pages do not fit the paper at font size 10:")) << BoxTexts()[0];
+    ASSERT_TRUE(QFile::exists(PdfPath()));
+    EXPECT_EQ(PaperInPoints(PdfPath()), QSize(612, 792));
 }
 
 TEST_F(PrintCommandsTest, StockPlatingAndTheChosenBladeSectionsPrint)

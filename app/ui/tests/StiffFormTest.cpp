@@ -1,7 +1,7 @@
 // The blade stiffening form in the real window: the stiffeners paged five at
-// a time and followed by keys, edited, inserted and deleted as undo steps;
-// the plates rebuilt when their page opens, selected one or several at a
-// time, their reinforcements shown and stored; picks on the drawing.
+// a time and followed by keys, edited, inserted and deleted as undo steps
+// that the plates follow; the plates selected one or several at a time,
+// their reinforcements shown and stored; picks on the drawing.
 #include "DrawingPixels.h"
 #include "MainWindowFixture.h"
 
@@ -14,6 +14,7 @@
 #include "forms/PagedGrid.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/MaterialEdits.h"
+#include "kernel/ProjectOpening.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -251,7 +252,7 @@ TEST_F(StiffFormTest, AnAngleThatLaysTheStiffenerLevelIsRefusedNamingIt)
     EXPECT_EQ(Blade().Stiffeners(8).Angle, -12.5f);
 }
 
-TEST_F(StiffFormTest, PlatesTheScantlingMustDropAreToldAndOneUndoAway)
+TEST_F(StiffFormTest, PlatesAStiffenerEditDropsAreToldAtTheEditAndOneUndoAway)
 {
     OpenStiffening();
     for (int n = 1; n <= Blade().Plates.UBound(); ++n)
@@ -264,60 +265,48 @@ TEST_F(StiffFormTest, PlatesTheScantlingMustDropAreToldAndOneUndoAway)
     ASSERT_EQ(Blade().CurStiffener, 8);
     Grid()->DeleteButton()->click();
     ASSERT_EQ(Blade().Stiffeners.UBound(), 9);
-    EXPECT_TRUE(Blade().Plates == entered) << "the plates wait for their page";
 
-    OpenScantling();
-
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << "told at the edit";
     EXPECT_EQ(boxes[0].text,
               "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
-              "reinforcements of 16 plates. Undo brings them back.");
+              "reinforcements of 16 plates. Undo brings them back, with the outline and stiffeners as they were "
+              "before this change.");
     EXPECT_EQ(Blade().Plates.UBound(), entered.UBound() - 8);
-    EXPECT_EQ(Plates()->count(), Blade().Plates.UBound());
-    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Stiff section data changes");
 
     Action("ME_EditUndo")->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(Blade().Plates == entered) << "one Undo brings the plates back";
-    EXPECT_EQ(Blade().Stiffeners.UBound(), 9);
-    EXPECT_EQ(Plates()->count(), entered.UBound());
+    EXPECT_EQ(Blade().Stiffeners.UBound(), 10);
+    EXPECT_TRUE(Blade().Plates == entered) << "one Undo brings back the stiffener and the plates";
 
-    // Shown again, the plates are rebuilt again, and told again.
-    boxes.clear();
-    Tabs()->tabBar()->setCurrentIndex(FM_Stiff::kStiffeningPage);
+    // The plates shown now are those given back, and stay so.
     OpenScantling();
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Blade().Plates.UBound(), entered.UBound() - 8);
+    EXPECT_EQ(Plates()->count(), entered.UBound());
+    EXPECT_TRUE(Blade().Plates == entered);
+    EXPECT_FALSE(Action("ME_EditUndo")->isEnabled());
 }
 
-TEST_F(StiffFormTest, ASaveWhoseRebuildDropsPlateDataStopsAndTells)
+TEST_F(StiffFormTest, ASaveAfterAnEditThatDroppedPlateDataWritesThePlatesTheEditLeft)
 {
     OpenStiffening();
     for (int n = 1; n <= Blade().Plates.UBound(); ++n)
         SetPlate(n, 12, 1, 0, 0);
-    QFile file(PathSettings.CurrentDB);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
     Scroll()->setValue(6);
     Position(3)->setFocus();
     Grid()->DeleteButton()->click();
-
-    EXPECT_FALSE(window->ME_Save_Click());
-
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.endsWith("Undo brings them back.\r\rThe project was not saved: save again to keep "
-                                       "the plates as they are now."))
-        << qPrintable(boxes[0].text);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), saved) << "nothing written";
-    file.close();
-    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
-    EXPECT_EQ(IsModified, kTrue);
+    const ZArray<TY_Plate> left = Blade().Plates;
 
-    EXPECT_TRUE(window->ME_Save_Click()) << "the plates as they are now";
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(window->ME_Save_Click());
+
+    EXPECT_EQ(boxes.size(), 1u) << "the loss was told at the edit, and Undo was there";
     EXPECT_EQ(IsModified, kFalse);
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    ASSERT_EQ(saved.RudderData.Blade.Plates.UBound(), left.UBound());
+    for (int n = 1; n <= left.UBound(); ++n)
+        EXPECT_EQ(saved.RudderData.Blade.Plates(n).Thick1, left(n).Thick1) << n;
 }
 
 TEST_F(StiffFormTest, ScantlingOfPlatesThatFitLeavesTheProjectAsItWas)

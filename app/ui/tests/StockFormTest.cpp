@@ -171,8 +171,41 @@ TEST_F(StockFormTest, AnEmptiedBoxIsRefusedAndShowsTheStoredValue)
     // A value outside the data file's range names the field and the range.
     boxes.clear();
     TypeInto(Box("TX_BUp_1"), "1500");
-    ASSERT_EQ(BoxTexts(), QStringList{"The stock diameter at Z2 must be a number from 0 to 1000 m."});
+    ASSERT_EQ(BoxTexts(), QStringList{"The stock diameter at Z2 must be a number above 0 and up to 5 m."});
     EXPECT_EQ(Project.RudderData.DSto(2), before.RudderData.DSto(2));
+}
+
+// A diameter or bearing height once given is never 0, and a size typed in
+// millimetres is no size in metres: each is refused with its range, and the
+// saved file keeps the sizes as they were.
+TEST_F(StockFormTest, SizesOfTheStockAreAbove0AndInMetres)
+{
+    OpenStock("spade_container_200m.rud");
+    const TY_Rudder before = Project;
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"TX_BLow_1", "0", "The stock diameter at Z1 must be a number above 0 and up to 5 m."},
+        {"TX_BLow_2", "0", "The bearing height at Z1 must be a number above 0 and up to 5 m."},
+        {"TX_BUp_3", "0", "The bearing inner diameter at Z2 must be a number above 0 and up to 5 m."},
+        {"TX_BUp_1", "560", "The stock diameter at Z2 must be a number above 0 and up to 5 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.clear();
+        TypeInto(Box(c.box), c.typed);
+        EXPECT_EQ(BoxTexts(), QStringList{c.message});
+    }
+    EXPECT_TRUE(Project == before);
+    ASSERT_TRUE(window->ME_Save_Click());
+    TY_Rudder saved;
+    ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
+    EXPECT_EQ(saved.RudderData.DSto(1), 1.02f);
+    EXPECT_EQ(saved.RudderData.DSto(2), 0.56f);
+    EXPECT_EQ(saved.RudderData.HBear(1), 1.30f);
+    EXPECT_EQ(saved.RudderData.DiBear(2), 0.58f);
 }
 
 TEST_F(StockFormTest, EnterWalksTheFieldsAndWraps)

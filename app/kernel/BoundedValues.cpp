@@ -1,0 +1,382 @@
+#include "kernel/BoundedValues.h"
+
+#include "core/CodeTables.h"
+#include "core/records/HornSectionNumbers.h"
+#include "kernel/BladeSectionEdits.h"
+#include "kernel/CouplingEdits.h"
+#include "kernel/DCDataEdits.h"
+#include "kernel/DCModelRows.h"
+#include "kernel/GenDataEdits.h"
+#include "kernel/HornEdits.h"
+#include "kernel/MaterialEdits.h"
+#include "kernel/PintleEdits.h"
+#include "kernel/StiffenerEdits.h"
+#include "kernel/StockEdits.h"
+
+#include <algorithm>
+
+namespace {
+
+// Collects the values outside their ranges as the walk meets them.
+class Walk {
+public:
+    // A value at its place in the record, against the range of its field
+    // (IsStorable: 0 is a value not given yet).
+    void Value(const QString& field, const void* place, double value, const ValueRange& range)
+    {
+        if (!IsStorable(value, range))
+            found_.push_back({field, place, value, range.Text()});
+    }
+    void Value(const QString& field, const Single& value, const ValueRange& range)
+    {
+        Value(field, &value, value, range);
+    }
+    // A code of a short list of choices, which holds 0 when none is chosen.
+    void Code(const QString& field, const Long& code, const ValueRange& range)
+    {
+        Value(field, &code, double(code), range);
+    }
+    void Point(const QString& place, const TY_PointUV& point, const char* u, const char* v, const ValueRange& range)
+    {
+        Value(place + QStringLiteral(": ") + QLatin1String(u), point.u, range);
+        Value(place + QStringLiteral(": ") + QLatin1String(v), point.v, range);
+    }
+    // A number that names no material of the table; a project without
+    // materials is told so as a whole, by the run.
+    void Material(const QString& field, const Long& material)
+    {
+        if (materialCount_ > 0 && material > materialCount_)
+            found_.push_back({field, &material, double(material),
+                              QStringLiteral("0 to %1, the materials of the project").arg(materialCount_)});
+    }
+    void SetMaterialCount(Long count) { materialCount_ = count; }
+    std::vector<OutOfRangeValue> Found() && { return std::move(found_); }
+
+private:
+    std::vector<OutOfRangeValue> found_;
+    Long materialCount_ = 0;
+};
+
+QString Numbered(const char* what, int k)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(k);
+}
+
+void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    const struct {
+        GenDataNumber number;
+        const char* name;
+        const Single& value;
+    } shipNumbers[] = {
+        {GenDataNumber::Length, "Length", ship.Length},
+        {GenDataNumber::Draught, "Draught", ship.Draught},
+        {GenDataNumber::AhSpeed, "Maximum ahead service speed", ship.AhSpeed},
+        {GenDataNumber::AsSpeed, "Maximum astern speed", ship.AsSpeed},
+        {GenDataNumber::GrHeight, "Height of the graphical bounds", ship.GrHeight},
+        {GenDataNumber::GrBreadth, "Breadth of the graphical bounds", ship.GrBreadth},
+    };
+    for (const auto& number : shipNumbers)
+        walk.Value(QLatin1String(number.name), number.value, GenDataNumberRange(number.number));
+    // The X of "IN(X)"; a tug takes it under either range.
+    if (ship.RuleSet == codes::kInland)
+        walk.Value(QStringLiteral("X of the inland navigation range"), ship.INXRange, bounds::kInlandX);
+    if (HasTypedR2(rudder.eProfilType)) {
+        walk.Value(QStringLiteral("r2 (ahead)"), rudder.R2Ahead, GenDataNumberRange(GenDataNumber::R2Ahead));
+        walk.Value(QStringLiteral("r2 (astern)"), rudder.R2Astern, GenDataNumberRange(GenDataNumber::R2Astern));
+    }
+    walk.Value(QStringLiteral("Area of rudder post or rudder horn"), rudder.AreaHP,
+               GenDataNumberRange(GenDataNumber::AreaHP));
+}
+
+// A material's values that its type uses, each named at the material's
+// place (one line of a data file holds them all).
+void WalkMaterials(Walk& walk, const MaterialsRef& materials)
+{
+    const std::pair<MaterialValue, const char*> values[] = {
+        {MaterialValue::Yield, "yield stress"},
+        {MaterialValue::Young, "Young modulus"},
+        {MaterialValue::BWCoef, "butt weld coefficient"},
+        {MaterialValue::Tensile, "tensile strength"},
+    };
+    for (Long position = 1; position <= materials.Count(); ++position) {
+        const CMat& material = *materials.Item(position);
+        for (const auto& [value, name] : values) {
+            if (!MaterialTypeUses(material.MatType(), value))
+                continue;
+            Single number = 0;
+            switch (value) {
+            case MaterialValue::Yield: number = material.Yield(); break;
+            case MaterialValue::Young: number = material.Young(); break;
+            case MaterialValue::BWCoef: number = material.BWCoef(); break;
+            case MaterialValue::Tensile: number = material.Tensile(); break;
+            }
+            walk.Value(QStringLiteral("Material %1: %2").arg(position).arg(QLatin1String(name)), &material, number,
+                       MaterialValueRange(value));
+        }
+    }
+}
+
+void WalkBlade(Walk& walk, const TY_Blade& blade)
+{
+    walk.Material(QStringLiteral("Blade material"), blade.Contour.iMat);
+    for (int k = 1; k <= blade.Contour.Nodes.UBound(); ++k)
+        walk.Point(Numbered("Blade node", k), blade.Contour.Nodes(k), "X", "Z", bounds::kLevel);
+
+    const ValueRange orientations{kNoOrientation, kAlmostVerticalStiffener, ""};
+    for (int k = 1; k <= blade.Stiffeners.UBound(); ++k) {
+        const TY_Stiffener& stiffener = blade.Stiffeners(k);
+        const QString place = Numbered("Stiffener", k);
+        walk.Code(place + QStringLiteral(": orientation"), stiffener.Orientation, orientations);
+        walk.Value(place + QStringLiteral(": position"), stiffener.Position, bounds::kLevel);
+        // Only an almost vertical stiffener leans.
+        if (stiffener.Orientation == kAlmostVerticalStiffener)
+            walk.Value(place + QStringLiteral(": angle"), stiffener.Angle, bounds::kStiffenerLean);
+    }
+}
+
+void WalkPlates(Walk& walk, const ZArray<TY_Plate>& plates)
+{
+    for (int k = 1; k <= plates.UBound(); ++k) {
+        const TY_Plate& plate = plates(k);
+        const QString place = Numbered("Plate", k);
+        walk.Code(place + QStringLiteral(": reinforcement type 1"), plate.ReinfType1, bounds::kReinforcementTypes);
+        walk.Value(place + QStringLiteral(": thickness 1"), plate.Thick1, bounds::kMillimetres);
+        walk.Code(place + QStringLiteral(": reinforcement type 2"), plate.ReinfType2, bounds::kReinforcementTypes);
+        walk.Value(place + QStringLiteral(": thickness 2"), plate.Thick2, bounds::kMillimetres);
+    }
+}
+
+// Node k carries the thickness of the segment that ends at it.
+void WalkSectionNodes(Walk& walk, const QString& section, const ZArray<TY_PointUV>& nodes,
+                      const ZArray<Single>& thick)
+{
+    for (int k = 1; k <= nodes.UBound(); ++k) {
+        const QString place = section + QStringLiteral(": ") + Numbered("node", k);
+        walk.Value(place + QStringLiteral(": X"), nodes(k).u, bounds::kSectionNodeX);
+        walk.Value(place + QStringLiteral(": Y"), nodes(k).v, bounds::kSectionNodeY);
+        if (thick.InBounds(k - 1))
+            walk.Value(place + QStringLiteral(": thickness"), thick(k - 1), bounds::kMillimetres);
+    }
+}
+
+void WalkBladeSections(Walk& walk, const TY_Blade& blade)
+{
+    const ValueRange locations{0, kInWayOfRecess, ""};
+    for (int s = 1; s <= blade.Sections.UBound(); ++s) {
+        const TY_BladeSection& section = blade.Sections(s);
+        const QString name = QStringLiteral("Blade section S %1").arg(s);
+        walk.Code(name + QStringLiteral(": location"), section.Loc, locations);
+        walk.Value(name + QStringLiteral(": level Z"), section.z, bounds::kLevel);
+        WalkSectionNodes(walk, name, section.Nodes, section.Thick);
+        for (int k = 1; k <= section.WebPos.UBound(); ++k) {
+            const QString place = name + QStringLiteral(": ") + Numbered("web", k);
+            walk.Value(place + QStringLiteral(": position X"), section.WebPos(k), bounds::kLevel);
+            if (section.WebThick.InBounds(k))
+                walk.Value(place + QStringLiteral(": thickness"), section.WebThick(k), bounds::kMillimetres);
+            if (section.WebHole.InBounds(k))
+                walk.Value(place + QStringLiteral(": hole breadth"), section.WebHole(k), bounds::kMetres);
+        }
+    }
+}
+
+void WalkStock(Walk& walk, const TY_RudderData& rudder)
+{
+    walk.Value(QStringLiteral("X coordinate of the stock axis"), rudder.X, StockNumberRange(StockNumber::AxisX));
+    walk.Material(QStringLiteral("Stock material"), rudder.iMat);
+    const int bearings = codes::RudderTypeHasOneStockBearing(rudder.eRudderType) ? 1 : 2;
+    for (int i = 1; i <= bearings; ++i) {
+        const QString z = QStringLiteral("Z%1").arg(i);
+        walk.Value(z + QStringLiteral(" at midspan"), rudder.ZMid(i), StockNumberRange(StockNumber::Level));
+        walk.Value(QStringLiteral("Stock diameter at ") + z, rudder.DSto(i), StockNumberRange(StockNumber::Diameter));
+        walk.Value(QStringLiteral("Bearing height at ") + z, rudder.HBear(i),
+                   StockNumberRange(StockNumber::BearingHeight));
+        walk.Value(QStringLiteral("Bearing inner diameter at ") + z, rudder.DiBear(i),
+                   StockNumberRange(StockNumber::BearingDiameter));
+    }
+    walk.Code(QStringLiteral("Stock bearing material"), rudder.BearMat, bounds::kBearingMaterials);
+    if (rudder.eCouplingType == codes::kCone)
+        walk.Value(QStringLiteral("Zcc at midspan"), rudder.ZCCMid, StockNumberRange(StockNumber::ConeLevel));
+}
+
+void WalkHorn(Walk& walk, const TY_RudderData& rudder)
+{
+    if (!codes::RudderTypeHasHorn(rudder.eRudderType))
+        return;
+    const TY_HornData& horn = rudder.Horn;
+    walk.Value(QStringLiteral("Horn: lower bearing level"), horn.ZMidHornLow,
+               HornNumberRange(HornNumber::LowerBearing));
+    if (EditsUpperHornBearing(rudder.eRudderType))
+        walk.Value(QStringLiteral("Horn: upper bearing level"), horn.ZMidHornUp,
+                   HornNumberRange(HornNumber::UpperBearing));
+    walk.Value(QStringLiteral("Horn: d"), horn.d, HornNumberRange(HornNumber::d));
+    walk.Value(QStringLiteral("Horn: e"), horn.e, HornNumberRange(HornNumber::e));
+
+    // Sections by their place in the horn's section list, as the user knows them.
+    for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
+        const TY_HornSectionRef& entry = horn.SectionIndex(p);
+        const QString name = QStringLiteral("Horn section S %1").arg(p);
+        if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section)) {
+            const TY_HornSectionH& section = horn.HornSectH(entry.Section);
+            walk.Material(name + QStringLiteral(": material"), section.iMat);
+            walk.Value(name + QStringLiteral(": location"), section.ZLoc, bounds::kLevel);
+            walk.Value(name + QStringLiteral(": X origin"), section.XOrigin, bounds::kLevel);
+            WalkSectionNodes(walk, name, section.Nodes, section.Thick);
+            for (int k = 1; k <= section.WebPos.UBound(); ++k) {
+                const QString place = name + QStringLiteral(": ") + Numbered("web", k);
+                walk.Value(place + QStringLiteral(": position X"), section.WebPos(k), bounds::kLevel);
+                if (section.WebThick.InBounds(k))
+                    walk.Value(place + QStringLiteral(": thickness"), section.WebThick(k), bounds::kMillimetres);
+            }
+        } else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section)) {
+            const TY_HornSectionV& section = horn.HornSectV(entry.Section);
+            walk.Material(name + QStringLiteral(": material"), section.iMat);
+            walk.Value(name + QStringLiteral(": location"), section.ZLoc, bounds::kLevel);
+            for (int k = 1; k <= section.Nodes.UBound(); ++k) {
+                const QString place = name + QStringLiteral(": ") + Numbered("external node", k);
+                walk.Value(place + QStringLiteral(": Y"), section.Nodes(k).u, bounds::kSectionNodeX);
+                walk.Value(place + QStringLiteral(": Z"), section.Nodes(k).v, bounds::kSectionNodeY);
+            }
+            for (int k = 1; k <= section.Webs.UBound(); ++k)
+                walk.Point(name + QStringLiteral(": ") + Numbered("internal node", k), section.Webs(k), "Y", "Z",
+                           bounds::kLevel);
+        }
+    }
+}
+
+// The rows the direct-calculation form shows for the rudder type: the
+// values typed (a linked one follows its section or diameter), the typed
+// span lengths, and C1 and C2 where the type takes them.
+void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
+{
+    const TY_DCData& dc = rudder.DC;
+    const QString prefix = QStringLiteral("Direct calculation: ");
+    if (HasSpadePositions(rudder.eRudderType)) {
+        walk.Value(prefix + QStringLiteral("C1"), dc.C1, DCInputRange({DCInput::C1}));
+        walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
+    }
+    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+        const DCLinkKind kind = row.kind;
+        const bool stock = IsStockBeamKind(kind);
+        const bool hornValue = IsHornValueKind(kind);
+        if (row.length == DCLengthSource::Typed && !hornValue) {
+            const Single& length = stock ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
+            walk.Value(prefix + row.lengthName, length, DCInputRange({DCInput::Length, kind}));
+        }
+        if (row.valueName.isEmpty() || IsDCValueLinked(dc, kind))
+            continue;
+        const Single& value = hornValue ? HornValueOf(dc, kind).Value
+                              : stock   ? StockBeamOf(dc, kind).Inertia
+                                        : BladeBeamOf(dc, kind).Inertia;
+        walk.Value(prefix + row.valueName, value, DCInputRange({DCInput::Value, kind}));
+    }
+}
+
+void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
+{
+    if (rudder.eCouplingType == codes::kCone) {
+        const TY_Cone& cone = rudder.Coupling.Cone;
+        walk.Material(QStringLiteral("Cone coupling: material"), cone.iMAt);
+        const struct {
+            ConeDimension which;
+            const char* name;
+            const Single& value;
+        } dimensions[] = {
+            {kConeDu, "du", cone.DStoCou}, {kConeTn, "tn", cone.Tn}, {kConeTs, "ts", cone.Ts},
+            {kConeD0, "d0", cone.D0}, {kConeDg, "dG", cone.Dg}, {kConeDn, "dn", cone.Dn},
+            {kConeDE, "dE", cone.DE}, {kConeMF, "bending moment", cone.MF}, {kConeMT, "torsional moment", cone.MT},
+            {kConeTi, "ti", cone.ti}, {kConeLc, "lc", cone.lc},
+        };
+        for (const auto& dimension : dimensions)
+            walk.Value(QStringLiteral("Cone coupling: ") + QLatin1String(dimension.name), dimension.value,
+                       ConeDimensionRange(dimension.which));
+        walk.Material(QStringLiteral("Cone coupling: key material"), cone.iKeyMat);
+        return;
+    }
+    if (!codes::CouplingUsesFlange(rudder.eCouplingType))
+        return;
+    const TY_Flange& flange = rudder.Coupling.Flange;
+    walk.Material(QStringLiteral("Flange: material"), flange.iMat);
+    if (flange.IsCircular)
+        walk.Value(QStringLiteral("Flange: diameter"), flange.FlangeDia, bounds::kMetres);
+    else
+        for (int k = 1; k <= flange.FlangeNodes.UBound(); ++k)
+            walk.Point(Numbered("Flange node", k), flange.FlangeNodes(k), "X", "Y", bounds::kLevel);
+
+    const TY_Bolts& bolts = flange.Bolts;
+    walk.Material(QStringLiteral("Bolts: material"), bolts.iMat);
+    walk.Value(QStringLiteral("Bolts: diameter"), bolts.DiaB, bounds::kMillimetres);
+    // A bolt is kept as it was entered: by radius and angle, or by x and y.
+    for (int k = 1; k <= bolts.PolarCoordinates.UBound(); ++k) {
+        const QString place = Numbered("Bolt", k);
+        if (bolts.PolarCoordinates(k) != kFalse) {
+            if (bolts.NodeRT.InBounds(k))
+                walk.Value(place + QStringLiteral(": radius"), bolts.NodeRT(k).u, bounds::kMetres);
+        } else if (bolts.Nodexy.InBounds(k)) {
+            walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
+        }
+    }
+}
+
+void WalkPintles(Walk& walk, const TY_RudderData& rudder)
+{
+    const int count = codes::IsRudderType(rudder.eRudderType) ? codes::RudderTypePintleCount(rudder.eRudderType)
+                                                               : rudder.NbPintles;
+    const struct {
+        PintleNumber number;
+        const char* name;
+        Single TY_Pintle::*field;
+    } numbers[] = {
+        {PintleNumber::dU, "dU", &TY_Pintle::dU},
+        {PintleNumber::tS, "tS", &TY_Pintle::tS},
+        {PintleNumber::ti, "ti", &TY_Pintle::ti},
+        {PintleNumber::d0, "d0", &TY_Pintle::d0},
+        {PintleNumber::dG, "dG", &TY_Pintle::dG},
+        {PintleNumber::lc, "lc", &TY_Pintle::lc},
+        {PintleNumber::dOuter, "external diameter of the massive part", &TY_Pintle::dOuter},
+        {PintleNumber::hm, "bearing length", &TY_Pintle::hm},
+    };
+    for (int i = 1; i <= std::min(count, int(bounds::kPintles.high)); ++i) {
+        const TY_Pintle& pintle = rudder.Pintle(i);
+        const QString place = Numbered("Pintle", i) + QStringLiteral(": ");
+        walk.Material(place + QStringLiteral("material"), pintle.PintleMat);
+        for (const auto& number : numbers)
+            walk.Value(place + QLatin1String(number.name), pintle.*number.field, PintleNumberRange(number.number));
+        // The contact diameter the rules take; an edit of dU sets it.
+        walk.Value(place + QStringLiteral("contact diameter"), pintle.PintleDia, PintleNumberRange(PintleNumber::dU));
+        walk.Code(place + QStringLiteral("bearing material"), pintle.PintleBearMat, bounds::kBearingMaterials);
+        walk.Material(place + QStringLiteral("gudgeon material"), pintle.GudgeonMat);
+    }
+}
+
+}  // namespace
+
+std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    Walk walk;
+    walk.SetMaterialCount(ship.Materials.Count());
+    WalkShip(walk, ship, rudder);
+    WalkMaterials(walk, ship.Materials);
+    WalkBlade(walk, rudder.Blade);
+    WalkPlates(walk, rudder.Blade.Plates);
+    WalkBladeSections(walk, rudder.Blade);
+    WalkStock(walk, rudder);
+    WalkHorn(walk, rudder);
+    WalkDirectCalculation(walk, rudder);
+    WalkCoupling(walk, rudder);
+    WalkPintles(walk, rudder);
+    return std::move(walk).Found();
+}
+
+std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plates)
+{
+    Walk walk;
+    WalkPlates(walk, plates);
+    return std::move(walk).Found();
+}
+
+QString OutOfRangeText(const OutOfRangeValue& value)
+{
+    // Seven digits, as a data file writes a number.
+    return QStringLiteral("%1 = %2, outside %3").arg(value.field).arg(value.value, 0, 'g', 7).arg(value.range);
+}

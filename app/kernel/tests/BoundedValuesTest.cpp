@@ -1,0 +1,156 @@
+// The walk of the values outside the ranges of their forms names a value
+// where the project uses it, and passes it over where the project does not
+// (a part its rudder type lacks, a value linked to its source, a coupling of
+// another type), so that a run is never refused for a value no form shows.
+#include "kernel/BoundedValues.h"
+
+#include "core/CodeTables.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A spade rudder with two stock bearings and a cone coupling, one material.
+struct TestProject {
+    TY_ShipData ship;
+    TY_RudderData rudder;
+
+    TestProject()
+    {
+        ship.RuleSet = codes::kSteelShips;
+        ship.Length = 100;
+        ship.Materials->Add(kMatSteel);
+        rudder.eRudderType = codes::kRudderType6;
+        rudder.eCouplingType = codes::kCone;
+        rudder.eProfilType = 1;
+        rudder.Blade.Stiffeners.ReDim(1, 1);
+        rudder.Blade.Stiffeners(1).Orientation = 1;
+    }
+
+    QStringList Named() const
+    {
+        QStringList named;
+        for (const OutOfRangeValue& value : ValuesOutOfRange(ship, rudder))
+            named << value.field;
+        return named;
+    }
+};
+
+}  // namespace
+
+TEST(BoundedValues, NamedWhereTheProjectUsesThem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestProject&)> change;
+        QStringList named;
+    };
+    const auto horn = [](TestProject& p) { p.rudder.eRudderType = codes::kRudderType4; };
+    const auto flange = [](TestProject& p) { p.rudder.eCouplingType = codes::kHorizontalFlange; };
+    const Case cases[] = {
+        {"sound", [](TestProject&) {}, {}},
+        {"upper stock bearing", [](TestProject& p) { p.rudder.DSto(2) = -1; }, {"Stock diameter at Z2"}},
+        {"upper stock bearing of a rudder with one",
+         [&](TestProject& p) {
+             horn(p);
+             p.rudder.DSto(2) = -1;
+         },
+         {}},
+        {"horn", [&](TestProject& p) {
+             horn(p);
+             p.rudder.Horn.d = -1;
+         }, {"Horn: d"}},
+        {"horn of a rudder without one", [](TestProject& p) { p.rudder.Horn.d = -1; }, {}},
+        {"typed blade beam inertia",
+         [&](TestProject& p) {
+             horn(p);
+             p.rudder.DC.BBlad(1).Inertia = 0.001f;
+         },
+         {"Direct calculation: J10"}},
+        {"linked blade beam inertia, which its section gives",
+         [&](TestProject& p) {
+             horn(p);
+             p.rudder.DC.BBlad(1).Inertia = 0.001f;
+             p.rudder.DC.BBlad(1).isLink = kTrue;
+         },
+         {}},
+        {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"Direct calculation: C1"}},
+        {"C1 of the spade rudder 6 bis, which takes none",
+         [](TestProject& p) {
+             p.rudder.eRudderType = codes::kRudderType6Bis;
+             p.rudder.DC.C1 = -4.55f;
+         },
+         {}},
+        {"angle of a leaning stiffener",
+         [](TestProject& p) {
+             p.rudder.Blade.Stiffeners(1).Orientation = 3;
+             p.rudder.Blade.Stiffeners(1).Angle = 90;
+         },
+         {"Stiffener 1: angle"}},
+        {"angle of a level stiffener", [](TestProject& p) { p.rudder.Blade.Stiffeners(1).Angle = 90; }, {}},
+        {"cone", [](TestProject& p) {
+             p.rudder.Coupling.Cone.DStoCou = -1;
+             p.rudder.ZCCMid = 2000;
+         }, {"Zcc at midspan", "Cone coupling: du"}},
+        {"cone of a flange coupling",
+         [&](TestProject& p) {
+             flange(p);
+             p.rudder.Coupling.Cone.DStoCou = -1;
+             p.rudder.ZCCMid = 2000;
+         },
+         {}},
+        {"inland X under the inland rules",
+         [](TestProject& p) {
+             p.ship.RuleSet = codes::kInland;
+             p.ship.INXRange = 5;
+         },
+         {"X of the inland navigation range"}},
+        {"inland X under the steel rules", [](TestProject& p) { p.ship.INXRange = 5; }, {}},
+        {"material numbers", [&](TestProject& p) {
+             p.rudder.iMat = 2;
+             p.rudder.Coupling.Cone.iKeyMat = 1;
+             p.rudder.Blade.Contour.iMat = 3;
+         }, {"Blade material", "Stock material"}},
+    };
+    for (const Case& c : cases) {
+        TestProject project;
+        c.change(project);
+        EXPECT_EQ(project.Named(), c.named) << c.name << ": " << project.Named().join(" | ").toStdString();
+    }
+}
+
+// A horn section is named by its place in the horn's section list, where
+// the vertical sections stand among the horizontal ones.
+TEST(BoundedValues, HornSectionsByTheirPlaceInTheList)
+{
+    TestProject project;
+    project.rudder.eRudderType = codes::kRudderType4;
+    TY_HornData& horn = project.rudder.Horn;
+    horn.HornSectH.ReDim(1, 1);
+    horn.HornSectV.ReDim(1, 1);
+    horn.SectionIndex.ReDim(1, 2);
+    horn.SectionIndex(1) = {1, kFalse};
+    horn.SectionIndex(2) = {1, kTrue};
+    horn.HornSectH(1).ZLoc = 2000;
+    EXPECT_EQ(project.Named(), QStringList{"Horn section S 2: location"});
+}
+
+TEST(BoundedValues, AValueIsNamedWithItsRange)
+{
+    TestProject project;
+    project.ship.Length = 500.1f;
+    project.rudder.iMat = 2;
+    const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(project.ship, project.rudder);
+    ASSERT_EQ(outside.size(), 2u);
+    EXPECT_EQ(OutOfRangeText(outside[0]), "Length = 500.1, outside 0 to 500 m");
+    EXPECT_EQ(outside[0].place, &project.ship.Length);
+    EXPECT_EQ(OutOfRangeText(outside[1]), "Stock material = 2, outside 0 to 1, the materials of the project");
+
+    // Without materials the run says so once, not part by part.
+    project.ship.Materials.Reset();
+    EXPECT_EQ(ValuesOutOfRange(project.ship, project.rudder).size(), 1u);
+}

@@ -1,0 +1,338 @@
+// Data files holding a value outside the range its form takes: the fixture
+// projects edited to each kind of bound, at the bound and just past it. Each
+// file opens and keeps the value as read; past the bound one warning names
+// the value with its line, field and range, and a run refuses to start,
+// naming it; a save of the file opened writes the same bytes.
+#include "DriverTestSupport.h"
+#include "core/tests/FakeUi.h"
+
+#include "core/Globals.h"
+#include "core/RudderFile.h"
+#include "core/RudderFileFormat.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/BoundedValues.h"
+#include "kernel/ComputationDriver.h"
+#include "kernel/DCDataEdits.h"
+#include "kernel/ProjectOpening.h"
+#include "kernel/RunInputChecks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace rudfile;
+
+namespace {
+
+const FileStamp& TestStamp()
+{
+    static const FileStamp stamp{QStringLiteral("Tester"), QStringLiteral("Test yard"), QStringLiteral("tester"),
+                                 QDateTime(QDate(2024, 3, 1), QTime(12, 30))};
+    return stamp;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString FixturePath(const QString& name)
+{
+    return QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(name);
+}
+
+// A field of the project: a number or a code.
+struct Field {
+    Single* real = nullptr;
+    Long* code = nullptr;
+    double Get() const { return real ? double(*real) : double(*code); }
+    void Set(double value) const
+    {
+        if (real)
+            *real = Single(value);
+        else
+            *code = Long(value);
+    }
+};
+
+Field Real(Single& value)
+{
+    return {&value, nullptr};
+}
+
+Field Code(Long& value)
+{
+    return {nullptr, &value};
+}
+
+struct Edit {
+    const char* fixture;
+    const char* field;  // as the warning names it
+    const char* range;  // as the warning gives it
+    std::function<Field(TY_Rudder&)> place;
+    double atBound;
+    double pastBound;
+    // What the field needs to be used (a value typed rather than linked, a
+    // stiffener that leans); none when empty.
+    std::function<void(TY_Rudder&)> prepare = {};
+};
+
+void PrintTo(const Edit& edit, std::ostream* out)
+{
+    *out << edit.field << " of " << edit.fixture;
+}
+
+void Unlink(TY_BeamBlade& beam)
+{
+    beam.isLink = kFalse;
+    beam.idSec = 0;
+}
+
+void Lean(TY_Rudder& p)
+{
+    p.RudderData.Blade.Stiffeners(1).Orientation = 3;
+}
+
+const Edit kEdits[] = {
+    {"coaster_3bearing_ice.rud", "Length", "0 to 500 m", [](TY_Rudder& p) { return Real(p.ShipData.Length); }, 500,
+     500.1},
+    {"coaster_3bearing_ice.rud", "Draught", "0 to 100 m", [](TY_Rudder& p) { return Real(p.ShipData.Draught); }, 100,
+     100.01},
+    {"coaster_3bearing_ice.rud", "Maximum ahead service speed", "0 to 100 knots",
+     [](TY_Rudder& p) { return Real(p.ShipData.AhSpeed); }, 100, 100.1},
+    {"coaster_3bearing_ice.rud", "Breadth of the graphical bounds", "0 to 1000 m",
+     [](TY_Rudder& p) { return Real(p.ShipData.GrBreadth); }, 1000, 1000.1},
+    {"inland_cargo_110m.rud", "X of the inland navigation range", "0.3 to 2 m",
+     [](TY_Rudder& p) { return Real(p.ShipData.INXRange); }, 2, 2.01},
+    {"inland_cargo_110m.rud", "X of the inland navigation range", "0.3 to 2 m",
+     [](TY_Rudder& p) { return Real(p.ShipData.INXRange); }, 0.3, 0.29},
+    {"yacht_spade_42m.rud", "r2 (ahead)", "0 to 10", [](TY_Rudder& p) { return Real(p.RudderData.R2Ahead); }, 10,
+     10.1},
+    {"coaster_3bearing_ice.rud", "Area of rudder post or rudder horn", "0 to 1000 m2",
+     [](TY_Rudder& p) { return Real(p.RudderData.AreaHP); }, 1000, 1000.1},
+    {"coaster_3bearing_ice.rud", "Blade section S 1: level Z", "-1000 to 1000 m",
+     [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).z); }, 1000, 1000.1},
+    {"coaster_3bearing_ice.rud", "Blade section S 1: node 2: Y", "-500 to 500 m",
+     [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).Nodes(2).v); }, 500, 500.1},
+    {"coaster_3bearing_ice.rud", "Blade section S 2: location", "0 to 3",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Sections(2).Loc); }, 3, 4},
+    {"coaster_3bearing_ice.rud", "Stock diameter at Z1", "0 to 5 m",
+     [](TY_Rudder& p) { return Real(p.RudderData.DSto(1)); }, 5, 5.1},
+    {"coaster_3bearing_ice.rud", "Stock bearing material", "1 to 4",
+     [](TY_Rudder& p) { return Code(p.RudderData.BearMat); }, 4, 5},
+    {"coaster_3bearing_ice.rud", "Stock material", "0 to 5, the materials of the project",
+     [](TY_Rudder& p) { return Code(p.RudderData.iMat); }, 5, 6},
+    {"coaster_3bearing_ice.rud", "Pintle 1: dU", "0 to 10000 mm",
+     [](TY_Rudder& p) { return Real(p.RudderData.Pintle(1).dU); }, 10000, 10000.1},
+    {"coaster_3bearing_ice.rud", "Stiffener 1: orientation", "0 to 3",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Stiffeners(1).Orientation); }, 3, 4},
+    {"coaster_3bearing_ice.rud", "Stiffener 1: orientation", "0 to 3",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Stiffeners(1).Orientation); }, 0, 8},
+    {"coaster_3bearing_ice.rud", "Stiffener 1: angle", "-90 to 90 degrees, ends excluded",
+     [](TY_Rudder& p) { return Real(p.RudderData.Blade.Stiffeners(1).Angle); }, -89.9, -90, Lean},
+    {"coaster_3bearing_ice.rud", "Stiffener 1: angle", "-90 to 90 degrees, ends excluded",
+     [](TY_Rudder& p) { return Real(p.RudderData.Blade.Stiffeners(1).Angle); }, 89.9, 1E+30, Lean},
+    {"coaster_3bearing_ice.rud", "Plate 1: reinforcement type 1", "0 to 11",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(1).ReinfType1); }, 11, 12},
+    {"coaster_3bearing_ice.rud", "Plate 1: reinforcement type 1", "0 to 11",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(1).ReinfType1); }, 0, -3},
+    {"coaster_3bearing_ice.rud", "Plate 2: reinforcement type 2", "0 to 11",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(2).ReinfType2); }, 11, 40},
+    {"coaster_3bearing_ice.rud", "Direct calculation: J50", "1 to 1e+12 cm4",
+     [](TY_Rudder& p) { return Real(p.RudderData.DC.SoleBeam.Inertia); }, 1, 0.001},
+    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1e+12 cm4",
+     [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1e12, 1.1e12,
+     [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
+    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1e+12 cm4",
+     [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1, 0.001,
+     [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
+    {"semispade_cargo_120m.rud", "Direct calculation: Spring", "1 to 1e+13 N/m",
+     [](TY_Rudder& p) { return Real(p.RudderData.DC.HornBeam.Value); }, 1e13, 1.1e13,
+     [](TY_Rudder& p) { p.RudderData.DC.HornBeam.isLink = kFalse; }},
+    {"spade_container_200m.rud", "Direct calculation: C1", "0 to 1000 m",
+     [](TY_Rudder& p) { return Real(p.RudderData.DC.C1); }, 0, -4.55},
+    {"spade_container_200m.rud", "Cone coupling: bending moment", "0 to 3.40282e+38 N.m",
+     [](TY_Rudder& p) { return Real(p.RudderData.Coupling.Cone.MF); }, 0, -1},
+    {"semispade_cargo_120m.rud", "Horn: d", "0 to 1000 m", [](TY_Rudder& p) { return Real(p.RudderData.Horn.d); },
+     1000, 1000.1},
+};
+
+class OutOfRangeFilesTest : public ::testing::TestWithParam<Edit> {
+protected:
+    // The fixture with the field set to the value, written as the program
+    // writes a project: the plates rebuilt from the stiffeners first, as a
+    // save leaves them.
+    QByteArray EditedFile(const Edit& edit, double value)
+    {
+        FakeUi ui;
+        const QByteArray fixture = ReadBytes(FixturePath(QString::fromLatin1(edit.fixture)));
+        TY_Rudder project;
+        EXPECT_GT(OpenRudderFile(FixturePath(QString::fromLatin1(edit.fixture)), project), 0.0f);
+        if (edit.prepare)
+            edit.prepare(project);
+        edit.place(project).Set(value);
+        const ZArray<TY_Plate> plates = project.RudderData.Blade.Plates;
+        RecomputeBladeAfterRead(project.RudderData, plates);
+        return RudderFileContent(fixture, project, TestStamp());
+    }
+
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+    QTemporaryDir folder_;
+};
+
+// The line of the bytes a warning names: "line n: ...".
+QByteArray NamedLine(const QByteArray& bytes, const QString& warning)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("line (\\d+): ")).match(warning);
+    const QList<QByteArray> lines = bytes.split('\n');
+    const int line = match.hasMatch() ? match.captured(1).toInt() : 0;
+    return line >= 1 && line <= lines.size() ? lines[line - 1] : QByteArray();
+}
+
+}  // namespace
+
+TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
+{
+    const Edit& edit = GetParam();
+    for (const double value : {edit.atBound, edit.pastBound}) {
+        const bool past = value == edit.pastBound;
+        SCOPED_TRACE(std::string(edit.field) + " = " + std::to_string(value));
+        const QByteArray edited = EditedFile(edit, value);
+        const QString path = Path(QStringLiteral("edited.rud"));
+        ASSERT_TRUE(WriteBytes(path, edited));
+
+        FakeUi ui;
+        TY_Rudder project;
+        ASSERT_GT(OpenRudderFile(path, project), 0.0f);
+        EXPECT_EQ(edit.place(project).Get(), double(Single(value)));
+
+        const QString named = QStringLiteral("%1 = %2, outside %3")
+                                  .arg(QString::fromLatin1(edit.field))
+                                  .arg(double(Single(value)), 0, 'g', 7)
+                                  .arg(QString::fromLatin1(edit.range));
+        const QStringList faults = OutOfRangeFaults(project.ShipData, project.RudderData);
+        if (past) {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            const QStringList lines = ui.boxes[0].text.split(QChar(13));
+            ASSERT_EQ(lines.filter(QStringLiteral("line ")).size(), 1) << qPrintable(ui.boxes[0].text);
+            const QString warning = lines.filter(QStringLiteral("line ")).first();
+            EXPECT_TRUE(warning.endsWith(named)) << qPrintable(warning) << "\nnot " << qPrintable(named);
+            EXPECT_TRUE(NamedLine(edited, warning).contains(QByteArray::fromStdString(PointForm(Single(value)))))
+                << qPrintable(warning);
+            ASSERT_EQ(faults.size(), 1);
+            EXPECT_EQ(faults[0], named + QStringLiteral(": correct it to compute!"));
+        } else {
+            EXPECT_TRUE(ui.boxes.empty()) << qPrintable(ui.boxes[0].text);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+        }
+
+        // Nothing changed: a save writes the file as it was.
+        const QString copy = Path(QStringLiteral("saved.rud"));
+        ASSERT_TRUE(WriteBytes(copy, edited));
+        ASSERT_TRUE(SaveRudderFile(copy, project, kFalse, TestStamp()));
+        EXPECT_TRUE(ReadBytes(copy) == edited);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBound, OutOfRangeFilesTest, ::testing::ValuesIn(kEdits));
+
+// Every fixture opens without a value outside its range, and a save of it
+// as opened (with the stamp it was written with) writes the same bytes.
+TEST(OutOfRangeFixturesTest, EveryFixtureOpensWithoutAWarningAndSavesTheSameBytes)
+{
+    const FileStamp generator{QStringLiteral("Zodoze test data"), QStringLiteral("Fixture generator"), QString(),
+                              QDateTime(QDate(2024, 1, 15), QTime(9, 0))};
+    QTemporaryDir folder;
+    for (const QString& name : FixtureFileNames()) {
+        const QByteArray fixture = ReadBytes(FixturePath(name));
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(WriteBytes(path, fixture)) << qPrintable(name);
+        FakeUi ui;
+        TY_Rudder project;
+        ASSERT_GT(OpenRudderFile(path, project), 0.0f) << qPrintable(name);
+        EXPECT_TRUE(ui.boxes.empty()) << qPrintable(name) << ": " << qPrintable(ui.boxes[0].text);
+        EXPECT_TRUE(OutOfRangeFaults(project.ShipData, project.RudderData).isEmpty()) << qPrintable(name);
+        ASSERT_TRUE(SaveRudderFile(path, project, kFalse, generator)) << qPrintable(name);
+        EXPECT_TRUE(ReadBytes(path) == fixture) << qPrintable(name);
+    }
+}
+
+// The spade rudder with a negative C1 computed "SUCCESSFULLY", with a
+// stock bending moment of 41.4 instead of 17.3 MN.m: the run now refuses to
+// start and names C1; corrected on its form, the project computes.
+TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
+{
+    QTemporaryDir folder;
+    TY_Rudder original;
+    {
+        FakeUi ui;
+        ASSERT_TRUE(LoadFixture(QStringLiteral("spade_container_200m.rud"), original));
+    }
+    original.RudderData.DC.C1 = -4.55f;
+    const QString path = folder.filePath(QStringLiteral("negative_c1.rud"));
+    QString created = path;
+    ASSERT_TRUE(CreateRudderFile(created, TestStamp()));
+    ASSERT_TRUE(SaveRudderFile(created, original, kFalse, TestStamp()));
+
+    FakeUi ui;
+    ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
+    ChooseAllAssessments(Results);
+    RunComputation(Project.ShipData, Project.RudderData, Results);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+    EXPECT_EQ(ui.errorList,
+              QStringList{QStringLiteral(
+                  "Error:  Direct calculation: C1 = -4.55, outside 0 to 1000 m: correct it to compute!")});
+    EXPECT_EQ(Results.StatusFlags(kFlagStockBeamModel), kFalse);
+
+    ASSERT_TRUE(StoreDCInput({DCInput::C1}, 4.55f));
+    RunComputation(Project.ShipData, Project.RudderData, Results);
+    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation SUCCESSFULLY completed!")))
+        << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
+    Project = TY_Rudder();
+    Results = TY_ResRudder();
+}
+
+// A file with many such values names the first ones and counts the rest,
+// so that the warning stays on the screen.
+TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
+{
+    QTemporaryDir folder;
+    TY_Rudder project;
+    {
+        FakeUi ui;
+        ASSERT_TRUE(LoadFixture(QStringLiteral("semispade_cargo_120m.rud"), project));
+    }
+    ZArray<TY_Plate>& plates = project.RudderData.Blade.Plates;
+    for (TY_Plate& plate : plates) {
+        plate.ReinfType1 = 40;
+        plate.ReinfType2 = 40;
+    }
+    const int count = 2 * plates.UBound();
+    ASSERT_GT(count, kNamedOutOfRange);
+    QString path = folder.filePath(QStringLiteral("plates.rud"));
+    ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
+    ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+
+    FakeUi ui;
+    TY_Rudder opened;
+    ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    const QStringList lines = ui.boxes[0].text.split(QChar(13));
+    EXPECT_EQ(lines.filter(QStringLiteral(" = 40, outside 0 to 11")).size(), kNamedOutOfRange);
+    EXPECT_EQ(lines.last(), QStringLiteral("and %1 more.").arg(count - kNamedOutOfRange));
+}

@@ -1,0 +1,154 @@
+// Opening a file whose stored plates no longer fit its blade: the plates
+// are rebuilt and keep their data by place, what cannot be kept is counted,
+// and the project as the file holds it is given for the undo step that
+// makes the loss a change still to be saved. A file with nothing to rebuild
+// opens as it is.
+#include "core/tests/FakeUi.h"
+
+#include "core/Globals.h"
+#include "core/RudderFile.h"
+#include "kernel/PlateRebuild.h"
+#include "kernel/ProjectOpening.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString kFixture = QStringLiteral("semispade_cargo_120m.rud");
+
+QByteArray FixtureBytes(const QString& name)
+{
+    QFile file(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+    return file.readAll();
+}
+
+int PlatesWithData(const ZArray<TY_Plate>& plates)
+{
+    return int(std::count_if(plates.begin(), plates.end(), [](const TY_Plate& plate) {
+        return plate.Thick1 != 0 || plate.ReinfType1 != 0 || plate.Thick2 != 0 || plate.ReinfType2 != 0;
+    }));
+}
+
+class ProjectOpeningTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Project = TY_Rudder();
+        UndoCopy = TY_Rudder();
+        UndoLabel.clear();
+        IsModified = kFalse;
+    }
+
+    // The fixture with one line replaced (removed when to is empty), written
+    // to a file of its own.
+    QString EditedFixture(const QByteArray& from, const QByteArray& to) const
+    {
+        QByteArray bytes = FixtureBytes(kFixture);
+        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+        bytes.replace(from, to);
+        const QString path = folder_.filePath(QStringLiteral("edited.rud"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir folder_;
+    FakeUi ui;
+};
+
+// The fixture stores twelve plates, each with a thickness: three columns
+// cut by horizontal stiffeners at Z = 0.85, 2.8 and 4.75 m. Without the
+// line at 2.8 m each column's two plates between 0.85 and 4.75 m become one
+// that holds both centroids, and the six lose their data. An almost
+// vertical stiffener at an angle the stiffening page refuses cuts the blade
+// otherwise.
+TEST_F(ProjectOpeningTest, PlatesThatNoLongerFitAreCountedAndGivenForUndo)
+{
+    struct Case {
+        const char* file;
+        QByteArray from, to;
+        int lost;  // 0: some, as many as the rebuilt plates lack
+    };
+    const Case cases[] = {
+        {"the line at 2.8 m removed", " 1 \t 2.8 \t 0 \r\n", "", 6},
+        {"the vertical at X = 1 leaning 90 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 90 \r\n", 0},
+        {"the vertical at X = 1 leaning 1E+30 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 1E+30 \r\n", 0},
+    };
+    TY_Rudder original;
+    ASSERT_GT(OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(kFixture), original), 0);
+    const ZArray<TY_Plate>& stored = original.RudderData.Blade.Plates;
+    ASSERT_EQ(PlatesWithData(stored), 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TY_Rudder project;
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(EditedFixture(c.from, c.to), project, &repair), 0);
+
+        ASSERT_TRUE(repair.has_value());
+        const int kept = PlatesWithData(project.RudderData.Blade.Plates);
+        EXPECT_EQ(repair->platesLost, 12 - kept) << "every stored plate's data kept or counted";
+        if (c.lost != 0) {
+            EXPECT_EQ(repair->platesLost, c.lost);
+        }
+        EXPECT_GT(repair->platesLost, 0);
+        // The undo step gives back the plates as the file stores them, each
+        // with its centroid and data and no outline, and nothing else.
+        const ZArray<TY_Plate>& given = repair->asStored.RudderData.Blade.Plates;
+        ASSERT_EQ(given.UBound(), stored.UBound());
+        for (int k = 1; k <= given.UBound(); ++k) {
+            EXPECT_FALSE(given(k).Polygon.IsDim()) << k;
+            EXPECT_EQ(given(k).Thick1, stored(k).Thick1) << k;
+            EXPECT_EQ(given(k).ReinfType2, stored(k).ReinfType2) << k;
+        }
+        TY_Rudder withPlatesRebuilt = repair->asStored;
+        withPlatesRebuilt.RudderData.Blade.Plates = project.RudderData.Blade.Plates;
+        EXPECT_TRUE(withPlatesRebuilt == project);
+    }
+}
+
+TEST_F(ProjectOpeningTest, TheRepairIsOneUndoStepToldWithItsCount)
+{
+    TY_Rudder asStored;
+    asStored.RudderData.Blade.Stiffeners.ReDim(1, 2);
+    RecordOpeningRepair(OpeningRepair{asStored, 6});
+
+    EXPECT_EQ(IsModified, kTrue);
+    EXPECT_EQ(UndoLabel, kPlatesRebuiltLabel);
+    EXPECT_TRUE(UndoCopy == asStored);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text,
+              "The plates stored in the file do not all fit its blade outline and stiffeners. Rebuilding the "
+              "plates from the blade outline and the stiffeners dropped the thicknesses and reinforcements of 6 "
+              "plates. Undo brings them back: they keep their data once the outline and stiffeners are as they "
+              "were when these plates were made. The file keeps them until it is saved.");
+    EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
+
+    ui.boxes.clear();
+    RecordOpeningRepair(OpeningRepair{asStored, 0});
+    EXPECT_EQ(UndoLabel, kContourClosedLabel) << "an outline closed at the user's word alone";
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The fixtures' plates fit their blades: nothing to repair, nothing told.
+TEST_F(ProjectOpeningTest, FixturesOpenWithNothingToRepair)
+{
+    const QDir folder(QStringLiteral(ZODOZE_TEST_DATA_DIR));
+    for (const QString& name : folder.entryList({QStringLiteral("*.rud")}, QDir::Files)) {
+        TY_Rudder project;
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(folder.filePath(name), project, &repair), 0) << qPrintable(name);
+        EXPECT_FALSE(repair.has_value()) << qPrintable(name);
+    }
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+}  // namespace
