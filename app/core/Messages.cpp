@@ -14,7 +14,6 @@ namespace {
 constexpr QChar kLineBreakMark(0x00B2);  // "²"
 constexpr QChar kTabMark(0x00A7);        // "§"
 constexpr QChar kArgumentMark(0x00A4);   // "¤"
-constexpr QChar kCarriageReturn(13);
 constexpr QChar kTab(9);
 
 template <class T>

@@ -37,6 +37,9 @@ QString ExpandMessage(const QString& templateText, const QVariantList& args = {}
 // Every "²" replaced by a carriage return (doubled marks are not treated).
 QString ExpandLineBreaks(const QString& text);
 
+// The line break of the texts shown to the user.
+constexpr QChar kCarriageReturn(13);
+
 // A value as text: numbers in their shortest decimal form with ".", texts
 // unchanged.
 QString GeneralFormat(const QVariant& value);
