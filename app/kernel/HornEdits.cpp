@@ -16,9 +16,9 @@
 namespace {
 
 const QString kHornDataLabel = QStringLiteral("Horn data changes");
-const QString kNodeLabel = QStringLiteral("Node section data changes");
+const QString kHornNodeLabel = QStringLiteral("Node section data changes");
 const QString kNodeListLabel = QStringLiteral("Node section data changed");
-const QString kWebLabel = QStringLiteral("Web section data changed");
+const QString kHornWebLabel = QStringLiteral("Web section data changed");
 
 bool InRange(Single value, const ValueRange& range)
 {
@@ -403,7 +403,7 @@ bool StoreHornNodeValues(Integer k, const HornNodeValues& values)
         return false;
     TY_HornData changed = horn;
     WriteNode(changed, k, values);
-    CommitHorn(changed, kNodeLabel);
+    CommitHorn(changed, kHornNodeLabel);
     return true;
 }
 
@@ -414,7 +414,7 @@ bool StoreHornWebValues(Integer k, const HornWebValues& values)
         return false;
     TY_HornData changed = horn;
     WriteWeb(changed, k, values);
-    CommitHorn(changed, kWebLabel);
+    CommitHorn(changed, kHornWebLabel);
     return true;
 }
 
@@ -432,13 +432,13 @@ bool DeleteHornNode(const std::optional<HornNodeValues>& shown)
 
 bool AddHornWeb(const std::optional<HornWebValues>& shown)
 {
-    return ChangeRows(shown, AddWebAfterCurrent, kWebLabel);
+    return ChangeRows(shown, AddWebAfterCurrent, kHornWebLabel);
 }
 
 bool DeleteHornWeb(const std::optional<HornWebValues>& shown)
 {
     const TY_HornSectionH* section = CurrentHornSectionH(ProjectHorn());
-    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteHornSectionWeb, kWebLabel);
+    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteHornSectionWeb, kHornWebLabel);
 }
 
 void MakeHornNodeCurrent(Integer k)
