@@ -566,23 +566,25 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
     }
 }
 
-// The simplified moment of the force step fails, but the beam model gives
-// the moment at the coupling: the cone is checked with it.
-TEST(ComputationDriver, ConeTakesTheModelMomentWhenOnlyTheSimplifiedMomentFails)
+// The simplified moment of the force step has no lever when the lower
+// bearing reaches down to the horn's lower level while its middle stays
+// where the beam model needs it. In a rudder of this size that takes a
+// bearing of more than 10 m, which the bearing heights' range refuses: the
+// run names it and computes nothing, rather than checking the cone with the
+// beam model's moment alone.
+TEST(ComputationDriver, ABearingReachingDownToTheHornsLowerLevelIsRefusedBeforeTheRun)
 {
     DriverRun first(kSemiSpadeCone);
     first.Compute();
-    const Single moment = first.results.ConeResult.BendingMoment;
-    ASSERT_GT(moment, 0);
+    ASSERT_GT(first.results.ConeResult.BendingMoment, 0);
 
-    // The lower bearing reaching down to the horn's lower level leaves the
-    // simplified formula no lever.
     const Single z2 = first.results.AxisZCutLow;
     DriverRun run(kSemiSpadeCone, [z2](TY_Rudder& p) { p.RudderData.HBear(1) = 2 * (p.RudderData.ZMid(1) - z2); });
     run.Compute();
-    ASSERT_EQ(run.ui.errorList, QStringList{"Wrong input data for lower bearing! Bending moment not computed!"});
-    EXPECT_EQ(run.results.ConeResult.BendingMoment, moment);
-    EXPECT_EQ(run.Outcome(), kPartial);
+    ASSERT_EQ(run.ui.errorList,
+              QStringList{"Error:  Bearing height at Z1 = 10.7, outside 0 to 5 m: correct it to compute!"});
+    EXPECT_EQ(run.results.ConeResult.BendingMoment, 0);
+    EXPECT_EQ(run.Outcome(), kFailed);
 }
 
 // An assessment that takes its loads from the stock step is never run

@@ -50,18 +50,6 @@ protected:
     static TY_Blade& Blade() { return Project.RudderData.Blade; }
 };
 
-// Types the text as a keyboard of its country gives it, one key a
-// character, and commits it with Enter.
-void TypeKeys(Valuna* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 }  // namespace
 
 TEST_F(BladeSectionFormTest, TheSectionListAndTheLocationsTheRulesOffer)
@@ -356,7 +344,7 @@ TEST_F(BladeSectionFormTest, ANameIsStoredAsTheFileGivesItBack)
 {
     OpenSections("semispade_cargo_120m.rud");
     const TY_Rudder before = Project;
-    TypeKeys(Box("TX_Name"), QStringLiteral(u"Ψ Секция"));
+    TypeCharacters(Box("TX_Name"), QStringLiteral(u"Ψ Секция"));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The blade section name holds characters that the project "
                                                      "file cannot store: ΨСекция. Please write them otherwise.")});
     EXPECT_TRUE(Project == before);

@@ -307,10 +307,7 @@ TEST_F(GenDataFormTest, ShipTextsAreStoredAsTheFileGivesThemBack)
     EXPECT_TRUE(saved.ShipData.ShipName == Project.ShipData.ShipName);
 
     boxes.clear();
-    TypeInto(Box("TX_Id_0"), "", Qt::Key_unknown);
-    for (QChar character : QStringLiteral(u"Ωμέγα"))
-        QTest::sendKeyEvent(QTest::Click, Box("TX_Id_0"), Qt::Key_unknown, QString(character), Qt::NoModifier);
-    QTest::keyClick(Box("TX_Id_0"), Qt::Key_Return);
+    TypeCharacters(Box("TX_Id_0"), QStringLiteral(u"Ωμέγα"));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The ship name holds characters that the project file cannot "
                                                      "store: Ωμέγα. Please write them otherwise.")});
 }

@@ -39,18 +39,6 @@ protected:
     static TY_HornData& Horn() { return Project.RudderData.Horn; }
 };
 
-// Types the text as a keyboard of its country gives it, one key a
-// character, and commits it with Enter.
-void TypeKeys(Valuna* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 }  // namespace
 
 TEST_F(HornSectionFormTest, TheListAndTheBearingRowsOfARudderWithAPintleBearing)
@@ -391,7 +379,7 @@ TEST_F(HornSectionFormTest, ANameIsStoredAsTheFileGivesItBack)
 {
     OpenHorn("semispade_bulk_180m.rud");
     const TY_Rudder before = Project;
-    TypeKeys(Box("TX_Name"), QStringLiteral(u"Ψ Секция"));
+    TypeCharacters(Box("TX_Name"), QStringLiteral(u"Ψ Секция"));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The horn section name holds characters that the project "
                                                      "file cannot store: ΨСекция. Please write them otherwise.")});
     EXPECT_TRUE(Project == before);

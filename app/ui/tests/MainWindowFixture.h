@@ -301,6 +301,16 @@ protected:
             QTest::keyClick(box, key);
     }
 
+    // Types the text as a keyboard of its country gives it, one key a
+    // character whatever its script, and commits it with Enter.
+    static void TypeCharacters(Valuna* box, const QString& text)
+    {
+        TypeInto(box, QString(), Qt::Key_unknown);
+        for (QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
     // What assistive technology reads of a control: its name and its value.
     static QString AccessibleText(QWidget* control, QAccessible::Text kind)
     {
