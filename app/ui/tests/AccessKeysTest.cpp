@@ -246,12 +246,13 @@ TEST_F(AccessKeysTest, AltCClosesTheComputationDialog)
     WhenShown<QDialog>(Watches(), "FM_Prerun", [&](QDialog* dialog) {
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        // The coupling keeps a key of its own.
-        PressAlt(dialog, Qt::Key_L);
+        // The coupling keeps a key of its own. Keys go to the control that
+        // has the focus, as a keyboard's do.
+        PressAlt(QApplication::focusWidget(), Qt::Key_L);
         // A key clicks its box as the mouse does, a moment after the press.
         QCheckBox* coupling = static_cast<FM_Prerun*>(dialog)->Box(FM_Prerun::kCoupling);
         couplingTicked = QTest::qWaitFor([coupling] { return coupling->isChecked(); }, 1000);
-        PressAlt(dialog, Qt::Key_C);
+        PressAlt(QApplication::focusWidget(), Qt::Key_C);
         closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 1000);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     });
