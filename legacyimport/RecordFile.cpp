@@ -17,11 +17,6 @@ namespace ledrin {
 
 namespace {
 
-int64_t BlockOffset(int block)
-{
-    return int64_t(block - 1) * kBlockSize;
-}
-
 void DafUnpackReals(const uint8_t* bytes, int count, const std::vector<float*>& slots,
                     size_t& next)
 {

@@ -43,6 +43,11 @@ enum RecordHow : int {
 };
 
 inline constexpr int kBlockSize = 128;
+// The byte offset of a block, numbered from 1.
+inline int64_t BlockOffset(int block)
+{
+    return int64_t(block - 1) * kBlockSize;
+}
 inline constexpr int kMaxKeys = 320;
 inline constexpr int kMaxChainSize = 6401;
 inline constexpr int kKeyTableBlock = 10;

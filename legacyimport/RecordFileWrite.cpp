@@ -19,11 +19,6 @@ namespace ledrin {
 
 namespace {
 
-int64_t BlockOffset(int block)
-{
-    return int64_t(block - 1) * kBlockSize;
-}
-
 // The first eight 4-byte units of a record are its header.
 void DafPackReals(uint8_t* bytes, int count, const std::vector<float*>& slots, size_t& next,
                   const uint8_t* headerBytes)

@@ -14,7 +14,6 @@ namespace {
 constexpr QChar kLineBreakMark(0x00B2);  // "²"
 constexpr QChar kTabMark(0x00A7);        // "§"
 constexpr QChar kArgumentMark(0x00A4);   // "¤"
-constexpr QChar kCarriageReturn(13);
 constexpr QChar kTab(9);
 
 template <class T>
@@ -160,6 +159,14 @@ bool RefuseRow(const QString& problem)
         return false;
     Ui().Beep();
     Ui().PostErrorLine(problem);
+    return true;
+}
+
+bool Refused(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    WarningBox(problem);
     return true;
 }
 

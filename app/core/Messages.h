@@ -37,6 +37,9 @@ QString ExpandMessage(const QString& templateText, const QVariantList& args = {}
 // Every "²" replaced by a carriage return (doubled marks are not treated).
 QString ExpandLineBreaks(const QString& text);
 
+// The line break of the texts shown to the user.
+constexpr QChar kCarriageReturn(13);
+
 // A value as text: numbers in their shortest decimal form with ".", texts
 // unchanged.
 QString GeneralFormat(const QVariant& value);
@@ -62,6 +65,10 @@ void PostError(const QVariant& message, const QVariantList& args = {});
 // A table row refused for its problem: the desktop's beep and the problem
 // as a line in the error list. Nothing, and false, when problem is empty.
 bool RefuseRow(const QString& problem);
+
+// A value refused for its problem: the problem in a warning box. Nothing,
+// and false, when problem is empty.
+bool Refused(const QString& problem);
 
 // What an error handler knows of the error it caught.
 struct RuntimeError {

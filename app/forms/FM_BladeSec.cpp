@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kRows = 5;
 
-const QString kMetres = QStringLiteral("m");
 const QString kSymmetric = QStringLiteral("0 - Yes");
 const QString kNotSymmetric = QStringLiteral("1 - No");
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kNbRows = 5;
+constexpr int kCouplingGridRows = 5;
 const char* const kNoYes[] = {"1 - No", "2 - Yes"};
 
 TY_RudderData& Rudder()
@@ -297,7 +297,7 @@ QWidget* FM_Coupling::BuildFlangePage()
     welding->addWidget(CB_FlWeld);
     layout->addLayout(welding);
 
-    nodes_ = new PagedGrid(kNbRows, NodeRowShape(), page);
+    nodes_ = new PagedGrid(kCouplingGridRows, NodeRowShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
     nodes_->SetColumns({QStringLiteral("X (m)"), QStringLiteral("Y (m)")}, QStringLiteral("node"));
     nodes_->SetList({
@@ -353,7 +353,7 @@ QWidget* FM_Coupling::BuildBoltsPage()
     wizard->addWidget(BT_CircWizard);
     layout->addLayout(wizard);
 
-    bolts_ = new PagedGrid(kNbRows, BoltRowShape(), page);
+    bolts_ = new PagedGrid(kCouplingGridRows, BoltRowShape(), page);
     bolts_->setObjectName(QStringLiteral("UC_Bolts"));
     bolts_->SetBehaviour(GridBehaviour{}, PagedGrid::ArrowMode::kNone);
     bolts_->SetColumns({QStringLiteral("Coord.\nsystem"), QStringLiteral("X (m)"), QStringLiteral("Y (m)"),

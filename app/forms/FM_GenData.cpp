@@ -46,7 +46,6 @@ constexpr int kMaterialPage = 1;
 constexpr int kRudderPage = 2;
 constexpr int kNozzlePage = 3;
 
-const QString kMetres = QStringLiteral("m");
 
 // A box for a text, or for a number without the numeric filter.
 Valuna* NewTextBox(QWidget* parent, int widthInCharacters)

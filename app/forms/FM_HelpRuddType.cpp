@@ -25,12 +25,12 @@ constexpr int kBoxHeight = 220;
 // Grid places (row, column, columns spanned) of the pictures 0 to 10: types
 // 1 to 6 above, "6 bis" and types 7 to 10 below, each wide picture above or
 // below two narrow ones.
-struct Place {
+struct TypePlace {
     int row;
     int column;
     int span;
 };
-constexpr Place kPlaces[kRudderTypePictureCount] = {
+constexpr TypePlace kTypePlaces[kRudderTypePictureCount] = {
     {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 2}, {0, 5, 1}, {0, 6, 1},  // types 1 to 6
     {1, 1, 2}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1},                         // types 7 to 10
     {1, 0, 1},                                                          // "6 bis"
@@ -52,7 +52,7 @@ FM_HelpRuddType::FM_HelpRuddType(int listIndex, QWidget* parent)
     grid->setSpacing(0);
     const int framed = RudderTypePictureOfListIndex(listIndex);
     for (int i = 0; i < kRudderTypePictureCount; ++i) {
-        const Place place = kPlaces[i];
+        const TypePlace place = kTypePlaces[i];
         const Long type = codes::RudderTypeCode(ListIndexOfRudderTypePicture(i));
         PictureChoice* picture = AddPicture(pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(type),
                                             RudderTypePictureCaption(i),

@@ -30,11 +30,10 @@
 
 namespace {
 
-constexpr int kRows = 5;
+constexpr int kHornGridRows = 5;
 // The horn of type 7 carries a pintle bearing; the others carry two bearings.
 constexpr Long kPintleBearingType = codes::kRudderType7;
 
-const QString kMetres = QStringLiteral("m");
 const QString kHornSystemMark = QStringLiteral("(*) in the horn reference system");
 
 TY_HornData& Horn()
@@ -242,7 +241,7 @@ QWidget* FM_HornSec::BuildNodesPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    nodes_ = new PagedGrid(kRows, NodeShape(), page);
+    nodes_ = new PagedGrid(kHornGridRows, NodeShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
     nodes_->SetList({
         [] { return int(HornNodeCount(Horn())); },
@@ -273,7 +272,7 @@ QWidget* FM_HornSec::BuildWebsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    webs_ = new PagedGrid(kRows, WebShape(), page);
+    webs_ = new PagedGrid(kHornGridRows, WebShape(), page);
     webs_->setObjectName(QStringLiteral("UC_Webs"));
     webs_->SetList({
         [] { return int(HornWebCount(Horn())); },

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kNbRows = 10;
+constexpr int kNodeGridRows = 10;
 
 GridShape NodeRowShape()
 {
@@ -48,7 +48,7 @@ FM_Nodes::FM_Nodes(QWidget* parent) : InputForm(parent)
     auto* frame = new QGroupBox(QStringLiteral("Nodes "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* frameLayout = new QVBoxLayout(frame);
-    grid_ = new PagedGrid(kNbRows, NodeRowShape(), frame);
+    grid_ = new PagedGrid(kNodeGridRows, NodeRowShape(), frame);
     grid_->setObjectName(QStringLiteral("UC_Nodes"));
     grid_->SetColumns({QStringLiteral("X (m) (*)"), QStringLiteral("Z (m) (*)")}, QStringLiteral("node"),
                       {QStringLiteral("X (m)"), QStringLiteral("Z (m)")});

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kNbRows = 5;
+constexpr int kStiffenerGridRows = 5;
 const char* const kFirstReinforcement = "First reinforcement";
 const char* const kSecondReinforcement = "Second reinforcement choice";
 
@@ -110,7 +110,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : InputForm(parent)
 void FM_Stiff::BuildStiffeningPage(QWidget* page)
 {
     auto* layout = new QVBoxLayout(page);
-    grid_ = new PagedGrid(kNbRows, StiffenerRowShape(), page);
+    grid_ = new PagedGrid(kStiffenerGridRows, StiffenerRowShape(), page);
     grid_->setObjectName(QStringLiteral("UC_Stif"));
     // The narrow cells take their captions on two lines.
     grid_->SetColumns({QStringLiteral("Position"), QStringLiteral("X or Z\n(m)"), QStringLiteral("Angle\n(deg.)")},

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kMetres = QStringLiteral("m");
-
 // On rudder types 9 and 10 the lower level is the upper horn bearing's.
 bool LowerLevelIsTheHornBearings(Long rudderType)
 {

@@ -75,6 +75,8 @@ QLabel* NewFormTitle(const QString& text, QWidget* parent);
 // its accessible name), the input and the unit. Returns the caption, for
 // forms that change it.
 QLabel* AddInputRow(QGridLayout* grid, const QString& caption, QWidget* input, const QString& unit = QString());
+// The unit beside a length in metres.
+inline const QString kMetres = QStringLiteral("m");
 // A caption for an input placed apart from it (a list with long entries
 // under its caption): the input's buddy, and its accessible name.
 QLabel* NewCaptionOf(QWidget* input, const QString& caption, QWidget* parent);

@@ -26,11 +26,6 @@ namespace {
 
 // Levels and items are picked within 0.1 m.
 constexpr Single kPickTolerance = 0.1f;
-// The small picture's options: the screen's unit, scale and labels, axes
-// but neither the stock axis nor graduations.
-constexpr Single kScreenUnit = 0.1f;
-constexpr Integer kScreenScale = 200;
-constexpr Integer kScreenLabelSize = 40;
 
 struct Extremes {
     Single maxU = 0;
@@ -199,6 +194,8 @@ QString DrawHornSketch(ViewPicture& picture, const TY_Rudder& project, TY_TraceI
 void StartMiniDrawing(TY_TraceInfo& options)
 {
     KeepColourTable(options);
+    // The small picture: the screen's unit, scale and labels, axes but
+    // neither the stock axis nor graduations.
     InitTraceInfo(options, kScreenUnit, kScreenScale, kScreenLabelSize, kTrue, kFalse, kFalse, kFalse);
 }
 

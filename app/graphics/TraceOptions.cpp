@@ -5,10 +5,6 @@ namespace {
 constexpr Long kOptionBitsAtStart = 32;
 constexpr int kLastColour = 27;
 
-constexpr Single kScreenUnit = 0.1f;
-constexpr Integer kScreenScale = 200;
-constexpr Integer kScreenLabelSize = 40;
-
 }  // namespace
 
 void InitTraceInfo(TY_TraceInfo& options, Single unit, Integer scale, Integer labelSize, Boolean axes,

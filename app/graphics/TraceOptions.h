@@ -16,6 +16,11 @@
 void InitTraceInfo(TY_TraceInfo& options, Single unit, Integer scale, Integer labelSize, Boolean axes,
                    Boolean stockAxis, Boolean graduations, Boolean printer);
 
+// The unit, scale and label size of the drawings on the screen.
+inline constexpr Single kScreenUnit = 0.1f;
+inline constexpr Integer kScreenScale = 200;
+inline constexpr Integer kScreenLabelSize = 40;
+
 // The six view boxes of a drawing-options dialog, in order: "X axis - Stock",
 // "Nodes", "Nodes numbers", "Stiffeners", "Stiffeners numbers", "Plates";
 // true when ticked.

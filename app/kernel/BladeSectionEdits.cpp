@@ -35,14 +35,6 @@ bool InRange(Single value, const ValueRange& range)
     return std::isfinite(value) && range.Contains(value);
 }
 
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    WarningBox(problem);
-    return true;
-}
-
 // Stores the rudder data, changed on a copy, as one undo step.
 void CommitRudder(const TY_RudderData& changed)
 {

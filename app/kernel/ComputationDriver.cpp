@@ -42,7 +42,6 @@ BeamInput GoverningBeamModel;
 namespace {
 
 constexpr Long kSectionInWayOfRecess = 3;
-const QChar kCarriageReturn(13);
 
 // How a step leaves the run.
 enum class Outcome { Continue, Partial, Failed };

@@ -1,5 +1,6 @@
 #include "kernel/ConeCoupling.h"
 
+#include "kernel/PlaneGeometry.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
@@ -10,18 +11,12 @@
 
 namespace {
 
-constexpr Single kPi = 3.141593f;
 constexpr Single kFriction = 0.15f;   // mu0
 constexpr Single kRoughness = 0.01f;  // mean roughness Rtm, mm
 
 bool IsRuleSetA(Long ruleSet)
 {
     return codes::IsZarnRuleSet(ruleSet);
-}
-
-bool IsAluminium(const CMat& m)
-{
-    return m.MatType() == kMatAluRolled || m.MatType() == kMatAluExtruded;
 }
 
 // Pressure factor of a gudgeon whose bore and outer diameters have the ratio a.
@@ -158,7 +153,7 @@ void ConePushUpPressure(ConeResult& r, Single M, Single l, Single dE, Single Mb,
         return;
     }
 
-    r.Preq1 = 2.0f * M * 1000.0f / (dm * dm * l * kPi * kFriction);
+    r.Preq1 = 2.0f * M * 1000.0f / (dm * dm * l * geo::kPi * kFriction);
     r.Preq2 = 6.0f * Mb * 1000.0f / (l * l * dm);
     r.Preq = std::max(r.Preq2, r.Preq1);
 
@@ -177,7 +172,7 @@ void ConePushUpPressure(ConeResult& r, Single M, Single l, Single dE, Single Mb,
     }
     ConePushUpLength(r.Preq, dm, c, a, E, r.ReH, ruleSet2Flag, r.PushUpLengthMin, r.PushUpLengthMax, ruleSet,
                      r.Pperm);
-    r.PushUpForce = 0.001f * r.Preq * dm * kPi * l * (c / 2 + 0.02f);
+    r.PushUpForce = 0.001f * r.Preq * dm * geo::kPi * l * (c / 2 + 0.02f);
 }
 
 void ConePushUpLength(Single p, Single dm, Single c, Single a, Single E, Single ReH, Boolean /*ruleSet2Flag*/,

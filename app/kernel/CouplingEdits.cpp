@@ -90,14 +90,6 @@ QString LengthProblem(const QString& what, Single value, const ValueRange& range
     return QString();
 }
 
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    WarningBox(problem);
-    return true;
-}
-
 void TakeBolt(TY_Bolts& bolts, Integer number, const BoltEntry& entry)
 {
     bolts.PolarCoordinates(number) = entry.polar ? kTrue : kFalse;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
+const QString kColumnTab = QStringLiteral("\t");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QString kRule = QString(36, QLatin1Char('-'));
 constexpr int kStepsPerSpan = 10;
@@ -44,13 +44,13 @@ void AddLine(QByteArray& content, const QString& line)
 
 void AddDataLine(QByteArray& content, Single z, Single M, Single V, Single load)
 {
-    AddLine(content, FormatDCLevel(z) + kTab + FormatDCValue(M) + kTab + FormatDCValue(V) + kTab
-                         + FormatDCValue(load) + kTab);
+    AddLine(content, FormatDCLevel(z) + kColumnTab + FormatDCValue(M) + kColumnTab + FormatDCValue(V) + kColumnTab
+                         + FormatDCValue(load) + kColumnTab);
 }
 
 void AddHeader(QByteArray& content, const TY_ShipData& ship, const QDateTime& stamp)
 {
-    AddLine(content, QStringLiteral("Date :") + QLocale::system().toString(stamp.date(), QLocale::ShortFormat) + kTab
+    AddLine(content, QStringLiteral("Date :") + QLocale::system().toString(stamp.date(), QLocale::ShortFormat) + kColumnTab
                          + QStringLiteral("Time :") + TimeText(stamp.time()));
     AddLine(content, QString());
     AddLine(content, QStringLiteral("ZODOZE"));
@@ -60,8 +60,8 @@ void AddHeader(QByteArray& content, const TY_ShipData& ship, const QDateTime& st
     AddLine(content, kRule);
     AddLine(content, QStringLiteral(" DirectCalculation Results "));
     AddLine(content, kRule);
-    AddLine(content, QStringLiteral("z(m)") + kTab + QStringLiteral("Mb(N.m)") + kTab + QStringLiteral("Shear(N)")
-                         + kTab + QStringLiteral("pLoad(N/m)"));
+    AddLine(content, QStringLiteral("z(m)") + kColumnTab + QStringLiteral("Mb(N.m)") + kColumnTab + QStringLiteral("Shear(N)")
+                         + kColumnTab + QStringLiteral("pLoad(N/m)"));
     AddLine(content, QString());
 }
 

@@ -20,7 +20,7 @@ constexpr Single kLowestInlandX = Single(bounds::kInlandX.low);
 constexpr Single kHighestInlandX = Single(bounds::kInlandX.high);
 using codes::kUserDefinedProfile;
 
-const QString kLabel = QStringLiteral("Main data changes");
+const QString kGenDataLabel = QStringLiteral("Main data changes");
 
 // The range of a number and its name in a message.
 struct NumberField {
@@ -154,15 +154,7 @@ void CommitGenData(const TY_Rudder& changed)
         // The type decides which crossings of the stock axis are cut-outs.
         UpdateContourFields(rudder, kFalse);
     }
-    DataChangedFrom(before, kLabel);
-}
-
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    WarningBox(problem);
-    return true;
+    DataChangedFrom(before, kGenDataLabel);
 }
 
 }  // namespace

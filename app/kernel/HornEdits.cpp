@@ -16,27 +16,13 @@
 namespace {
 
 const QString kHornDataLabel = QStringLiteral("Horn data changes");
-const QString kSectionLabel = QStringLiteral("Section data changed");
-const QString kNodeLabel = QStringLiteral("Node section data changes");
+const QString kHornNodeLabel = QStringLiteral("Node section data changes");
 const QString kNodeListLabel = QStringLiteral("Node section data changed");
-const QString kWebLabel = QStringLiteral("Web section data changed");
-
-TY_HornData& ProjectHorn()
-{
-    return Project.RudderData.Horn;
-}
+const QString kHornWebLabel = QStringLiteral("Web section data changed");
 
 bool InRange(Single value, const ValueRange& range)
 {
     return std::isfinite(value) && range.Contains(value);
-}
-
-bool Refused(const QString& problem)
-{
-    if (problem.isEmpty())
-        return false;
-    WarningBox(problem);
-    return true;
 }
 
 Single TY_HornData::*HornNumberField(HornNumber number)
@@ -287,7 +273,7 @@ bool StoreHornSectionName(const QString& name)
         SetText(section->Name, stored.toStdU16String());
     else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
         SetText(vertical->Name, stored.toStdU16String());
-    CommitHorn(changed, kSectionLabel);
+    CommitHorn(changed, kHornSectionLabel);
     return true;
 }
 
@@ -302,7 +288,7 @@ bool StoreHornSectionMaterial(Long material)
         section->iMat = material;
     else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
         vertical->iMat = material;
-    CommitHorn(changed, kSectionLabel);
+    CommitHorn(changed, kHornSectionLabel);
     return true;
 }
 
@@ -318,7 +304,7 @@ bool StoreHornSectionNumber(HornSectionNumber number, Single value)
         (number == HornSectionNumber::Location ? section->ZLoc : section->XOrigin) = value;
     else if (TY_HornSectionV* vertical = CurrentHornSectionV(changed))
         vertical->ZLoc = value;
-    CommitHorn(changed, kSectionLabel);
+    CommitHorn(changed, kHornSectionLabel);
     return true;
 }
 
@@ -417,7 +403,7 @@ bool StoreHornNodeValues(Integer k, const HornNodeValues& values)
         return false;
     TY_HornData changed = horn;
     WriteNode(changed, k, values);
-    CommitHorn(changed, kNodeLabel);
+    CommitHorn(changed, kHornNodeLabel);
     return true;
 }
 
@@ -428,7 +414,7 @@ bool StoreHornWebValues(Integer k, const HornWebValues& values)
         return false;
     TY_HornData changed = horn;
     WriteWeb(changed, k, values);
-    CommitHorn(changed, kWebLabel);
+    CommitHorn(changed, kHornWebLabel);
     return true;
 }
 
@@ -446,13 +432,13 @@ bool DeleteHornNode(const std::optional<HornNodeValues>& shown)
 
 bool AddHornWeb(const std::optional<HornWebValues>& shown)
 {
-    return ChangeRows(shown, AddWebAfterCurrent, kWebLabel);
+    return ChangeRows(shown, AddWebAfterCurrent, kHornWebLabel);
 }
 
 bool DeleteHornWeb(const std::optional<HornWebValues>& shown)
 {
     const TY_HornSectionH* section = CurrentHornSectionH(ProjectHorn());
-    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteHornSectionWeb, kWebLabel);
+    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteHornSectionWeb, kHornWebLabel);
 }
 
 void MakeHornNodeCurrent(Integer k)

@@ -13,13 +13,6 @@
 
 namespace {
 
-const QString kSectionLabel = QStringLiteral("Section data changed");
-
-TY_HornData& ProjectHorn()
-{
-    return Project.RudderData.Horn;
-}
-
 // Grows the array by one element at its end, kept from 1 as a new array
 // starts, and returns its new upper bound.
 template <class T>
@@ -106,10 +99,17 @@ void CommitRudder(const TY_RudderData& changed)
 {
     const TY_Rudder before = Project;
     Project.RudderData = changed;
-    DataChangedFrom(before, kSectionLabel);
+    DataChangedFrom(before, kHornSectionLabel);
 }
 
 }  // namespace
+
+const QString kHornSectionLabel = QStringLiteral("Section data changed");
+
+TY_HornData& ProjectHorn()
+{
+    return Project.RudderData.Horn;
+}
 
 Integer CurrentHornSectionPosition(const TY_HornData& horn)
 {

@@ -11,7 +11,13 @@
 #include "RecordTypes.h"
 #include "TY_Rudder.h"
 
+#include <QString>
+
 enum class HornSectionKind { Horizontal, Vertical };
+
+// The project's horn, and the undo label of a change to its sections.
+TY_HornData& ProjectHorn();
+extern const QString kHornSectionLabel;
 
 // The position of the current section: CurHornSection, or 1 when it names
 // no entry; 0 when the project has no horn section.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Main data changes");
+const QString kMaterialLabel = QStringLiteral("Main data changes");
 
 // How a value is stored into a material, its name in a message and its
 // range.
@@ -50,7 +50,7 @@ void CommitMaterials(const TY_Rudder& changed)
 {
     const TY_Rudder before = Project;
     Project = changed;
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kMaterialLabel);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr Single kEdgeTolerance = 1e-5f;
-constexpr Single kPi = 3.141593f;
 constexpr Single kFlatEdgeLimit = 40;  // degrees
 
 // The side an edge would take, from its angle and its midpoint against the
@@ -86,7 +85,7 @@ void ComputeMeanHeightBreadth(const PointArray& polygon, const TY_PointUV& centr
         const TY_PointUV p = polygon(i);
         const TY_PointUV q = polygon(i + 1);
         Single angle = 0;
-        if (!EdgeAngle(p, q, angle, kEdgeTolerance, kPi))
+        if (!EdgeAngle(p, q, angle, kEdgeTolerance, geo::kPi))
             continue;
         const SideCode candidate = CandidateSide(p, q, angle, centroid, height, breadth);
         if (candidate == kSideNone)

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Pintle data changes");
+const QString kPintleLabel = QStringLiteral("Pintle data changes");
 
 bool IsPintle(int pintle)
 {
@@ -68,7 +68,7 @@ void CommitPintle(int pintle, const TY_Pintle& changed)
     const TY_Rudder before = Project;
     Project.RudderData.Pintle(pintle) = changed;
     SetPintleCount(Project.RudderData);
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kPintleLabel);
 }
 
 }  // namespace

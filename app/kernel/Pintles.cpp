@@ -11,12 +11,6 @@
 
 namespace {
 
-// Rule sets 0, 1 and 3 share one set of pintle formulas; rule set 2 has its own.
-bool IsRuleSetA(Long ruleSet)
-{
-    return codes::IsZarnRuleSet(ruleSet);
-}
-
 // Push-up pressure factor of a gudgeon of diameter ratio alpha.
 Single PushUpShape(Single alpha)
 {
@@ -51,7 +45,8 @@ void ComputePintle(Long ruleSet, const TY_RudderData& rudder, int i, const Mater
         return;
     const TY_Pintle& p = rudder.Pintle(i);
     PintleResult& r = results.PintleResults(i);
-    const bool setA = IsRuleSetA(ruleSet);
+    // Rule sets 0, 1 and 3 share one set of pintle formulas; rule set 2 has its own.
+    const bool setA = codes::IsZarnRuleSet(ruleSet);
 
     // A material index naming no material counts as none: the pintle takes
     // the rules' reference factor, and the run names it.

@@ -15,6 +15,9 @@
 
 namespace geo {
 
+// Pi in single precision, as the kernel's formulas and angles take it.
+inline constexpr Single kPi = 3.141593f;
+
 // Whether x may lie within reach of the interval from a to b as the library's
 // segment tests measure it: false only where their answer is certainly no.
 // They accept a point whose foot on the segment's line lies within tol of

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr Single kCutTolerance = 1e-5f;
-constexpr Single kPi = 3.141593f;
 constexpr Single kSlantTop = 1000;
 
 // A cut-point array handed in empty is either not dimensioned or the one
@@ -115,7 +114,7 @@ void SlantedCutSegment(const PointArray& polygon, Single u0, Single angle, TY_Po
         any = true;
     }
     start = {u0, vmin};
-    end = {u0 - kSlantTop * std::tan((angle - 90) * kPi / 180), kSlantTop};
+    end = {u0 - kSlantTop * std::tan((angle - 90) * geo::kPi / 180), kSlantTop};
 }
 
 void SortCutPoints(PointArray& points, Single tolerance)

@@ -12,7 +12,6 @@ namespace {
 constexpr Single kRunCrossingTolerance = 0.001f;
 constexpr Single kVerticalSegmentLimit = 1e-5f;
 constexpr int kSamplesPerArc = 10;
-constexpr Single kPi = 3.141593f;
 
 // Points 1 to PointCount of a point array, read without an index check per
 // point. Point 1 is read through the checked index, so an array without it
@@ -156,7 +155,7 @@ TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction)
 
 TY_PointUV PolarToCartesian(Single r, Single angleDegrees, Single tolerance)
 {
-    const Single a = angleDegrees * kPi / 180;
+    const Single a = angleDegrees * geo::kPi / 180;
     TY_PointUV p{r * std::cos(a), r * std::sin(a)};
     if (std::fabs(p.u) < tolerance)
         p.u = 0;
@@ -179,7 +178,7 @@ TY_PointUV CartesianToPolar(Single u, Single v)
         // v is too small beside u to count: the angle of the u axis.
         angle = x > 0 ? 0.0f : 180.0f;
     } else {
-        angle = (std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0f)) * 180 / kPi;
+        angle = (std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0f)) * 180 / geo::kPi;
     }
     if (v < 0)
         angle = 360 - angle;

@@ -16,17 +16,17 @@ bool IsSteel(const CMat& material)
     return material.MatType() == kMatSteel || material.MatType() == kMatStainless;
 }
 
-bool IsAluminium(const CMat& material)
-{
-    return material.MatType() == kMatAluRolled || material.MatType() == kMatAluExtruded;
-}
-
 Single AluminiumStrength(const CMat& material)
 {
     return std::min(material.Yield(), 0.7f * material.Tensile());
 }
 
 }  // namespace
+
+bool IsAluminium(const CMat& material)
+{
+    return material.MatType() == kMatAluRolled || material.MatType() == kMatAluExtruded;
+}
 
 void SetHornFlag(const TY_RudderData& rudder, RuleData& ruleData)
 {

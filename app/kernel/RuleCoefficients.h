@@ -26,6 +26,9 @@ void ComputeRuleSpeeds(const TY_ShipData& ship, RuleData& ruleData);
 // any other code.
 Single IceClassMinSpeed(Long iceClass);
 
+// Rolled or extruded aluminium.
+bool IsAluminium(const CMat& material);
+
 // Factor k1 of the stock, pintle and bolt formulas.
 Single MaterialFactorK1(const CMat& material, Long ruleSet);
 

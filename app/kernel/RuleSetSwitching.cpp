@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Main data changes");
+const QString kRuleSetLabel = QStringLiteral("Main data changes");
 
 using codes::kBulkCarrier;
 using codes::kCharterYacht;
@@ -130,7 +130,7 @@ void CommitProject(const TY_Rudder& changed, bool serviceChosen)
     const NotationNames namesBefore(before.ShipData);
     Project = changed;
     SetRuleFlags(Project.ShipData.RuleSet);
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kRuleSetLabel);
 
     const TY_ShipData& was = before.ShipData;
     const TY_ShipData& is = Project.ShipData;

@@ -15,7 +15,7 @@
 namespace {
 
 const QString kStiffenerLabel = QStringLiteral("Stiff data changes");
-const QString kListLabel = QStringLiteral("Stiff section data changes");
+const QString kStiffenerListLabel = QStringLiteral("Stiff section data changes");
 const QString kPlatesLabel = QStringLiteral("EPP data changes");
 
 void TakeValues(TY_Stiffener& stiffener, const StiffenerValues& values)
@@ -124,7 +124,7 @@ bool InsertStiffener(const std::optional<StiffenerValues>& shown)
     blade->CurStiffener = Integer(ElementToCopy(blade->CurStiffener, blade->Stiffeners.UBound()));
     if (!AddStiffener(*blade))
         return false;
-    StoreBlade(std::move(*blade), kListLabel);
+    StoreBlade(std::move(*blade), kStiffenerListLabel);
     return true;
 }
 
@@ -136,7 +136,7 @@ bool DeleteCurrentStiffener(const std::optional<StiffenerValues>& shown)
     std::optional<TY_Blade> blade = BladeWithShownStiffener(shown);
     if (!blade || !DeleteStiffener(*blade))
         return false;
-    StoreBlade(std::move(*blade), kListLabel);
+    StoreBlade(std::move(*blade), kStiffenerListLabel);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kLabel = QStringLiteral("Stock data changes");
+const QString kStockLabel = QStringLiteral("Stock data changes");
 
 bool IsBearingNumber(StockNumber number)
 {
@@ -59,7 +59,7 @@ void CommitStock(const TY_RudderData& changed)
     rudder = changed;
     if (rudder.X != before.RudderData.X)
         UpdateContourFields(rudder, kFalse);
-    DataChangedFrom(before, kLabel);
+    DataChangedFrom(before, kStockLabel);
 }
 
 }  // namespace

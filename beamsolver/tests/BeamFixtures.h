@@ -13,6 +13,11 @@ constexpr Single kYoung = 2.06e11f;  // N/m²
 constexpr Single kInertia = 1e-4f;   // m⁴
 constexpr double kEI = double(kYoung * kInertia);
 
+// The uniform load and span length of most cases.
+constexpr Single q = 1.0e4f;  // N/m
+constexpr Single L = 2.0f;    // m
+constexpr double kTolerance = 2e-5;  // relative to the load's scale, for Single results
+
 // A free node as the program writes one: sprung with two zero springs.
 inline BeamNode FreeNode(Long node)
 {
@@ -35,6 +40,15 @@ inline BeamNode Spring(Long node, Single k)
 {
     BeamNode spring = FreeNode(node);
     spring.K1 = k;
+    return spring;
+}
+
+// A spring at the node's displacement, coupled to another degree of freedom.
+inline BeamNode CoupledSpring(Long node, Single stiffness, Long otherDof, Single coupling)
+{
+    BeamNode spring = Spring(node, stiffness);
+    spring.Dof2 = otherDof;
+    spring.K2 = coupling;
     return spring;
 }
 

@@ -12,10 +12,6 @@ using namespace beamtest;
 
 namespace {
 
-constexpr Single q = 1.0e4f;  // N/m
-constexpr Single L = 2.0f;    // m
-constexpr double kTolerance = 2e-5;  // relative to the load's scale, for Single results
-
 // A closed-form moment or shear at x from the beam start, in the given span
 // (at a support the two spans differ).
 using Curve = std::function<double(double x, Long span)>;

@@ -10,8 +10,6 @@ using namespace beamtest;
 
 namespace {
 
-constexpr Single q = 1.0e4f;
-constexpr Single L = 2.0f;
 constexpr Single kUntouched = 4321.0f;  // a result value no solve would give
 
 // Fills every result field so that a write shows.
@@ -29,14 +27,6 @@ void ExpectRefusedUntouched(BeamInput& beam)
     const BeamInput before = beam;
     EXPECT_EQ(CBeam(&beam), 0);
     EXPECT_TRUE(beam == before);
-}
-
-BeamNode CoupledSpring(Long node, Single k, Long otherDof, Single coupling)
-{
-    BeamNode spring = Spring(node, k);
-    spring.Dof2 = otherDof;
-    spring.K2 = coupling;
-    return spring;
 }
 
 struct MechanismCase {

@@ -12,10 +12,6 @@ using namespace beamtest;
 
 namespace {
 
-constexpr Single q = 1.0e4f;
-constexpr Single L = 2.0f;
-constexpr double kTolerance = 2e-5;
-
 using LoadFunction = std::function<double(double x)>;
 
 // Moment and shear of a pinned span of length L under any load, by

@@ -12,18 +12,8 @@ using namespace beamtest;
 
 namespace {
 
-constexpr Single q = 1.0e4f;
-constexpr Single L = 2.0f;
 constexpr Single k = 1.0e7f;
 constexpr Single c = 4.0e6f;
-
-BeamNode CoupledSpring(Long node, Single stiffness, Long otherDof, Single coupling)
-{
-    BeamNode spring = Spring(node, stiffness);
-    spring.Dof2 = otherDof;
-    spring.K2 = coupling;
-    return spring;
-}
 
 // Three equal spans on two pins between the given end supports, with
 // stations along every span.

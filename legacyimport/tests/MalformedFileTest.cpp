@@ -27,11 +27,6 @@ LegacyImportStatus Import(const std::string& path)
     return static_cast<LegacyImportStatus>(status);
 }
 
-int64_t BlockOffset(int block)
-{
-    return int64_t(block - 1) * kBlockSize;
-}
-
 int64_t ChainEntryOffset(int relative)
 {
     return BlockOffset(kChainTableBlock + (relative - 1) / 64) + 2 * ((relative - 1) % 64);

@@ -1,3 +1,4 @@
+#include "MessageCapture.h"
 #include "Tamsil.h"
 #include "TY_Rudder.h"
 
@@ -11,16 +12,6 @@
 using namespace tamsil;
 
 namespace {
-
-// Without a widget application the library's message boxes go to standard
-// error; this captures what one call showed.
-template <class Call>
-std::string MessageShownBy(Call call)
-{
-    testing::internal::CaptureStderr();
-    call();
-    return testing::internal::GetCapturedStderr();
-}
 
 ZArray<Long> Letters()  // [A, B, C] as 65, 66, 67, bounds 1 to 3
 {

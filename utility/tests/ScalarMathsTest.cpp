@@ -8,7 +8,7 @@ using namespace tamsil;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiInDouble = 3.14159265358979323846;
 
 }  // namespace
 
@@ -17,11 +17,11 @@ TEST(TamsilScalarMaths, ClampedArcCosineAndSine)
     const struct {
         Single x, acos, asin;
     } cases[] = {
-        {1.5f, 0, Single(kPi / 2)},
-        {1, 0, Single(kPi / 2)},
-        {0, Single(kPi / 2), 0},
-        {-1, Single(kPi), Single(-kPi / 2)},
-        {-2, Single(kPi), Single(-kPi / 2)},
+        {1.5f, 0, Single(kPiInDouble / 2)},
+        {1, 0, Single(kPiInDouble / 2)},
+        {0, Single(kPiInDouble / 2), 0},
+        {-1, Single(kPiInDouble), Single(-kPiInDouble / 2)},
+        {-2, Single(kPiInDouble), Single(-kPiInDouble / 2)},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(ArcCos(c.x), c.acos) << c.x;
@@ -47,7 +47,7 @@ TEST(TamsilScalarMaths, Gamma)
     const struct {
         Single x;
         double value;
-    } cases[] = {{1, 1}, {5, 24}, {0.5f, std::sqrt(kPi)}, {10, 362880}, {35, 2.9523279903960414e38}};
+    } cases[] = {{1, 1}, {5, 24}, {0.5f, std::sqrt(kPiInDouble)}, {10, 362880}, {35, 2.9523279903960414e38}};
     for (const auto& c : cases)
         EXPECT_NEAR(Gamma(c.x), c.value, c.value * 1e-6) << c.x;
     EXPECT_TRUE(std::isinf(Gamma(36)));  // beyond what a Single holds
@@ -69,7 +69,7 @@ TEST(TamsilScalarMaths, LowerIncompleteGammaOnBothSidesOfTheSwitch)
         {2, 2.999f, 1 - 3.999 * std::exp(-2.999)},      // gamma(2, x) = 1 - (1 + x) e^-x
         {2, 3, 1 - 4 * std::exp(-3.0)},
         {2, 30, 1 - 31 * std::exp(-30.0)},
-        {0.5f, 0.5f, std::sqrt(kPi) * std::erf(std::sqrt(0.5))},
+        {0.5f, 0.5f, std::sqrt(kPiInDouble) * std::erf(std::sqrt(0.5))},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(GammaN(c.a, c.x), c.value, 1e-6) << c.a << ", " << c.x;

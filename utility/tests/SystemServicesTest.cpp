@@ -1,4 +1,5 @@
 #include "IsolatedDesktop.h"
+#include "MessageCapture.h"
 #include "Tamsil.h"
 
 #include <QFileInfo>
@@ -22,14 +23,6 @@
 using namespace tamsil;
 
 namespace {
-
-template <class Call>
-std::string MessageShownBy(Call call)
-{
-    testing::internal::CaptureStderr();
-    call();
-    return testing::internal::GetCapturedStderr();
-}
 
 // Takes a string the library returned and releases it.
 std::string Taken(char* text)

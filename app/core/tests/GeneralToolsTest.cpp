@@ -1,4 +1,5 @@
 #include "FakeUi.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 
 #include "core/GeneralTools.h"
@@ -13,12 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {

@@ -13,12 +13,12 @@
 namespace pictures {
 namespace {
 
-constexpr double kHeight = 360;
-constexpr double kLine = 1.6;
-constexpr double kText = 10.5;
-constexpr double kScale = 0.82;  // of the side view
-constexpr double kLeft = 4;
-constexpr double kTop = 4;
+constexpr double kBeamModelHeight = 360;
+constexpr double kBeamModelLine = 1.6;
+constexpr double kBeamModelText = 10.5;
+constexpr double kBeamModelScale = 0.82;  // of the side view
+constexpr double kBeamModelLeft = 4;
+constexpr double kBeamModelTop = 4;
 
 // HornSpring: one of the two springs of a horn that also carries a stock
 // bearing; the horn's stiffness couples them.
@@ -168,8 +168,8 @@ double BeamX(const Elevation& e)
     }
 }
 
-double Y(double level) { return kTop + kScale * level; }
-double X(double x) { return kLeft + kScale * x; }
+double Y(double level) { return kBeamModelTop + kBeamModelScale * level; }
+double X(double x) { return kBeamModelLeft + kBeamModelScale * x; }
 
 // The horn's height d from its pintle to the hull, its half height, and the
 // lever e of the pintle about the horn's centre line.
@@ -211,12 +211,12 @@ void DrawChordNames(Sketch& sketch, const Elevation& e)
                       Place::Above);
 }
 
-void DrawSideView(QPainter& painter, const Elevation& e)
+void DrawBeamModelSideView(QPainter& painter, const Elevation& e)
 {
     painter.save();
-    painter.translate(kLeft, kTop);
-    painter.scale(kScale, kScale);
-    Sketch sketch(painter, kLine / kScale, kText / kScale);
+    painter.translate(kBeamModelLeft, kBeamModelTop);
+    painter.scale(kBeamModelScale, kBeamModelScale);
+    Sketch sketch(painter, kBeamModelLine / kBeamModelScale, kBeamModelText / kBeamModelScale);
     ElevationStyle style;
     style.left = 8;
     style.right = e.arrangement.carrier == BladeCarrier::None ? e.axis + 44 : Elevation::kWidth - 8;
@@ -247,7 +247,7 @@ void DrawSpring(Sketch& sketch, double x, double y)
     zigzag.lineTo(x + 24, y);
     QPainter& p = sketch.Painter();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink::kLine, kLine * 0.7));
+    p.setPen(QPen(ink::kLine, kBeamModelLine * 0.7));
     p.drawPath(zigzag);
     sketch.FixedEdge({x + 24, y - 8}, {x + 24, y + 8}, {1, 0}, 4);
 }
@@ -310,7 +310,7 @@ void DrawBeam(Sketch& sketch, const Elevation& e, const BeamModel& m)
     }
 }
 
-void Paint(QPainter& painter, int rudderType)
+void PaintBeamModel(QPainter& painter, int rudderType)
 {
     const Elevation e = ElevationOf(rudderType);
     const BeamModel model = ModelOf(e);
@@ -322,8 +322,8 @@ void Paint(QPainter& painter, int rudderType)
         painter.setPen(pen);
         painter.drawLine(QPointF(X(e.axis) + 8, Y(n.level)), QPointF(BeamX(e) - 4, Y(n.level)));
     }
-    DrawSideView(painter, e);
-    Sketch sketch(painter, kLine, kText);
+    DrawBeamModelSideView(painter, e);
+    Sketch sketch(painter, kBeamModelLine, kBeamModelText);
     DrawBeam(sketch, e, model);
 }
 
@@ -331,7 +331,7 @@ void Paint(QPainter& painter, int rudderType)
 
 Drawing BeamModelDrawing(int rudderType)
 {
-    return {QSizeF(Width(rudderType), kHeight), [rudderType](QPainter& p) { Paint(p, rudderType); }};
+    return {QSizeF(Width(rudderType), kBeamModelHeight), [rudderType](QPainter& p) { PaintBeamModel(p, rudderType); }};
 }
 
 }  // namespace pictures

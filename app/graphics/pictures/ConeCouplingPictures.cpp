@@ -10,7 +10,7 @@ namespace pictures {
 namespace {
 
 constexpr double kSize = 380;
-constexpr double kAxis = 150;
+constexpr double kCouplingAxis = 150;
 constexpr double kLargeEnd = 124;
 
 // The stock above the coupling, its end broken off.
@@ -39,10 +39,10 @@ void DrawBladePlating(Sketch& sketch, const ConeJoint& j, double bottom)
     sketch.Shape(plating.simplified(), ink::kStructure);
 }
 
-void Paint(QPainter& painter, bool csrRules)
+void PaintConeCoupling(QPainter& painter, bool csrRules)
 {
     Sketch sketch(painter, 1.8, 14);
-    const ConeJoint j = ConeJointAt(kAxis, kLargeEnd, +1, 1.0);
+    const ConeJoint j = ConeJointAt(kCouplingAxis, kLargeEnd, +1, 1.0);
     const double a = j.axis;
     const double bottom = j.threadEnd + 58;
     DrawBladePlating(sketch, j, bottom);
@@ -69,7 +69,7 @@ void Paint(QPainter& painter, bool csrRules)
 
 Drawing ConeCouplingDrawing(bool csrRules)
 {
-    return {QSizeF(kSize, kSize), [csrRules](QPainter& p) { Paint(p, csrRules); }};
+    return {QSizeF(kSize, kSize), [csrRules](QPainter& p) { PaintConeCoupling(p, csrRules); }};
 }
 
 }  // namespace pictures

@@ -13,30 +13,30 @@
 namespace pictures {
 namespace {
 
-constexpr double kWidth = 500;
-constexpr double kHeight = 336;
-constexpr double kScale = 0.82;  // of the side view
-constexpr double kLeft = 4;
-constexpr double kTop = 4;
-constexpr double kLine = 1.6;
-constexpr double kText = 12;
+constexpr double kPintleWidth = 500;
+constexpr double kPintleHeight = 336;
+constexpr double kPintleScale = 0.82;  // of the side view
+constexpr double kPintleLeft = 4;
+constexpr double kPintleTop = 4;
+constexpr double kPintleLine = 1.6;
+constexpr double kPintleText = 12;
 
-void DrawSideView(QPainter& painter, Sketch& sketch, const Elevation& e)
+void DrawPintleSideView(QPainter& painter, Sketch& sketch, const Elevation& e)
 {
     painter.save();
-    painter.translate(kLeft, kTop);
-    painter.scale(kScale, kScale);
-    Sketch side(painter, kLine / kScale, kText / kScale);
+    painter.translate(kPintleLeft, kPintleTop);
+    painter.scale(kPintleScale, kPintleScale);
+    Sketch side(painter, kPintleLine / kPintleScale, kPintleText / kPintleScale);
     ElevationStyle style;
     style.showPintleMarks = true;
     DrawElevation(side, e, style);
     painter.restore();
 
     const QStringList names = PintleNames(int(e.pintles.size()));
-    const double labelX = kLeft + kScale * Elevation::kWidth + 10;
+    const double labelX = kPintleLeft + kPintleScale * Elevation::kWidth + 10;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const double y = kTop + kScale * e.pintles[size_t(i)].center().y();
-        sketch.Line({kLeft + kScale * (e.axis + 17), y}, {labelX, y}, 0.45, ink::kHighlight);
+        const double y = kPintleTop + kPintleScale * e.pintles[size_t(i)].center().y();
+        sketch.Line({kPintleLeft + kPintleScale * (e.axis + 17), y}, {labelX, y}, 0.45, ink::kHighlight);
         sketch.Label({labelX, y}, names[i], Place::Right, ink::kHighlight);
     }
 }
@@ -83,10 +83,10 @@ void DrawPintle(Sketch& sketch, bool csrRules)
     sketch.DimensionV(right, gudgeonTop, gudgeonBottom, "bearing length", Place::Right, a + gudgeon, a + gudgeon);
 }
 
-void Paint(QPainter& painter, int rudderType, bool csrRules)
+void PaintPintle(QPainter& painter, int rudderType, bool csrRules)
 {
-    Sketch sketch(painter, kLine, kText);
-    DrawSideView(painter, sketch, ElevationOf(rudderType));
+    Sketch sketch(painter, kPintleLine, kPintleText);
+    DrawPintleSideView(painter, sketch, ElevationOf(rudderType));
     DrawPintle(sketch, csrRules);
 }
 
@@ -94,7 +94,8 @@ void Paint(QPainter& painter, int rudderType, bool csrRules)
 
 Drawing PintleDrawing(int rudderType, bool csrRules)
 {
-    return {QSizeF(kWidth, kHeight), [rudderType, csrRules](QPainter& p) { Paint(p, rudderType, csrRules); }};
+    return {QSizeF(kPintleWidth, kPintleHeight),
+            [rudderType, csrRules](QPainter& p) { PaintPintle(p, rudderType, csrRules); }};
 }
 
 }  // namespace pictures

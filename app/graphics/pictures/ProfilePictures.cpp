@@ -195,7 +195,7 @@ void DrawUserDefined(Sketch& sketch)
     }
 }
 
-void Paint(QPainter& painter, int profileType)
+void PaintProfile(QPainter& painter, int profileType)
 {
     Sketch sketch(painter, 2.0, 10);
     switch (profileType) {
@@ -216,7 +216,7 @@ void Paint(QPainter& painter, int profileType)
 
 Drawing ProfileDrawing(int profileType)
 {
-    return {QSizeF(kWidth, kHeight), [profileType](QPainter& p) { Paint(p, profileType); }};
+    return {QSizeF(kWidth, kHeight), [profileType](QPainter& p) { PaintProfile(p, profileType); }};
 }
 
 }  // namespace pictures

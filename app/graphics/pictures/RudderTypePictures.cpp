@@ -9,7 +9,7 @@
 namespace pictures {
 namespace {
 
-constexpr double kLine = 2.4;
+constexpr double kRudderTypeLine = 2.4;
 
 bool ShowsPropeller(int rudderType)
 {
@@ -46,9 +46,9 @@ void DrawPropeller(Sketch& sketch, double hull)
     sketch.CentreLine({250, shaftY}, {392, shaftY});
 }
 
-void Paint(QPainter& painter, int rudderType)
+void PaintRudderType(QPainter& painter, int rudderType)
 {
-    Sketch sketch(painter, kLine, 12);
+    Sketch sketch(painter, kRudderTypeLine, 12);
     const Elevation elevation = ElevationOf(rudderType);
     ElevationStyle style;
     if (ShowsPropeller(rudderType))
@@ -63,7 +63,7 @@ void Paint(QPainter& painter, int rudderType)
 Drawing RudderTypeDrawing(int rudderType)
 {
     const double width = ShowsPropeller(rudderType) ? 400 : Elevation::kWidth;
-    return {QSizeF(width, Elevation::kHeight), [rudderType](QPainter& p) { Paint(p, rudderType); }};
+    return {QSizeF(width, Elevation::kHeight), [rudderType](QPainter& p) { PaintRudderType(p, rudderType); }};
 }
 
 }  // namespace pictures

@@ -275,7 +275,7 @@ struct FlangeCase {
 class FlangeViewExtentTest : public testing::TestWithParam<FlangeCase> {};
 
 // No list at all for no values.
-ZArray<TY_PointUV> Points(const std::vector<TY_PointUV>& list)
+ZArray<TY_PointUV> FlangePoints(const std::vector<TY_PointUV>& list)
 {
     return list.empty() ? ZArray<TY_PointUV>() : ArrayOf(list);
 }
@@ -288,8 +288,8 @@ TEST_P(FlangeViewExtentTest, HoldsTheFlangeAndItsBolts)
     TY_Flange& flange = rudder.Coupling.Flange;
     flange.IsCircular = ToBoolean(c.circular);
     flange.FlangeDia = c.diameter;
-    flange.FlangeNodes = Points(c.contour);
-    flange.Bolts.Nodexy = Points(c.bolts);
+    flange.FlangeNodes = FlangePoints(c.contour);
+    flange.Bolts.Nodexy = FlangePoints(c.bolts);
     flange.Bolts.ArrangementDia = c.boltCircle;
     TY_TraceInfo options;
     options.CurrentObject = 8;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kFixtures[] = {
+const char* const kColourFixtures[] = {
     "yacht_spade_42m.rud",      "coaster_3bearing_ice.rud", "inland_cargo_110m.rud",
     "semispade_cargo_120m.rud", "semispade_bulk_180m.rud",  "spade_container_200m.rud",
 };
@@ -137,7 +137,7 @@ TEST_P(ScreenColoursTest, EveryLineAndLabelStandsOutOnThePicture)
     ExpectEveryColourStandsOut();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ScreenColoursTest, testing::ValuesIn(kFixtures),
+INSTANTIATE_TEST_SUITE_P(Fixtures, ScreenColoursTest, testing::ValuesIn(kColourFixtures),
                          [](const auto& info) { return "Fixture" + std::to_string(info.index); });
 
 }  // namespace

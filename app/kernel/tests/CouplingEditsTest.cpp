@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
-
 class CouplingEditsTest : public EditTest {
 protected:
     void SetUp() override

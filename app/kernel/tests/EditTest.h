@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+// A value a form may hold that is not a number.
+inline constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
+
 class EditTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
-
 class HornEditsTest : public EditTest {
 protected:
     void SetUp() override

@@ -319,7 +319,7 @@ TY_BladeSection SectionABC(Integer current)
     return section;
 }
 
-struct SegmentCase {
+struct SegmentEditCase {
     Operation operation;
     Integer at;
     std::vector<TY_PointUV> nodes;
@@ -328,7 +328,7 @@ struct SegmentCase {
     Integer current;
 };
 
-const SegmentCase kSegmentCases[] = {
+const SegmentEditCase kSegmentCases[] = {
     // The segments either side of the new zero-length one carry the values
     // of the segment that ended at the node.
     {kAdd, 2, {A, B, B, C}, {10, 10, 12}, {kTrue, kTrue, kFalse}, 3},
@@ -345,7 +345,7 @@ const SegmentCase kSegmentCases[] = {
 
 TEST(ListElementsTest, SectionNodesCarryTheirSegments)
 {
-    for (const SegmentCase& c : kSegmentCases) {
+    for (const SegmentEditCase& c : kSegmentCases) {
         SCOPED_TRACE(std::string(c.operation == kAdd ? "add at " : "delete ") + std::to_string(c.at));
         TY_BladeSection section = SectionABC(c.at);
         ASSERT_TRUE(c.operation == kAdd ? AddSectionNode(section) : DeleteSectionNode(section));

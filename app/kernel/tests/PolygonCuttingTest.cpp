@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Single kTol = 1e-5f;
+constexpr Single kCutTol = 1e-5f;
 const PointArray kSquare = Rectangle(0, 0, 1, 1);
 
 std::vector<Integer> Kinds(const ZArray<Integer>& kinds)
@@ -107,29 +107,29 @@ TEST(SlantedCutSegment, StartsAtTheLowestCrossingOrAtZero)
 TEST(SortCutPoints, ByVAlongAVerticalLineElseByU)
 {
     PointArray vertical = Points({{1, 3}, {1, 1}, {1, 2}});
-    SortCutPoints(vertical, kTol);
+    SortCutPoints(vertical, kCutTol);
     EXPECT_EQ(ToVector(vertical), ToVector(Points({{1, 1}, {1, 2}, {1, 3}})));
-    SortCutPointsDescending(vertical, kTol);
+    SortCutPointsDescending(vertical, kCutTol);
     EXPECT_EQ(ToVector(vertical), ToVector(Points({{1, 3}, {1, 2}, {1, 1}})));
 
     PointArray slanted = Points({{2, 0}, {0, 5}, {1, 1}});
-    SortCutPoints(slanted, kTol);
+    SortCutPoints(slanted, kCutTol);
     EXPECT_EQ(ToVector(slanted), ToVector(Points({{0, 5}, {1, 1}, {2, 0}})));
 }
 
 TEST(IsSegmentOnPolygonEdge, WholeEdgeOrPartOfIt)
 {
-    EXPECT_EQ(IsSegmentOnPolygonEdge(kSquare, {1, 0}, {0, 0}, kTol), kTrue);
-    EXPECT_EQ(IsSegmentOnPolygonEdge(kSquare, {0, 0}, {2, 0}, kTol), kTrue);   // holds edge (0,0)-(1,0)
-    EXPECT_EQ(IsSegmentOnPolygonEdge(kSquare, {0, 0.5f}, {1, 0.5f}, kTol), kFalse);
+    EXPECT_EQ(IsSegmentOnPolygonEdge(kSquare, {1, 0}, {0, 0}, kCutTol), kTrue);
+    EXPECT_EQ(IsSegmentOnPolygonEdge(kSquare, {0, 0}, {2, 0}, kCutTol), kTrue);   // holds edge (0,0)-(1,0)
+    EXPECT_EQ(IsSegmentOnPolygonEdge(kSquare, {0, 0.5f}, {1, 0.5f}, kCutTol), kFalse);
 }
 
 TEST(IsPointInsideAxisSegment, StrictlyBetweenTheEnds)
 {
-    EXPECT_EQ(IsPointInsideAxisSegment({0, 0.5f}, {0, 0}, {0, 1}, kTol), kTrue);
-    EXPECT_EQ(IsPointInsideAxisSegment({0, 1}, {0, 0}, {0, 1}, kTol), kFalse);
-    EXPECT_EQ(IsPointInsideAxisSegment({0.5f, 2}, {1, 2}, {0, 2}, kTol), kTrue);
-    EXPECT_EQ(IsPointInsideAxisSegment({0.5f, 0.5f}, {0, 0}, {1, 1}, kTol), kFalse);
+    EXPECT_EQ(IsPointInsideAxisSegment({0, 0.5f}, {0, 0}, {0, 1}, kCutTol), kTrue);
+    EXPECT_EQ(IsPointInsideAxisSegment({0, 1}, {0, 0}, {0, 1}, kCutTol), kFalse);
+    EXPECT_EQ(IsPointInsideAxisSegment({0.5f, 2}, {1, 2}, {0, 2}, kCutTol), kTrue);
+    EXPECT_EQ(IsPointInsideAxisSegment({0.5f, 0.5f}, {0, 0}, {1, 1}, kCutTol), kFalse);
 }
 
 TEST(FindPointIndex, InclusiveTolerance)
@@ -160,7 +160,7 @@ PolylineList Lines(std::initializer_list<PointArray> lines)
 TEST(SplitPolygonByPolylines, UnitSquareSplitAtHalf)
 {
     PolylineList zones;
-    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 0}, {0.5f, 1}})}), zones, kTol);
+    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 0}, {0.5f, 1}})}), zones, kCutTol);
     const std::vector<std::vector<TY_PointUV>> expected = {
         ToVector(Points({{0.5f, 1}, {0, 1}, {0, 0}, {0.5f, 0}, {0.5f, 1}})),
         ToVector(Points({{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 0}})),
@@ -171,13 +171,13 @@ TEST(SplitPolygonByPolylines, UnitSquareSplitAtHalf)
 TEST(SplitPolygonByPolylines, NoLineOrALineAlongAnEdgeKeepsTheSquare)
 {
     PolylineList zones;
-    SplitPolygonByPolylines(kSquare, PolylineList{}, zones, kTol);
+    SplitPolygonByPolylines(kSquare, PolylineList{}, zones, kCutTol);
     EXPECT_EQ(Zones(zones), std::vector<std::vector<TY_PointUV>>{ToVector(kSquare)});
 
-    SplitPolygonByPolylines(kSquare, Lines({Points({{0, 0}, {0, 1}})}), zones, kTol);
+    SplitPolygonByPolylines(kSquare, Lines({Points({{0, 0}, {0, 1}})}), zones, kCutTol);
     EXPECT_EQ(Zones(zones), std::vector<std::vector<TY_PointUV>>{ToVector(kSquare)});
 
-    SplitPolygonByPolylines(kSquare, Lines({PointArray{}}), zones, kTol);
+    SplitPolygonByPolylines(kSquare, Lines({PointArray{}}), zones, kCutTol);
     EXPECT_EQ(zones.UBound(), 1);
 }
 
@@ -185,7 +185,7 @@ TEST(SplitPolygonByPolylines, TwoCrossingLinesGiveFourQuarters)
 {
     PolylineList zones;
     const PolylineList lines = Lines({Points({{0, 0.5f}, {1, 0.5f}}), Points({{0.5f, 0}, {0.5f, 1}})});
-    SplitPolygonByPolylines(kSquare, lines, zones, kTol);
+    SplitPolygonByPolylines(kSquare, lines, zones, kCutTol);
     ASSERT_EQ(zones.UBound(), 4);
     Single total = 0;
     for (const PointArray& zone : zones) {
@@ -200,21 +200,21 @@ TEST(SplitPolygonByPolylines, TwoCrossingLinesGiveFourQuarters)
     EXPECT_NEAR(total, 1, 1e-6);
 
     PointArray cuts;
-    CollectLineCuts(lines, 2, cuts, kTol);
+    CollectLineCuts(lines, 2, cuts, kCutTol);
     EXPECT_EQ(ToVector(cuts), ToVector(Points({{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}})));
 }
 
 TEST(SplitPolygonByPolylines, CutPointsTooCloseTogetherDoNotSplit)
 {
     PolylineList zones;
-    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 0}, {0.5f, 0.00005f}})}), zones, kTol);
+    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 0}, {0.5f, 0.00005f}})}), zones, kCutTol);
     EXPECT_EQ(zones.UBound(), 1);
 }
 
 TEST(SplitPolygonByPolylines, ChordWhoseEndIsInsideTheZoneIsSkipped)
 {
     PolylineList zones;
-    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 1}, {0.5f, 0.5f}})}), zones, kTol);
+    SplitPolygonByPolylines(kSquare, Lines({Points({{0.5f, 1}, {0.5f, 0.5f}})}), zones, kCutTol);
     EXPECT_EQ(Zones(zones), std::vector<std::vector<TY_PointUV>>{ToVector(kSquare)});
 }
 

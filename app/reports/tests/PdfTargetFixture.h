@@ -15,7 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
+
+// A result the run could not compute.
+inline constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
 
 // Prints with the function on a fresh PDF file with the settings.
 inline void PrintPdf(const QString& path, const std::function<void(PrintTarget&)>& print,

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
-
 // A project and its results printed on the coupling item's page; each
 // fixture's Reset makes a coupling that passes every check, and tests
 // change what they look at.

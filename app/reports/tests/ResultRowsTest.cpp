@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
-
 struct MarkCase {
     Single ratio;
     Single limit;

@@ -36,7 +36,7 @@
 
 namespace {
 
-const char* const kFixtures[] = {
+const char* const kKeyFixtures[] = {
     "coaster_3bearing_ice.rud",  "inland_cargo_110m.rud",    "semispade_bulk_180m.rud",
     "semispade_cargo_120m.rud",  "spade_container_200m.rud", "yacht_spade_42m.rud",
 };
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(AccessKeysTest, EveryPageOfEveryFormGivesEachKeyOnePlace)
 {
-    for (const char* fixture : kFixtures) {
+    for (const char* fixture : kKeyFixtures) {
         ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"')) << fixture;
         for (int object = 1; object <= 9; ++object) {
             if (!Action(qPrintable(QStringLiteral("SS_Objects_%1").arg(object - 1)))->isEnabled())

@@ -21,12 +21,6 @@ public:
     int refreshes = 0;
 };
 
-class CountingGraph : public GraphWindow {
-public:
-    void RefreshGraphic() override { ++redraws; }
-    int redraws = 0;
-};
-
 class InputFormAreaTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }

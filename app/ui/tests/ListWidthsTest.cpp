@@ -58,11 +58,6 @@ protected:
     }
 };
 
-bool OnScreen(const QWidget* widget)
-{
-    return widget->isVisible() && !widget->visibleRegion().isEmpty();
-}
-
 // The room a list gives the text of its current item.
 int TextRoom(const QComboBox* list)
 {

@@ -8,6 +8,7 @@
 #include "../SingleInstance.h"
 
 #include "Valuna.h"
+#include "graphics/GraphWindow.h"
 #include "core/Globals.h"
 #include "core/tests/SettingsFolder.h"
 
@@ -346,4 +347,18 @@ private:
     QTemporaryDir work_;
     QString startFolder_;
     std::unique_ptr<QObject> watches_;
+};
+
+// Whether the widget is on the screen: shown, and not on a page of a tab
+// widget that another page covers.
+inline bool OnScreen(const QWidget* widget)
+{
+    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+}
+
+// A drawing window that counts its redraws.
+class CountingGraph : public GraphWindow {
+public:
+    void RefreshGraphic() override { ++redraws; }
+    int redraws = 0;
 };

@@ -17,7 +17,7 @@ namespace {
 
 const QString kBlanks(30, ' ');
 const QString kSteelShips = "ZARN RULES FOR STEEL SHIPS SELECTED";
-const QString kFixture = "semispade_cargo_120m.rud";
+const QString kStartFixture = "semispade_cargo_120m.rud";
 const QString kFixtureCaption = "Zodoze - semispade_cargo_120m.rud - Sea Mistral" + kBlanks + kSteelShips;
 
 class ProgramStartTest : public MainWindowFixture {};
@@ -80,7 +80,7 @@ private:
 
 TEST_F(ProgramStartTest, FixtureOnTheCommandLineShowsItsCaption)
 {
-    const QString path = CopyFixture(kFixture);
+    const QString path = CopyFixture(kStartFixture);
     EXPECT_FALSE(StartWith({path}));
     EXPECT_EQ(window->windowTitle(), kFixtureCaption);
     EXPECT_EQ(PathSettings.CurrentDB, path);
@@ -110,9 +110,9 @@ TEST_F(ProgramStartTest, CommandLineCases)
         Boolean debug;
         QString startFolder;  // empty: the work folder
     };
-    const QString spaced = CopyFixture(kFixture, "My Ships/A B.rud");
-    const QString quoted = CopyFixture(kFixture, "My Ships/\"Ann's\" B.rud");
-    const QString plain = CopyFixture(kFixture);
+    const QString spaced = CopyFixture(kStartFixture, "My Ships/A B.rud");
+    const QString quoted = CopyFixture(kStartFixture, "My Ships/\"Ann's\" B.rud");
+    const QString plain = CopyFixture(kStartFixture);
     const std::vector<Case> cases = {
         {"path with a blank, then /d", {spaced, "/d"}, spaced, kTrue, ""},
         {"path with both kinds of quote", {quoted}, quoted, kFalse, ""},
@@ -142,7 +142,7 @@ TEST_F(ProgramStartTest, CommandLineCases)
 
 TEST_F(ProgramStartTest, LegacyWordLeavesTheProjectOfTheSettings)
 {
-    const QString path = CopyFixture(kFixture);
+    const QString path = CopyFixture(kStartFixture);
     WriteIni("[Config]\nWork_Path=" + WorkFolder().toUtf8() + "/\nCurrent_DB=" + path.toUtf8() + "\n");
     EXPECT_FALSE(StartWith({QDir(WorkFolder()).filePath("old.rul")}));
     EXPECT_EQ(PathSettings.CurrentDB, path);
@@ -176,8 +176,8 @@ TEST_F(ProgramStartTest, InvalidFileReplacedByTheChosenOne)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("junk\n");
     file.close();
-    const QString good = CopyFixture(kFixture);
-    AnswerFileDialog(kFixture);
+    const QString good = CopyFixture(kStartFixture);
+    AnswerFileDialog(kStartFixture);
     EXPECT_FALSE(StartWith({bad}));
     EXPECT_EQ(PathSettings.CurrentDB, good);
     EXPECT_EQ(window->windowTitle(), kFixtureCaption);

@@ -18,12 +18,6 @@
 
 namespace {
 
-class CountingGraph : public GraphWindow {
-public:
-    void RefreshGraphic() override { ++redraws; }
-    int redraws = 0;
-};
-
 class StockFormTest : public MainWindowFixture {
 protected:
     // Opens the fixture project and chooses Stock.

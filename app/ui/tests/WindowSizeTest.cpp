@@ -58,13 +58,6 @@ protected:
     }
 };
 
-// Whether the widget is on the screen: shown, and not on a page of a tab
-// widget that another page covers.
-bool OnScreen(const QWidget* widget)
-{
-    return widget->isVisible() && !widget->visibleRegion().isEmpty();
-}
-
 // The texts of the form's labels, buttons, group boxes and tabs on the
 // screen that are narrower than their text needs.
 QStringList CutTexts(QWidget* form)
