@@ -245,7 +245,9 @@ TEST_F(AccessKeysTest, AltCClosesTheComputationDialog)
     bool closed = false;
     WhenShown<QDialog>(Watches(), "FM_Prerun", [&](QDialog* dialog) {
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // The window the keys' shortcuts are matched against, which may still
+        // be the main window a moment after the dialog's window took the focus.
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
         // The coupling keeps a key of its own. Keys go to the control that
         // has the focus, as a keyboard's do.
         PressAlt(QApplication::focusWidget(), Qt::Key_L);
