@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -96,6 +97,10 @@ int main(int argc, char** argv)
     layout->addWidget(NewInputGroup(client));
     window.setCentralWidget(client);
 
+    // Sized to the screen before it is maximised, as the program opens on its
+    // first start, so that a session without a window manager (Xvfb) shows it
+    // as large as the program too.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return application.exec();
 }
