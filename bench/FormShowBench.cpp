@@ -14,7 +14,7 @@
 // bench_forms --first-show <form>.
 #include "ui/MainWindow.h"
 #include "ui/ProgramStart.h"
-#include "ui/ProgramStyle.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/SingleInstance.h"
 
 #include "core/Globals.h"
@@ -310,7 +310,7 @@ int main(int argc, char** argv)
         ini.close();
     }
     QApplication application(argc, argv);
-    QApplication::setStyle(new ProgramStyle);
+    SetUpApplication();
     standardMessages = qInstallMessageHandler(QuietPlatformNotes);
     if (firstShow)
         return TimeOneFirstShow(argv[2]);

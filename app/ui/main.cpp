@@ -1,7 +1,7 @@
 // Zodoze: sizing a ship's rudder under a classification society's rules.
+#include "ApplicationSetup.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
-#include "ProgramStyle.h"
 #include "SingleInstance.h"
 
 #include "core/GeneralTools.h"
@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(new ProgramStyle);
+    SetUpApplication();
     QApplication::setApplicationName(ApplicationTitle());
     SingleInstance instance;
     FM_Main window;
