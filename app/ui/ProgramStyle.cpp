@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 
 namespace {
@@ -70,4 +72,38 @@ QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* optio
         return QProxyStyle::standardIcon(which, option, widget);
     const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
     return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_FrameLineEdit || !frame || !DrawsFramesAsImages(*painter))
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QString key = QStringLiteral("ProgramStyle-line-edit-frame-%1x%2-%3-%4-%5-%6")
+                            .arg(frame->rect.width())
+                            .arg(frame->rect.height())
+                            .arg(int(frame->state))
+                            .arg(frame->lineWidth)
+                            .arg(frame->palette.cacheKey())
+                            .arg(ratio);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(frame->rect.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        QPainter onImage(&drawn);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &onImage, widget);
+        onImage.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    painter->drawPixmap(frame->rect.topLeft(), drawn);
+}
+
+bool ProgramStyle::DrawsFramesAsImages(const QPainter& painter) const
+{
+    return baseStyle()->name() == QLatin1String("fusion") && painter.transform().type() <= QTransform::TxTranslate;
 }
