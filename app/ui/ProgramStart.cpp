@@ -12,6 +12,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
+#include "graphics/TraceOptions.h"
 #include "kernel/ProjectOpening.h"
 
 #include <QDir>
@@ -19,8 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr Integer kScreenDrawingScale = 200;
 
 void StartNewProject()
 {
@@ -59,7 +58,7 @@ bool PrepareProject(const QStringList& arguments, const std::vector<LibraryVersi
     // A relative name on the command line is meant from where the program
     // was started, not from the work folder.
     const QDir startFolder = QDir::current();
-    TraceInfo.Style.DrawingScale = kScreenDrawingScale;
+    TraceInfo.Style.DrawingScale = kScreenScale;
     InitDrawingColors(TraceInfo, kTrue);
     if (!CheckRegionalSettings())
         return false;
