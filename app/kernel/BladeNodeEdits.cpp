@@ -43,11 +43,8 @@ std::optional<TY_BladeContour> ContourWithShownNode(const std::optional<TY_Point
     TY_BladeContour contour = Project.RudderData.Blade.Contour;
     const Integer current = contour.CurNode;
     if (shown && contour.Nodes.InBounds(current)) {
-        const QString problem = BladeNodeProblem(current, *shown);
-        if (!problem.isEmpty()) {
-            WarningBox(problem);
+        if (Refused(BladeNodeProblem(current, *shown)))
             return std::nullopt;
-        }
         contour.Nodes(current) = *shown;
     }
     return contour;
@@ -66,11 +63,8 @@ bool StoreBladeNode(Integer number, const TY_PointUV& node)
     TY_BladeContour contour = Project.RudderData.Blade.Contour;
     if (!contour.Nodes.InBounds(number))
         return false;
-    const QString problem = BladeNodeProblem(number, node);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(BladeNodeProblem(number, node)))
         return false;
-    }
     contour.Nodes(number) = node;
     StoreContour(std::move(contour), QStringLiteral("Nodes data changes"));
     return true;

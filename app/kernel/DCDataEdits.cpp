@@ -36,11 +36,8 @@ QString DCInputProblem(const DCInput& input, Single value)
 
 bool StoreDCInput(const DCInput& input, Single value)
 {
-    const QString problem = DCInputProblem(input, value);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(DCInputProblem(input, value)))
         return false;
-    }
     TY_DCData dc = Project.RudderData.DC;
     const DCLinkKind kind = input.kind;
     switch (input.field) {

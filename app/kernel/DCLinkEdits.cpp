@@ -178,11 +178,8 @@ LinkStore StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& chosen, Single va
     const TY_DCData& dc = Project.RudderData.DC;
     if (!DerivesLinkedValue(kind) || HoldsChoice(dc, kind, chosen, value))
         return LinkStore::Unchanged;
-    const QString problem = LinkedValueProblem(kind, {chosen.diameter, value});
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(LinkedValueProblem(kind, {chosen.diameter, value})))
         return LinkStore::Refused;
-    }
     CommitDCData(WithChoice(dc, kind, chosen, value));
     return LinkStore::Stored;
 }

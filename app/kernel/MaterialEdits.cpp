@@ -131,11 +131,8 @@ bool StoreMaterialValue(Long position, MaterialValue value, Single number)
         return false;
     }
     const Long type = Project.ShipData.Materials.Item(position)->MatType();
-    const QString problem = MaterialValueProblem(value, number, type, position);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(MaterialValueProblem(value, number, type, position)))
         return false;
-    }
     TY_Rudder changed = Project;
     (changed.ShipData.Materials.Item(position)->*FieldOf(value).set)(number);
     CommitMaterials(changed);

@@ -119,11 +119,8 @@ bool StorePintleNumber(int pintle, PintleNumber number, Single value)
 {
     if (!IsPintle(pintle) || PintleNumberOf(Project.RudderData.Pintle(pintle), number) == value)
         return false;
-    const QString problem = PintleNumberProblem(number, value);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(PintleNumberProblem(number, value)))
         return false;
-    }
     TY_Pintle changed = Project.RudderData.Pintle(pintle);
     changed.*NumberField(number) = value;
     if (number == PintleNumber::dU)
@@ -136,11 +133,8 @@ bool StorePintleMaterial(int pintle, PintleMaterial which, Long material)
 {
     if (!IsPintle(pintle) || PintleMaterialOf(Project.RudderData.Pintle(pintle), which) == material)
         return false;
-    const QString problem = PintleMaterialProblem(which, material, Project.ShipData.Materials.Count());
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(PintleMaterialProblem(which, material, Project.ShipData.Materials.Count())))
         return false;
-    }
     TY_Pintle changed = Project.RudderData.Pintle(pintle);
     changed.*MaterialField(which) = material;
     CommitPintle(pintle, changed);

@@ -141,11 +141,8 @@ PlateInputs CommonPlateInputs(const ZArray<TY_Plate>& plates, const std::vector<
 
 bool StorePlateInputs(const PlateInputs& inputs)
 {
-    const QString problem = PlateInputsProblem(inputs);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(PlateInputsProblem(inputs)))
         return false;
-    }
     TY_Blade& blade = Project.RudderData.Blade;
     ZArray<TY_Plate> plates = blade.Plates;
     for (const Integer n : EditedPlates(blade, TraceInfo.Style)) {

@@ -49,11 +49,8 @@ bool StoreShaftNumber(ShaftNumber number, Single value)
 {
     if (value == ShaftNumberOf(Project.RudderData.Shaft, number))
         return false;
-    const QString problem = ShaftNumberProblem(number, value);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(ShaftNumberProblem(number, value)))
         return false;
-    }
     const TY_Rudder before = Project;
     TY_Shaft changed = Project.RudderData.Shaft;
     changed.*NumberField(number) = value;

@@ -48,11 +48,8 @@ std::optional<TY_Blade> BladeWithShownStiffener(const std::optional<StiffenerVal
     TY_Blade blade = Project.RudderData.Blade;
     const Integer current = blade.CurStiffener;
     if (shown && blade.Stiffeners.InBounds(current)) {
-        const QString problem = StiffenerValuesProblem(current, *shown);
-        if (!problem.isEmpty()) {
-            WarningBox(problem);
+        if (Refused(StiffenerValuesProblem(current, *shown)))
             return std::nullopt;
-        }
         TakeValues(blade.Stiffeners(current), *shown);
     }
     return blade;
@@ -105,11 +102,8 @@ bool StoreStiffener(Integer number, const StiffenerValues& values)
     TY_Blade blade = Project.RudderData.Blade;
     if (!blade.Stiffeners.InBounds(number))
         return false;
-    const QString problem = StiffenerValuesProblem(number, values);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(StiffenerValuesProblem(number, values)))
         return false;
-    }
     TakeValues(blade.Stiffeners(number), values);
     ComputeCutLine(blade, blade.Stiffeners(number));
     StoreBlade(std::move(blade), kStiffenerLabel);

@@ -89,11 +89,8 @@ bool StoreStockNumber(StockNumber number, int bearing, Single value)
         return false;
     if (StockNumberOf(Project.RudderData, number, bearing) == value)
         return false;
-    const QString problem = StockNumberProblem(number, bearing, value);
-    if (!problem.isEmpty()) {
-        WarningBox(problem);
+    if (Refused(StockNumberProblem(number, bearing, value)))
         return false;
-    }
     TY_RudderData changed = Project.RudderData;
     NumberIn(changed, number, bearing) = value;
     CommitStock(changed);

@@ -95,11 +95,8 @@ void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, co
     // The pages' columns must fit the paper the preview's page setup chose,
     // as the print dialog checks them.
     const auto fits = [](QPrinter& pages) {
-        const QString problem =
-            PageWidthProblem(pages, PrintSettings.FontName, PrintSettings.FontSize, PrintSettings.LeftMargin);
-        if (!problem.isEmpty())
-            WarningBox(problem);
-        return problem.isEmpty();
+        return !Refused(
+            PageWidthProblem(pages, PrintSettings.FontName, PrintSettings.FontSize, PrintSettings.LeftMargin));
     };
     const auto draw = [&](QPrinter& pages) {
         PrintSettings.PageNumber = startPage;
