@@ -12,9 +12,9 @@
 // code and data brought into memory, a fresh image for the drawing, the
 // drawing's fonts). The benchmark starts one such process per first show:
 // bench_forms --first-show <form>.
+#include "ui/ApplicationSetup.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramStart.h"
-#include "ui/ApplicationSetup.h"
 #include "ui/SingleInstance.h"
 
 #include "core/Globals.h"
@@ -25,8 +25,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QWindow>
@@ -34,8 +34,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
-#include <sys/resource.h>
 #include <cstring>
 #include <optional>
 #include <string>
