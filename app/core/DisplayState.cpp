@@ -3,6 +3,7 @@
 #include "CodeTables.h"
 #include "GeneralTools.h"
 #include "Globals.h"
+#include "Messages.h"
 #include "UiServices.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ QString RuleSetLabel(Long ruleSet, Integer mode)
                + QStringLiteral(" SELECTED");
     if (!known)
         return QString();
-    return QString::fromLatin1(kRuleSetEditions[ruleSet].name) + QChar(13)
+    return QString::fromLatin1(kRuleSetEditions[ruleSet].name) + kCarriageReturn
            + QString::fromLatin1(kRuleSetEditions[ruleSet].edition);
 }
 

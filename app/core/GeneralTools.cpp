@@ -196,9 +196,9 @@ bool SafeFileMove(const QString& source, const QString& target, Integer* attempt
         throw std::runtime_error(QStringLiteral("Saving %1 failed (%2), and so did its recovery copy %3 (%4)")
                                      .arg(target, error, recovery, recoveryError)
                                      .toStdString());
-    const QChar cr(13);
-    Ui().MessageBox(QStringLiteral("An error occured while saving file: ") + target + cr + error + cr
-                        + QStringLiteral("A local recovery copy has been saved onto your desktop: ") + recovery + cr
+    Ui().MessageBox(QStringLiteral("An error occured while saving file: ") + target + kCarriageReturn + error
+                        + kCarriageReturn + QStringLiteral("A local recovery copy has been saved onto your desktop: ")
+                        + recovery + kCarriageReturn
                         + QStringLiteral("It is hightly recommended you close the application and fetch the recovery."),
                     ApplicationTitle() + QStringLiteral(" - Error during save"), MsgButtons::Ok,
                     MsgIcon::Critical);

@@ -153,7 +153,7 @@ bool IsSectionHeader(std::string_view line)
 QString TextLineOf(const QString& text)
 {
     QString line = text;
-    line.replace(QChar(13), QChar(' '));
+    line.replace(kCarriageReturn, QChar(' '));
     line.replace(QChar(10), QChar(' '));
     if (line.startsWith(QChar('*')) || line.startsWith(QStringLiteral("------")))
         line.prepend(QChar(' '));

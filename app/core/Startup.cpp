@@ -47,7 +47,7 @@ std::optional<QVariantList> LibraryVersionMismatch(const std::vector<LibraryVers
         try {
             reported = library.query();
         } catch (const std::exception& error) {
-            failure = QChar(13) + QString::fromLocal8Bit(error.what());
+            failure = kCarriageReturn + QString::fromLocal8Bit(error.what());
         }
         if (failure.isEmpty() && reported == library.required)
             continue;

@@ -2,6 +2,7 @@
 
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/SafeWrite.h"
 #include "core/UiServices.h"
 #include "kernel/ComputationDriver.h"
@@ -136,6 +137,6 @@ void CreateDCResultsFile(const TY_ShipData& ship, const TY_RudderData& rudder, c
         Ui().MessageBox(QStringLiteral("File ") + path + QStringLiteral(" created!"), ApplicationTitle(),
                         MsgButtons::Ok, MsgIcon::Information);
     else
-        Ui().MessageBox(QStringLiteral("Error creating file: ") + path + QStringLiteral("!") + QChar(13) + error,
+        Ui().MessageBox(QStringLiteral("Error creating file: ") + path + QStringLiteral("!") + kCarriageReturn + error,
                         ApplicationTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }

@@ -22,7 +22,6 @@ namespace {
 
 const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
-const QChar kLineBreak(13);
 
 // The values outside the ranges of the forms, each with the line it came
 // from: the record as read, and the plates the file stores.
@@ -54,7 +53,7 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
     if (lines.size() > kNamedOutOfRange)
         text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
     CursorDefault();
-    Ui().MessageBox(text.join(kLineBreak), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+    Ui().MessageBox(text.join(kCarriageReturn), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 // The whole read into the scratch record, the derived blade data included;

@@ -75,7 +75,7 @@ void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
     PrintTarget target(printer);
     if (!target.IsActive()) {
         WarningBox(CurrentPrinter().IsPdfFile()
-                       ? QStringLiteral("The PDF file cannot be written:") + QChar(13) + CurrentPrinter().pdfFile
+                       ? QStringLiteral("The PDF file cannot be written:") + kCarriageReturn + CurrentPrinter().pdfFile
                        : QStringLiteral("The printer ") + CurrentPrinter().printerName
                              + QStringLiteral(" cannot be used."));
         return;

@@ -35,7 +35,6 @@
 
 namespace {
 
-const QChar kLineBreak(13);
 
 // A number box and what it accepts.
 struct NumberRange {
@@ -392,8 +391,8 @@ bool FM_Print::MarginsAccepted()
                / 10.0),
         1);
     auto goOn = [this](const QString& text) {
-        const MsgAnswer answer = Ui().MessageBox(text + kLineBreak + QStringLiteral("Continue ?"), ApplicationTitle(),
-                                                 MsgButtons::OkCancel, MsgIcon::Exclamation);
+        const MsgAnswer answer = Ui().MessageBox(text + kCarriageReturn + QStringLiteral("Continue ?"),
+                                                 ApplicationTitle(), MsgButtons::OkCancel, MsgIcon::Exclamation);
         if (answer == MsgAnswer::Ok)
             return true;
         margins_[1]->setFocus();
@@ -420,12 +419,12 @@ bool FM_Print::PdfFileAccepted()
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir() || !folder.isDir() || !folder.isWritable() || (file.exists() && !file.isWritable())) {
-        WarningBox(QStringLiteral("The PDF file cannot be written:") + kLineBreak + path);
+        WarningBox(QStringLiteral("The PDF file cannot be written:") + kCarriageReturn + path);
         pdfFile_->setFocus();
         return false;
     }
     if (file.exists()
-        && Ui().MessageBox(QStringLiteral("The file ") + path + QStringLiteral(" exists already.") + kLineBreak
+        && Ui().MessageBox(QStringLiteral("The file ") + path + QStringLiteral(" exists already.") + kCarriageReturn
                                + QStringLiteral("Replace it?"),
                            ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Question)
                != MsgAnswer::Yes) {

@@ -2,6 +2,7 @@
 
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
+#include "core/Messages.h"
 #include "core/Globals.h"
 #include "reports/ProgramLogo.h"
 
@@ -68,7 +69,7 @@ FM_AboutRud::FM_AboutRud(QWidget* parent)
     layout->addLayout(top);
 
     QString edition = RuleSetLabel(Project.ShipData.RuleSet, 1);
-    edition.replace(QChar(13), QChar(10));
+    edition.replace(kCarriageReturn, QChar(10));
     auto* ruleEdition = new QLabel(edition, this);
     ruleEdition->setObjectName(QStringLiteral("LB_RuleEdition"));
     ruleEdition->setAlignment(Qt::AlignCenter);

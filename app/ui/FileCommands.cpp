@@ -256,11 +256,12 @@ void FM_Main::NozzleNotice()
 {
     const QString kept = PathSettings.CurrentDB;
     ME_New_Click();
-    const QChar cr(13);
-    MessageBox(QStringLiteral("The Steering Nozzle display has been discontinued as no calculation was provided.") + cr
+    MessageBox(QStringLiteral("The Steering Nozzle display has been discontinued as no calculation was provided.")
+                   + kCarriageReturn
                    + QStringLiteral("Please follow further releases of the ZODOZE software for Steering Nozzle "
                                     "assessment.")
-                   + cr + cr + QStringLiteral("The \"") + kept + QStringLiteral("\" database will not be open."),
+                   + kCarriageReturn + kCarriageReturn + QStringLiteral("The \"") + kept
+                   + QStringLiteral("\" database will not be open."),
                QStringLiteral("Information note for ZODOZE.exe"), MsgButtons::Ok, MsgIcon::Information);
 }
 

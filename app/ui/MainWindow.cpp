@@ -71,7 +71,7 @@ QString BoxText(const QString& text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QChar(13), QChar(10));
+    shown.replace(kCarriageReturn, QChar(10));
     return shown;
 }
 

@@ -1,5 +1,6 @@
 #include "StatusPanel.h"
 
+#include "core/Messages.h"
 #include "forms/FormTools.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ StatusPanel::StatusPanel(QWidget* parent)
 void StatusPanel::PostErrorLine(const QString& text)
 {
     QString line = text;
-    line.replace(QChar(13), QLatin1Char(' '));
+    line.replace(kCarriageReturn, QLatin1Char(' '));
     errorList_->addItem(line);
     if (errorList_->count() > kMaxErrorLines)
         errorList_->removeItem(0);
