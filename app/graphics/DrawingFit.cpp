@@ -1,5 +1,6 @@
 #include "graphics/DrawingFit.h"
 
+#include "graphics/TraceOptions.h"
 #include "graphics/ViewPicture.h"
 
 #include "core/CodeTables.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-// Logical units per metre of a picture's mapping.
-constexpr Integer kPictureScale = 200;
 // MouseMode while Print Data runs.
 constexpr Long kPrintDataMode = 3;
 
@@ -29,7 +28,7 @@ void Apply(ViewPicture& picture, const Window& w)
 {
     picture.SetScale(w.left, w.top, w.right, w.bottom);
     if (QPainter* painter = picture.Painter())
-        dll::ScaleWindow(nullptr, painter, w.left, w.bottom, w.right, w.top, kPictureScale);
+        dll::ScaleWindow(nullptr, painter, w.left, w.bottom, w.right, w.top, kScreenScale);
 }
 
 // The equal-aspect rule on a window whose scales on the picture would be rW
@@ -141,7 +140,7 @@ void SyncScaleWindow(ViewPicture& picture)
     const UserScale scale = picture.Scale();
     if (QPainter* painter = picture.Painter())
         dll::ScaleWindow(nullptr, painter, scale.ScaleLeft, scale.ScaleTop + scale.ScaleHeight,
-                         scale.ScaleLeft + scale.ScaleWidth, scale.ScaleTop, kPictureScale);
+                         scale.ScaleLeft + scale.ScaleWidth, scale.ScaleTop, kScreenScale);
 }
 
 void FlangeViewExtent(const TY_RudderData& rudder, const TY_TraceInfo& options, Single& extent)

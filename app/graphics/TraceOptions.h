@@ -16,7 +16,9 @@
 void InitTraceInfo(TY_TraceInfo& options, Single unit, Integer scale, Integer labelSize, Boolean axes,
                    Boolean stockAxis, Boolean graduations, Boolean printer);
 
-// The unit, scale and label size of the drawings on the screen.
+// The unit, scale and label size of the drawings on the screen. The scale,
+// logical units per metre, is that of every picture's mapping: the screen,
+// the print preview and the fitted pictures all map with it.
 inline constexpr Single kScreenUnit = 0.1f;
 inline constexpr Integer kScreenScale = 200;
 inline constexpr Integer kScreenLabelSize = 40;

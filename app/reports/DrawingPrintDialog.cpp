@@ -31,7 +31,6 @@ constexpr Single kLargestExtent = 500;
 
 // The preview's options: unit 0.2 m, small labels, no graduations.
 constexpr Single kPreviewUnit = 0.2f;
-constexpr Integer kPreviewScale = 200;
 constexpr Integer kPreviewLabelSize = 20;
 
 const char* const kViewCaptions[6] = {"X axis - Stock ", "Nodes", "Nodes numbers",
@@ -161,7 +160,7 @@ std::array<bool, 6> FM_Cartouche::Ticked() const
 // fitted, with the options of the printed drawing.
 void FM_Cartouche::DrawPreview()
 {
-    InitTraceInfo(PrintTraceInfo, kPreviewUnit, kPreviewScale, kPreviewLabelSize, kTrue, kTrue, kFalse, kFalse);
+    InitTraceInfo(PrintTraceInfo, kPreviewUnit, kScreenScale, kPreviewLabelSize, kTrue, kTrue, kFalse, kFalse);
     ReadViewOptions(Ticked(), project_.RudderData, PrintTraceInfo);
     const TY_ShipData& ship = project_.ShipData;
     ViewPicture picture(QStringLiteral("PIC_Rudder"), kPreviewSize);
