@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string ProgramFolder()
+std::string ExecutableFolder()
 {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -22,7 +22,7 @@ void* LoadLibrary(const std::string& library)
     if (auto it = loaded.find(library); it != loaded.end())
         return it->second;
     void* handle = nullptr;
-    const std::string folder = ProgramFolder();
+    const std::string folder = ExecutableFolder();
     if (!folder.empty())
         handle = dlopen((folder + "/" + library).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)

@@ -1,5 +1,6 @@
 #include "kernel/BladeSectionChecks.h"
 
+#include "kernel/NotCalculable.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
@@ -12,17 +13,6 @@ SectionChecks& ChecksGroup(SectionResult& r, Boolean iceGoverns, Boolean recess)
     if (recess)
         return iceGoverns ? r.ChecksIceRecess : r.ChecksNormalRecess;
     return iceGoverns ? r.ChecksIce : r.ChecksNormal;
-}
-
-StressCheck Checked(Single value, Single allowable)
-{
-    return {value, allowable, DemandRatio(value, allowable)};
-}
-
-// A stress that cannot be formed: no value, and a ratio that cannot pass.
-StressCheck NotCalculable(Single allowable)
-{
-    return {0, allowable, kRatioNotCalculable};
 }
 
 }  // namespace
@@ -44,12 +34,13 @@ Integer CheckSectionStresses(Single k, Boolean recess, SectionResult& r, Boolean
         const Single sigma = hasModulus ? M / (r.W * 1.0e6f) : 0;
         const Single tau = hasArea ? Q / (r.Total.Area * 1.0e6f) : 0;
 
-        group.Bending(c) = hasModulus ? Checked(sigma, bendingAllowable) : NotCalculable(bendingAllowable);
-        group.Shear(c) = hasArea ? Checked(tau, shearAllowable) : NotCalculable(shearAllowable);
+        group.Bending(c) =
+            hasModulus ? CheckedStress(sigma, bendingAllowable) : NotCalculableStress(bendingAllowable);
+        group.Shear(c) = hasArea ? CheckedStress(tau, shearAllowable) : NotCalculableStress(shearAllowable);
         if (hasModulus && hasArea)
-            group.Equivalent(c) = Checked(std::sqrt(sigma * sigma + 3 * tau * tau), equivalentAllowable);
+            group.Equivalent(c) = CheckedStress(std::sqrt(sigma * sigma + 3 * tau * tau), equivalentAllowable);
         else
-            group.Equivalent(c) = NotCalculable(equivalentAllowable);
+            group.Equivalent(c) = NotCalculableStress(equivalentAllowable);
     }
     return hasModulus && hasArea ? kSectionChecked : kSectionNotCalculable;
 }

@@ -30,13 +30,8 @@ void SetName(TY_BladeSection& section, const QString& name)
     SetText(section.Name, name.toStdU16String());
 }
 
-bool InRange(Single value, const ValueRange& range)
-{
-    return std::isfinite(value) && range.Contains(value);
-}
-
 // Stores the rudder data, changed on a copy, as one undo step.
-void CommitRudder(const TY_RudderData& changed)
+void CommitBladeSectionRudder(const TY_RudderData& changed)
 {
     const TY_Rudder before = Project;
     Project.RudderData = changed;
@@ -168,7 +163,7 @@ void AddBladeSection()
     SetName(section, kUnnamed);
     section.Loc = kOtherSection;
     blade.CurSection = added;
-    CommitRudder(rudder);
+    CommitBladeSectionRudder(rudder);
 }
 
 bool CopyBladeSection()
@@ -193,7 +188,7 @@ bool CopyBladeSection()
     blade.Sections.ReDimPreserve(added);
     blade.Sections(added) = std::move(copy);
     blade.CurSection = added;
-    CommitRudder(rudder);
+    CommitBladeSectionRudder(rudder);
     return true;
 }
 
@@ -214,7 +209,7 @@ bool DeleteBladeSection()
     blade.CurSection = count == 1 ? Integer(0) : deleted > 1 ? Integer(deleted - 1) : Integer(1);
     if (rudder.HasDCModel)
         RenumberDCBladeSections(deleted, rudder.DC);
-    CommitRudder(rudder);
+    CommitBladeSectionRudder(rudder);
     return true;
 }
 
@@ -229,7 +224,7 @@ bool OffersRecessLocation(const TY_Rudder& project)
 
 QString BladeSectionLevelProblem(Single z)
 {
-    if (!InRange(z, bounds::kLevel))
+    if (!bounds::kLevel.Contains(z))
         return QStringLiteral("The level Z of a section must be a number within %1.").arg(bounds::kLevel.Text());
     return QString();
 }
@@ -298,9 +293,9 @@ SectionNodeValues SectionNodeValuesOf(const TY_BladeSection& section, Integer k)
 
 QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Integer section)
 {
-    if (!InRange(values.X, bounds::kSectionNodeX) || !InRange(values.Y, bounds::kSectionNodeY))
+    if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(node, section);
-    if (node > 1 && !InRange(values.Thick, bounds::kMillimetres))
+    if (node > 1 && !bounds::kMillimetres.Contains(values.Thick))
         return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
             .arg(NodePlace(node, section), bounds::kMillimetres.Text());
     return QString();
@@ -324,13 +319,13 @@ SectionWebValues SectionWebValuesOf(const TY_BladeSection& section, Integer k)
 
 QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer section)
 {
-    if (!InRange(values.X, bounds::kLevel))
+    if (!bounds::kLevel.Contains(values.X))
         return QStringLiteral("The position X of %1 must lie within %2")
             .arg(WebPlace(web, section), bounds::kLevel.Text());
-    if (!InRange(values.Thick, bounds::kMillimetres))
+    if (!bounds::kMillimetres.Contains(values.Thick))
         return QStringLiteral("The thickness of %1 must lie within %2")
             .arg(WebPlace(web, section), bounds::kMillimetres.Text());
-    if (!InRange(values.Hole, bounds::kMetres))
+    if (!bounds::kMetres.Contains(values.Hole))
         return QStringLiteral("The hole breadth of %1 must lie within %2")
             .arg(WebPlace(web, section), bounds::kMetres.Text());
     return QString();

@@ -20,11 +20,6 @@ const QString kHornNodeLabel = QStringLiteral("Node section data changes");
 const QString kNodeListLabel = QStringLiteral("Node section data changed");
 const QString kHornWebLabel = QStringLiteral("Web section data changed");
 
-bool InRange(Single value, const ValueRange& range)
-{
-    return std::isfinite(value) && range.Contains(value);
-}
-
 Single TY_HornData::*HornNumberField(HornNumber number)
 {
     switch (number) {
@@ -192,7 +187,7 @@ const ValueRange& HornNumberRange(HornNumber number)
 QString HornNumberProblem(HornNumber number, Single value)
 {
     const ValueRange& range = HornNumberRange(number);
-    if (InRange(value, range))
+    if (range.Contains(value))
         return QString();
     if (number == HornNumber::LowerBearing || number == HornNumber::UpperBearing)
         return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(range.Text());
@@ -242,7 +237,7 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
 
 QString HornSectionNumberProblem(Single value)
 {
-    if (!InRange(value, bounds::kLevel))
+    if (!bounds::kLevel.Contains(value))
         return QStringLiteral("The location of a horn section must be a number within %1.")
             .arg(bounds::kLevel.Text());
     return QString();
@@ -372,9 +367,9 @@ HornWebValues HornWebValuesOf(const TY_HornData& horn, Integer k)
 
 QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, Integer node)
 {
-    if (!InRange(values.X, bounds::kSectionNodeX) || !InRange(values.Y, bounds::kSectionNodeY))
+    if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(horn, node);
-    if (IsHorizontalCurrent(horn) && node > 1 && !InRange(values.Thick, bounds::kMillimetres))
+    if (IsHorizontalCurrent(horn) && node > 1 && !bounds::kMillimetres.Contains(values.Thick))
         return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
             .arg(NodePlace(horn, node), bounds::kMillimetres.Text());
     return QString();
@@ -383,15 +378,15 @@ QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, I
 QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Integer web)
 {
     if (!IsHorizontalCurrent(horn)) {
-        if (!InRange(values.X, bounds::kLevel) || !InRange(values.Y, bounds::kLevel))
+        if (!bounds::kLevel.Contains(values.X) || !bounds::kLevel.Contains(values.Y))
             return QStringLiteral("The point %1 must lie within %2")
                 .arg(RowPlace(horn, QStringLiteral("Internal Node"), web), bounds::kLevel.Text());
         return QString();
     }
     const QString place = RowPlace(horn, QStringLiteral("Web"), web);
-    if (!InRange(values.X, bounds::kLevel))
+    if (!bounds::kLevel.Contains(values.X))
         return QStringLiteral("The position X of %1 must lie within %2").arg(place, bounds::kLevel.Text());
-    if (!InRange(values.Y, bounds::kMillimetres))
+    if (!bounds::kMillimetres.Contains(values.Y))
         return QStringLiteral("The thickness of %1 must lie within %2").arg(place, bounds::kMillimetres.Text());
     return QString();
 }

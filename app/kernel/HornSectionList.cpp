@@ -95,7 +95,7 @@ TY_HornSectionV CopyOf(const TY_HornSectionV& source)
 }
 
 // Stores the rudder data, changed on a copy, as one undo step.
-void CommitRudder(const TY_RudderData& changed)
+void CommitHornSectionRudder(const TY_RudderData& changed)
 {
     const TY_Rudder before = Project;
     Project.RudderData = changed;
@@ -173,7 +173,7 @@ Integer AddHornSection(HornSectionKind kind)
         SetText(horn.HornSectV(section).Name,
                 QStringLiteral("Section nb. %1").arg(horn.CurHornSection).toStdU16String());
     }
-    CommitRudder(rudder);
+    CommitHornSectionRudder(rudder);
     return horn.CurHornSection;
 }
 
@@ -194,7 +194,7 @@ bool CopyHornSection()
         TY_HornSectionV copy = CopyOf(*vertical);
         horn.HornSectV(AppendEntry(horn, HornSectionKind::Vertical)) = std::move(copy);
     }
-    CommitRudder(rudder);
+    CommitHornSectionRudder(rudder);
     return true;
 }
 
@@ -221,6 +221,6 @@ bool DeleteHornSection()
 
     if (horizontal && rudder.HasDCModel)
         RenumberDCHornSections(deleted.Section, rudder.DC);
-    CommitRudder(rudder);
+    CommitHornSectionRudder(rudder);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/LengthUnits.h"
 #include "core/UiServices.h"
 #include "kernel/PolygonTools.h"
+#include "kernel/NotCalculable.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 #include "kernel/SectionProperties.h"
@@ -97,16 +98,6 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
     return true;
 }
 
-StressCheck Checked(Single value, Single allowable)
-{
-    return {value, allowable, DemandRatio(value, allowable)};
-}
-
-StressCheck NotCalculable(Single allowable)
-{
-    return {0, allowable, kRatioNotCalculable};
-}
-
 bool IsAllowable(Single allowable) { return allowable > 0 && std::isfinite(allowable); }
 
 }  // namespace
@@ -122,6 +113,11 @@ void HornWebSums(const TY_HornSectionH& section, SectionSums& sums)
     for (int i = 1; i <= section.WebPos.UBound(); ++i) {
         const Single t = MillimetresToMetres(section.WebThick.ValueOr(i, 0.0f));
         const Single x = section.WebPos(i);
+        // The height is the signed sum of the two face ordinates, on purpose
+        // and unlike the blade's sum of their absolute values: a horn profile
+        // lies on one side of its centre line, where both agree, and a node
+        // drawn across the line shortens the web instead of lengthening it.
+        // The reviewed horn results rest on this sum; keep the signs.
         const Single h = section.WebFaceY1.ValueOr(i, 0.0f) + section.WebFaceY2.ValueOr(i, 0.0f);
         sums.Area += h * t;
         sums.SumXA += h * t * x;
@@ -295,14 +291,15 @@ void HornSectionStresses(Integer i, const TY_RudderData& rudder, const Materials
         r.TauShear(c) = tauQ;
         r.TauTorsion(c) = tauT;
 
-        r.BendingCheck(c) = hasBending ? Checked(sigma, bendingAllowable) : NotCalculable(bendingAllowable);
-        r.ShearCheck(c) = hasShear ? Checked(tauQ, shearAllowable) : NotCalculable(shearAllowable);
+        r.BendingCheck(c) =
+            hasBending ? CheckedStress(sigma, bendingAllowable) : NotCalculableStress(bendingAllowable);
+        r.ShearCheck(c) = hasShear ? CheckedStress(tauQ, shearAllowable) : NotCalculableStress(shearAllowable);
         // The combined stress needs all three parts.
         if (hasBending && hasShear && hasTorsion) {
             r.EquivalentCheck(c) =
-                Checked(std::sqrt(sigma * sigma + 3 * (tauQ * tauQ + tauT * tauT)), equivalentAllowable);
+                CheckedStress(std::sqrt(sigma * sigma + 3 * (tauQ * tauQ + tauT * tauT)), equivalentAllowable);
         } else {
-            r.EquivalentCheck(c) = NotCalculable(equivalentAllowable);
+            r.EquivalentCheck(c) = NotCalculableStress(equivalentAllowable);
         }
     }
 

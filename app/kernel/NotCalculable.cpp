@@ -84,3 +84,13 @@ void MarkNotCalculable(PintleResult& r)
     for (int j = 1; j <= 2; ++j)
         r.BearRatio(j) = 0;
 }
+
+StressCheck CheckedStress(Single value, Single allowable)
+{
+    return {value, allowable, DemandRatio(value, allowable)};
+}
+
+StressCheck NotCalculableStress(Single allowable)
+{
+    return {0, allowable, kRatioNotCalculable};
+}

@@ -19,3 +19,9 @@ void MarkNotCalculable(PintleResult& result);
 // The checks of the cone coupling that need the bending moment in the
 // coupling: its push-up pressure ratio and push-up lengths.
 void MarkConeMomentNotCalculable(ConeResult& result);
+
+// A stress against its allowable, with their ratio.
+StressCheck CheckedStress(Single value, Single allowable);
+
+// A stress that cannot be formed: no value, and a ratio that cannot pass.
+StressCheck NotCalculableStress(Single allowable);
