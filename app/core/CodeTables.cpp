@@ -212,7 +212,7 @@ std::u16string InlandServiceNotationText(std::u16string text)
 
 int NavigationTextId(Long navigation)
 {
-    return navigation >= 1 && navigation <= 5 ? 400 + navigation : 400;
+    return IsKnownNavigation(navigation) ? 400 + navigation : 400;
 }
 
 std::u16string InlandRangeName(Long range)

@@ -90,6 +90,12 @@ int ServiceNotationTextId(Long notation);  // 500 ("unknown") outside 1-24
 std::u16string InlandServiceNotationText(std::u16string text);
 
 // Navigation notations 1 to 5.
+constexpr Long kUnrestrictedNavigation = 1;
+constexpr Long kLastNavigation = 5;
+inline bool IsKnownNavigation(Long navigation)
+{
+    return navigation >= kUnrestrictedNavigation && navigation <= kLastNavigation;
+}
 int NavigationTextId(Long navigation);  // 400 ("unknown") outside 1-5
 
 // Inland range: list positions 0 "IN", 1 "IN(X)".

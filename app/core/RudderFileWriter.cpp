@@ -128,10 +128,16 @@ void RudderFileWriter::WriteShipData(const TY_ShipData& ship)
     Key(kKeyMainDimensions);
     Line(Join({V(ship.Length), V(ship.Draught), V(ship.AhSpeed), V(ship.AsSpeed), "$"}));
     Key(kKeyServiceNotations);
-    // MoreThan36Pax follows INXRange without a TAB.
-    Line(Join({V(ship.ServiceNotation), V(ship.Navigation), V(ship.IceClass),
-               V(ship.ServiceNotationSaved), V(ship.IceClassSaved), V(ship.INRange),
-               V(ship.INXRange) + V(ship.MoreThan36Pax)}));
+    // MoreThan36Pax follows INXRange without a TAB. The navigation the
+    // steel-ships rules know follows only while other rules hold another, so
+    // that every other file keeps its eight values.
+    std::string notations = Join({V(ship.ServiceNotation), V(ship.Navigation), V(ship.IceClass),
+                                  V(ship.ServiceNotationSaved), V(ship.IceClassSaved), V(ship.INRange),
+                                  V(ship.INXRange) + V(ship.MoreThan36Pax)});
+    if (ship.RuleSet != codes::kSteelShips && codes::IsKnownNavigation(ship.NavigationSaved)
+        && ship.NavigationSaved != ship.Navigation)
+        notations += '\t' + V(ship.NavigationSaved);
+    Line(notations);
     Key(kKeyMaterialCount);
     Key(kKeyMaterial);
     const Long materials = ship.Materials.Count();

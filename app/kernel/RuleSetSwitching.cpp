@@ -32,9 +32,25 @@ Long ServiceUnder(Long ruleSet, Long steelService)
     }
 }
 
+// The navigation the rule set gives a ship that the steel-ships rules know
+// with steelNavigation: the CSR rules know no restricted navigation.
+Long NavigationUnder(Long ruleSet, Long steelNavigation)
+{
+    return ruleSet == codes::kCsrBulk ? codes::kUnrestrictedNavigation : steelNavigation;
+}
+
+// Back under the steel-ships rules from the rule set old, the navigation:
+// the remembered one, unless another was chosen under the rules left.
+void ReturnNavigation(TY_ShipData& ship, Long old)
+{
+    if (codes::IsKnownNavigation(ship.NavigationSaved) && ship.Navigation == NavigationUnder(old, ship.NavigationSaved))
+        ship.Navigation = ship.NavigationSaved;
+}
+
 // Back under the steel-ships rules from the rule set old.
 void ReturnToSteelShips(TY_ShipData& ship, Long old)
 {
+    ReturnNavigation(ship, old);
     Long iceClass = ship.IceClassSaved;
     // The yacht rules offer the classes of the steel-ships rules: one chosen
     // there is the ship's latest.
@@ -49,14 +65,17 @@ void ReturnToSteelShips(TY_ShipData& ship, Long old)
 }
 
 // The rule-set switch itself, on a copy of the project. The remembered
-// service and ice class are those the steel-ships rules know: taken when the
-// ship leaves them, kept through the other rule sets.
-void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
+// service, navigation and ice class are those the steel-ships rules know:
+// taken when the ship leaves them, kept through the other rule sets. A
+// service the user chose to enter the CSR rules ("Bulk carrier CSR") is
+// remembered as the steel-ships rules know it, "Bulk carrier".
+void SwitchRuleSet(TY_Rudder& project, Long ruleSet, bool serviceChosen)
 {
     TY_ShipData& ship = project.ShipData;
     const Long old = ship.RuleSet;
     if (old == codes::kSteelShips) {
         ship.ServiceNotationSaved = ship.ServiceNotation;
+        ship.NavigationSaved = ship.Navigation;
         ship.IceClassSaved = ship.IceClass;
     }
     switch (ruleSet) {
@@ -71,10 +90,11 @@ void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
         break;
     case codes::kCsrBulk:
         ship.ServiceNotation = ServiceUnder(ruleSet, ship.ServiceNotationSaved);
-        ship.ServiceNotationSaved = kBulkCarrier;
+        if (serviceChosen)
+            ship.ServiceNotationSaved = kBulkCarrier;
         // These rules use no ice class; the ship keeps its own.
         ship.IceClass = ship.IceClassSaved;
-        ship.Navigation = 1;
+        ship.Navigation = NavigationUnder(ruleSet, ship.NavigationSaved);
         break;
     case codes::kYachts:
         ship.ServiceNotation = ServiceUnder(ruleSet, ship.ServiceNotationSaved);
@@ -91,6 +111,7 @@ void SwitchService(TY_ShipData& ship, Long serviceNotation)
     const Long old = ship.ServiceNotation;
     ship.ServiceNotation = serviceNotation;
     if (old == codes::kBulkCarrierCsr && ship.RuleSet != codes::kInland) {
+        ReturnNavigation(ship, ship.RuleSet);
         ship.RuleSet = codes::kSteelShips;
         ship.IceClass = ship.IceClassSaved;
         return;
@@ -102,14 +123,17 @@ void SwitchService(TY_ShipData& ship, Long serviceNotation)
     ship.IceClass = AdaptIceClass(ship.IceClassSaved, serviceNotation, old, kFalse);
 }
 
-// The ship's service and ice class as its rule set names them: the names
-// read the rule-set flags, so they are taken while the flags are the ship's.
+// The ship's notations as its rule set names them: the names read the
+// rule-set flags, so they are taken while the flags are the ship's.
 struct NotationNames {
     QString service;
+    QString navigation;
     QString iceClass;
 
     explicit NotationNames(const TY_ShipData& ship)
-        : service(ShipTypeName(ship.ServiceNotation)), iceClass(IceClassName(ship.IceClass))
+        : service(ShipTypeName(ship.ServiceNotation)),
+          navigation(NavigationName(ship.Navigation)),
+          iceClass(IceClassName(ship.IceClass))
     {
     }
 };
@@ -139,6 +163,8 @@ void CommitProject(const TY_Rudder& changed, bool serviceChosen)
     const NotationNames namesAfter(is);
     if (!serviceChosen && was.ServiceNotation != is.ServiceNotation)
         PostNotationChange(QStringLiteral("service notation"), namesBefore.service, namesAfter.service);
+    if (was.Navigation != is.Navigation)
+        PostNotationChange(QStringLiteral("navigation notation"), namesBefore.navigation, namesAfter.navigation);
     if (was.IceClass != is.IceClass)
         PostNotationChange(QStringLiteral("ice class"), namesBefore.iceClass, namesAfter.iceClass);
 }
@@ -148,7 +174,7 @@ bool SwitchProjectRuleSet(Long ruleSet, bool serviceChosen)
     if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == Project.ShipData.RuleSet)
         return false;
     TY_Rudder changed = Project;
-    SwitchRuleSet(changed, ruleSet);
+    SwitchRuleSet(changed, ruleSet, serviceChosen);
     CommitProject(changed, serviceChosen);
     return true;
 }

@@ -295,6 +295,10 @@ struct TY_ShipData {
     Long ServiceNotation = 0;
     Long ServiceNotationSaved = 0;
     Long Navigation = 0;
+    // The navigation as the steel-ships rules know it, kept like
+    // ServiceNotationSaved while the ship is under other rules; 0 when none
+    // is kept.
+    Long NavigationSaved = 0;
     Long INRange = 0;
     Single INXRange = 0;
     Long IceClass = 0;

@@ -5,12 +5,19 @@
 #include "kernel/RuleSetSwitching.h"
 
 #include "core/DisplayState.h"
+#include "core/RudderFile.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/ProjectOpening.h"
 
 #include "DriverTestSupport.h"
 #include "EditTest.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -35,7 +42,52 @@ protected:
         EXPECT_EQ(IsCSRRules != kFalse, ruleSet == codes::kCsrBulk);
         EXPECT_EQ(IsYachtRules != kFalse, ruleSet == codes::kYachts);
     }
+
+    // Opens a copy of the fixture whose service-notations line another tool
+    // gave the navigation; false when the program refuses it.
+    bool OpenWithNavigation(const QString& fileName, Long navigation)
+    {
+        QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(fileName));
+        if (!fixture.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray text = fixture.readAll();
+        const qsizetype start = text.indexOf('\n', text.indexOf("* Service Notations")) + 1;
+        const qsizetype end = text.indexOf('\n', start);
+        QList<QByteArray> values = text.mid(start, end - start).split('\t');
+        values[1] = ' ' + QByteArray::number(navigation) + ' ';
+        text.replace(start, end - start, values.join('\t'));
+        QFile copy(CopyPath());
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size())
+            return false;
+        copy.close();
+        return OpenRudderFile(CopyPath(), Project) > 0;
+    }
+
+    QString CopyPath() const { return folder_.filePath(QStringLiteral("ship.rud")); }
+
+    // The rudder force ahead of a run of every assessment on the project.
+    static Single RunForceAhead()
+    {
+        TY_ResRudder results;
+        ChooseAllAssessments(results);
+        RunComputation(Project.ShipData, Project.RudderData, results);
+        return results.NormalForces.CR(1);
+    }
+
+    QTemporaryDir folder_;
 };
+
+QString NavigationChangeLine(Long from, Long to)
+{
+    static const std::map<Long, QString> names = {
+        {1, QStringLiteral("Unrestricted navigation")},
+        {3, QStringLiteral("Tropical zone")},
+        {4, QStringLiteral("Coastal area")},
+        {5, QStringLiteral("Sheltered waters")},
+    };
+    return QStringLiteral("The new rule set changed the navigation notation from %1 to %2.")
+        .arg(names.at(from), names.at(to));
+}
 
 TEST_F(RuleSetSwitchingTest, ServiceChanges)
 {
@@ -147,13 +199,14 @@ TEST_F(RuleSetSwitchingTest, CsrAndYachtRulesAndBack)
     EXPECT_EQ(ship.ServiceNotation, codes::kBulkCarrierCsr);
     EXPECT_EQ(ship.Navigation, 1);
     EXPECT_EQ(ship.IceClass, kIceClassIA);
+    // The cargo ship comes back a cargo ship, with its navigation.
     ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
-    EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
+    EXPECT_EQ(ship.ServiceNotation, kCargoShip);
+    EXPECT_EQ(ship.Navigation, 4);
     EXPECT_EQ(ship.IceClass, kIceClassIA);
 
     // A cargo ship is a yacht under the yacht rules, and a cargo ship again
     // on its way back.
-    ship.ServiceNotation = kCargoShip;
     ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
     EXPECT_EQ(ship.ServiceNotation, kYacht);
     EXPECT_EQ(ship.IceClass, 0);
@@ -279,6 +332,103 @@ TEST_F(RuleSetSwitchingTest, ARunAfterARoundTripTakesTheIceLoads)
     RunComputation(Project.ShipData, Project.RudderData, results);
     EXPECT_GT(results.IceForces.CR(1), 0);
     EXPECT_GT(results.StockIceMat.DMaxBendDC, 0);
+}
+
+// Every steel-ships fixture, at each navigation, through each other rule
+// set and back: the ship comes back with its service, navigation and ice
+// class, and the run computes the force it computed before. The CSR rules
+// know no restricted navigation: the error list names the change both ways.
+// One Undo takes the way back back.
+TEST_F(RuleSetSwitchingTest, EveryFixtureComesBackWithItsNavigation)
+{
+    int trips = 0;
+    for (const QString& fileName : FixtureFileNames()) {
+        for (const Long navigation : {1, 3, 5}) {
+            for (const Long through : {codes::kInland, codes::kCsrBulk, codes::kYachts}) {
+                SCOPED_TRACE(fileName.toStdString() + " navigation " + std::to_string(navigation) + " through "
+                             + std::to_string(through));
+                ASSERT_TRUE(OpenWithNavigation(fileName, navigation));
+                if (Project.ShipData.RuleSet != codes::kSteelShips)
+                    break;
+                ASSERT_EQ(Project.ShipData.Navigation, navigation);
+                const Single forceBefore = RunForceAhead();
+                const TY_ShipData steel = Project.ShipData;
+                const bool csrChanges = through == codes::kCsrBulk && navigation != 1;
+
+                ui.errorList.clear();
+                ASSERT_TRUE(ChangeRuleSet(through));
+                EXPECT_EQ(Project.ShipData.Navigation, through == codes::kCsrBulk ? 1 : navigation);
+                EXPECT_EQ(ui.errorList.contains(NavigationChangeLine(navigation, 1)), csrChanges)
+                    << ui.errorList.join('\n').toStdString();
+                const TY_Rudder there = Project;
+
+                ui.errorList.clear();
+                ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+                EXPECT_EQ(Project.ShipData.Navigation, navigation);
+                EXPECT_EQ(Project.ShipData.ServiceNotation, steel.ServiceNotation);
+                EXPECT_EQ(Project.ShipData.IceClass, steel.IceClass);
+                EXPECT_EQ(ui.errorList.contains(NavigationChangeLine(1, navigation)), csrChanges)
+                    << ui.errorList.join('\n').toStdString();
+
+                UndoDataChange();
+                EXPECT_TRUE(Project == there);
+                ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+                EXPECT_FLOAT_EQ(RunForceAhead(), forceBefore);
+                ++trips;
+            }
+        }
+    }
+    EXPECT_GE(trips, 4 * 3 * 3) << "every steel-ships fixture at three navigations through three rule sets";
+}
+
+// Saved under the CSR rules and opened again, the ship still goes back to
+// the steel-ships rules with its navigation and its service; the file then
+// saved holds them.
+TEST_F(RuleSetSwitchingTest, ASavedCsrProjectGoesBackWithItsNavigation)
+{
+    ASSERT_TRUE(OpenWithNavigation(QStringLiteral("spade_container_200m.rud"), 4));
+    const Long container = Project.ShipData.ServiceNotation;
+    ASSERT_NE(container, kBulkCarrier);
+    ASSERT_TRUE(ChangeRuleSet(codes::kCsrBulk));
+    ASSERT_TRUE(SaveRudderFile(CopyPath(), Project, kFalse));
+
+    NewRudderDefaults(Project);
+    ASSERT_GT(OpenRudderFile(CopyPath(), Project), 0);
+    EXPECT_EQ(Project.ShipData.RuleSet, codes::kCsrBulk);
+    EXPECT_EQ(Project.ShipData.Navigation, 1);
+    ui.errorList.clear();
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(Project.ShipData.Navigation, 4);
+    EXPECT_EQ(Project.ShipData.ServiceNotation, container);
+    EXPECT_TRUE(ui.errorList.contains(NavigationChangeLine(1, 4))) << ui.errorList.join('\n').toStdString();
+
+    ASSERT_TRUE(SaveRudderFile(CopyPath(), Project, kFalse));
+    NewRudderDefaults(Project);
+    ASSERT_GT(OpenRudderFile(CopyPath(), Project), 0);
+    EXPECT_EQ(Project.ShipData.RuleSet, codes::kSteelShips);
+    EXPECT_EQ(Project.ShipData.Navigation, 4);
+    EXPECT_EQ(Project.ShipData.ServiceNotation, container);
+}
+
+// A ship that chose "Bulk carrier CSR" is a bulk carrier for the
+// steel-ships rules; leaving it by another service gives the navigation back.
+TEST_F(RuleSetSwitchingTest, TheCsrServiceGivesTheNavigationBackWhenLeft)
+{
+    TY_ShipData& ship = Project.ShipData;
+    ship.ServiceNotation = kCargoShip;
+    ship.Navigation = 5;
+    ASSERT_TRUE(ChangeServiceNotation(codes::kBulkCarrierCsr));
+    EXPECT_EQ(ship.Navigation, 1);
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(ship.ServiceNotation, kBulkCarrier);
+    EXPECT_EQ(ship.Navigation, 5);
+
+    ASSERT_TRUE(ChangeServiceNotation(codes::kBulkCarrierCsr));
+    ui.errorList.clear();
+    ASSERT_TRUE(ChangeServiceNotation(kTug));
+    EXPECT_EQ(ship.RuleSet, codes::kSteelShips);
+    EXPECT_EQ(ship.Navigation, 5);
+    EXPECT_EQ(ui.errorList, QStringList({NavigationChangeLine(1, 5)}));
 }
 
 }  // namespace

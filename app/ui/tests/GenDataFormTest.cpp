@@ -269,6 +269,28 @@ TEST_F(GenDataFormTest, ARuleSetRoundTripKeepsTheShip)
     EXPECT_EQ(Project.ShipData.IceClass, 0);
 }
 
+// Through the CSR rules and back: the cargo ship comes back a cargo ship in
+// sheltered waters, the error list naming the navigation both ways.
+TEST_F(GenDataFormTest, ACsrRoundTripKeepsTheServiceAndTheNavigation)
+{
+    StartOn("coaster_3bearing_ice.rud");
+    auto* errors = Control<QComboBox>("CB_Error");
+    Choose(List("CB_Navi"), "Sheltered waters");
+    Choose(List("CB_RuleSet"), "IACS CSR - Bulk Carriers");
+    EXPECT_EQ(List("CB_Navi")->currentText(), "Unrestricted navigation");
+    EXPECT_TRUE(Items(errors).contains(
+        "The new rule set changed the navigation notation from Sheltered waters to Unrestricted navigation."))
+        << Items(errors).join('|').toStdString();
+    Choose(List("CB_RuleSet"), "Zarn Rules - Steel Ships");
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo ship");
+    EXPECT_EQ(List("CB_Navi")->currentText(), "Sheltered waters");
+    EXPECT_TRUE(Items(errors).contains(
+        "The new rule set changed the navigation notation from Unrestricted navigation to Sheltered waters."))
+        << Items(errors).join('|').toStdString();
+    EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
+    EXPECT_EQ(Project.ShipData.Navigation, 5);
+}
+
 TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldAreRefused)
 {
     StartOn("yacht_spade_42m.rud");
