@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -89,17 +90,68 @@ float ToSingle(double value)
 // Fixed-point with the decimals given, "." as the decimal point, no grouping.
 // A value that rounds to zero is written without a sign: "-0.000" would read
 // as a negative number to the eye, and as -0 to the host.
-QString FormatFixed(float value, int decimals)
+QString FormatFixed(double value, int decimals)
 {
     char buffer[200];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, decimals);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return QString();
     const std::string_view fixed(buffer, size_t(result.ptr - buffer));
     const bool negativeZero = fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string_view::npos;
     const std::string_view shown = negativeZero ? fixed.substr(1) : fixed;
     return QString::fromLatin1(shown.data(), qsizetype(shown.size()));
+}
+
+// Whether a fixed-point text reads 0 ("0", "0.000").
+bool ShowsZero(const QString& fixed)
+{
+    return std::all_of(fixed.begin(), fixed.end(),
+                       [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+}
+
+// The significant digits the data file keeps of a number.
+constexpr int kKeptDigits = 7;
+// From this magnitude on a number is written with an exponent, as the data
+// file writes it ("1E+30"): no field of the forms takes a number that large,
+// and its fixed digits would only run out of the box.
+constexpr double kLargestFixed = 1e15;
+
+// A number as the data file keeps it: rounded to seven significant digits,
+// in the file's exponent form ("-1.28E+08", "1E+30") and as a value, with
+// the decimals its digits need when written in fixed point.
+struct KeptNumber {
+    QString exponentForm;
+    double value = 0;
+    int decimals = 0;
+};
+
+KeptNumber KeptNumberOf(double value)
+{
+    // "-1.280000e+08": the sign, seven digits and the power of ten.
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kKeptDigits - 1);
+    const std::string_view scientific(buffer, size_t(written.ptr - buffer));
+    const size_t e = scientific.find('e');
+    const std::string_view power = scientific.substr(e + 1);
+    int exponent = 0;
+    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(), exponent);
+    // Trailing zeros are not digits of the number, nor a point left alone.
+    std::string_view mantissa = scientific.substr(0, e);
+    while (mantissa.ends_with('0'))
+        mantissa.remove_suffix(1);
+    if (mantissa.ends_with('.'))
+        mantissa.remove_suffix(1);
+    const size_t point = mantissa.find('.');
+    const int fractionDigits = point == mantissa.npos ? 0 : int(mantissa.size() - point - 1);
+
+    KeptNumber kept;
+    std::from_chars(buffer, written.ptr, kept.value);
+    kept.decimals = std::max(0, fractionDigits - exponent);
+    kept.exponentForm = QString::fromLatin1(mantissa.data(), qsizetype(mantissa.size())) + QLatin1Char('E')
+                        + QString::fromLatin1(power.data(), qsizetype(power.size()));
+    return kept;
 }
 
 // The digits before the decimal point of a fixed-point text in groups of
@@ -210,21 +262,24 @@ QString Valuna::NumberText(const QString& text) const
     return number;
 }
 
-float Valuna::SingleValue() const
+double Valuna::DoubleValue() const
 {
     const QString shown = NumberText(text());
     const NumberSpan span = LeadingNumber(shown);
     if (span.IsEmpty())
         return 0;
-    return ToSingle(QStringView(shown).sliced(span.start, span.end - span.start).toString().toDouble());
+    return QStringView(shown).sliced(span.start, span.end - span.start).toString().toDouble();
+}
+
+float Valuna::SingleValue() const
+{
+    return ToSingle(DoubleValue());
 }
 
 void Valuna::SetSingleValue(float value)
 {
-    if (value > maxSingle_)
-        value = maxSingle_;
-    if (!(value >= minSingle_))
-        value = minSingle_;
+    if (!std::isfinite(value))
+        value = value > 0 ? maxSingle_ : minSingle_;
     ShowNumber(value);
 }
 
@@ -232,7 +287,21 @@ void Valuna::ShowNumber(float value)
 {
     if (precision_ > kMaxPrecision)
         precision_ = kMaxPrecision;
-    const QString fixed = FormatFixed(value, std::max<int>(precision_, 0));
+    const KeptNumber kept = KeptNumberOf(value);
+    int decimals = std::max<int>(precision_, 0);
+    // A number is never shown as 0 when it is not: 0.5 in a box of whole
+    // numbers shows "0.5", the value a warning names.
+    if (kept.value != 0 && ShowsZero(FormatFixed(kept.value, decimals)))
+        decimals = kept.decimals;
+    if (std::fabs(kept.value) >= kLargestFixed || decimals > kMaxPrecision)
+        SetText(kept.exponentForm);
+    else
+        ShowFixed(kept.value, decimals);
+}
+
+void Valuna::ShowFixed(double value, int decimals)
+{
+    const QString fixed = FormatFixed(value, decimals);
     SetText(groupDigits_ ? GroupedText(fixed) : fixed);
 }
 
@@ -258,11 +327,11 @@ void Valuna::RoundTyped()
 {
     if (!numeric_ || text().isEmpty() || !IsNumberText(NumberText(text())))
         return;
-    const float value = SingleValue();
-    if (!std::isfinite(value) || (keepsFractions_ && value != std::trunc(value)))
+    const double value = DoubleValue();
+    if (!(std::fabs(value) < kLargestFixed) || (keepsFractions_ && value != std::trunc(value)))
         return;
     const QString kept = committed_;
-    ShowNumber(value);
+    ShowFixed(value, std::clamp<int>(precision_, 0, kMaxPrecision));
     committed_ = kept;
 }
 
@@ -316,15 +385,28 @@ QString Valuna::FieldName() const
 void Valuna::TypedByUser()
 {
     edited_ = true;
-    if (caseStyle_ != 1 && caseStyle_ != 2)
-        return;
     const QString shown = text();
-    const QString cased = caseStyle_ == 1 ? shown.toLower() : shown.toUpper();
-    if (cased == shown)
+    const QString read = AsTyped(shown);
+    if (read == shown)
         return;
-    const int cursor = cursorPosition();
-    setText(cased);
+    const int cursor = int(AsTyped(shown.left(cursorPosition())).size());
+    setText(read);
     setCursorPosition(cursor);
+}
+
+QString Valuna::AsTyped(const QString& text) const
+{
+    QString typed;
+    typed.reserve(text.size());
+    for (QChar character : text) {
+        if (numeric_ && character == QLatin1Char(','))
+            typed += QLatin1Char('.');
+        else if (!numeric_ || !character.isSpace() || (groupDigits_ && character == QLatin1Char(' ')))
+            typed += character;
+    }
+    if (caseStyle_ == 1)
+        return typed.toLower();
+    return caseStyle_ == 2 ? typed.toUpper() : typed;
 }
 
 QChar Valuna::Filtered(QChar character) const

@@ -4,14 +4,19 @@
 // ".", whatever the desktop's locale), keeps a committed text and commits on
 // Enter or when it loses the focus, raising Change only when the committed
 // text differs from the one before. Escape puts the committed text back. The
-// host writes numbers through SetSingleValue (brought within MinSingle and
-// MaxSingle, written with Precision decimals) and texts through SetText;
+// host writes numbers through SetSingleValue and texts through SetText;
 // neither ever raises Change.
+//
+// A number the host writes is shown as the data file keeps it, never brought
+// within MinSingle and MaxSingle: a value a file brought from outside its
+// field's range is seen as it is, and can be corrected. A text pasted or
+// dropped into the box is read as its characters would be typed.
 //
 // A number the user commits is rounded to Precision decimals but never
 // brought within the bounds: a value beyond them, or beyond what a single
-// holds, reaches the host as typed, so that the field's own check refuses
-// it with the field's message rather than the box storing another number.
+// holds, reaches the host as typed (DoubleValue keeps every digit typed), so
+// that the field's own check refuses it with the field's message rather
+// than the box storing another number.
 //
 // A committed text that is not a number is refused: the box shows its
 // committed text again, raises no Change and tells the user why through the
@@ -58,6 +63,8 @@ public:
     // Decimals written by SetSingleValue (cut to 10 when a value is written).
     qint16 Precision() const { return precision_; }
     void SetPrecision(qint16 precision);
+    // What SetSingleValue shows for an infinity (MaxSingle, or MinSingle for
+    // a negative one) and for a value that is not a number (MinSingle).
     float MaxSingle() const { return maxSingle_; }
     void SetMaxSingle(float value);
     float MinSingle() const { return minSingle_; }
@@ -94,8 +101,16 @@ public:
     // or one that does not begin with a number, 12 for "12abc". Never brought
     // within the bounds.
     float SingleValue() const;
-    // Writes the value within the bounds (a value that is not a number
-    // becomes MinSingle) with Precision decimals.
+    // The same number with every digit of the text: a range a host tests on
+    // it holds for the number typed, not for the nearest single.
+    double DoubleValue() const;
+    // Shows the value as the data file keeps it, seven significant digits,
+    // in fixed point with Precision decimals; a value those decimals would
+    // show as 0 with the decimals its digits need (0.5 in a box of whole
+    // numbers shows "0.5"); from 1E+15 on, or where more than 10 decimals
+    // would be needed, in the file's exponent form ("1E+30"). So 123456789
+    // stored as a single (123456792) shows "123456800", the number a save
+    // writes and an open reads back.
     void SetSingleValue(float value);
     QString Text() const { return text(); }
     // Shows the text as the committed text; pending typing is dropped.
@@ -146,16 +161,25 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Brings the text of a numeric box to its number within the bounds and
-    // with Precision decimals, keeping the committed text as it was.
+    // Writes the number of a numeric box again as SetSingleValue does,
+    // keeping the committed text as it was.
     void Reformat();
-    // The same for a number the user commits, left beyond the bounds: only
-    // rounded to Precision decimals, and left as typed where rounding would
-    // change what the host is to check (beyond the single range, or a
-    // fraction in a box that keeps fractions).
+    // The same for a number the user commits: only rounded to Precision
+    // decimals, with the digits typed, and left as typed where rounding would
+    // change what the host is to check (from 1E+15 on, or a fraction in a
+    // box that keeps fractions).
     void RoundTyped();
-    // Shows the value with Precision decimals, as the committed text.
+    // Shows the value as SetSingleValue does, as the committed text.
     void ShowNumber(float value);
+    // Shows the value in fixed point with the decimals given, grouped when
+    // the box groups digits, as the committed text.
+    void ShowFixed(double value, int decimals);
+    // A text the user changed, read as its characters would be typed: in a
+    // numeric box "," becomes "." and blanks are dropped (a box that groups
+    // digits keeps the blanks between groups); any other character stays,
+    // for the commit to refuse a text that is not a number rather than read
+    // another number from what is left of it. Cased as CaseStyle says.
+    QString AsTyped(const QString& text) const;
     // What a typed character becomes: itself, "." for ",", or nothing.
     QChar Filtered(QChar character) const;
     void TypedByUser();

@@ -155,6 +155,7 @@ QString TextLineOf(const QString& text)
     QString line = text;
     line.replace(kCarriageReturn, QChar(' '));
     line.replace(QChar(10), QChar(' '));
+    line.replace(QChar(9), QChar(' '));
     if (line.startsWith(QChar('*')) || line.startsWith(QStringLiteral("------")))
         line.prepend(QChar(' '));
     return line;

@@ -125,7 +125,8 @@ QByteArray AnsiFromText(const QString& text);
 bool IsCommentLine(std::string_view line);
 // The line's first six characters, trimmed of blanks, are "------".
 bool IsSectionHeader(std::string_view line);
-// A text as it is stored on a line of its own: line breaks become blanks,
+// A text as it is stored on a line of its own: line breaks and TABs (the
+// separator of a value line) become blanks,
 // and a text that would read as a comment or a header ("*...", "------...")
 // is preceded by one blank, which the reader's trimming removes again.
 QString TextLineOf(const QString& text);

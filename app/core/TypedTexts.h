@@ -7,8 +7,8 @@
 
 #include <QString>
 
-// The text as the data file reads it back: line breaks as blanks, and no
-// blanks at either end.
+// The text as the data file reads it back: line breaks and TABs as blanks,
+// and no blanks at either end.
 QString StoredText(const QString& typed);
 
 // Why the text cannot be stored as the field (its name in a message: "ship

@@ -179,6 +179,8 @@ void FM_DirectCal::AddRow(QWidget* group, const DCModelRow& row)
             grid->addWidget(name, line, 3);
         controls.value = NewInputBox(group, 0, {DCInput::Value, row.kind});
         controls.value->SetGroupDigits(true);
+        // Wide enough for the largest spring a row takes, grouped, with a sign.
+        controls.value->setFixedWidth(WidthToShow(controls.value, QStringLiteral("-00 000 000 000 000")));
         controls.value->setObjectName(QStringLiteral("TX_") + shortName);
         controls.value->setAccessibleName(row.valueName);
         name->setBuddy(controls.value);
@@ -279,7 +281,7 @@ void FM_DirectCal::RefreshLengthColors()
 
 void FM_DirectCal::StoreInput(const DCInput& input, const Valuna* box)
 {
-    if (StoreDCInput(input, box->SingleValue()))
+    if (StoreDCInput(input, box->DoubleValue()))
         Ui().DoEvents();
     RefreshControls();
 }

@@ -109,7 +109,20 @@ Single UC_Material::Yield() const { return cells_[0]->SingleValue(); }
 Single UC_Material::Young() const { return cells_[1]->SingleValue(); }
 Single UC_Material::BWCoef() const { return cells_[2]->SingleValue(); }
 Single UC_Material::Tensile() const { return cells_[3]->SingleValue(); }
-void UC_Material::SetYield(Single value) { ShowValueOrBlank(cells_[0], value); }
-void UC_Material::SetYoung(Single value) { ShowValueOrBlank(cells_[1], value); }
-void UC_Material::SetBWCoef(Single value) { ShowValueOrBlank(cells_[2], value); }
-void UC_Material::SetTensile(Single value) { ShowValueOrBlank(cells_[3], value); }
+void UC_Material::SetYield(Single value) { ShowValue(0, value); }
+void UC_Material::SetYoung(Single value) { ShowValue(1, value); }
+void UC_Material::SetBWCoef(Single value) { ShowValue(2, value); }
+void UC_Material::SetTensile(Single value) { ShowValue(3, value); }
+
+void UC_Material::ShowValue(int k, Single value)
+{
+    Valuna* cell = cells_[size_t(k)];
+    ShowValueOrBlank(cell, value);
+    // A value the type does not use stays open while the material may not
+    // hold it (a steel's Young modulus of 1E+30 from a file), so that it can
+    // be corrected; the row greys it once it is.
+    const Long type = Mat();
+    const MaterialValue kind = kCellValues[size_t(k)];
+    if (type > 0 && !MaterialTypeUses(type, kind))
+        cell->setEnabled(!IsStorableMaterialValue(value, MaterialValueRange(kind)));
+}

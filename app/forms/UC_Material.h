@@ -1,8 +1,9 @@
 // One row of the material table: the material's number, its type and the
 // four values of a material (yield stress, Young's modulus, butt-weld
 // coefficient, tensile strength). Only the values the chosen type uses can
-// be typed; the others stay as they are, greyed. The row holds no material
-// itself: the form copies the values between the rows and the project.
+// be typed; the others stay as they are, greyed, unless the material may not
+// hold the value shown. The row holds no material itself: the form copies
+// the values between the rows and the project.
 #pragma once
 
 #include "RecordTypes.h"
@@ -60,6 +61,9 @@ signals:
 
 private:
     void TypeChanged();
+    // Shows value cell k's value; a value the type does not use is open to
+    // correction while it lies outside what a material may hold.
+    void ShowValue(int k, Single value);
 
     QLabel* TX_Num = nullptr;
     QComboBox* CB_Type = nullptr;

@@ -26,7 +26,7 @@ ValueRange DCInputRange(const DCInput& input)
     return input.field == DCInput::Value ? DCValueRange(input.kind) : bounds::kMetres;
 }
 
-QString DCInputProblem(const DCInput& input, Single value)
+QString DCInputProblem(const DCInput& input, double value)
 {
     const ValueRange range = DCInputRange(input);
     if (range.Contains(value))
@@ -34,10 +34,11 @@ QString DCInputProblem(const DCInput& input, Single value)
     return QStringLiteral("%1 must be a number within %2.").arg(DCInputName(input), range.Text());
 }
 
-bool StoreDCInput(const DCInput& input, Single value)
+bool StoreDCInput(const DCInput& input, double typed)
 {
-    if (Refused(DCInputProblem(input, value)))
+    if (Refused(DCInputProblem(input, typed)))
         return false;
+    const Single value = Single(typed);
     TY_DCData dc = Project.RudderData.DC;
     const DCLinkKind kind = input.kind;
     switch (input.field) {

@@ -26,8 +26,9 @@ ValueRange DCInputRange(const DCInput& input);
 // Why the typed value cannot be stored, empty when it can: a value that is
 // not a number or lies outside its range (ValueBounds.h: a length or
 // position in metres, an inertia or a horn factor in cm4, the horn spring in
-// N/m), named with the field and the range.
-QString DCInputProblem(const DCInput& input, Single value);
+// N/m), named with the field and the range. The range holds for the number
+// typed: 1E+12 + 1 typed is beyond 1E+12, though its single is not.
+QString DCInputProblem(const DCInput& input, double value);
 
 // Stores a typed value as the undo step "Direct Calculation data changes".
 // A typed value no longer comes from a source: a section number of the
@@ -35,7 +36,7 @@ QString DCInputProblem(const DCInput& input, Single value);
 // diameter; whether the value is linked is left as it is. A value with a
 // problem is refused with a message and the project stays as it was (no
 // undo step); the result is false then.
-bool StoreDCInput(const DCInput& input, Single value);
+bool StoreDCInput(const DCInput& input, double typed);
 
 // Puts the direct-calculation data, changed on a copy, in place as the undo
 // step "Direct Calculation data changes", for the form and its link wizard.

@@ -147,7 +147,11 @@ TEST_F(ValunaTest, TypedCharactersAreFiltered)
     }
 }
 
-TEST_F(ValunaTest, WrittenValuesAreBoundedAndFormatted)
+// A value the host writes is shown as the data file keeps it, whatever the
+// bounds: a value a file brought from outside its field's range is seen as
+// it is, and can be corrected. The bounds once brought -3.81 to 0.000, and
+// 0.5 showed as 0 in a box of whole numbers, while the warning named them.
+TEST_F(ValunaTest, WrittenValuesAreShownAsTheFileKeepsThem)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -159,14 +163,39 @@ TEST_F(ValunaTest, WrittenValuesAreBoundedAndFormatted)
         qint16 precisionAfter;
     };
     const Case cases[] = {
-        {2, -1e38f, 1e38f, 12.346f, "12.35", 2},
+        {3, 0, 100, 4.5f, "4.500", 3},
         {12, -1e38f, 1e38f, 5, "5.0000000000", 10},
-        {3, -1e38f, 100, 250, "100.000", 3},
-        {3, 0, 100, -4, "0.000", 3},
-        {3, 0, 100, nan, "0.000", 3},        // not a number: the lower bound
-        {1, 5, 1, 3, "5.0", 1},              // bounds crossed: always the lower bound
-        {0, -1e38f, 1e38f, 2.5f, "2", 0},    // no decimal point at precision 0
+        {0, -1e38f, 1e38f, 3, "3", 0},       // no decimal point at precision 0
+        {3, 0, 1e38f, 0.1f, "0.100", 3},     // the single's own digits beyond the seventh are not the file's
+        // Beyond the bounds, as it is.
+        {3, -1e38f, 100, 250, "250.000", 3},
+        {3, 0, 100, -3.81f, "-3.810", 3},
+        {3, 0, 1e38f, -0.01f, "-0.010", 3},
+        {0, 0, 1e38f, -1.28e8f, "-128000000", 0},
+        {1, 5, 1, 3, "3.0", 1},
+        {2, -1e38f, 1e38f, 12.346f, "12.35", 2},
+        {0, 0, 1e38f, 2.5f, "2", 0},
         {-2, -1e38f, 1e38f, 7.25f, "7", -2},
+        // Never 0 for a value that is not: the decimals its digits need.
+        {0, 0, 1e38f, 0.5f, "0.5", 0},
+        {3, 0, 1e38f, 0.0004f, "0.0004", 3},
+        {3, 0, 1e38f, -0.0001f, "-0.0001", 3},
+        // Seven significant digits, as a save writes them and an open reads
+        // them back: the single typed as 123456789 is 123456792.
+        {0, 0, 1e38f, 123456789.0f, "123456800", 0},
+        {0, 0, 1e38f, 1e12f, "1000000000000", 0},
+        {0, 0, 1e38f, 1e13f, "10000000000000", 0},
+        {3, 0, 1e38f, 1234.56789f, "1234.568", 3},
+        // From 1E+15 on, and below what ten decimals show, the file's form.
+        {1, 0, 1e38f, 1e30f, "1E+30", 1},
+        {3, 0, 1e38f, -1e30f, "-1E+30", 3},
+        {0, 0, 1e38f, 1.5e15f, "1.5E+15", 0},
+        {3, 0, 1e38f, 1.234567e-5f, "1.234567E-05", 3},
+        // What is not a number shows the lower bound; an infinity its bound.
+        {3, 0, 100, nan, "0.000", 3},
+        {3, 0, 100, kInfinity, "100.000", 3},
+        {3, -5, 100, -kInfinity, "-5.000", 3},
+        {3, 0, 1e38f, -0.0f, "0.000", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
@@ -211,7 +240,8 @@ TEST_F(ValunaTest, GroupedDigitsAreWrittenAndReadWhole)
         float read;
     } cases[] = {
         {0, 0, "0", 0}, {0, 999, "999", 999}, {0, 1000, "1 000", 1000}, {0, 39760.78f, "39 761", 39761},
-        {0, 1e6f, "1 000 000", 1e6f}, {2, 1234567.5f, "1 234 567.50", 1234567.5f},
+        {0, 1e6f, "1 000 000", 1e6f}, {2, 1234567.5f, "1 234 568.00", 1234568},
+        {0, -1.28e8f, "-128 000 000", -1.28e8f}, {0, 123456789.0f, "123 456 800", 123456800},
     };
     for (const auto& c : cases) {
         box->SetPrecision(c.precision);
@@ -237,13 +267,16 @@ TEST_F(ValunaTest, GroupedDigitsAreWrittenAndReadWhole)
     EXPECT_EQ(box->Text(), "96 000");
     EXPECT_EQ(Count("Change"), 1);
 
-    // Without grouping, blanks inside a number are refused.
+    // Without grouping, a blank left in the text is dropped at the next
+    // edit, as a typed blank is: the number is read as it is then shown.
     box->SetGroupDigits(false);
     EXPECT_EQ(box->Text(), "96 000");
     box->setCursorPosition(1);
     QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->Text(), "9000");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(box->SingleValue(), 9000);
+    EXPECT_TRUE(refusals.isEmpty());
 }
 
 TEST_F(ValunaTest, EnterAfterAnEditRaisesChangeThenEnterKeyThenKeyDown)
@@ -371,6 +404,59 @@ TEST_F(ValunaTest, PastesAreEditsCheckedLikeTyping)
     EXPECT_EQ(Count("Change"), 1);
 }
 
+// A paste is read as typing is: "," is the decimal point and blanks are
+// dropped, so "1,5" pasted stores 1.5 as typed. Pasting "1,5" was refused
+// as not a number. A character that typing would drop stays, for the
+// commit to refuse the text rather than read another number from it.
+TEST_F(ValunaTest, APasteIsReadAsTypingIs)
+{
+    const struct {
+        bool grouped;
+        QString pasted;
+        QString shown;
+        bool refused;
+    } cases[] = {
+        {false, "1,5", "1.500", false},
+        {false, " -2,25\t\r\n", "-2.250", false},
+        {false, "1 234,5", "1234.500", false},
+        {false, QStringLiteral(u"1\u00a0234"), "1234.000", false},
+        {true, "1 234 567,5", "1 234 567.500", false},
+        {false, QStringLiteral(u"\u22125"), "7.000", true},
+        {false, "12 m", "7.000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        MakeNumeric();
+        box->SetGroupDigits(c.grouped);
+        box->SetSingleValue(7);
+        refusals.clear();
+        events.clear();
+        QApplication::clipboard()->setText(c.pasted);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_EQ(refusals.size(), c.refused ? 1 : 0);
+        EXPECT_EQ(Count("Change"), c.refused ? 0 : 1);
+    }
+
+    // Pasted into the text before the caret, the caret stays after it.
+    box->SetGroupDigits(false);
+    box->SetText("5");
+    box->setCursorPosition(0);
+    QApplication::clipboard()->setText("1,");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), "1.5");
+    EXPECT_EQ(box->cursorPosition(), 2);
+
+    // A text box takes the paste as it is.
+    box->SetNumeric(false);
+    box->SetText(QString());
+    QApplication::clipboard()->setText("a, b");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), "a, b");
+}
+
 TEST_F(ValunaTest, EmptiedBoxCommitsEmpty)
 {
     MakeNumeric();
@@ -421,12 +507,12 @@ TEST_F(ValunaTest, ABoxThatRefusesEmptyTextsKeepsItsValue)
     EXPECT_EQ(Count("Change"), 1);
 }
 
-TEST_F(ValunaTest, LoweredBoundClampsAtOnceAndKeepsTheCommittedText)
+TEST_F(ValunaTest, ALoweredBoundLeavesTheNumberShownAndTheCommittedText)
 {
     MakeNumeric();
     box->SetSingleValue(50);
     box->SetMaxSingle(10);
-    EXPECT_EQ(box->Text(), "10.000");
+    EXPECT_EQ(box->Text(), "50.000");
     TypeOver("3");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(box->Text(), "50.000");
@@ -474,6 +560,38 @@ TEST_F(ValunaTest, ACommittedNumberIsRoundedButNeverBounded)
         EXPECT_EQ(Count("Change"), 1);
     }
     EXPECT_TRUE(refusals.isEmpty());
+}
+
+// The number typed reaches the host with every digit: 1E+12 + 1 read as a
+// single is 1E+12, and a range tested on the single took it. The host that
+// stores it writes the stored single back, as the data file keeps it.
+TEST_F(ValunaTest, ACommittedNumberKeepsTheDigitsTyped)
+{
+    MakeNumeric(0, 0);
+    box->SetGroupDigits(true);
+    const struct {
+        QString typed;
+        QString shown;
+        double read;
+        QString stored;
+    } cases[] = {
+        {"1000000000001", "1 000 000 000 001", 1000000000001.0, "1 000 000 000 000"},
+        {"10000000000001", "10 000 000 000 001", 10000000000001.0, "10 000 000 000 000"},
+        {"123456789", "123 456 789", 123456789.0, "123 456 800"},
+        {"123456789.6", "123 456 790", 123456790.0, "123 456 800"},
+        {"1e15", "1e15", 1e15, "1E+15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        box->SetSingleValue(7);
+        TypeOver(c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_EQ(box->DoubleValue(), c.read);
+        box->SetSingleValue(box->SingleValue());
+        EXPECT_EQ(box->Text(), c.stored);
+    }
+    EXPECT_EQ(Count("Change"), 5);
 }
 
 // A box that keeps fractions (a count) leaves a fraction as typed, for the

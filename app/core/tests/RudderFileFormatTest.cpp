@@ -133,4 +133,6 @@ TEST(RudderFileFormat, TextLines)
         EXPECT_EQ(TextOfLine(view), QString::fromLatin1(text).trimmed()) << text;
     }
     EXPECT_EQ(TextLineOf(QStringLiteral("two\r\nlines")), QStringLiteral("two  lines"));
+    // A TAB, which separates the values of a value line, as a blank.
+    EXPECT_EQ(TextLineOf(QStringLiteral("Baltic\tTrader\t")), QStringLiteral("Baltic Trader "));
 }

@@ -165,7 +165,7 @@ TEST_F(FormToolsTest, OnlyTheNoValueMarkEmptiesABox)
     ShowValueOrBlank(box, kNoValue);
     EXPECT_EQ(box->Text(), "");
     ShowValueOrBlank(box, -9999998);
-    EXPECT_EQ(box->Text(), "0.00");  // below the lower bound
+    EXPECT_EQ(box->Text(), "-9999998.00");  // shown as it is, below the lower bound
     EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 

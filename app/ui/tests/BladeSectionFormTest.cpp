@@ -15,6 +15,7 @@
 #include "kernel/ProjectOpening.h"
 #include "graphics/tests/GraphicsFixtures.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -358,4 +359,17 @@ TEST_F(BladeSectionFormTest, ANameIsStoredAsTheFileGivesItBack)
     ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
     EXPECT_EQ(RecordText(saved.RudderData.Blade.Sections(1).Name), "Rudder root");
     EXPECT_EQ(RecordText(Project.RudderData.Blade.Sections(1).Name), RecordText(saved.RudderData.Blade.Sections(1).Name));
+
+    // A TAB pasted into the name is stored as a blank, as a line break is:
+    // it was kept inside the name's line of the data file.
+    QApplication::clipboard()->setText("Rudder\troot");
+    Box("TX_Name")->setFocus();
+    Box("TX_Name")->selectAll();
+    QTest::keyClick(Box("TX_Name"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Box("TX_Name"), Qt::Key_Return);
+    EXPECT_EQ(Box("TX_Name")->Text(), "Rudder root");
+    EXPECT_EQ(RecordText(Project.RudderData.Blade.Sections(1).Name), "Rudder root");
+    const QByteArray file = SaveAndOpenAgain();
+    EXPECT_TRUE(file.contains("\r\nRudder root\r\n"));
+    EXPECT_FALSE(file.contains("Rudder\troot"));
 }

@@ -129,7 +129,7 @@ TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
     EXPECT_TRUE(lines.contains("The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."))
         << lines.join('|').toStdString();
     // The file keeps seven significant digits.
-    EXPECT_EQ(Box("TX_Spring")->Text(), "22 893 114");
+    EXPECT_EQ(Box("TX_Spring")->Text(), "22 893 110");
     EXPECT_TRUE(saved().contains("\r\n 2.289311E+07 \t 1 \t-1 \r\n"));
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 }
@@ -192,6 +192,50 @@ TEST_F(DirectCalFormTest, ATypedFractionIsRoundedToTheWholeNumberShown)
     EXPECT_EQ(Project.RudderData.DC.BStock(1).Inertia, 125664);
     // To the seven digits the data file keeps.
     EXPECT_NEAR(Project.RudderData.DC.HornBeam.Value, 123456789.6, 100);
+}
+
+// A box of whole numbers shows at once what a save writes and an open reads
+// back: a spring typed as 123456789 showed 123 456 792, was saved as
+// 1.234568E+08 and opened again as 123 456 800. And a range holds for the
+// number typed: one past 1E+12 or 1E+13 was taken, its single being the
+// bound itself.
+TEST_F(DirectCalFormTest, AWholeNumberBoxShowsWhatTheFileKeepsAndTestsTheNumberTyped)
+{
+    OpenModel("semispade_cargo_120m.rud");
+    TY_DCData& dc = Project.RudderData.DC;
+    dc.HornBeam.isLink = kFalse;
+    dc.BStock(1).isLink = kFalse;
+    ChooseObject(1);
+    ChooseObject(7);
+    Activate();
+    TypeInto(Box("TX_Spring"), "123456789");
+    EXPECT_EQ(Box("TX_Spring")->Text(), "123 456 800");
+
+    const struct {
+        const char* box;
+        const char* typed;
+    } beyond[] = {{"TX_J40", "1000000000001"}, {"TX_Spring", "10000000000001"}};
+    for (const auto& c : beyond) {
+        SCOPED_TRACE(c.typed);
+        const TY_Rudder before = Project;
+        const QString shown = Box(c.box)->Text();
+        boxes.clear();
+        TypeInto(Box(c.box), QString::fromLatin1(c.typed));
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(Project == before);
+        EXPECT_EQ(Box(c.box)->Text(), shown);
+    }
+    boxes.clear();
+    TypeInto(Box("TX_J40"), "1000000000000");
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join('\n').toStdString();
+    EXPECT_EQ(Box("TX_J40")->Text(), "1 000 000 000 000");
+
+    const QByteArray saved = SaveAndOpenAgain();
+    EXPECT_TRUE(saved.contains("\r\n 1.234568E+08 \t")) << saved.toStdString();
+    ChooseObject(7);
+    EXPECT_EQ(Box("TX_Spring")->Text(), "123 456 800");
+    EXPECT_EQ(Box("TX_J40")->Text(), "1 000 000 000 000");
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, 123456800.0f);
 }
 
 TEST_F(DirectCalFormTest, FramesFollowTheRudderType)

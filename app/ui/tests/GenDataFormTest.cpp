@@ -13,6 +13,7 @@
 #include "kernel/ProjectOpening.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -332,6 +333,51 @@ TEST_F(GenDataFormTest, ShipTextsAreStoredAsTheFileGivesThemBack)
     TypeCharacters(Box("TX_Id_0"), QStringLiteral(u"Ωμέγα"));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(u"The ship name holds characters that the project file cannot "
                                                      "store: Ωμέγα. Please write them otherwise.")});
+}
+
+// A paste is read as typing is: "7,6" pasted into the draught stores 7.6,
+// where it was refused as not a number; and a TAB pasted into the ship's
+// texts is stored as a blank, as a line break is, not inside the text's
+// line of the data file.
+TEST_F(GenDataFormTest, APasteIsReadAsTypingIs)
+{
+    StartOn("semispade_cargo_120m.rud");
+    Activate();
+    const auto paste = [](Valuna* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    paste(Box("TX_m_1"), "7,6");
+    EXPECT_TRUE(boxes.empty()) << BoxTexts().join('\n').toStdString();
+    EXPECT_EQ(Project.ShipData.Draught, 7.6f);
+    EXPECT_EQ(Box("TX_m_1")->Text(), "7.600");
+
+    const struct {
+        const char* box;
+        const char* pasted;
+        const char* stored;
+    } texts[] = {
+        {"TX_Id_0", "Baltic\tTrader", "Baltic Trader"},
+        {"TX_Id_1", "Yard\t\tNo. 7\t", "Yard  No. 7"},
+        {"TX_Id_2", "Rudder\r\ncheck", "Rudder  check"},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.box);
+        paste(Box(c.box), QString::fromLatin1(c.pasted));
+        EXPECT_EQ(Box(c.box)->Text(), c.stored);
+    }
+    EXPECT_EQ(TextOf(Project.ShipData.ShipName), u"Baltic Trader");
+
+    const QByteArray saved = SaveAndOpenAgain();
+    for (const auto& c : texts) {
+        EXPECT_TRUE(saved.contains("\r\n" + QByteArray(c.stored) + "\r\n")) << c.stored;
+        EXPECT_EQ(Box(c.box)->Text(), c.stored);
+    }
+    EXPECT_FALSE(saved.contains("Baltic\t"));
+    EXPECT_EQ(Project.ShipData.Draught, 7.6f);
 }
 
 // Every number has the bounds of a ship; a value outside them is refused

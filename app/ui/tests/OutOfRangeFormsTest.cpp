@@ -8,9 +8,13 @@
 #include "../PrerunDialog.h"
 
 #include "core/RudderFile.h"
+#include "forms/MaterialTable.h"
+#include "forms/UC_Material.h"
 #include "kernel/ProjectOpening.h"
 
 #include <QComboBox>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +33,18 @@ protected:
         EXPECT_TRUE(CreateRudderFile(path));
         EXPECT_TRUE(SaveRudderFile(path, project, kFalse));
         return path;
+    }
+
+    // A copy of the fixture project with the edit made, saved as the data
+    // file `name` of the work folder.
+    void SaveEditedCopy(const QString& fixture, const std::function<void(TY_Rudder&)>& edit, const QString& name)
+    {
+        TY_Rudder project;
+        EXPECT_GT(OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + fixture, project), 0.0f);
+        edit(project);
+        QString path = QDir(WorkFolder()).filePath(name);
+        EXPECT_TRUE(CreateRudderFile(path));
+        EXPECT_TRUE(SaveRudderFile(path, project, kFalse));
     }
 
     // Runs every assessment from the computation dialog.
@@ -119,4 +135,67 @@ TEST_F(OutOfRangeFormsTest, TheFormsShowTheValuesAndTakeTheirReplacements)
     EXPECT_EQ(saved.ShipData.Length, 200.0f);
     EXPECT_EQ(saved.RudderData.DC.C1, 4.55f);
     EXPECT_EQ(saved.RudderData.BearMat, 1);
+}
+
+// A kept value is shown as it is, so that the value the opening names is the
+// one the form shows, and the user sees what to correct: the boxes showed
+// C1 = -3.81 and L50 = -0.01 m as 0, a spring of -1.28E+08 N/m as 0 and an
+// inertia of 0.5 cm4 as 0, and a steel's Young modulus of 1E+30 as 31 digits
+// in a greyed cell that could not be corrected.
+TEST_F(OutOfRangeFormsTest, KeptValuesAreShownAsTheyAre)
+{
+    const struct {
+        const char* fixture;
+        std::function<void(TY_Rudder&)> edit;
+        int object;
+        QString box;
+        QString shown;
+    } cases[] = {
+        {"spade_container_200m.rud", [](TY_Rudder& p) { p.RudderData.DC.C1 = -3.81f; }, 7, "TX_C1", "-3.810"},
+        {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.DC.SoleBeam.Length = -0.01f; }, 7, "TX_L50",
+         "-0.010"},
+        {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = -1.28e8f; }, 7,
+         "TX_Spring", "-128 000 000"},
+        {"semispade_cargo_120m.rud",
+         [](TY_Rudder& p) {
+             p.RudderData.DC.BBlad(1).Inertia = 0.5f;
+             p.RudderData.DC.BBlad(1).isLink = kFalse;
+         },
+         7, "TX_J10", "0.5"},
+        {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.ShipData.Materials.Item(1)->SetYoung(1e30f); }, 1,
+         "TX_Young", "1E+30"},
+    };
+    ASSERT_FALSE(Start(QString()));
+    window->showNormal();
+    window->resize(1280, 800);
+    Activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.toStdString());
+        const QString name = c.box + QStringLiteral(".rud");
+        SaveEditedCopy(QString::fromLatin1(c.fixture), c.edit, name);
+        AnswerFileDialog(name);
+        Action("ME_Load")->trigger();
+        ASSERT_TRUE(PathSettings.CurrentDB.endsWith(name));
+        const TY_Rudder opened = Project;
+        ChooseObject(c.object);
+        Valuna* box = nullptr;
+        if (c.box == "TX_Young") {
+            Control<QTabWidget>("TabMain")->setCurrentIndex(1);
+            box = Control<MaterialTable>("MaterialTable")->Row(1)->Cell(1);
+        } else {
+            box = Box(c.box);
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Text(), c.shown);
+        EXPECT_TRUE(Project == opened);
+        EXPECT_FALSE(window->windowTitle().contains(" *"));
+    }
+
+    // The steel's modulus is open to correction, and greyed once corrected.
+    Valuna* young = Control<MaterialTable>("MaterialTable")->Row(1)->Cell(1);
+    ASSERT_TRUE(young->isEnabled());
+    TypeInto(young, "206000");
+    EXPECT_EQ(Project.ShipData.Materials.Item(1)->Young(), 206000.0f);
+    EXPECT_EQ(young->Text(), "206000.0");
+    EXPECT_FALSE(young->isEnabled());
 }
