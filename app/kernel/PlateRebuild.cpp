@@ -8,6 +8,7 @@
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
+#include "kernel/ProjectOpening.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,10 +20,9 @@ namespace {
 // contour is open or after Undo gave them back) are not: they wait for the
 // rebuild that matches them to the blade as it then is, so that the
 // outline and stiffeners can be put back in several edits first.
-bool PlatesBuiltFromOutline(const TY_Blade& blade)
+bool PlatesBuiltFromOutline(const ZArray<TY_Plate>& plates)
 {
-    return std::all_of(blade.Plates.begin(), blade.Plates.end(),
-                       [](const TY_Plate& plate) { return plate.Polygon.IsDim(); });
+    return std::all_of(plates.begin(), plates.end(), [](const TY_Plate& plate) { return plate.Polygon.IsDim(); });
 }
 
 // "1 plate", "6 plates".
@@ -66,11 +66,22 @@ bool TakeRebuiltPlates(RebuiltPlates&& rebuilt)
     return rebuilt.lost > 0 || rebuilt.closed;
 }
 
+// How many plates of the file, with data, the plates to be written lose:
+// none of these is rebuilt as that plate or holds its centroid alone.
+// Plates held as a file stores them are written as they are.
+int PlateDataLostToFile(const ZArray<TY_Plate>& stored, const ZArray<TY_Plate>& written)
+{
+    if (!PlatesBuiltFromOutline(written))
+        return 0;
+    ZArray<TY_Plate> matched = written;
+    return CarryZoneData(matched, stored);
+}
+
 }  // namespace
 
 void CommitBladeGeometry(TY_RudderData edited, const QString& label)
 {
-    const bool follow = IsContourClosed(edited.Blade.Contour.Nodes) && PlatesBuiltFromOutline(edited.Blade);
+    const bool follow = IsContourClosed(edited.Blade.Contour.Nodes) && PlatesBuiltFromOutline(edited.Blade.Plates);
     const int lost = follow ? PrepareBladeForUse(edited) : 0;
     DataChanged(label);
     Project.RudderData = std::move(edited);
@@ -97,17 +108,19 @@ int RebuildProjectPlates(const QString& note, bool* stepRecorded)
     return lost;
 }
 
-bool RebuildPlatesForSave()
+bool RebuildPlatesForSave(const QString& file)
 {
     const bool wasUpToDate = PlatesUpToDate();
     RebuiltPlates rebuilt = RebuildOnCopy();
-    if (rebuilt.lost > 0) {
+    int lost = rebuilt.lost;
+    ZArray<TY_Plate> stored;
+    if (!file.isEmpty() && ReadStoredPlates(file, stored))
+        lost = std::max(lost, PlateDataLostToFile(stored, rebuilt.rudder.Blade.Plates));
+    if (lost > 0) {
         const QString question =
-            QStringLiteral("Saving rebuilds the plates from the blade outline and the stiffeners, which drops the "
-                           "thicknesses and reinforcements of %1. They keep their data once the outline and "
-                           "stiffeners are as they were when these plates were made.\r\r"
-                           "Save the plates without these data?")
-                .arg(PlateCountText(rebuilt.lost));
+            QStringLiteral("Saving writes the plates without the thicknesses and reinforcements of %1, which no "
+                           "longer fit the blade outline and stiffeners.\r\rSave the plates without these data?")
+                .arg(PlateCountText(lost));
         if (Ui().MessageBox(question, ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Exclamation)
             != MsgAnswer::Yes) {
             SetPlatesUpToDate(wasUpToDate);

@@ -40,11 +40,14 @@ void CommitBladeGeometry(TY_RudderData edited, const QString& label);
 // outside its range, nothing is rebuilt: the plates wait for its correction.
 int RebuildProjectPlates(const QString& note = QString(), bool* stepRecorded = nullptr);
 
-// The rebuild before a save, as RebuildProjectPlates, except that a rebuild
-// that would drop plate data first asks whether to save the plates without
-// them. No leaves the project as it was and returns false: nothing is to be
-// saved. A save never writes data lost by its own rebuild unasked.
-bool RebuildPlatesForSave();
+// The rebuild before a save, as RebuildProjectPlates, except that plates
+// about to be written without data are asked about first: data the rebuild
+// would drop, or data that the file the project came from (file, when
+// given) holds for plates none of those written keeps by place. No leaves
+// the project as it was and returns false: nothing is to be saved. So a
+// save never writes a loss of plate data unasked, however it came about
+// (the opening, the plate page, a print or a run).
+bool RebuildPlatesForSave(const QString& file);
 
 // The first sentence of every warning about dropped plate data.
 QString PlatesLostMessage(int lost);

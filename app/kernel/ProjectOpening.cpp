@@ -136,6 +136,28 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     return version;
 }
 
+bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
+{
+    QByteArray content;
+    QString error;
+    if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))
+        return false;
+    try {
+        RudderFileReader reader(content);
+        TY_Rudder scratch;
+        NewRudderDefaults(scratch);
+        const Single version = reader.ReadDataVersion();
+        reader.ReadShipData(scratch.ShipData, version);
+        reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+        plates = reader.StoredPlates();
+    } catch (const RudderFileError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 void RecordOpeningRepair(const OpeningRepair& repair)
 {
     const char* label = repair.platesLost > 0 ? kPlatesRebuiltLabel : kContourClosedLabel;

@@ -202,7 +202,8 @@ bool FM_Main::ME_Save_Click()
     CommitPendingInput(this);
     if (PathSettings.CurrentDB.isEmpty())
         return ME_SaveAs_Click();
-    if (!RebuildPlatesForSave() || !SaveRudderFile(PathSettings.CurrentDB, Project, BackupFlag()))
+    if (!RebuildPlatesForSave(PathSettings.CurrentDB)
+        || !SaveRudderFile(PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     UndoLabel.clear();
     IsModified = kFalse;
@@ -222,7 +223,8 @@ bool FM_Main::ME_SaveAs_Click()
     PathSettings.WorkPath = PathOfFile(chosen);
     WriteWorkPath(PathSettings, SettingsFile());
     // The new file keeps the current file's header block, as a copy of it would.
-    if (!RebuildPlatesForSave() || !SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
+    if (!RebuildPlatesForSave(PathSettings.CurrentDB)
+        || !SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     PathSettings.CurrentDB = chosen;
     UndoLabel.clear();

@@ -231,7 +231,7 @@ TEST_F(PlateRebuildTest, NoRebuildCutsPlatesFromAValueOutOfRange)
     const TY_Rudder before = Project;
 
     EXPECT_EQ(RebuildProjectPlates(), 0);
-    EXPECT_TRUE(RebuildPlatesForSave());
+    EXPECT_TRUE(RebuildPlatesForSave(QString()));
 
     EXPECT_TRUE(Project == before);
     EXPECT_TRUE(UndoLabel.isEmpty());

@@ -7,6 +7,7 @@
 #include "core/tests/FileSizeLimit.h"
 #include "core/tests/PrivateDesktop.h"
 #include "kernel/BladeNodeEdits.h"
+#include "kernel/PlateEdits.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/StiffenerEdits.h"
 
@@ -557,11 +558,10 @@ TEST_F(FileCommandsTest, PlatesThatNoLongerFitAreToldAtOpenAndOneUndoAway)
     }
 }
 
-// What a save asks before its own rebuild drops the data of six plates.
+// What a save asks before it writes the plates without the data of six.
 const QString kSaveWithoutSixPlatesQuestion =
-    "Saving rebuilds the plates from the blade outline and the stiffeners, which drops the thicknesses and "
-    "reinforcements of 6 plates. They keep their data once the outline and stiffeners are as they were when these "
-    "plates were made.\r\rSave the plates without these data?";
+    "Saving writes the plates without the thicknesses and reinforcements of 6 plates, which no longer fit the blade "
+    "outline and stiffeners.\r\rSave the plates without these data?";
 
 // Given back by Undo, the plates wait for the blade they were made for: a
 // save that would drop their data asks first, and No writes nothing and
@@ -659,6 +659,56 @@ TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
     EXPECT_FALSE(window->ME_Save_Click());
     EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
     EXPECT_EQ(ReadFile(path), opened);
+}
+
+// However the plates lost the data the file holds for six of them (the
+// opening's repair kept, the plate page or a Compute after its Undo, each
+// told with an Undo at the time), the save that would write the loss asks
+// first: No writes nothing, Yes writes the nine plates of the blade as it is.
+TEST_F(FileCommandsTest, EverySaveThatWritesALossOfPlateDataAsksFirst)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the opening's repair kept", [] {}},
+        {"the plate page after Undo",
+         [this] {
+             Action("ME_EditUndo")->trigger();
+             OpenPlatesPage();
+         }},
+        {"a Compute after Undo",
+         [this] {
+             Action("ME_EditUndo")->trigger();
+             WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+                 dialog->findChild<QPushButton*>("BT_Checkall")->click();
+                 dialog->findChild<QPushButton*>("BT_Compute")->click();
+             });
+             Action("SS_RUN_0")->trigger();
+         }},
+    };
+    for (const auto& [way, lose] : ways) {
+        SCOPED_TRACE(way);
+        ResetProgramGlobals();
+        const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+        ASSERT_FALSE(StartWith({path}));
+        const QByteArray opened = ReadFile(path);
+        lose();
+        ASSERT_EQ(PlatesWithThickness(), 6);
+
+        boxes.clear();
+        answers = {MsgAnswer::No};
+        EXPECT_FALSE(window->ME_Save_Click());
+        EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+        EXPECT_EQ(ReadFile(path), opened) << "nothing written";
+
+        boxes.clear();
+        answers = {MsgAnswer::Yes};
+        EXPECT_TRUE(window->ME_Save_Click());
+        EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+        EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT").size(), 2 + 9);
+
+        boxes.clear();
+        EXPECT_TRUE(window->ME_Save_Click());
+        EXPECT_TRUE(boxes.empty()) << "the file holds what is saved again";
+    }
 }
 
 // ---- A value the plates are cut from, out of its range in the file
