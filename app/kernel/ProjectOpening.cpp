@@ -57,6 +57,17 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
     Ui().MessageBox(text.join(kLineBreak), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+// The file's records read into the scratch record, from its defaults;
+// throws on anything that stops the read. Returns the data version.
+Single ReadRecords(RudderFileReader& reader, TY_Rudder& scratch)
+{
+    NewRudderDefaults(scratch);
+    const Single version = reader.ReadDataVersion();
+    reader.ReadShipData(scratch.ShipData, version);
+    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    return version;
+}
+
 // The whole read into the scratch record, the derived blade data included;
 // throws on anything that stops it. outside receives the values outside
 // their ranges, as read. When the rebuild of the blade data changed what the
@@ -65,10 +76,7 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
 Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
                    std::optional<OpeningRepair>* repair)
 {
-    NewRudderDefaults(scratch);
-    const Single version = reader.ReadDataVersion();
-    reader.ReadShipData(scratch.ShipData, version);
-    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    const Single version = ReadRecords(reader, scratch);
     outside = ValuesOutOfRangeAsRead(reader, scratch);
     std::optional<TY_Rudder> asRead;
     if (repair)
@@ -145,10 +153,7 @@ bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
     try {
         RudderFileReader reader(content);
         TY_Rudder scratch;
-        NewRudderDefaults(scratch);
-        const Single version = reader.ReadDataVersion();
-        reader.ReadShipData(scratch.ShipData, version);
-        reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+        ReadRecords(reader, scratch);
         plates = reader.StoredPlates();
     } catch (const RudderFileError&) {
         return false;
