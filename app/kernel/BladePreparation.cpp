@@ -4,6 +4,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/PlaneGeometry.h"
 #include "kernel/PolygonCutting.h"
 
@@ -103,12 +104,20 @@ int PrepareBladeForUse(TY_RudderData& rudder)
 
 int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
 {
-    PrepareBladeForUse(rudder);
     int lost = 0;
-    if (rudder.IsBladeClosed)
-        lost = CarryZoneData(rudder.Blade.Plates, storedPlates);
-    else
+    if (BladeGeometryOutOfRange(rudder.Blade)) {
+        // Zones cut from a value the run refuses are not the blade's: the
+        // stored plates wait for its correction.
+        rudder.IsBladeClosed = ToBoolean(IsContourClosed(rudder.Blade.Contour.Nodes));
         rudder.Blade.Plates = storedPlates;
+        SetPlatesUpToDate(false);
+    } else {
+        PrepareBladeForUse(rudder);
+        if (rudder.IsBladeClosed)
+            lost = CarryZoneData(rudder.Blade.Plates, storedPlates);
+        else
+            rudder.Blade.Plates = storedPlates;
+    }
     UpdateContourFields(rudder, kTrue);
     return lost;
 }

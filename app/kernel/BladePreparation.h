@@ -24,8 +24,10 @@ int PrepareBladeForUse(TY_RudderData& rudder);
 // the contour's extents and stock-axis levels (UpdateContourFields),
 // reporting an incoherent blade in the error list. Returns how many stored
 // plates with data fit no rebuilt zone: their data are lost. A contour left
-// open builds no zones: the stored plates are kept as the file holds them
-// (centroids and data, no outlines), to be matched once it is closed.
+// open builds no zones, nor does a node or stiffener value outside its range
+// (BladeGeometryOutOfRange): the stored plates are kept as the file holds
+// them (centroids and data, no outlines), to be matched once the contour is
+// closed and the value corrected.
 int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
 
 // Whether the plating zones were built from the contour and stiffeners as

@@ -404,6 +404,14 @@ std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plate
     return std::move(walk).Found();
 }
 
+bool BladeGeometryOutOfRange(const TY_Blade& blade)
+{
+    // Without a material count the walk names no material number.
+    Walk walk;
+    WalkBlade(walk, blade);
+    return !std::move(walk).Found().empty();
+}
+
 QString OutOfRangeText(const OutOfRangeValue& value)
 {
     // Seven digits, as a data file writes a number.

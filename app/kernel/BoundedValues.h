@@ -37,6 +37,10 @@ std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_
 // stores, before they are carried onto the rebuilt zones).
 std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plates);
 
+// Whether a value the plates are cut from (a blade node, a stiffener's
+// orientation, position or angle) lies outside its range.
+bool BladeGeometryOutOfRange(const TY_Blade& blade);
+
 // "Stock diameter at Z1 = 1200, outside 0 to 1000 m".
 QString OutOfRangeText(const OutOfRangeValue& value);
 

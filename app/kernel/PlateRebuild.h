@@ -6,7 +6,7 @@
 // geometry and the plates together. Plates that cannot follow an edit (the
 // outline is open, or they are still held as a file stores them) are rebuilt
 // when they are next relied on: the plate page, the save, print and
-// computation commands do it (RebuildProjectPlates).
+// computation commands do it (RebuildProjectPlates, RebuildPlatesForSave).
 //
 // A rebuild changes only data derived from what the user entered (the
 // plates' outlines, centroids and order, the stiffeners' cut lines), unless
@@ -34,8 +34,20 @@ void CommitBladeGeometry(TY_RudderData edited, const QString& label);
 // Rebuilds the project's plates (PrepareBladeForUse); the plates count as
 // up to date afterwards. A rebuild that drops plate data is the undo step
 // "Plates rebuilt", recorded before it, and is told; note, when given, ends
-// the warning. Returns how many plates lost their data.
-int RebuildProjectPlates(const QString& note = QString());
+// the warning. Returns how many plates lost their data; stepRecorded, when
+// given, receives whether the rebuild recorded an undo step (it dropped
+// data or closed the outline). While a blade node or a stiffener value lies
+// outside its range, nothing is rebuilt: the plates wait for its correction.
+int RebuildProjectPlates(const QString& note = QString(), bool* stepRecorded = nullptr);
+
+// The rebuild before a save, as RebuildProjectPlates, except that plates
+// about to be written without data are asked about first: data the rebuild
+// would drop, or data that the file the project came from (file, when
+// given) holds for plates none of those written keeps by place. No leaves
+// the project as it was and returns false: nothing is to be saved. So a
+// save never writes a loss of plate data unasked, however it came about
+// (the opening, the plate page, a print or a run).
+bool RebuildPlatesForSave(const QString& file);
 
 // The first sentence of every warning about dropped plate data.
 QString PlatesLostMessage(int lost);

@@ -6,8 +6,10 @@
 #include "core/Globals.h"
 #include "core/RudderFileFormat.h"
 #include "core/UiServices.h"
+#include "kernel/BladePreparation.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/DCModelRows.h"
+#include "kernel/PlateRebuild.h"
 
 #include <algorithm>
 
@@ -101,6 +103,14 @@ QStringList StoredValueUpdates(const TY_RudderData& before, const TY_RudderData&
 
 void RunProjectComputation(TY_ResRudder& results)
 {
+    const TY_Rudder beforeRebuild = Project;
+    // The run rebuilds the plates it checks: data that rebuild must drop are
+    // told first. An open outline is left to the run, which asks once
+    // whether to close it.
+    bool rebuildRecorded = false;
+    if (IsContourClosed(Project.RudderData.Blade.Contour.Nodes))
+        RebuildProjectPlates(QStringLiteral("Undo after this computation also gives back the values it updates."),
+                             &rebuildRecorded);
     const TY_Rudder before = Project;
     RunComputation(Project.ShipData, Project.RudderData, results);
     const QStringList updates = StoredValueUpdates(before.RudderData, Project.RudderData);
@@ -108,7 +118,12 @@ void RunProjectComputation(TY_ResRudder& results)
         return;
     for (const QString& line : updates)
         Ui().PostErrorLine(line);
-    DataChangedFrom(before, QString::fromLatin1(kRunUpdatesLabel));
+    // One Undo takes back the rebuild and the run together, as its warning
+    // said.
+    if (rebuildRecorded)
+        DataChangedFrom(beforeRebuild, QString::fromLatin1(kRebuildAndRunUpdatesLabel));
+    else
+        DataChangedFrom(before, QString::fromLatin1(kRunUpdatesLabel));
     // The results are those of the values now stored.
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
 }

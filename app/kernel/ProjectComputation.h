@@ -16,12 +16,20 @@
 
 // The undo step of the values a run updated.
 inline constexpr const char* kRunUpdatesLabel = "Values updated by the computation";
+// The same when the plates rebuilt before the run dropped data or closed
+// the outline: the step gives back both.
+inline constexpr const char* kRebuildAndRunUpdatesLabel = "Plates rebuilt and values updated by the computation";
 
-// Runs the computation on the program's project. When the run changed a
-// stored value that a save writes, each such value is named in the error
-// list with what it was and what it is now, and the project is marked
-// modified with one undo step, kRunUpdatesLabel, that gives back the values
-// it held. The result commands stay as the run left them.
+// Runs the computation on the program's project, the plates rebuilt first
+// when the outline is closed (RebuildProjectPlates: a rebuild that drops
+// plate data is told and is an undo step). When the run changed a stored
+// value that a save writes, each such value is named in the error list with
+// what it was and what it is now, and the project is marked modified with
+// one undo step, kRunUpdatesLabel, that gives back the values it held; after
+// a rebuild that recorded a step, that one step, kRebuildAndRunUpdatesLabel,
+// gives back the project as it was before the rebuild, so that the Undo the
+// rebuild's warning promised stays whole. The result commands stay as the
+// run left them.
 void RunProjectComputation(TY_ResRudder& results);
 
 // One line for each value a save writes that a run may bring up to date and

@@ -56,6 +56,17 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
     Ui().MessageBox(text.join(kCarriageReturn), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+// The file's records read into the scratch record, from its defaults;
+// throws on anything that stops the read. Returns the data version.
+Single ReadRecords(RudderFileReader& reader, TY_Rudder& scratch)
+{
+    NewRudderDefaults(scratch);
+    const Single version = reader.ReadDataVersion();
+    reader.ReadShipData(scratch.ShipData, version);
+    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    return version;
+}
+
 // The whole read into the scratch record, the derived blade data included;
 // throws on anything that stops it. outside receives the values outside
 // their ranges, as read. When the rebuild of the blade data changed what the
@@ -64,10 +75,7 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
 Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
                    std::optional<OpeningRepair>* repair)
 {
-    NewRudderDefaults(scratch);
-    const Single version = reader.ReadDataVersion();
-    reader.ReadShipData(scratch.ShipData, version);
-    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    const Single version = ReadRecords(reader, scratch);
     outside = ValuesOutOfRangeAsRead(reader, scratch);
     std::optional<TY_Rudder> asRead;
     if (repair)
@@ -133,6 +141,25 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     if (codes::IsKnownRuleSet(ruleSet))
         SetRuleFlags(ruleSet);
     return version;
+}
+
+bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
+{
+    QByteArray content;
+    QString error;
+    if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))
+        return false;
+    try {
+        RudderFileReader reader(content);
+        TY_Rudder scratch;
+        ReadRecords(reader, scratch);
+        plates = reader.StoredPlates();
+    } catch (const RudderFileError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 void RecordOpeningRepair(const OpeningRepair& repair)

@@ -55,14 +55,6 @@ Boolean BackupFlag()
     return ToBoolean(PathSettings.BAKFile != 0);
 }
 
-// Every save first rebuilds the plates. A rebuild that drops plate data
-// stops the save: the data lost stay within one Undo, which a save clears.
-bool PlatesReadyToSave()
-{
-    return RebuildProjectPlates(QStringLiteral("The project was not saved: a save now writes the plates without "
-                                               "these data.")) == 0;
-}
-
 // The message for an import that did not give a whole project.
 QString ImportFailureTemplate(LegacyImportStatus status)
 {
@@ -210,7 +202,8 @@ bool FM_Main::ME_Save_Click()
     CommitPendingInput(this);
     if (PathSettings.CurrentDB.isEmpty())
         return ME_SaveAs_Click();
-    if (!PlatesReadyToSave() || !SaveRudderFile(PathSettings.CurrentDB, Project, BackupFlag()))
+    if (!RebuildPlatesForSave(PathSettings.CurrentDB)
+        || !SaveRudderFile(PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     UndoLabel.clear();
     IsModified = kFalse;
@@ -230,7 +223,8 @@ bool FM_Main::ME_SaveAs_Click()
     PathSettings.WorkPath = PathOfFile(chosen);
     WriteWorkPath(PathSettings, SettingsFile());
     // The new file keeps the current file's header block, as a copy of it would.
-    if (!PlatesReadyToSave() || !SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
+    if (!RebuildPlatesForSave(PathSettings.CurrentDB)
+        || !SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     PathSettings.CurrentDB = chosen;
     UndoLabel.clear();

@@ -5,8 +5,6 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
-#include "kernel/BladePreparation.h"
-#include "kernel/PlateRebuild.h"
 #include "kernel/ProjectComputation.h"
 
 #include <QCheckBox>
@@ -180,11 +178,6 @@ void FM_Prerun::Compute()
         Results.StatusFlags(kAskStock + i - 1) = ToBoolean(Box(i)->isChecked());
     hide();
     Ui().DoEvents();
-    // The run rebuilds the plates it checks: data that rebuild must drop are
-    // told first, and stay within one Undo. An open outline is left to the
-    // run, which asks once whether to close it.
-    if (IsContourClosed(Project.RudderData.Blade.Contour.Nodes))
-        RebuildProjectPlates();
     Results.StatusFlags(kUseDirectCalculation) = kTrue;
     RunProjectComputation(Results);
     accept();

@@ -249,9 +249,9 @@ TEST_F(PlatesPageTest, OpeningAfterAnEditThatMergesPlatesIsOneUndoStepTold)
     ASSERT_EQ(blade.Plates.UBound(), 8);
     for (int n = 1; n <= 8; ++n)
         blade.Plates(n).Thick1 = Single(10 + 2 * ((n - 1) % 3));
-    // The almost vertical stiffener laid along the foot of the blade: the
-    // stiffening page refuses such an angle now, but a project may hold one.
-    blade.Stiffeners(4).Angle = 90;
+    // The almost vertical stiffener gone from the record without its plates
+    // following, as Undo may leave them.
+    blade.Stiffeners.ReDimPreserve(3);
     SetPlatesUpToDate(false);
     const TY_Rudder before = Project;
 

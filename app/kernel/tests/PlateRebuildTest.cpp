@@ -221,6 +221,23 @@ TEST_F(PlateRebuildTest, ANoteEndsTheWarning)
     EXPECT_TRUE(ui.boxes[0].text.endsWith("these plates were made.\r\rThe project was not saved."));
 }
 
+// While a value the plates are cut from lies outside its range (a file
+// brought it, and the run refuses it), no rebuild cuts plates from it: the
+// plates wait as they are, and nothing is recorded or told.
+TEST_F(PlateRebuildTest, NoRebuildCutsPlatesFromAValueOutOfRange)
+{
+    Project.RudderData.Blade.Stiffeners(4).Angle = 90;
+    SetPlatesUpToDate(false);
+    const TY_Rudder before = Project;
+
+    EXPECT_EQ(RebuildProjectPlates(), 0);
+    EXPECT_TRUE(RebuildPlatesForSave(QString()));
+
+    EXPECT_TRUE(Project == before);
+    EXPECT_TRUE(UndoLabel.isEmpty());
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
 TEST_F(PlateRebuildTest, AnOutlineClosedAtTheUsersWordIsAnUndoStep)
 {
     PointArray& nodes = Project.RudderData.Blade.Contour.Nodes;

@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/RudderFile.h"
+#include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectOpening.h"
 
@@ -68,51 +69,32 @@ protected:
 // The fixture stores twelve plates, each with a thickness: three columns
 // cut by horizontal stiffeners at Z = 0.85, 2.8 and 4.75 m. Without the
 // line at 2.8 m each column's two plates between 0.85 and 4.75 m become one
-// that holds both centroids, and the six lose their data. An almost
-// vertical stiffener at an angle the stiffening page refuses cuts the blade
-// otherwise.
+// that holds both centroids, and the six lose their data.
 TEST_F(ProjectOpeningTest, PlatesThatNoLongerFitAreCountedAndGivenForUndo)
 {
-    struct Case {
-        const char* file;
-        QByteArray from, to;
-        int lost;  // 0: some, as many as the rebuilt plates lack
-    };
-    const Case cases[] = {
-        {"the line at 2.8 m removed", " 1 \t 2.8 \t 0 \r\n", "", 6},
-        {"the vertical at X = 1 leaning 90 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 90 \r\n", 0},
-        {"the vertical at X = 1 leaning 1E+30 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 1E+30 \r\n", 0},
-    };
     TY_Rudder original;
     ASSERT_GT(OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(kFixture), original), 0);
     const ZArray<TY_Plate>& stored = original.RudderData.Blade.Plates;
     ASSERT_EQ(PlatesWithData(stored), 12);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        TY_Rudder project;
-        std::optional<OpeningRepair> repair;
-        ASSERT_GT(OpenRudderFile(EditedFixture(c.from, c.to), project, &repair), 0);
+    TY_Rudder project;
+    std::optional<OpeningRepair> repair;
+    ASSERT_GT(OpenRudderFile(EditedFixture(" 1 \t 2.8 \t 0 \r\n", ""), project, &repair), 0);
 
-        ASSERT_TRUE(repair.has_value());
-        const int kept = PlatesWithData(project.RudderData.Blade.Plates);
-        EXPECT_EQ(repair->platesLost, 12 - kept) << "every stored plate's data kept or counted";
-        if (c.lost != 0) {
-            EXPECT_EQ(repair->platesLost, c.lost);
-        }
-        EXPECT_GT(repair->platesLost, 0);
-        // The undo step gives back the plates as the file stores them, each
-        // with its centroid and data and no outline, and nothing else.
-        const ZArray<TY_Plate>& given = repair->asStored.RudderData.Blade.Plates;
-        ASSERT_EQ(given.UBound(), stored.UBound());
-        for (int k = 1; k <= given.UBound(); ++k) {
-            EXPECT_FALSE(given(k).Polygon.IsDim()) << k;
-            EXPECT_EQ(given(k).Thick1, stored(k).Thick1) << k;
-            EXPECT_EQ(given(k).ReinfType2, stored(k).ReinfType2) << k;
-        }
-        TY_Rudder withPlatesRebuilt = repair->asStored;
-        withPlatesRebuilt.RudderData.Blade.Plates = project.RudderData.Blade.Plates;
-        EXPECT_TRUE(withPlatesRebuilt == project);
+    ASSERT_TRUE(repair.has_value());
+    EXPECT_EQ(repair->platesLost, 6);
+    EXPECT_EQ(PlatesWithData(project.RudderData.Blade.Plates), 6);
+    // The undo step gives back the plates as the file stores them, each
+    // with its centroid and data and no outline, and nothing else.
+    const ZArray<TY_Plate>& given = repair->asStored.RudderData.Blade.Plates;
+    ASSERT_EQ(given.UBound(), stored.UBound());
+    for (int k = 1; k <= given.UBound(); ++k) {
+        EXPECT_FALSE(given(k).Polygon.IsDim()) << k;
+        EXPECT_EQ(given(k).Thick1, stored(k).Thick1) << k;
+        EXPECT_EQ(given(k).ReinfType2, stored(k).ReinfType2) << k;
     }
+    TY_Rudder withPlatesRebuilt = repair->asStored;
+    withPlatesRebuilt.RudderData.Blade.Plates = project.RudderData.Blade.Plates;
+    EXPECT_TRUE(withPlatesRebuilt == project);
 }
 
 TEST_F(ProjectOpeningTest, TheRepairIsOneUndoStepToldWithItsCount)
@@ -136,6 +118,52 @@ TEST_F(ProjectOpeningTest, TheRepairIsOneUndoStepToldWithItsCount)
     RecordOpeningRepair(OpeningRepair{asStored, 0});
     EXPECT_EQ(UndoLabel, kContourClosedLabel) << "an outline closed at the user's word alone";
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A value the plates are cut from that lies outside its range (a
+// stiffener's orientation, an almost vertical stiffener's lean, a node of
+// the outline) cuts no plates: the run refuses it, and plates cut from it
+// would drop or move the data the file holds. The file opens with the one
+// warning that names the value, and its plates wait as it stores them.
+TEST_F(ProjectOpeningTest, AValueThePlatesAreCutFromOutOfRangeKeepsThePlatesAsStored)
+{
+    struct Case {
+        const char* file;
+        QByteArray from, to;
+    };
+    const Case cases[] = {
+        {"the vertical at X = 1 with orientation 4", " 2 \t 1 \t 0 \r\n", " 4 \t 1 \t 0 \r\n"},
+        {"the vertical at X = 1 with orientation 8", " 2 \t 1 \t 0 \r\n", " 8 \t 1 \t 0 \r\n"},
+        {"the vertical at X = 1 leaning 90 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 90 \r\n"},
+        {"the vertical at X = 1 leaning 1E+30 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 1E+30 \r\n"},
+        {"the top aft corner at X = 2950", " 2.95\t 5.6\t\r\n", " 2950\t 5.6\t\r\n"},
+    };
+    TY_Rudder original;
+    ASSERT_GT(OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(kFixture), original), 0);
+    const ZArray<TY_Plate>& stored = original.RudderData.Blade.Plates;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.boxes.clear();
+        TY_Rudder project;
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(EditedFixture(c.from, c.to), project, &repair), 0);
+
+        EXPECT_FALSE(repair.has_value());
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_TRUE(ui.boxes[0].text.contains("holds values outside the ranges of their forms"));
+        const ZArray<TY_Plate>& plates = project.RudderData.Blade.Plates;
+        ASSERT_EQ(plates.UBound(), stored.UBound());
+        for (int k = 1; k <= plates.UBound(); ++k) {
+            EXPECT_FALSE(plates(k).Polygon.IsDim()) << k;
+            // The file writes seven digits of the centroids the fixture's
+            // outline gives.
+            EXPECT_NEAR(plates(k).CG.u, stored(k).CG.u, 1e-5) << k;
+            EXPECT_NEAR(plates(k).CG.v, stored(k).CG.v, 1e-5) << k;
+            EXPECT_EQ(plates(k).Thick1, stored(k).Thick1) << k;
+            EXPECT_EQ(plates(k).ReinfType2, stored(k).ReinfType2) << k;
+        }
+        EXPECT_FALSE(PlatesUpToDate());
+    }
 }
 
 // The fixtures' plates fit their blades: nothing to repair, nothing told.

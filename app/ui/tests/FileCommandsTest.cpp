@@ -6,11 +6,15 @@
 #include "RecordFileFixture.h"
 #include "core/tests/FileSizeLimit.h"
 #include "core/tests/PrivateDesktop.h"
+#include "kernel/BladeNodeEdits.h"
+#include "kernel/PlateEdits.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/StiffenerEdits.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 #include <unistd.h>
@@ -554,28 +558,36 @@ TEST_F(FileCommandsTest, PlatesThatNoLongerFitAreToldAtOpenAndOneUndoAway)
     }
 }
 
+// What a save asks before it writes the plates without the data of six.
+const QString kSaveWithoutSixPlatesQuestion =
+    "Saving writes the plates without the thicknesses and reinforcements of 6 plates, which no longer fit the blade "
+    "outline and stiffeners.\r\rSave the plates without these data?";
+
 // Given back by Undo, the plates wait for the blade they were made for: a
-// save that would drop their data writes nothing and says how to keep
-// them, and once the stiffener is back the save writes them all.
+// save that would drop their data asks first, and No writes nothing and
+// leaves them as they are, save after save; once the stiffener is back the
+// save writes them all.
 TEST_F(FileCommandsTest, PlatesGivenBackAtOpenAreSavedWhenTheStiffenerIsBack)
 {
     const QString path = WriteProjectWithoutLineAt28(WorkFolder());
     ASSERT_FALSE(StartWith({path}));
     const QByteArray opened = ReadFile(path);
     Action("ME_EditUndo")->trigger();
-    boxes.clear();
+    const TY_Rudder givenBack = Project;
 
-    EXPECT_FALSE(window->ME_Save_Click());
+    for (const char* save : {"the first save", "the second save"}) {
+        SCOPED_TRACE(save);
+        boxes.clear();
+        answers = {MsgAnswer::No};
+        EXPECT_FALSE(window->ME_Save_Click());
 
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains("of 6 plates. Undo brings them back: they keep their data once the outline and "
-                                       "stiffeners are as they were when these plates were made."))
-        << qPrintable(boxes[0].text);
-    EXPECT_TRUE(boxes[0].text.endsWith("The project was not saved: a save now writes the plates without these data."))
-        << qPrintable(boxes[0].text);
-    EXPECT_EQ(ReadFile(path), opened) << "nothing written";
+        EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+        EXPECT_EQ(ReadFile(path), opened) << "nothing written";
+        EXPECT_EQ(PlatesWithThickness(), 12);
+        EXPECT_TRUE(Project == givenBack) << "nothing dropped in memory";
+        EXPECT_EQ(IsModified, kTrue);
+    }
 
-    Action("ME_EditUndo")->trigger();
     SetCurrentStiffener(1);
     ASSERT_TRUE(InsertStiffener(std::nullopt));
     ASSERT_TRUE(StoreStiffener(2, {kHorizontalStiffener, 2.8f, 0}));
@@ -586,4 +598,167 @@ TEST_F(FileCommandsTest, PlatesGivenBackAtOpenAreSavedWhenTheStiffenerIsBack)
     const QByteArray fixture = ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
     EXPECT_EQ(SectionOf(ReadFile(path), "BLADE STIFFENING"), SectionOf(fixture, "BLADE STIFFENING"));
     EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), SectionOf(fixture, "BLADE REINFORCEMENT"));
+}
+
+// The loss a save writes is the one it asked about: Yes writes the nine
+// plates of the blade as it is, six of them with their data.
+TEST_F(FileCommandsTest, ASaveWritesDroppedPlateDataOnlyAtTheUsersWord)
+{
+    const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    ASSERT_FALSE(StartWith({path}));
+    Action("ME_EditUndo")->trigger();
+    boxes.clear();
+    answers = {MsgAnswer::Yes};
+
+    EXPECT_TRUE(window->ME_Save_Click());
+
+    EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+    EXPECT_EQ(IsModified, kFalse);
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT").size(), 2 + 9);
+    EXPECT_EQ(PlatesWithThickness(), 6);
+}
+
+// Given back by Undo, plates that the computation's rebuild drops stay one
+// Undo away: the values the run then updates join the rebuild's step, so
+// that the Undo its warning promised gives back the plates and the values
+// as they were, and the next save asks before it writes the loss.
+TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
+{
+    const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    ASSERT_FALSE(StartWith({path}));
+    const QByteArray opened = ReadFile(path);
+    Action("ME_EditUndo")->trigger();
+    const TY_Rudder givenBack = Project;
+    boxes.clear();
+
+    WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("BT_Checkall")->click();
+        dialog->findChild<QPushButton*>("BT_Compute")->click();
+    });
+    Action("SS_RUN_0")->trigger();
+
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes[0].text.contains("of 6 plates. Undo brings them back")) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(boxes[0].text.endsWith("Undo after this computation also gives back the values it updates."))
+        << qPrintable(boxes[0].text);
+    auto* errors = window->findChild<QComboBox*>("CB_Error");
+    ASSERT_NE(errors, nullptr);
+    bool updated = false;
+    for (int row = 0; row < errors->count(); ++row)
+        updated = updated || errors->itemText(row).startsWith("The computation updated");
+    EXPECT_TRUE(updated) << "the run updated a stored value";
+    EXPECT_EQ(PlatesWithThickness(), 6);
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt and values updated by the computation");
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(PlatesWithThickness(), 12);
+    EXPECT_TRUE(Project.RudderData == givenBack.RudderData) << "the plates and the values as they were";
+
+    boxes.clear();
+    answers = {MsgAnswer::No};
+    EXPECT_FALSE(window->ME_Save_Click());
+    EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+    EXPECT_EQ(ReadFile(path), opened);
+}
+
+// However the plates lost the data the file holds for six of them (the
+// opening's repair kept, the plate page or a Compute after its Undo, each
+// told with an Undo at the time), the save that would write the loss asks
+// first: No writes nothing, Yes writes the nine plates of the blade as it is.
+TEST_F(FileCommandsTest, EverySaveThatWritesALossOfPlateDataAsksFirst)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the opening's repair kept", [] {}},
+        {"the plate page after Undo",
+         [this] {
+             Action("ME_EditUndo")->trigger();
+             OpenPlatesPage();
+         }},
+        {"a Compute after Undo",
+         [this] {
+             Action("ME_EditUndo")->trigger();
+             WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+                 dialog->findChild<QPushButton*>("BT_Checkall")->click();
+                 dialog->findChild<QPushButton*>("BT_Compute")->click();
+             });
+             Action("SS_RUN_0")->trigger();
+         }},
+    };
+    for (const auto& [way, lose] : ways) {
+        SCOPED_TRACE(way);
+        ResetProgramGlobals();
+        const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+        ASSERT_FALSE(StartWith({path}));
+        const QByteArray opened = ReadFile(path);
+        lose();
+        ASSERT_EQ(PlatesWithThickness(), 6);
+
+        boxes.clear();
+        answers = {MsgAnswer::No};
+        EXPECT_FALSE(window->ME_Save_Click());
+        EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+        EXPECT_EQ(ReadFile(path), opened) << "nothing written";
+
+        boxes.clear();
+        answers = {MsgAnswer::Yes};
+        EXPECT_TRUE(window->ME_Save_Click());
+        EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
+        EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT").size(), 2 + 9);
+
+        boxes.clear();
+        EXPECT_TRUE(window->ME_Save_Click());
+        EXPECT_TRUE(boxes.empty()) << "the file holds what is saved again";
+    }
+}
+
+// ---- A value the plates are cut from, out of its range in the file
+
+// The file opens with the one warning that names the value, and its plates
+// wait as it stores them: a plain save writes them back as read, and the
+// value corrected on its form back to what it was gives every plate back.
+TEST_F(FileCommandsTest, CorrectingAValueTheOpeningNamedGivesThePlatesBack)
+{
+    struct Case {
+        const char* value;
+        QByteArray from, to;
+        std::function<bool()> correct;
+    };
+    const Case cases[] = {
+        {"a stiffener's orientation 4", " 2 \t 1 \t 0 \r\n", " 4 \t 1 \t 0 \r\n",
+         [] { return StoreStiffener(4, {kVerticalStiffener, 1, 0}); }},
+        {"a stiffener's lean of 90 degrees", " 2 \t 1 \t 0 \r\n", " 3 \t 1 \t 90 \r\n",
+         [] { return StoreStiffener(4, {kVerticalStiffener, 1, 0}); }},
+        {"a node's X of 2950 m", " 2.95\t 5.6\t\r\n", " 2950\t 5.6\t\r\n",
+         [] { return StoreBladeNode(13, {2.95f, 5.6f}); }},
+    };
+    const QByteArray fixture = ReadFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + kFixture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ResetProgramGlobals();
+        QByteArray bytes = fixture;
+        ASSERT_TRUE(bytes.contains(c.from));
+        bytes.replace(c.from, c.to);
+        const QString path = QDir(WorkFolder()).filePath("out of range.rud");
+        WriteFile(path, bytes);
+        boxes.clear();
+        ASSERT_FALSE(StartWith({path}));
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains("holds values outside the ranges of their forms")) << qPrintable(boxes[0].text);
+        EXPECT_EQ(IsModified, kFalse);
+        EXPECT_FALSE(Action("ME_EditUndo")->isEnabled());
+        boxes.clear();
+        EXPECT_TRUE(window->ME_Save_Click());
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(SectionOf(ReadFile(path), "BLADE REINFORCEMENT"), SectionOf(fixture, "BLADE REINFORCEMENT"))
+            << "the plates written as read";
+
+        ASSERT_TRUE(c.correct());
+        EXPECT_TRUE(window->ME_Save_Click());
+
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(PlatesWithThickness(), 12);
+        for (const char* section : {"BLADE GEOMETRY", "BLADE STIFFENING", "BLADE REINFORCEMENT"})
+            EXPECT_EQ(SectionOf(ReadFile(path), section), SectionOf(fixture, section)) << section;
+    }
 }

@@ -297,10 +297,15 @@ TEST_F(StiffFormTest, ASaveAfterAnEditThatDroppedPlateDataWritesThePlatesTheEdit
     Grid()->DeleteButton()->click();
     ASSERT_EQ(boxes.size(), 1u);
     const ZArray<TY_Plate> left = Blade().Plates;
+    answers = {MsgAnswer::Yes};
 
     EXPECT_TRUE(window->ME_Save_Click());
 
-    EXPECT_EQ(boxes.size(), 1u) << "the loss was told at the edit, and Undo was there";
+    // Told at the edit with its Undo, the loss is asked about again at the
+    // save that writes it into the file.
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.startsWith("Saving writes the plates without the thicknesses and reinforcements of "))
+        << qPrintable(boxes[1].text);
     EXPECT_EQ(IsModified, kFalse);
     TY_Rudder saved;
     ASSERT_GT(OpenRudderFile(PathSettings.CurrentDB, saved), 0);
