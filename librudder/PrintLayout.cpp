@@ -55,8 +55,9 @@ bool SetMapping(QPainter& painter, const QRect& window, const QSize& viewport)
 // to hand to a section view (0 for the others). A degenerate box leaves the
 // mapping as it was. A box whose sides lie beyond the logical coordinates
 // (kLargestLogical) leaves it too, and gives nothing: no view is drawn on it.
-std::optional<Single> SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1, Single size2,
-                      Long areaWidth, Long areaHeight, const TY_RudderData& rudder, const TY_TraceInfo& options)
+std::optional<Single> SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1,
+                                     Single size2, Long areaWidth, Long areaHeight, const TY_RudderData& rudder,
+                                     const TY_TraceInfo& options)
 {
     Single h = 0;
     int aw = areaWidth;

@@ -80,6 +80,13 @@ bool HornSectionExtentTooLarge(const TY_Rudder& project, const TY_HornSectionH& 
            || AnyPointBeyondDrawnExtent(section.Nodes) || AnyValueBeyondDrawnExtent(section.WebPos);
 }
 
+bool HornSketchExtentTooLarge(const TY_Rudder& project, Single extent)
+{
+    const TY_HornData& horn = project.RudderData.Horn;
+    return ExtentTooLarge(project)
+           || AnyBeyondDrawnExtent({extent, horn.d, horn.e, horn.ZMidHornLow, horn.ZMidHornUp});
+}
+
 bool CouplingExtentTooLarge(const TY_RudderData& rudder, Single extent)
 {
     const TY_Flange& flange = rudder.Coupling.Flange;

@@ -29,6 +29,11 @@ bool SectionExtentTooLarge(const TY_Rudder& project, const TY_BladeSection* sect
 // section's origin, nodes and webs.
 bool HornSectionExtentTooLarge(const TY_Rudder& project, const TY_HornSectionH& section);
 
+// The horn sketch of the section window: as the views of the whole rudder,
+// with the side of the sketch's view (m), the horn's dimensions and its
+// bearings.
+bool HornSketchExtentTooLarge(const TY_Rudder& project, Single extent);
+
 // The flange coupling seen from above: the side of its view (m) and the
 // flange and bolt nodes it places.
 bool CouplingExtentTooLarge(const TY_RudderData& rudder, Single extent);

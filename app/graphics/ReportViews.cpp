@@ -184,7 +184,8 @@ bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewTyp
     case kReportStiffeningView:
         return ExtentTooLarge(project);
     case kReportBladeSectionView:
-        return rudder.Blade.Sections.InBounds(element) && SectionExtentTooLarge(project, &rudder.Blade.Sections(element));
+        return rudder.Blade.Sections.InBounds(element)
+               && SectionExtentTooLarge(project, &rudder.Blade.Sections(element));
     case kReportHornSectionView:
         return rudder.Horn.HornSectH.InBounds(element)
                && HornSectionExtentTooLarge(project, rudder.Horn.HornSectH(element));

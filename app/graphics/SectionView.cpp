@@ -180,6 +180,8 @@ QString DrawHornSketch(ViewPicture& picture, const TY_Rudder& project, TY_TraceI
     options.ShowHornDimensions = ToBoolean(horn.d > 0.001f);
     const Single extent =
         MiniViewExtent(horn.d, rudder.Blade.Contour.Nodes, DrawingHeight(project.ShipData));
+    if (HornSketchExtentTooLarge(project, extent))
+        return {};
     Single width = 0;
     Single height = 0;
     ScalePictureMini(picture, extent, options, true, width, height);

@@ -56,6 +56,8 @@ const FarViewCase kCases[] = {
          FirstNode(horn.HornSectH(1).Nodes).v = v;
      },
      Picture::SectionMaxi, kHornSectionObject},
+    {"HornSketch", "semispade_bulk_180m.rud", [](TY_Rudder& p, Single v) { p.RudderData.Horn.d = v; },
+     Picture::SectionMini, kHornSectionObject},
     {"BoltCentre", "semispade_cargo_120m.rud",
      [](TY_Rudder& p, Single v) { FirstNode(p.RudderData.Coupling.Flange.Bolts.Nodexy).u = v; }, Picture::Blade,
      kCouplingObject},
