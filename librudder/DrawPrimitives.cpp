@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Tamsil.h"
@@ -156,38 +157,52 @@ void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int 
     }
 }
 
+int GraduationEnd(int end, int step)
+{
+    const double farthest = double(step) * kMostGraduations;
+    return int(std::clamp(double(end), -farthest, farthest));
+}
+
 void DrawScaleNumbersX(View& view, int step, int right, int left, int y)
 {
-    for (int x = 0; x <= right; x += step)
+    const int last = GraduationEnd(right, step);
+    const int first = GraduationEnd(left, step);
+    for (int x = 0; x <= last; x += step)
         ScaleNumberX(view, x, y);
-    for (int x = -step; x >= left; x -= step)
+    for (int x = -step; x >= first; x -= step)
         ScaleNumberX(view, x, y);
 }
 
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x)
 {
     const int u = view.u;
-    for (int y = step; y <= top; y += step)
+    const int last = GraduationEnd(top, step);
+    const int first = GraduationEnd(bottom, step);
+    for (int y = step; y <= last; y += step)
         view.dc.TextOut(x - 10 * u, y, QString::number(y / view.S));
-    for (int y = -step; y >= bottom; y -= step)
+    for (int y = -step; y >= first; y -= step)
         view.dc.TextOut(x - 10 * u, y, QString::number(y / view.S));
 }
 
 void DrawTicksX(View& view, int right, int left, int y)
 {
     const int tick = 3 * view.u;
-    for (int x = 0; x <= right; x += view.S)
+    const int last = GraduationEnd(right, view.S);
+    const int first = GraduationEnd(left, view.S);
+    for (int x = 0; x <= last; x += view.S)
         view.dc.Line(x, y, x, y - tick);
-    for (int x = 0; x >= left; x -= view.S)
+    for (int x = 0; x >= first; x -= view.S)
         view.dc.Line(x, y, x, y - tick);
 }
 
 void DrawTicksY(View& view, int top, int bottom, int x)
 {
     const int tick = 3 * view.u;
-    for (int y = 0; y <= top; y += view.S)
+    const int last = GraduationEnd(top, view.S);
+    const int first = GraduationEnd(bottom, view.S);
+    for (int y = 0; y <= last; y += view.S)
         view.dc.Line(x, y, x - tick, y);
-    for (int y = 0; y >= bottom; y -= view.S)
+    for (int y = 0; y >= first; y -= view.S)
         view.dc.Line(x - tick, y, x, y);
 }
 

@@ -29,9 +29,19 @@ enum class Arrow { Up, Down, Left, Right };
 // trunc(h / 50) across, with the current pen.
 void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int h);
 
+// A side of an axis carries at most this many graduations from the origin:
+// many more than the drawings the program shows have, few enough that a
+// view laid out on an absurd value is still drawn at once.
+constexpr int kMostGraduations = 5000;
+
+// The farthest graduation, at every step (logical units, above 0), that a
+// side of an axis ending at end draws: end, or kMostGraduations steps from
+// the origin when that is nearer.
+int GraduationEnd(int end, int step);
+
 // Axis graduations with the current pen and text alignment: whole metres
 // written every step (along x, none that would run past a side of the
-// window), ticks every metre.
+// window), ticks every metre, up to GraduationEnd on each side.
 void DrawScaleNumbersX(View& view, int step, int right, int left, int y);
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
 void DrawTicksX(View& view, int right, int left, int y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "BladeDrawing.h"
 #include "CouplingDrawing.h"
@@ -52,9 +53,11 @@ bool SetMapping(QPainter& painter, const QRect& window, const QSize& viewport)
 // (for print, half the thinnest printed line in from it), shifted by
 // (30 pageX, 25 pageY) device units, y growing upward. Returns the height
 // to hand to a section view (0 for the others). A degenerate box leaves the
-// mapping as it was.
-Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1, Single size2,
-                      Long areaWidth, Long areaHeight, const TY_RudderData& rudder, const TY_TraceInfo& options)
+// mapping as it was. A box whose sides lie beyond the logical coordinates
+// (kLargestLogical) leaves it too, and gives nothing: no view is drawn on it.
+std::optional<Single> SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Single size1,
+                                     Single size2, Long areaWidth, Long areaHeight, const TY_RudderData& rudder,
+                                     const TY_TraceInfo& options)
 {
     Single h = 0;
     int aw = areaWidth;
@@ -113,6 +116,9 @@ Single SetPrintLayout(QPainter& painter, Long type, Long pageX, Long pageY, Sing
     }
 
     const Single Q = Single(options.Style.DrawingScale);
+    for (const Single side : {box.left, box.right, box.top, box.bottom})
+        if (!(std::fabs(Q * side) < kLargestLogical))
+            return std::nullopt;
     const int left = Trunc(Q * box.left);
     const int top = Trunc(Q * box.top);
     const QRect window(left, top, Trunc(Q * box.right) - left, Trunc(Q * box.bottom) - top);
@@ -173,8 +179,11 @@ Long PrintDrawingData(QPainter& painter, const TY_RudderData& rudder, TY_TraceIn
     KeepMapping keep(painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBackground(QBrush(kWhite));
-    const Single h =
+    const std::optional<Single> laidOut =
         SetPrintLayout(painter, type, pageX, pageY, size1, size2, areaWidth, areaHeight, rudder, options);
+    if (!laidOut)
+        return 1;
+    const Single h = *laidOut;
     switch (type) {
     case kBladeDrawing:
         TraceBladeView(&painter, rudder, size1, size2, &options);

@@ -26,8 +26,10 @@ void DrawDotGrid(View& view, int right, int top, QColor colour)
     if (g <= 0)
         return;
     QPolygon dots;
-    for (int x = g; x <= right; x += g)
-        for (int y = g; y <= top; y += g)
+    const int lastX = GraduationEnd(right, g);
+    const int lastY = GraduationEnd(top, g);
+    for (int x = g; x <= lastX; x += g)
+        for (int y = g; y <= lastY; y += g)
             dots << QPoint(x, y);
     view.dc.SetPixels(dots, colour);
 }

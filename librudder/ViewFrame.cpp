@@ -19,10 +19,9 @@ double ThinnestPrintedLine(const QPaintDevice& device)
 
 int Trunc(double value)
 {
-    constexpr double kLimit = 1 << 30;
     if (std::isnan(value))
         return 0;
-    return int(std::clamp(value, -kLimit, kLimit));
+    return int(std::clamp(value, -kLargestLogical, kLargestLogical));
 }
 
 View::View(DeviceContext& context, const TY_TraceInfo& drawOptions)

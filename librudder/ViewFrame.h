@@ -27,8 +27,12 @@ constexpr Long kOptionAxes = 8;
 // monochrome ones included.
 double ThinnestPrintedLine(const QPaintDevice& device);
 
-// A real truncated toward zero to a logical coordinate, kept within the
-// range a device can take.
+// The largest logical coordinate a view uses, either way from the origin:
+// the difference of two such coordinates still fits an int.
+constexpr double kLargestLogical = 1 << 30;
+
+// A real truncated toward zero to a logical coordinate, kept within
+// kLargestLogical either way.
 int Trunc(double value);
 
 // The state of one view while it is drawn; nothing of it outlives the call.

@@ -1,6 +1,7 @@
 #include "graphics/BladeView.h"
 
 #include "graphics/DrawingFit.h"
+#include "graphics/DrawnExtent.h"
 #include "graphics/TraceOptions.h"
 #include "graphics/ViewPainting.h"
 #include "graphics/ViewPicture.h"
@@ -12,7 +13,6 @@
 #include "core/Globals.h"
 #include "core/InputObjects.h"
 #include "core/UiServices.h"
-#include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/PolygonTools.h"
 
@@ -32,16 +32,11 @@ Single PickTolerance(Long object)
     return object == kBladeGeometryObject ? 0.1f : 0.001f;
 }
 
-bool ExtentTooLarge(const TY_ShipData& ship)
-{
-    return ship.GrBreadth > bounds::kLargestDrawnExtent || DrawingHeight(ship) > bounds::kLargestDrawnExtent;
-}
-
 QString DrawBlade(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
 {
     const TY_ShipData& ship = project.ShipData;
     const ZArray<TY_PointUV>& nodes = project.RudderData.Blade.Contour.Nodes;
-    if (!nodes.IsDim() || ExtentTooLarge(ship))
+    if (!nodes.IsDim() || ExtentTooLarge(project))
         return {};
     Single width = 0;
     Single height = 0;
@@ -82,7 +77,7 @@ QString DrawStiffening(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& o
     Single width = 0;
     Single height = 0;
     FitDrawingToPicture(picture, options, project, ship.GrBreadth, DrawingHeight(ship), width, height);
-    if (ExtentTooLarge(ship) || PointCount(blade.Contour.Nodes) < 3)
+    if (ExtentTooLarge(project) || PointCount(blade.Contour.Nodes) < 3)
         return {};
     return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");
 }
@@ -95,6 +90,8 @@ QString DrawCoupling(ViewPicture& picture, const TY_RudderData& rudder, TY_Trace
     options.ShowBoltNumbers = kTrue;
     Single extent = 0;
     FlangeViewExtent(rudder, options, extent);
+    if (CouplingExtentTooLarge(rudder, extent))
+        return {};
     // The labels are enlarged for this drawing only.
     struct KeepLabelSize {
         Integer& size;

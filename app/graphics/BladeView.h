@@ -20,8 +20,8 @@ class ViewPicture;
 // with the stock (stock), with its nodes (blade geometry), with its
 // stiffeners or plates (stiffening), or the flange coupling seen from
 // above (coupling); any other object leaves it blank, and so does a
-// project whose drawing extent exceeds 500 m or whose outline has too few
-// nodes. The blade views raise the drawing height to at least 1 m and the
+// project the view does not show (DrawnExtent.h) or whose outline has too
+// few nodes. The blade views raise the drawing height to at least 1 m and the
 // stiffening view recomputes the stiffeners' cut lines, in the project.
 // Returns at once, the picture untouched, while IsFillingControls is set.
 // A drawing that fails leaves the picture blank and puts one line in the

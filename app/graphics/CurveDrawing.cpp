@@ -1,6 +1,7 @@
 #include "CurveDrawing.h"
 
 #include "DrawingTools.h"
+#include "DrawnExtent.h"
 
 #include "core/CodeTables.h"
 #include "core/LengthUnits.h"
@@ -186,7 +187,7 @@ std::optional<PictureScale> CurvePictureScale(CurveKind kind, const QRectF& area
 {
     const CurveState& s = source.state;
     const CurveExtent extent = CurveRange(kind, s, source.rudder);
-    if (!HasHeight(s) || extent.left == extent.right || area.isEmpty())
+    if (!HasHeight(s) || CurvesExtentTooLarge(s, source.rudder) || extent.left == extent.right || area.isEmpty())
         return std::nullopt;
     return PictureScale(area, extent.left, s.ZUp + s.ZMargin, extent.right, s.ZLow - s.ZMargin);
 }

@@ -48,7 +48,8 @@ private:
     double yScale_;
 };
 
-// The scale of a picture; none when it stays blank: no z range, a blade
+// The scale of a picture; none when it stays blank: no z range, a rudder
+// the drawings do not show (CurvesExtentTooLarge, DrawnExtent.h), a blade
 // without breadth for the sketch, or a curve whose values are all 0.
 std::optional<PictureScale> CurvePictureScale(CurveKind kind, const QRectF& area, const CurveSource& source);
 

@@ -1,6 +1,7 @@
 #include "graphics/ReportViews.h"
 
 #include "graphics/DrawingFit.h"
+#include "graphics/DrawnExtent.h"
 #include "graphics/SectionView.h"
 #include "graphics/TraceOptions.h"
 
@@ -73,6 +74,16 @@ TY_TraceInfo PrintOptions(const TY_TraceInfo& options, double dpi)
     return r;
 }
 
+// The side of the printed coupling view (m), as the view computes it.
+Single PrintedCouplingExtent(const TY_RudderData& rudder)
+{
+    TY_TraceInfo options;
+    options.CurrentObject = kCouplingObject;
+    Single extent = 0;
+    FlangeViewExtent(rudder, options, extent);
+    return extent;
+}
+
 Long Rounded(double value)
 {
     return Long(std::lround(value));
@@ -83,6 +94,8 @@ bool PrintView(QPainter& painter, const ReportViewPlace& place, TY_RudderData& r
                Single size1, Single size2, QSizeF area, Long drawingType)
 {
     painter.save();
+    // Whatever a kept value places far off, the view stays in its room.
+    painter.setClipRect(QRectF(place.topLeft, place.room), Qt::IntersectClip);
     painter.setViewport(QRect(place.topLeft.toPoint(), painter.viewport().size()));
     // The layout draws no title block.
     const TitleBlock title;
@@ -163,9 +176,30 @@ bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_
 
 }  // namespace
 
+bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewType type)
+{
+    const TY_RudderData& rudder = project.RudderData;
+    switch (type) {
+    case kReportBladeView:
+    case kReportStiffeningView:
+        return ExtentTooLarge(project);
+    case kReportBladeSectionView:
+        return rudder.Blade.Sections.InBounds(element)
+               && SectionExtentTooLarge(project, &rudder.Blade.Sections(element));
+    case kReportHornSectionView:
+        return rudder.Horn.HornSectH.InBounds(element)
+               && HornSectionExtentTooLarge(project, rudder.Horn.HornSectH(element));
+    case kReportCouplingView:
+        return CouplingExtentTooLarge(rudder, PrintedCouplingExtent(rudder));
+    }
+    return false;
+}
+
 bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer element, const TY_TraceInfo& options,
                     ReportViewType type, TY_Rudder& project)
 {
+    if (ReportViewTooLarge(project, element, type))
+        return false;
     const QPaintDevice* device = painter.device();
     const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : kReferenceDpi;
     TY_TraceInfo r = PrintOptions(options, dpi);

@@ -36,12 +36,16 @@ struct ReportViewPlace {
     QString fontName; // the report's font, for the coupling's labels
 };
 
+// Whether the view is one the drawings do not show (DrawnExtent.h): its
+// page then says so in its place. element: as for DrawRudderView.
+bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewType type);
+
 // Draws the view. element: for a blade section its position in the blade's
 // section list, for a horn section its position in HornSectH; 0 for the
 // other views. The blade views are laid out on the drawing extent of the
 // project (its breadth and height), a section on the breadth of the blade
 // outline, the coupling on its flange and bolts. Returns false when the
-// library drew nothing.
+// library drew nothing, as for a view ReportViewTooLarge refuses.
 bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer element, const TY_TraceInfo& options,
                     ReportViewType type, TY_Rudder& project);
 

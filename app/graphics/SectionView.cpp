@@ -1,6 +1,7 @@
 #include "graphics/SectionView.h"
 
 #include "graphics/DrawingFit.h"
+#include "graphics/DrawnExtent.h"
 #include "graphics/TraceOptions.h"
 #include "graphics/ViewPainting.h"
 #include "graphics/ViewPicture.h"
@@ -13,7 +14,6 @@
 #include "core/InputObjects.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
-#include "core/ValueBounds.h"
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/HornSections.h"
 #include "kernel/PolygonTools.h"
@@ -74,11 +74,6 @@ TY_BladeSection* CurrentSection(TY_Blade& blade)
     return &blade.Sections(blade.CurSection);
 }
 
-bool ExtentTooLarge(const TY_ShipData& ship)
-{
-    return ship.GrBreadth > bounds::kLargestDrawnExtent || DrawingHeight(ship) > bounds::kLargestDrawnExtent;
-}
-
 QString DrawBladeSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
 {
     TY_RudderData& rudder = project.RudderData;
@@ -87,7 +82,10 @@ QString DrawBladeSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceI
     options.ShowStockLabel = kTrue;
     const Single extent =
         SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
-    if (TY_BladeSection* section = CurrentSection(rudder.Blade))
+    TY_BladeSection* section = CurrentSection(rudder.Blade);
+    if (SectionExtentTooLarge(project, section))
+        return {};
+    if (section)
         PrepareSectionView(section, nullptr, options, kBladeSectionView);
     return DrawSectionView(picture, rudder, extent, options);
 }
@@ -117,7 +115,7 @@ QString DrawHornSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceIn
     if (!rudder.Horn.HornSectH.IsDim())
         return {};
     TY_HornSectionH* section = CurrentHornSectionH(rudder.Horn);
-    if (!section)
+    if (!section || HornSectionExtentTooLarge(project, *section))
         return {};
     PrepareSectionView(nullptr, section, options, kHornSectionView);
     const ShiftedStockAxis shifted(rudder.X, section->XOrigin);
@@ -182,6 +180,8 @@ QString DrawHornSketch(ViewPicture& picture, const TY_Rudder& project, TY_TraceI
     options.ShowHornDimensions = ToBoolean(horn.d > 0.001f);
     const Single extent =
         MiniViewExtent(horn.d, rudder.Blade.Contour.Nodes, DrawingHeight(project.ShipData));
+    if (HornSketchExtentTooLarge(project, extent))
+        return {};
     Single width = 0;
     Single height = 0;
     ScalePictureMini(picture, extent, options, true, width, height);
@@ -392,7 +392,7 @@ void PaintSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& op
     PaintView(picture, [&]() -> QString {
         StartMiniDrawing(options);
         SyncScaleWindow(picture);
-        if (ExtentTooLarge(project.ShipData))
+        if (ExtentTooLarge(project))
             return {};
         switch (options.CurrentObject) {
         case kBladeSectionObject: {

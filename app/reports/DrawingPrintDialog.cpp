@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/UiServices.h"
 #include "graphics/DrawingFit.h"
+#include "graphics/DrawnExtent.h"
 #include "graphics/TraceOptions.h"
 #include "graphics/ViewPicture.h"
 
@@ -26,8 +27,6 @@ namespace {
 
 // The preview's size in pixels: a blade stands taller than it is wide.
 constexpr QSize kPreviewSize(260, 340);
-// A drawing extent beyond this (m) is not drawn.
-constexpr Single kLargestExtent = 500;
 
 // The preview's options: unit 0.2 m, small labels, no graduations.
 constexpr Single kPreviewUnit = 0.2f;
@@ -168,9 +167,8 @@ void FM_Cartouche::DrawPreview()
     SyncScaleWindow(picture);
     Single width = 0;
     Single height = 0;
-    const Single drawingHeight = DrawingHeight(ship);
-    FitDrawingToPicture(picture, PrintTraceInfo, project_, ship.GrBreadth, drawingHeight, width, height);
-    if (ship.GrBreadth <= kLargestExtent && drawingHeight <= kLargestExtent)
+    FitDrawingToPicture(picture, PrintTraceInfo, project_, ship.GrBreadth, DrawingHeight(ship), width, height);
+    if (!ExtentTooLarge(project_))
         dll::TraceBlade(picture.Painter(), &project_.RudderData, width, height, &PrintTraceInfo);
     picture.EndDrawing();
     preview_->setPixmap(QPixmap::fromImage(picture.Image()));

@@ -3,6 +3,7 @@
 #include "PageFlow.h"
 #include "TextPrimitives.h"
 
+#include "graphics/DrawnExtent.h"
 #include "graphics/TraceOptions.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr int kDrawingLines = 30;
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
                       TY_Rudder& project)
 {
+    if (ReportViewTooLarge(project, element, type)) {
+        target.Print(ExtentTooLargeNote());
+        target.EndLine();
+        return;
+    }
     const double keptX = target.CurrentX;
     const double keptY = target.CurrentY;
     TY_TraceInfo copy = options;

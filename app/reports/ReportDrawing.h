@@ -16,7 +16,8 @@
 // the options (the record handed in is not changed). element: as for
 // DrawRudderView. Afterwards the painter is back in the report set-up, the
 // print position is 30 text lines below where it was, and one line is
-// ended.
+// ended. A view the drawings do not show (ReportViewTooLarge) leaves one
+// line in its place that says so.
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
                       TY_Rudder& project);
 

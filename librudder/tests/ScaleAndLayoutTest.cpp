@@ -119,6 +119,33 @@ TEST(PrintDrawingData, BladeBoxHoldsBladeAndBearingsWithAMargin)
     EXPECT_NEAR(window.width(), -window.height(), 1);
 }
 
+// A blade printed with graduations whose box is laid out on a value far
+// beyond the blade: a box beyond the logical coordinates is not drawn at
+// all; one that still fits draws a bounded number of graduations.
+TEST(PrintDrawingData, AFarLevelDrawsAtOnce)
+{
+    for (const Single level : {1e6f, 1e30f, -1e30f}) {
+        TY_Rudder project = BuildRealisticRudder();
+        project.RudderData.ZMid(2) = level;
+        TY_TraceInfo options = MakeOptions();
+        options.ShowAxes = kTrue;
+        options.Style.ShowGraduations = kTrue;
+        options.Style.ForPrinter = kTrue;
+        options.Style.DrawingScale = 400;
+        RecordingDevice device(1000, 1000);
+        QPainter painter(&device);
+        EXPECT_EQ(PrintDrawingData(&painter, &project.RudderData, &options, nullptr, 0, 0, 4.0f, 6.0f, 0, 0, 2),
+                  1);
+        painter.end();
+        // Some thousands of graduations at most: a tick a metre across a
+        // million metres would be a million.
+        EXPECT_LT(device.Primitives().size(), size_t(50000)) << level;
+        if (level != 1e6f) {
+            EXPECT_TRUE(device.Primitives().empty()) << level;
+        }
+    }
+}
+
 TEST(PrintDrawingData, WithoutColourTableDrawsNothing)
 {
     TY_TraceInfo options = MakeOptions();

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace curvefixture;
@@ -93,6 +95,27 @@ TEST_F(CurveDrawingTest, ZeroMomentsLeaveTheMomentPictureBlank)
     EXPECT_TRUE(IsBlank(Draw(CurveKind::Moment)));
     EXPECT_TRUE(IsBlank(Draw(CurveKind::Shear)));
     EXPECT_FALSE(IsBlank(Draw(CurveKind::Load)));
+}
+
+// A kept value far beyond what the drawings show, in the stock's upper
+// bearing or in the blade's breadth: every picture stays blank.
+TEST_F(CurveDrawingTest, AFarValueLeavesEveryPictureBlank)
+{
+    const std::function<void(TY_RudderData&, Single)> setters[] = {
+        [](TY_RudderData& r, Single v) { r.ZMid(2) = v; },
+        [](TY_RudderData& r, Single v) { r.Blade.Contour.XMax = v; },
+        [](TY_RudderData& r, Single v) { r.Blade.Contour.XMin = v; },
+    };
+    for (const auto& set : setters)
+        for (const Single value : {1e6f, 1e30f, -1e30f}) {
+            rudder = SpadeRudder();
+            set(rudder, value);
+            SetZRange(state, rudder);
+            for (CurveKind kind : {CurveKind::Sketch, CurveKind::Load, CurveKind::Moment, CurveKind::Shear}) {
+                EXPECT_TRUE(IsBlank(Draw(kind))) << value << " " << int(kind);
+                EXPECT_FALSE(CurvePictureScale(kind, kPicture, Source()).has_value());
+            }
+        }
 }
 
 TEST_F(CurveDrawingTest, WithoutHeightEveryPictureIsBlank)
