@@ -45,8 +45,14 @@ void UpdateDCLinkedBeam(Long kind, TY_RudderData& rudder);
 // Refreshes J1h, J2h and Jth from their linked horn sections.
 void UpdateDCHornData(TY_RudderData& rudder);
 
+// Refreshes the one value of the kind from its link: a section value from
+// its section (a link naming no section dropped), a stock-type inertia from
+// its diameter; as UpdateDCBeams does for each row of the rudder type's
+// model.
+void UpdateDCLinkedValue(TY_RudderData& rudder, DCLinkKind kind);
+
 // Derives the beam lengths of the rudder type from the blade, stock and horn
-// levels and refreshes every linked value. Shows the messages of the
+// levels and refreshes every linked value of its model's rows. Shows the messages of the
 // stock-axis crossing check.
 void UpdateDCBeams(TY_RudderData& rudder);
 
