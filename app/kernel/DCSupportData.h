@@ -59,8 +59,9 @@ void UpdateDCBeams(TY_RudderData& rudder);
 // The direct-calculation data as the form and the data report show them:
 // the values the project holds, which a save writes, with the beam lengths
 // the levels give now (the file keeps no derived length). Showing them
-// leaves the project as it is; a linked value is brought up to date by the
-// next computation run, which names it.
+// leaves the project as it is; a linked value follows its source at an edit
+// and at open (SectionLinks.h), and one its source could not give then is
+// shown as out of date until the next computation run names it.
 TY_DCData ShownDCData(const TY_RudderData& rudder);
 
 // True when every beam of the rudder type's model has a positive length. A

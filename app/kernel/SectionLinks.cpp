@@ -75,7 +75,7 @@ bool ShowsAsDerived(const TY_DCData& stored, const TY_DCData& derived, DCLinkKin
     return BladeBeamOf(stored, kind).isLink == BladeBeamOf(derived, kind).isLink;
 }
 
-void TakeRow(TY_DCData& target, const TY_DCData& source, DCLinkKind kind)
+void TakeDCRow(TY_DCData& target, const TY_DCData& source, DCLinkKind kind)
 {
     if (IsStockBeamKind(kind))
         StockBeamOf(target, kind) = StockBeamOf(source, kind);
@@ -147,7 +147,7 @@ QStringList FollowLinkedValues(TY_Rudder& project, const QString& doer)
     TY_DCData followed = rudder.DC;
     for (const LinkedValueState& state : LinkedValueStates(rudder, derived))
         if (state.derivable && !state.upToDate)
-            TakeRow(followed, derived, state.kind);
+            TakeDCRow(followed, derived, state.kind);
     const QStringList lines = DCValueUpdates(rudder.DC, followed, rudder.eRudderType, doer);
     rudder.DC = followed;
     return lines;
