@@ -9,6 +9,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "kernel/SectionLinks.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,6 +199,21 @@ void FM_DirectCal::AddRow(QWidget* group, const DCModelRow& row)
         const DCLinkKind kind = row.kind;
         connect(wizard, &QToolButton::clicked, this, [this, kind] { OpenLinkWizard(kind); });
         grid->addWidget(wizard, line, 6);
+
+        controls.outOfDate = new QLabel(QStringLiteral("out of date"), group);
+        controls.outOfDate->setObjectName(QStringLiteral("LB_") + shortName + QStringLiteral("_OutOfDate"));
+        controls.outOfDate->setToolTip(
+            QStringLiteral("%1 is not what its section or diameter gives now.").arg(row.valueName));
+        QPalette colours = controls.outOfDate->palette();
+        colours.setColor(QPalette::WindowText, kNegativeLength);
+        controls.outOfDate->setPalette(colours);
+        // Its room is kept while it is hidden, so the boxes of all groups
+        // stay in line.
+        QSizePolicy policy = controls.outOfDate->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        controls.outOfDate->setSizePolicy(policy);
+        controls.outOfDate->hide();
+        grid->addWidget(controls.outOfDate, line, 7);
     }
     grid->setColumnStretch(1, 1);
     rows_.push_back(controls);
@@ -242,13 +260,13 @@ void FM_DirectCal::RefreshControls()
     if (codes::IsRudderType(rudder.eRudderType)) {
         if (rudder.eRudderType != frameType_)
             BuildFrame(rudder.eRudderType);
-        FillFrame(ShownDCData(rudder));
+        FillFrame(ShownDCData(rudder), OutOfDateLinkedValues(rudder));
         RefreshLengthColors();
     }
     IsFillingControls = saved;
 }
 
-void FM_DirectCal::FillFrame(const TY_DCData& dc)
+void FM_DirectCal::FillFrame(const TY_DCData& dc, const std::vector<DCLinkKind>& outOfDate)
 {
     for (const RowControls& controls : rows_) {
         const Single length = DCRowLength(dc, controls.row.kind);
@@ -259,6 +277,9 @@ void FM_DirectCal::FillFrame(const TY_DCData& dc)
         if (controls.value) {
             controls.value->SetSingleValue(DCRowValue(dc, controls.row.kind));
             controls.value->setEnabled(!IsDCValueLinked(dc, controls.row.kind));
+            const bool stale = std::find(outOfDate.begin(), outOfDate.end(), controls.row.kind) != outOfDate.end();
+            controls.outOfDate->setVisible(stale);
+            controls.value->setAccessibleDescription(stale ? QStringLiteral("out of date") : QString());
         }
     }
     if (TX_C1) {

@@ -31,6 +31,7 @@ private:
         QLabel* length = nullptr;       // a derived length
         Valuna* typedLength = nullptr;  // a typed length
         Valuna* value = nullptr;
+        QLabel* outOfDate = nullptr;    // shown while the value is not what its source gives
     };
 
     // The frame of the rudder type, made again when the type has changed.
@@ -40,8 +41,9 @@ private:
     void AddRow(QWidget* group, const DCModelRow& row);
     void AddSpadePositions(QWidget* group);
     Valuna* NewInputBox(QWidget* parent, qint16 precision, const DCInput& input);
-    // Shows the data a save writes, with the lengths the levels give (ShownDCData).
-    void FillFrame(const TY_DCData& dc);
+    // Shows the data a save writes, with the lengths the levels give
+    // (ShownDCData), and which linked values are out of date.
+    void FillFrame(const TY_DCData& dc, const std::vector<DCLinkKind>& outOfDate);
     void RefreshLengthColors();
     void StoreInput(const DCInput& input, const Valuna* box);
     void OpenLinkWizard(DCLinkKind kind);

@@ -38,12 +38,14 @@ void CommitBladeSectionRudder(const TY_RudderData& changed)
     DataChangedFrom(before, kSectionLabel);
 }
 
-// Stores the current section, changed on a copy, as one undo step.
+// Stores the current section, changed on a copy, as one undo step; the
+// values linked to it follow it in that step.
 void CommitSection(const TY_BladeSection& changed, const QString& label)
 {
     const TY_Rudder before = Project;
     *CurrentBladeSection(ProjectBlade()) = changed;
     DataChangedFrom(before, label);
+    FollowLinkedValuesOfEdit();
 }
 
 // "of Node n° 3 of Blade Section n° 2"-style places the error lines name.

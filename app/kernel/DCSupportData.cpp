@@ -64,13 +64,11 @@ void UpdateSoleBeam(TY_RudderData& rudder)
 void SetBladeLength(TY_RudderData& rudder, int k, Single length)
 {
     rudder.DC.BBlad(k).Length = length;
-    UpdateDCSectionBeam(rudder, k - 1, rudder.DC.BBlad(k).Inertia);
 }
 
 void SetStockLength(TY_RudderData& rudder, int k, Single length)
 {
     rudder.DC.BStock(k).Length = length;
-    UpdateDCLinkedBeam(k == 1 ? kLinkStock1 : kLinkStock2, rudder);
 }
 
 // The models of types 6 and 11 are statically determinate: the stiffness
@@ -85,6 +83,76 @@ void SetUnitInertia(TY_BeamStock& beam, Single length)
 {
     beam.Length = length;
     beam.Inertia = 1;
+}
+
+// The beam lengths of the rudder type from the levels of the blade, the
+// stock bearings and the horn (and the unit inertias of the spade types),
+// with the messages of the stock-axis crossing check.
+void DeriveDCBeamLengths(TY_RudderData& rudder)
+{
+    Single zb = 0, zt = 0, z2 = 0, z4 = 0, ha = 0, hb = 0;
+    Integer status = 0;
+    CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, zb, zt, z2, z4, ha, hb, status, kTrue);
+
+    TY_DCData& dc = rudder.DC;
+    const Single zLow = rudder.ZMid(1);
+    const Single zUp = rudder.ZMid(2);
+    const Single hornLow = rudder.Horn.ZMidHornLow;
+    const Single hornUp = rudder.Horn.ZMidHornUp;
+    using enum codes::RudderTypeNumber;
+    switch (rudder.eRudderType) {
+    case kRudderType2:
+        SetBladeLength(rudder, 1, ha / 2 + z2 - zb);
+        SetBladeLength(rudder, 2, zt - zb - dc.BBlad(1).Length);
+        SetStockLength(rudder, 1, zLow - zt);
+        break;
+    case kRudderType4:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, hornUp - hornLow);
+        SetBladeLength(rudder, 3, zt - hornUp);
+        SetStockLength(rudder, 1, zLow - zt);
+        break;
+    case kRudderType5:
+        SetBladeLength(rudder, 1, zt - zb);
+        SetStockLength(rudder, 1, zLow - zt);
+        SetStockLength(rudder, 2, zUp - zLow);
+        break;
+    case kRudderType6:
+        SetUnitInertia(dc.BBlad(1), zt - zb);
+        SetUnitInertia(dc.BStock(1), zLow - zt);
+        SetUnitInertia(dc.BStock(2), zUp - zLow);
+        break;
+    case kRudderType7:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, zt - hornLow);
+        SetStockLength(rudder, 1, zLow - zt);
+        SetStockLength(rudder, 2, zUp - zLow);
+        break;
+    case kRudderType8:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, zLow - hornLow);
+        SetBladeLength(rudder, 3, zt - zLow);
+        SetStockLength(rudder, 2, zUp - zt);
+        break;
+    case kRudderType9:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, zt - hornLow);
+        SetStockLength(rudder, 1, zLow - zt);
+        SetStockLength(rudder, 2, zUp - zLow);
+        break;
+    case kRudderType10:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, zLow - hornLow);
+        SetBladeLength(rudder, 3, zt - zLow);
+        SetStockLength(rudder, 2, zUp - zt);
+        break;
+    case kRudderType6Bis:
+        SetUnitInertia(dc.BBlad(1), zLow - zb);
+        SetUnitInertia(dc.BStock(1), zUp - zLow);
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace
@@ -171,86 +239,30 @@ void UpdateDCHornData(TY_RudderData& rudder)
     UpdateHornLink(rudder, rudder.DC.Jth, kLinkJth);
 }
 
+void UpdateDCLinkedValue(TY_RudderData& rudder, DCLinkKind kind)
+{
+    if (IsStockBeamKind(kind))
+        UpdateDCLinkedBeam(kind, rudder);
+    else if (IsHornValueKind(kind))
+        UpdateHornLink(rudder, HornValueOf(rudder.DC, kind), kind);
+    else if (kind == kLinkSoleBeam)
+        UpdateSoleBeam(rudder);
+    else
+        UpdateDCSectionBeam(rudder, kind, BladeBeamOf(rudder.DC, kind).Inertia);
+}
+
 void UpdateDCBeams(TY_RudderData& rudder)
 {
-    Single zb = 0, zt = 0, z2 = 0, z4 = 0, ha = 0, hb = 0;
-    Integer status = 0;
-    CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, zb, zt, z2, z4, ha, hb, status, kTrue);
-
-    TY_DCData& dc = rudder.DC;
-    const Single zLow = rudder.ZMid(1);
-    const Single zUp = rudder.ZMid(2);
-    const Single hornLow = rudder.Horn.ZMidHornLow;
-    const Single hornUp = rudder.Horn.ZMidHornUp;
-    using enum codes::RudderTypeNumber;
-    switch (rudder.eRudderType) {
-    case kRudderType2:
-        SetBladeLength(rudder, 1, ha / 2 + z2 - zb);
-        SetBladeLength(rudder, 2, zt - zb - dc.BBlad(1).Length);
-        UpdateDCLinkedBeam(kLinkSolePintle, rudder);
-        UpdateSoleBeam(rudder);
-        SetStockLength(rudder, 1, zLow - zt);
-        break;
-    case kRudderType4:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, hornUp - hornLow);
-        SetBladeLength(rudder, 3, zt - hornUp);
-        UpdateHornLink(rudder, dc.HornBeam, kLinkHornSpring);
-        SetStockLength(rudder, 1, zLow - zt);
-        break;
-    case kRudderType5:
-        SetBladeLength(rudder, 1, zt - zb);
-        UpdateDCLinkedBeam(kLinkSolePintle, rudder);
-        UpdateSoleBeam(rudder);
-        SetStockLength(rudder, 1, zLow - zt);
-        SetStockLength(rudder, 2, zUp - zLow);
-        break;
-    case kRudderType6:
-        SetUnitInertia(dc.BBlad(1), zt - zb);
-        SetUnitInertia(dc.BStock(1), zLow - zt);
-        SetUnitInertia(dc.BStock(2), zUp - zLow);
-        break;
-    case kRudderType7:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, zt - hornLow);
-        UpdateHornLink(rudder, dc.HornBeam, kLinkHornSpring);
-        SetStockLength(rudder, 1, zLow - zt);
-        SetStockLength(rudder, 2, zUp - zLow);
-        break;
-    case kRudderType8:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, zLow - hornLow);
-        SetBladeLength(rudder, 3, zt - zLow);
-        UpdateHornLink(rudder, dc.HornBeam, kLinkHornSpring);
-        SetStockLength(rudder, 2, zUp - zt);
-        break;
-    case kRudderType9:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, zt - hornLow);
-        UpdateDCHornData(rudder);
-        SetStockLength(rudder, 1, zLow - zt);
-        SetStockLength(rudder, 2, zUp - zLow);
-        break;
-    case kRudderType10:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, zLow - hornLow);
-        SetBladeLength(rudder, 3, zt - zLow);
-        UpdateDCHornData(rudder);
-        SetStockLength(rudder, 2, zUp - zt);
-        break;
-    case kRudderType6Bis:
-        SetUnitInertia(dc.BBlad(1), zLow - zb);
-        SetUnitInertia(dc.BStock(1), zUp - zLow);
-        break;
-    default:
-        break;
-    }
+    DeriveDCBeamLengths(rudder);
+    for (const DCModelRow& row : DCModelRows(rudder.eRudderType))
+        if (!row.valueName.isEmpty())
+            UpdateDCLinkedValue(rudder, row.kind);
 }
 
 TY_DCData ShownDCData(const TY_RudderData& rudder)
 {
     TY_RudderData updated = rudder;
-    UpdateDCBeams(updated);
+    DeriveDCBeamLengths(updated);
     TY_DCData shown = rudder.DC;
     for (int k = 1; k <= 3; ++k)
         shown.BBlad(k).Length = updated.DC.BBlad(k).Length;

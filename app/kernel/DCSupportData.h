@@ -45,16 +45,23 @@ void UpdateDCLinkedBeam(Long kind, TY_RudderData& rudder);
 // Refreshes J1h, J2h and Jth from their linked horn sections.
 void UpdateDCHornData(TY_RudderData& rudder);
 
+// Refreshes the one value of the kind from its link: a section value from
+// its section (a link naming no section dropped), a stock-type inertia from
+// its diameter; as UpdateDCBeams does for each row of the rudder type's
+// model.
+void UpdateDCLinkedValue(TY_RudderData& rudder, DCLinkKind kind);
+
 // Derives the beam lengths of the rudder type from the blade, stock and horn
-// levels and refreshes every linked value. Shows the messages of the
+// levels and refreshes every linked value of its model's rows. Shows the messages of the
 // stock-axis crossing check.
 void UpdateDCBeams(TY_RudderData& rudder);
 
 // The direct-calculation data as the form and the data report show them:
 // the values the project holds, which a save writes, with the beam lengths
 // the levels give now (the file keeps no derived length). Showing them
-// leaves the project as it is; a linked value is brought up to date by the
-// next computation run, which names it.
+// leaves the project as it is; a linked value follows its source at an edit
+// and at open (SectionLinks.h), and one its source could not give then is
+// shown as out of date until the next computation run names it.
 TY_DCData ShownDCData(const TY_RudderData& rudder);
 
 // True when every beam of the rudder type's model has a positive length. A

@@ -10,6 +10,7 @@
 #include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
+#include "kernel/SectionLinks.h"
 
 #include <cmath>
 
@@ -36,12 +37,14 @@ bool HasCurrentSection(const TY_HornData& horn)
     return CurrentHornSectionH(horn) || CurrentHornSectionV(horn);
 }
 
-// Stores the horn, changed on a copy, as one undo step.
+// Stores the horn, changed on a copy, as one undo step; the horn values
+// linked to its sections follow it in that step.
 void CommitHorn(const TY_HornData& changed, const QString& label)
 {
     const TY_Rudder before = Project;
     ProjectHorn() = changed;
     DataChangedFrom(before, label);
+    FollowLinkedValuesOfEdit();
 }
 
 bool IsHorizontalCurrent(const TY_HornData& horn)

@@ -35,9 +35,16 @@ QString WithUnit(Single value, const QString& unit)
     return WrittenText(value) + QLatin1Char(' ') + unit;
 }
 
+const QString kComputationDoer = QStringLiteral("The computation");
+
+QString Updated(const QString& doer, const QString& what, const QString& before, const QString& after)
+{
+    return QStringLiteral("%1 updated %2 from %3 to %4.").arg(doer, what, before, after);
+}
+
 QString Updated(const QString& what, const QString& before, const QString& after)
 {
-    return QStringLiteral("The computation updated %1 from %2 to %3.").arg(what, before, after);
+    return Updated(kComputationDoer, what, before, after);
 }
 
 QString YesNo(Boolean flag)
@@ -49,28 +56,6 @@ QString YesNo(Boolean flag)
 bool IsLinkedToSection(const TY_DCData& dc, DCLinkKind kind)
 {
     return (IsHornValueKind(kind) ? HornValueOf(dc, kind).isLink : BladeBeamOf(dc, kind).isLink) != kFalse;
-}
-
-// The values of the rudder type's beam model, named as its form names them.
-void DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long rudderType, QStringList& lines)
-{
-    for (const DCModelRow& row : DCModelRows(rudderType)) {
-        const QString name = row.valueName.isEmpty() ? row.frame + QStringLiteral(" inertia") : row.valueName;
-        const QString unit = row.unit.isEmpty() ? QStringLiteral("cm4") : row.unit;
-        const Single was = DCRowValue(before, row.kind);
-        const Single is = DCRowValue(after, row.kind);
-        if (WrittenDifferently(was, is))
-            lines << Updated(name, WithUnit(was, unit), WithUnit(is, unit));
-        if (IsStockBeamKind(row.kind)) {
-            const Single diameterWas = StockBeamOf(before, row.kind).Diam;
-            const Single diameterIs = StockBeamOf(after, row.kind).Diam;
-            if (WrittenDifferently(diameterWas, diameterIs))
-                lines << Updated(QStringLiteral("the diameter of ") + name, WithUnit(diameterWas, QStringLiteral("m")),
-                                 WithUnit(diameterIs, QStringLiteral("m")));
-        } else if (IsLinkedToSection(before, row.kind) && !IsLinkedToSection(after, row.kind)) {
-            lines << QStringLiteral("The computation dropped the link of %1, which names no section.").arg(name);
-        }
-    }
 }
 
 void HornLeverUpdates(const TY_HornData& before, const TY_HornData& after, QStringList& lines)
@@ -87,13 +72,36 @@ void HornLeverUpdates(const TY_HornData& before, const TY_HornData& after, QStri
 
 }  // namespace
 
+QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long rudderType, const QString& doer)
+{
+    QStringList lines;
+    for (const DCModelRow& row : DCModelRows(rudderType)) {
+        const QString name = row.valueName.isEmpty() ? row.frame + QStringLiteral(" inertia") : row.valueName;
+        const QString unit = row.unit.isEmpty() ? QStringLiteral("cm4") : row.unit;
+        const Single was = DCRowValue(before, row.kind);
+        const Single is = DCRowValue(after, row.kind);
+        if (WrittenDifferently(was, is))
+            lines << Updated(doer, name, WithUnit(was, unit), WithUnit(is, unit));
+        if (IsStockBeamKind(row.kind)) {
+            const Single diameterWas = StockBeamOf(before, row.kind).Diam;
+            const Single diameterIs = StockBeamOf(after, row.kind).Diam;
+            if (WrittenDifferently(diameterWas, diameterIs))
+                lines << Updated(doer, QStringLiteral("the diameter of ") + name,
+                                 WithUnit(diameterWas, QStringLiteral("m")), WithUnit(diameterIs, QStringLiteral("m")));
+        } else if (IsLinkedToSection(before, row.kind) && !IsLinkedToSection(after, row.kind)) {
+            lines << QStringLiteral("%1 dropped the link of %2, which names no section.").arg(doer, name);
+        }
+    }
+    return lines;
+}
+
 QStringList StoredValueUpdates(const TY_RudderData& before, const TY_RudderData& after)
 {
     QStringList lines;
     if (before.NbPintles != after.NbPintles)
         lines << Updated(QStringLiteral("the number of pintles"), QString::number(before.NbPintles),
                          QString::number(after.NbPintles) + QStringLiteral(", the number of the rudder type"));
-    DCValueUpdates(before.DC, after.DC, after.eRudderType, lines);
+    lines << DCValueUpdates(before.DC, after.DC, after.eRudderType, kComputationDoer);
     HornLeverUpdates(before.Horn, after.Horn, lines);
     if (before.Coupling.Cone.WithKey != after.Coupling.Cone.WithKey)
         lines << Updated(QStringLiteral("the key of the cone coupling"), YesNo(before.Coupling.Cone.WithKey),

@@ -36,3 +36,8 @@ void RunProjectComputation(TY_ResRudder& results);
 // that differs between the two records, as the file writes it; empty when
 // none does.
 QStringList StoredValueUpdates(const TY_RudderData& before, const TY_RudderData& after);
+
+// Its lines for the values of the rudder type's beam model (named as its
+// form names them, with their diameters and links), each telling what
+// `doer` ("The computation") changed.
+QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long rudderType, const QString& doer);

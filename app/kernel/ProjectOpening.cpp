@@ -12,6 +12,7 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/SectionLinks.h"
 
 #include <exception>
 #include <utility>
@@ -97,6 +98,42 @@ Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& ou
     return version;
 }
 
+// Each linked value brought up to date, in the error list and in a warning
+// box (the first ones of a long list).
+void TellLinkedValuesFollowed(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    for (const QString& line : lines)
+        Ui().PostErrorLine(line);
+    QStringList text{QStringLiteral("The file holds values of the direct calculation that no longer follow the "
+                                    "sections or diameters they are linked to:"),
+                     QString()};
+    text << lines.mid(0, kNamedOutOfRange);
+    if (lines.size() > kNamedOutOfRange)
+        text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
+    text << QString()
+         << QStringLiteral("Undo gives back the values the file holds; the file keeps them until it is saved.");
+    WarningBox(text.join(kLineBreak));
+}
+
+// The values linked to their sources follow them, as an edit of a source
+// leaves them. What changed joins the repair: one Undo gives back the
+// values the file holds, with the rest of the file's content.
+void FollowLinkedValuesAtOpening(TY_Rudder& scratch, std::optional<OpeningRepair>* repair)
+{
+    const TY_DCData asRead = scratch.RudderData.DC;
+    const QStringList followed = FollowLinkedValues(scratch, QStringLiteral("Opening the file"));
+    if (followed.isEmpty() || !repair)
+        return;
+    if (!repair->has_value()) {
+        TY_Rudder asStored = scratch;
+        asStored.RudderData.DC = asRead;
+        *repair = OpeningRepair{std::move(asStored), 0};
+    }
+    (*repair)->linkedValuesFollowed = followed;
+}
+
 }  // namespace
 
 Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair)
@@ -123,6 +160,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
         try {
             RudderFileReader reader(content);
             version = ReadProject(reader, scratch, outside, repair);
+            FollowLinkedValuesAtOpening(scratch, repair);
             warnings = reader.Warnings();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
@@ -164,10 +202,15 @@ bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
 
 void RecordOpeningRepair(const OpeningRepair& repair)
 {
-    const char* label = repair.platesLost > 0 ? kPlatesRebuiltLabel : kContourClosedLabel;
+    const bool linkedOnly = repair.platesLost == 0 && !repair.linkedValuesFollowed.isEmpty()
+                            && repair.asStored.RudderData.Blade.Contour.Nodes == Project.RudderData.Blade.Contour.Nodes;
+    const char* label = repair.platesLost > 0 ? kPlatesRebuiltLabel
+                        : linkedOnly          ? kLinkedValuesFollowedLabel
+                                              : kContourClosedLabel;
     DataChangedFrom(repair.asStored, QString::fromLatin1(label));
     if (repair.platesLost > 0)
         WarningBox(QStringLiteral("The plates stored in the file do not all fit its blade outline and stiffeners. ")
                    + PlatesLostMessage(repair.platesLost) + PlatesKeptRemedy()
                    + QStringLiteral(" The file keeps them until it is saved."));
+    TellLinkedValuesFollowed(repair.linkedValuesFollowed);
 }

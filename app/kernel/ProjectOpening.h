@@ -7,6 +7,7 @@
 #include "TY_Rudder.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,7 +20,14 @@ struct OpeningRepair {
     TY_Rudder asStored;
     // How many stored plates lost their data.
     int platesLost = 0;
+    // The linked values the file held out of date, each brought up to date
+    // from its source, one line each (FollowLinkedValues).
+    QStringList linkedValuesFollowed = {};
 };
+
+// The undo label of an opening repair that only brought linked values up to
+// date.
+inline constexpr const char* kLinkedValuesFollowedLabel = "Linked values brought up to date";
 
 // Replaces the project by the file's content and rebuilds the derived blade
 // data (a contour left open may bring the question whether to close it).
@@ -30,7 +38,8 @@ struct OpeningRepair {
 // each with its line (BoundedValues.h).
 // When the rebuild changed what the file holds, repair (if given) receives
 // what it changed, for the undo step that makes it a change still to be
-// saved (RecordOpeningRepair); otherwise it is emptied.
+// saved (RecordOpeningRepair); otherwise it is emptied. The values linked
+// to their sources follow them (SectionLinks.h) as a step of that repair.
 Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair = nullptr);
 
 // The plates a data file stores, as read (centroids and data, no outlines).
@@ -40,5 +49,6 @@ bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates);
 // Records the repair of the project just opened as one undo step from the
 // project as the file holds it: the project shows as modified, and Undo
 // gives the file's content back. Plate data dropped are told in a warning
-// box with their count and the way to keep them.
+// box with their count and the way to keep them; linked values brought up
+// to date, in a warning box that names each, also posted to the error list.
 void RecordOpeningRepair(const OpeningRepair& repair);

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/SectionLinks.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ QString NumberName(StockNumber number, int bearing)
 }
 
 // Stores the rudder data, changed on a copy, as one undo step: a moved axis
-// also moves the blade's cut-out levels.
+// also moves the blade's cut-out levels, and the inertias linked to a stock
+// diameter follow it.
 void CommitStock(const TY_RudderData& changed)
 {
     const TY_Rudder before = Project;
@@ -60,6 +62,7 @@ void CommitStock(const TY_RudderData& changed)
     if (rudder.X != before.RudderData.X)
         UpdateContourFields(rudder, kFalse);
     DataChangedFrom(before, kStockLabel);
+    FollowLinkedValuesOfEdit();
 }
 
 }  // namespace

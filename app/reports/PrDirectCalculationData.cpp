@@ -9,7 +9,10 @@
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
+#include "kernel/DCModelRows.h"
+#include "kernel/SectionLinks.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -36,7 +39,21 @@ struct Page {
     PrintTarget& target;
     const TY_RudderData& rudder;
     double right;
+    // The linked values that are not what their sources give now.
+    std::vector<DCLinkKind> outOfDate;
+
+    bool IsOutOfDate(DCLinkKind kind) const
+    {
+        return std::find(outOfDate.begin(), outOfDate.end(), kind) != outOfDate.end();
+    }
 };
+
+// A linked value is printed as calculated for its source only when it is
+// what the source gives now.
+QString SourceWording(bool outOfDate)
+{
+    return outOfDate ? QStringLiteral("not up to date with ") : QStringLiteral("calculated for ");
+}
 
 QString Length(Single value)
 {
@@ -132,6 +149,7 @@ struct SectionValue {
     QString section;      // the section's label; empty for a value the user gave
     QString value;
     Boolean isLink = 0;
+    bool outOfDate = false;
 };
 
 void AddSectionValue(const Page& page, ReportBlock& block, const SectionValue& value)
@@ -143,14 +161,15 @@ void AddSectionValue(const Page& page, ReportBlock& block, const SectionValue& v
     const QString name = value.name;
     block.AddLine([name](PrintTarget& target) { PrintAtColumn(target, kLabel, name); });
     AddSectionRow(page.target, block,
-                  QStringLiteral("(calculated for ") + value.sectionKind + u' ' + value.section + u')', value.value);
+                  u'(' + SourceWording(value.outOfDate) + value.sectionKind + u' ' + value.section + u')', value.value);
     AddRow(block, QStringLiteral("Link to the ") + value.sectionKind, LinkText(value.isLink));
 }
 
-SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam)
+SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam,
+                         bool outOfDate)
 {
     return {QStringLiteral("Inertia"), QStringLiteral("Inertia (input by the user)"), sectionKind, section,
-            Inertia(beam.Inertia), beam.isLink};
+            Inertia(beam.Inertia), beam.isLink, outOfDate};
 }
 
 // A beam of blade sections: its length, and its inertia unless the length
@@ -165,12 +184,13 @@ void PrintSectionBeam(const Page& page, const QString& heading, const QString& l
     PrintBeamBlock(page, block, lengthOnly);
 }
 
-void PrintBladeBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
+void PrintBladeBeam(const Page& page, const QString& heading, const QString& lengthName, DCLinkKind kind,
                     bool lengthOnly = false)
 {
+    const TY_BeamBlade& beam = BladeBeamOf(page.rudder.DC, kind);
     const QString section = beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
-    PrintSectionBeam(page, heading, lengthName, beam, BeamInertia(QStringLiteral("blade section"), section, beam),
-                     lengthOnly);
+    PrintSectionBeam(page, heading, lengthName, beam,
+                     BeamInertia(QStringLiteral("blade section"), section, beam, page.IsOutOfDate(kind)), lengthOnly);
 }
 
 void PrintSolepieceBeam(const Page& page)
@@ -178,59 +198,61 @@ void PrintSolepieceBeam(const Page& page)
     const TY_BeamBlade& beam = page.rudder.DC.SoleBeam;
     const QString section = beam.idSec == 0 ? QString() : SolepieceSectionText(page.rudder, beam.idSec);
     PrintSectionBeam(page, QStringLiteral("Solepiece:"), QStringLiteral("L50"), beam,
-                     BeamInertia(QStringLiteral("solepiece section"), section, beam), false);
+                     BeamInertia(QStringLiteral("solepiece section"), section, beam, false), false);
 }
 
 // The inertia of a stock beam: the user's, or the one its diameter gives.
-void AddStockInertia(ReportBlock& block, const QString& diameterFormat, const TY_BeamStock& beam)
+void AddStockInertia(ReportBlock& block, const QString& diameterFormat, const TY_BeamStock& beam, bool outOfDate)
 {
     if (beam.InertiaFromDiam == 0) {
         AddRow(block, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
         return;
     }
     AddRow(block,
-           QStringLiteral("Inertia (calculated for a stock diameter = ") + FormatNumber(beam.Diam, diameterFormat)
+           QStringLiteral("Inertia (") + SourceWording(outOfDate) + QStringLiteral("a stock diameter = ")
+               + FormatNumber(beam.Diam, diameterFormat)
                + QStringLiteral(" (m))"),
            Inertia(beam.Inertia));
     AddRow(block, QStringLiteral("Link to the stock diameter "), LinkText(beam.isLink));
 }
 
 void PrintStockBeam(const Page& page, const QString& diameterFormat, const QString& heading,
-                    const QString& lengthName, const TY_BeamStock& beam, bool lengthOnly = false)
+                    const QString& lengthName, DCLinkKind kind, bool lengthOnly = false)
 {
+    const TY_BeamStock& beam = StockBeamOf(page.rudder.DC, kind);
     ReportBlock block = BlockHead(page, heading);
     AddRow(block, lengthName, Length(beam.Length));
     if (!lengthOnly)
-        AddStockInertia(block, diameterFormat, beam);
+        AddStockInertia(block, diameterFormat, beam, page.IsOutOfDate(kind));
     PrintBeamBlock(page, block, lengthOnly);
 }
 
-void PrintStockBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamStock& beam,
+void PrintStockBeam(const Page& page, const QString& heading, const QString& lengthName, DCLinkKind kind,
                     bool lengthOnly = false)
 {
-    PrintStockBeam(page, kStockDiameterFormat, heading, lengthName, beam, lengthOnly);
+    PrintStockBeam(page, kStockDiameterFormat, heading, lengthName, kind, lengthOnly);
 }
 
 void PrintSolepiecePintleBeam(const Page& page)
 {
-    PrintStockBeam(page, kPintleDiameterFormat, QStringLiteral("Beam 1:"), QStringLiteral("L20"),
-                   page.rudder.DC.SoleBeamPintle);
+    PrintStockBeam(page, kPintleDiameterFormat, QStringLiteral("Beam 1:"), QStringLiteral("L20"), kLinkSolePintle);
 }
 
 // A value of the horn that a horizontal horn section may give.
-SectionValue HornValue(const Page& page, const QString& name, const QString& userLabel, const TY_BeamLink& link,
+SectionValue HornValue(const Page& page, const QString& name, const QString& userLabel, DCLinkKind kind,
                        const QString& value)
 {
+    const TY_BeamLink& link = HornValueOf(page.rudder.DC, kind);
     const QString section = link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
-    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink};
+    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink, page.IsOutOfDate(kind)};
 }
 
 void PrintHornSpring(const Page& page)
 {
     const TY_BeamLink& spring = page.rudder.DC.HornBeam;
     const SectionValue value =
-        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant (input by the user)"), spring,
-                  FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
+        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant (input by the user)"),
+                  kLinkHornSpring, FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
     ReportBlock block = BlockHead(page, QStringLiteral("Horn:"));
     AddSectionValue(page, block, value);
     PrintBlock(page, block);
@@ -240,11 +262,11 @@ void PrintHornInertias(const Page& page)
 {
     const TY_DCData& dc = page.rudder.DC;
     const SectionValue inertias[] = {
-        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)"), dc.J1h,
+        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)"), kLinkJ1h,
                   Inertia(dc.J1h.Value)),
-        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)"), dc.J2h,
+        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)"), kLinkJ2h,
                   Inertia(dc.J2h.Value)),
-        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)"), dc.Jth,
+        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)"), kLinkJth,
                   Inertia(dc.Jth.Value)),
     };
     // The heading stays with the first value; each value keeps its rows
@@ -323,12 +345,15 @@ BeamModel ModelOf(Long rudderType)
 
 void PrintModelBeam(const Page& page, int position, const ModelBeam& beam, bool lengthOnly)
 {
-    const TY_DCData& dc = page.rudder.DC;
     const QString heading = QStringLiteral("Beam %1:").arg(position);
     const QString length = QString::fromLatin1(beam.lengthName);
     switch (beam.kind) {
-    case BeamKind::Blade: PrintBladeBeam(page, heading, length, dc.BBlad(beam.index), lengthOnly); break;
-    case BeamKind::Stock: PrintStockBeam(page, heading, length, dc.BStock(beam.index), lengthOnly); break;
+    case BeamKind::Blade:
+        PrintBladeBeam(page, heading, length, DCLinkKind(kLinkBlade1 + beam.index - 1), lengthOnly);
+        break;
+    case BeamKind::Stock:
+        PrintStockBeam(page, heading, length, DCLinkKind(kLinkStock1 + beam.index - 1), lengthOnly);
+        break;
     case BeamKind::SolepiecePintle: PrintSolepiecePintleBeam(page); break;
     }
 }
@@ -383,7 +408,7 @@ void PrintBeamModel(const Page& page)
 
 void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder)
 {
-    const Page page{target, rudder, TabX(target, kRight)};
+    const Page page{target, rudder, TabX(target, kRight), OutOfDateLinkedValues(rudder)};
     ReportBlock title;
     title.AddTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
     title.AddEmpty(2);

@@ -3,7 +3,9 @@
 #include "core/CodeTables.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
+#include "core/RudderFileFormat.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/SectionLinks.h"
 
 #include <cmath>
 #include <functional>
@@ -955,6 +957,19 @@ FixtureProject YachtSpade()
     return fixture;
 }
 
+// The values linked to a section or a diameter as their sources give them,
+// as an edit of the source leaves them, each as the file writes it (seven
+// significant digits) so that the file holds the project exactly.
+void FollowLinkedValuesAsWritten(TY_Rudder& project)
+{
+    FollowLinkedValues(project, QString());
+    const auto asWritten = [](Single& value) { value = std::stof(rudfile::PointForm(value)); };
+    TY_DCData& dc = project.RudderData.DC;
+    for (Single* value : {&dc.BBlad(1).Inertia, &dc.BBlad(2).Inertia, &dc.BBlad(3).Inertia, &dc.BStock(1).Inertia,
+                          &dc.BStock(2).Inertia, &dc.HornBeam.Value, &dc.J1h.Value, &dc.J2h.Value, &dc.Jth.Value})
+        asWritten(*value);
+}
+
 }  // namespace
 
 std::vector<FixtureProject> AllFixtureProjects()
@@ -967,5 +982,7 @@ std::vector<FixtureProject> AllFixtureProjects()
     projects.push_back(CargoSemiSpade());
     projects.push_back(InlandCargo());
     projects.push_back(YachtSpade());
+    for (FixtureProject& fixture : projects)
+        FollowLinkedValuesAsWritten(fixture.project);
     return projects;
 }

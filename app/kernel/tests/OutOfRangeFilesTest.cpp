@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 using namespace rudfile;
@@ -217,7 +218,8 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
 
         FakeUi ui;
         TY_Rudder project;
-        ASSERT_GT(OpenRudderFile(path, project), 0.0f);
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(path, project, &repair), 0.0f);
         EXPECT_EQ(edit.place(project).Get(), double(Single(value)));
 
         const QString named = QStringLiteral("%1 = %2, outside %3")
@@ -240,10 +242,17 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
             EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
         }
 
-        // Nothing changed: a save writes the file as it was.
+        // Nothing changed but the values linked to a source within its
+        // range, which follow it (a value out of range gives nothing): a save
+        // writes the file as it was, or as it was once the repair is undone.
+        if (repair.has_value()) {
+            EXPECT_FALSE(past);
+            EXPECT_EQ(repair->platesLost, 0);
+            EXPECT_FALSE(repair->linkedValuesFollowed.isEmpty());
+        }
         const QString copy = Path(QStringLiteral("saved.rud"));
         ASSERT_TRUE(WriteBytes(copy, edited));
-        ASSERT_TRUE(SaveRudderFile(copy, project, kFalse, TestStamp()));
+        ASSERT_TRUE(SaveRudderFile(copy, repair ? repair->asStored : project, kFalse, TestStamp()));
         EXPECT_TRUE(ReadBytes(copy) == edited);
     }
 }

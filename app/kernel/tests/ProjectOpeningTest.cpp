@@ -5,11 +5,13 @@
 // opens as it is.
 #include "core/tests/FakeUi.h"
 
+#include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/RudderFile.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/SectionLinks.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +166,51 @@ TEST_F(ProjectOpeningTest, AValueThePlatesAreCutFromOutOfRangeKeepsThePlatesAsSt
         }
         EXPECT_FALSE(PlatesUpToDate());
     }
+}
+
+// A file whose J10, linked to blade section S 2, still holds 42 000 cm4
+// where the section gives 168 668.9 cm4 (the fixture as it was once
+// written): the opening brings it up to date, told, one Undo away, and a
+// save writes what the form and the data page show.
+TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
+{
+    const QString line = QStringLiteral("Opening the file updated J10 from 42000 cm4 to 168668.9 cm4.");
+    std::optional<OpeningRepair> repair;
+    ASSERT_GT(OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/stale-links/inland_cargo_110m.rud"), Project,
+                             &repair),
+              0);
+    ASSERT_TRUE(repair.has_value());
+    EXPECT_EQ(repair->platesLost, 0);
+    EXPECT_EQ(repair->linkedValuesFollowed, QStringList{line});
+    EXPECT_EQ(repair->asStored.RudderData.DC.BBlad(1).Inertia, 42000);
+    EXPECT_TRUE(OutOfDateLinkedValues(Project.RudderData).empty());
+    EXPECT_TRUE(ui.boxes.empty()) << "told when the window records the repair";
+
+    RecordOpeningRepair(*repair);
+    EXPECT_EQ(IsModified, kTrue);
+    EXPECT_EQ(UndoLabel, kLinkedValuesFollowedLabel);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.boxes[0].text.contains(line)) << qPrintable(ui.boxes[0].text);
+    EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(ui.errorList.contains(line));
+
+    // Saved, it opens as the fixture written with its values up to date.
+    const QString saved = folder_.filePath(QStringLiteral("saved.rud"));
+    QString created = saved;
+    ASSERT_TRUE(CreateRudderFile(created));
+    ASSERT_TRUE(SaveRudderFile(saved, Project, kFalse));
+    TY_Rudder reopened, fixture;
+    std::optional<OpeningRepair> none;
+    ASSERT_GT(OpenRudderFile(saved, reopened, &none), 0);
+    EXPECT_FALSE(none.has_value());
+    ASSERT_GT(OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath("inland_cargo_110m.rud"), fixture),
+              0);
+    EXPECT_TRUE(reopened.RudderData.DC == fixture.RudderData.DC);
+
+    // Undo gives back the file's value, out of date.
+    UndoDataChange();
+    EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 42000);
+    EXPECT_TRUE(IsLinkedValueOutOfDate(Project.RudderData, kLinkBlade1));
 }
 
 // The fixtures' plates fit their blades: nothing to repair, nothing told.

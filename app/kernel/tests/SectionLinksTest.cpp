@@ -1,9 +1,21 @@
-// The direct-calculation links follow the sections when one is deleted.
+// The direct-calculation links follow the sections when one is deleted,
+// and the linked values follow an edit of their source within its undo
+// step, derived as a run derives them.
 #include "kernel/SectionLinks.h"
+
+#include "DriverTestSupport.h"
+#include "EditTest.h"
+
+#include "core/DisplayState.h"
+#include "kernel/BladeSectionEdits.h"
+#include "kernel/DCModelRows.h"
+#include "kernel/HornEdits.h"
+#include "kernel/StockEdits.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -65,6 +77,81 @@ TEST(SectionLinks, HornLinksFollowTheDeletedSectionAndBladeLinksStay)
     RenumberDCBladeSections(1, data);
     EXPECT_EQ(data.BBlad(1).idSec, 3);
     EXPECT_EQ(data.HornBeam.idSec, 1) << "a blade section's deletion leaves the horn links";
+}
+
+class LinkedValuesTest : public EditTest {
+protected:
+    void Open(const QString& fixture)
+    {
+        ASSERT_TRUE(LoadFixture(fixture, Project)) << qPrintable(fixture);
+        IsModified = kFalse;
+        UndoLabel.clear();
+        ui.errorList.clear();
+    }
+};
+
+// An edit of a section's geometry, a stock diameter or the horn carries the
+// values linked to it in its own undo step, each named in the error list,
+// with the value a run derives.
+TEST_F(LinkedValuesTest, AnEditOfASourceCarriesItsLinkedValues)
+{
+    struct Case {
+        const char* fixture;
+        Integer section;  // the blade section made current first, 0 none
+        std::function<bool()> edit;
+        const char* label;
+        DCLinkKind kind;
+        const char* line;  // the start of the line naming the change
+    };
+    const Case cases[] = {
+        {"inland_cargo_110m.rud", 2,
+         [] {
+             SectionNodeValues node = SectionNodeValuesOf(*CurrentBladeSection(Project.RudderData.Blade), 3);
+             node.Thick += 2;
+             return StoreSectionNodeValues(3, node);
+         },
+         "Node section data changes", kLinkBlade1, "This edit updated J10 from 168668.9 cm4 to "},
+        {"coaster_3bearing_ice.rud", 0, [] { return StoreStockNumber(StockNumber::Diameter, 1, 0.26f); },
+         "Stock data changes", kLinkStock1, "This edit updated J40 from 39761 cm4 to "},
+        {"semispade_cargo_120m.rud", 0, [] { return StoreHornNumber(HornNumber::e, 0.95f); }, "Horn data changes",
+         kLinkHornSpring, "This edit updated Spring from 2.289311E+07 N/m to "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Open(QString::fromLatin1(c.fixture));
+        if (c.section > 0)
+            MakeBladeSectionCurrent(c.section);
+        const TY_Rudder before = Project;
+        ASSERT_TRUE(c.edit());
+
+        EXPECT_EQ(UndoLabel, c.label);
+        EXPECT_TRUE(UndoCopy == before) << "one Undo gives back the source and its value";
+        TY_RudderData run = Project.RudderData;
+        UpdateDCBeams(run);
+        EXPECT_NE(DCRowValue(Project.RudderData.DC, c.kind), DCRowValue(before.RudderData.DC, c.kind));
+        EXPECT_EQ(DCRowValue(Project.RudderData.DC, c.kind), DCRowValue(run.DC, c.kind));
+        EXPECT_TRUE(OutOfDateLinkedValues(Project.RudderData).empty());
+        ASSERT_FALSE(ui.errorList.isEmpty());
+        EXPECT_TRUE(ui.errorList.first().startsWith(QString::fromLatin1(c.line))) << qPrintable(ui.errorList.first());
+        EXPECT_TRUE(ui.boxes.empty());
+    }
+}
+
+// A horn without its d gives no spring: the edit keeps the stored one,
+// without a question, and it shows as out of date.
+TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
+{
+    Open(QStringLiteral("semispade_cargo_120m.rud"));
+    Project.RudderData.Horn.d = 0;
+    const Single spring = Project.RudderData.DC.HornBeam.Value;
+
+    ASSERT_TRUE(StoreHornNumber(HornNumber::e, 0.95f));
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, spring);
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.isLink, kTrue);
+    EXPECT_TRUE(IsLinkedValueOutOfDate(Project.RudderData, kLinkHornSpring));
+    EXPECT_FALSE(IsLinkedValueOutOfDate(Project.RudderData, kLinkBlade1));
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.errorList.isEmpty()) << qPrintable(ui.errorList.join('\n'));
 }
 
 }  // namespace

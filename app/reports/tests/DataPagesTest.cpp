@@ -348,17 +348,37 @@ TEST(DirectCalculationPage, HornSpringLinkedToAHornSection)
 }
 
 // The page prints what the form shows and a save writes: the spring the
-// project holds, not the one its section would give the next run; printing
-// leaves the project as it was.
+// project holds, not the one its section would give the next run, and says
+// so; printing leaves the project as it was.
 TEST(DirectCalculationPage, PrintsTheStoredValuesAndLeavesTheProject)
 {
     FakeUi ui;
     TY_Rudder project = FixtureProject("semispade_cargo_120m.rud");
     project.RudderData.HasDCModel = kTrue;
+    project.RudderData.DC.HornBeam.Value = 2.1e8f;
     const TY_Rudder before = project;
     const QString page = PrintItem(project, kDataDirectCalculation);
     EXPECT_TRUE(project == before);
     EXPECT_TRUE(HasText(page, "210 000 000 (N/m)")) << page;
+    EXPECT_TRUE(HasText(page, "Horn:\nSpring constant\n(not up to date with horn section S 1 - ")) << page;
+}
+
+// A file whose J10 still held 42 000 cm4 where its blade section gives
+// 168 668.9 prints the value its section gives, once opened; the value the
+// file held (Undo of the opening gives it back) prints as not up to date.
+TEST(DirectCalculationPage, ALinkedValuePrintsAsCalculatedOnlyWhenItIs)
+{
+    FakeUi ui;
+    TY_Rudder project = FixtureProject("stale-links/inland_cargo_110m.rud");
+    const QString label = QStringLiteral("blade section S 2 - Section z = 1.10 m ( Z = 1.100m ))");
+    QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(LineOf(page, "(calculated for " + label).endsWith("168 669 (cm4)")) << page;
+
+    project.RudderData.DC.BBlad(1).Inertia = 42000;
+    page = PrintDirectCalculation(project);
+    EXPECT_TRUE(LineOf(page, "(not up to date with " + label).endsWith("42 000 (cm4)")) << page;
+    EXPECT_FALSE(HasText(page, "(calculated for " + label)) << page;
+    EXPECT_TRUE(LineOf(page, "Link to the blade section").endsWith("YES")) << page;
 }
 
 TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
@@ -371,7 +391,9 @@ TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
     dc.J2h = {6000, 0, kFalse};
     dc.Jth = {7000, 1, kFalse};
     const QString page = PrintDirectCalculation(project);
-    EXPECT_TRUE(HasText(page, "J1h inertia\n(calculated for horn section S 1 - ")) << page;
+    // 5 000 cm4 is not what the section gives; a value taken without its
+    // link is what the section gave then.
+    EXPECT_TRUE(HasText(page, "J1h inertia\n(not up to date with horn section S 1 - ")) << page;
     EXPECT_TRUE(LineOf(page, "J2h inertia (input by the user)").endsWith("6 000 (cm4)")) << page;
     EXPECT_TRUE(HasText(page, "Jth factor\n(calculated for horn section S 1 - ")) << page;
     EXPECT_FALSE(HasText(page, "Spring constant")) << page;

@@ -97,21 +97,38 @@ TEST_F(DirectCalFormTest, ALinkedValueShowsTheStoredOne)
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 }
 
-// What the form shows is what a save writes, before a run and after it; the
-// run that brings the horn spring up to date says so and leaves the project
-// to be saved, with one Undo back.
+// What the form shows is what a save writes. A file whose J10 no longer
+// follows its blade section (42 000 cm4 where the section gives 168 668.9)
+// opens with J10 brought up to date, told, one Undo away; after that Undo
+// the form shows the file's value as out of date, and the run that brings
+// it up to date says so and leaves the project to be saved.
 TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
 {
-    const QString path = CopyFixture("semispade_cargo_120m.rud");
+    const QString path = CopyFixture("stale-links/inland_cargo_110m.rud");
     ASSERT_FALSE(Start('"' + path + '"'));
+    const QString opened = QStringLiteral("Opening the file updated J10 from 42000 cm4 to 168668.9 cm4.");
+    ASSERT_FALSE(BoxTexts().filter(opened).isEmpty()) << BoxTexts().join('|').toStdString();
+    EXPECT_TRUE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Linked values brought up to date");
     ChooseObject(7);
+    ASSERT_NE(Form(), nullptr);
     const auto saved = [&] {
         Action("ME_Save")->trigger();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     };
-    EXPECT_EQ(Box("TX_Spring")->Text(), "210 000 000");
-    EXPECT_TRUE(saved().contains("\r\n 2.1E+08 \t 1 \t-1 \r\n"));
+    QLabel* outOfDate = Form()->findChild<QLabel*>("LB_J10_OutOfDate");
+    ASSERT_NE(outOfDate, nullptr);
+    EXPECT_EQ(Box("TX_J10")->Text(), "168 669");
+    EXPECT_FALSE(Box("TX_J10")->isEnabled());
+    EXPECT_FALSE(outOfDate->isVisible());
+
+    // Undo gives back the file's value, which the form calls out of date.
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(Box("TX_J10")->Text(), "42 000");
+    EXPECT_TRUE(outOfDate->isVisible());
+    EXPECT_EQ(AccessibleText(Box("TX_J10"), QAccessible::Description), "out of date");
+    EXPECT_TRUE(saved().contains("\r\n 42000 \t 2 \t-1 \r\n"));
 
     WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
         dialog->findChild<QPushButton*>("BT_Checkall")->click();
@@ -121,16 +138,15 @@ TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
     EXPECT_TRUE(BoxTexts().last().startsWith("Computation SUCCESSFULLY completed!"));
     EXPECT_TRUE(window->windowTitle().contains(" *"));
     EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values updated by the computation");
-    EXPECT_TRUE(Action("ME_PrintResult")->isEnabled());
     QStringList lines;
     auto* errors = window->findChild<QComboBox*>("CB_Error");
     for (int k = 0; k < errors->count(); ++k)
         lines << errors->itemText(k);
-    EXPECT_TRUE(lines.contains("The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."))
+    EXPECT_TRUE(lines.contains("The computation updated J10 from 42000 cm4 to 168668.9 cm4."))
         << lines.join('|').toStdString();
-    // The file keeps seven significant digits.
-    EXPECT_EQ(Box("TX_Spring")->Text(), "22 893 110");
-    EXPECT_TRUE(saved().contains("\r\n 2.289311E+07 \t 1 \t-1 \r\n"));
+    EXPECT_EQ(Box("TX_J10")->Text(), "168 669");
+    EXPECT_FALSE(outOfDate->isVisible());
+    EXPECT_TRUE(saved().contains("\r\n 168668.9 \t 2 \t-1 \r\n"));
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 }
 
@@ -319,6 +335,7 @@ TEST_F(DirectCalFormTest, WizardTakesAStockBeamFromADiameter)
 TEST_F(DirectCalFormTest, WizardListsTheSectionsOfItsSource)
 {
     OpenModel("semispade_bulk_180m.rud");
+    Project.RudderData.DC.HornBeam.Value = 4.2e8f;
     WithWizard("J10", [](QDialog* wizard) {
         EXPECT_EQ(wizard->windowTitle(), "Direct calculation wizard");
         auto* sections = In<QComboBox>(wizard, "CB_Sec");
@@ -337,8 +354,8 @@ TEST_F(DirectCalFormTest, WizardListsTheSectionsOfItsSource)
                   "S 2 - Horn section 2.40 m above the pintle ( z = 2.400m )");
         In<QPushButton>(wizard, "BT_OK")->click();
     });
-    // The fixture's spring (420 000 000) is not the one its section gives:
-    // OK stores the value the wizard showed, as one undo step.
+    // A spring of 420 000 000 (as a file may hold) is not the one its section
+    // gives: OK stores the value the wizard showed, as one undo step.
     EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, 42098144.0f);
     EXPECT_EQ(UndoLabel, "Direct Calculation data changes");
     // OK again without a change stores nothing: one Undo takes back the one
