@@ -406,6 +406,6 @@ std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plate
 
 QString OutOfRangeText(const OutOfRangeValue& value)
 {
-    // Seven digits, as a data file writes a number.
-    return QStringLiteral("%1 = %2, outside %3").arg(value.field).arg(value.value, 0, 'g', 7).arg(value.range);
+    // Seven digits, as a data file keeps a number.
+    return QStringLiteral("%1 = %2, outside %3").arg(value.field, MessageNumber(value.value), value.range);
 }

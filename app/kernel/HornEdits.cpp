@@ -195,8 +195,10 @@ QString HornNumberProblem(HornNumber number, Single value)
     if (InRange(value, range))
         return QString();
     if (number == HornNumber::LowerBearing || number == HornNumber::UpperBearing)
-        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(range.Text());
-    return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(range.Text());
+        return OutOfRangeMessage(QStringLiteral("The level of a horn bearing"), range);
+    return OutOfRangeMessage(number == HornNumber::d ? QStringLiteral("The horn dimension d")
+                                                     : QStringLiteral("The horn dimension e"),
+                             range);
 }
 
 bool StoreHornNumber(HornNumber number, Single value)
@@ -243,8 +245,7 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
 QString HornSectionNumberProblem(Single value)
 {
     if (!InRange(value, bounds::kLevel))
-        return QStringLiteral("The location of a horn section must be a number within %1.")
-            .arg(bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("The location of a horn section"), bounds::kLevel);
     return QString();
 }
 
@@ -375,8 +376,8 @@ QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, I
     if (!InRange(values.X, bounds::kSectionNodeX) || !InRange(values.Y, bounds::kSectionNodeY))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(horn, node);
     if (IsHorizontalCurrent(horn) && node > 1 && !InRange(values.Thick, bounds::kMillimetres))
-        return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
-            .arg(NodePlace(horn, node), bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + NodePlace(horn, node),
+                                 bounds::kMillimetres);
     return QString();
 }
 
@@ -384,15 +385,15 @@ QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Int
 {
     if (!IsHorizontalCurrent(horn)) {
         if (!InRange(values.X, bounds::kLevel) || !InRange(values.Y, bounds::kLevel))
-            return QStringLiteral("The point %1 must lie within %2")
-                .arg(RowPlace(horn, QStringLiteral("Internal Node"), web), bounds::kLevel.Text());
+            return OutOfRangeMessage(QStringLiteral("The point ") + RowPlace(horn, QStringLiteral("Internal Node"), web),
+                                     bounds::kLevel);
         return QString();
     }
     const QString place = RowPlace(horn, QStringLiteral("Web"), web);
     if (!InRange(values.X, bounds::kLevel))
-        return QStringLiteral("The position X of %1 must lie within %2").arg(place, bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("The position X of ") + place, bounds::kLevel);
     if (!InRange(values.Y, bounds::kMillimetres))
-        return QStringLiteral("The thickness of %1 must lie within %2").arg(place, bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of ") + place, bounds::kMillimetres);
     return QString();
 }
 
