@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <algorithm>
 #include <charconv>
@@ -186,6 +187,12 @@ void ShowRefusalBox(Valuna& box, const QString& message)
     QMessageBox::warning(box.window(), QApplication::applicationDisplayName(), message);
 }
 
+QPointer<Valuna>& CommittingBox()
+{
+    static QPointer<Valuna> box;
+    return box;
+}
+
 Valuna::RefusalReporter& Reporter()
 {
     static Valuna::RefusalReporter reporter = ShowRefusalBox;
@@ -343,8 +350,7 @@ void Valuna::Commit()
     const QString typed = text();
     const QString kept = committed_.isEmpty() ? QStringLiteral("its empty value") : committed_;
     if (numeric_ && !typed.isEmpty() && !IsNumberText(NumberText(typed))) {
-        const QString name = accessibleName().isEmpty() ? QString() : accessibleName() + QLatin1Char(' ');
-        Refuse(name + QStringLiteral("\"%1\" is not a number: the field keeps %2.").arg(typed, kept));
+        Refuse(QStringLiteral("%1 must be a number: \"%2\" is not one; it keeps %3.").arg(FieldName(), typed, kept));
         return;
     }
     if (numeric_ && refusesEmpty_ && typed.isEmpty() && !committed_.isEmpty()) {
@@ -352,13 +358,25 @@ void Valuna::Commit()
         return;
     }
     RoundTyped();
+    const QString current = text();
+    const bool rounded =
+        numeric_ && !typed.isEmpty() && NumberText(typed).toDouble() != NumberText(current).toDouble();
+    roundedFrom_ = rounded ? typed.trimmed() : QString();
     // The committed text is taken before Change goes out, so that a value
     // the host writes from its handler becomes the committed text.
-    const QString current = text();
     const bool changed = current != committed_;
     committed_ = current;
-    if (changed)
-        emit Change();
+    if (!changed)
+        return;
+    const QPointer<Valuna> outer = CommittingBox();
+    CommittingBox() = this;
+    emit Change();
+    CommittingBox() = outer;
+}
+
+Valuna* Valuna::Committing()
+{
+    return CommittingBox();
 }
 
 void Valuna::Revert()
@@ -376,6 +394,8 @@ void Valuna::Refuse(const QString& message)
 
 QString Valuna::FieldName() const
 {
+    if (!fieldName_.isEmpty())
+        return fieldName_;
     QString name = accessibleName().trimmed();
     while (name.endsWith(QLatin1Char(':')))
         name = name.chopped(1).trimmed();

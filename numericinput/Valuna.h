@@ -124,6 +124,20 @@ public:
     // True while the box holds typing that is not committed yet.
     bool IsEdited() const { return edited_; }
 
+    // The name the box's messages give its field: "The bearing height at
+    // Z1". Without one, its accessible name without the colon of its
+    // caption, or "The field".
+    QString FieldName() const;
+    void SetFieldName(const QString& name) { fieldName_ = name; }
+
+    // The number the user last committed as typed, when the box rounded it
+    // to its decimals ("0.0004" shown as "0.000"); empty when it was taken
+    // as typed.
+    QString RoundedFrom() const { return roundedFrom_; }
+    // The box whose commit is being delivered, while its Change is under
+    // way: what the host refuses there was typed into it. None otherwise.
+    static Valuna* Committing();
+
     // Tells the user that a committed text was refused. The default shows a
     // warning box over the box's window; a program installs its own so that
     // its message boxes look alike. Passing an empty function restores the
@@ -185,8 +199,6 @@ private:
     void TypedByUser();
     // Puts the committed text back and tells the user why.
     void Refuse(const QString& message);
-    // The box's name without the colon of its caption, or "The field".
-    QString FieldName() const;
     // The text as a number is read from it: without the group blanks.
     QString NumberText(const QString& text) const;
 
@@ -203,4 +215,6 @@ private:
     bool groupDigits_ = false;
     bool refusesEmpty_ = false;
     bool keepsFractions_ = false;
+    QString fieldName_;
+    QString roundedFrom_;
 };

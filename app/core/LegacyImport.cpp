@@ -177,9 +177,9 @@ QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
             warnings << QStringLiteral("the %1 of material %2 %3 %4; its type's value %5 is taken.")
                             .arg(QString::fromLatin1(values[v].name))
                             .arg(k)
-                            .arg(double(held[v]))
+                            .arg(MessageNumber(held[v]))
                             .arg(why)
-                            .arg(double(taken[v]));
+                            .arg(MessageNumber(taken[v]));
             cleared = true;
         }
         if (cleared)
@@ -218,7 +218,7 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
     const auto clear = [&warnings](const QString& what, Single& value, const ValueRange& range) {
         if (IsStorable(value, range))
             return;
-        warnings << QStringLiteral("%1 %2 is outside %3; it is set to 0.").arg(what).arg(double(value)).arg(range.Text());
+        warnings << QStringLiteral("%1 %2 is outside %3; it is set to 0.").arg(what, MessageNumber(value), range.Text());
         value = 0;
     };
     TY_ShipData& ship = rudder.ShipData;

@@ -153,12 +153,34 @@ void WarningBox(const QString& text)
     Ui().MessageBox(ExpandLineBreaks(text), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+namespace {
+
+std::function<QString()>& TypingNote()
+{
+    static std::function<QString()> note;
+    return note;
+}
+
+// The problem, and what became of the typing refused.
+QString WithTypingNote(const QString& problem)
+{
+    const QString note = TypingNote() ? TypingNote()() : QString();
+    return note.isEmpty() ? problem : problem + QLatin1Char(' ') + note;
+}
+
+}  // namespace
+
+void SetTypingNote(std::function<QString()> note)
+{
+    TypingNote() = std::move(note);
+}
+
 bool RefuseRow(const QString& problem)
 {
     if (problem.isEmpty())
         return false;
     Ui().Beep();
-    Ui().PostErrorLine(problem);
+    Ui().PostErrorLine(WithTypingNote(problem));
     return true;
 }
 
@@ -166,7 +188,7 @@ bool Refused(const QString& problem)
 {
     if (problem.isEmpty())
         return false;
-    WarningBox(problem);
+    WarningBox(WithTypingNote(problem));
     return true;
 }
 

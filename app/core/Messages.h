@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <exception>
+#include <functional>
 
 // The text of a string id ("Res #" and the id when the table has none) comes
 // from LoadRudderText of Dll_Rudder.h; RudderText gives it as a QString.
@@ -69,6 +70,12 @@ bool RefuseRow(const QString& problem);
 // A value refused for its problem: the problem in a warning box. Nothing,
 // and false, when problem is empty.
 bool Refused(const QString& problem);
+
+// What became of the typing being checked before it was checked, told after
+// the problem of a refused value or row ("The field keeps 3 decimals: 0.0004
+// was rounded to 0.000."); empty when it was taken as typed. The forms
+// install it; an empty function, the default, tells nothing.
+void SetTypingNote(std::function<QString()> note);
 
 // What an error handler knows of the error it caught.
 struct RuntimeError {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 struct ValueRange {
@@ -27,25 +28,78 @@ struct ValueRange {
     {
         return (lowExcluded ? value > low : value >= low) && (highExcluded ? value < high : value <= high);
     }
-    // "0 to 1000 m", or "-90 to 90 degrees, ends excluded": the values a
-    // project may hold (IsStorable).
-    QString Text() const
-    {
-        QString range = QStringLiteral("%1 to %2").arg(low).arg(high);
-        if (*unit)
-            range += QLatin1Char(' ') + QString::fromLatin1(unit);
-        return lowExcluded && highExcluded ? range + QStringLiteral(", ends excluded") : range;
-    }
-    // The range as a message on a typed value words it: "from 0 to 1000 m",
-    // "above 0 and up to 500 m".
-    QString Wording() const
-    {
-        if (!lowExcluded || highExcluded)
-            return QStringLiteral("from ") + Text();
-        const QString high = QStringLiteral("above %1 and up to %2").arg(low).arg(this->high);
-        return *unit ? high + QLatin1Char(' ') + QString::fromLatin1(unit) : high;
-    }
+    // "0 to 1000 m", "-90 to 90 degrees, ends excluded" or "0 N.m or
+    // more": the values a project may hold (IsStorable), as a list of values
+    // out of range gives them.
+    QString Text() const;
+    // The range as a message words it: "from 0 to 1000 m", "above 0 and up
+    // to 500 m", "above -90 and below 90 degrees", "of 0 N.m or more".
+    QString Wording() const;
 };
+
+// A number as the forms write it in a message: seven significant digits, as
+// a single holds them and the data file keeps them, written in full, never
+// with an exponent, without trailing zeros, the whole part in groups of
+// three digits when it has more than four ("10 000", "0.3", "-1000").
+inline QString MessageNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", value);
+    const QString scientific = QString::fromLatin1(buffer);
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    QString digits = scientific.left(e).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const int exponent = scientific.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    QString whole = QStringLiteral("0");
+    QString fraction;
+    if (exponent < 0) {
+        fraction = QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else {
+        whole = digits.left(exponent + 1).leftJustified(exponent + 1, QLatin1Char('0'));
+        fraction = digits.mid(exponent + 1);
+    }
+    if (whole.size() > 4)
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, QLatin1Char(' '));
+    const bool negative = scientific.startsWith(QLatin1Char('-')) && digits != QLatin1String("0");
+    return (negative ? QStringLiteral("-") : QString()) + whole
+           + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+}
+
+inline QString ValueRange::Text() const
+{
+    if (high >= double(std::numeric_limits<float>::max()))  // no upper end
+        return MessageNumber(low) + (*unit ? QLatin1Char(' ') + QString::fromLatin1(unit) : QString())
+               + (lowExcluded ? QStringLiteral(", excluded, or more") : QStringLiteral(" or more"));
+    QString range = MessageNumber(low) + QStringLiteral(" to ") + MessageNumber(high);
+    if (*unit)
+        range += QLatin1Char(' ') + QString::fromLatin1(unit);
+    return lowExcluded && highExcluded ? range + QStringLiteral(", ends excluded") : range;
+}
+
+inline QString ValueRange::Wording() const
+{
+    const QString withUnit = *unit ? QLatin1Char(' ') + QString::fromLatin1(unit) : QString();
+    if (high >= double(std::numeric_limits<float>::max()))  // no upper end
+        return lowExcluded ? QStringLiteral("above ") + MessageNumber(low) + withUnit
+                           : QStringLiteral("of ") + MessageNumber(low) + withUnit + QStringLiteral(" or more");
+    const QString from = (lowExcluded ? QStringLiteral("above ") : QStringLiteral("from ")) + MessageNumber(low);
+    const QString to = highExcluded  ? QStringLiteral(" and below ")
+                       : lowExcluded ? QStringLiteral(" and up to ")
+                                     : QStringLiteral(" to ");
+    return from + to + MessageNumber(high) + withUnit;
+}
+
+// The one wording of a value refused for its range, a value that is not a
+// number included: "The draught must be a number above 0 and up to 100 m.";
+// a count says "a whole number".
+inline QString OutOfRangeMessage(const QString& field, const ValueRange& range, const char* kind = "a number")
+{
+    return QStringLiteral("%1 must be %2 %3.").arg(field, QLatin1String(kind), range.Wording());
+}
 
 // Whether a project may hold the value: one within the range, or 0, which a
 // field holds until it is given (a new project's length) and which an import
@@ -91,10 +145,11 @@ inline constexpr ValueRange kMoment{0, std::numeric_limits<float>::max(), "N.m"}
 // The diameter of a generated circle of bolts (m): above 0, as a circle of
 // no size would stack every bolt at the axis.
 inline constexpr ValueRange kBoltCircleDiameter{kMetres.low, kMetres.high, "m", true};
-// The angle of a generated circle's first bolt from the x axis: a turn
-// either way. Far beyond it a single's steps grow wider than the pitch, and
-// the bolts stack.
-inline constexpr ValueRange kBoltStartAngle{-360, 360, "degrees"};
+// A bolt's angle from the x axis, typed for one bolt or for the first bolt
+// of a generated circle: a turn either way. Far beyond it a single's steps
+// grow wider than the pitch, and the bolts stack, or lie elsewhere than the
+// angle shown.
+inline constexpr ValueRange kBoltAngle{-360, 360, "degrees"};
 // An area such as the rudder horn's, in square metres ("²" would read as a
 // line break in a message).
 inline constexpr ValueRange kArea{0, 1000, "m2"};

@@ -131,6 +131,7 @@ QWidget* FM_BladeSec::BuildSectionDataPage()
     TX_Z = NewNumericBox(page);
     TX_Z->setObjectName(QStringLiteral("TX_Z"));
     AddInputRow(level, QStringLiteral("Z:"), TX_Z, kMetres);
+    TX_Z->SetFieldName(BladeSectionLevelName());
     layout->addLayout(level);
     Lab_Help = new QLabel(QStringLiteral("Add a section to show data!"), page);
     Lab_Help->setObjectName(QStringLiteral("Lab_Help"));

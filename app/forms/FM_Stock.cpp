@@ -94,6 +94,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     // Each edit stores its own field only; a moved axis also moves the
     // blade's cut-out levels, in the store, so the drawing shows them moved.
     for (const NumberBox& number : NumberBoxes()) {
+        number.box->SetFieldName(StockNumberName(number.number, number.bearing));
         connect(number.box, &Valuna::Change, this, [this, number] { BoxChanged(number); });
         connect(number.box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     }

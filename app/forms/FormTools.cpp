@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <limits>
 
 // ---- Lists whose items carry a number
@@ -346,7 +347,26 @@ void DiscardPendingInput(QWidget* window)
             box->Revert();
 }
 
+QString RoundingNote(const Valuna& box)
+{
+    // Only a number rounded to 0 reads as another slip than the one made;
+    // any other keeps its size, and the message's range says what is wrong.
+    if (box.RoundedFrom().isEmpty() || box.SingleValue() != 0)
+        return QString();
+    const int decimals = std::max<int>(box.Precision(), 0);
+    const QString kept = decimals == 0   ? QStringLiteral("whole numbers")
+                         : decimals == 1 ? QStringLiteral("1 decimal")
+                                         : QStringLiteral("%1 decimals").arg(decimals);
+    return QStringLiteral("The field keeps %1: %2 was rounded to %3.").arg(kept, box.RoundedFrom(), box.Text());
+}
+
 void InstallRefusalMessages()
 {
     Valuna::SetRefusalReporter([](Valuna&, const QString& message) { WarningBox(message); });
+    // A value refused while its box delivers it says what the box made of
+    // the typing: 0.0004 refused as 0 reads as a mistake otherwise.
+    SetTypingNote([] {
+        const Valuna* box = Valuna::Committing();
+        return box ? RoundingNote(*box) : QString();
+    });
 }

@@ -129,5 +129,10 @@ bool TakeTyping(const Valuna* box, Single& value);
 void CommitPendingInput(QWidget* window);
 // Drops the typing not yet committed in the window's numeric boxes (Undo).
 void DiscardPendingInput(QWidget* window);
-// Boxes tell the user of a refused text in the program's message box.
+// What the box's last commit made of the typing, as a refusal tells it, for
+// a number rounded to 0: "The field keeps 3 decimals: 0.0004 was rounded to
+// 0.000."; empty when the number was taken as typed or kept its size.
+QString RoundingNote(const Valuna& box);
+// Boxes tell the user of a refused text in the program's message box, and a
+// value refused as its box delivers it tells what the box rounded.
 void InstallRefusalMessages();

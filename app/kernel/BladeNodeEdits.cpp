@@ -16,13 +16,8 @@ const QString kListLabel = QStringLiteral("Node section data changes");
 
 QString CoordinateProblem(const char* name, Integer number, Single value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("%1 of node %2 must be a number.").arg(QLatin1String(name)).arg(number);
     if (!bounds::kLevel.Contains(value))
-        return QStringLiteral("%1 of node %2 must lie within %3.")
-            .arg(QLatin1String(name))
-            .arg(number)
-            .arg(bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("%1 of node %2").arg(QLatin1String(name)).arg(number), bounds::kLevel);
     return QString();
 }
 

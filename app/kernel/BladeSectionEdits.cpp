@@ -227,8 +227,13 @@ bool OffersRecessLocation(const TY_Rudder& project)
 QString BladeSectionLevelProblem(Single z)
 {
     if (!bounds::kLevel.Contains(z))
-        return QStringLiteral("The level Z of a section must be a number within %1.").arg(bounds::kLevel.Text());
+        return OutOfRangeMessage(BladeSectionLevelName(), bounds::kLevel);
     return QString();
+}
+
+QString BladeSectionLevelName()
+{
+    return QStringLiteral("The level Z of a section");
 }
 
 QString BladeSectionLocationProblem(Long location)
@@ -298,8 +303,8 @@ QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Intege
     if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(node, section);
     if (node > 1 && !bounds::kMillimetres.Contains(values.Thick))
-        return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
-            .arg(NodePlace(node, section), bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + NodePlace(node, section),
+                                 bounds::kMillimetres);
     return QString();
 }
 
@@ -322,14 +327,11 @@ SectionWebValues SectionWebValuesOf(const TY_BladeSection& section, Integer k)
 QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer section)
 {
     if (!bounds::kLevel.Contains(values.X))
-        return QStringLiteral("The position X of %1 must lie within %2")
-            .arg(WebPlace(web, section), bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("The position X of ") + WebPlace(web, section), bounds::kLevel);
     if (!bounds::kMillimetres.Contains(values.Thick))
-        return QStringLiteral("The thickness of %1 must lie within %2")
-            .arg(WebPlace(web, section), bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of ") + WebPlace(web, section), bounds::kMillimetres);
     if (!bounds::kMetres.Contains(values.Hole))
-        return QStringLiteral("The hole breadth of %1 must lie within %2")
-            .arg(WebPlace(web, section), bounds::kMetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The hole breadth of ") + WebPlace(web, section), bounds::kMetres);
     return QString();
 }
 

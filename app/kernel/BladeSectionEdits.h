@@ -61,6 +61,8 @@ bool OffersRecessLocation(const TY_Rudder& project);
 // can: a level that is not a number or lies outside the levels a data file
 // holds, a location code other than 0 to 3.
 QString BladeSectionLevelProblem(Single z);
+// The level Z of a section as the messages name it.
+QString BladeSectionLevelName();
 QString BladeSectionLocationProblem(Long location);
 // Why the name cannot be stored, empty when it can: characters the data file
 // cannot hold (TypedTexts.h).

@@ -414,6 +414,6 @@ bool BladeGeometryOutOfRange(const TY_Blade& blade)
 
 QString OutOfRangeText(const OutOfRangeValue& value)
 {
-    // Seven digits, as a data file writes a number.
-    return QStringLiteral("%1 = %2, outside %3").arg(value.field).arg(value.value, 0, 'g', 7).arg(value.range);
+    // Seven digits, as a data file keeps a number.
+    return QStringLiteral("%1 = %2, outside %3").arg(value.field, MessageNumber(value.value), value.range);
 }

@@ -81,13 +81,7 @@ bool MaterialExists(Long material, const char* what)
 // what a run would refuse.
 QString LengthProblem(const QString& what, Single value, const ValueRange& range)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("The %1 must be a number.").arg(what);
-    if (range.lowExcluded && value == range.low)
-        return QStringLiteral("The %1 must be above %2.").arg(what).arg(range.low);
-    if (!range.Contains(value))
-        return QStringLiteral("The %1 must lie within %2.").arg(what, range.Text());
-    return QString();
+    return range.Contains(value) ? QString() : OutOfRangeMessage(QStringLiteral("The ") + what, range);
 }
 
 void TakeBolt(TY_Bolts& bolts, Integer number, const BoltEntry& entry)
@@ -146,7 +140,7 @@ QString BoltSpacingProblem(Integer count, Single startAngle, Single diameter)
     return QStringLiteral("The bolts arrangement diameter is too small for %1 bolts: they would lie less than 1 mm "
                           "apart. A diameter of %2 m or more keeps them apart.")
         .arg(count)
-        .arg(ApartCircleDiameter(count));
+        .arg(MessageNumber(ApartCircleDiameter(count)));
 }
 
 // Whether the bolts are already the circle: as many, each within a
@@ -239,14 +233,9 @@ const ValueRange& ConeDimensionRange(ConeDimension which)
 QString ConeDimensionProblem(ConeDimension which, Single value)
 {
     const ConeField field = FieldOf(which);
-    const QString name = QLatin1String(field.name);
-    if (!std::isfinite(value))
-        return QStringLiteral("The %1 of the cone coupling must be a number.").arg(name);
-    if (value < field.range.low)
-        return QStringLiteral("The %1 of the cone coupling must be %2 or more.").arg(name).arg(field.range.low);
-    if (!field.range.Contains(value))
-        return QStringLiteral("The %1 of the cone coupling must lie within %2.").arg(name, field.range.Text());
-    return QString();
+    if (field.range.Contains(value))
+        return QString();
+    return OutOfRangeMessage(QStringLiteral("The %1 of the cone coupling").arg(QLatin1String(field.name)), field.range);
 }
 
 bool StoreConeDimension(ConeDimension which, Single value)
@@ -419,10 +408,10 @@ BoltRow BoltRowOf(const TY_Bolts& bolts, Integer number)
 QString BoltEntryProblem(Integer number, const BoltEntry& entry)
 {
     if (entry.polar) {
-        if (!std::isfinite(entry.point.u) || !std::isfinite(entry.point.v))
-            return QStringLiteral("The radius and angle of bolt %1 must be numbers.").arg(number);
         if (!bounds::kMetres.Contains(entry.point.u))
-            return QStringLiteral("The radius of bolt %1 must lie within %2.").arg(number).arg(bounds::kMetres.Text());
+            return OutOfRangeMessage(QStringLiteral("The radius of bolt %1").arg(number), bounds::kMetres);
+        if (!bounds::kBoltAngle.Contains(entry.point.v))
+            return OutOfRangeMessage(QStringLiteral("The angle of bolt %1").arg(number), bounds::kBoltAngle);
         return QString();
     }
     const QString what = QStringLiteral("coordinates of bolt %1").arg(number);
@@ -526,8 +515,8 @@ QString BoltCircleProblem(const BoltCircleValues& values)
 {
     // A fraction of a bolt is a slip of the keyboard, not a count to round.
     if (values.count != std::trunc(values.count) || !bounds::kCircleBolts.Contains(values.count))
-        return QStringLiteral("The number of bolts must be a whole number %1.").arg(bounds::kCircleBolts.Wording());
-    QString problem = LengthProblem(QStringLiteral("start angle"), values.startAngle, bounds::kBoltStartAngle);
+        return OutOfRangeMessage(QStringLiteral("The number of bolts"), bounds::kCircleBolts, "a whole number");
+    QString problem = LengthProblem(QStringLiteral("start angle"), values.startAngle, bounds::kBoltAngle);
     if (problem.isEmpty())
         problem = LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter,
                                 bounds::kBoltCircleDiameter);

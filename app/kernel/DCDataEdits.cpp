@@ -31,7 +31,7 @@ QString DCInputProblem(const DCInput& input, double value)
     const ValueRange range = DCInputRange(input);
     if (range.Contains(value))
         return QString();
-    return QStringLiteral("%1 must be a number within %2.").arg(DCInputName(input), range.Text());
+    return OutOfRangeMessage(DCInputName(input), range);
 }
 
 bool StoreDCInput(const DCInput& input, double typed)

@@ -164,13 +164,12 @@ DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLink
 QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked)
 {
     if (LinkSourceOf(kind) == DCLinkSource::Diameter && !bounds::kMetres.Contains(linked.diameter))
-        return QStringLiteral("Diameter must be a number within %1.").arg(bounds::kMetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The diameter"), bounds::kMetres);
     const ValueRange range = DCValueRange(kind);
     if (!DerivesLinkedValue(kind) || range.Contains(linked.value))
         return QString();
-    return QStringLiteral("%1 must lie within %2: the chosen source gives %3.")
-        .arg(DCValueName(Project.RudderData.eRudderType, kind), range.Text())
-        .arg(double(linked.value));
+    return OutOfRangeMessage(DCValueName(Project.RudderData.eRudderType, kind), range)
+           + QStringLiteral(" The chosen source gives %1.").arg(MessageNumber(double(linked.value)));
 }
 
 LinkStore StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& chosen, Single value)

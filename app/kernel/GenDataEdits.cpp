@@ -131,13 +131,11 @@ Integer TY_NozzleData::*NozzleMaterialField(int k)
 }
 
 // A speed's range as the form shows it: in km/h under the inland rules.
-QString SpeedWording(Long ruleSet)
+ValueRange ShownSpeedRange(Long ruleSet)
 {
     if (ruleSet != codes::kInland)
-        return bounds::kSpeed.Wording();
-    return QStringLiteral("from %1 to %2 km/h")
-        .arg(double(ShownSpeed(Single(bounds::kSpeed.low), ruleSet)))
-        .arg(double(ShownSpeed(Single(bounds::kSpeed.high), ruleSet)));
+        return bounds::kSpeed;
+    return {ShownSpeed(Single(bounds::kSpeed.low), ruleSet), ShownSpeed(Single(bounds::kSpeed.high), ruleSet), "km/h"};
 }
 
 // Stores the project, changed on a copy, as one undo step, then derives
@@ -208,8 +206,8 @@ QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)
     const NumberField field = FieldOf(number);
     if (field.range.Contains(value))
         return QString();
-    const QString range = IsSpeed(number) ? SpeedWording(ruleSet) : field.range.Wording();
-    return QStringLiteral("The %1 must be a number %2.").arg(QString::fromLatin1(field.name), range);
+    return OutOfRangeMessage(QStringLiteral("The ") + QString::fromLatin1(field.name),
+                             IsSpeed(number) ? ShownSpeedRange(ruleSet) : field.range);
 }
 
 bool StoreGenDataNumber(GenDataNumber number, Single value)
@@ -269,7 +267,7 @@ QString NozzleNumberProblem(Single value)
 {
     if (std::isfinite(value))
         return QString();
-    return QStringLiteral("A value of the steering nozzle is not a number.");
+    return QStringLiteral("A value of the steering nozzle must be a number.");
 }
 
 bool StoreNozzleNumber(NozzleNumber number, int k, Single value)
@@ -341,8 +339,7 @@ bool StoreInlandRange(const InlandRange& inland)
     if (inland.range == ship.INRange && inland.x == ship.INXRange)
         return false;
     if (!bounds::kInlandX.Contains(inland.x)) {
-        WarningBox(QStringLiteral("The X of the navigation range IN(X) must be a number %1.")
-                       .arg(bounds::kInlandX.Wording()));
+        WarningBox(OutOfRangeMessage(QStringLiteral("The X of the navigation range IN(X)"), bounds::kInlandX));
         return false;
     }
     TY_Rudder changed = Project;

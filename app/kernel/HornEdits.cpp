@@ -193,8 +193,10 @@ QString HornNumberProblem(HornNumber number, Single value)
     if (range.Contains(value))
         return QString();
     if (number == HornNumber::LowerBearing || number == HornNumber::UpperBearing)
-        return QStringLiteral("The level of a horn bearing must be a number within %1.").arg(range.Text());
-    return QStringLiteral("The horn dimensions d and e must be numbers within %1.").arg(range.Text());
+        return OutOfRangeMessage(QStringLiteral("The level of a horn bearing"), range);
+    return OutOfRangeMessage(number == HornNumber::d ? QStringLiteral("The horn dimension d")
+                                                     : QStringLiteral("The horn dimension e"),
+                             range);
 }
 
 bool StoreHornNumber(HornNumber number, Single value)
@@ -241,8 +243,7 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
 QString HornSectionNumberProblem(Single value)
 {
     if (!bounds::kLevel.Contains(value))
-        return QStringLiteral("The location of a horn section must be a number within %1.")
-            .arg(bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("The location of a horn section"), bounds::kLevel);
     return QString();
 }
 
@@ -373,8 +374,8 @@ QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, I
     if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
         return QStringLiteral("Some mistyping has been made for ") + NodePlace(horn, node);
     if (IsHorizontalCurrent(horn) && node > 1 && !bounds::kMillimetres.Contains(values.Thick))
-        return QStringLiteral("The thickness of the segment ending at %1 must lie within %2")
-            .arg(NodePlace(horn, node), bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + NodePlace(horn, node),
+                                 bounds::kMillimetres);
     return QString();
 }
 
@@ -382,15 +383,15 @@ QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Int
 {
     if (!IsHorizontalCurrent(horn)) {
         if (!bounds::kLevel.Contains(values.X) || !bounds::kLevel.Contains(values.Y))
-            return QStringLiteral("The point %1 must lie within %2")
-                .arg(RowPlace(horn, QStringLiteral("Internal Node"), web), bounds::kLevel.Text());
+            return OutOfRangeMessage(QStringLiteral("The point ") + RowPlace(horn, QStringLiteral("Internal Node"), web),
+                                     bounds::kLevel);
         return QString();
     }
     const QString place = RowPlace(horn, QStringLiteral("Web"), web);
     if (!bounds::kLevel.Contains(values.X))
-        return QStringLiteral("The position X of %1 must lie within %2").arg(place, bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("The position X of ") + place, bounds::kLevel);
     if (!bounds::kMillimetres.Contains(values.Y))
-        return QStringLiteral("The thickness of %1 must lie within %2").arg(place, bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of ") + place, bounds::kMillimetres);
     return QString();
 }
 

@@ -78,10 +78,8 @@ QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long
     const ValueField field = FieldOf(value);
     if (MaterialTypeUses(type, value) ? field.range.Contains(number) : IsStorableMaterialValue(number, field.range))
         return QString();
-    return QStringLiteral("The %1 of material %2 must be a number %3.")
-        .arg(QString::fromLatin1(field.name))
-        .arg(position)
-        .arg(field.range.Wording());
+    return OutOfRangeMessage(QStringLiteral("The %1 of material %2").arg(QString::fromLatin1(field.name)).arg(position),
+                             field.range);
 }
 
 bool AddMaterial(Long type)

@@ -93,7 +93,7 @@ QString PintleNumberProblem(PintleNumber number, Single value)
     const ValueRange& range = PintleNumberRange(number);
     if (range.Contains(value))
         return QString();
-    return QStringLiteral("The %1 of a pintle must be a number within %2.").arg(NumberName(number), range.Text());
+    return OutOfRangeMessage(QStringLiteral("The %1 of a pintle").arg(NumberName(number)), range);
 }
 
 QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount)

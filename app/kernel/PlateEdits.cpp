@@ -22,12 +22,9 @@ QString ThicknessProblem(const std::optional<Single>& thickness, const char* whi
 {
     if (!thickness)
         return QString();
-    if (!std::isfinite(*thickness))
-        return QStringLiteral("The thickness of the %1 must be a number.").arg(QLatin1String(which));
     if (!bounds::kMillimetres.Contains(*thickness))
-        return QStringLiteral("The thickness of the %1 must lie within %2.")
-            .arg(QLatin1String(which))
-            .arg(bounds::kMillimetres.Text());
+        return OutOfRangeMessage(QStringLiteral("The thickness of the %1").arg(QLatin1String(which)),
+                                 bounds::kMillimetres);
     return QString();
 }
 

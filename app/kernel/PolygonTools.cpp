@@ -155,7 +155,9 @@ TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction)
 
 TY_PointUV PolarToCartesian(Single r, Single angleDegrees, Single tolerance)
 {
-    const Single a = angleDegrees * geo::kPi / 180;
+    // Whole turns go before the angle is taken in radians as a single: the
+    // single steps of 1e9 degrees are wider than a turn.
+    const Single a = Single(std::fmod(double(angleDegrees), 360.0)) * geo::kPi / 180;
     TY_PointUV p{r * std::cos(a), r * std::sin(a)};
     if (std::fabs(p.u) < tolerance)
         p.u = 0;

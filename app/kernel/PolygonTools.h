@@ -57,8 +57,8 @@ enum ExtremeDirection : Integer { kLowestV = 1, kHighestV = 2, kLowestU = 3, kHi
 // largest u (4); (0, 0) for no point, point 1 for any other direction.
 TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction);
 
-// (r cos a, r sin a) with the angle in degrees; a coordinate below the
-// tolerance in size becomes 0.
+// (r cos a, r sin a) with the angle in degrees, whole turns left out; a
+// coordinate below the tolerance in size becomes 0.
 TY_PointUV PolarToCartesian(Single r, Single angleDegrees, Single tolerance);
 
 // r in u and the angle in degrees, in [0, 360), in v. A point on the v axis

@@ -42,7 +42,7 @@ QString ShaftNumberProblem(ShaftNumber number, Single value)
     // Infinity would be written to the data file as a text no read accepts.
     if (std::isfinite(value))
         return QString();
-    return QStringLiteral("The shaft's %1 is not a number.").arg(QString::fromLatin1(NumberName(number)));
+    return QStringLiteral("The shaft's %1 must be a number.").arg(QString::fromLatin1(NumberName(number)));
 }
 
 bool StoreShaftNumber(ShaftNumber number, Single value)

@@ -66,20 +66,14 @@ QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
 {
     if (values.Orientation < kNoOrientation || values.Orientation > kAlmostVerticalStiffener)
         return QStringLiteral("Stiffener %1 has no orientation %2.").arg(number).arg(values.Orientation);
-    if (!std::isfinite(values.Position))
-        return QStringLiteral("The position of stiffener %1 must be a number.").arg(number);
     if (!bounds::kLevel.Contains(values.Position))
-        return QStringLiteral("The position of stiffener %1 must lie within %2.")
-            .arg(number)
-            .arg(bounds::kLevel.Text());
+        return OutOfRangeMessage(QStringLiteral("The position of stiffener %1").arg(number), bounds::kLevel);
     if (!std::isfinite(values.Angle))
         return QStringLiteral("The angle of stiffener %1 must be a number.").arg(number);
     // Only an almost vertical stiffener leans; the others keep the angle
     // they hold, unused.
     if (values.Orientation == kAlmostVerticalStiffener && !bounds::kStiffenerLean.Contains(values.Angle))
-        return QStringLiteral("The angle of stiffener %1 must lie within %2.")
-            .arg(number)
-            .arg(bounds::kStiffenerLean.Text());
+        return OutOfRangeMessage(QStringLiteral("The angle of stiffener %1").arg(number), bounds::kStiffenerLean);
     return QString();
 }
 

@@ -36,21 +36,6 @@ Single& NumberIn(TY_RudderData& rudder, StockNumber number, int bearing)
     return rudder.X;
 }
 
-// The field as the form captions it: "Stock diameter at Z2".
-QString NumberName(StockNumber number, int bearing)
-{
-    const QString z = QStringLiteral("Z%1").arg(bearing == 2 ? 2 : 1);
-    switch (number) {
-    case StockNumber::AxisX: return QStringLiteral("The X coordinate of the stock axis");
-    case StockNumber::Level: return z + QStringLiteral(" at midspan");
-    case StockNumber::Diameter: return QStringLiteral("The stock diameter at ") + z;
-    case StockNumber::BearingHeight: return QStringLiteral("The bearing height at ") + z;
-    case StockNumber::BearingDiameter: return QStringLiteral("The bearing inner diameter at ") + z;
-    case StockNumber::ConeLevel: return QStringLiteral("Zcc at midspan");
-    }
-    return QString();
-}
-
 // Stores the rudder data, changed on a copy, as one undo step: a moved axis
 // also moves the blade's cut-out levels, and the inertias linked to a stock
 // diameter follow it.
@@ -73,6 +58,20 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
     return NumberIn(const_cast<TY_RudderData&>(rudder), number, bearing);
 }
 
+QString StockNumberName(StockNumber number, int bearing)
+{
+    const QString z = QStringLiteral("Z%1").arg(bearing == 2 ? 2 : 1);
+    switch (number) {
+    case StockNumber::AxisX: return QStringLiteral("The X coordinate of the stock axis");
+    case StockNumber::Level: return z + QStringLiteral(" at midspan");
+    case StockNumber::Diameter: return QStringLiteral("The stock diameter at ") + z;
+    case StockNumber::BearingHeight: return QStringLiteral("The bearing height at ") + z;
+    case StockNumber::BearingDiameter: return QStringLiteral("The bearing inner diameter at ") + z;
+    case StockNumber::ConeLevel: return QStringLiteral("Zcc at midspan");
+    }
+    return QString();
+}
+
 const ValueRange& StockNumberRange(StockNumber number)
 {
     return IsLevel(number) ? bounds::kLevel : bounds::kStockSize;
@@ -83,7 +82,7 @@ QString StockNumberProblem(StockNumber number, int bearing, Single value)
     const ValueRange& range = StockNumberRange(number);
     if (range.Contains(value))
         return QString();
-    return QStringLiteral("%1 must be a number %2.").arg(NumberName(number, bearing), range.Wording());
+    return OutOfRangeMessage(StockNumberName(number, bearing), range);
 }
 
 bool StoreStockNumber(StockNumber number, int bearing, Single value)

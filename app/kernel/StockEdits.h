@@ -18,6 +18,10 @@ enum class StockNumber { AxisX, Level, Diameter, BearingHeight, BearingDiameter,
 // numbers, ignored for the others).
 Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing);
 
+// The field as the messages name it: "The bearing height at Z2"; the
+// bearing 1 or 2 names the level of a bearing's numbers.
+QString StockNumberName(StockNumber number, int bearing);
+
 // The range the number must lie within (ValueBounds.h).
 const ValueRange& StockNumberRange(StockNumber number);
 

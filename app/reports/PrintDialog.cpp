@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/ValueBounds.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -55,10 +56,8 @@ std::optional<double> ReadNumber(QLineEdit* box, const NumberRange& range)
     const double value = QLocale::c().toDouble(box->text().trimmed(), &isNumber);
     if (isNumber && value >= range.low && value <= range.high)
         return value;
-    WarningBox(QStringLiteral("\"%1\" must be a number from %2 to %3.")
-                   .arg(QString::fromLatin1(range.name))
-                   .arg(range.low)
-                   .arg(range.high));
+    WarningBox(OutOfRangeMessage(QStringLiteral("\"%1\"").arg(QString::fromLatin1(range.name)),
+                                 ValueRange{range.low, range.high, ""}));
     box->setFocus();
     box->selectAll();
     return std::nullopt;

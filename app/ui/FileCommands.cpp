@@ -207,7 +207,7 @@ bool FM_Main::ME_Save_Click()
         return false;
     UndoLabel.clear();
     IsModified = kFalse;
-    RefreshActiveForm();
+    RefreshActiveForm(FormPlace::kKept);
     return true;
 }
 
@@ -229,7 +229,7 @@ bool FM_Main::ME_SaveAs_Click()
     PathSettings.CurrentDB = chosen;
     UndoLabel.clear();
     IsModified = kFalse;
-    RefreshActiveForm();
+    RefreshActiveForm(FormPlace::kKept);
     return true;
 }
 

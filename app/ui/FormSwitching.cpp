@@ -33,14 +33,14 @@ GraphTag DrawingOf(Long object, const InputForm* form)
 
 }  // namespace
 
-void FM_Main::RefreshActiveForm()
+void FM_Main::RefreshActiveForm(FormPlace place)
 {
     PostError(0);
     const Boolean saved = BeginUpdating(IsFillingControls);
     InputForm* form = GetInputForm();
     RefreshMenuToolBar();
     IsFillingControls = saved;
-    if (form)
+    if (form && place == FormPlace::kFirstPage)
         form->PrepareToShow();
     DoEvents();
     IsFillingControls = saved;

@@ -60,8 +60,11 @@ public:
     void ObjectButtonPressed(int button);
     // Shows the form of the current object with the menus, buttons and
     // caption refreshed, the error list cleared; a drawing window shown for a
-    // project without a drawing extent gets one from the ship's length.
-    void RefreshActiveForm();
+    // project without a drawing extent gets one from the ship's length. The
+    // form opens on its first page, unless the user's place is kept: a save
+    // leaves the page, the row and the section where the user works.
+    enum class FormPlace { kFirstPage, kKept };
+    void RefreshActiveForm(FormPlace place = FormPlace::kFirstPage);
     // The input form of the object (the current one when not given), made
     // the first time it is asked for; null for an object without a form.
     InputForm* GetInputForm(Long object = -1);

@@ -368,7 +368,7 @@ TEST_F(ValunaTest, EachRefusalKeepsTheCommittedText)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(box->Text(), "7.500");
         ASSERT_EQ(refusals.size(), 1);
-        EXPECT_EQ(refusals[0], "Bearing height: \"" + typed + "\" is not a number: the field keeps 7.500.");
+        EXPECT_EQ(refusals[0], "Bearing height must be a number: \"" + typed + "\" is not one; it keeps 7.500.");
     }
     // Leaving the box refuses as Enter does.
     TypeOver("1.2.3");

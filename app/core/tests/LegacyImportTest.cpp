@@ -182,7 +182,7 @@ TEST(LegacyMapping, ValuesNoRudderCanHaveAreClearedAndNamed)
     MapLegacyRecord(*legacy, rudder);
     const QStringList warnings = ClearValuesOutOfRange(rudder);
     EXPECT_EQ(warnings, (QStringList{"the draught -5 is outside 0 to 100 m; it is set to 0.",
-                                     "the stock axis X 22001 is outside -1000 to 1000 m; it is set to 0.",
+                                     "the stock axis X 22 001 is outside -1000 to 1000 m; it is set to 0.",
                                      "u of blade contour node 2 5000 is outside -1000 to 1000 m; it is set to 0."}));
     EXPECT_EQ(rudder.ShipData.Draught, 0);
     EXPECT_EQ(rudder.RudderData.X, 0);
@@ -219,15 +219,15 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
     MapLegacyRecord(*legacy, rudder);
     const QStringList warnings = ClearValuesOutOfRange(rudder);
     EXPECT_EQ(warnings, (QStringList{"the ship length 1000 is outside 0 to 500 m; it is set to 0.",
-                                     "the ahead speed 1e+30 is outside 0 to 100 knots; it is set to 0.",
+                                     "the ahead speed 1 000 000 000 000 000 000 000 000 000 000 is outside 0 to 100 knots; it is set to 0.",
                                      "the astern speed nan is outside 0 to 100 knots; it is set to 0.",
                                      "the length of stock bearing 1 10 is outside 0 to 5 m; it is set to 0.",
                                      "the length of stock bearing 2 10 is outside 0 to 5 m; it is set to 0.",
                                      "the shaft's b inf is not a number; it is set to 0.",
-                                     "the Young modulus of material 1 inf is not a number; its type's value 206000 "
+                                     "the Young modulus of material 1 inf is not a number; its type's value 206 000 "
                                      "is taken.",
-                                     "the Young modulus of material 2 2.06e+07 is outside 1000 to 500000 N/mm2; its "
-                                     "type's value 206000 is taken.",
+                                     "the Young modulus of material 2 20 600 000 is outside 1000 to 500 000 N/mm2; its "
+                                     "type's value 206 000 is taken.",
                                      "the tensile strength of material 2 4900 is outside 0 to 2000 N/mm2; its "
                                      "type's value 400 is taken."}));
     const TY_ShipData& ship = rudder.ShipData;

@@ -201,7 +201,7 @@ TEST_F(FormToolsTest, CommandsCommitOrDropPendingTyping)
     CommitPendingInput(&window);
     EXPECT_EQ(first->Text(), "1.0");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "Bearing height: \"1.0.5\" is not a number: the field keeps 1.0.");
+    EXPECT_EQ(ui.boxes[0].text, "Bearing height must be a number: \"1.0.5\" is not one; it keeps 1.0.");
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
     Valuna::SetRefusalReporter({});
 }

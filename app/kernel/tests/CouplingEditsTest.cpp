@@ -437,14 +437,14 @@ TEST_F(CouplingEditsTest, ValuesThatGiveNoCircleChangeNothing)
         {{101, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
         {{-1, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
         {{kNaN, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{4, kNaN, 0.5f}, "The start angle must be a number."},
-        {{4, inf, 0.5f}, "The start angle must be a number."},
+        {{4, kNaN, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
+        {{4, inf, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
         // Far from 0 a single's steps outgrow the pitch and the bolts stack.
-        {{4, 1e9f, 0.5f}, "The start angle must lie within -360 to 360 degrees."},
-        {{4, -360.5f, 0.5f}, "The start angle must lie within -360 to 360 degrees."},
-        {{4, 0, -1}, "The bolts arrangement diameter must lie within 0 to 1000 m."},
-        {{4, 0, kNaN}, "The bolts arrangement diameter must be a number."},
-        {{4, 0, 1001}, "The bolts arrangement diameter must lie within 0 to 1000 m."},
+        {{4, 1e9f, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
+        {{4, -360.5f, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
+        {{4, 0, -1}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
+        {{4, 0, kNaN}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
+        {{4, 0, 1001}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
         {{8, 0, 0.002f},
          "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
          "A diameter of 0.008 m or more keeps them apart."},
@@ -529,7 +529,7 @@ TEST_F(CouplingEditsTest, ACircleOfZeroDiameterIsRefused)
     const TY_Rudder before = Project;
     EXPECT_FALSE(GenerateBoltCircle({3, 45, 0}));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes.front().text, "The bolts arrangement diameter must be above 0.");
+    EXPECT_EQ(ui.boxes.front().text, "The bolts arrangement diameter must be a number above 0 and up to 1000 m.");
     ExpectUnchanged(before);
 }
 

@@ -151,8 +151,8 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const Single infinity = std::numeric_limits<Single>::infinity();
-    const QString inertias = QStringLiteral(" must be a number within 1 to 1e+12 cm4.");
-    const QString lengths = QStringLiteral(" must be a number within 0 to 1000 m.");
+    const QString inertias = QStringLiteral(" must be a number from 1 to 1 000 000 000 000 cm4.");
+    const QString lengths = QStringLiteral(" must be a number from 0 to 1000 m.");
     const struct {
         DCInput input;
         double value;
@@ -166,7 +166,7 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
         {{DCInput::Value, kLinkBlade2}, 1.5e12f, "J30" + inertias},
         {{DCInput::Value, kLinkSoleBeam}, nan, "J50" + inertias},
         {{DCInput::Value, kLinkSolePintle}, infinity, "J20" + inertias},
-        {{DCInput::Value, kLinkHornSpring}, 1e38f, "Spring must be a number within 1 to 1e+13 N/m."},
+        {{DCInput::Value, kLinkHornSpring}, 1e38f, "Spring must be a number from 1 to 10 000 000 000 000 N/m."},
         {{DCInput::Length, kLinkSoleBeam}, 1001, "L50" + lengths},
         {{DCInput::Length, kLinkSolePintle}, -0.1f, "L20" + lengths},
         {{DCInput::C2, kLinkBlade1}, nan, "C2" + lengths},

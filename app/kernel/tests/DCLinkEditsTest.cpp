@@ -196,15 +196,15 @@ TEST_F(DCLinkEditsTest, OkRefusesAValueOrDiameterNoRudderCanHave)
         Single value;
         const char* message;
     } cases[] = {
-        {kLinkStock2, {-1, false, 1e30f}, 1, "Diameter must be a number within 0 to 1000 m."},
-        {kLinkStock1, {-1, false, 1001}, 1, "Diameter must be a number within 0 to 1000 m."},
+        {kLinkStock2, {-1, false, 1e30f}, 1, "The diameter must be a number from 0 to 1000 m."},
+        {kLinkStock1, {-1, false, 1001}, 1, "The diameter must be a number from 0 to 1000 m."},
         // π (100 × 100)⁴ / 64 cm⁴: a diameter within its range whose inertia is not.
         {kLinkStock1, {-1, false, 100}, 4.9087385e14f,
-         "J40 must lie within 1 to 1e+12 cm4: the chosen source gives 4.90874e+14."},
+         "J40 must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 490 873 900 000 000."},
         // "Select a section": no value.
-        {kLinkBlade1, {0, true, 0}, 0, "J10 must lie within 1 to 1e+12 cm4: the chosen source gives 0."},
+        {kLinkBlade1, {0, true, 0}, 0, "J10 must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 0."},
         {kLinkHornSpring, {1, false, 0}, 2e13f,
-         "Spring must lie within 1 to 1e+13 N/m: the chosen source gives 2e+13."},
+         "Spring must be a number from 1 to 10 000 000 000 000 N/m. The chosen source gives 20 000 000 000 000."},
     };
     for (const auto& c : cases) {
         ui.boxes.clear();

@@ -169,7 +169,7 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
     ui.boxes.clear();
     EXPECT_FALSE(StoreNozzleNumber(NozzleNumber::s, 3, nan));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "A value of the steering nozzle is not a number.");
+    EXPECT_EQ(ui.boxes[0].text, "A value of the steering nozzle must be a number.");
     ExpectUnchanged(nozzle);
     Project.ShipData.IsRudderData = kTrue;
 

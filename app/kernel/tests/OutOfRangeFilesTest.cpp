@@ -136,7 +136,7 @@ const Edit kEdits[] = {
      [](TY_Rudder& p) { return Code(p.RudderData.BearMat); }, 4, 5},
     {"coaster_3bearing_ice.rud", "Stock material", "0 to 5, the materials of the project",
      [](TY_Rudder& p) { return Code(p.RudderData.iMat); }, 5, 6},
-    {"coaster_3bearing_ice.rud", "Pintle 1: dU", "0 to 10000 mm",
+    {"coaster_3bearing_ice.rud", "Pintle 1: dU", "0 to 10 000 mm",
      [](TY_Rudder& p) { return Real(p.RudderData.Pintle(1).dU); }, 10000, 10000.1},
     {"coaster_3bearing_ice.rud", "Stiffener 1: orientation", "0 to 3",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Stiffeners(1).Orientation); }, 3, 4},
@@ -152,20 +152,20 @@ const Edit kEdits[] = {
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(1).ReinfType1); }, 0, -3},
     {"coaster_3bearing_ice.rud", "Plate 2: reinforcement type 2", "0 to 11",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(2).ReinfType2); }, 11, 40},
-    {"coaster_3bearing_ice.rud", "Direct calculation: J50", "1 to 1e+12 cm4",
+    {"coaster_3bearing_ice.rud", "Direct calculation: J50", "1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.SoleBeam.Inertia); }, 1, 0.001},
-    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1e+12 cm4",
+    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1e12, 1.1e12,
      [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
-    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1e+12 cm4",
+    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1, 0.001,
      [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
-    {"semispade_cargo_120m.rud", "Direct calculation: Spring", "1 to 1e+13 N/m",
+    {"semispade_cargo_120m.rud", "Direct calculation: Spring", "1 to 10 000 000 000 000 N/m",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.HornBeam.Value); }, 1e13, 1.1e13,
      [](TY_Rudder& p) { p.RudderData.DC.HornBeam.isLink = kFalse; }},
     {"spade_container_200m.rud", "Direct calculation: C1", "0 to 1000 m",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.C1); }, 0, -4.55},
-    {"spade_container_200m.rud", "Cone coupling: bending moment", "0 to 3.40282e+38 N.m",
+    {"spade_container_200m.rud", "Cone coupling: bending moment", "0 N.m or more",
      [](TY_Rudder& p) { return Real(p.RudderData.Coupling.Cone.MF); }, 0, -1},
     {"semispade_cargo_120m.rud", "Horn: d", "0 to 1000 m", [](TY_Rudder& p) { return Real(p.RudderData.Horn.d); },
      1000, 1000.1},
@@ -224,7 +224,7 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
 
         const QString named = QStringLiteral("%1 = %2, outside %3")
                                   .arg(QString::fromLatin1(edit.field))
-                                  .arg(double(Single(value)), 0, 'g', 7)
+                                  .arg(MessageNumber(double(Single(value))))
                                   .arg(QString::fromLatin1(edit.range));
         const QStringList faults = OutOfRangeFaults(project.ShipData, project.RudderData);
         if (past) {

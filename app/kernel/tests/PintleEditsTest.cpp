@@ -91,13 +91,13 @@ TEST_F(PintleEditsTest, ValuesTheFileCouldNotHoldAreRefused)
         const char* message;
     } cases[] = {
         {[] { return StorePintleNumber(1, PintleNumber::hm, -1); },
-         "The bearing length of a pintle must be a number within 0 to 10000 mm."},
+         "The bearing length of a pintle must be a number from 0 to 10 000 mm."},
         {[] { return StorePintleNumber(1, PintleNumber::dU, 10001); },
-         "The dU of a pintle must be a number within 0 to 10000 mm."},
+         "The dU of a pintle must be a number from 0 to 10 000 mm."},
         {[nan] { return StorePintleNumber(1, PintleNumber::lc, nan); },
-         "The lc of a pintle must be a number within 0 to 10000 mm."},
+         "The lc of a pintle must be a number from 0 to 10 000 mm."},
         {[] { return StorePintleNumber(1, PintleNumber::dOuter, 1e30f); },
-         "The external diameter of the massive part of a pintle must be a number within 0 to 10000 mm."},
+         "The external diameter of the massive part of a pintle must be a number from 0 to 10 000 mm."},
         {[] { return StorePintleMaterial(1, PintleMaterial::Pintle, 3); }, "The pintle material 3 does not exist."},
         {[] { return StorePintleMaterial(1, PintleMaterial::Gudgeon, -1); }, "The gudgeon material -1 does not exist."},
         {[] { return StorePintleMaterial(1, PintleMaterial::Bearing, 5); }, "The bearing material 5 does not exist."},

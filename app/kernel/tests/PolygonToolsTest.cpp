@@ -96,6 +96,24 @@ TEST(PolarConversion, AxesAndRoundTrips)
     EXPECT_NEAR(back.v, -1, 1e-5);
 }
 
+// Whole turns go before the single conversion: 1e9 degrees is 280 degrees,
+// and the point lies there, not where a single's rounding of 1e9 x pi / 180
+// would put it (near 4.8 degrees).
+TEST(PolarConversion, WholeTurnsAreLeftOut)
+{
+    const struct {
+        Single angle;
+        Single shown;
+    } cases[] = {{1e9f, 280}, {-1e9f, -280}, {720, 0}, {-450, -90}, {359, 359}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        const TY_PointUV p = PolarToCartesian(2, c.angle, 1e-3f);
+        const TY_PointUV expected = PolarToCartesian(2, c.shown, 1e-3f);
+        EXPECT_NEAR(p.u, expected.u, 1e-5);
+        EXPECT_NEAR(p.v, expected.v, 1e-5);
+    }
+}
+
 TEST(CartesianToPolar, TinyOrdinateBesideLargeAbscissaKeepsTheAxisAngle)
 {
     const TY_PointUV above = CartesianToPolar(1e6f, 1e-6f);

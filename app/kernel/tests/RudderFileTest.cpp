@@ -631,7 +631,7 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          "Stock diameter at Z2 = 250, outside 0 to 5 m"},
         {"Young modulus in kN/mm2", [](MiniFile& f) { f.material = " 3 \t 100 \t 70 \t .4 \t 400 "; }, material,
          [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Young(); }, 70,
-         "Material 1: Young modulus = 70, outside 1000 to 500000 N/mm2"},
+         "Material 1: Young modulus = 70, outside 1000 to 500 000 N/mm2"},
         {"yield stress with a digit too many",
          [](MiniFile& f) { f.material = " 1 \t 2350 \t 206000 \t-9999999 \t 400 "; }, material,
          [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Yield(); }, 2350,
@@ -649,15 +649,15 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          },
          [](const MiniFile&) { return std::string(" .5 \t 1E+38 \t 0 "); },
          [](const TY_Rudder& p) { return p.RudderData.Blade.Sections(1).WebThick(1); }, double(1E+38f),
-         "Blade section S 1: web 1: thickness = 1e+38, outside 0 to 10000 mm"},
+         "Blade section S 1: web 1: thickness = 100 000 000 000 000 000 000 000 000 000 000 000 000, outside 0 to 10 000 mm"},
         {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; }, dimensions,
          [](const TY_Rudder& p) { return p.ShipData.Length; }, 1000, "Length = 1000, outside 0 to 500 m"},
         {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; }, dimensions,
          [](const TY_Rudder& p) { return p.ShipData.AhSpeed; }, double(1E+30f),
-         "Maximum ahead service speed = 1e+30, outside 0 to 100 knots"},
+         "Maximum ahead service speed = 1 000 000 000 000 000 000 000 000 000 000, outside 0 to 100 knots"},
         {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
          [](const MiniFile& f) { return f.extent; }, [](const TY_Rudder& p) { return p.ShipData.GrHeight; },
-         double(1E+30f), "Height of the graphical bounds = 1e+30, outside 0 to 1000 m"},
+         double(1E+30f), "Height of the graphical bounds = 1 000 000 000 000 000 000 000 000 000 000, outside 0 to 1000 m"},
         {"inland X of 3 m",
          [](MiniFile& f) {
              f.rules = "-1 \t 1 ";
@@ -684,7 +684,7 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
              f.types = " 2 \t 1 \t 1 \t 1 ";
              f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 ";
          },
-         pintleLine, pintleDiameter, -150, "Pintle 1: contact diameter = -150, outside 0 to 10000 mm"},
+         pintleLine, pintleDiameter, -150, "Pintle 1: contact diameter = -150, outside 0 to 10 000 mm"},
         {"a pintle of a rudder without pintles",
          [](MiniFile& f) {
              f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 ";

@@ -49,10 +49,10 @@ TEST_F(ShaftEditsTest, ValuesThatAreNotNumbersAreRefused)
         Single value;
         QString message;
     } cases[] = {
-        {ShaftNumber::d, nan, "The shaft's diameter d is not a number."},
-        {ShaftNumber::a, inf, "The shaft's a is not a number."},
-        {ShaftNumber::b, -inf, "The shaft's b is not a number."},
-        {ShaftNumber::l, nan, "The shaft's l is not a number."},
+        {ShaftNumber::d, nan, "The shaft's diameter d must be a number."},
+        {ShaftNumber::a, inf, "The shaft's a must be a number."},
+        {ShaftNumber::b, -inf, "The shaft's b must be a number."},
+        {ShaftNumber::l, nan, "The shaft's l must be a number."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {

@@ -78,13 +78,13 @@ TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const Single inf = std::numeric_limits<Single>::infinity();
-    const QString noLean = "The angle of stiffener 2 must lie within -90 to 90 degrees, ends excluded.";
+    const QString noLean = "The angle of stiffener 2 must be a number above -90 and below 90 degrees.";
     struct Case {
         StiffenerValues values;
         QString message;
     };
-    for (const Case& c : {Case{{kHorizontalStiffener, nan, 0}, "The position of stiffener 2 must be a number."},
-                          Case{{kVerticalStiffener, 2000, 0}, "The position of stiffener 2 must lie within -1000 to 1000 m."},
+    for (const Case& c : {Case{{kHorizontalStiffener, nan, 0}, "The position of stiffener 2 must be a number from -1000 to 1000 m."},
+                          Case{{kVerticalStiffener, 2000, 0}, "The position of stiffener 2 must be a number from -1000 to 1000 m."},
                           Case{{kAlmostVerticalStiffener, 1, nan}, "The angle of stiffener 2 must be a number."},
                           Case{{kAlmostVerticalStiffener, 1, inf}, "The angle of stiffener 2 must be a number."},
                           Case{{kAlmostVerticalStiffener, 1, 90}, noLean},

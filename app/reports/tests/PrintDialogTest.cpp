@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberBoxCase{"TX_Margin_1", "10.5", "\"Bottom (cm)\" must be a number from 0 to 10."},
                       NumberBoxCase{"TX_Margin_2", "-0.1", "\"Foot (cm)\" must be a number from 0 to 10."},
                       NumberBoxCase{"TX_Margin_2", "", "\"Foot (cm)\" must be a number from 0 to 10."},
-                      NumberBoxCase{"TX_StartPage", "32001", "\"Start page\" must be a number from 0 to 32000."},
+                      NumberBoxCase{"TX_StartPage", "32001", "\"Start page\" must be a number from 0 to 32 000."},
                       NumberBoxCase{"TX_FontSize", "5", "\"Font size\" must be a number from 6 to 36."},
                       NumberBoxCase{"TX_FontSize", "12pt", "\"Font size\" must be a number from 6 to 36."}));
 

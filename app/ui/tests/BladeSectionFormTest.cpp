@@ -168,7 +168,7 @@ TEST_F(BladeSectionFormTest, AnEditOfTheNameOrLocationKeepsTheLevelAsStored)
 
     boxes.clear();
     TypeInto(Box("TX_Z"), "");
-    EXPECT_EQ(BoxTexts(), QStringList{"Z cannot be left empty: it keeps 3.142."});
+    EXPECT_EQ(BoxTexts(), QStringList{"The level Z of a section cannot be left empty: it keeps 3.142."});
     EXPECT_EQ(Blade().Sections(2).z, 3.14159f);
     TypeInto(Box("TX_Z"), "3.2");
     EXPECT_EQ(Blade().Sections(2).z, 3.2f);
@@ -207,6 +207,19 @@ TEST_F(BladeSectionFormTest, AMistypedNodeBeepsAndShowsTheStoredValues)
     EXPECT_EQ(Blade().Sections(2).Nodes(3).u, 1000);
     EXPECT_EQ(Blade().Sections(2).Nodes(3).v, stored.v) << "only the cell typed in is read";
     EXPECT_EQ(UndoLabel, "Node section data changes");
+}
+
+// Text that is not a number names the field as its range message does.
+TEST_F(BladeSectionFormTest, TextThatIsNotANumberInZNamesTheLevelOfTheSection)
+{
+    OpenSections("semispade_cargo_120m.rud");
+    const QString kept = Box("TX_Z")->Text();
+    const Single z = Blade().Sections(1).z;
+    TypeInto(Box("TX_Z"), "1.2.3");
+    EXPECT_EQ(BoxTexts(), QStringList{"The level Z of a section must be a number: \"1.2.3\" is not one; it keeps "
+                                      + kept + "."});
+    EXPECT_EQ(Box("TX_Z")->Text(), kept);
+    EXPECT_EQ(Blade().Sections(1).z, z);
 }
 
 TEST_F(BladeSectionFormTest, TheSegmentLineAndItsSymmetryFollowTheCurrentNode)

@@ -202,7 +202,7 @@ TEST_F(CouplingFormTest, ConeValuesAreStoredAsOneUndoStepEach)
     const Single dn = Cone().Dn;
     TypeInto(ConeBox(kConeDn), "-5");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "The dn of the cone coupling must be 0 or more.");
+    EXPECT_EQ(boxes[1].text, "The dn of the cone coupling must be a number from 0 to 10 000 mm.");
     EXPECT_EQ(Cone().Dn, dn);
 
     // Enter walks the panel in its order.
@@ -319,6 +319,43 @@ TEST_F(CouplingFormTest, BoltRowsShowBothFormsAndKeepTheCircleOnlyWhenTheFormCha
     EXPECT_EQ(UndoLabel, "Flange data changes");
 }
 
+// A bolt's angle keeps to a turn either way, as the circle's start angle
+// does: beyond it the single the file keeps shows digits never typed, and
+// puts the bolt elsewhere than the angle says. An angle within it puts the
+// bolt where it says, and the file keeps it so.
+TEST_F(CouplingFormTest, ABoltAngleBeyondATurnIsRefusedAndAnAngleWithinIsKept)
+{
+    OpenCoupling("semispade_cargo_120m.rud");
+    OpenBoltsPage();
+    RunWizard([](FM_BoltWizard* wizard) {
+        TypeInto(wizard->BoltCountBox(), "4");
+        TypeInto(wizard->StartAngleBox(), "0");
+        TypeInto(wizard->DiameterBox(), "0.5");
+        wizard->OkButton()->click();
+    });
+    ASSERT_EQ(BoltRow(2)->ListIndex(), 1) << "bolt 2 is given by radius and angle";
+    const TY_Bolts before = Bolts();
+    for (const char* typed : {"1E+09", "123456789012345678901234567890", "360.5", "-400"}) {
+        SCOPED_TRACE(typed);
+        boxes.clear();
+        TypeInto(BoltRow(2)->Cell(CT_TH), QString::fromLatin1(typed));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().text, "The angle of bolt 2 must be a number from -360 to 360 degrees.");
+        EXPECT_EQ(BoltRow(2)->Cell(CT_TH)->Text(), "90.000");
+    }
+    EXPECT_TRUE(Bolts().NodeRT == before.NodeRT && Bolts().Nodexy == before.Nodexy);
+
+    TypeInto(BoltRow(2)->Cell(CT_TH), "-90");
+    EXPECT_EQ(Bolts().NodeRT(2), (TY_PointUV{0.25f, -90}));
+    EXPECT_EQ(Bolts().Nodexy(2), (TY_PointUV{0, -0.25f}));
+    SaveAndOpenAgain();
+    EXPECT_EQ(Bolts().NodeRT(2), (TY_PointUV{0.25f, -90}));
+    EXPECT_EQ(Bolts().Nodexy(2), (TY_PointUV{0, -0.25f}));
+    OpenBoltsPage();
+    EXPECT_EQ(BoltRow(2)->Cell(CT_TH)->Text(), "-90.000");
+    EXPECT_EQ(BoltRow(2)->Cell(CT_Y)->Text(), "-0.250");
+}
+
 // The file keeps no circle: after Open the dialog reads it off the bolts,
 // Cancel changes nothing, and OK without a change stores nothing (it once
 // stacked them all at the axis, and later moved them in their last digits
@@ -386,16 +423,16 @@ TEST_F(CouplingFormTest, WizardRefusesValuesThatGiveNoCircle)
             const char* diameter;
             QString message;
         } cases[] = {
-            {"8", "0", "", "The bolts arrangement diameter must be a number."},
-            {"8", "0", "0", "The bolts arrangement diameter must be above 0."},
+            {"8", "0", "", "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
+            {"8", "0", "0", "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
             {"0", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
             {"150", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
             // A point and a sign reach the boxes: 2.5 once gave 25 bolts and
             // -1 a circle of 1 m.
             {"2.5", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
-            {"8", "0", "-1", "The bolts arrangement diameter must lie within 0 to 1000 m."},
+            {"8", "0", "-1", "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
             // Far from 0 the angles of a single stack the bolts.
-            {"8", "1e9", "0.5", "The start angle must lie within -360 to 360 degrees."},
+            {"8", "1e9", "0.5", "The start angle must be a number from -360 to 360 degrees."},
             {"8", "0", "0.002",
              "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
              "A diameter of 0.008 m or more keeps them apart."},

@@ -550,11 +550,15 @@ TEST_F(GenDataFormTest, MaterialValuesAndTheDraughtKeepToTheirRanges)
         const char* typed;
         const char* message;
     } cases[] = {
-        {Row(6)->Cell(1), "1", "The Young modulus of material 6 must be a number from 1000 to 500000 N/mm2."},
-        {Row(6)->Cell(1), "70", "The Young modulus of material 6 must be a number from 1000 to 500000 N/mm2."},
+        {Row(6)->Cell(1), "1", "The Young modulus of material 6 must be a number from 1000 to 500 000 N/mm2."},
+        {Row(6)->Cell(1), "70", "The Young modulus of material 6 must be a number from 1000 to 500 000 N/mm2."},
         {Row(6)->Cell(0), "2350", "The yield stress of material 6 must be a number above 0 and up to 2000 N/mm2."},
         {Row(6)->Cell(2), "4", "The butt weld coefficient of material 6 must be a number above 0 and up to 1."},
         {Row(2)->Cell(3), "4900", "The tensile strength of material 2 must be a number above 0 and up to 2000 N/mm2."},
+        // A value the cell rounds to 0 is told as rounded.
+        {Row(6)->Cell(0), "0.04",
+         "The yield stress of material 6 must be a number above 0 and up to 2000 N/mm2. "
+         "The field keeps 1 decimal: 0.04 was rounded to 0.0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -566,6 +570,11 @@ TEST_F(GenDataFormTest, MaterialValuesAndTheDraughtKeepToTheirRanges)
     boxes.clear();
     TypeInto(Box("TX_m_1"), "0");
     EXPECT_EQ(BoxTexts(), QStringList{"The draught must be a number above 0 and up to 100 m."});
+    EXPECT_EQ(Box("TX_m_1")->Text(), "5.600");
+    boxes.clear();
+    TypeInto(Box("TX_m_1"), "0.0004");
+    EXPECT_EQ(BoxTexts(), QStringList{"The draught must be a number above 0 and up to 100 m. "
+                                      "The field keeps 3 decimals: 0.0004 was rounded to 0.000."});
     EXPECT_EQ(Box("TX_m_1")->Text(), "5.600");
 
     ASSERT_TRUE(window->ME_Save_Click());

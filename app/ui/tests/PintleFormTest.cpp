@@ -140,14 +140,14 @@ TEST_F(PintleFormTest, ASizeNoRudderHasIsRefused)
     EXPECT_TRUE(Project == before);
     EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_EQ(Box("dG", 1)->Text(), "125.00");
-    EXPECT_EQ(BoxTexts(), QStringList{"The dG of a pintle must be a number within 0 to 10000 mm."});
+    EXPECT_EQ(BoxTexts(), QStringList{"The dG of a pintle must be a number from 0 to 10 000 mm."});
     // A minus sign, once dropped so that -5 read 5, reaches the check.
     const QString hm = Box("hm", 1)->Text();
     TypeInto(Box("hm", 1), "-5");
     EXPECT_TRUE(Project == before);
     EXPECT_EQ(Box("hm", 1)->Text(), hm);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "The bearing length of a pintle must be a number within 0 to 10000 mm.");
+    EXPECT_EQ(boxes[1].text, "The bearing length of a pintle must be a number from 0 to 10 000 mm.");
 }
 
 TEST_F(PintleFormTest, OnePintleUnderTheCsrRules)

@@ -245,7 +245,7 @@ TEST_F(StiffFormTest, AnAngleThatLaysTheStiffenerLevelIsRefusedNamingIt)
         boxes.clear();
         TypeInto(Angle(3), typed);
         ASSERT_EQ(boxes.size(), 1u) << typed;
-        EXPECT_EQ(boxes[0].text, "The angle of stiffener 8 must lie within -90 to 90 degrees, ends excluded.");
+        EXPECT_EQ(boxes[0].text, "The angle of stiffener 8 must be a number above -90 and below 90 degrees.");
         EXPECT_EQ(Blade().Stiffeners(8).Angle, 0) << typed;
     }
     TypeInto(Angle(3), "-12.5");

@@ -155,7 +155,7 @@ TEST_F(StockFormTest, AnEmptiedBoxIsRefusedAndShowsTheStoredValue)
     OpenStock("spade_container_200m.rud");
     const TY_Rudder before = Project;
     TypeInto(Box("TX_BLow_1"), "");
-    ASSERT_EQ(BoxTexts(), QStringList{"Stock diameter at Z1 cannot be left empty: it keeps 1.020."});
+    ASSERT_EQ(BoxTexts(), QStringList{"The stock diameter at Z1 cannot be left empty: it keeps 1.020."});
     EXPECT_EQ(Box("TX_BLow_1")->Text(), "1.020");
     EXPECT_TRUE(Project == before);
     EXPECT_FALSE(IsModified);
@@ -251,16 +251,34 @@ TEST_F(StockFormTest, EveryInputIsReadByItsLabel)
     EXPECT_EQ(checked, 12);
 }
 
+// The message names the field as its range message does: each bearing's
+// height by its level, not by the caption both frames share.
 TEST_F(StockFormTest, TextThatIsNotANumberIsRefusedAndChangesNothing)
 {
     OpenStock("spade_container_200m.rud");
-    TypeInto(Box("TX_X"), "1.2.3");
-    EXPECT_EQ(Box("TX_X")->Text(), "3.600");
-    EXPECT_EQ(Project.RudderData.X, 3.6f);
+    const struct {
+        const char* box;
+        const char* message;
+    } cases[] = {
+        {"TX_X", "The X coordinate of the stock axis must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_BLow_2", "The bearing height at Z1 must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_BUp_2", "The bearing height at Z2 must be a number: \"1.2.3\" is not one; it keeps %1."},
+    };
+    const TY_Rudder before = Project;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString kept = Box(c.box)->Text();
+        boxes.clear();
+        TypeInto(Box(c.box), "1.2.3");
+        EXPECT_EQ(Box(c.box)->Text(), kept);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString::fromLatin1(c.message).arg(kept));
+    }
+    EXPECT_EQ(Project.RudderData.X, before.RudderData.X);
+    EXPECT_EQ(Project.RudderData.HBear(1), before.RudderData.HBear(1));
+    EXPECT_EQ(Project.RudderData.HBear(2), before.RudderData.HBear(2));
     EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_FALSE(IsModified);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "X coordinate of the stock axis (*) : \"1.2.3\" is not a number: the field keeps 3.600.");
 }
 
 TEST_F(StockFormTest, PendingTypingIsCommittedBeforeSaveAndSwitchAndDroppedByUndo)

@@ -1,0 +1,54 @@
+// The one wording of a value out of its range, and the numbers in it written
+// as the forms write them.
+#include "core/ValueBounds.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(ValueBounds, NumbersAreWrittenInFullWithoutAnExponent)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1000, "1000"},
+        {-1000, "-1000"},
+        {10000, "10 000"},
+        {500000, "500 000"},
+        {1e12, "1 000 000 000 000"},
+        {1e13, "10 000 000 000 000"},
+        {0.3, "0.3"},
+        {0.0004, "0.0004"},
+        {double(185.2f), "185.2"},
+        {double(1.2345678e29f), "123 456 800 000 000 000 000 000 000 000"},
+        {-12345.5, "-12 345.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(ValueBounds, OneWordingForEveryRange)
+{
+    const struct {
+        ValueRange range;
+        const char* message;
+    } cases[] = {
+        {bounds::kLevel, "X must be a number from -1000 to 1000 m."},
+        {bounds::kDraught, "X must be a number above 0 and up to 100 m."},
+        {bounds::kStiffenerLean, "X must be a number above -90 and below 90 degrees."},
+        {bounds::kFactor, "X must be a number from 0 to 10."},
+        {bounds::kSpring, "X must be a number from 1 to 10 000 000 000 000 N/m."},
+        {bounds::kMoment, "X must be a number of 0 N.m or more."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OutOfRangeMessage(QStringLiteral("X"), c.range), QString::fromLatin1(c.message));
+    EXPECT_EQ(bounds::kInertia.Text(), "1 to 1 000 000 000 000 cm4");
+    EXPECT_EQ(bounds::kMoment.Text(), "0 N.m or more");
+}
+
+}  // namespace
