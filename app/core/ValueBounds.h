@@ -38,9 +38,11 @@ struct ValueRange {
 };
 
 // A number as the forms write it in a message: seven significant digits, as
-// a single holds them and the data file keeps them, written in full, never
-// with an exponent, without trailing zeros, the whole part in groups of
-// three digits when it has more than four ("10 000", "0.3", "-1000").
+// a single holds them and the data file keeps them, without trailing zeros,
+// written in full with the whole part in groups of three digits when it has
+// more than four ("10 000", "0.3", "-1000"); as the boxes do, from 1E+15 on,
+// or where more than 10 decimals would be needed, in the data file's
+// exponent form instead ("1E+30", "-1.5E-12"), never as "1e+30".
 inline QString MessageNumber(double value)
 {
     if (!std::isfinite(value))
@@ -53,6 +55,13 @@ inline QString MessageNumber(double value)
     const int exponent = scientific.mid(e + 1).toInt();
     while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
         digits.chop(1);
+    const bool tooManyDecimals = digits != QLatin1String("0") && digits.size() - 1 - exponent > 10;
+    if (exponent >= 15 || tooManyDecimals) {
+        const QString mantissa = digits.size() > 1 ? digits.left(1) + QLatin1Char('.') + digits.mid(1) : digits;
+        return (value < 0 ? QStringLiteral("-") : QString()) + mantissa + QLatin1Char('E')
+               + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+               + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    }
     QString whole = QStringLiteral("0");
     QString fraction;
     if (exponent < 0) {

@@ -219,7 +219,7 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
     MapLegacyRecord(*legacy, rudder);
     const QStringList warnings = ClearValuesOutOfRange(rudder);
     EXPECT_EQ(warnings, (QStringList{"the ship length 1000 is outside 0 to 500 m; it is set to 0.",
-                                     "the ahead speed 1 000 000 000 000 000 000 000 000 000 000 is outside 0 to 100 knots; it is set to 0.",
+                                     "the ahead speed 1E+30 is outside 0 to 100 knots; it is set to 0.",
                                      "the astern speed nan is outside 0 to 100 knots; it is set to 0.",
                                      "the length of stock bearing 1 10 is outside 0 to 5 m; it is set to 0.",
                                      "the length of stock bearing 2 10 is outside 0 to 5 m; it is set to 0.",

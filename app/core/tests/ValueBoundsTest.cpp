@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ValueBounds, NumbersAreWrittenInFullWithoutAnExponent)
+TEST(ValueBounds, NumbersAreWrittenAsTheFormsWriteThem)
 {
     const struct {
         double value;
@@ -25,7 +25,13 @@ TEST(ValueBounds, NumbersAreWrittenInFullWithoutAnExponent)
         {0.3, "0.3"},
         {0.0004, "0.0004"},
         {double(185.2f), "185.2"},
-        {double(1.2345678e29f), "123 456 800 000 000 000 000 000 000 000"},
+        {123456789012345, "123 456 800 000 000"},
+        {1e15, "1E+15"},
+        {double(1.2345678e29f), "1.234568E+29"},
+        {double(-1E+30f), "-1E+30"},
+        {double(1E-30f), "1E-30"},
+        {-1.5e-12, "-1.5E-12"},
+        {0.0000000001, "0.0000000001"},
         {-12345.5, "-12 345.5"},
     };
     for (const auto& c : cases)

@@ -649,15 +649,15 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          },
          [](const MiniFile&) { return std::string(" .5 \t 1E+38 \t 0 "); },
          [](const TY_Rudder& p) { return p.RudderData.Blade.Sections(1).WebThick(1); }, double(1E+38f),
-         "Blade section S 1: web 1: thickness = 100 000 000 000 000 000 000 000 000 000 000 000 000, outside 0 to 10 000 mm"},
+         "Blade section S 1: web 1: thickness = 1E+38, outside 0 to 10 000 mm"},
         {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; }, dimensions,
          [](const TY_Rudder& p) { return p.ShipData.Length; }, 1000, "Length = 1000, outside 0 to 500 m"},
         {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; }, dimensions,
          [](const TY_Rudder& p) { return p.ShipData.AhSpeed; }, double(1E+30f),
-         "Maximum ahead service speed = 1 000 000 000 000 000 000 000 000 000 000, outside 0 to 100 knots"},
+         "Maximum ahead service speed = 1E+30, outside 0 to 100 knots"},
         {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
          [](const MiniFile& f) { return f.extent; }, [](const TY_Rudder& p) { return p.ShipData.GrHeight; },
-         double(1E+30f), "Height of the graphical bounds = 1 000 000 000 000 000 000 000 000 000 000, outside 0 to 1000 m"},
+         double(1E+30f), "Height of the graphical bounds = 1E+30, outside 0 to 1000 m"},
         {"inland X of 3 m",
          [](MiniFile& f) {
              f.rules = "-1 \t 1 ";
