@@ -351,11 +351,9 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     for (int k = 1; k <= materials; ++k) {
         const ValueLine line = ExpectValues(QStringLiteral("material %1").arg(k), 5);
         CMat* material = ship.Materials->Add(line.Code(1));
-        // The material keeps its type's default where the file holds 0.
-        material->SetYield(line.Real(2));
-        material->SetYoung(line.Real(3));
-        material->SetBWCoef(line.Real(4));
-        material->SetTensile(line.Real(5));
+        // Kept as the file holds them: a value of 0 or below is named with
+        // the values outside their ranges rather than replaced unseen.
+        material->SetStoredValues(line.Real(2), line.Real(3), line.Real(4), line.Real(5));
         NoteLine(*material, line.LineNumber());
     }
 

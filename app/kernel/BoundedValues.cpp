@@ -1,6 +1,7 @@
 #include "kernel/BoundedValues.h"
 
 #include "core/CodeTables.h"
+#include "core/MaterialValueFields.h"
 #include "core/records/HornSectionNumbers.h"
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/CouplingEdits.h"
@@ -8,7 +9,6 @@
 #include "kernel/DCModelRows.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/HornEdits.h"
-#include "kernel/MaterialEdits.h"
 #include "kernel/PintleEdits.h"
 #include "kernel/StiffenerEdits.h"
 #include "kernel/StockEdits.h"
@@ -56,7 +56,12 @@ public:
     void Value(const FieldName& field, const void* place, double value, const ValueRange& range)
     {
         if (!IsStorable(value, range))
-            found_.push_back({field.Text(), place, value, range.Text()});
+            Named(field, place, value, range);
+    }
+    // A value its own check found outside the range.
+    void Named(const FieldName& field, const void* place, double value, const ValueRange& range)
+    {
+        found_.push_back({field.Text(), place, value, range.Text(), range});
     }
     void Value(const FieldName& field, const Single& value, const ValueRange& range)
     {
@@ -79,7 +84,8 @@ public:
     {
         if (materialCount_ > 0 && material > materialCount_)
             found_.push_back({field.Text(), &material, double(material),
-                              QStringLiteral("0 to %1, the materials of the project").arg(materialCount_)});
+                              QStringLiteral("0 to %1, the materials of the project").arg(materialCount_),
+                              ValueRange{0, double(materialCount_), ""}});
     }
     void SetMaterialCount(Long count) { materialCount_ = count; }
     std::vector<OutOfRangeValue> Found() && { return std::move(found_); }
@@ -116,32 +122,21 @@ void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
                GenDataNumberRange(GenDataNumber::AreaHP));
 }
 
-// A material's values that its type uses, each named at the material's
-// place (one line of a data file holds them all).
+// A material's type, and its values that the type offers or the rules read
+// (MaterialValueFields.h), each named at the material's place (one line of a
+// data file holds them all).
 void WalkMaterials(Walk& walk, const MaterialsRef& materials)
 {
-    const std::pair<MaterialValue, const char*> values[] = {
-        {MaterialValue::Yield, "yield stress"},
-        {MaterialValue::Young, "Young modulus"},
-        {MaterialValue::BWCoef, "butt weld coefficient"},
-        {MaterialValue::Tensile, "tensile strength"},
-    };
     for (Long position = 1; position <= materials.Count(); ++position) {
         const CMat& material = *materials.Item(position);
         const FieldName place{nullptr, "Material ", int(position)};
         const FieldName valueOf{&place, ": "};
-        for (const auto& [value, name] : values) {
-            if (!MaterialTypeUses(material.MatType(), value))
-                continue;
-            Single number = 0;
-            switch (value) {
-            case MaterialValue::Yield: number = material.Yield(); break;
-            case MaterialValue::Young: number = material.Young(); break;
-            case MaterialValue::BWCoef: number = material.BWCoef(); break;
-            case MaterialValue::Tensile: number = material.Tensile(); break;
-            }
-            walk.Value({&valueOf, name}, &material, number,
-                       MaterialValueRange(value));
+        if (!kMaterialTypes.Contains(double(material.MatType())))
+            walk.Named({&valueOf, "material type"}, &material, double(material.MatType()), kMaterialTypes);
+        for (const MaterialValueField& field : MaterialValueFields()) {
+            const Single number = (material.*field.get)();
+            if (!MaterialMayHold(field.value, number, material.MatType()))
+                walk.Named({&valueOf, field.name}, &material, number, field.range);
         }
     }
 }
@@ -274,7 +269,10 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
 
 // The rows the direct-calculation form shows for the rudder type: the
 // values typed (a linked one follows its section or diameter), the typed
-// span lengths, and C1 and C2 where the type takes them.
+// span lengths, and C1 and C2 where the type takes them. A model with one of
+// its values given needs them all, as a span without stiffness cannot be
+// solved: a value of 0 there is one its form refuses. A model given nowhere,
+// a new project's, is not in use.
 void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
@@ -283,20 +281,33 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(prefix + QStringLiteral("C1"), dc.C1, DCInputRange({DCInput::C1}));
         walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
     }
-    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+    const std::vector<DCModelRow> rows = DCModelRows(rudder.eRudderType);
+    const auto typedValue = [&dc](const DCModelRow& row) -> const Single* {
+        if (row.valueName.isEmpty() || IsDCValueLinked(dc, row.kind))
+            return nullptr;
         const DCLinkKind kind = row.kind;
-        const bool stock = IsStockBeamKind(kind);
-        const bool hornValue = IsHornValueKind(kind);
-        if (row.length == DCLengthSource::Typed && !hornValue) {
-            const Single& length = stock ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
+        return IsHornValueKind(kind)   ? &HornValueOf(dc, kind).Value
+               : IsStockBeamKind(kind) ? &StockBeamOf(dc, kind).Inertia
+                                       : &BladeBeamOf(dc, kind).Inertia;
+    };
+    const bool given = std::any_of(rows.begin(), rows.end(), [&typedValue](const DCModelRow& row) {
+        const Single* value = typedValue(row);
+        return value && *value != 0;
+    });
+    for (const DCModelRow& row : rows) {
+        const DCLinkKind kind = row.kind;
+        if (row.length == DCLengthSource::Typed && !IsHornValueKind(kind)) {
+            const Single& length = IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
             walk.Value(prefix + row.lengthName, length, DCInputRange({DCInput::Length, kind}));
         }
-        if (row.valueName.isEmpty() || IsDCValueLinked(dc, kind))
+        const Single* value = typedValue(row);
+        if (!value)
             continue;
-        const Single& value = hornValue ? HornValueOf(dc, kind).Value
-                              : stock   ? StockBeamOf(dc, kind).Inertia
-                                        : BladeBeamOf(dc, kind).Inertia;
-        walk.Value(prefix + row.valueName, value, DCInputRange({DCInput::Value, kind}));
+        const ValueRange range = DCInputRange({DCInput::Value, kind});
+        if (given && *value == 0)
+            walk.Named(prefix + row.valueName, value, 0, range);
+        else
+            walk.Value(prefix + row.valueName, *value, range);
     }
 }
 
@@ -334,15 +345,14 @@ void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
     const TY_Bolts& bolts = flange.Bolts;
     walk.Material(QStringLiteral("Bolts: material"), bolts.iMat);
     walk.Value(QStringLiteral("Bolts: diameter"), bolts.DiaB, bounds::kMillimetres);
-    // A bolt is kept as it was entered: by radius and angle, or by x and y.
-    for (int k = 1; k <= bolts.PolarCoordinates.UBound(); ++k) {
+    // A bolt is held both ways. The rules read its radius where it was
+    // entered by radius and angle, and its x and y always: for the centre
+    // of the bolts, and for the drawing.
+    for (int k = 1; k <= bolts.Nodexy.UBound(); ++k) {
         const FieldName place{nullptr, "Bolt ", k};
-        if (bolts.PolarCoordinates(k) != kFalse) {
-            if (bolts.NodeRT.InBounds(k))
-                walk.Value({&place, ": radius"}, bolts.NodeRT(k).u, bounds::kMetres);
-        } else if (bolts.Nodexy.InBounds(k)) {
-            walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
-        }
+        if (bolts.PolarCoordinates.InBounds(k) && bolts.PolarCoordinates(k) != kFalse && bolts.NodeRT.InBounds(k))
+            walk.Value({&place, ": radius"}, bolts.NodeRT(k).u, bounds::kMetres);
+        walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
     }
 }
 

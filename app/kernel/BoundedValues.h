@@ -13,7 +13,11 @@
 // upper stock bearing where the rudder type has two, the horn and its
 // sections where it has a horn, the direct-calculation values its model
 // shows and are typed rather than linked, the coupling of its type, its
-// pintles. 0, a value not given yet, lies within every range (IsStorable).
+// pintles, every material with its type and the values the type offers or
+// the rules read (core/MaterialValueFields.h), every bolt's x and y. 0, a
+// value not given yet, lies within every range (IsStorable), but for a
+// material's values and the values of a direct-calculation model given in
+// part, which a run cannot take as not given.
 #pragma once
 
 #include "TY_Rudder.h"
@@ -28,6 +32,7 @@ struct OutOfRangeValue {
     const void* place;  // the value (or its material) in the record walked
     double value;
     QString range;      // the values a project may hold: "0 to 1000 m"
+    ValueRange limits;  // the range itself
 };
 
 // The project's values outside their ranges, in the order of the forms.

@@ -70,7 +70,9 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              horn(p);
              p.rudder.DC.BBlad(1).Inertia = 0.001f;
          },
-         {"Direct calculation: J10"}},
+         // A model given in part needs the values it lacks as well.
+         {"Direct calculation: J10", "Direct calculation: J20", "Direct calculation: J30", "Direct calculation: J40",
+          "Direct calculation: Spring"}},
         {"linked blade beam inertia, which its section gives",
          [&](TestProject& p) {
              horn(p);
