@@ -865,12 +865,13 @@ void RudderFileReader::ReadMaterial(const ValueLine& values, size_t k, Long& mat
 void RudderFileReader::CutDanglingLinks(const TY_RudderData& rudder)
 {
     // A section deleted while the direct-calculation model was not in use
-    // can leave a link behind; it is cut as the deletion itself would.
+    // can leave a link behind; it is cut as the deletion itself would. So is
+    // a link to section 0, which names none.
     const int bladeSections = rudder.Blade.Sections.UBound();
     const int hornSections = rudder.Horn.HornSectH.UBound();
     for (const PendingLink& link : pending_) {
         const int count = link.horn ? hornSections : bladeSections;
-        if (*link.idSec <= count)
+        if (*link.idSec <= count && (*link.idSec >= 1 || *link.isLink == kFalse))
             continue;
         warnings_ << QStringLiteral("line %1: %2 names %3 section %4, which does not exist; the link is removed.")
                          .arg(link.line)
