@@ -2,6 +2,7 @@
 
 #include "CodeTables.h"
 #include "Dll_Ledrin.h"
+#include "MaterialValueFields.h"
 #include "Messages.h"
 #include "ValueBounds.h"
 
@@ -146,40 +147,31 @@ QStringList ClearValuesNotFinite(TY_Shaft& shaft)
 // type's value instead, as for a value of 0.
 QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
 {
-    const struct {
-        const char* name;
-        const ValueRange& range;
-    } values[] = {{"yield stress", bounds::kMaterialStrength},
-                  {"Young modulus", bounds::kYoungModulus},
-                  {"butt weld coefficient", bounds::kButtWeldCoefficient},
-                  {"tensile strength", bounds::kMaterialStrength}};
+    const std::array<MaterialValueField, 4>& fields = MaterialValueFields();
     QStringList warnings;
     for (Long k = 1; k <= materials.Count(); ++k) {
         CMat& material = *materials.Item(k);
-        const std::array<Single, 4> held{material.Yield(), material.Young(), material.BWCoef(), material.Tensile()};
-        std::array<bool, 4> kept{};
-        for (size_t v = 0; v < held.size(); ++v)
-            kept[v] = IsStorableMaterialValue(held[v], values[v].range);
         CMat typed;
         typed.SetMatType(material.MatType());
-        typed.SetYield(kept[0] ? held[0] : 0);
-        typed.SetYoung(kept[1] ? held[1] : 0);
-        typed.SetBWCoef(kept[2] ? held[2] : 0);
-        typed.SetTensile(kept[3] ? held[3] : 0);
-        const std::array<Single, 4> taken{typed.Yield(), typed.Young(), typed.BWCoef(), typed.Tensile()};
+        std::array<bool, 4> kept{};
+        for (size_t v = 0; v < fields.size(); ++v) {
+            const Single held = (material.*fields[v].get)();
+            kept[v] = IsStorableMaterialValue(held, fields[v].range);
+            (typed.*fields[v].set)(kept[v] ? held : 0);
+        }
         bool cleared = false;
-        for (size_t v = 0; v < held.size(); ++v) {
+        for (size_t v = 0; v < fields.size(); ++v) {
             if (kept[v])
                 continue;
-            const QString why = std::isfinite(held[v])
-                                    ? QStringLiteral("is outside %1").arg(values[v].range.Text())
-                                    : QStringLiteral("is not a number");
+            const Single held = (material.*fields[v].get)();
+            const QString why = std::isfinite(held) ? QStringLiteral("is outside %1").arg(fields[v].range.Text())
+                                                    : QStringLiteral("is not a number");
             warnings << QStringLiteral("the %1 of material %2 %3 %4; its type's value %5 is taken.")
-                            .arg(QString::fromLatin1(values[v].name))
+                            .arg(QString::fromLatin1(fields[v].name))
                             .arg(k)
-                            .arg(MessageNumber(held[v]))
+                            .arg(MessageNumber(held))
                             .arg(why)
-                            .arg(MessageNumber(taken[v]));
+                            .arg(MessageNumber((typed.*fields[v].get)()));
             cleared = true;
         }
         if (cleared)

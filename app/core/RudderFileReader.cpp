@@ -355,11 +355,9 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
     for (int k = 1; k <= materials; ++k) {
         const ValueLine line = ExpectValues(QStringLiteral("material %1").arg(k), 5);
         CMat* material = ship.Materials->Add(line.Code(1));
-        // The material keeps its type's default where the file holds 0.
-        material->SetYield(line.Real(2));
-        material->SetYoung(line.Real(3));
-        material->SetBWCoef(line.Real(4));
-        material->SetTensile(line.Real(5));
+        // Kept as the file holds them: a value of 0 or below is named with
+        // the values outside their ranges rather than replaced unseen.
+        material->SetStoredValues(line.Real(2), line.Real(3), line.Real(4), line.Real(5));
         NoteLine(*material, line.LineNumber());
     }
 
@@ -871,12 +869,13 @@ void RudderFileReader::ReadMaterial(const ValueLine& values, size_t k, Long& mat
 void RudderFileReader::CutDanglingLinks(const TY_RudderData& rudder)
 {
     // A section deleted while the direct-calculation model was not in use
-    // can leave a link behind; it is cut as the deletion itself would.
+    // can leave a link behind; it is cut as the deletion itself would. So is
+    // a link to section 0, which names none.
     const int bladeSections = rudder.Blade.Sections.UBound();
     const int hornSections = rudder.Horn.HornSectH.UBound();
     for (const PendingLink& link : pending_) {
         const int count = link.horn ? hornSections : bladeSections;
-        if (*link.idSec <= count)
+        if (*link.idSec <= count && (*link.idSec >= 1 || *link.isLink == kFalse))
             continue;
         warnings_ << QStringLiteral("line %1: %2 names %3 section %4, which does not exist; the link is removed.")
                          .arg(link.line)

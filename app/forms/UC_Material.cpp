@@ -15,10 +15,12 @@ namespace {
 const char* const kTypes[] = {"", "1 - Steel", "2 - Stainless steel", "3 - Aluminium rolled",
                               "4 - Aluminium extruded"};
 const char* const kCellNames[] = {"TX_Yield", "TX_Young", "TX_BWCoef", "TX_Tens"};
-const char* const kCellCaptions[] = {"yield stress", "Young modulus", "butt weld coefficient", "tensile strength"};
-const MaterialValue kCellValues[] = {MaterialValue::Yield, MaterialValue::Young, MaterialValue::BWCoef,
-                                     MaterialValue::Tensile};
-constexpr qint16 kCellPrecision[] = {1, 1, 3, 1};
+
+// The cells in the order of the values' description.
+const MaterialValueField& MaterialCellField(int k)
+{
+    return MaterialValueFields()[size_t(k)];
+}
 
 }  // namespace
 
@@ -44,7 +46,7 @@ UC_Material::UC_Material(QWidget* parent) : QWidget(parent)
     layout->addWidget(CB_Type);
 
     for (int k = 0; k < 4; ++k) {
-        Valuna* cell = NewNumericBox(this, kCellPrecision[k], 0);
+        Valuna* cell = NewNumericBox(this, qint16(MaterialCellField(k).decimals), 0);
         cell->setObjectName(QString::fromLatin1(kCellNames[k]));
         cell->SetMaxSingle(1e38f);
         cell->setFixedWidth(widths[size_t(k) + 2]);
@@ -76,12 +78,12 @@ void UC_Material::SetInd(int number)
     const QString material = QStringLiteral("Material %1 ").arg(number);
     SetListName(CB_Type, material + QStringLiteral("type"));
     for (int k = 0; k < 4; ++k)
-        cells_[size_t(k)]->setAccessibleName(material + QString::fromLatin1(kCellCaptions[k]));
+        cells_[size_t(k)]->setAccessibleName(material + QString::fromLatin1(MaterialCellField(k).name));
 }
 
 MaterialValue UC_Material::CellValue(int k)
 {
-    return kCellValues[size_t(k)];
+    return MaterialCellField(k).value;
 }
 
 Long UC_Material::Mat() const
@@ -102,7 +104,7 @@ void UC_Material::TypeChanged()
         return;
     // A type change greys the values it does not use but keeps their text.
     for (int k = 0; k < 4; ++k)
-        cells_[size_t(k)]->setEnabled(MaterialTypeUses(type, kCellValues[k]));
+        cells_[size_t(k)]->setEnabled(MaterialTypeUses(type, MaterialCellField(k).value));
 }
 
 Single UC_Material::Yield() const { return cells_[0]->SingleValue(); }

@@ -1,6 +1,8 @@
 #include "kernel/BoundedValues.h"
 
 #include "core/CodeTables.h"
+#include "core/GeneralDataLists.h"
+#include "core/MaterialValueFields.h"
 #include "core/records/HornSectionNumbers.h"
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/CouplingEdits.h"
@@ -8,7 +10,6 @@
 #include "kernel/DCModelRows.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/HornEdits.h"
-#include "kernel/MaterialEdits.h"
 #include "kernel/PintleEdits.h"
 #include "kernel/StiffenerEdits.h"
 #include "kernel/StockEdits.h"
@@ -48,15 +49,25 @@ private:
     int number_ = 0;
 };
 
-// Collects the values outside their ranges as the walk meets them.
+// Collects the values outside their ranges as the walk meets them, or every
+// value it checks.
 class Walk {
 public:
+    explicit Walk(bool everyValue = false) : everyValue_(everyValue) {}
+
     // A value at its place in the record, against the range of its field
     // (IsStorable: 0 is a value not given yet).
     void Value(const FieldName& field, const void* place, double value, const ValueRange& range)
     {
-        if (!IsStorable(value, range))
-            found_.push_back({field.Text(), place, value, range.Text()});
+        Checked(field, place, value, range, IsStorable(value, range));
+    }
+    // A value its own check found within the range or outside it.
+    void Checked(const FieldName& field, const void* place, double value, const ValueRange& range, bool within)
+    {
+        if (!within)
+            found_.push_back({field.Text(), place, value, range.Text(), range});
+        else if (everyValue_)
+            found_.push_back({QString(), place, value, QString(), range});
     }
     void Value(const FieldName& field, const Single& value, const ValueRange& range)
     {
@@ -66,6 +77,17 @@ public:
     void Code(const FieldName& field, const Long& code, const ValueRange& range)
     {
         Value(field, &code, double(code), range);
+    }
+    // A code that names one of its list, none (0) not allowed.
+    void ChosenCode(const FieldName& field, const Long& code, const ValueRange& range)
+    {
+        Checked(field, &code, double(code), range, range.Contains(double(code)));
+    }
+    // A yes or no: a data file holds -1 or 0, and the reader takes any other
+    // number as yes.
+    void Flag(const FieldName& field, const Boolean& flag)
+    {
+        Checked(field, &flag, double(flag), kFlagValues, kFlagValues.Contains(double(flag)));
     }
     void Point(const FieldName& place, const TY_PointUV& point, const char* u, const char* v, const ValueRange& range)
     {
@@ -77,14 +99,19 @@ public:
     // materials is told so as a whole, by the run.
     void Material(const FieldName& field, const Long& material)
     {
+        const ValueRange materials{0, double(materialCount_), ""};
         if (materialCount_ > 0 && material > materialCount_)
             found_.push_back({field.Text(), &material, double(material),
-                              QStringLiteral("0 to %1, the materials of the project").arg(materialCount_)});
+                              QStringLiteral("0 to %1, the materials of the project").arg(materialCount_), materials});
+        else if (everyValue_)
+            found_.push_back({QString(), &material, double(material), QString(), materials});
     }
     void SetMaterialCount(Long count) { materialCount_ = count; }
     std::vector<OutOfRangeValue> Found() && { return std::move(found_); }
 
 private:
+    static constexpr ValueRange kFlagValues{-1, 0, ""};
+    bool everyValue_;
     std::vector<OutOfRangeValue> found_;
     Long materialCount_ = 0;
 };
@@ -103,11 +130,31 @@ void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
         {GenDataNumber::GrHeight, "Height of the graphical bounds", ship.GrHeight},
         {GenDataNumber::GrBreadth, "Breadth of the graphical bounds", ship.GrBreadth},
     };
+    walk.ChosenCode(QStringLiteral("Rule set"), ship.RuleSet, {0, codes::kRuleSetCount - 1, ""});
+    // The navigation coefficient of the rudder force: a notation of the
+    // sea-going rules, an inland range of the inland rules.
+    if (codes::IsSeaGoingRuleSet(ship.RuleSet))
+        walk.ChosenCode(QStringLiteral("Navigation notation"), ship.Navigation, {1, 5, ""});
+    if (ship.RuleSet == codes::kInland)
+        walk.ChosenCode(QStringLiteral("Inland navigation range"), ship.INRange, {0, 1, ""});
+    // An ice class of the list the service notation offers, or none (0).
+    const std::vector<Long> iceClasses = IceClassCodes(ship.ServiceNotation, ship.RuleSet);
+    const Long highestIceClass = iceClasses.empty() ? 0 : *std::max_element(iceClasses.begin(), iceClasses.end());
+    walk.Checked(QStringLiteral("Ice class"), &ship.IceClass, double(ship.IceClass), {0, double(highestIceClass), ""},
+                 ship.IceClass == 0 || std::find(iceClasses.begin(), iceClasses.end(), ship.IceClass) != iceClasses.end());
     for (const auto& number : shipNumbers)
         walk.Value({nullptr, number.name}, number.value, GenDataNumberRange(number.number));
     // The X of "IN(X)"; a tug takes it under either range.
     if (ship.RuleSet == codes::kInland)
         walk.Value(QStringLiteral("X of the inland navigation range"), ship.INXRange, bounds::kInlandX);
+    // The choices of the general data: each names one of its list.
+    walk.ChosenCode(QStringLiteral("Rudder type"), rudder.eRudderType, {codes::kRudderType1, codes::kRudderType6Bis, ""});
+    walk.ChosenCode(QStringLiteral("Coupling type"), rudder.eCouplingType,
+                    {codes::kHorizontalFlange, codes::kContinuousStock, ""});
+    walk.ChosenCode(QStringLiteral("Blade type"), rudder.eBladType,
+                    {codes::kDoublePlated, codes::kNonStiffenedSinglePlate, ""});
+    walk.ChosenCode(QStringLiteral("Profile type"), rudder.eProfilType, {1, codes::kMixedProfile, ""});
+    walk.ChosenCode(QStringLiteral("Location of the blade against the propeller"), rudder.Propeller, {1, 3, ""});
     if (HasTypedR2(rudder.eProfilType)) {
         walk.Value(QStringLiteral("r2 (ahead)"), rudder.R2Ahead, GenDataNumberRange(GenDataNumber::R2Ahead));
         walk.Value(QStringLiteral("r2 (astern)"), rudder.R2Astern, GenDataNumberRange(GenDataNumber::R2Astern));
@@ -116,32 +163,22 @@ void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
                GenDataNumberRange(GenDataNumber::AreaHP));
 }
 
-// A material's values that its type uses, each named at the material's
-// place (one line of a data file holds them all).
+// A material's type, and its values that the type offers or the rules read
+// (MaterialValueFields.h), each named at the material's place (one line of a
+// data file holds them all).
 void WalkMaterials(Walk& walk, const MaterialsRef& materials)
 {
-    const std::pair<MaterialValue, const char*> values[] = {
-        {MaterialValue::Yield, "yield stress"},
-        {MaterialValue::Young, "Young modulus"},
-        {MaterialValue::BWCoef, "butt weld coefficient"},
-        {MaterialValue::Tensile, "tensile strength"},
-    };
     for (Long position = 1; position <= materials.Count(); ++position) {
         const CMat& material = *materials.Item(position);
         const FieldName place{nullptr, "Material ", int(position)};
         const FieldName valueOf{&place, ": "};
-        for (const auto& [value, name] : values) {
-            if (!MaterialTypeUses(material.MatType(), value))
-                continue;
-            Single number = 0;
-            switch (value) {
-            case MaterialValue::Yield: number = material.Yield(); break;
-            case MaterialValue::Young: number = material.Young(); break;
-            case MaterialValue::BWCoef: number = material.BWCoef(); break;
-            case MaterialValue::Tensile: number = material.Tensile(); break;
-            }
-            walk.Value({&valueOf, name}, &material, number,
-                       MaterialValueRange(value));
+        const Long type = material.MatType();
+        walk.Checked({&valueOf, "material type"}, &material, double(type), kMaterialTypes,
+                     kMaterialTypes.Contains(double(type)));
+        for (const MaterialValueField& field : MaterialValueFields()) {
+            const Single number = (material.*field.get)();
+            walk.Checked({&valueOf, field.name}, &material, number, field.range,
+                         MaterialMayHold(field.value, number, type));
         }
     }
 }
@@ -198,6 +235,8 @@ void WalkBladeSections(Walk& walk, const TY_Blade& blade)
         walk.Code({&name, ": location"}, section.Loc, locations);
         walk.Value({&name, ": level Z"}, section.z, bounds::kLevel);
         WalkSectionNodes(walk, name, section.Nodes, section.Thick);
+        for (int k = 1; k <= section.Sym.UBound(); ++k)
+            walk.Flag({&name, ": symmetric segment ", k}, section.Sym(k));
         for (int k = 1; k <= section.WebPos.UBound(); ++k) {
             const FieldName place{&name, ": web ", k};
             walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
@@ -213,10 +252,13 @@ void WalkStock(Walk& walk, const TY_RudderData& rudder)
 {
     walk.Value(QStringLiteral("X coordinate of the stock axis"), rudder.X, StockNumberRange(StockNumber::AxisX));
     walk.Material(QStringLiteral("Stock material"), rudder.iMat);
+    // The stock above the upper bearing takes the torsion: its diameter
+    // and the upper bearing's size are read whatever the bearings.
     const int bearings = codes::RudderTypeHasOneStockBearing(rudder.eRudderType) ? 1 : 2;
-    for (int i = 1; i <= bearings; ++i) {
+    for (int i = 1; i <= 2; ++i) {
         const QString z = QStringLiteral("Z%1").arg(i);
-        walk.Value(z + QStringLiteral(" at midspan"), rudder.ZMid(i), StockNumberRange(StockNumber::Level));
+        if (i <= bearings)
+            walk.Value(z + QStringLiteral(" at midspan"), rudder.ZMid(i), StockNumberRange(StockNumber::Level));
         walk.Value(QStringLiteral("Stock diameter at ") + z, rudder.DSto(i), StockNumberRange(StockNumber::Diameter));
         walk.Value(QStringLiteral("Bearing height at ") + z, rudder.HBear(i),
                    StockNumberRange(StockNumber::BearingHeight));
@@ -272,9 +314,38 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     }
 }
 
+// Where a stock beam's inertia comes from: linked, or taken from its
+// diameter, which must then be one.
+void WalkStockBeamSource(Walk& walk, const QString& name, const TY_BeamStock& beam)
+{
+    walk.Flag(name + QStringLiteral(" linked"), beam.isLink);
+    walk.Flag(name + QStringLiteral(" from the diameter"), beam.InertiaFromDiam);
+    if (beam.InertiaFromDiam != kFalse)
+        walk.Value(name + QStringLiteral(": diameter"), beam.Diam, bounds::kMetres);
+}
+
+// The section a linked value follows: one of the blade's or the horn's
+// (the reader cuts a link to any other). The solepiece's sections are not
+// kept.
+void WalkLinkedSection(Walk& walk, const QString& name, const TY_DCData& dc, DCLinkKind kind,
+                       const TY_RudderData& rudder)
+{
+    if (kind == kLinkSoleBeam || IsStockBeamKind(kind) || !IsDCValueLinked(dc, kind))
+        return;
+    const bool horn = IsHornValueKind(kind);
+    const Long& section = horn ? HornValueOf(dc, kind).idSec : BladeBeamOf(dc, kind).idSec;
+    const int count = horn ? rudder.Horn.HornSectH.UBound() : rudder.Blade.Sections.UBound();
+    const ValueRange sections{1, double(count), ""};
+    walk.Checked(name + QStringLiteral(" section"), &section, double(section), sections,
+                 sections.Contains(double(section)));
+}
+
 // The rows the direct-calculation form shows for the rudder type: the
 // values typed (a linked one follows its section or diameter), the typed
-// span lengths, and C1 and C2 where the type takes them.
+// span lengths, and C1 and C2 where the type takes them. A model with one of
+// its values given needs them all, as a span without stiffness cannot be
+// solved: a value of 0 there is one its form refuses. A model given nowhere,
+// a new project's, is not in use.
 void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
@@ -283,20 +354,38 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(prefix + QStringLiteral("C1"), dc.C1, DCInputRange({DCInput::C1}));
         walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
     }
-    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+    const std::vector<DCModelRow> rows = DCModelRows(rudder.eRudderType);
+    const auto typedValue = [&dc](const DCModelRow& row) -> const Single* {
+        if (row.valueName.isEmpty() || IsDCValueLinked(dc, row.kind))
+            return nullptr;
         const DCLinkKind kind = row.kind;
-        const bool stock = IsStockBeamKind(kind);
-        const bool hornValue = IsHornValueKind(kind);
-        if (row.length == DCLengthSource::Typed && !hornValue) {
-            const Single& length = stock ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
+        return IsHornValueKind(kind)   ? &HornValueOf(dc, kind).Value
+               : IsStockBeamKind(kind) ? &StockBeamOf(dc, kind).Inertia
+                                       : &BladeBeamOf(dc, kind).Inertia;
+    };
+    const bool given = std::any_of(rows.begin(), rows.end(), [&typedValue](const DCModelRow& row) {
+        const Single* value = typedValue(row);
+        return value && *value != 0;
+    });
+    for (const DCModelRow& row : rows) {
+        const DCLinkKind kind = row.kind;
+        if (row.length == DCLengthSource::Typed && !IsHornValueKind(kind)) {
+            const Single& length = IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
             walk.Value(prefix + row.lengthName, length, DCInputRange({DCInput::Length, kind}));
         }
-        if (row.valueName.isEmpty() || IsDCValueLinked(dc, kind))
+        if (IsHornValueKind(kind))
+            walk.Flag(prefix + row.valueName + QStringLiteral(" linked"), HornValueOf(dc, kind).isLink);
+        else if (IsStockBeamKind(kind))
+            WalkStockBeamSource(walk, prefix + row.valueName, StockBeamOf(dc, kind));
+        else
+            walk.Flag(prefix + row.valueName + QStringLiteral(" linked"), BladeBeamOf(dc, kind).isLink);
+        WalkLinkedSection(walk, prefix + row.valueName, dc, kind, rudder);
+        const Single* value = typedValue(row);
+        if (!value)
             continue;
-        const Single& value = hornValue ? HornValueOf(dc, kind).Value
-                              : stock   ? StockBeamOf(dc, kind).Inertia
-                                        : BladeBeamOf(dc, kind).Inertia;
-        walk.Value(prefix + row.valueName, value, DCInputRange({DCInput::Value, kind}));
+        const ValueRange range = DCInputRange({DCInput::Value, kind});
+        walk.Checked(prefix + row.valueName, value, *value, range,
+                     given ? range.Contains(*value) : IsStorable(*value, range));
     }
 }
 
@@ -315,6 +404,7 @@ void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
             {kConeDE, "dE", cone.DE}, {kConeMF, "bending moment", cone.MF}, {kConeMT, "torsional moment", cone.MT},
             {kConeTi, "ti", cone.ti}, {kConeLc, "lc", cone.lc},
         };
+        walk.Flag(QStringLiteral("Cone coupling: with lock key"), cone.WithLockKey);
         const FieldName coupling{nullptr, "Cone coupling: "};
         for (const auto& dimension : dimensions)
             walk.Value({&coupling, dimension.name}, dimension.value, ConeDimensionRange(dimension.which));
@@ -325,6 +415,9 @@ void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
         return;
     const TY_Flange& flange = rudder.Coupling.Flange;
     walk.Material(QStringLiteral("Flange: material"), flange.iMat);
+    walk.Flag(QStringLiteral("Flange: with lock key"), flange.WithLockKey);
+    walk.Flag(QStringLiteral("Flange: circular"), flange.IsCircular);
+    walk.Flag(QStringLiteral("Flange: welded"), flange.Welded);
     if (flange.IsCircular)
         walk.Value(QStringLiteral("Flange: diameter"), flange.FlangeDia, bounds::kMetres);
     else
@@ -334,15 +427,16 @@ void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
     const TY_Bolts& bolts = flange.Bolts;
     walk.Material(QStringLiteral("Bolts: material"), bolts.iMat);
     walk.Value(QStringLiteral("Bolts: diameter"), bolts.DiaB, bounds::kMillimetres);
-    // A bolt is kept as it was entered: by radius and angle, or by x and y.
-    for (int k = 1; k <= bolts.PolarCoordinates.UBound(); ++k) {
+    // A bolt is held both ways. The rules read its radius where it was
+    // entered by radius and angle, and its x and y always: for the centre
+    // of the bolts, and for the drawing.
+    for (int k = 1; k <= bolts.Nodexy.UBound(); ++k) {
         const FieldName place{nullptr, "Bolt ", k};
-        if (bolts.PolarCoordinates(k) != kFalse) {
-            if (bolts.NodeRT.InBounds(k))
-                walk.Value({&place, ": radius"}, bolts.NodeRT(k).u, bounds::kMetres);
-        } else if (bolts.Nodexy.InBounds(k)) {
-            walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
-        }
+        if (bolts.PolarCoordinates.InBounds(k) && bolts.PolarCoordinates(k) != kFalse && bolts.NodeRT.InBounds(k))
+            walk.Value({&place, ": radius"}, bolts.NodeRT(k).u, bounds::kMetres);
+        walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
+        if (bolts.PolarCoordinates.InBounds(k))
+            walk.Flag({&place, ": polar"}, bolts.PolarCoordinates(k));
     }
 }
 
@@ -380,9 +474,11 @@ void WalkPintles(Walk& walk, const TY_RudderData& rudder)
 
 }  // namespace
 
-std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder)
+namespace {
+
+std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_RudderData& rudder, bool everyValue)
 {
-    Walk walk;
+    Walk walk(everyValue);
     walk.SetMaterialCount(ship.Materials.Count());
     WalkShip(walk, ship, rudder);
     WalkMaterials(walk, ship.Materials);
@@ -395,6 +491,18 @@ std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_
     WalkCoupling(walk, rudder);
     WalkPintles(walk, rudder);
     return std::move(walk).Found();
+}
+
+}  // namespace
+
+std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    return WalkProject(ship, rudder, false);
+}
+
+std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    return WalkProject(ship, rudder, true);
 }
 
 std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plates)

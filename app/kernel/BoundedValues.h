@@ -13,7 +13,14 @@
 // upper stock bearing where the rudder type has two, the horn and its
 // sections where it has a horn, the direct-calculation values its model
 // shows and are typed rather than linked, the coupling of its type, its
-// pintles. 0, a value not given yet, lies within every range (IsStorable).
+// pintles, every material with its type and the values the type offers or
+// the rules read (core/MaterialValueFields.h), every bolt's x and y, the
+// codes of the general data's lists (each one of its list) and the yes-or-no
+// flags a run reads, and the section a linked direct-calculation value
+// follows. A code outside its list is named like any other value. 0, a
+// value not given yet, lies within every range (IsStorable), but for a
+// material's values and the values of a direct-calculation model given in
+// part, which a run cannot take as not given.
 #pragma once
 
 #include "TY_Rudder.h"
@@ -28,10 +35,16 @@ struct OutOfRangeValue {
     const void* place;  // the value (or its material) in the record walked
     double value;
     QString range;      // the values a project may hold: "0 to 1000 m"
+    ValueRange limits;  // the range itself
 };
 
 // The project's values outside their ranges, in the order of the forms.
 std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder);
+
+// Every value the walk checks, in its order, whether within its range or
+// not; one within has no field name or range text (they are made only for
+// a value out of range). For a test that proves the walk against the run.
+std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder);
 
 // The same for plates held apart from the project (the plates a data file
 // stores, before they are carried onto the rebuilt zones).

@@ -17,20 +17,21 @@ Integer BoltCount(const TY_Flange& flange)
     return Integer(flange.Bolts.Nodexy.UBound());
 }
 
-// Radius of bolt i from the flange axis (m): its polar radius as stored; a
-// bolt without a polar entry takes the radius of its x, y point. Older
-// files hold a bolt below the axis with a negative radius.
-Single BoltRadius(const TY_Bolts& bolts, int i)
-{
-    if (bolts.NodeRT.InBounds(i))
-        return std::fabs(bolts.NodeRT(i).u);
-    const TY_PointUV& p = bolts.Nodexy(i);
-    return std::hypot(p.u, p.v);
-}
-
 bool IsPolarBolt(const TY_Bolts& bolts, int i)
 {
     return bolts.PolarCoordinates.InBounds(i) && bolts.PolarCoordinates(i) != 0;
+}
+
+// Radius of bolt i from the flange axis (m), in the form the bolt was
+// entered: its polar radius (older files hold a bolt below the axis with a
+// negative radius), or the radius of its x, y point. The other form is the
+// forms' copy, which the rules do not read.
+Single BoltRadius(const TY_Bolts& bolts, int i)
+{
+    if (IsPolarBolt(bolts, i) && bolts.NodeRT.InBounds(i))
+        return std::fabs(bolts.NodeRT(i).u);
+    const TY_PointUV& p = bolts.Nodexy(i);
+    return std::hypot(p.u, p.v);
 }
 
 Single MaterialFactorOr1(const MaterialsRef& materials, Long index, Long ruleSet)

@@ -11,28 +11,9 @@ namespace {
 
 const QString kMaterialLabel = QStringLiteral("Main data changes");
 
-// How a value is stored into a material, its name in a message and its
-// range.
-struct ValueField {
-    void (CMat::*set)(Single);
-    const char* name;
-    const ValueRange& range;
-};
-
-ValueField FieldOf(MaterialValue value)
-{
-    switch (value) {
-    case MaterialValue::Yield: return {&CMat::SetYield, "yield stress", bounds::kMaterialStrength};
-    case MaterialValue::Young: return {&CMat::SetYoung, "Young modulus", bounds::kYoungModulus};
-    case MaterialValue::BWCoef: return {&CMat::SetBWCoef, "butt weld coefficient", bounds::kButtWeldCoefficient};
-    case MaterialValue::Tensile: return {&CMat::SetTensile, "tensile strength", bounds::kMaterialStrength};
-    }
-    return {&CMat::SetYield, "yield stress", bounds::kMaterialStrength};
-}
-
 bool IsMaterialType(Long type)
 {
-    return type >= kMatSteel && type <= kMatAluExtruded;
+    return kMaterialTypes.Contains(double(type));
 }
 
 bool IsMaterial(Long position)
@@ -55,29 +36,11 @@ void CommitMaterials(const TY_Rudder& changed)
 
 }  // namespace
 
-bool MaterialTypeUses(Long type, MaterialValue value)
-{
-    switch (value) {
-    case MaterialValue::Yield:
-    case MaterialValue::Tensile: return IsMaterialType(type);
-    case MaterialValue::Young: return IsMaterialType(type) && type != kMatSteel;
-    case MaterialValue::BWCoef: return type == kMatAluRolled || type == kMatAluExtruded;
-    }
-    return false;
-}
-
-const ValueRange& MaterialValueRange(MaterialValue value)
-{
-    return FieldOf(value).range;
-}
-
 QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position)
 {
-    // A value the type does not use may be one of 0 or below, which the
-    // material does not take; one it takes must lie within the range.
-    const ValueField field = FieldOf(value);
-    if (MaterialTypeUses(type, value) ? field.range.Contains(number) : IsStorableMaterialValue(number, field.range))
+    if (MaterialTakesTyped(value, number, type))
         return QString();
+    const MaterialValueField& field = MaterialValueFieldOf(value);
     return OutOfRangeMessage(QStringLiteral("The %1 of material %2").arg(QString::fromLatin1(field.name)).arg(position),
                              field.range);
 }
@@ -132,7 +95,7 @@ bool StoreMaterialValue(Long position, MaterialValue value, Single number)
     if (Refused(MaterialValueProblem(value, number, type, position)))
         return false;
     TY_Rudder changed = Project;
-    (changed.ShipData.Materials.Item(position)->*FieldOf(value).set)(number);
+    (changed.ShipData.Materials.Item(position)->*MaterialValueFieldOf(value).set)(number);
     CommitMaterials(changed);
     return true;
 }

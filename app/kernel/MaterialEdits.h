@@ -7,26 +7,13 @@
 
 #include "Materials.h"
 #include "RecordTypes.h"
-#include "core/ValueBounds.h"
+#include "core/MaterialValueFields.h"
 
 #include <QString>
 
-// The four values of a material, as its row of the table shows them.
-enum class MaterialValue { Yield, Young, BWCoef, Tensile };
-
-// Whether the rules read the value for a material of the type: yield and
-// tensile strength for every type, Young's modulus for stainless steel and
-// aluminium, the butt-weld coefficient for aluminium only.
-bool MaterialTypeUses(Long type, MaterialValue value);
-
-// The range a value the type uses must lie within (ValueBounds.h).
-const ValueRange& MaterialValueRange(MaterialValue value);
-
 // Why the number cannot be stored as the value of material `position`, of
-// the type, empty when it can: a value the type uses must lie within its
-// range (ValueBounds.h); any other value must lie within it too, or be 0 or
-// below, which the material does not take (it keeps its stored value, the
-// no-value mark included). The message names the value and its range.
+// the type, empty when it can (MaterialTakesTyped). The message names
+// the value and its range.
 QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long position);
 
 // Each returns false, with a message and the project untouched, when the

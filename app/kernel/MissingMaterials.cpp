@@ -1,5 +1,6 @@
 #include "kernel/MissingMaterials.h"
 
+#include "core/GeneralTools.h"
 #include "core/ValueBounds.h"
 
 namespace {
@@ -28,6 +29,8 @@ void PartsWithoutMaterial::Check(const MaterialsRef& materials, Long index, cons
 {
     if (!NamesMaterial(materials, index))
         Note(parts_, part);
+    else if (IsNearZero(materials.Item(index)->Yield()))
+        Note(parts_, QStringLiteral("%1 (the yield stress of material %2 is near 0)").arg(part).arg(index));
 }
 
 void PartsWithoutMaterial::CheckBearing(Long bearingMaterial, const QString& bearing)

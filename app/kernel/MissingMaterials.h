@@ -1,7 +1,9 @@
 // The parts a computation run computes without a material of their own.
 //
 // A part whose material number is 0, or names no material of the table, is
-// computed with the rules' reference factor k = 1, as the rules give it; a
+// computed with the rules' reference factor k = 1, as the rules give it, and
+// so is a part whose material's yield stress is near 0 (a factor taken from
+// it would have no bound); a
 // bearing without one of the bearing materials has no allowable pressure,
 // so its pressure check cannot pass. Neither must pass unnoticed: the run
 // notes each such part and names them all in one warning line.
@@ -22,8 +24,8 @@ CMat ReferenceMaterial();
 
 class PartsWithoutMaterial {
 public:
-    // Notes the part when its material number names no material; a part
-    // noted twice is named once.
+    // Notes the part when its material number names no material, or one
+    // whose yield stress is near 0; a part noted twice is named once.
     void Check(const MaterialsRef& materials, Long index, const QString& part);
     // Notes the bearing when its code names none of the bearing materials.
     void CheckBearing(Long bearingMaterial, const QString& bearing);

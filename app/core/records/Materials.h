@@ -50,6 +50,17 @@ public:
         }
     }
 
+    // The values as a data file holds them, 0 and below included: a value
+    // the rules cannot take is named when the file opens and refused by a
+    // run, and a save writes back what the file held.
+    void SetStoredValues(Single yield, Single young, Single bwCoef, Single tensile)
+    {
+        yield_ = yield;
+        young_ = young;
+        bwCoef_ = bwCoef;
+        tensile_ = tensile;
+    }
+
     bool operator==(const CMat&) const = default;
 
 private:

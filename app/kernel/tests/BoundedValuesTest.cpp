@@ -23,10 +23,13 @@ struct TestProject {
     {
         ship.RuleSet = codes::kSteelShips;
         ship.Length = 100;
+        ship.Navigation = 1;
         ship.Materials->Add(kMatSteel);
         rudder.eRudderType = codes::kRudderType6;
         rudder.eCouplingType = codes::kCone;
+        rudder.eBladType = codes::kDoublePlated;
         rudder.eProfilType = 1;
+        rudder.Propeller = 1;
         rudder.Blade.Stiffeners.ReDim(1, 1);
         rudder.Blade.Stiffeners(1).Orientation = 1;
     }
@@ -54,12 +57,14 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
     const Case cases[] = {
         {"sound", [](TestProject&) {}, {}},
         {"upper stock bearing", [](TestProject& p) { p.rudder.DSto(2) = -1; }, {"Stock diameter at Z2"}},
-        {"upper stock bearing of a rudder with one",
+        // The stock above the bearing takes the torsion, whatever the
+        // bearings.
+        {"upper stock diameter of a rudder with one bearing",
          [&](TestProject& p) {
              horn(p);
              p.rudder.DSto(2) = -1;
          },
-         {}},
+         {"Stock diameter at Z2"}},
         {"horn", [&](TestProject& p) {
              horn(p);
              p.rudder.Horn.d = -1;
@@ -70,12 +75,16 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              horn(p);
              p.rudder.DC.BBlad(1).Inertia = 0.001f;
          },
-         {"Direct calculation: J10"}},
+         // A model given in part needs the values it lacks as well.
+         {"Direct calculation: J10", "Direct calculation: J20", "Direct calculation: J30", "Direct calculation: J40",
+          "Direct calculation: Spring"}},
         {"linked blade beam inertia, which its section gives",
          [&](TestProject& p) {
              horn(p);
              p.rudder.DC.BBlad(1).Inertia = 0.001f;
              p.rudder.DC.BBlad(1).isLink = kTrue;
+             p.rudder.DC.BBlad(1).idSec = 1;
+             p.rudder.Blade.Sections.ReDim(1, 1);
          },
          {}},
         {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"Direct calculation: C1"}},

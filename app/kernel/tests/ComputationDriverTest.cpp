@@ -519,6 +519,7 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
              EXPECT_EQ(r.ConeResult.PushUpLengthMax, kPushUpNotCalculable);
              EXPECT_EQ(r.StatusFlags(kFlagPlating), kTrue);
          }},
+        // A material type is one of the list, or the run does not start.
         {"blade material of no known type", kSemiSpade,
          [](TY_Rudder& p) {
              CMat* none = p.ShipData.Materials->Add(kMatNone);
@@ -526,13 +527,13 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
              none->SetYoung(206000);
              p.RudderData.Blade.Contour.iMat = p.ShipData.Materials.Count();
          },
-         "Error:  Blade material 6 is of no known material type! Blade sections and plating not calculable!",
+         "Error:  Material 6: material type = 0, outside 1 to 4: correct it to compute!",
          [](const TY_ResRudder& r) {
-             EXPECT_GT(r.SectionResults(1).W, 0);
-             EXPECT_EQ(r.SectionResults(1).ChecksNormal.Bending(1).Ratio, kRatioNotCalculable);
+             EXPECT_EQ(r.SectionResults.UBound(), 0);
              EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
              EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
-         }},
+         },
+         kFailed},
         // A negative draught is outside its range: the run does not start.
         {"negative draught", kSemiSpade, [](TY_Rudder& p) { p.ShipData.Draught = -7.5f; },
          "Error:  Draught = -7.5, outside 0 to 100 m: correct it to compute!",
@@ -541,8 +542,9 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
              EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
          },
          kFailed},
-        // A stock material of no type whose tensile strength is 0: its
-        // factor k1 divides by 0.
+        // A stock material of no type whose tensile strength is 0, whose
+        // factor k1 would divide by 0: the run does not start, and names
+        // both.
         {"stock material without tensile strength", kSpadeCone,
          [](TY_Rudder& p) {
              CMat& material = *p.ShipData.Materials.Item(p.RudderData.iMat);
@@ -550,11 +552,12 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
              material.SetYield(235);
              material.SetYoung(206000);
          },
-         "Error:  StockNormalMat.K1 is not a finite number: not calculable!",
+         "Error:  Material 2: tensile strength = 0, outside 0 to 2000 N/mm2: correct it to compute!",
          [](const TY_ResRudder& r) {
-             EXPECT_EQ(r.StockNormalMat.RatioBendDC, kRatioNotCalculable);
-             EXPECT_EQ(r.ConeResult.PressureRatio, kRatioNotCalculable);
-         }},
+             EXPECT_EQ(r.StatusFlags(kFlagForces), kFalse);
+             EXPECT_EQ(r.ConeResult.PressureRatio, 0);
+         },
+         kFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

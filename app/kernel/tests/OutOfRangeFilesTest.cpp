@@ -345,3 +345,143 @@ TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
     EXPECT_EQ(lines.filter(QStringLiteral(" = 40, outside 0 to 11")).size(), kNamedOutOfRange);
     EXPECT_EQ(lines.last(), QStringLiteral("and %1 more.").arg(count - kNamedOutOfRange));
 }
+
+namespace {
+
+// The fixture's bytes with one number replaced, as another program or a
+// text editor would change it: the number `token` (from 0) of the line that
+// follows the first line starting with `marker` by `offset` lines.
+QByteArray FixtureWithNumber(const char* fixture, const QByteArray& marker, int offset, int token,
+                             const QByteArray& number)
+{
+    QList<QByteArray> lines = ReadBytes(FixturePath(QString::fromLatin1(fixture))).split('\n');
+    int line = 0;
+    while (line < lines.size() && !lines[line].startsWith(marker))
+        ++line;
+    line += offset;
+    if (line >= lines.size())
+        return QByteArray();
+    const bool carriageReturn = lines[line].endsWith('\r');
+    QList<QByteArray> parts = lines[line].chopped(carriageReturn ? 1 : 0).split('\t');
+    int found = -1;
+    for (QByteArray& part : parts) {
+        if (part.trimmed().isEmpty() || ++found != token)
+            continue;
+        // As the program writes a number: a blank or its sign, then a blank.
+        part = (number.startsWith('-') ? QByteArray() : QByteArray(" ")) + number + ' ';
+        break;
+    }
+    lines[line] = parts.join('\t') + (carriageReturn ? "\r" : "");
+    return lines.join('\n');
+}
+
+struct FileValueCase {
+    const char* what;
+    const char* fixture;
+    QByteArray marker;
+    int offset;
+    int token;
+    QByteArray number;
+    QStringList named;  // as the warning and the run name them
+};
+
+void PrintTo(const FileValueCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// The material line k of a data file follows the column line and the count.
+const QByteArray kMaterialColumns = "* eMaterialType";
+
+const FileValueCase kFileValueCases[] = {
+    // The beam model takes a steel's modulus for every span.
+    {"steel Young modulus of 2", "semispade_cargo_120m.rud", kMaterialColumns, 2, 2, "2",
+     {"Material 1: Young modulus = 2, outside 1000 to 500000 N/mm2"}},
+    {"steel Young modulus of 0", "semispade_cargo_120m.rud", kMaterialColumns, 2, 2, "0",
+     {"Material 1: Young modulus = 0, outside 1000 to 500000 N/mm2"}},
+    // The code decides which values are checked: it is checked itself.
+    {"material type 5", "spade_container_200m.rud", kMaterialColumns, 3, 0, "5",
+     {"Material 2: material type = 5, outside 1 to 4"}},
+    {"material type -1", "spade_container_200m.rud", kMaterialColumns, 3, 0, "-1",
+     {"Material 2: material type = -1, outside 1 to 4"}},
+    {"yield stress of 0", "spade_container_200m.rud", kMaterialColumns, 3, 1, "0",
+     {"Material 2: yield stress = 0, outside 0 to 2000 N/mm2"}},
+    {"negative yield stress", "spade_container_200m.rud", kMaterialColumns, 3, 1, "-1",
+     {"Material 2: yield stress = -1, outside 0 to 2000 N/mm2"}},
+    {"negative tensile strength", "spade_container_200m.rud", kMaterialColumns, 3, 4, "-400",
+     {"Material 2: tensile strength = -400, outside 0 to 2000 N/mm2"}},
+    // A model given elsewhere needs every value.
+    {"direct-calculation inertia of 0", "coaster_3bearing_ice.rud", "* Solepiece Beam", 2, 1, "0",
+     {"Direct calculation: J50 = 0, outside 1 to 1e+12 cm4"}},
+    // A bolt entered by radius and angle still holds its x and y, which
+    // the centre of the bolts and the drawing read.
+    {"polar bolt's X", "coaster_3bearing_ice.rud", "*PolarCoordinates", 1, 1, "-1E+30",
+     {"Bolt 1: X = -1e+30, outside -1000 to 1000 m"}},
+};
+
+class FileValueChecksTest : public ::testing::TestWithParam<FileValueCase> {};
+
+}  // namespace
+
+// Each value opens kept as the file holds it and named in the warning, and
+// a run refuses to start, naming it; a save writes the file back unchanged.
+TEST_P(FileValueChecksTest, AFileValueTheFormsRefuseIsNamedAndRefusedByARun)
+{
+    const FileValueCase& c = GetParam();
+    const QByteArray edited = FixtureWithNumber(c.fixture, c.marker, c.offset, c.token, c.number);
+    ASSERT_FALSE(edited.isEmpty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("edited.rud"));
+    ASSERT_TRUE(WriteBytes(path, edited));
+
+    FakeUi ui;
+    ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
+    ASSERT_EQ(ui.boxes.size(), 1u) << "no warning at open";
+    for (const QString& named : c.named)
+        EXPECT_TRUE(ui.boxes[0].text.contains(named)) << qPrintable(ui.boxes[0].text) << "\nnot " << qPrintable(named);
+
+    const QString saved = folder.filePath(QStringLiteral("saved.rud"));
+    ASSERT_TRUE(WriteBytes(saved, edited));
+    const FileStamp generator{QStringLiteral("Zodoze test data"), QStringLiteral("Fixture generator"), QString(),
+                              QDateTime(QDate(2024, 1, 15), QTime(9, 0))};
+    ASSERT_TRUE(SaveRudderFile(saved, Project, kFalse, generator));
+    const QList<QByteArray> savedLines = ReadBytes(saved).split('\n');
+    const QList<QByteArray> editedLines = edited.split('\n');
+    ASSERT_EQ(savedLines.size(), editedLines.size());
+    for (int k = 0; k < savedLines.size(); ++k)
+        EXPECT_EQ(savedLines[k], editedLines[k]) << "line " << k + 1;
+
+    ChooseAllAssessments(Results);
+    RunComputation(Project.ShipData, Project.RudderData, Results);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+    for (const QString& named : c.named)
+        EXPECT_TRUE(ui.errorList.contains(QStringLiteral("Error:  ") + named + QStringLiteral(": correct it to compute!")))
+            << qPrintable(ui.errorList.join('\n'));
+    Project = TY_Rudder();
+    Results = TY_ResRudder();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, FileValueChecksTest, ::testing::ValuesIn(kFileValueCases));
+
+// A yield stress near 0 lies within the range, but the rules' factor then
+// falls back to that of the reference material: the run names the parts it
+// computed so in the warning line of parts without a material.
+TEST(FileValueChecksTest, APartWhoseYieldFallsBackToTheReferenceIsNamed)
+{
+    const QByteArray edited = FixtureWithNumber("spade_container_200m.rud", kMaterialColumns, 3, 1, "1E-04");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("edited.rud"));
+    ASSERT_TRUE(WriteBytes(path, edited));
+    FakeUi ui;
+    ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
+    EXPECT_TRUE(ui.boxes.empty());
+    ChooseAllAssessments(Results);
+    RunComputation(Project.ShipData, Project.RudderData, Results);
+    EXPECT_FALSE(ui.errorList.filter(QStringLiteral("with the reference factor k = 1: stock (the yield stress of "
+                                                    "material 2 is near 0)"))
+                     .isEmpty())
+        << qPrintable(ui.errorList.join('\n'));
+    Project = TY_Rudder();
+    Results = TY_ResRudder();
+}

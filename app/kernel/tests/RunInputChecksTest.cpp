@@ -1,6 +1,8 @@
 // The inputs a run cannot compute with are named; sound inputs pass.
 #include "kernel/RunInputChecks.h"
 
+#include "core/ProjectDefaults.h"
+
 #include "core/CodeTables.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +95,10 @@ TEST(RunInputChecks, BladeMaterialAndDraught)
 // the rest, so that the error list keeps the lines before it.
 TEST(RunInputChecks, ValuesOutOfRangeNamedUpToALimit)
 {
-    TY_ShipData ship;
-    TY_RudderData rudder;
+    TY_Rudder project;
+    NewRudderDefaults(project);
+    const TY_ShipData& ship = project.ShipData;
+    TY_RudderData& rudder = project.RudderData;
     EXPECT_TRUE(OutOfRangeFaults(ship, rudder).isEmpty());
     rudder.Blade.Contour.Nodes.ReDim(1, 25);
     for (TY_PointUV& node : rudder.Blade.Contour.Nodes)

@@ -1,0 +1,95 @@
+// The four values of a material as one description, read by the material
+// table's row, its edit, the check of a project's values and the DOS-era
+// import: each value's name, its range and decimals, and when the project
+// uses it.
+//
+// The rules read a material's yield stress, tensile strength and Young's
+// modulus wherever a part names the material, whatever its type: Young's
+// modulus gives the beam model its stiffness and a cone its push-up length,
+// for steel too, whose row shows the modulus without offering it for typing.
+// The butt-weld coefficient is typed for aluminium alone and read by no
+// rule.
+#pragma once
+
+#include "Materials.h"
+#include "core/ValueBounds.h"
+
+#include <QString>
+
+#include <array>
+
+// The four values of a material, as its row of the table shows them.
+enum class MaterialValue { Yield, Young, BWCoef, Tensile };
+
+struct MaterialValueField {
+    MaterialValue value;
+    const char* name;  // as its cell is named, and in a message: "yield stress"
+    const ValueRange& range;
+    int decimals;  // as its cell shows it
+    Single (CMat::*get)() const;
+    void (CMat::*set)(Single);
+};
+
+// The four in the order of the table's columns.
+inline const std::array<MaterialValueField, 4>& MaterialValueFields()
+{
+    static const std::array<MaterialValueField, 4> fields{{
+        {MaterialValue::Yield, "yield stress", bounds::kMaterialStrength, 1, &CMat::Yield,
+         &CMat::SetYield},
+        {MaterialValue::Young, "Young modulus", bounds::kYoungModulus, 1, &CMat::Young,
+         &CMat::SetYoung},
+        {MaterialValue::BWCoef, "butt weld coefficient", bounds::kButtWeldCoefficient, 3,
+         &CMat::BWCoef, &CMat::SetBWCoef},
+        {MaterialValue::Tensile, "tensile strength", bounds::kMaterialStrength, 1,
+         &CMat::Tensile, &CMat::SetTensile},
+    }};
+    return fields;
+}
+
+inline const MaterialValueField& MaterialValueFieldOf(MaterialValue value)
+{
+    return MaterialValueFields()[size_t(value)];
+}
+
+// The material types of the type list, 1 to 4; a material holds one of them.
+inline constexpr ValueRange kMaterialTypes{kMatSteel, kMatAluExtruded, ""};
+
+// Whether a material of the type offers the value for typing: yield and
+// tensile strength for every type, Young's modulus for stainless steel and
+// aluminium, the butt-weld coefficient for aluminium only.
+inline bool MaterialTypeUses(Long type, MaterialValue value)
+{
+    const bool known = kMaterialTypes.Contains(double(type));
+    switch (value) {
+    case MaterialValue::Yield:
+    case MaterialValue::Tensile: return known;
+    case MaterialValue::Young: return known && type != kMatSteel;
+    case MaterialValue::BWCoef: return type == kMatAluRolled || type == kMatAluExtruded;
+    }
+    return false;
+}
+
+// Whether a computation reads the value of a material it is given (above).
+inline bool RulesReadMaterialValue(MaterialValue value)
+{
+    return value != MaterialValue::BWCoef;
+}
+
+// Whether a material of the type may hold the number as the value: one the
+// type offers or the rules read lies within its range; any other is neither
+// typed nor read (a steel's butt-weld coefficient holds the no-value mark).
+inline bool MaterialMayHold(MaterialValue value, Single number, Long type)
+{
+    if (MaterialTypeUses(type, value) || RulesReadMaterialValue(value))
+        return MaterialValueFieldOf(value).range.Contains(number);
+    return true;
+}
+
+// Whether the number may be given to a material of the type as the value:
+// one the type offers must lie within its range; any other may also be 0 or
+// below, which the material does not take (it keeps what it holds).
+inline bool MaterialTakesTyped(MaterialValue value, Single number, Long type)
+{
+    const ValueRange& range = MaterialValueFieldOf(value).range;
+    return MaterialTypeUses(type, value) ? range.Contains(number) : IsStorableMaterialValue(number, range);
+}
