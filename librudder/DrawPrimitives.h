@@ -31,8 +31,8 @@ void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int 
 
 // Axis graduations with the current pen and text alignment: whole metres
 // written every step (along x, none that would run past a side of the
-// window), ticks every metre.
-void DrawScaleNumbersX(View& view, int step, int right, int left, int y);
+// window; the 0 left out unless withOrigin), ticks every metre.
+void DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin = true);
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
 void DrawTicksX(View& view, int right, int left, int y);
 void DrawTicksY(View& view, int top, int bottom, int x);
