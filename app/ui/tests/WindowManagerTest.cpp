@@ -144,8 +144,9 @@ TEST_P(ManagedPlaceTest, TheFramedWindowOpensInsideTheScreen)
     // The window manager frames the window once it is shown, and the place
     // may be set after: waited for, 3 s at most.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry()
-                                 && available.contains(window->frameGeometry()); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->frameGeometry() != window->geometry() && available.contains(window->frameGeometry()); },
+        3000));
     QTest::qWait(100);
     const QRect frame = window->frameGeometry();
     EXPECT_NE(frame, window->geometry()) << "no frame: " << RectText(frame);
