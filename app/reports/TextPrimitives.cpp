@@ -77,10 +77,8 @@ double PrintMarkedText(PrintTarget& target, const QString& text, bool measure)
             target.SetFontName(face);
         } else if (piece.marker == u'^' || piece.marker == u'_') {
             target.SetFontSize(size - kMarkedSizeStep);
-            // A lowered piece's baseline stands a little below the line's,
-            // its descenders clear of the line below.
-            const double height = target.TextHeight(QStringLiteral("A"));
-            target.CurrentY += piece.marker == u'_' ? height / 2.8 : -height / 4;
+            const double shift = target.TextHeight(QStringLiteral("A")) / 1.6;
+            target.CurrentY += piece.marker == u'_' ? shift : -shift / 2.5;
             width += PrintTextPiece(target, piece.text, measure);
             target.SetFontSize(size);
         } else {
