@@ -13,7 +13,8 @@ namespace rudder {
 namespace {
 
 // Zone z filled and outlined, masked over what lies below on the screen and
-// merged on a printer, with its number at its centroid.
+// merged on a printer, with its number centred on its centroid, as far from
+// the webs that bound the zone as the zone allows.
 void DrawPlateZone(View& view, const ZArray<TY_Plate>& plates, QColor colour, int z, bool numbers,
                    bool printer)
 {
@@ -40,8 +41,15 @@ void DrawPlateZone(View& view, const ZArray<TY_Plate>& plates, QColor colour, in
     TY_PointUV centre;
     Single area = 0;
     // A zone without area has no centroid, so no place for its number.
-    if (numbers && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area))
-        dc.TextOut(view.L(centre.u), view.L(centre.v) + 5 * view.u, QString::number(z));
+    if (numbers && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area)) {
+        const QString number = QString::number(z);
+        const int align = dc.TextAlign();
+        dc.SetTextAlign(kAlignCenter | kAlignBaseline);
+        // The baseline a third of the number's height below the centroid
+        // puts the digits' middle on it.
+        dc.TextOut(view.L(centre.u), view.L(centre.v) - dc.TextExtent(number).height() / 3, number);
+        dc.SetTextAlign(align);
+    }
 }
 
 void DrawPlateZones(View& view, const TY_Blade& blade)

@@ -67,6 +67,7 @@ public:
 
     QColor TextColour() const { return textColour_; }
     void SetTextColour(QColor colour) { textColour_ = colour; }
+    int TextAlign() const { return textAlign_; }
     void SetTextAlign(int align) { textAlign_ = align; }
 
     void SetRasterOp(RasterOp op);

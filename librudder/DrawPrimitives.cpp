@@ -5,37 +5,63 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Tamsil.h"
-
 namespace rudder {
 
 namespace {
 
 constexpr size_t kMaxNodeLabels = 1000;
-constexpr int kMaxLabelMoves = 500;
+// How many rings of places around a node are tried for its number.
+constexpr int kLabelRings = 4;
 
-// The first node number already written within size of (x, y): proposes a
-// place moved away from it by half the size sideways and a quarter of it
-// vertically.
-bool FindFreeLabelPlace(const View& view, int x, int y, int size, int& freeX, int& freeY)
+// The box a node number written at (x, y) from its baseline covers, in
+// logical units with y growing upward: a quarter of its height below the
+// baseline, the rest above.
+QRect NodeLabelBox(int x, int y, const QSize& extent)
 {
-    for (const QPoint& e : view.nodeLabels) {
-        if (tamsil::IsSamePoint(Single(x), Single(y), Single(e.x()), Single(e.y()), Single(size))) {
-            freeX = x - e.x() < 0 ? x - size / 2 : x + size / 2;
-            freeY = y - e.y() < 0 ? y - size / 4 : y + size / 4;
-            return true;
-        }
-    }
-    return false;
+    return QRect(x, y - extent.height() / 4, extent.width(), extent.height());
 }
 
-void AddNodeLabel(View& view, int x, int y)
+// Whether the box keeps the gap to every node number already written.
+bool IsFreeLabelPlace(const View& view, const QRect& box, int gap)
+{
+    const QRect kept = box.adjusted(-gap, -gap, gap, gap);
+    for (const QRect& written : view.nodeLabels)
+        if (kept.intersects(written))
+            return false;
+    return true;
+}
+
+// Where the number of the node at (px, py) is written (its baseline's left
+// end): up and right of the node as long as that is clear of the numbers
+// already written, else the first clear place of the rings around the
+// node, nearest first; up and right when none is.
+QPoint NodeLabelPlace(const View& view, int px, int py, int offset, const QSize& extent)
+{
+    const int w = extent.width();
+    const int h = extent.height();
+    const int gap = std::max(1, h / 8);
+    for (int ring = 0; ring < kLabelRings; ++ring) {
+        const int d = offset + ring * h;
+        const int right = px + d;
+        const int left = px - d - w;
+        const int above = py + d;
+        const int below = py - d - (3 * h) / 4;
+        const QPoint places[] = {{right, above}, {right, below}, {left, above}, {left, below},
+                                 {px - w / 2, above + h / 4}, {px - w / 2, below - h / 4}};
+        for (const QPoint& place : places)
+            if (IsFreeLabelPlace(view, NodeLabelBox(place.x(), place.y(), extent), gap))
+                return place;
+    }
+    return {px + offset, py + offset};
+}
+
+void AddNodeLabel(View& view, const QRect& box)
 {
     if (view.nodeLabels.size() >= kMaxNodeLabels) {
         qWarning("Too many nodes");
         return;
     }
-    view.nodeLabels.emplace_back(x, y);
+    view.nodeLabels.push_back(box);
 }
 
 void CentreLine(View& view, int x1, int x2, int y, QColor axesColour)
@@ -98,19 +124,11 @@ void DrawNodeMarker(View& view, const TY_PointUV& point, bool withNumber, int nu
     dc.SetTextColour(colour);
     dc.SetTextAlign(kAlignBaseline);
     const int h2 = (12 * h) / 10;
-    const int size = (3 * h2) / 2;
-    int x = px + h2;
-    int y = py + h2;
-    for (int moves = 0; moves < kMaxLabelMoves; ++moves) {
-        int freeX = x;
-        int freeY = y;
-        if (!FindFreeLabelPlace(view, x, y, size, freeX, freeY))
-            break;
-        x = freeX;
-        y = freeY;
-    }
-    AddNodeLabel(view, x, y);
-    dc.TextOut(x, y, QString::number(number));
+    const QString text = QString::number(number);
+    const QSize extent = dc.TextExtent(text);
+    const QPoint place = NodeLabelPlace(view, px, py, h2, extent);
+    AddNodeLabel(view, NodeLabelBox(place.x(), place.y(), extent));
+    dc.TextOut(place.x(), place.y(), text);
 }
 
 void DrawNodeMarkers(View& view, const ZArray<TY_PointUV>& nodes, int current)
@@ -163,11 +181,11 @@ int GraduationEnd(int end, int step)
     return int(std::clamp(double(end), -farthest, farthest));
 }
 
-void DrawScaleNumbersX(View& view, int step, int right, int left, int y)
+void DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin)
 {
     const int last = GraduationEnd(right, step);
     const int first = GraduationEnd(left, step);
-    for (int x = 0; x <= last; x += step)
+    for (int x = withOrigin ? 0 : step; x <= last; x += step)
         ScaleNumberX(view, x, y);
     for (int x = -step; x >= first; x -= step)
         ScaleNumberX(view, x, y);

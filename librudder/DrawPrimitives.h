@@ -41,8 +41,9 @@ int GraduationEnd(int end, int step);
 
 // Axis graduations with the current pen and text alignment: whole metres
 // written every step (along x, none that would run past a side of the
-// window), ticks every metre, up to GraduationEnd on each side.
-void DrawScaleNumbersX(View& view, int step, int right, int left, int y);
+// window; the 0 left out unless withOrigin), ticks every metre, up to
+// GraduationEnd on each side.
+void DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin = true);
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
 void DrawTicksX(View& view, int right, int left, int y);
 void DrawTicksY(View& view, int top, int bottom, int x);

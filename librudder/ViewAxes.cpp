@@ -174,10 +174,14 @@ void DrawCouplingAxes(View& view, Single viewWidth, Single viewHeight, QColor co
     if (viewWidth < 9 || viewHeight < 9)
         step = S;
     if (view.options.Style.ShowGraduations) {
-        DrawScaleNumbersX(view, step, right, left, 0);
+        DrawScaleNumbersX(view, step, right, left, 0, false);
         DrawTicksX(view, right, left, 0);
         DrawScaleNumbersY(view, step, top, bottom, 0);
         DrawTicksY(view, top, bottom, 0);
+        // Both axes cross at the origin: its 0 stands in the corner below
+        // and left of the crossing, clear of either.
+        dc.SetTextAlign(kAlignTop | kAlignRight);
+        dc.TextOut(-u, -u, QStringLiteral("0"));
     }
     DrawDotGrid(view, right, top, colour);
 }

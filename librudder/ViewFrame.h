@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPaintDevice>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -44,7 +45,7 @@ struct View {
     int S = 0;  // logical units per metre
     int u = 2;  // text unit: every text offset is a multiple of it
     QString face;
-    std::vector<QPoint> nodeLabels;  // node numbers already written
+    std::vector<QRect> nodeLabels;  // the boxes of the node numbers already written
 
     // World metres to logical units, truncated toward zero.
     int L(Single metres) const { return Trunc(Single(S) * metres); }

@@ -15,6 +15,7 @@ packages=(
   locales
   valgrind                     # the start-up benchmark counts instructions with callgrind
   xvfb xauth                   # an X display for the benchmarks where no desktop runs (xvfb-run)
+  openbox                      # the window manager the window place tests run under (on Xvfb)
 )
 
 sudo_cmd=()

@@ -290,10 +290,10 @@ void FM_DirectCal::FillFrame(const TY_DCData& dc, const std::vector<DCLinkKind>&
 
 void FM_DirectCal::RefreshLengthColors()
 {
-    const QColor grey = ReadableGreyedText(palette(), QPalette::WindowText, QPalette::Window);
     for (const RowControls& controls : rows_) {
         if (!controls.length)
             continue;
+        const QColor grey = ReadableGreyedText(palette(), QPalette::WindowText, TextBackground(controls.length));
         QPalette colours = controls.length->palette();
         colours.setColor(QPalette::WindowText, controls.length->text().contains(u'-') ? kNegativeLength : grey);
         controls.length->setPalette(colours);

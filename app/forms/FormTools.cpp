@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -285,8 +288,37 @@ QColor ColourOf(Long value)
 
 QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background)
 {
-    return ColourOf(ReadableOn(ColourValue(palette.color(QPalette::Disabled, text)),
-                               ColourValue(palette.color(QPalette::Disabled, background)), kReadableTextContrast));
+    return ReadableGreyedText(palette, text, palette.color(QPalette::Disabled, background));
+}
+
+QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, const QColor& background)
+{
+    return ColourOf(ReadableOn(ColourValue(palette.color(QPalette::Disabled, text)), ColourValue(background),
+                               kReadableTextContrast));
+}
+
+QColor TextBackground(const QWidget* widget)
+{
+    const QWidget* box = widget;
+    while (box && !qobject_cast<const QGroupBox*>(box) && !box->autoFillBackground() && !box->isWindow())
+        box = box->parentWidget();
+    const auto* group = qobject_cast<const QGroupBox*>(box);
+    if (!group)
+        return widget->palette().color(QPalette::Window);
+    // The group box's frame drawn on an image of the window's colour: a
+    // point above the middle of its bottom edge lies inside it, below the
+    // room the style keeps for the title.
+    constexpr int kSide = 100;
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(group->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    QStyleOptionFrame frame;
+    frame.initFrom(group);
+    frame.rect = image.rect();
+    frame.lineWidth = 1;
+    group->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, group);
+    painter.end();
+    return image.pixelColor(kSide / 2, kSide - kSide / 10);
 }
 
 // ---- Numeric boxes

@@ -105,6 +105,12 @@ void FitListToItems(QComboBox* list);
 // read on its background role: a value shown greyed (derived, or taken
 // from elsewhere) is still read.
 QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, QPalette::ColorRole background);
+// The same on a background drawn in the colour given.
+QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, const QColor& background);
+// The colour the widget's text is drawn on when the widget fills no
+// background of its own: the inside of the group box it stands in, which
+// the style may shade apart from the window, or else the window's colour.
+QColor TextBackground(const QWidget* widget);
 
 // ---- Numeric boxes
 

@@ -1,5 +1,6 @@
 #include "PageFlow.h"
 
+#include "PageWidth.h"
 #include "TextWrap.h"
 
 #include "core/GeneralTools.h"
@@ -96,7 +97,7 @@ void PrintHeaderLine(PrintTarget& target, const QString& left, const QString& ri
 void InitPrintTarget(PrintTarget& target, TY_PrintSettings& settings)
 {
     if (settings.FontSize == 0)
-        settings.FontSize = 10;
+        settings.FontSize = kDefaultReportFontSize;
     target.BindSettings(settings);
     target.SetScaleLeft(-settings.LeftMargin);
     target.SetFontSize(settings.FontSize);

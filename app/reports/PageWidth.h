@@ -11,6 +11,8 @@ class QPrinter;
 // The font sizes of the reports, in points.
 inline constexpr int kSmallestFontSize = 6;
 inline constexpr int kLargestFontSize = 36;
+// The size a report prints at unless the user chose another.
+inline constexpr int kDefaultReportFontSize = 10;
 
 // The text columns a report page takes: the grid's 100 columns, and the
 // unit printed after a value of the last column.

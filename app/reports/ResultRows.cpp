@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "PageFlow.h"
+#include "PageWidth.h"
 #include "ReportBlock.h"
 #include "TextPrimitives.h"
 #include "TextWrap.h"
@@ -146,7 +147,8 @@ QString StandardYieldText()
 
 int ValueColumn(PrintTarget& target, int column, double widths, const QString& caption)
 {
-    return NearestColumn(column + widths * target.TextWidth(caption));
+    const double atDefaultSize = target.TextWidth(caption) * kDefaultReportFontSize / target.FontSize();
+    return NearestColumn(column + widths * atDefaultSize);
 }
 
 void PrintLeaderRow(PrintTarget& target, int labelColumn, const QString& label, int valueColumn,

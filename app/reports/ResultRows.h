@@ -66,7 +66,10 @@ QString StandardYieldText();
 // ---- Rows
 
 // A value column: the text column plus a multiple of the caption's printed
-// width, rounded to a whole column.
+// width at the default font size, rounded to a whole column. Text columns
+// widen with the font, so the value columns keep their places among them
+// at every size, and headings and values that stand apart at the default
+// size stand apart at any.
 int ValueColumn(PrintTarget& target, int column, double widths, const QString& caption);
 
 // The label at the label column and the text right-aligned with dot leaders

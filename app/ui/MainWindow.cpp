@@ -479,10 +479,33 @@ void FM_Main::ShowAtKeptPlace()
     // bar on the screen.
     resize(place.size());
     move(place.topLeft() - QPoint(frame.left(), frame.top()));
-    if (!kept || kept->maximised)
+    if (!kept || kept->maximised) {
         showMaximized();
-    else
-        show();
+        return;
+    }
+    show();
+    // A window manager frames the window only once it is shown: a place
+    // worked out without the frame may put the title bar or the frame's
+    // bottom off the screen, so it is worked out again when the frame is
+    // known.
+    if (frame.isNull())
+        PlaceWhenFramed(*kept, kFramePolls);
+}
+
+void FM_Main::PlaceWhenFramed(const WindowPlace& kept, int pollsLeft)
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // While the window manager puts its frame around the window, the frame
+    // may be told with a side below zero: it is not known yet.
+    const bool known = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0
+                       && frame.bottom() >= 0;
+    if (known) {
+        if (const QScreen* shownOn = screen())
+            setGeometry(OpeningGeometry(kept, shownOn->availableGeometry(), frame));
+        return;
+    }
+    if (pollsLeft > 0)
+        QTimer::singleShot(kFramePollMs, this, [this, kept, pollsLeft] { PlaceWhenFramed(kept, pollsLeft - 1); });
 }
 
 void FM_Main::BringToFront()

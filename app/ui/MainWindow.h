@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/UiServices.h"
+#include "core/WindowPlace.h"
 
 #include <QMainWindow>
 
@@ -120,6 +121,12 @@ private:
     bool AskSaveChanges();
     void FileBarClicked(int button);
     QWidget* BoxParent();
+    // Places the window at the kept place again, its frame inside the
+    // screen's available area, as soon as the window system tells the
+    // frame: looked for every kFramePollMs, pollsLeft times more at most.
+    void PlaceWhenFramed(const WindowPlace& kept, int pollsLeft);
+    static constexpr int kFramePollMs = 25;
+    static constexpr int kFramePolls = 120;
 
     StatusPanel* statusPanel_ = nullptr;
     InputFormArea* formArea_ = nullptr;

@@ -301,9 +301,9 @@ TEST(BladeView, CloseNodeNumbersMoveApart)
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "1");
     EXPECT_EQ(texts[1].text, "2");
-    // Moved right and up (device y grows downward).
-    EXPECT_GT(texts[1].points[0].x(), texts[0].points[0].x());
-    EXPECT_LT(texts[1].points[0].y(), texts[0].points[0].y());
+    // Moved off the first number, by more than a digit's width or height.
+    const QPointF apart = texts[1].points[0] - texts[0].points[0];
+    EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), 8.0);
 }
 
 int tooManyNodesMessages = 0;

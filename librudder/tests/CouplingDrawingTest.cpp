@@ -115,8 +115,9 @@ TEST(CouplingView, AxesComeLastAndAreNumberedEveryMetreInASmallView)
     for (const QString& t : canvas.device.Texts())
         if (!isAxisText(t))
             numbers.push_back(t);
-    // Along x from 0 to 2 and -1 to -2, along y 1, 2, -1, -2.
-    EXPECT_EQ(numbers, (std::vector<QString>{"0", "1", "2", "-1", "-2", "1", "2", "-1", "-2"}));
+    // Along x 1, 2, -1, -2, along y 1, 2, -1, -2, and last the origin's 0
+    // below and left of the crossing of both axes.
+    EXPECT_EQ(numbers, (std::vector<QString>{"1", "2", "-1", "-2", "1", "2", "-1", "-2", "0"}));
 }
 
 }  // namespace

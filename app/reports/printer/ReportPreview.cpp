@@ -1,5 +1,7 @@
 #include "ReportPreview.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPrinter>
 
@@ -17,6 +19,17 @@ bool DrawsPreviewPages(const QPrinter& pages)
 
 } // namespace
 
+void ReportPreview::ShowOrientation(QPageLayout::Orientation orientation)
+{
+    // The dialog's orientation buttons are known by their texts only.
+    const QString shown = orientation == QPageLayout::Landscape
+                              ? QCoreApplication::translate("QPrintPreviewDialog", "Landscape")
+                              : QCoreApplication::translate("QPrintPreviewDialog", "Portrait");
+    for (QAction* action : findChildren<QAction*>())
+        if (action->isCheckable() && action->text() == shown)
+            action->setChecked(true);
+}
+
 ReportPreview::ReportPreview(QPrinter& printer, std::function<bool(QPrinter&)> fits,
                              std::function<void(QPrinter&)> draw, QWidget* parent)
     : QPrintPreviewDialog(&printer, parent), fits_(std::move(fits)), draw_(std::move(draw)),
@@ -30,6 +43,9 @@ void ReportPreview::DrawReport(QPrinter& pages)
 {
     if (!fits_(pages)) {
         pages.setPageLayout(fitting_);
+        // The button pressed for the refused paper no longer tells the
+        // truth.
+        ShowOrientation(fitting_.orientation());
         if (!DrawsPreviewPages(pages)) {
             printRefused_ = true;
             return;

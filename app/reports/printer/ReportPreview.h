@@ -3,7 +3,7 @@
 // any paper, orientation and margins; the report is drawn again on them each
 // time. Before each drawing, the pages must fit the paper as the caller's
 // check says, which tells the user when they do not. The preview then goes
-// back to the last paper that fitted; a print asked on such a paper prints
+// back to the last paper that fitted, its orientation buttons too; a print asked on such a paper prints
 // nothing and leaves the preview open.
 #pragma once
 
@@ -26,6 +26,8 @@ public:
 
 private:
     void DrawReport(QPrinter& pages);
+    // Checks the orientation button of the orientation.
+    void ShowOrientation(QPageLayout::Orientation orientation);
 
     std::function<bool(QPrinter&)> fits_;
     std::function<void(QPrinter&)> draw_;

@@ -8,14 +8,17 @@
 #include "core/tests/FakeUi.h"
 #include "reports/PageWidth.h"
 #include "reports/PrintItems.h"
+#include "reports/PrinterChoice.h"
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,71 @@ TEST(PrintableArea, OneSizeAboveTheLargestAcceptedRunsPastTheEdge)
         EXPECT_NE(printed.data + printed.results, QStringList()) << QPageSize::name(paper);
     }
 }
+
+// ---- Words apart
+
+struct PaperSize {
+    QPageSize::PageSizeId paper;
+    int fontSize;  // kLargestAccepted: the largest size the dialog accepts
+};
+
+void PrintTo(const PaperSize& c, std::ostream* os)
+{
+    *os << QPageSize::name(c.paper).toStdString() << " at ";
+    if (c.fontSize == kLargestAccepted)
+        *os << "the largest size accepted";
+    else
+        *os << c.fontSize << " pt";
+}
+
+std::vector<PaperSize> EveryPaperAtBothEndsOfTheSizes()
+{
+    std::vector<PaperSize> cases;
+    for (const QPageSize::PageSizeId paper : kPdfPapers)
+        for (const int size : {kLargestAccepted, kSmallestFontSize})
+            cases.push_back({paper, size});
+    return cases;
+}
+
+class WordsApart : public ::testing::TestWithParam<PaperSize> {};
+
+// On every paper the print dialog offers, at the largest size it accepts
+// there and at the smallest, the tables of the result report keep their
+// headings and values apart, and a label leaves room before its value:
+// "Area AF (afore the stock axis) . . . 11.914 800", never "axis)11.914".
+TEST_P(WordsApart, NoTwoWordsOfTheResultReportOverlap)
+{
+    const PaperSize& c = GetParam();
+    const int size = c.fontSize == kLargestAccepted ? LargestAcceptedSize(c.paper) : c.fontSize;
+    ASSERT_GT(size, 0);
+    FakeUi ui;
+    // A rudder with a horn and ice class, and a spade rudder.
+    for (const char* fixture : {"semispade_bulk_180m", "spade_container_200m"}) {
+        TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
+        const TY_ResRudder results = ComputeProject(project);
+        QTemporaryDir dir;
+        ReportOptions options;
+        options.paper = TestPaper(c.paper);
+        options.settings.LeftMargin = kLeftMargin;
+        options.settings.FontSize = Integer(size);
+        options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+        options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+        options.pdfPath = dir.filePath(QStringLiteral("results.pdf"));
+        QList<int> items;
+        for (int item = kResultFrontPage; item < kResultItemCount; ++item)
+            items << item;
+        const QString text = WithoutLeaders(PrintResultReportPdf(project, results, items, options).join(u'\n'));
+        EXPECT_EQ(OverlappingWords(PdfWords(options.pdfPath)), QStringList()) << fixture << " at " << size << " pt";
+        const QRegularExpression valueOnLabel(QStringLiteral("[A-Za-z)][0-9]+\\.[0-9]+"));
+        EXPECT_EQ(valueOnLabel.match(text).captured(), QString()) << fixture << " at " << size << " pt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, WordsApart, ::testing::ValuesIn(EveryPaperAtBothEndsOfTheSizes()),
+                         [](const ::testing::TestParamInfo<PaperSize>& info) {
+                             return QPageSize::key(info.param.paper).toStdString()
+                                    + (info.param.fontSize == kLargestAccepted ? "Largest" : "Smallest");
+                         });
 
 // ---- Texts the user typed
 

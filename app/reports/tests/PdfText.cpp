@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,31 @@ QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text)
         if (word.text == text)
             found.append(word);
     return found;
+}
+
+QStringList OverlappingWords(const QList<PdfWord>& words)
+{
+    constexpr double kTrace = 0.3;  // points
+    // A word's box holds its font's ascent and descent: the letters' bodies
+    // lie between the top of the capitals and the baseline.
+    const auto top = [](const PdfWord& w) { return w.yMin + 0.1 * (w.yMax - w.yMin); };
+    const auto baseline = [](const PdfWord& w) { return w.yMax - 0.19 * (w.yMax - w.yMin); };
+    // A raised or lowered piece of a label (a smaller font) reaches into
+    // the line above or below by design.
+    const auto sameSize = [](const PdfWord& a, const PdfWord& b) {
+        return std::abs((a.yMax - a.yMin) - (b.yMax - b.yMin)) <= 0.1 * (a.yMax - a.yMin);
+    };
+    QStringList overlapping;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        for (qsizetype j = i + 1; j < words.size() && words[j].page == a.page; ++j) {
+            const PdfWord& b = words[j];
+            if (sameSize(a, b) && a.xMin + kTrace < b.xMax && b.xMin + kTrace < a.xMax && top(a) + kTrace < baseline(b)
+                && top(b) + kTrace < baseline(a))
+                overlapping << QStringLiteral("page %1: %2 over %3").arg(a.page).arg(b.text, a.text);
+        }
+    }
+    return overlapping;
 }
 
 QList<QImage> PdfPageImages(const QString& path, int dpi)

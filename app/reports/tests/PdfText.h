@@ -63,6 +63,11 @@ struct PdfWord {
 QList<PdfWord> PdfWords(const QString& path);
 // The words of one text, in order; none when the PDF has no such word.
 QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text);
+// Each pair of words of a page whose letters overlap, by more than a trace
+// that two neighbouring glyphs may share ("page 3: DUpper over DLower"):
+// their boxes from the top of the capitals to the baseline, words of one
+// size against each other.
+QStringList OverlappingWords(const QList<PdfWord>& words);
 
 inline constexpr double kPointsPerCm = 72.0 / 2.54;
 

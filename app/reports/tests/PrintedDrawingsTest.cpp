@@ -179,6 +179,62 @@ TEST_P(PrintedSections, TheScaleNumbersStandBelowTheSectionClearOfTheChord)
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedSections, testing::ValuesIn(kFixtures),
                          [](const auto& info) { return "Fixture" + std::to_string(info.index); });
 
+// Whether a line runs through the word's box as printed: a row of the box
+// black across it and a little beyond on both sides, or such a column.
+bool StruckThrough(const QImage& image, const PdfWord& word, double pixels)
+{
+    constexpr int kBeyond = 3;
+    const int left = int(word.xMin * pixels) - kBeyond;
+    const int right = int(word.xMax * pixels) + kBeyond;
+    const int top = int(word.yMin * pixels) - kBeyond;
+    const int bottom = int(word.yMax * pixels) + kBeyond;
+    for (int y = top + kBeyond; y <= bottom - kBeyond; ++y)
+        if (LongestBlackRun(image, y, left, right) > right - left)
+            return true;
+    for (int x = left + kBeyond; x <= right - kBeyond; ++x) {
+        int run = 0;
+        for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
+            run = qGray(image.pixel(x, y)) < kHalfGrey ? run + 1 : 0;
+        if (run > bottom - top)
+            return true;
+    }
+    return false;
+}
+
+class DrawingNumbers : public PrintedDrawings, public testing::WithParamInterface<const char*> {};
+
+// Every printed drawing, the blade, its plates, the sections and the
+// coupling: the numbers of close nodes stand apart, and the coupling's
+// origin stands clear of both axes that cross there.
+TEST_P(DrawingNumbers, StandApartAndClearOfTheAxes)
+{
+    TY_Rudder project = FixtureProject(QString::fromLatin1(GetParam()));
+    const QString path = dir.filePath(QStringLiteral("drawings.pdf"));
+    const QList<PdfWord> words = Print(
+        project, {kDataBladeGeometry, kDataBladeStiffening, kDataBladeSections, kDataHornSections, kDataCouplings},
+        path);
+    static const QRegularExpression kNumber(QStringLiteral("^(-?\\d+|W\\d+)$"));
+    QList<PdfWord> numbers;
+    for (const PdfWord& word : words)
+        if (kNumber.match(word.text).hasMatch())
+            numbers << word;
+    EXPECT_EQ(OverlappingWords(numbers), QStringList());
+
+    // The coupling prints last, from the page of its title on.
+    const QList<PdfWord> title = FindWords(words, QStringLiteral("FLANGE"));
+    if (title.isEmpty())
+        return;
+    constexpr int kDpi = 150;
+    const QList<QImage> pages = PdfPageImages(path, kDpi);
+    for (const PdfWord& zero : FindWords(words, QStringLiteral("0")))
+        if (zero.page >= title.first().page && zero.page <= pages.size())
+            EXPECT_FALSE(StruckThrough(pages[zero.page - 1], zero, kDpi / 72.0))
+                << "the coupling's 0 on page " << zero.page;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DrawingNumbers, testing::ValuesIn(kFixtures),
+                         [](const auto& info) { return "Fixture" + std::to_string(info.index); });
+
 // The webs of the printed sections, blade and horn, on a monochrome
 // printer: nearly all of each web's face, the ink the webs add to the
 // drawing, prints black.

@@ -25,11 +25,14 @@ Long ColourValue(QRgb pixel)
     return Long(qRed(pixel) + 256 * qGreen(pixel) + 65536 * qBlue(pixel));
 }
 
-// The contrast of the text the widget draws: its darkest pixel against the
-// colour most of the widget's inside has. The frame is left out.
+// The contrast of the text the widget draws, as the window shows it over
+// whatever lies beneath (a group box's shaded inside): its darkest pixel
+// against the colour most of the widget's inside has. The frame is left
+// out.
 double DrawnContrast(QWidget* widget)
 {
-    const QImage image = widget->grab().toImage();
+    QWidget* window = widget->window();
+    const QImage image = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
     const QRect inside = image.rect().adjusted(3, 3, -3, -3);
     QHash<QRgb, int> counts;
     QRgb darkest = qRgb(255, 255, 255);

@@ -378,6 +378,45 @@ TEST_F(PrintCommandsTest, ThePreviewsPageSetupRefusesAPaperThePagesDoNotFit)
     EXPECT_TRUE(HasText(WithoutLeaders(PdfPages(PdfPath()).join(u'\n')), "Ship Length 200.000 (m)"));
 }
 
+// Landscape on a paper the pages do not fit even so is refused: the
+// preview goes back to the portrait page that fitted, and its buttons say
+// so.
+TEST_F(PrintCommandsTest, ARefusedLandscapeLeavesThePortraitButtonPressed)
+{
+    WithPrintDialog([&](QDialog* dialog) {
+        Tick(dialog, {"Zodoze General Data"});
+        ToPdf(dialog);
+        Click(dialog, "BT_Preview");
+    });
+    std::optional<bool> portraitPressed;
+    std::optional<bool> landscapePressed;
+    QPageLayout paper;
+    WhenShown<QPrintPreviewDialog>(Watches(), "FM_PrintScreen", [&](QPrintPreviewDialog* preview) {
+        QAction* portrait = nullptr;
+        QAction* landscape = nullptr;
+        for (QAction* action : preview->findChildren<QAction*>()) {
+            if (action->text() == "Portrait")
+                portrait = action;
+            if (action->text() == "Landscape")
+                landscape = action;
+        }
+        ASSERT_TRUE(portrait && landscape);
+        preview->printer()->setPageSize(QPageSize(QPageSize::A6));
+        landscape->trigger();
+        portraitPressed = portrait->isChecked();
+        landscapePressed = landscape->isChecked();
+        paper = preview->printer()->pageLayout();
+    });
+    Action("ME_PrintData")->trigger();
+
+    ASSERT_EQ(BoxTexts().size(), 1) << BoxTexts().join("|");
+    EXPECT_TRUE(BoxTexts()[0].startsWith("The pages do not fit the paper at font size 10:")) << BoxTexts()[0];
+    EXPECT_EQ(paper.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(paper.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(portraitPressed, true);
+    EXPECT_EQ(landscapePressed, false);
+}
+
 // A print asked from the preview on a paper the pages do not fit prints
 // nothing and leaves the preview open with the message; on a paper they
 // fit it prints, every word inside the printable area.
