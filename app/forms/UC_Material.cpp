@@ -124,7 +124,7 @@ void UC_Material::ShowValue(int k, Single value)
     // hold it (a steel's Young modulus of 1E+30 from a file), so that it can
     // be corrected; the row greys it once it is.
     const Long type = Mat();
-    const MaterialValue kind = kCellValues[size_t(k)];
+    const MaterialValue kind = CellValue(k);
     if (type > 0 && !MaterialTypeUses(type, kind))
-        cell->setEnabled(!IsStorableMaterialValue(value, MaterialValueRange(kind)));
+        cell->setEnabled(!MaterialMayHold(kind, value, type));
 }
