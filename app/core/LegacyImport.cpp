@@ -76,7 +76,7 @@ Long CouplingTypeOf(Integer code, Long current)
     }
 }
 
-Long MaterialOf(const LegacyRudderRecord& legacy, int entry, ColMat& materials)
+Long LegacyMaterialOf(const LegacyRudderRecord& legacy, int entry, ColMat& materials)
 {
     return FindOrAddMaterial(materials, legacy.MaterialType(entry), legacy.MaterialValue(entry, 1),
                              legacy.MaterialValue(entry, 2), legacy.MaterialValue(entry, 3),
@@ -195,12 +195,12 @@ void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder)
     MapStockBearings(legacy, data);
 
     ColMat& materials = rudder.ShipData.Materials.Get();
-    data.iMat = MaterialOf(legacy, kStockMaterialEntry, materials);
+    data.iMat = LegacyMaterialOf(legacy, kStockMaterialEntry, materials);
     data.Shaft.a = legacy.ShaftReal(1);
     data.Shaft.b = legacy.ShaftReal(2);
     data.Shaft.l = legacy.ShaftReal(3);
     data.Shaft.d = legacy.ShaftReal(4);
-    data.Blade.Contour.iMat = MaterialOf(legacy, kBladeMaterialEntry, materials);
+    data.Blade.Contour.iMat = LegacyMaterialOf(legacy, kBladeMaterialEntry, materials);
     MapContour(legacy, data.Blade.Contour);
 }
 

@@ -52,7 +52,7 @@ Integer ShownCurrent(int page)
     return page == FM_BladeSec::kNodesPage ? section->CurNode : section->CurWeb;
 }
 
-GridShape NodeShape()
+GridShape BladeSectionNodeShape()
 {
     GridShape shape;
     shape.Ctrl = {CT_X, CT_Z, CT_TH, CT_NONE, CT_NONE};
@@ -61,7 +61,7 @@ GridShape NodeShape()
     return shape;
 }
 
-GridShape WebShape()
+GridShape BladeSectionWebShape()
 {
     GridShape shape;
     shape.Ctrl = {CT_X, CT_Y, CT_NONE, CT_NONE, CT_NONE};
@@ -153,7 +153,7 @@ QWidget* FM_BladeSec::BuildNodesPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    nodes_ = new PagedGrid(kRows, NodeShape(), page);
+    nodes_ = new PagedGrid(kRows, BladeSectionNodeShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
     nodes_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Y\n(m)"), QStringLiteral("Thickness\n(mm)")},
                        QStringLiteral("node"), {QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
@@ -204,7 +204,7 @@ QWidget* FM_BladeSec::BuildWebsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    webs_ = new PagedGrid(kRows, WebShape(), page);
+    webs_ = new PagedGrid(kRows, BladeSectionWebShape(), page);
     webs_->setObjectName(QStringLiteral("UC_Webs"));
     webs_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Thickness\n(mm)")}, QStringLiteral("web"),
                       {QStringLiteral("X (m)"), QStringLiteral("Thickness (mm)")});

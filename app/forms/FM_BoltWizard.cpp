@@ -38,7 +38,7 @@ Single ValueOf(const Valuna* box, Single filled, const QString& shown)
     return box->Text() == shown ? filled : TypedValue(box);
 }
 
-QPushButton* NewButton(const QString& text, const char* name, QWidget* parent)
+QPushButton* NewWizardButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -72,8 +72,8 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    BT_Ok = NewButton(QStringLiteral("OK"), "BT_Ok", this);
-    BT_Cancel = NewButton(QStringLiteral("Cancel"), "BT_Cancel", this);
+    BT_Ok = NewWizardButton(QStringLiteral("OK"), "BT_Ok", this);
+    BT_Cancel = NewWizardButton(QStringLiteral("Cancel"), "BT_Cancel", this);
     buttons->addWidget(BT_Ok);
     buttons->addWidget(BT_Cancel);
     layout->addLayout(buttons);

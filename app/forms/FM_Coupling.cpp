@@ -48,7 +48,7 @@ TY_Bolts& Bolts()
     return Flange().Bolts;
 }
 
-int NodeCount()
+int FlangeNodeCount()
 {
     return Flange().IsCircular ? 0 : Flange().FlangeNodes.UBound();
 }
@@ -69,7 +69,7 @@ bool TakesMoments()
     return codes::ProfileHasMakersMoments(Rudder().eProfilType);
 }
 
-GridShape NodeRowShape()
+GridShape FlangeNodeRowShape()
 {
     GridShape shape;
     shape.Ctrl = {CT_X, CT_Y};
@@ -104,13 +104,6 @@ QLabel* NewHeading(const QString& text, QWidget* parent)
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-void Highlight(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-    widget->setPalette(palette);
 }
 
 // The point a row shows for an element stored as `stored`, with the typing
@@ -297,11 +290,11 @@ QWidget* FM_Coupling::BuildFlangePage()
     welding->addWidget(CB_FlWeld);
     layout->addLayout(welding);
 
-    nodes_ = new PagedGrid(kCouplingGridRows, NodeRowShape(), page);
+    nodes_ = new PagedGrid(kCouplingGridRows, FlangeNodeRowShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
     nodes_->SetColumns({QStringLiteral("X (m)"), QStringLiteral("Y (m)")}, QStringLiteral("node"));
     nodes_->SetList({
-        [] { return NodeCount(); },
+        [] { return FlangeNodeCount(); },
         [] { return Flange().CurFlangeNode; },
         [](Integer node) { SetCurrentFlangeNode(node); },
         [](UC_Grid& row, int node) {
@@ -519,7 +512,7 @@ void FM_Coupling::RefreshNodeTable()
     FTX_Dia->setEnabled(circular);
     FTX_Dia->SetSingleValue(Flange().FlangeDia);
     nodes_->AddButton()->setEnabled(!circular);
-    nodes_->DeleteButton()->setEnabled(NodeCount() > 0);
+    nodes_->DeleteButton()->setEnabled(FlangeNodeCount() > 0);
     nodes_->FillGrid();
 }
 
@@ -539,7 +532,7 @@ void FM_Coupling::PageChanged(int page)
     PagedGrid* grid = page == kBoltsPage ? bolts_ : nodes_;
     if (page == kBoltsPage && BoltCount() > 0)
         SetCurrentBolt(1);
-    else if (page == kFlangePage && NodeCount() > 0)
+    else if (page == kFlangePage && FlangeNodeCount() > 0)
         SetCurrentFlangeNode(1);
     grid->ShowFirstPage();
     RefreshAndRedraw();
@@ -565,7 +558,7 @@ void FM_Coupling::ShowPickedItem(ObjectKind kind, Integer index)
 
 void FM_Coupling::GetVisibleFlanCurNode(Integer k)
 {
-    if (!nodes_ || k < 1 || k > NodeCount())
+    if (!nodes_ || k < 1 || k > FlangeNodeCount())
         return;
     nodes_->ShowElement(k);
     Ui().RefreshCurrentGraphic();

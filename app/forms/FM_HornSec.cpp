@@ -55,7 +55,7 @@ QString EntryName(const TY_HornData& horn, const TY_HornSectionRef& entry)
     return horn.HornSectV.InBounds(entry.Section) ? RecordText(horn.HornSectV(entry.Section).Name) : QString();
 }
 
-GridShape NodeShape()
+GridShape HornSectionNodeShape()
 {
     GridShape shape;
     shape.Ctrl = {CT_X, CT_Y, CT_TH, CT_NONE, CT_NONE};
@@ -63,7 +63,7 @@ GridShape NodeShape()
     return shape;
 }
 
-GridShape WebShape()
+GridShape HornSectionWebShape()
 {
     GridShape shape;
     shape.Ctrl = {CT_X, CT_Y, CT_NONE, CT_NONE, CT_NONE};
@@ -241,7 +241,7 @@ QWidget* FM_HornSec::BuildNodesPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    nodes_ = new PagedGrid(kHornGridRows, NodeShape(), page);
+    nodes_ = new PagedGrid(kHornGridRows, HornSectionNodeShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
     nodes_->SetList({
         [] { return int(HornNodeCount(Horn())); },
@@ -272,7 +272,7 @@ QWidget* FM_HornSec::BuildWebsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    webs_ = new PagedGrid(kHornGridRows, WebShape(), page);
+    webs_ = new PagedGrid(kHornGridRows, HornSectionWebShape(), page);
     webs_->setObjectName(QStringLiteral("UC_Webs"));
     webs_->SetList({
         [] { return int(HornWebCount(Horn())); },

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kNodeGridRows = 10;
 
-GridShape NodeRowShape()
+GridShape ContourNodeRowShape()
 {
     GridShape shape;
     shape.Ctrl = {CT_X, CT_Z};
@@ -31,7 +31,7 @@ TY_BladeContour& Contour()
     return Project.RudderData.Blade.Contour;
 }
 
-int NodeCount()
+int ContourNodeCount()
 {
     return Contour().Nodes.UBound();
 }
@@ -48,12 +48,12 @@ FM_Nodes::FM_Nodes(QWidget* parent) : InputForm(parent)
     auto* frame = new QGroupBox(QStringLiteral("Nodes "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* frameLayout = new QVBoxLayout(frame);
-    grid_ = new PagedGrid(kNodeGridRows, NodeRowShape(), frame);
+    grid_ = new PagedGrid(kNodeGridRows, ContourNodeRowShape(), frame);
     grid_->setObjectName(QStringLiteral("UC_Nodes"));
     grid_->SetColumns({QStringLiteral("X (m) (*)"), QStringLiteral("Z (m) (*)")}, QStringLiteral("node"),
                       {QStringLiteral("X (m)"), QStringLiteral("Z (m)")});
     grid_->SetList({
-        [] { return NodeCount(); },
+        [] { return ContourNodeCount(); },
         [] { return Contour().CurNode; },
         [](Integer node) { SetCurrentBladeNode(node); },
         [](UC_Grid& row, int node) {
@@ -83,7 +83,7 @@ void FM_Nodes::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     grid_->AddButton()->setEnabled(CanAddBladeNodes(Project.ShipData));
-    grid_->DeleteButton()->setEnabled(NodeCount() > 0);
+    grid_->DeleteButton()->setEnabled(ContourNodeCount() > 0);
     grid_->FillGrid();
     IsFillingControls = saved;
 }
@@ -92,7 +92,7 @@ void FM_Nodes::PrepareToShow()
 {
     // Node 1 on the first page, each time the form is shown; a repaint or a
     // refill keeps the page and what is being typed.
-    if (NodeCount() > 0)
+    if (ContourNodeCount() > 0)
         SetCurrentBladeNode(1);
     grid_->ShowFirstPage();
 }
@@ -105,7 +105,7 @@ void FM_Nodes::ShowPickedItem(ObjectKind kind, Integer index)
 
 void FM_Nodes::GetVisibleCurNode(Integer k)
 {
-    if (k < 1 || k > NodeCount())
+    if (k < 1 || k > ContourNodeCount())
         return;
     grid_->ShowElement(k);
     RefreshControls();
@@ -121,7 +121,7 @@ void FM_Nodes::StoreNodeRow(int i)
 {
     const UC_Grid* row = grid_->Row(i);
     const Integer node = row->Ind();
-    if (node < 1 || node > NodeCount())
+    if (node < 1 || node > ContourNodeCount())
         return;
     // Only the cell that changed is read: the other one shows its stored
     // value rounded to its decimals.
@@ -138,7 +138,7 @@ void FM_Nodes::StoreNodeRow(int i)
 std::optional<TY_PointUV> FM_Nodes::ShownNode() const
 {
     const UC_Grid* row = grid_->CurrentRow();
-    if (!row || Contour().CurNode < 1 || Contour().CurNode > NodeCount())
+    if (!row || Contour().CurNode < 1 || Contour().CurNode > ContourNodeCount())
         return std::nullopt;
     TY_PointUV value = Contour().Nodes(Contour().CurNode);
     bool typed = TakeTyping(row->Cell(CT_X), value.u);

@@ -21,14 +21,6 @@ namespace {
 
 const QString kMillimetres = QStringLiteral("mm");
 
-// Frame titles and captions of values stand in the highlight colour.
-void Highlight(QWidget* widget)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight));
-    widget->setPalette(colours);
-}
-
 QGroupBox* NewFrame(const QString& name, int k, QWidget* page)
 {
     auto* frame = new QGroupBox(page);

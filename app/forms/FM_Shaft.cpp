@@ -23,7 +23,7 @@ const struct {
 
 constexpr double kPictureFraction = 0.95;
 
-QPushButton* NewButton(const char* name, const char* caption, QWidget* parent)
+QPushButton* NewShaftButton(const char* name, const char* caption, QWidget* parent)
 {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -49,8 +49,8 @@ FM_Shaft::FM_Shaft(QWidget* parent)
         connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
         boxes_[k] = box;
     }
-    auto* ok = NewButton("BT_OK", "&OK", this);
-    auto* cancel = NewButton("BT_Cancel", "&Cancel", this);
+    auto* ok = NewShaftButton("BT_OK", "&OK", this);
+    auto* cancel = NewShaftButton("BT_Cancel", "&Cancel", this);
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

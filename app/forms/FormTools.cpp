@@ -139,6 +139,13 @@ void CenterFormHigh(QWidget* window)
 
 // ---- Building forms
 
+void Highlight(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight));
+    widget->setPalette(colours);
+}
+
 QLabel* NewFormTitle(const QString& text, QWidget* parent)
 {
     auto* title = new QLabel(text, parent);

@@ -71,6 +71,9 @@ void CenterFormHigh(QWidget* window);
 
 // The title bar across the top of an input form, white on blue.
 QLabel* NewFormTitle(const QString& text, QWidget* parent);
+
+// Writes a frame title or a caption in the highlight colour.
+void Highlight(QWidget* widget);
 // Adds a row to a label-input-unit grid: the caption (the input's buddy and
 // its accessible name), the input and the unit. Returns the caption, for
 // forms that change it.

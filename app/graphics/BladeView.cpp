@@ -155,7 +155,7 @@ std::optional<QString> ItemTemplate(Long object, ObjectKind kind, Integer page)
 }
 
 // Whether a click on a kind makes it current for the object and page.
-bool IsPickable(const TY_RudderData& rudder, Long object, ObjectKind kind, Integer page)
+bool IsBladeViewPickable(const TY_RudderData& rudder, Long object, ObjectKind kind, Integer page)
 {
     switch (kind) {
     case kBladeNode:
@@ -172,7 +172,7 @@ bool IsPickable(const TY_RudderData& rudder, Long object, ObjectKind kind, Integ
     }
 }
 
-void MakeCurrent(TY_RudderData& rudder, ObjectKind kind, Integer index)
+void MakeBladeViewCurrent(TY_RudderData& rudder, ObjectKind kind, Integer index)
 {
     switch (kind) {
     case kBladeNode:
@@ -232,9 +232,9 @@ PickedItem BladeViewClicked(TY_RudderData& rudder, Single x, Single y, PickingFo
         const Integer page = form ? form->PickPage() : 0;
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, kPickNone, PickTolerance(object), page);
-        if (!IsPickable(rudder, object, kind, page))
+        if (!IsBladeViewPickable(rudder, object, kind, page))
             return {};
-        MakeCurrent(rudder, kind, index);
+        MakeBladeViewCurrent(rudder, kind, index);
         picked = {kind, index};
         if (kind == kPlate) {
             // The plate list stays quiet while it follows the pick.

@@ -200,7 +200,7 @@ void StartMiniDrawing(TY_TraceInfo& options)
 }
 
 // Whether a kind found on a picture is one the current object picks there.
-bool IsPickable(Long object, SectionPicture picture, ObjectKind kind)
+bool IsSectionViewPickable(Long object, SectionPicture picture, ObjectKind kind)
 {
     if (picture == SectionPicture::Mini)
         return (object == kBladeSectionObject || object == kHornSectionObject) && kind == kSectionLevel;
@@ -241,7 +241,7 @@ Integer MakeLevelCurrent(TY_RudderData& rudder, Long object, Integer index)
 }
 
 // Makes the picked item current; returns the index the form is handed.
-Integer MakeCurrent(TY_RudderData& rudder, Long object, ObjectKind kind, Integer index)
+Integer MakeSectionViewCurrent(TY_RudderData& rudder, Long object, ObjectKind kind, Integer index)
 {
     TY_Blade& blade = rudder.Blade;
     TY_HornData& horn = rudder.Horn;
@@ -428,7 +428,7 @@ void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Sing
         MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
-        if (!IsPickable(object, picture, kind) || index == 0)
+        if (!IsSectionViewPickable(object, picture, kind) || index == 0)
             ShowObjectText(0);
         else if (kind == kSectionLevel)
             ShowObjectText(QStringLiteral("¤"), {LevelName(rudder, object, index)});
@@ -453,9 +453,9 @@ PickedItem SectionViewClicked(TY_RudderData& rudder, SectionPicture picture, Sin
         MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
-        if (!IsPickable(object, picture, kind) || index == 0)
+        if (!IsSectionViewPickable(object, picture, kind) || index == 0)
             return {};
-        const Integer shown = MakeCurrent(rudder, object, kind, index);
+        const Integer shown = MakeSectionViewCurrent(rudder, object, kind, index);
         if (shown == 0)
             return {};
         picked = {kind, shown};

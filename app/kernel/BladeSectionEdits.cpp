@@ -49,7 +49,7 @@ void CommitSection(const TY_BladeSection& changed, const QString& label)
 }
 
 // "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
-QString NodePlace(Integer node, Integer section)
+QString SectionNodePlace(Integer node, Integer section)
 {
     return QStringLiteral("Node n° %1 of Blade Section n° %2").arg(node).arg(section);
 }
@@ -64,7 +64,7 @@ Integer CurrentNumber()
     return CurrentBladeSectionNumber(ProjectBlade());
 }
 
-void WriteNode(TY_BladeSection& section, Integer k, const SectionNodeValues& values)
+void WriteSectionNode(TY_BladeSection& section, Integer k, const SectionNodeValues& values)
 {
     section.Nodes(k) = {values.X, values.Y};
     if (section.Thick.InBounds(k - 1))
@@ -73,7 +73,7 @@ void WriteNode(TY_BladeSection& section, Integer k, const SectionNodeValues& val
         section.Sym(k - 1) = ToBoolean(values.Sym != kFalse);
 }
 
-void WriteWeb(TY_BladeSection& section, Integer k, const SectionWebValues& values)
+void WriteSectionWeb(TY_BladeSection& section, Integer k, const SectionWebValues& values)
 {
     section.WebPos(k) = values.X;
     if (section.WebThick.InBounds(k))
@@ -98,19 +98,19 @@ bool RowAccepted(const TY_BladeSection& section, const SectionWebValues& shown)
 
 void WriteCurrentRow(TY_BladeSection& section, const SectionNodeValues& shown)
 {
-    WriteNode(section, section.CurNode, shown);
+    WriteSectionNode(section, section.CurNode, shown);
 }
 
 void WriteCurrentRow(TY_BladeSection& section, const SectionWebValues& shown)
 {
-    WriteWeb(section, section.CurWeb, shown);
+    WriteSectionWeb(section, section.CurWeb, shown);
 }
 
 // One change of the current section's nodes or webs: the row shown stored
 // first and the list changed, as one undo step recorded before both; a
 // refused row or a list that cannot change records nothing.
 template <class Values>
-bool ChangeRows(const std::optional<Values>& shown, bool (*change)(TY_BladeSection&), const QString& label)
+bool ChangeSectionRows(const std::optional<Values>& shown, bool (*change)(TY_BladeSection&), const QString& label)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
     if (!section || (shown && !RowAccepted(*section, *shown)))
@@ -301,9 +301,10 @@ SectionNodeValues SectionNodeValuesOf(const TY_BladeSection& section, Integer k)
 QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Integer section)
 {
     if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
-        return QStringLiteral("Some mistyping has been made for ") + NodePlace(node, section);
+        return QStringLiteral("Some mistyping has been made for ") + SectionNodePlace(node, section);
     if (node > 1 && !bounds::kMillimetres.Contains(values.Thick))
-        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + NodePlace(node, section),
+        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ")
+                                 + SectionNodePlace(node, section),
                                  bounds::kMillimetres);
     return QString();
 }
@@ -314,7 +315,7 @@ bool StoreSectionNodeValues(Integer k, const SectionNodeValues& values)
     if (!section || !section->Nodes.InBounds(k) || RefuseRow(SectionNodeProblem(values, k, CurrentNumber())))
         return false;
     TY_BladeSection changed = *section;
-    WriteNode(changed, k, values);
+    WriteSectionNode(changed, k, values);
     CommitSection(changed, kNodeLabel);
     return true;
 }
@@ -341,31 +342,33 @@ bool StoreSectionWebValues(Integer k, const SectionWebValues& values)
     if (!section || !section->WebPos.InBounds(k) || RefuseRow(SectionWebProblem(values, k, CurrentNumber())))
         return false;
     TY_BladeSection changed = *section;
-    WriteWeb(changed, k, values);
+    WriteSectionWeb(changed, k, values);
     CommitSection(changed, kWebLabel);
     return true;
 }
 
 bool AddBladeSectionNode(const std::optional<SectionNodeValues>& shown)
 {
-    return ChangeRows(shown, AddSectionNode, kNodeLabel);
+    return ChangeSectionRows(shown, AddSectionNode, kNodeLabel);
 }
 
 bool DeleteBladeSectionNode(const std::optional<SectionNodeValues>& shown)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    return section && section->Nodes.InBounds(section->CurNode) && ChangeRows(shown, DeleteSectionNode, kNodeLabel);
+    return section && section->Nodes.InBounds(section->CurNode)
+        && ChangeSectionRows(shown, DeleteSectionNode, kNodeLabel);
 }
 
 bool AddBladeSectionWeb(const std::optional<SectionWebValues>& shown)
 {
-    return ChangeRows(shown, AddSectionWeb, kWebLabel);
+    return ChangeSectionRows(shown, AddSectionWeb, kWebLabel);
 }
 
 bool DeleteBladeSectionWeb(const std::optional<SectionWebValues>& shown)
 {
     const TY_BladeSection* section = CurrentBladeSection(ProjectBlade());
-    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteSectionWeb, kWebLabel);
+    return section && section->WebPos.InBounds(section->CurWeb)
+        && ChangeSectionRows(shown, DeleteSectionWeb, kWebLabel);
 }
 
 void MakeSectionNodeCurrent(Integer k)

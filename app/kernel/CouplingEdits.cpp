@@ -48,7 +48,7 @@ struct ConeField {
     const ValueRange& range;
 };
 
-ConeField FieldOf(ConeDimension which)
+ConeField ConeFieldOf(ConeDimension which)
 {
     switch (which) {
     case kConeDu: return {&TY_Cone::DStoCou, "du", bounds::kMillimetres};
@@ -222,17 +222,17 @@ void CommitFlange(const TY_Flange& changed, const QString& label)
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)
 {
-    return cone.*FieldOf(which).field;
+    return cone.*ConeFieldOf(which).field;
 }
 
 const ValueRange& ConeDimensionRange(ConeDimension which)
 {
-    return FieldOf(which).range;
+    return ConeFieldOf(which).range;
 }
 
 QString ConeDimensionProblem(ConeDimension which, Single value)
 {
-    const ConeField field = FieldOf(which);
+    const ConeField field = ConeFieldOf(which);
     if (field.range.Contains(value))
         return QString();
     return OutOfRangeMessage(QStringLiteral("The %1 of the cone coupling").arg(QLatin1String(field.name)), field.range);
@@ -243,7 +243,7 @@ bool StoreConeDimension(ConeDimension which, Single value)
     if (which < 0 || which >= kConeDimensions || Refused(ConeDimensionProblem(which, value)))
         return false;
     TY_Cone changed = Cone();
-    changed.*FieldOf(which).field = value;
+    changed.*ConeFieldOf(which).field = value;
     CommitCone(changed);
     return true;
 }

@@ -28,7 +28,7 @@ struct NumberField {
     const char* name;
 };
 
-NumberField FieldOf(GenDataNumber number)
+NumberField GenDataFieldOf(GenDataNumber number)
 {
     switch (number) {
     case GenDataNumber::Length: return {bounds::kShipLength, "length"};
@@ -70,7 +70,7 @@ bool HoldsRudderData(const TY_Rudder& project)
 }
 
 // Where the number lies in the project (GenDataNumberOf reads it).
-Single& NumberIn(TY_Rudder& project, GenDataNumber number)
+Single& GenDataNumberIn(TY_Rudder& project, GenDataNumber number)
 {
     TY_ShipData& ship = project.ShipData;
     TY_RudderData& rudder = project.RudderData;
@@ -193,17 +193,17 @@ bool StoreGenDataText(GenDataText text, const QString& value)
 Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
 {
     // Only read: NumberIn names each field once for the read and the store.
-    return NumberIn(const_cast<TY_Rudder&>(project), number);
+    return GenDataNumberIn(const_cast<TY_Rudder&>(project), number);
 }
 
 const ValueRange& GenDataNumberRange(GenDataNumber number)
 {
-    return FieldOf(number).range;
+    return GenDataFieldOf(number).range;
 }
 
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)
 {
-    const NumberField field = FieldOf(number);
+    const NumberField field = GenDataFieldOf(number);
     if (field.range.Contains(value))
         return QString();
     return OutOfRangeMessage(QStringLiteral("The ") + QString::fromLatin1(field.name),
@@ -218,7 +218,7 @@ bool StoreGenDataNumber(GenDataNumber number, Single value)
         Refused(GenDataNumberProblem(number, value, Project.ShipData.RuleSet)))
         return false;
     TY_Rudder changed = Project;
-    NumberIn(changed, number) = value;
+    GenDataNumberIn(changed, number) = value;
     CommitGenData(changed);
     return true;
 }

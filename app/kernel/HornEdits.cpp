@@ -69,12 +69,12 @@ QString RowPlace(const TY_HornData& horn, const QString& row, Integer k)
     return QStringLiteral("%1 n° %2 of %3").arg(row).arg(k).arg(SectionPlace(horn));
 }
 
-QString NodePlace(const TY_HornData& horn, Integer k)
+QString HornNodePlace(const TY_HornData& horn, Integer k)
 {
     return RowPlace(horn, IsHorizontalCurrent(horn) ? QStringLiteral("Node") : QStringLiteral("External Node"), k);
 }
 
-void WriteNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
+void WriteHornNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
 {
     if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
         section->Nodes(k) = {values.X, values.Y};
@@ -85,7 +85,7 @@ void WriteNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
     }
 }
 
-void WriteWeb(TY_HornData& horn, Integer k, const HornWebValues& values)
+void WriteHornWeb(TY_HornData& horn, Integer k, const HornWebValues& values)
 {
     if (TY_HornSectionH* section = CurrentHornSectionH(horn)) {
         section->WebPos(k) = values.X;
@@ -120,19 +120,19 @@ bool ShownAccepted(const TY_HornData& horn, const HornWebValues& shown)
 
 void WriteShown(TY_HornData& horn, const HornNodeValues& shown)
 {
-    WriteNode(horn, HornNodeCurrent(horn), shown);
+    WriteHornNode(horn, HornNodeCurrent(horn), shown);
 }
 
 void WriteShown(TY_HornData& horn, const HornWebValues& shown)
 {
-    WriteWeb(horn, HornWebCurrent(horn), shown);
+    WriteHornWeb(horn, HornWebCurrent(horn), shown);
 }
 
 // One change of the current horizontal section's nodes or webs: the row
 // shown stored first and the list changed, as one undo step recorded
 // before both; a refused row or a list that cannot change records nothing.
 template <class Values>
-bool ChangeRows(const std::optional<Values>& shown, bool (*change)(TY_HornSectionH&), const QString& label)
+bool ChangeHornRows(const std::optional<Values>& shown, bool (*change)(TY_HornSectionH&), const QString& label)
 {
     const TY_HornData& horn = ProjectHorn();
     if (!CurrentHornSectionH(horn) || (shown && !ShownAccepted(horn, *shown)))
@@ -372,9 +372,9 @@ HornWebValues HornWebValuesOf(const TY_HornData& horn, Integer k)
 QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, Integer node)
 {
     if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
-        return QStringLiteral("Some mistyping has been made for ") + NodePlace(horn, node);
+        return QStringLiteral("Some mistyping has been made for ") + HornNodePlace(horn, node);
     if (IsHorizontalCurrent(horn) && node > 1 && !bounds::kMillimetres.Contains(values.Thick))
-        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + NodePlace(horn, node),
+        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + HornNodePlace(horn, node),
                                  bounds::kMillimetres);
     return QString();
 }
@@ -383,7 +383,8 @@ QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Int
 {
     if (!IsHorizontalCurrent(horn)) {
         if (!bounds::kLevel.Contains(values.X) || !bounds::kLevel.Contains(values.Y))
-            return OutOfRangeMessage(QStringLiteral("The point ") + RowPlace(horn, QStringLiteral("Internal Node"), web),
+            return OutOfRangeMessage(QStringLiteral("The point ")
+                                     + RowPlace(horn, QStringLiteral("Internal Node"), web),
                                      bounds::kLevel);
         return QString();
     }
@@ -401,7 +402,7 @@ bool StoreHornNodeValues(Integer k, const HornNodeValues& values)
     if (!NodeAccepted(horn, k, values))
         return false;
     TY_HornData changed = horn;
-    WriteNode(changed, k, values);
+    WriteHornNode(changed, k, values);
     CommitHorn(changed, kHornNodeLabel);
     return true;
 }
@@ -412,32 +413,33 @@ bool StoreHornWebValues(Integer k, const HornWebValues& values)
     if (!WebAccepted(horn, k, values))
         return false;
     TY_HornData changed = horn;
-    WriteWeb(changed, k, values);
+    WriteHornWeb(changed, k, values);
     CommitHorn(changed, kHornWebLabel);
     return true;
 }
 
 bool AddHornNode(const std::optional<HornNodeValues>& shown)
 {
-    return ChangeRows(shown, AddNodeAfterCurrent, kNodeListLabel);
+    return ChangeHornRows(shown, AddNodeAfterCurrent, kNodeListLabel);
 }
 
 bool DeleteHornNode(const std::optional<HornNodeValues>& shown)
 {
     const TY_HornSectionH* section = CurrentHornSectionH(ProjectHorn());
     return section && section->Nodes.InBounds(section->CurNode)
-           && ChangeRows(shown, DeleteHornSectionNode, kNodeListLabel);
+           && ChangeHornRows(shown, DeleteHornSectionNode, kNodeListLabel);
 }
 
 bool AddHornWeb(const std::optional<HornWebValues>& shown)
 {
-    return ChangeRows(shown, AddWebAfterCurrent, kHornWebLabel);
+    return ChangeHornRows(shown, AddWebAfterCurrent, kHornWebLabel);
 }
 
 bool DeleteHornWeb(const std::optional<HornWebValues>& shown)
 {
     const TY_HornSectionH* section = CurrentHornSectionH(ProjectHorn());
-    return section && section->WebPos.InBounds(section->CurWeb) && ChangeRows(shown, DeleteHornSectionWeb, kHornWebLabel);
+    return section && section->WebPos.InBounds(section->CurWeb)
+        && ChangeHornRows(shown, DeleteHornSectionWeb, kHornWebLabel);
 }
 
 void MakeHornNodeCurrent(Integer k)

@@ -20,7 +20,7 @@ bool IsPintle(int pintle)
 }
 
 // Where the number lies in a pintle.
-Single TY_Pintle::*NumberField(PintleNumber number)
+Single TY_Pintle::*PintleNumberField(PintleNumber number)
 {
     switch (number) {
     case PintleNumber::dU: return &TY_Pintle::dU;
@@ -45,7 +45,7 @@ Long TY_Pintle::*MaterialField(PintleMaterial which)
     return &TY_Pintle::PintleMat;
 }
 
-QString NumberName(PintleNumber number)
+QString PintleNumberName(PintleNumber number)
 {
     switch (number) {
     case PintleNumber::dU: return QStringLiteral("dU");
@@ -75,7 +75,7 @@ void CommitPintle(int pintle, const TY_Pintle& changed)
 
 Single PintleNumberOf(const TY_Pintle& pintle, PintleNumber number)
 {
-    return pintle.*NumberField(number);
+    return pintle.*PintleNumberField(number);
 }
 
 Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial which)
@@ -93,7 +93,7 @@ QString PintleNumberProblem(PintleNumber number, Single value)
     const ValueRange& range = PintleNumberRange(number);
     if (range.Contains(value))
         return QString();
-    return OutOfRangeMessage(QStringLiteral("The %1 of a pintle").arg(NumberName(number)), range);
+    return OutOfRangeMessage(QStringLiteral("The %1 of a pintle").arg(PintleNumberName(number)), range);
 }
 
 QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount)
@@ -122,7 +122,7 @@ bool StorePintleNumber(int pintle, PintleNumber number, Single value)
     if (Refused(PintleNumberProblem(number, value)))
         return false;
     TY_Pintle changed = Project.RudderData.Pintle(pintle);
-    changed.*NumberField(number) = value;
+    changed.*PintleNumberField(number) = value;
     if (number == PintleNumber::dU)
         changed.PintleDia = value;
     CommitPintle(pintle, changed);

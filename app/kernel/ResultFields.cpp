@@ -146,7 +146,7 @@ void WalkBearing(Walker& w, const char* name, int i, const BearingCheck& check)
     }, i);
 }
 
-void WalkStock(Walker& w, const char* name, const StockResult& s)
+void WalkStockResult(Walker& w, const char* name, const StockResult& s)
 {
     w.In(name, [&] {
         w.Add("K1", s.K1);
@@ -193,7 +193,7 @@ void WalkSection(Walker& w, int i, const SectionResult& s)
     }, i);
 }
 
-void WalkHorn(Walker& w, int i, const HornSectionResult& h)
+void WalkHornResult(Walker& w, int i, const HornSectionResult& h)
 {
     w.In("HornResults", [&] {
         w.Add("K", h.K);
@@ -379,17 +379,17 @@ void WalkResults(Walker& w, const TY_ResRudder& r)
     WalkForces(w, "IceForces", r.IceForces);
     WalkDC(w, "NormalDC", r.NormalDC);
     WalkDC(w, "IceDC", r.IceDC);
-    WalkStock(w, "StockNormalRef", r.StockNormalRef);
-    WalkStock(w, "StockNormalMat", r.StockNormalMat);
-    WalkStock(w, "StockIceRef", r.StockIceRef);
-    WalkStock(w, "StockIceMat", r.StockIceMat);
+    WalkStockResult(w, "StockNormalRef", r.StockNormalRef);
+    WalkStockResult(w, "StockNormalMat", r.StockNormalMat);
+    WalkStockResult(w, "StockIceRef", r.StockIceRef);
+    WalkStockResult(w, "StockIceMat", r.StockIceMat);
     w.Add("IceGoverns", r.IceGoverns);
     w.Add("SectionCount", r.SectionResults.UBound());
     for (int i = 1; i <= r.SectionResults.UBound(); ++i)
         WalkSection(w, i, r.SectionResults(i));
     w.Add("HornSectionCount", r.HornResults.UBound());
     for (int i = 1; i <= r.HornResults.UBound(); ++i)
-        WalkHorn(w, i, r.HornResults(i));
+        WalkHornResult(w, i, r.HornResults(i));
     WalkFlange(w, r.FlangeResult);
     WalkCone(w, r.ConeResult);
     for (int i = 1; i <= 3; ++i)

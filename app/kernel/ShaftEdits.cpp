@@ -8,7 +8,7 @@
 
 namespace {
 
-Single TY_Shaft::*NumberField(ShaftNumber number)
+Single TY_Shaft::*ShaftNumberField(ShaftNumber number)
 {
     switch (number) {
     case ShaftNumber::d: return &TY_Shaft::d;
@@ -19,7 +19,7 @@ Single TY_Shaft::*NumberField(ShaftNumber number)
     return &TY_Shaft::d;
 }
 
-const char* NumberName(ShaftNumber number)
+const char* ShaftNumberName(ShaftNumber number)
 {
     switch (number) {
     case ShaftNumber::d: return "diameter d";
@@ -34,7 +34,7 @@ const char* NumberName(ShaftNumber number)
 
 Single ShaftNumberOf(const TY_Shaft& shaft, ShaftNumber number)
 {
-    return shaft.*NumberField(number);
+    return shaft.*ShaftNumberField(number);
 }
 
 QString ShaftNumberProblem(ShaftNumber number, Single value)
@@ -42,7 +42,7 @@ QString ShaftNumberProblem(ShaftNumber number, Single value)
     // Infinity would be written to the data file as a text no read accepts.
     if (std::isfinite(value))
         return QString();
-    return QStringLiteral("The shaft's %1 must be a number.").arg(QString::fromLatin1(NumberName(number)));
+    return QStringLiteral("The shaft's %1 must be a number.").arg(QString::fromLatin1(ShaftNumberName(number)));
 }
 
 bool StoreShaftNumber(ShaftNumber number, Single value)
@@ -53,7 +53,7 @@ bool StoreShaftNumber(ShaftNumber number, Single value)
         return false;
     const TY_Rudder before = Project;
     TY_Shaft changed = Project.RudderData.Shaft;
-    changed.*NumberField(number) = value;
+    changed.*ShaftNumberField(number) = value;
     Project.RudderData.Shaft = changed;
     DataChangedFrom(before, QStringLiteral("Shaft data changes"));
     return true;

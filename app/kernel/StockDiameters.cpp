@@ -13,7 +13,7 @@ namespace {
 
 constexpr Long kLignumVitae = 1;
 
-const CMat* MaterialOf(const MaterialsRef& materials, Long index)
+const CMat* MaterialByIndex(const MaterialsRef& materials, Long index)
 {
     return index > 0 ? materials.Item(index) : nullptr;
 }
@@ -87,7 +87,7 @@ void ComputeStockDiameters(Long materialIndex, Boolean serviceFlag, Boolean useB
                            const TY_ShipData& ship, const TY_RudderData& rudder, const ForceSet& forces,
                            StockResult& r)
 {
-    const CMat* material = MaterialOf(ship.Materials, materialIndex);
+    const CMat* material = MaterialByIndex(ship.Materials, materialIndex);
     const Long ruleSet = ship.RuleSet;
     for (int i = 1; i <= 2; ++i) {
         r.DBend(i) = StockDiameter(materialIndex, serviceFlag, forces.MB(i), forces.QR(i), material, r.K1, ruleSet);

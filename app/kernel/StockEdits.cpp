@@ -22,7 +22,7 @@ bool IsLevel(StockNumber number)
 }
 
 // Where the number lies in the rudder data (StockNumberOf reads it).
-Single& NumberIn(TY_RudderData& rudder, StockNumber number, int bearing)
+Single& StockNumberIn(TY_RudderData& rudder, StockNumber number, int bearing)
 {
     const int i = bearing == 2 ? 2 : 1;
     switch (number) {
@@ -55,7 +55,7 @@ void CommitStock(const TY_RudderData& changed)
 Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing)
 {
     // Only read: NumberIn names each field once for the read and the store.
-    return NumberIn(const_cast<TY_RudderData&>(rudder), number, bearing);
+    return StockNumberIn(const_cast<TY_RudderData&>(rudder), number, bearing);
 }
 
 QString StockNumberName(StockNumber number, int bearing)
@@ -94,7 +94,7 @@ bool StoreStockNumber(StockNumber number, int bearing, Single value)
     if (Refused(StockNumberProblem(number, bearing, value)))
         return false;
     TY_RudderData changed = Project.RudderData;
-    NumberIn(changed, number, bearing) = value;
+    StockNumberIn(changed, number, bearing) = value;
     CommitStock(changed);
     return true;
 }
