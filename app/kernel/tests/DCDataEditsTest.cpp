@@ -161,7 +161,7 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
         {{DCInput::Value, kLinkBlade1}, -1, "J10" + inertias},
         // One past the bound, though its single is the bound itself.
         {{DCInput::Value, kLinkStock1}, 1000000000001.0, "J40" + inertias},
-        {{DCInput::Value, kLinkHornSpring}, 10000000000001.0, "Spring must be a number within 1 to 1e+13 N/m."},
+        {{DCInput::Value, kLinkHornSpring}, 10000000000001.0, "Spring must be a number from 1 to 10 000 000 000 000 N/m."},
         {{DCInput::Value, kLinkStock1}, 0, "J40" + inertias},
         {{DCInput::Value, kLinkBlade2}, 1.5e12f, "J30" + inertias},
         {{DCInput::Value, kLinkSoleBeam}, nan, "J50" + inertias},

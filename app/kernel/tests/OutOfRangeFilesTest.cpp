@@ -396,9 +396,9 @@ const QByteArray kMaterialColumns = "* eMaterialType";
 const FileValueCase kFileValueCases[] = {
     // The beam model takes a steel's modulus for every span.
     {"steel Young modulus of 2", "semispade_cargo_120m.rud", kMaterialColumns, 2, 2, "2",
-     {"Material 1: Young modulus = 2, outside 1000 to 500000 N/mm2"}},
+     {"Material 1: Young modulus = 2, outside 1000 to 500 000 N/mm2"}},
     {"steel Young modulus of 0", "semispade_cargo_120m.rud", kMaterialColumns, 2, 2, "0",
-     {"Material 1: Young modulus = 0, outside 1000 to 500000 N/mm2"}},
+     {"Material 1: Young modulus = 0, outside 1000 to 500 000 N/mm2"}},
     // The code decides which values are checked: it is checked itself.
     {"material type 5", "spade_container_200m.rud", kMaterialColumns, 3, 0, "5",
      {"Material 2: material type = 5, outside 1 to 4"}},
@@ -412,11 +412,11 @@ const FileValueCase kFileValueCases[] = {
      {"Material 2: tensile strength = -400, outside 0 to 2000 N/mm2"}},
     // A model given elsewhere needs every value.
     {"direct-calculation inertia of 0", "coaster_3bearing_ice.rud", "* Solepiece Beam", 2, 1, "0",
-     {"Direct calculation: J50 = 0, outside 1 to 1e+12 cm4"}},
+     {"Direct calculation: J50 = 0, outside 1 to 1 000 000 000 000 cm4"}},
     // A bolt entered by radius and angle still holds its x and y, which
     // the centre of the bolts and the drawing read.
     {"polar bolt's X", "coaster_3bearing_ice.rud", "*PolarCoordinates", 1, 1, "-1E+30",
-     {"Bolt 1: X = -1e+30, outside -1000 to 1000 m"}},
+     {"Bolt 1: X = -1E+30, outside -1000 to 1000 m"}},
 };
 
 class FileValueChecksTest : public ::testing::TestWithParam<FileValueCase> {};

@@ -154,8 +154,13 @@ TEST_F(OutOfRangeFormsTest, KeptValuesAreShownAsTheyAre)
         {"spade_container_200m.rud", [](TY_Rudder& p) { p.RudderData.DC.C1 = -3.81f; }, 7, "TX_C1", "-3.810"},
         {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.DC.SoleBeam.Length = -0.01f; }, 7, "TX_L50",
          "-0.010"},
-        {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = -1.28e8f; }, 7,
-         "TX_Spring", "-128 000 000"},
+        // Given, not linked: a linked value follows its source at open.
+        {"semispade_cargo_120m.rud",
+         [](TY_Rudder& p) {
+             p.RudderData.DC.HornBeam.Value = -1.28e8f;
+             p.RudderData.DC.HornBeam.isLink = kFalse;
+         },
+         7, "TX_Spring", "-128 000 000"},
         {"semispade_cargo_120m.rud",
          [](TY_Rudder& p) {
              p.RudderData.DC.BBlad(1).Inertia = 0.5f;
