@@ -123,23 +123,13 @@ void DeriveDCBeamLengths(TY_RudderData& rudder)
         SetUnitInertia(dc.BStock(2), zUp - zLow);
         break;
     case kRudderType7:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, zt - hornLow);
-        SetStockLength(rudder, 1, zLow - zt);
-        SetStockLength(rudder, 2, zUp - zLow);
-        break;
-    case kRudderType8:
-        SetBladeLength(rudder, 1, hornLow - zb);
-        SetBladeLength(rudder, 2, zLow - hornLow);
-        SetBladeLength(rudder, 3, zt - zLow);
-        SetStockLength(rudder, 2, zUp - zt);
-        break;
     case kRudderType9:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, zt - hornLow);
         SetStockLength(rudder, 1, zLow - zt);
         SetStockLength(rudder, 2, zUp - zLow);
         break;
+    case kRudderType8:
     case kRudderType10:
         SetBladeLength(rudder, 1, hornLow - zb);
         SetBladeLength(rudder, 2, zLow - hornLow);
