@@ -53,7 +53,7 @@ protected:
         for (int i = 1; i < 6; ++i) {
             const double y = box.top() + box.height() * i / 6;
             painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-            painter.drawText(QPointF(box.right() + 4, y), QStringLiteral("z = %1 m").arg(i * 1.5, 0, 'f', 2));
+            painter.drawText(QPointF(box.left() + 8, y - 4), QStringLiteral("z = %1 m").arg(i * 1.5, 0, 'f', 2));
         }
         painter.setPen(QPen(Qt::red, 1));
         painter.drawEllipse(box.center(), 12, 12);
