@@ -4,6 +4,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -117,12 +118,17 @@ void ReservePictureMemory(QSize size, int count)
     if (free >= count)
         return;
     DropFreeBlocksBelow(bytes);
-    ReservedBlocks() = std::async(std::launch::async, [bytes, missing = count - free] {
-        std::vector<std::unique_ptr<Block>> touched;
-        for (int i = 0; i < missing; ++i)
-            touched.push_back(TouchedBlock(bytes));
-        return touched;
-    });
+    // Without a thread to touch it, the drawings touch their memory when
+    // they first need it.
+    try {
+        ReservedBlocks() = std::async(std::launch::async, [bytes, missing = count - free] {
+            std::vector<std::unique_ptr<Block>> touched;
+            for (int i = 0; i < missing; ++i)
+                touched.push_back(TouchedBlock(bytes));
+            return touched;
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 qsizetype KeptPictureMemory()
