@@ -228,6 +228,7 @@ struct Series {
 // The series of one moment of the starts, in the measure of the run and in
 // processor time.
 struct MomentSeries {
+    MomentSeries(const char* moment, Moment Start::*ofStart) : name(moment), of(ofStart) {}
     const char* name;
     Moment Start::*of;
     Series measure;
