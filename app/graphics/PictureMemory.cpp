@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -23,25 +25,54 @@ std::vector<std::unique_ptr<Block>>& Blocks()
     return *blocks;
 }
 
+// The blocks being touched on their own thread, if any. Never destroyed: a
+// program that ends meanwhile must not wait for them.
+std::future<std::vector<std::unique_ptr<Block>>>& ReservedBlocks()
+{
+    static auto* reserved = new std::future<std::vector<std::unique_ptr<Block>>>;
+    return *reserved;
+}
+
+// Adds the blocks touched ahead to those kept, once they are ready.
+void TakeReservedBlocks()
+{
+    auto& reserved = ReservedBlocks();
+    if (!reserved.valid())
+        return;
+    for (auto& block : reserved.get())
+        Blocks().push_back(std::move(block));
+}
+
 qsizetype BytesFor(QSize size)
 {
     return qsizetype(size.width()) * size.height() * kBytesPerPixel;
 }
 
-// A new block, touched so that its pages are in memory. Free blocks smaller
-// than it go: they would serve no image the new one cannot.
-Block& NewBlock(qsizetype bytes)
+// A block touched so that its pages are in memory; touches nothing shared.
+std::unique_ptr<Block> TouchedBlock(qsizetype bytes)
+{
+    auto block = std::make_unique<Block>();
+    block->data.reset(new uchar[size_t(bytes)]);
+    std::memset(block->data.get(), 0xff, size_t(bytes));
+    block->bytes = bytes;
+    return block;
+}
+
+// Free blocks smaller than the bytes go: they would serve no image a block
+// of the bytes cannot.
+void DropFreeBlocksBelow(qsizetype bytes)
 {
     auto& blocks = Blocks();
     blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
                                 [bytes](const auto& block) { return !block->inUse && block->bytes < bytes; }),
                  blocks.end());
-    auto block = std::make_unique<Block>();
-    block->data.reset(new uchar[size_t(bytes)]);
-    std::memset(block->data.get(), 0xff, size_t(bytes));
-    block->bytes = bytes;
-    blocks.push_back(std::move(block));
-    return *blocks.back();
+}
+
+Block& NewBlock(qsizetype bytes)
+{
+    DropFreeBlocksBelow(bytes);
+    Blocks().push_back(TouchedBlock(bytes));
+    return *Blocks().back();
 }
 
 // The smallest free block of at least the bytes, or null.
@@ -67,6 +98,7 @@ QImage NewPictureImage(QSize size, QImage::Format format)
     const qsizetype bytes = BytesFor(size);
     if (size.isEmpty())
         return QImage(size, format);
+    TakeReservedBlocks();
     Block* block = FreeBlock(bytes);
     if (!block)
         block = &NewBlock(bytes);
@@ -77,17 +109,31 @@ QImage NewPictureImage(QSize size, QImage::Format format)
 
 void ReservePictureMemory(QSize size, int count)
 {
+    TakeReservedBlocks();
     const qsizetype bytes = BytesFor(size);
     int free = 0;
     for (const auto& block : Blocks())
         if (!block->inUse && block->bytes >= bytes)
             ++free;
-    for (; free < count; ++free)
-        NewBlock(bytes);
+    if (free >= count)
+        return;
+    DropFreeBlocksBelow(bytes);
+    // Without a thread to touch it, the drawings touch their memory when
+    // they first need it.
+    try {
+        ReservedBlocks() = std::async(std::launch::async, [bytes, missing = count - free] {
+            std::vector<std::unique_ptr<Block>> touched;
+            for (int i = 0; i < missing; ++i)
+                touched.push_back(TouchedBlock(bytes));
+            return touched;
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 qsizetype KeptPictureMemory()
 {
+    TakeReservedBlocks();
     qsizetype bytes = 0;
     for (const auto& block : Blocks())
         bytes += block->bytes;

@@ -567,8 +567,8 @@ void FM_Main::paintEvent(QPaintEvent* event)
     // The window system takes the icon drawn at every size it may show, which
     // costs more than a tenth of the start on X: the first frame does not wait
     // for it. Nor for the memory of the first drawings, which the program
-    // touches while the user looks at the window (PictureMemory.h): a
-    // section window shows two drawings.
+    // touches on a thread of its own while the user looks at the window
+    // (PictureMemory.h): a section window shows two drawings.
     if (!iconGiven_) {
         iconGiven_ = true;
         QTimer::singleShot(0, this, [this] {

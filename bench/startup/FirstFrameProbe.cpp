@@ -1,14 +1,23 @@
 // Preloaded into a program started by bench_startup. It watches the program's
 // main window: a frame is the end of an event-loop turn in which a widget of
 // the exposed main window painted; the first frame is the first such turn.
-// Once the window has painted nothing for FIRST_FRAME_SETTLED_MS
-// milliseconds, the probe writes one line to the file descriptor named by
-// FIRST_FRAME_FD: the monotonic clock and the process's processor time, in
-// nanoseconds, at the first and at the last frame, the number of frames and
-// the number of shared objects loaded at the first frame; and ends the
-// program at once. Run under callgrind, it dumps the counts at every frame,
-// so that the instructions up to each frame can be read from the dumps. The
-// text cursor does not blink, so that a focused line edit makes no frames.
+// The program is ready for input when its main thread, after the first
+// frame, last began to wait for events: work it does after a frame (a click
+// would wait for it) counts to the start. Once the window has painted
+// nothing for FIRST_FRAME_SETTLED_MS milliseconds, the probe writes one line
+// to the file descriptor named by FIRST_FRAME_FD: the monotonic clock and the
+// process's processor time, in nanoseconds, at the first frame, at the last
+// frame and when ready, the number of frames, the number of shared objects
+// loaded at the first frame, and the numbers of the callgrind dumps taken at
+// the first frame, the last frame and when ready; and ends the program at
+// once. Run under callgrind, it dumps the counts at every frame and every
+// wait after the first frame, so that the instructions up to each moment can
+// be read from the dumps. The text cursor does not blink, so that a focused
+// line edit makes no frames, and the window never learns of the pointer, so
+// that a pointer resting where the window opens (the middle of the screen on
+// Xvfb) makes no hover frame: the start is counted as a user who has not yet
+// moved the mouse sees it.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -46,7 +55,23 @@ int LoadedObjectCount()
 struct Frame {
     long long wall = 0;
     long long cpu = 0;
+    int dump = 0;
 };
+
+bool IsPointerEvent(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool InExposedMainWindow(const QObject* object)
 {
@@ -72,6 +97,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (IsPointerEvent(event) && (watched->isWidgetType() || watched->isWindowType()))
+            return true;
         if (event->type() == QEvent::Paint && !stampPending_ && InExposedMainWindow(watched)) {
             stampPending_ = true;
             QTimer::singleShot(0, this, &FrameWatch::Stamp);
@@ -80,24 +107,35 @@ protected:
     }
 
 private:
+    Frame Now(const char* dumpName)
+    {
+        CALLGRIND_DUMP_STATS_AT(dumpName);
+        return {Nanoseconds(CLOCK_MONOTONIC), Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), ++dumps_};
+    }
+
     void Stamp()
     {
         stampPending_ = false;
-        last_ = {Nanoseconds(CLOCK_MONOTONIC), Nanoseconds(CLOCK_PROCESS_CPUTIME_ID)};
-        CALLGRIND_DUMP_STATS_AT("frame");
+        last_ = Now("frame");
         if (++frames_ == 1) {
             first_ = last_;
             objects_ = LoadedObjectCount();
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                    &FrameWatch::StampWait);
         }
+        ready_ = last_;
         settled_.start();
     }
+
+    void StampWait() { ready_ = Now("wait"); }
 
     void ReportAndEnd()
     {
         if (const char* fd = std::getenv("FIRST_FRAME_FD")) {
-            char line[160];
-            const int length = std::snprintf(line, sizeof line, "%lld %lld %lld %lld %d %d\n", first_.wall, first_.cpu,
-                                             last_.wall, last_.cpu, frames_, objects_);
+            char line[240];
+            const int length = std::snprintf(line, sizeof line, "%lld %lld %lld %lld %lld %lld %d %d %d %d %d\n",
+                                             first_.wall, first_.cpu, last_.wall, last_.cpu, ready_.wall, ready_.cpu,
+                                             frames_, objects_, first_.dump, last_.dump, ready_.dump);
             [[maybe_unused]] const ssize_t written = write(std::atoi(fd), line, size_t(length));
         }
         _exit(0);
@@ -107,6 +145,8 @@ private:
     bool stampPending_ = false;
     Frame first_;
     Frame last_;
+    Frame ready_;
+    int dumps_ = 0;
     int frames_ = 0;
     int objects_ = 0;
 };

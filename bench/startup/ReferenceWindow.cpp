@@ -1,13 +1,15 @@
 // The yardstick of the start-up benchmark: a window that opens as the
 // program does on its first start (maximised) and whose first frame is of the
-// same kind as the program's: a menu bar of eight menus, two tool bars, a
-// status bar, a group box of ten labelled line edits and a custom widget
-// that paints a drawing. Any first frame that shows text pays Qt's font set-up,
+// same kind as the program's: a menu bar of eight menus of six items with
+// shortcuts, two tool bars, a status bar with a permanent label, a group box
+// of ten labelled line edits and a custom widget that paints a drawing with a
+// grid and several texts. Any first frame that shows text pays Qt's font set-up,
 // so a bare window would be no fair measure of what the program adds.
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,17 +22,27 @@
 namespace {
 
 constexpr int kMenuCount = 8;
-constexpr int kItemsPerMenu = 4;
+constexpr int kItemsPerMenu = 6;
 constexpr int kInputRows = 10;
+// Item i of menu m has the shortcut of modifiers i with letter m.
+constexpr const char* kShortcutModifiers[kItemsPerMenu] = {"Ctrl+",     "Ctrl+Shift+", "Ctrl+Alt+",
+                                                           "Alt+Shift+", "Ctrl+Alt+Shift+", "Meta+"};
 
-// A drawing such as the program's: an outline, a few lines, a circle and a
-// caption.
+constexpr int kGridStep = 40;
+
+// A drawing such as the program's: a grid, an outline, a few lines, a circle,
+// a caption and labelled levels.
 class Sketch : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
+        painter.setPen(QPen(Qt::lightGray, 0));
+        for (int x = kGridStep; x < width(); x += kGridStep)
+            painter.drawLine(x, 0, x, height());
+        for (int y = kGridStep; y < height(); y += kGridStep)
+            painter.drawLine(0, y, width(), y);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(40, 40, -40, -40);
         const QPolygonF outline{box.topLeft(), box.topRight(), QPointF(box.right(), box.center().y()),
@@ -41,10 +53,14 @@ protected:
         for (int i = 1; i < 6; ++i) {
             const double y = box.top() + box.height() * i / 6;
             painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+            painter.drawText(QPointF(box.left() + 8, y - 4), QStringLiteral("z = %1 m").arg(i * 1.5, 0, 'f', 2));
         }
         painter.setPen(QPen(Qt::red, 1));
         painter.drawEllipse(box.center(), 12, 12);
         painter.drawText(box.topLeft() + QPointF(8, 20), QStringLiteral("Section 1"));
+        painter.drawText(box.center() + QPointF(16, -16), QStringLiteral("Stock axis"));
+        painter.setPen(Qt::black);
+        painter.drawText(box.bottomLeft() + QPointF(8, -8), QStringLiteral("Scale 1:50"));
     }
 };
 
@@ -53,7 +69,8 @@ void AddMenus(QMainWindow& window)
     for (int menu = 1; menu <= kMenuCount; ++menu) {
         QMenu* added = window.menuBar()->addMenu(QStringLiteral("Menu &%1").arg(menu));
         for (int item = 1; item <= kItemsPerMenu; ++item)
-            added->addAction(QStringLiteral("Item %1.%2").arg(menu).arg(item));
+            added->addAction(QStringLiteral("Item %1.%2").arg(menu).arg(item))
+                ->setShortcut(QKeySequence(QString::fromLatin1(kShortcutModifiers[item - 1]) + QChar('A' + menu - 1)));
     }
 }
 
@@ -90,6 +107,7 @@ int main(int argc, char** argv)
     AddMenus(window);
     AddToolBars(window);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
+    window.statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Units: m, kN"), &window));
 
     auto* client = new QWidget(&window);
     auto* layout = new QHBoxLayout(client);

@@ -1,7 +1,10 @@
 // Start-up of the program against the reference window (ReferenceWindow.cpp):
 // each pair starts both, one after the other in alternating order, and times
-// each from the exec to its first frame and to its last frame, as the
-// preloaded frame probe reports them (FirstFrameProbe.cpp). Every start gets
+// each from the exec to its first frame, to its last frame and to the moment
+// it is ready for input (its main thread waits for events), as the preloaded
+// frame probe reports them (FirstFrameProbe.cpp). The budget is held on the
+// time to ready: work a program leaves for after its first frame still keeps
+// a first click waiting. Every start gets
 // a fresh temporary and settings folder, so each is a first start showing a
 // new project maximised. Prints each pair, then the medians of the times and
 // of the pairs' ratios, on the wall clock and in processor time; with
@@ -44,14 +47,19 @@ constexpr int kFrameTimeoutMs = 120000;
 constexpr const char* kSettledMs = "500";
 constexpr const char* kSettledMsUnderCallgrind = "5000";
 
-// One start: exec to first and to last frame.
+// One moment of a start, from the exec.
+struct Moment {
+    double ms = 0;
+    double cpuMs = 0;
+    double instructions = 0;
+    int dump = 0;
+};
+
+// One start: exec to first frame, to last frame and to ready for input.
 struct Start {
-    double firstMs = 0;
-    double lastMs = 0;
-    double firstCpuMs = 0;
-    double lastCpuMs = 0;
-    double firstInstructions = 0;
-    double lastInstructions = 0;
+    Moment first;
+    Moment last;
+    Moment ready;
     int frames = 0;
     int sharedObjects = 0;
 };
@@ -105,17 +113,17 @@ double DumpInstructions(const fs::path& dump)
     return 0;
 }
 
-// The probe dumped the counts at every frame, in parts 1, 2, ...; each part
-// holds what ran since the one before.
+// The probe dumped the counts at every frame and every wait, in parts 1,
+// 2, ...; each part holds what ran since the one before.
 void ReadInstructions(const fs::path& folder, Start& start)
 {
     double total = 0;
-    for (int part = 1; part <= start.frames; ++part) {
+    for (int part = 1; part <= start.ready.dump; ++part) {
         total += DumpInstructions(folder / ("callgrind.out." + std::to_string(part)));
-        if (part == 1)
-            start.firstInstructions = total;
+        for (Moment* moment : {&start.first, &start.last, &start.ready})
+            if (moment->dump == part)
+                moment->instructions = total;
     }
-    start.lastInstructions = total;
 }
 
 std::vector<std::string> UnderCallgrind(const std::vector<std::string>& command, const fs::path& folder)
@@ -154,17 +162,19 @@ std::optional<Start> TimeStart(const std::vector<std::string>& program, bool und
     std::optional<Start> start;
     if (spawned == 0) {
         pollfd ready{frame[0], POLLIN, 0};
-        char line[160] = {};
-        long long first = 0, firstCpu = 0, last = 0, lastCpu = 0;
+        char line[240] = {};
+        long long wall[3] = {}, cpu[3] = {};
         Start timed;
         if (poll(&ready, 1, kFrameTimeoutMs) == 1 && read(frame[0], line, sizeof line - 1) > 0
-            && std::sscanf(line, "%lld %lld %lld %lld %d %d", &first, &firstCpu, &last, &lastCpu, &timed.frames,
-                           &timed.sharedObjects)
-                   == 6) {
-            timed.firstMs = double(first - begin) / 1e6;
-            timed.lastMs = double(last - begin) / 1e6;
-            timed.firstCpuMs = double(firstCpu) / 1e6;
-            timed.lastCpuMs = double(lastCpu) / 1e6;
+            && std::sscanf(line, "%lld %lld %lld %lld %lld %lld %d %d %d %d %d", &wall[0], &cpu[0], &wall[1], &cpu[1],
+                           &wall[2], &cpu[2], &timed.frames, &timed.sharedObjects, &timed.first.dump,
+                           &timed.last.dump, &timed.ready.dump)
+                   == 11) {
+            Moment* moments[3] = {&timed.first, &timed.last, &timed.ready};
+            for (int i = 0; i < 3; ++i) {
+                moments[i]->ms = double(wall[i] - begin) / 1e6;
+                moments[i]->cpuMs = double(cpu[i]) / 1e6;
+            }
             start = timed;
         }
         // The probe ends the program itself; one that showed nothing is ended
@@ -210,9 +220,19 @@ struct Series {
     }
     void PrintMedians(const char* what, const char* unit) const
     {
-        std::printf("%-28s program %10.1f %s, reference %10.1f %s, ratio of the pairs %.2f\n", what, Median(program),
+        std::printf("%-32s program %10.1f %s, reference %10.1f %s, ratio of the pairs %.2f\n", what, Median(program),
                     unit, Median(reference), unit, Median(ratio));
     }
+};
+
+// The series of one moment of the starts, in the measure of the run and in
+// processor time.
+struct MomentSeries {
+    MomentSeries(const char* moment, Moment Start::*ofStart) : name(moment), of(ofStart) {}
+    const char* name;
+    Moment Start::*of;
+    Series measure;
+    Series cpu;
 };
 
 }  // namespace
@@ -236,11 +256,13 @@ int main(int argc, char** argv)
     // One start of each first, so that both find the files in the cache.
     TimeStart(program, false);
     TimeStart(reference, false);
-    Series first, last, firstCpu, lastCpu;
+    MomentSeries moments[] = {{"first frame", &Start::first}, {"last frame", &Start::last}, {"ready", &Start::ready}};
     std::vector<double> programFrames;
     int programObjects = 0, referenceObjects = 0;
-    std::printf("%4s %22s %22s %13s %13s\n", "pair", instructions ? "program first/last M" : "program first/last ms",
-                instructions ? "reference first/last M" : "reference first/last ms", "ratio first", "ratio last");
+    std::printf("%4s", "pair");
+    for (const MomentSeries& moment : moments)
+        std::printf("  %-11s %s program/reference, ratio", moment.name, instructions ? "M" : "ms");
+    std::printf("\n");
     for (int pair = 0; pair < pairs; ++pair) {
         const bool programFirst = pair % 2 == 0;
         std::optional<Start> one = TimeStart(programFirst ? program : reference, instructions);
@@ -254,30 +276,29 @@ int main(int argc, char** argv)
         programObjects = ofProgram.sharedObjects;
         referenceObjects = ofReference.sharedObjects;
         programFrames.push_back(ofProgram.frames);
-        if (instructions) {
-            first.Add(ofProgram.firstInstructions / 1e6, ofReference.firstInstructions / 1e6);
-            last.Add(ofProgram.lastInstructions / 1e6, ofReference.lastInstructions / 1e6);
-        } else {
-            first.Add(ofProgram.firstMs, ofReference.firstMs);
-            last.Add(ofProgram.lastMs, ofReference.lastMs);
-            firstCpu.Add(ofProgram.firstCpuMs, ofReference.firstCpuMs);
-            lastCpu.Add(ofProgram.lastCpuMs, ofReference.lastCpuMs);
+        std::printf("%4d", pair + 1);
+        for (MomentSeries& moment : moments) {
+            const Moment& ofThis = ofProgram.*moment.of;
+            const Moment& ofThat = ofReference.*moment.of;
+            if (instructions)
+                moment.measure.Add(ofThis.instructions / 1e6, ofThat.instructions / 1e6);
+            else
+                moment.measure.Add(ofThis.ms, ofThat.ms);
+            moment.cpu.Add(ofThis.cpuMs, ofThat.cpuMs);
+            std::printf("  %10.1f /%10.1f %5.2f", moment.measure.program.back(), moment.measure.reference.back(),
+                        moment.measure.ratio.back());
         }
-        std::printf("%4d %10.1f /%10.1f %10.1f /%10.1f %13.2f %13.2f\n", pair + 1, first.program.back(),
-                    last.program.back(), first.reference.back(), last.reference.back(), first.ratio.back(),
-                    last.ratio.back());
+        std::printf("\n");
     }
-    if (instructions) {
-        first.PrintMedians("instructions to first frame:", "M");
-        last.PrintMedians("instructions to last frame:", "M");
-    } else {
-        first.PrintMedians("wall clock to first frame:", "ms");
-        last.PrintMedians("wall clock to last frame:", "ms");
-        // On a busy machine the wall clock also counts the waits for a core;
-        // the processor time does not.
-        firstCpu.PrintMedians("processor to first frame:", "ms");
-        lastCpu.PrintMedians("processor to last frame:", "ms");
-    }
+    for (const MomentSeries& moment : moments)
+        moment.measure.PrintMedians((std::string(instructions ? "instructions to " : "wall clock to ") + moment.name
+                                     + ":").c_str(),
+                                    instructions ? "M" : "ms");
+    // On a busy machine the wall clock also counts the waits for a core; the
+    // processor time does not. Under callgrind it means little.
+    if (!instructions)
+        for (const MomentSeries& moment : moments)
+            moment.cpu.PrintMedians((std::string("processor to ") + moment.name + ":").c_str(), "ms");
     std::printf("frames the program painted before it settled (median): %.0f\n", Median(programFrames));
     std::printf("shared objects at the first frame: program %d, reference %d\n", programObjects, referenceObjects);
     return EXIT_SUCCESS;
