@@ -114,7 +114,7 @@ void TellLinkedValuesFollowed(const QStringList& lines)
         text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
     text << QString()
          << QStringLiteral("Undo gives back the values the file holds; the file keeps them until it is saved.");
-    WarningBox(text.join(kLineBreak));
+    WarningBox(text.join(kCarriageReturn));
 }
 
 // The values linked to their sources follow them, as an edit of a source
