@@ -13,7 +13,6 @@
 #include "core/Globals.h"
 #include "core/InputObjects.h"
 #include "core/UiServices.h"
-#include "kernel/BladePreparation.h"
 #include "kernel/PolygonTools.h"
 
 #include <exception>
@@ -32,7 +31,7 @@ Single PickTolerance(Long object)
     return object == kBladeGeometryObject ? 0.1f : 0.001f;
 }
 
-QString DrawBlade(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+QString DrawBlade(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
 {
     const TY_ShipData& ship = project.ShipData;
     const ZArray<TY_PointUV>& nodes = project.RudderData.Blade.Contour.Nodes;
@@ -53,15 +52,14 @@ QString DrawBlade(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& option
     return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");
 }
 
-QString DrawStiffening(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
+QString DrawStiffening(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options, Integer page)
 {
-    TY_Blade& blade = project.RudderData.Blade;
+    const TY_Blade& blade = project.RudderData.Blade;
     options.ShowStiffeners = kFalse;
     if (blade.Stiffeners.IsDim()) {
         options.ShowStockAxis = kTrue;
         options.ShowStockLabel = kTrue;
         options.ShowStiffeners = kTrue;
-        ComputeCutLines(blade);
         if (page == kStiffenersPage) {
             options.ShowStiffenerNumbers = kTrue;
             options.ShowPlates = kFalse;
@@ -106,7 +104,7 @@ QString DrawCoupling(ViewPicture& picture, const TY_RudderData& rudder, TY_Trace
                   "TraceFlangeCoupling");
 }
 
-QString DrawCurrentView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
+QString DrawCurrentView(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options, Integer page)
 {
     StartScreenDrawing(options);
     SyncScaleWindow(picture);
@@ -198,7 +196,7 @@ void MakeBladeViewCurrent(TY_RudderData& rudder, ObjectKind kind, Integer index)
 
 }  // namespace
 
-void PaintBladeView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page)
+void PaintBladeView(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options, Integer page)
 {
     PaintView(picture, [&] { return DrawCurrentView(picture, project, options, page); });
 }

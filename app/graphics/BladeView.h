@@ -26,7 +26,7 @@ class ViewPicture;
 // Returns at once, the picture untouched, while IsFillingControls is set.
 // A drawing that fails leaves the picture blank and puts one line in the
 // error list.
-void PaintBladeView(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options, Integer page);
+void PaintBladeView(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options, Integer page);
 
 // The current input object is TraceInfo.CurrentObject, as for FindObject.
 

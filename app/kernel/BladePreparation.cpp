@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kZonesUpToDateFlag = 6;
 // An almost vertical stiffener's Angle is measured from the vertical; the
 // cut routine takes the angle from the horizontal.
 constexpr Single kSlantAngleOffset = 90;
@@ -86,20 +85,31 @@ void SetZoneCentroids(ZArray<TY_Plate>& plates)
 
 int PrepareBladeForUse(TY_RudderData& rudder)
 {
-    CalcFlags(kZonesUpToDateFlag) = kTrue;
     TY_Blade& blade = rudder.Blade;
+    blade.PlatesFitBlade = true;
     const int nodesBefore = PointCount(blade.Contour.Nodes);
     CheckContourClosed(blade.Contour.Nodes, rudder.IsBladeClosed);
     // Closing the contour adds an edge, which the stock axis may cross.
     if (PointCount(blade.Contour.Nodes) != nodesBefore)
         UpdateContourFields(rudder, kFalse);
+    ComputeCutLines(blade);
     if (!rudder.IsBladeClosed)
         return 0;
     ZArray<TY_Plate> old;
     CopyZones(old, blade.Plates);
-    ComputeCutLines(blade);
     BuildPlatingZones(blade, kBladeTolerance);
     return CarryZoneData(blade.Plates, old);
+}
+
+bool BladeDataCurrent(const TY_RudderData& rudder)
+{
+    return rudder.Blade.PlatesFitBlade && rudder.IsBladeClosed != kFalse && IsContourClosed(rudder.Blade.Contour.Nodes)
+           && !BladeGeometryOutOfRange(rudder.Blade);
+}
+
+int PrepareStaleBlade(TY_RudderData& rudder)
+{
+    return BladeDataCurrent(rudder) ? 0 : PrepareBladeForUse(rudder);
 }
 
 int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
@@ -110,7 +120,8 @@ int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& store
         // stored plates wait for its correction.
         rudder.IsBladeClosed = ToBoolean(IsContourClosed(rudder.Blade.Contour.Nodes));
         rudder.Blade.Plates = storedPlates;
-        SetPlatesUpToDate(false);
+        rudder.Blade.PlatesFitBlade = false;
+        ComputeCutLines(rudder.Blade);
     } else {
         PrepareBladeForUse(rudder);
         if (rudder.IsBladeClosed)
@@ -124,12 +135,12 @@ int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& store
 
 bool PlatesUpToDate()
 {
-    return CalcFlags(kZonesUpToDateFlag) != kFalse;
+    return Project.RudderData.Blade.PlatesFitBlade;
 }
 
 void SetPlatesUpToDate(bool upToDate)
 {
-    CalcFlags(kZonesUpToDateFlag) = ToBoolean(upToDate);
+    Project.RudderData.Blade.PlatesFitBlade = upToDate;
 }
 
 bool IsContourClosed(const PointArray& nodes)

@@ -12,12 +12,22 @@
 constexpr Single kBladeTolerance = 1e-5f;
 
 // Makes the blade ready for opening, saving, printing, drawing and
-// computing: checks the contour's closure (offering to close it), then
-// rebuilds the cut lines and the plating zones within kBladeTolerance,
-// carrying the plate data of the old zones over to the new ones
-// (CarryZoneData). Nothing is rebuilt when the contour is not closed.
-// Returns how many plates lost their data.
+// computing: checks the contour's closure (offering to close it), rebuilds
+// the cut lines, then the plating zones within kBladeTolerance, carrying
+// the plate data of the old zones over to the new ones (CarryZoneData). No
+// zones are rebuilt when the contour is not closed. The record's plates
+// count as fitting its blade afterwards (PlatesFitBlade). Returns how many
+// plates lost their data.
 int PrepareBladeForUse(TY_RudderData& rudder);
+
+// Whether PrepareBladeForUse would change nothing in the record: its plates
+// were built from its contour and stiffeners as they are, the contour is
+// closed, and no value they are cut from lies outside its range.
+bool BladeDataCurrent(const TY_RudderData& rudder);
+
+// PrepareBladeForUse, unless the record's blade data are current
+// (BladeDataCurrent). Returns how many plates lost their data.
+int PrepareStaleBlade(TY_RudderData& rudder);
 
 // The derived blade data after a read: PrepareBladeForUse, then the plate
 // data read from the file carried onto the rebuilt zones by centroid, and
@@ -30,9 +40,10 @@ int PrepareBladeForUse(TY_RudderData& rudder);
 // closed and the value corrected.
 int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
 
-// Whether the plating zones were built from the contour and stiffeners as
-// they are: PrepareBladeForUse sets it; an edit of either sets it when the
-// plates follow the edit (CommitBladeGeometry) and clears it otherwise.
+// Whether the project's plating zones were built from its contour and
+// stiffeners as they are (its blade's PlatesFitBlade): PrepareBladeForUse
+// sets it; an edit of either sets it when the plates follow the edit
+// (CommitBladeGeometry) and clears it otherwise.
 bool PlatesUpToDate();
 void SetPlatesUpToDate(bool upToDate);
 

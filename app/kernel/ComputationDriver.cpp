@@ -232,7 +232,9 @@ Outcome ComputationRun::MaterialsAndBlade()
         PostDirectLine(QStringLiteral("No materials input!"));
         return Outcome::Failed;
     }
-    PrepareBladeForUse(rudder_);
+    // The project's blade data are derived at every edit of the blade; a
+    // record whose data are stale is prepared here.
+    PrepareStaleBlade(rudder_);
     if (!IsSet(rudder_.IsBladeClosed)) {
         PostDirectLine(QStringLiteral("Blade edges not closed! or not enough nodes for blade edges!"));
         return Outcome::Failed;

@@ -47,7 +47,7 @@ RebuiltPlates RebuildOnCopy()
     RebuiltPlates rebuilt{Project.RudderData};
     if (BladeGeometryOutOfRange(rebuilt.rudder.Blade))
         return rebuilt;
-    rebuilt.lost = PrepareBladeForUse(rebuilt.rudder);
+    rebuilt.lost = PrepareStaleBlade(rebuilt.rudder);
     // Closing the outline adds its first node once more at its end.
     rebuilt.closed =
         rebuilt.rudder.Blade.Contour.Nodes.UBound() != Project.RudderData.Blade.Contour.Nodes.UBound();
@@ -82,10 +82,16 @@ int PlateDataLostToFile(const ZArray<TY_Plate>& stored, const ZArray<TY_Plate>& 
 void CommitBladeGeometry(TY_RudderData edited, const QString& label)
 {
     const bool follow = IsContourClosed(edited.Blade.Contour.Nodes) && PlatesBuiltFromOutline(edited.Blade.Plates);
-    const int lost = follow ? PrepareBladeForUse(edited) : 0;
+    int lost = 0;
+    if (follow) {
+        lost = PrepareBladeForUse(edited);
+    } else {
+        // The cut lines follow every edit: drawings show them as stored.
+        ComputeCutLines(edited.Blade);
+        edited.Blade.PlatesFitBlade = false;
+    }
     DataChanged(label);
     Project.RudderData = std::move(edited);
-    SetPlatesUpToDate(follow);
     if (lost > 0)
         WarningBox(PlatesLostMessage(lost)
                    + QStringLiteral(" Undo brings them back, with the outline and stiffeners as they were before "

@@ -24,15 +24,17 @@
 inline constexpr const char* kPlatesRebuiltLabel = "Plates rebuilt";
 
 // Commits an edit of the blade's outline or stiffeners, made on a copy of
-// the rudder data, as the one undo step `label`. When the outline is closed
-// and the plates were built from an outline, the plates are rebuilt in the
-// same step (PrepareBladeForUse), each keeping its data where it keeps its
-// place, and count as up to date; data that could not be kept are told.
-// Otherwise the plates are out of date.
+// the rudder data, as the one undo step `label`. The stiffeners' cut lines
+// are rebuilt in every case. When the outline is closed and the plates were
+// built from an outline, the plates are rebuilt in the same step
+// (PrepareBladeForUse), each keeping its data where it keeps its place, and
+// count as up to date; data that could not be kept are told. Otherwise the
+// plates are out of date.
 void CommitBladeGeometry(TY_RudderData edited, const QString& label);
 
-// Rebuilds the project's plates (PrepareBladeForUse); the plates count as
-// up to date afterwards. A rebuild that drops plate data is the undo step
+// Rebuilds the project's plates (PrepareBladeForUse) unless they are
+// current already (BladeDataCurrent); the plates count as up to date
+// afterwards. A rebuild that drops plate data is the undo step
 // "Plates rebuilt", recorded before it, and is told; note, when given, ends
 // the warning. Returns how many plates lost their data; stepRecorded, when
 // given, receives whether the rebuild recorded an undo step (it dropped

@@ -93,6 +93,8 @@ Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& ou
             asRead->RudderData = scratch.RudderData;
         }
         asRead->RudderData.Blade.Plates = reader.StoredPlates();
+        // The plates as the file stores them wait for the next rebuild.
+        asRead->RudderData.Blade.PlatesFitBlade = false;
         *repair = OpeningRepair{std::move(*asRead), lost};
     }
     return version;

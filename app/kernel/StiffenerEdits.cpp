@@ -5,7 +5,6 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
-#include "kernel/BladePreparation.h"
 #include "kernel/ListElements.h"
 #include "kernel/PlateRebuild.h"
 
@@ -99,7 +98,6 @@ bool StoreStiffener(Integer number, const StiffenerValues& values)
     if (Refused(StiffenerValuesProblem(number, values)))
         return false;
     TakeValues(blade.Stiffeners(number), values);
-    ComputeCutLine(blade, blade.Stiffeners(number));
     StoreBlade(std::move(blade), kStiffenerLabel);
     return true;
 }

@@ -14,7 +14,6 @@
 #include "core/Messages.h"
 #include "core/RudderIni.h"
 #include "core/UiServices.h"
-#include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 
 #include <QPrinter>
@@ -110,8 +109,6 @@ void Preview(QWidget* parent, ReportKind kind, const SectionChoice& sections, co
 
 void PrepareBladeForData()
 {
-    TY_RudderData& rudder = Project.RudderData;
-    ComputeCutLines(rudder.Blade);
     // Data the rebuild of the plates must drop are told, and stay within one
     // Undo.
     RebuildProjectPlates();

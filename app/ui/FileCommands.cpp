@@ -236,11 +236,6 @@ bool FM_Main::ME_SaveAs_Click()
 void FM_Main::ME_EditUndo_Click()
 {
     DiscardPendingInput(this);
-    // Plates given back need not fit the outline and stiffeners given back
-    // with them (the step undone may be their rebuild): the plate page
-    // checks them again.
-    if (!(UndoCopy.RudderData.Blade == Project.RudderData.Blade))
-        SetPlatesUpToDate(false);
     UndoDataChange();
     RebuildRuleSetLists(*this, false);
     RefreshActiveForm();

@@ -86,6 +86,10 @@ struct TY_Blade {
     ZArray<TY_Plate> Plates;
     Integer CurSection = 0;
     ZArray<TY_BladeSection> Sections;
+    // Derived, never written to a file: whether the plates were built from
+    // the contour and stiffeners as they are (PrepareBladeForUse). It goes
+    // with the blade it describes, into copies and undo steps alike.
+    bool PlatesFitBlade = false;
     bool operator==(const TY_Blade&) const = default;
 };
 

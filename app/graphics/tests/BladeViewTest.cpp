@@ -107,22 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlankView,
                                          BlankCase{"a drawing extent over 500 m", 2, 6, 501}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(BladeViewTest, AFailingDrawingLeavesABlankPictureAndOneErrorLine)
+// The drawing shows the cut lines the project holds and derives nothing:
+// a damaged list (its elements not numbered from 1) is drawn as it stands.
+TEST_F(BladeViewTest, TheStiffeningIsDrawnAsTheProjectHoldsIt)
 {
     Open("spade_container_200m.rud");
-    Paint(2);
-    ASSERT_GT(InkedPixels(picture.Image()), 0);
-    // A damaged list: its elements are not numbered from 1.
     ZArray<TY_Stiffener>& stiffeners = project.RudderData.Blade.Stiffeners;
     stiffeners.ReDim(5, 5);
+    const TY_Rudder before = project;
     Paint(4);
-    EXPECT_EQ(InkedPixels(picture.Image()), 0);
-    ASSERT_EQ(ui.errorList.size(), 1);
-    EXPECT_TRUE(ui.errorList[0].startsWith("Error:")) << ui.errorList[0].toStdString();
-    // The next drawing goes on as usual.
-    Paint(2);
     EXPECT_GT(InkedPixels(picture.Image()), 0);
-    EXPECT_EQ(ui.errorList.size(), 1);
+    EXPECT_TRUE(ui.errorList.isEmpty());
+    EXPECT_TRUE(project == before);
 }
 
 TEST_F(BladeViewTest, NothingIsDrawnWhileControlsAreFilled)

@@ -25,21 +25,15 @@ protected:
         rudder.Blade.Contour.Nodes = CutOutBlade();
         rudder.Blade.Contour.CurNode = 3;
         UpdateContourFields(rudder, kFalse);
-        CalcFlags(6) = kTrue;
+        SetPlatesUpToDate(true);
     }
-    void TearDown() override
-    {
-        CalcFlags(6) = kFalse;
-        EditTest::TearDown();
-    }
-
     static TY_BladeContour& Contour() { return Project.RudderData.Blade.Contour; }
 
     // A refused edit leaves the blade geometry prepared, too.
     static void ExpectRefused(const TY_Rudder& before)
     {
         ExpectUnchanged(before);
-        EXPECT_EQ(CalcFlags(6), kTrue);
+        EXPECT_TRUE(PlatesUpToDate());
     }
 };
 
@@ -61,7 +55,7 @@ TEST_F(BladeNodeEditsTest, AStoredNodeIsOneUndoStepAndTheContourFollows)
     EXPECT_FLOAT_EQ(Contour().HCutLow, 2.5f - 2.0f / 3);
     EXPECT_FLOAT_EQ(Contour().XMax, 3);
     // Without stiffeners the plates follow as one, the whole outline.
-    EXPECT_EQ(CalcFlags(6), kTrue);
+    EXPECT_TRUE(PlatesUpToDate());
     ASSERT_EQ(Project.RudderData.Blade.Plates.UBound(), 1);
     EXPECT_TRUE(Project.RudderData.Blade.Plates(1).Polygon == Contour().Nodes);
     EXPECT_TRUE(ui.boxes.empty());
@@ -108,7 +102,7 @@ TEST_F(BladeNodeEditsTest, InsertAfterStoresTheShownNodeInTheSameStep)
     EXPECT_EQ(Contour().Nodes(5), (TY_PointUV{0, 4}));
     EXPECT_FLOAT_EQ(Contour().XMax, 2.2f);
     EXPECT_EQ(UndoLabel, "Node section data changes");
-    EXPECT_EQ(CalcFlags(6), kTrue);
+    EXPECT_TRUE(PlatesUpToDate());
 
     // Undo brings back the list as it was before the typing.
     UndoDataChange();

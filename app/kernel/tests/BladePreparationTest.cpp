@@ -98,19 +98,20 @@ TEST(CheckContourClosed, ClosedOrTooShortAsksNothing)
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST(PrepareBladeForUse, OpenContourDeclinedRebuildsNothing)
+// The cut lines follow the contour, closed or not, since the drawings show
+// them as the record holds them.
+TEST(PrepareBladeForUse, OpenContourDeclinedRebuildsNoPlates)
 {
     FakeUi ui;
     ui.boxAnswers = {MsgAnswer::No};
     TY_RudderData rudder = Blade(Points({{0, 0}, {4, 0}, {4, 2}, {0, 2}}), {Stiffener(1, 1)});
     SetPlates(rudder, {OldZone({9, 9}, 12, 3)});
     const ZArray<TY_Plate> before = rudder.Blade.Plates;
-    CalcFlags(6) = kFalse;
     PrepareBladeForUse(rudder);
-    EXPECT_EQ(CalcFlags(6), kTrue);
+    EXPECT_TRUE(rudder.Blade.PlatesFitBlade);
     EXPECT_EQ(rudder.IsBladeClosed, kFalse);
     EXPECT_EQ(rudder.Blade.Plates, before);
-    EXPECT_FALSE(rudder.Blade.Stiffeners(1).CutPoints.IsDim());
+    EXPECT_TRUE(rudder.Blade.Stiffeners(1).CutPoints.IsDim());
 }
 
 TEST(PrepareBladeForUse, WithoutStiffenersOneZoneIsTheWholeContour)

@@ -216,6 +216,7 @@ TEST_F(PlateRebuildTest, PlatesThatFitComeOutExactlyAsTheyWere)
 TEST_F(PlateRebuildTest, ANoteEndsTheWarning)
 {
     Project.RudderData.Blade.Stiffeners.ReDimPreserve(3);
+    SetPlatesUpToDate(false);
     EXPECT_EQ(RebuildProjectPlates(QStringLiteral("The project was not saved.")), 8);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(ui.boxes[0].text.endsWith("these plates were made.\r\rThe project was not saved."));

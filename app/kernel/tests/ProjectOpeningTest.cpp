@@ -94,8 +94,10 @@ TEST_F(ProjectOpeningTest, PlatesThatNoLongerFitAreCountedAndGivenForUndo)
         EXPECT_EQ(given(k).Thick1, stored(k).Thick1) << k;
         EXPECT_EQ(given(k).ReinfType2, stored(k).ReinfType2) << k;
     }
+    EXPECT_FALSE(repair->asStored.RudderData.Blade.PlatesFitBlade) << "given back, they wait for a rebuild";
     TY_Rudder withPlatesRebuilt = repair->asStored;
     withPlatesRebuilt.RudderData.Blade.Plates = project.RudderData.Blade.Plates;
+    withPlatesRebuilt.RudderData.Blade.PlatesFitBlade = true;
     EXPECT_TRUE(withPlatesRebuilt == project);
 }
 

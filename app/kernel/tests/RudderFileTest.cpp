@@ -1010,6 +1010,8 @@ TEST_F(RudderFileTest, CreateThenSaveKeepsTheHeaderBlockOnce)
     EXPECT_TRUE(ui.statusTexts.last().isEmpty());
     TY_Rudder back;
     ASSERT_GT(OpenRudderFile(path, back), 0.0f);
+    // Opening derives the blade's data: none to build here.
+    project.RudderData.Blade.PlatesFitBlade = true;
     EXPECT_TRUE(back == project);
 }
 

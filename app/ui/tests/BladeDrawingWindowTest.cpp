@@ -160,16 +160,19 @@ TEST_F(BladeDrawingWindowTest, AClickCommitsTheTypingFirst)
     EXPECT_EQ(Project.RudderData.HBear(1), 1.45f);
 }
 
-TEST_F(BladeDrawingWindowTest, AFailingDrawingLeavesTheWindowBlankAndTheProgramGoesOn)
+// The stiffening drawing derives nothing: a damaged list is drawn as the
+// project holds it, and the project is left as it was.
+TEST_F(BladeDrawingWindowTest, ADamagedStiffenerListIsDrawnAsTheProjectHoldsIt)
 {
     OpenStock("spade_container_200m.rud");
     TraceInfo.CurrentObject = 4;
     Project.RudderData.Blade.Stiffeners.ReDim(5, 5);  // not numbered from 1
+    const TY_Rudder before = Project;
     Drawing()->RefreshGraphic();
-    EXPECT_EQ(InkedPixels(Picture()->Picture().Image()), 0);
+    EXPECT_GT(InkedPixels(Picture()->Picture().Image()), 0);
     auto* errors = window->findChild<QComboBox*>("CB_Error");
-    ASSERT_EQ(errors->count(), 1);
-    EXPECT_TRUE(errors->itemText(0).startsWith("Error:"));
+    EXPECT_EQ(errors->count(), 0);
+    EXPECT_TRUE(Project == before);
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -446,7 +446,7 @@ TEST_F(StiffFormTest, AnOpenOutlineIsOfferedToBeClosedAndNoLeavesThePlates)
 {
     ASSERT_FALSE(Start('"' + CopyFixture(QStringLiteral("spade_container_200m.rud")) + '"'));
     Blade().Contour.Nodes.ReDimPreserve(Blade().Contour.Nodes.UBound() - 1);
-    CalcFlags(6) = kFalse;
+    Blade().PlatesFitBlade = false;
     const ZArray<TY_Plate> plates = Blade().Plates;
     window->showNormal();
     window->resize(1280, 800);
