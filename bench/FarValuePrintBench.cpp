@@ -5,16 +5,17 @@
 // file is no larger (the counter pdf_kB).
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/bench_far_value_print
+#include "ReportPdf.h"
+#include "graphics/tests/ScreenOptions.h"
+
 #include "reports/PrintDrivers.h"
 #include "reports/PrintItems.h"
 
-#include "core/DrawingDefaults.h"
 #include "core/Globals.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/RudderFlags.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -27,56 +28,23 @@ namespace {
 
 using FarValue = std::function<void(TY_Rudder&)>;
 
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_far_value_print";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-// The screen's drawing options as the program starts with them.
-void StartTraceInfo()
-{
-    TraceInfo = TY_TraceInfo();
-    TraceInfo.Style.DrawingScale = 200;
-    InitDrawingColors(TraceInfo, kTrue);
-    InitDrawingStyle(TraceInfo.Style);
-}
-
-ZArray<Integer> EverySection(int count)
-{
-    ZArray<Integer> selection;
-    if (count > 0) {
-        selection.ReDim(1, count);
-        for (int i = 1; i <= count; ++i)
-            selection(i) = kTrue;
-    }
-    return selection;
-}
-
 // Every data page of the project printed into the file.
 void PrintData(TY_Rudder& project, const QString& path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    PrintTarget target(printer);
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
+    PrintTarget target(*printer);
     TY_PrintSettings settings;
     settings.FontName = QStringLiteral("Arial");
     settings.FontSize = 10;
     settings.PrintItems = QList<Integer>(kDataItemCount, kTrue);
-    PrintDataItems(target, project, settings, EverySection(project.RudderData.Blade.Sections.UBound()),
-                   EverySection(project.RudderData.Horn.HornSectH.UBound()));
+    PrintDataItems(target, project, settings, AllSections(project.RudderData.Blade.Sections.UBound()),
+                   AllSections(project.RudderData.Horn.HornSectH.UBound()));
 }
 
 void BM_PrintData(benchmark::State& state, const char* fixture, const FarValue& farValue)
 {
-    EnsureApplication();
-    StartTraceInfo();
+    EnsureGuiApplication();
+    TraceInfo = ScreenTraceInfo();
     TY_Rudder project;
     if (OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/") + QString::fromLatin1(fixture), project) == 0) {
         state.SkipWithError("fixture not readable");
