@@ -7,8 +7,7 @@
 #include "core/DisplayState.h"
 #include "core/RudderFileWriter.h"
 
-#include "DriverTestSupport.h"
-#include "EditTest.h"
+#include "FixtureEditTest.h"
 
 namespace {
 
@@ -22,17 +21,8 @@ QByteArray SavedText(const TY_Rudder& project)
     return text;
 }
 
-class ProjectComputationTest : public EditTest {
+class ProjectComputationTest : public FixtureEditTest {
 protected:
-    void Open(const QString& fixture)
-    {
-        ASSERT_TRUE(LoadFixture(fixture, Project)) << qPrintable(fixture);
-        IsModified = kFalse;
-        UndoLabel.clear();
-        ui.errorList.clear();
-        ui.calls.clear();
-    }
-
     void Compute()
     {
         results = TY_ResRudder{};

@@ -3,8 +3,7 @@
 // step, derived as a run derives them.
 #include "kernel/SectionLinks.h"
 
-#include "DriverTestSupport.h"
-#include "EditTest.h"
+#include "FixtureEditTest.h"
 
 #include "core/DisplayState.h"
 #include "kernel/BladeSectionEdits.h"
@@ -79,16 +78,7 @@ TEST(SectionLinks, HornLinksFollowTheDeletedSectionAndBladeLinksStay)
     EXPECT_EQ(data.HornBeam.idSec, 1) << "a blade section's deletion leaves the horn links";
 }
 
-class LinkedValuesTest : public EditTest {
-protected:
-    void Open(const QString& fixture)
-    {
-        ASSERT_TRUE(LoadFixture(fixture, Project)) << qPrintable(fixture);
-        IsModified = kFalse;
-        UndoLabel.clear();
-        ui.errorList.clear();
-    }
-};
+class LinkedValuesTest : public FixtureEditTest {};
 
 // An edit of a section's geometry, a stock diameter or the horn carries the
 // values linked to it in its own undo step, each named in the error list,
