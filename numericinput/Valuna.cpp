@@ -1,19 +1,20 @@
 #include "Valuna.h"
 
+#include "KeptNumber.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace {
 
-constexpr qint16 kMaxPrecision = 10;
+// A box shows no more decimals than a number is written with in fixed point.
+constexpr qint16 kMaxPrecision = kMostFixedDecimals;
 
 // Where the number at the start of the text lies: blanks skipped, an
 // optional sign, digits with at most one ".", and an exponent only when
@@ -88,85 +89,11 @@ float ToSingle(double value)
     return float(value);
 }
 
-// Fixed-point with the decimals given, "." as the decimal point, no grouping.
-// A value that rounds to zero is written without a sign: "-0.000" would read
-// as a negative number to the eye, and as -0 to the host.
-QString FormatFixed(double value, int decimals)
-{
-    char buffer[200];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return QString();
-    const std::string_view fixed(buffer, size_t(result.ptr - buffer));
-    const bool negativeZero = fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string_view::npos;
-    const std::string_view shown = negativeZero ? fixed.substr(1) : fixed;
-    return QString::fromLatin1(shown.data(), qsizetype(shown.size()));
-}
-
 // Whether a fixed-point text reads 0 ("0", "0.000").
 bool ShowsZero(const QString& fixed)
 {
     return std::all_of(fixed.begin(), fixed.end(),
                        [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
-}
-
-// The significant digits the data file keeps of a number.
-constexpr int kKeptDigits = 7;
-// From this magnitude on a number is written with an exponent, as the data
-// file writes it ("1E+30"): no field of the forms takes a number that large,
-// and its fixed digits would only run out of the box.
-constexpr double kLargestFixed = 1e15;
-
-// A number as the data file keeps it: rounded to seven significant digits,
-// in the file's exponent form ("-1.28E+08", "1E+30") and as a value, with
-// the decimals its digits need when written in fixed point.
-struct KeptNumber {
-    QString exponentForm;
-    double value = 0;
-    int decimals = 0;
-};
-
-KeptNumber KeptNumberOf(double value)
-{
-    // "-1.280000e+08": the sign, seven digits and the power of ten.
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kKeptDigits - 1);
-    const std::string_view scientific(buffer, size_t(written.ptr - buffer));
-    const size_t e = scientific.find('e');
-    const std::string_view power = scientific.substr(e + 1);
-    int exponent = 0;
-    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(), exponent);
-    // Trailing zeros are not digits of the number, nor a point left alone.
-    std::string_view mantissa = scientific.substr(0, e);
-    while (mantissa.ends_with('0'))
-        mantissa.remove_suffix(1);
-    if (mantissa.ends_with('.'))
-        mantissa.remove_suffix(1);
-    const size_t point = mantissa.find('.');
-    const int fractionDigits = point == mantissa.npos ? 0 : int(mantissa.size() - point - 1);
-
-    KeptNumber kept;
-    std::from_chars(buffer, written.ptr, kept.value);
-    kept.decimals = std::max(0, fractionDigits - exponent);
-    kept.exponentForm = QString::fromLatin1(mantissa.data(), qsizetype(mantissa.size())) + QLatin1Char('E')
-                        + QString::fromLatin1(power.data(), qsizetype(power.size()));
-    return kept;
-}
-
-// The digits before the decimal point of a fixed-point text in groups of
-// three, a blank between groups: "-1234567.5" gives "-1 234 567.5".
-QString GroupedText(const QString& fixed)
-{
-    const qsizetype first = fixed.startsWith(QLatin1Char('-')) ? 1 : 0;
-    qsizetype end = fixed.indexOf(QLatin1Char('.'));
-    if (end < 0)
-        end = fixed.size();
-    QString grouped = fixed;
-    for (qsizetype i = end - 3; i > first; i -= 3)
-        grouped.insert(i, QLatin1Char(' '));
-    return grouped;
 }
 
 bool IsNavigationKey(int key)
@@ -298,9 +225,9 @@ void Valuna::ShowNumber(float value)
     int decimals = std::max<int>(precision_, 0);
     // A number is never shown as 0 when it is not: 0.5 in a box of whole
     // numbers shows "0.5", the value a warning names.
-    if (kept.value != 0 && ShowsZero(FormatFixed(kept.value, decimals)))
+    if (kept.value != 0 && ShowsZero(FixedPointText(kept.value, decimals)))
         decimals = kept.decimals;
-    if (std::fabs(kept.value) >= kLargestFixed || decimals > kMaxPrecision)
+    if (UsesExponentForm(kept.value, decimals))
         SetText(kept.exponentForm);
     else
         ShowFixed(kept.value, decimals);
@@ -308,7 +235,7 @@ void Valuna::ShowNumber(float value)
 
 void Valuna::ShowFixed(double value, int decimals)
 {
-    const QString fixed = FormatFixed(value, decimals);
+    const QString fixed = FixedPointText(value, decimals);
     SetText(groupDigits_ ? GroupedText(fixed) : fixed);
 }
 

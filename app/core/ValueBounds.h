@@ -9,10 +9,11 @@
 // the walk of the values out of range and the DOS-era import all read them.
 #pragma once
 
+#include "KeptNumber.h"
+
 #include <QString>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 struct ValueRange {
@@ -37,45 +38,22 @@ struct ValueRange {
     QString Wording() const;
 };
 
-// A number as the forms write it in a message: seven significant digits, as
-// a single holds them and the data file keeps them, without trailing zeros,
-// written in full with the whole part in groups of three digits when it has
-// more than four ("10 000", "0.3", "-1000"); as the boxes do, from 1E+15 on,
-// or where more than 10 decimals would be needed, in the data file's
-// exponent form instead ("1E+30", "-1.5E-12"), never as "1e+30".
+// A number as the forms write it in a message, as its box shows it
+// (KeptNumber.h): seven significant digits, as a single holds them and the
+// data file keeps them, without trailing zeros, written in full with the
+// whole part in groups of three digits when it has more than four ("10 000",
+// "0.3", "-1000"); from 1E+15 on, or where more than 10 decimals would be
+// needed, in the data file's exponent form instead ("1E+30", "-1.5E-12"),
+// never as "1e+30".
 inline QString MessageNumber(double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", value);
-    const QString scientific = QString::fromLatin1(buffer);
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    QString digits = scientific.left(e).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-    const int exponent = scientific.mid(e + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    const bool tooManyDecimals = digits != QLatin1String("0") && digits.size() - 1 - exponent > 10;
-    if (exponent >= 15 || tooManyDecimals) {
-        const QString mantissa = digits.size() > 1 ? digits.left(1) + QLatin1Char('.') + digits.mid(1) : digits;
-        return (value < 0 ? QStringLiteral("-") : QString()) + mantissa + QLatin1Char('E')
-               + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-               + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
-    }
-    QString whole = QStringLiteral("0");
-    QString fraction;
-    if (exponent < 0) {
-        fraction = QString(-exponent - 1, QLatin1Char('0')) + digits;
-    } else {
-        whole = digits.left(exponent + 1).leftJustified(exponent + 1, QLatin1Char('0'));
-        fraction = digits.mid(exponent + 1);
-    }
-    if (whole.size() > 4)
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, QLatin1Char(' '));
-    const bool negative = scientific.startsWith(QLatin1Char('-')) && digits != QLatin1String("0");
-    return (negative ? QStringLiteral("-") : QString()) + whole
-           + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+    const KeptNumber kept = KeptNumberOf(value);
+    if (UsesExponentForm(kept.value, kept.decimals))
+        return kept.exponentForm;
+    const QString fixed = FixedPointText(kept.value, kept.decimals);
+    return WholeDigitCount(fixed) > 4 ? GroupedText(fixed) : fixed;
 }
 
 inline QString ValueRange::Text() const
