@@ -32,8 +32,7 @@ struct DCModelRow {
 
 // The rows of the rudder type's model from the top of the form: for the
 // solepiece types the solepiece and its pintle beam first, then the beams
-// from the bottom up (their lengths are derived in this order, each from
-// one level to the next), then the horn where there is one. Spade rudders (6,
+// from the bottom up, then the horn where there is one. Spade rudders (6,
 // 11) show lengths only; types 1 and 3, which have no beam model, and
 // unknown codes have no rows.
 std::vector<DCModelRow> DCModelRows(Long rudderType);
