@@ -10,8 +10,6 @@
 
 #include <QString>
 
-#include <vector>
-
 namespace {
 
 // Second moment of area (cm⁴) of blade section i; 0 without that section.
@@ -63,40 +61,28 @@ void UpdateSoleBeam(TY_RudderData& rudder)
     LinkedInertia(rudder, kLinkSoleBeam, kFalse, 0, beam.idSec, unusedDiameter, beam.Inertia);
 }
 
-// The levels that bound the beams of the rudder type's model from the
-// bottom up: the derived rows of DCModelRows, in their order, span from one
-// level to the next. z2 and ha are the lower pintle's level and bearing
-// height; types 1 and 3 have no beam model.
-std::vector<Single> DCBeamLevels(const TY_RudderData& rudder, Single zb, Single zt, Single z2, Single ha)
+void SetBladeLength(TY_RudderData& rudder, int k, Single length)
 {
-    const Single neckLow = rudder.ZMid(1);
-    const Single neckUp = rudder.ZMid(2);
-    const Single hornLow = rudder.Horn.ZMidHornLow;
-    const Single hornUp = rudder.Horn.ZMidHornUp;
-    using enum codes::RudderTypeNumber;
-    switch (rudder.eRudderType) {
-    case kRudderType2: return {zb, ha / 2 + z2, zt, neckLow};
-    case kRudderType4: return {zb, hornLow, hornUp, zt, neckLow};
-    case kRudderType5:
-    case kRudderType6: return {zb, zt, neckLow, neckUp};
-    case kRudderType7:
-    case kRudderType9: return {zb, hornLow, zt, neckLow, neckUp};
-    case kRudderType8:
-    case kRudderType10: return {zb, hornLow, neckLow, zt, neckUp};
-    case kRudderType6Bis: return {zb, neckLow, neckUp};
-    default: return {};
-    }
+    rudder.DC.BBlad(k).Length = length;
 }
 
-// A beam of a spade rudder shows its length alone: the model is statically
-// determinate, the stiffness does not change the moments, so the beam takes
-// the inertia 1.
-template <class Beam>
-void SetDCBeamLength(Beam& beam, Single length, bool spade)
+void SetStockLength(TY_RudderData& rudder, int k, Single length)
+{
+    rudder.DC.BStock(k).Length = length;
+}
+
+// The models of types 6 and 11 are statically determinate: the stiffness
+// does not change the moments, so each beam takes the inertia 1.
+void SetUnitInertia(TY_BeamBlade& beam, Single length)
 {
     beam.Length = length;
-    if (spade)
-        beam.Inertia = 1;
+    beam.Inertia = 1;
+}
+
+void SetUnitInertia(TY_BeamStock& beam, Single length)
+{
+    beam.Length = length;
+    beam.Inertia = 1;
 }
 
 // The beam lengths of the rudder type from the levels of the blade, the
@@ -107,18 +93,55 @@ void DeriveDCBeamLengths(TY_RudderData& rudder)
     Single zb = 0, zt = 0, z2 = 0, z4 = 0, ha = 0, hb = 0;
     Integer status = 0;
     CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, zb, zt, z2, z4, ha, hb, status, kTrue);
-    const std::vector<Single> levels = DCBeamLevels(rudder, zb, zt, z2, ha);
-    size_t below = 0;
-    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
-        if (row.length != DCLengthSource::Derived || below + 1 >= levels.size())
-            continue;
-        const Single length = levels[below + 1] - levels[below];
-        ++below;
-        const bool spade = row.valueName.isEmpty();
-        if (IsStockBeamKind(row.kind))
-            SetDCBeamLength(StockBeamOf(rudder.DC, row.kind), length, spade);
-        else
-            SetDCBeamLength(BladeBeamOf(rudder.DC, row.kind), length, spade);
+
+    TY_DCData& dc = rudder.DC;
+    const Single zLow = rudder.ZMid(1);
+    const Single zUp = rudder.ZMid(2);
+    const Single hornLow = rudder.Horn.ZMidHornLow;
+    const Single hornUp = rudder.Horn.ZMidHornUp;
+    using enum codes::RudderTypeNumber;
+    switch (rudder.eRudderType) {
+    case kRudderType2:
+        SetBladeLength(rudder, 1, ha / 2 + z2 - zb);
+        SetBladeLength(rudder, 2, zt - zb - dc.BBlad(1).Length);
+        SetStockLength(rudder, 1, zLow - zt);
+        break;
+    case kRudderType4:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, hornUp - hornLow);
+        SetBladeLength(rudder, 3, zt - hornUp);
+        SetStockLength(rudder, 1, zLow - zt);
+        break;
+    case kRudderType5:
+        SetBladeLength(rudder, 1, zt - zb);
+        SetStockLength(rudder, 1, zLow - zt);
+        SetStockLength(rudder, 2, zUp - zLow);
+        break;
+    case kRudderType6:
+        SetUnitInertia(dc.BBlad(1), zt - zb);
+        SetUnitInertia(dc.BStock(1), zLow - zt);
+        SetUnitInertia(dc.BStock(2), zUp - zLow);
+        break;
+    case kRudderType7:
+    case kRudderType9:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, zt - hornLow);
+        SetStockLength(rudder, 1, zLow - zt);
+        SetStockLength(rudder, 2, zUp - zLow);
+        break;
+    case kRudderType8:
+    case kRudderType10:
+        SetBladeLength(rudder, 1, hornLow - zb);
+        SetBladeLength(rudder, 2, zLow - hornLow);
+        SetBladeLength(rudder, 3, zt - zLow);
+        SetStockLength(rudder, 2, zUp - zt);
+        break;
+    case kRudderType6Bis:
+        SetUnitInertia(dc.BBlad(1), zLow - zb);
+        SetUnitInertia(dc.BStock(1), zUp - zLow);
+        break;
+    default:
+        break;
     }
 }
 
