@@ -2,6 +2,7 @@
 
 #include "CodeTables.h"
 #include "Dll_Ledrin.h"
+#include "LibraryVersions.h"
 #include "MaterialValueFields.h"
 #include "Messages.h"
 #include "ValueBounds.h"
@@ -239,6 +240,9 @@ LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder)
     std::memset(static_cast<void*>(legacy.get()), 0, sizeof(LegacyRudderRecord));
     int16_t status = 0;
     const QByteArray name = QFile::encodeName(path);
+    // The library is loaded, and its version checked, with the first import:
+    // a start does not load it.
+    RequireLibraryVersion(LegacyImportVersion());
     dll::importrudder(name.constData(), legacy.get(), &status);
 
     const auto result = static_cast<LegacyImportStatus>(status);

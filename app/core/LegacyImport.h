@@ -15,8 +15,9 @@
 // - ReadError, NoGeneralData, NoRudderData: the fields are mapped all the
 //   same, from what the library read and zeros elsewhere; the result is not
 //   a sound project and must not be saved as one.
-// Every other field of the record keeps its value. A missing library throws
-// LibraryError.
+// Every other field of the record keeps its value. A library missing or of
+// another version throws LibraryError (RequireLibraryVersion), before the
+// record is touched.
 LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder);
 
 // Maps the fields the program uses into the project record: ship

@@ -1,9 +1,13 @@
 #include "graphics/PictureMemory.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -11,8 +15,21 @@ namespace {
 
 constexpr qsizetype kBytesPerPixel = 4;
 
+// Fresh memory costs a page fault at its first touch for every page of
+// 4 kB, and on a virtual machine a fault costs more than the drawing's use
+// of the page. A block of a large page or more is asked for in large pages
+// where the system offers them on request (transparent huge pages), a fault
+// for every 2 MB: touching two drawings of a full-screen window then takes
+// a few milliseconds (some tens when the system must first gather large
+// pages) instead of a hundred or more.
+constexpr size_t kLargePageBytes = size_t(2) << 20;
+
+struct FreeBlockMemory {
+    void operator()(uchar* data) const { std::free(data); }
+};
+
 struct Block {
-    std::unique_ptr<uchar[]> data;
+    std::unique_ptr<uchar, FreeBlockMemory> data;
     qsizetype bytes = 0;
     bool inUse = false;
 };
@@ -48,11 +65,28 @@ qsizetype BytesFor(QSize size)
     return qsizetype(size.width()) * size.height() * kBytesPerPixel;
 }
 
+// Memory for a block of the bytes, in large pages when it spans one.
+uchar* NewBlockMemory(size_t bytes)
+{
+    void* memory = nullptr;
+    if (bytes >= kLargePageBytes) {
+        const size_t whole = (bytes + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+        memory = std::aligned_alloc(kLargePageBytes, whole);
+        if (memory)
+            madvise(memory, whole, MADV_HUGEPAGE);
+    } else {
+        memory = std::malloc(bytes);
+    }
+    if (!memory)
+        throw std::bad_alloc();
+    return static_cast<uchar*>(memory);
+}
+
 // A block touched so that its pages are in memory; touches nothing shared.
 std::unique_ptr<Block> TouchedBlock(qsizetype bytes)
 {
     auto block = std::make_unique<Block>();
-    block->data.reset(new uchar[size_t(bytes)]);
+    block->data.reset(NewBlockMemory(size_t(bytes)));
     std::memset(block->data.get(), 0xff, size_t(bytes));
     block->bytes = bytes;
     return block;

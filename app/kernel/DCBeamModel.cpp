@@ -3,6 +3,8 @@
 #include "core/CodeTables.h"
 #include "core/Dll_Stavik.h"
 #include "core/GeneralTools.h"
+#include "core/LibraryVersions.h"
+#include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/DCSupportData.h"
 #include "kernel/MissingMaterials.h"
@@ -308,8 +310,12 @@ Integer SolveBeamModel(Long rudderType, BeamInput& beam)
     if (HasNoModel(rudderType))
         return 1;
     try {
+        // The solver is loaded, and its version checked, with the first model
+        // it solves: a start does not load it.
+        RequireLibraryVersion(BeamSolverVersion());
         return dll::CBeam(&beam);
-    } catch (const LibraryError&) {
+    } catch (const LibraryError& error) {
+        PostError(QStringLiteral("Error:"), {QString::fromLocal8Bit(error.what())});
         return 0;
     }
 }

@@ -31,7 +31,8 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
                        const ForceSet& forces, int j, TY_ResRudder& results);
 
 // Solves the model with the beam solver library and returns its result: 1
-// solved, 0 not solved (also when the library cannot be loaded). Rudder
+// solved, 0 not solved (also when the library cannot be loaded or is of
+// another version: the reason is then a line in the error list). Rudder
 // types 1 and 3 have no model to solve and give 1.
 Integer SolveBeamModel(Long rudderType, BeamInput& beam);
 

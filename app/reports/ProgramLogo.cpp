@@ -39,10 +39,16 @@ QPixmap LogoPixmap(int height)
 
 namespace {
 
-constexpr int kIconHeights[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the window icon offers: those a Linux desktop's window manager
+// expects of a window's icon list (16, 32 and 48, and 64 and 128 for its
+// larger views), which it scales to the size it shows. On X the program
+// hands the icon over at every size it offers, drawn and copied to the
+// display server while the window waits: a 256 size alone would cost more
+// than all of these together, for no desktop that needs it.
+constexpr int kIconHeights[] = {16, 32, 48, 64, 128};
 
-// Draws the logo only when an icon is asked for at a size: the window
-// system may want none, or only a few, of the sizes the icon offers.
+// Draws the logo only when an icon is asked for at a size (any size, not
+// only those offered).
 class LogoIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override

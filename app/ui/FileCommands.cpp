@@ -8,6 +8,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/LegacyImport.h"
+#include "core/LibraryBinding.h"
 #include "core/Messages.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
@@ -75,7 +76,16 @@ bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
 {
     TY_Rudder imported;
     NewRudderDefaults(imported);
-    const LegacyImportStatus status = ImportRulFile(legacyPath, imported);
+    LegacyImportStatus status = LegacyImportStatus::FileMissing;
+    try {
+        status = ImportRulFile(legacyPath, imported);
+    } catch (const LibraryError& error) {
+        // The import library is loaded at the first import: when it cannot
+        // be, or is of another version, the import says so and the project
+        // stays as it was.
+        ShowMessage(QString::fromLocal8Bit(error.what()));
+        return false;
+    }
     if (status != LegacyImportStatus::Done) {
         ShowMessage(ImportFailureTemplate(status), {legacyPath});
         return false;

@@ -135,6 +135,10 @@ FM_Main::FM_Main()
 {
     setObjectName(QStringLiteral("FM_Main"));
     setWindowTitle(ApplicationTitle());
+    // Handed over with the native window, before the first frame: drawn at
+    // the few sizes it offers it costs little, whereas set later the display
+    // server's answer would wake the window again after its first frame.
+    setWindowIcon(ProgramIcon());
 
     // The input forms and their drawing windows take the client area.
     formArea_ = new InputFormArea(this);
@@ -564,17 +568,12 @@ void FM_Main::FileBarClicked(int button)
 void FM_Main::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    // The window system takes the icon drawn at every size it may show, which
-    // costs more than a tenth of the start on X: the first frame does not wait
-    // for it. Nor for the memory of the first drawings, which the program
-    // touches on a thread of its own while the user looks at the window
-    // (PictureMemory.h): a section window shows two drawings.
-    if (!iconGiven_) {
-        iconGiven_ = true;
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(ProgramIcon());
-            ReservePictureMemory(formArea_->size(), 2);
-        });
+    // The first frame does not wait for the memory of the first drawings,
+    // which the program touches on a thread of its own while the user looks
+    // at the window (PictureMemory.h): a section window shows two drawings.
+    if (!pictureMemoryReserved_) {
+        pictureMemoryReserved_ = true;
+        QTimer::singleShot(0, this, [this] { ReservePictureMemory(formArea_->size(), 2); });
     }
 }
 

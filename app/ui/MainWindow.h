@@ -140,7 +140,7 @@ private:
     std::array<QAction*, kObjectCount> objectButtons_{};
     QActionGroup* objectGroup_ = nullptr;
     BoxAnswerer answerer_;
-    bool iconGiven_ = false;
+    bool pictureMemoryReserved_ = false;
 };
 
 // The name Save as proposes in the folder: "Copy of " and the current file's

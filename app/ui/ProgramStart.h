@@ -16,7 +16,7 @@ class SingleInstance;
 // Runs the start-up on the window (installed as the user-interface services
 // by the caller). Nothing when the program goes on in the window's event
 // loop; otherwise the exit code: 0 when another instance was asked to come
-// to the front, non-zero when a check failed (regional settings refused, a
-// library missing or of another version, no project file chosen).
+// to the front, non-zero when a check failed (regional settings refused, the
+// rudder library missing or of another version, no project file chosen).
 std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QStringList& arguments,
-                        const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries());
+                        const std::vector<LibraryVersionQuery>& libraries = StartLibraryQueries());

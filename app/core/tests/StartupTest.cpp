@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 // The program's arguments: the debug switch anywhere, the first other
 // argument taken whole.
@@ -90,9 +89,37 @@ TEST(LibraryVersions, MismatchShowsTheMessageAndAsksToEnd)
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+// At its first use a library missing or of another version stops the
+// command with the message; the program goes on.
+TEST(LibraryVersions, FirstUseRefusesAMissingLibraryOrAnotherVersion)
+{
+    EXPECT_NO_THROW(RequireLibraryVersion(Answering("ZarnBeam", 0.9f, 0.9f)));
+    struct Case {
+        const char* name;
+        LibraryVersionQuery library;
+        QString message;
+    };
+    const Case cases[] = {
+        {"another version", Answering("ZarnBeam", 0.9f, 0.8f),
+         "Program extension 'ZarnBeam.dll' version is 0.8 instead of 0.9"},
+        {"missing", Missing("Ledrin", 1.1f),
+         "Program extension 'Ledrin.dll' version is Unknown ver. instead of 1.1" + QString(QChar(13))
+             + "libLedrin.so: cannot open shared object file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            RequireLibraryVersion(c.library);
+            ADD_FAILURE() << "no error";
+        } catch (const LibraryError& error) {
+            EXPECT_EQ(QString::fromLocal8Bit(error.what()), c.message);
+        }
+    }
+}
+
 TEST(LibraryVersions, TheProgramsLibrariesAnswerTheRequiredVersions)
 {
-    EXPECT_FALSE(LibraryVersionMismatch(ProgramLibraryQueries()));
+    EXPECT_FALSE(LibraryVersionMismatch({RudderLibraryVersion(), BeamSolverVersion(), LegacyImportVersion()}));
 }
 
 // The data version a saved file holds, the one start-up requires of the
@@ -108,11 +135,7 @@ TEST(DataVersion, WrittenRequiredAndReportedAgree)
     RudderFileReader reader(saved);
     const Single written = reader.ReadDataVersion();
 
-    const std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
-    const auto rudderLibrary = std::find_if(libraries.begin(), libraries.end(), [](const LibraryVersionQuery& q) {
-        return q.displayName == QStringLiteral("Zodoze Data");
-    });
-    ASSERT_NE(rudderLibrary, libraries.end());
-    EXPECT_EQ(written, rudderLibrary->required);
-    EXPECT_EQ(dll::GetRudderDataVersion(), rudderLibrary->required);
+    const Single required = RudderLibraryVersion().required;
+    EXPECT_EQ(written, required);
+    EXPECT_EQ(dll::GetRudderDataVersion(), required);
 }

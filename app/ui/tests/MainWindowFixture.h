@@ -162,7 +162,7 @@ protected:
 
     // Starts the program on the window with these arguments.
     std::optional<int> StartWith(const QStringList& arguments,
-                                 const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries())
+                                 const std::vector<LibraryVersionQuery>& libraries = StartLibraryQueries())
     {
         SingleInstance instance(QStringLiteral("zodoze-test-") + QUuid::createUuid().toString(QUuid::Id128));
         return Main(*window, instance, arguments, libraries);
@@ -170,7 +170,7 @@ protected:
     // The same with the arguments written as a shell's command line
     // ("\"/my ships/a.rud\" /d"), split as the shell would.
     std::optional<int> Start(const QString& commandLine,
-                             const std::vector<LibraryVersionQuery>& libraries = ProgramLibraryQueries())
+                             const std::vector<LibraryVersionQuery>& libraries = StartLibraryQueries())
     {
         return StartWith(QProcess::splitCommand(commandLine), libraries);
     }

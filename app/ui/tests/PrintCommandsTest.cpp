@@ -507,10 +507,7 @@ TEST_F(PrintCommandsTest, StockPlatingAndTheChosenBladeSectionsPrint)
 
 TEST_F(PrintCommandsTest, TheLogoIsTheWindowIconAndInTheAboutBox)
 {
-    // The window takes its icon once it has shown its first frame.
     EXPECT_FALSE(StartWith({}));
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
     EXPECT_FALSE(window->windowIcon().isNull());
     FM_AboutRud about(window.get());
     auto* logo = about.findChild<QLabel*>("IM_Zarn");

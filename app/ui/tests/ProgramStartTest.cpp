@@ -7,11 +7,20 @@
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
 
+#include "RecordFileFixture.h"
+
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <link.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -33,6 +42,35 @@ QStringList LoadedObjects()
         },
         &names);
     return names;
+}
+
+// The shared objects loaded in this process whose file names hold one of
+// the names.
+QStringList LoadedOf(std::initializer_list<const char*> libraries)
+{
+    QStringList found;
+    for (const QString& name : LoadedObjects())
+        for (const char* library : libraries)
+            if (name.contains(QLatin1String(library)))
+                found << name;
+    return found;
+}
+
+// Runs the check in a process of its own, started afresh for this test
+// alone: a library that another test of this program loaded would stay
+// loaded for the rest of the process. The check returns the problems it
+// found; the test fails with them.
+void CheckInFreshProcess(const std::function<QStringList()>& check)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const QStringList problems = check();
+            std::fputs(qPrintable(problems.join('\n') + '\n'), stderr);
+            std::fflush(stderr);
+            std::_Exit(problems.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // Counts the paint events each widget receives while it watches.
@@ -202,31 +240,33 @@ TEST_F(ProgramStartTest, NozzleProjectStartsANewOneWithANotice)
 
 TEST_F(ProgramStartTest, LibraryOfAnotherVersionEndsTheProgram)
 {
-    std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
-    libraries[1].query = [] { return 0.8f; };
+    std::vector<LibraryVersionQuery> libraries = StartLibraryQueries();
+    ASSERT_EQ(libraries.size(), 1u);
+    libraries[0].query = [] { return 0.1f; };
     const std::optional<int> exitCode = StartWith({}, libraries);
     ASSERT_TRUE(exitCode);
     EXPECT_NE(*exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
-              "Program extension 'ZarnBeam.dll' version is 0.8 instead of 0.9" + QString(QChar(13)) + "Must end! ");
+              "Program extension 'Zodoze Data.dll' version is 0.1 instead of 0.2" + QString(QChar(13)) + "Must end! ");
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ProgramStartTest, MissingLibraryEndsTheProgram)
 {
-    std::vector<LibraryVersionQuery> libraries = ProgramLibraryQueries();
-    libraries[2].query = []() -> Single {
-        throw LibraryError("libLedrin.so: cannot open shared object file: No such file or directory");
+    std::vector<LibraryVersionQuery> libraries = StartLibraryQueries();
+    ASSERT_EQ(libraries.size(), 1u);
+    libraries[0].query = []() -> Single {
+        throw LibraryError("librudder.so: cannot open shared object file: No such file or directory");
     };
     const std::optional<int> exitCode = StartWith({}, libraries);
     ASSERT_TRUE(exitCode);
     EXPECT_NE(*exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);
     const QString cr(QChar(13));
-    EXPECT_EQ(boxes[0].text, "Program extension 'Ledrin.dll' version is Unknown ver. instead of 1.1" + cr
+    EXPECT_EQ(boxes[0].text, "Program extension 'Zodoze Data.dll' version is Unknown ver. instead of 0.2" + cr
                                  + "Must end! " + cr
-                                 + "libLedrin.so: cannot open shared object file: No such file or directory");
+                                 + "librudder.so: cannot open shared object file: No such file or directory");
 }
 
 TEST_F(ProgramStartTest, SecondStartBringsTheFirstToTheFront)
@@ -290,10 +330,52 @@ TEST_F(ProgramStartTest, StartBringsInNoNetworkLibrary)
     // The single-instance check and the rest of the start need no network:
     // its libraries (and the Kerberos and proxy ones they bring) would only
     // slow every start down.
-    EXPECT_FALSE(StartWith({}));
-    for (const QString& name : LoadedObjects())
-        for (const char* library : {"libQt6Network", "libgssapi_krb5", "libproxy"})
-            EXPECT_FALSE(name.contains(QLatin1String(library))) << name.toStdString();
+    CheckInFreshProcess([this] {
+        if (StartWith({}))
+            return QStringList{"the start ended"};
+        return LoadedOf({"libQt6Network", "libgssapi_krb5", "libproxy"});
+    });
+}
+
+TEST_F(ProgramStartTest, BeamSolverAndImportLoadAtTheirFirstUse)
+{
+    // The first frame uses neither: a start, with a project, loads neither,
+    // and the computation and the import load them when they need them.
+    CheckInFreshProcess([this] {
+        const char* beamSolver = "libStavik";
+        const char* legacyImport = "libLedrin";
+        if (StartWith({CopyFixture("spade_container_200m.rud")}))
+            return QStringList{"the start ended"};
+        QStringList problems;
+        for (const QString& name : LoadedOf({beamSolver, legacyImport}))
+            problems << "loaded by the start: " + name;
+
+        WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>("OP_SelOp_1")->setChecked(true);
+            dialog->findChild<QPushButton*>("BT_Compute")->click();
+        });
+        Action("SS_RUN_0")->trigger();
+        if (!Action("ME_ViewDCcurves")->isEnabled())
+            problems << "the direct calculation gave no results";
+        if (LoadedOf({beamSolver}).isEmpty())
+            problems << "the computation did not load the beam solver";
+
+        ledrin::testing::SampleProject legacy = ledrin::testing::MakeSampleProject();
+        legacy.general.int1 = {3, 2, 0, 0, 0, 0, 0, 0, 0, 5};
+        legacy.general.real1.assign(30, 0.0f);
+        legacy.general.real1[0] = 120.5f;
+        legacy.rudder1.int2 = {8, 2, 1, 2, 0, 0, 0, 0, 0};
+        ledrin::testing::WriteProject(QDir(WorkFolder()).filePath("R1.rul").toStdString(), legacy);
+        if (IsModified)
+            answers.push_back(MsgAnswer::No);
+        AnswerFileDialogs({"R1.rul", "R1.rud"});
+        Action("ME_Load")->trigger();
+        if (PathSettings.CurrentDB != QDir(WorkFolder()).filePath("R1.rud") || Project.ShipData.Length != 120.5f)
+            problems << "the import did not give the project";
+        if (LoadedOf({legacyImport}).isEmpty())
+            problems << "the import did not load its library";
+        return problems;
+    });
 }
 
 TEST_F(ProgramStartTest, StartBuildsOnlyWhatTheFirstFrameShows)
