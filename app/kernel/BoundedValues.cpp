@@ -354,7 +354,7 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(prefix + QStringLiteral("C1"), dc.C1, DCInputRange({DCInput::C1}));
         walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
     }
-    const std::vector<DCModelRow> rows = DCModelRows(rudder.eRudderType);
+    const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
     const auto typedValue = [&dc](const DCModelRow& row) -> const Single* {
         if (row.valueName.isEmpty() || IsDCValueLinked(dc, row.kind))
             return nullptr;
