@@ -195,8 +195,8 @@ void ComputeBladePlating(const TY_RudderData& rudder, const TY_Blade& blade, TY_
     for (int p = 1; p <= plateCount; ++p) {
         const TY_Plate& plate = blade.Plates(p);
         PlateResult& r = plating.PlateResults(p);
-        Single rx = 0, rz = 0;
-        PolygonMaxRuns(plate.Polygon, rx, rz);
+        const Single rx = plate.LongestRunX;
+        const Single rz = plate.LongestRunZ;
         r.SpacingZ = rz;
         r.SpacingZRule = 1.2f;
         r.SpacingZRatio = DemandRatio(rz, r.SpacingZRule);

@@ -81,6 +81,17 @@ void SetZoneCentroids(ZArray<TY_Plate>& plates)
     }
 }
 
+// The longest runs of every zone, from its outline; a zone kept from an
+// earlier rebuild loses the runs of its old outline.
+void SetZoneRuns(ZArray<TY_Plate>& plates)
+{
+    for (TY_Plate& plate : plates) {
+        plate.LongestRunX = 0;
+        plate.LongestRunZ = 0;
+        PolygonMaxRuns(plate.Polygon, plate.LongestRunX, plate.LongestRunZ);
+    }
+}
+
 }  // namespace
 
 int PrepareBladeForUse(TY_RudderData& rudder)
@@ -193,6 +204,7 @@ void BuildPlatingZones(TY_Blade& blade, Single tolerance)
         blade.Plates.ReDim(1, 1);
         CopyPoints(contour, blade.Plates(1).Polygon);
         SetZoneCentroids(blade.Plates);
+        SetZoneRuns(blade.Plates);
         return;
     }
     PolylineList lines;
@@ -201,6 +213,7 @@ void BuildPlatingZones(TY_Blade& blade, Single tolerance)
     SplitPolygonByPolylines(contour, lines, zones, tolerance);
     ZonesToPlates(zones, blade.Plates);
     SetZoneCentroids(blade.Plates);
+    SetZoneRuns(blade.Plates);
     ZArray<Single> levels;
     HorizontalStiffenerLevels(levels, blade.Stiffeners);
     OrderPlatesByLevel(blade.Plates, levels);

@@ -61,7 +61,8 @@ void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener);
 void ComputeCutLines(TY_Blade& blade);
 
 // Rebuilds the plating zones from the contour and the stiffeners: outlines,
-// centroids and order. The plate data stay with the position in the list.
+// centroids, longest runs and order. The plate data stay with the position
+// in the list.
 void BuildPlatingZones(TY_Blade& blade, Single tolerance);
 
 // One polyline per stiffener: the end points of its pieces inside the contour.

@@ -61,13 +61,12 @@ public:
     {
         Checked(field, place, value, range, IsStorable(value, range));
     }
-    // A value its own check found within the range or outside it.
+    // A value its own check found within the range or outside it. Nearly
+    // every value is within and nothing is kept: that test alone is inlined.
     void Checked(const FieldName& field, const void* place, double value, const ValueRange& range, bool within)
     {
-        if (!within)
-            found_.push_back({field.Text(), place, value, range.Text(), range});
-        else if (everyValue_)
-            found_.push_back({QString(), place, value, QString(), range});
+        if (!within || everyValue_)
+            Keep(field, place, value, range, within);
     }
     void Value(const FieldName& field, const Single& value, const ValueRange& range)
     {
@@ -110,6 +109,15 @@ public:
     std::vector<OutOfRangeValue> Found() && { return std::move(found_); }
 
 private:
+    [[gnu::noinline]] void Keep(const FieldName& field, const void* place, double value, const ValueRange& range,
+                                bool within)
+    {
+        if (!within)
+            found_.push_back({field.Text(), place, value, range.Text(), range});
+        else
+            found_.push_back({QString(), place, value, QString(), range});
+    }
+
     static constexpr ValueRange kFlagValues{-1, 0, ""};
     bool everyValue_;
     std::vector<OutOfRangeValue> found_;
@@ -354,7 +362,7 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(prefix + QStringLiteral("C1"), dc.C1, DCInputRange({DCInput::C1}));
         walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
     }
-    const std::vector<DCModelRow> rows = DCModelRows(rudder.eRudderType);
+    const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
     const auto typedValue = [&dc](const DCModelRow& row) -> const Single* {
         if (row.valueName.isEmpty() || IsDCValueLinked(dc, row.kind))
             return nullptr;

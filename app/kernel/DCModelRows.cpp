@@ -2,6 +2,8 @@
 
 #include "core/CodeTables.h"
 
+#include <array>
+
 namespace {
 
 const QString kInertia = QStringLiteral("cm4");
@@ -24,9 +26,7 @@ DCModelRow Horn(const char* valueName, const QString& unit, DCLinkKind kind)
     return {QStringLiteral("Horn"), {}, DCLengthSource::None, QString::fromLatin1(valueName), unit, kind};
 }
 
-}  // namespace
-
-std::vector<DCModelRow> DCModelRows(Long rudderType)
+std::vector<DCModelRow> RowsOfRudderType(Long rudderType)
 {
     const QString spring = QStringLiteral("N/m");
     using enum codes::RudderTypeNumber;
@@ -70,6 +70,21 @@ std::vector<DCModelRow> DCModelRows(Long rudderType)
     case kRudderType6Bis: return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1)};
     default: return {};
     }
+}
+
+}  // namespace
+
+// Made once for every code: each computation run reads them several times.
+const std::vector<DCModelRow>& DCModelRows(Long rudderType)
+{
+    static const std::array<std::vector<DCModelRow>, codes::kRudderType6Bis + 1> rows = [] {
+        std::array<std::vector<DCModelRow>, codes::kRudderType6Bis + 1> all;
+        for (Long code = 0; code <= codes::kRudderType6Bis; ++code)
+            all[size_t(code)] = RowsOfRudderType(code);
+        return all;
+    }();
+    static const std::vector<DCModelRow> none;
+    return rudderType >= 0 && rudderType <= codes::kRudderType6Bis ? rows[size_t(rudderType)] : none;
 }
 
 bool HasSpadePositions(Long rudderType)

@@ -35,7 +35,7 @@ struct DCModelRow {
 // from the bottom up, then the horn where there is one. Spade rudders (6,
 // 11) show lengths only; types 1 and 3, which have no beam model, and
 // unknown codes have no rows.
-std::vector<DCModelRow> DCModelRows(Long rudderType);
+const std::vector<DCModelRow>& DCModelRows(Long rudderType);
 
 // The spade rudder (type 6) also takes the two positions C1 and C2.
 bool HasSpadePositions(Long rudderType);

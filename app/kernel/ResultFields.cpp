@@ -25,15 +25,14 @@ class Walker {
 public:
     explicit Walker(const ResultFieldVisitor* visit) : visit_(visit) {}
 
+    // The check alone is small enough to be inlined at each of the
+    // thousands of values a run's results hold.
     void Add(const char* name, double value, int index = -1)
     {
-        if (!visit_) {
+        if (visit_)
+            Visit(name, value, index);
+        else
             allFinite_ = allFinite_ && std::isfinite(value);
-            return;
-        }
-        path_.Push(name, index);
-        (*visit_)(path_, value);
-        path_.Pop();
     }
 
     template <class T, int Lo, int Hi>
@@ -57,6 +56,13 @@ public:
     bool AllFinite() const { return allFinite_; }
 
 private:
+    [[gnu::noinline]] void Visit(const char* name, double value, int index)
+    {
+        path_.Push(name, index);
+        (*visit_)(path_, value);
+        path_.Pop();
+    }
+
     const ResultFieldVisitor* visit_;
     ResultPath path_;
     bool allFinite_ = true;

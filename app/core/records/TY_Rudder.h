@@ -57,6 +57,11 @@ struct TY_Plate {
     TY_PointUV CG;
     Integer Reserved = 0;
     Boolean IsOrdered = 0;
+    // Derived with the outline, never written to a file: the longest
+    // horizontal and vertical runs inside it (PolygonMaxRuns), which the
+    // plating computation takes as the zone's spacings; 0 without an outline.
+    Single LongestRunX = 0;
+    Single LongestRunZ = 0;
     bool operator==(const TY_Plate&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "kernel/BladePlating.h"
 
+#include "kernel/PolygonTools.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RuleRatios.h"
 
@@ -49,8 +50,11 @@ struct Plating {
         results.BladeGeoResult.A = 20;
     }
 
-    void Add(const TY_Plate& plate)
+    // A zone as the blade's rebuild leaves it: its longest runs derived from
+    // its outline.
+    void Add(TY_Plate plate)
     {
+        PolygonMaxRuns(plate.Polygon, plate.LongestRunX, plate.LongestRunZ);
         ZArray<TY_Plate>& plates = rudder.Blade.Plates;
         plates.ReDimPreserve(plates.UBound() + 1);
         plates(plates.UBound()) = plate;

@@ -228,6 +228,38 @@ TEST(PrepareBladeForUse, StiffenerAcrossBothArmsOfAUGivesThreeZones)
     EXPECT_NEAR(rudder.Blade.Plates(3).CG.v, 2.5f, 1e-5);
 }
 
+// The U's three zones: the bottom band 3 m by 1 m and the two arms 1 m by
+// 1 m. Without the stiffener one zone is the whole U, its longest
+// horizontal run 3 m (along the bottom), its longest vertical 3 m (up an
+// arm); the zone it replaces does not leave the runs of its old outline.
+TEST(PrepareBladeForUse, EachZoneCarriesTheLongestRunsOfItsOutline)
+{
+    FakeUi ui;
+    TY_RudderData rudder = Blade(
+        Points({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}, {0, 0}}), {Stiffener(1, 2)});
+    PrepareBladeForUse(rudder);
+    ASSERT_EQ(rudder.Blade.Plates.UBound(), 3);
+    const Single expected[][2] = {{3, 2}, {1, 1}, {1, 1}};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FLOAT_EQ(rudder.Blade.Plates(k).LongestRunX, expected[k - 1][0]) << k;
+        EXPECT_FLOAT_EQ(rudder.Blade.Plates(k).LongestRunZ, expected[k - 1][1]) << k;
+    }
+
+    rudder.Blade.Stiffeners(1).Position = 0.5f;
+    PrepareBladeForUse(rudder);
+    ASSERT_EQ(rudder.Blade.Plates.UBound(), 2);
+    EXPECT_FLOAT_EQ(rudder.Blade.Plates(1).LongestRunX, 3);
+    EXPECT_FLOAT_EQ(rudder.Blade.Plates(1).LongestRunZ, 0.5f);
+    EXPECT_FLOAT_EQ(rudder.Blade.Plates(2).LongestRunX, 3);
+    EXPECT_FLOAT_EQ(rudder.Blade.Plates(2).LongestRunZ, 2.5f);
+
+    rudder.Blade.Stiffeners.Erase();
+    PrepareBladeForUse(rudder);
+    ASSERT_EQ(rudder.Blade.Plates.UBound(), 1);
+    EXPECT_FLOAT_EQ(rudder.Blade.Plates(1).LongestRunX, 3);
+    EXPECT_FLOAT_EQ(rudder.Blade.Plates(1).LongestRunZ, 3);
+}
+
 TEST(CarryZoneData, ZoneRebuiltUnchangedKeepsItsDataWhereverItsCentroidLies)
 {
     // An L whose centroid (about 0.93, 0.93) lies in the square in its
