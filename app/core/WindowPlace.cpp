@@ -68,3 +68,18 @@ QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& avail
                        MovedInto(framed.top(), height, available.top(), available.height()), width, height);
     return fitted.marginsRemoved(frame);
 }
+
+std::optional<QRect> FramedPlacing::Look(const QMargins& frame, const QRect& geometry, const QRect& available)
+{
+    const bool known = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0
+                       && frame.bottom() >= 0;
+    if (!known)
+        return std::nullopt;
+    const QRect place = OpeningGeometry(kept_, available, frame);
+    if (geometry == place) {
+        ++looksInPlace_;
+        return std::nullopt;
+    }
+    looksInPlace_ = 0;
+    return place;
+}

@@ -29,3 +29,28 @@ bool WriteWindowPlace(const WindowPlace& place, const QString& fileName);
 // is kept, the whole area. A title bar outside the area could not be
 // grabbed to move the window back.
 QRect OpeningGeometry(const std::optional<WindowPlace>& kept, const QRect& available, const QMargins& frame);
+
+// The window's place once it is shown under a window manager, which frames
+// the window only then and may move it again while it does so: the window
+// is looked at again and again, and placed at its opening geometry while
+// its frame is known and it does not lie there, until it has lain there for
+// kSettledLooks looks in a row.
+class FramedPlacing {
+public:
+    static constexpr int kSettledLooks = 8;
+
+    explicit FramedPlacing(const WindowPlace& kept) : kept_(kept) {}
+
+    // The geometry to give the window after a look at it, from its frame
+    // margins as the window system tells them, its geometry (frame left
+    // out) and the screen's available area; none to leave it where it is.
+    // Frame margins that are all zero or have a side below zero, as told
+    // while the manager puts its frame around the window, are not known yet.
+    std::optional<QRect> Look(const QMargins& frame, const QRect& geometry, const QRect& available);
+    // Whether the window has lain at its place long enough to be left alone.
+    bool Settled() const { return looksInPlace_ >= kSettledLooks; }
+
+private:
+    WindowPlace kept_;
+    int looksInPlace_ = 0;
+};

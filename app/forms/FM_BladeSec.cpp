@@ -234,7 +234,9 @@ QWidget* FM_BladeSec::BuildWebsPage()
     layout->addLayout(hole);
     auto* hint = new QLabel(QStringLiteral("If the web has a hole, input the hole breadth!"), page);
     hint->setObjectName(QStringLiteral("Label2"));
-    hint->setStyleSheet(QStringLiteral("color: red"));
+    QPalette red = hint->palette();
+    red.setColor(QPalette::WindowText, ReadableText(Qt::red, TextBackground(page)));
+    hint->setPalette(red);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addStretch(1);

@@ -23,7 +23,9 @@
 namespace {
 
 const QColor kGroupCaption(0, 84, 227);
-const QColor kNegativeLength(255, 0, 0);
+// Red calls out a negative length and a value out of date; it is darkened
+// as far as the background it is drawn on needs, to be read.
+const QColor kCalledOut(255, 0, 0);
 
 QString FrameName(Long rudderType)
 {
@@ -205,7 +207,7 @@ void FM_DirectCal::AddRow(QWidget* group, const DCModelRow& row)
         controls.outOfDate->setToolTip(
             QStringLiteral("%1 is not what its section or diameter gives now.").arg(row.valueName));
         QPalette colours = controls.outOfDate->palette();
-        colours.setColor(QPalette::WindowText, kNegativeLength);
+        colours.setColor(QPalette::WindowText, ReadableText(kCalledOut, TextBackground(group)));
         controls.outOfDate->setPalette(colours);
         // Its room is kept while it is hidden, so the boxes of all groups
         // stay in line.
@@ -293,9 +295,11 @@ void FM_DirectCal::RefreshLengthColors()
     for (const RowControls& controls : rows_) {
         if (!controls.length)
             continue;
-        const QColor grey = ReadableGreyedText(palette(), QPalette::WindowText, TextBackground(controls.length));
+        const QColor background = TextBackground(controls.length);
+        const bool negative = controls.length->text().contains(u'-');
         QPalette colours = controls.length->palette();
-        colours.setColor(QPalette::WindowText, controls.length->text().contains(u'-') ? kNegativeLength : grey);
+        const QColor grey = ReadableGreyedText(palette(), QPalette::WindowText, background);
+        colours.setColor(QPalette::WindowText, negative ? ReadableText(kCalledOut, background) : grey);
         controls.length->setPalette(colours);
     }
 }

@@ -300,8 +300,12 @@ QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, QPa
 
 QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, const QColor& background)
 {
-    return ColourOf(ReadableOn(ColourValue(palette.color(QPalette::Disabled, text)), ColourValue(background),
-                               kReadableTextContrast));
+    return ReadableText(palette.color(QPalette::Disabled, text), background);
+}
+
+QColor ReadableText(const QColor& colour, const QColor& background)
+{
+    return ColourOf(ReadableOn(ColourValue(colour), ColourValue(background), kReadableTextContrast));
 }
 
 QColor TextBackground(const QWidget* widget)

@@ -102,7 +102,7 @@ int WidthToShow(const QLineEdit* box, const QString& text);
 // items come and go.
 void FitListToItems(QComboBox* list);
 
-// ---- Greyed values
+// ---- Greyed and red values
 
 // The greyed colour of the palette's text role, darkened just enough to be
 // read on its background role: a value shown greyed (derived, or taken
@@ -114,6 +114,9 @@ QColor ReadableGreyedText(const QPalette& palette, QPalette::ColorRole text, con
 // background of its own: the inside of the group box it stands in, which
 // the style may shade apart from the window, or else the window's colour.
 QColor TextBackground(const QWidget* widget);
+// The colour (a red that calls out a value, say) darkened just enough to be
+// read on the background given.
+QColor ReadableText(const QColor& colour, const QColor& background);
 
 // ---- Numeric boxes
 

@@ -488,28 +488,26 @@ void FM_Main::ShowAtKeptPlace()
         return;
     }
     show();
-    // A window manager frames the window only once it is shown: a place
-    // worked out without the frame may put the title bar or the frame's
-    // bottom off the screen, so it is worked out again when the frame is
-    // known.
+    // A window manager frames the window only once it is shown, and may move
+    // it again while it does: a place worked out without the frame may put
+    // the title bar or the frame's bottom off the screen, so the window is
+    // placed again until it lies, framed, at its place.
     if (frame.isNull())
-        PlaceWhenFramed(*kept, kFramePolls);
+        PlaceWhenFramed(FramedPlacing(*kept), kFramePolls);
 }
 
-void FM_Main::PlaceWhenFramed(const WindowPlace& kept, int pollsLeft)
+void FM_Main::PlaceWhenFramed(FramedPlacing placing, int pollsLeft)
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // While the window manager puts its frame around the window, the frame
-    // may be told with a side below zero: it is not known yet.
-    const bool known = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0
-                       && frame.bottom() >= 0;
-    if (known) {
-        if (const QScreen* shownOn = screen())
-            setGeometry(OpeningGeometry(kept, shownOn->availableGeometry(), frame));
+    // A window the user has maximised or minimised meanwhile is left so.
+    const QScreen* shownOn = screen();
+    const Qt::WindowStates userStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!windowHandle() || !shownOn || (windowState() & userStates))
         return;
-    }
-    if (pollsLeft > 0)
-        QTimer::singleShot(kFramePollMs, this, [this, kept, pollsLeft] { PlaceWhenFramed(kept, pollsLeft - 1); });
+    if (const std::optional<QRect> place =
+            placing.Look(windowHandle()->frameMargins(), geometry(), shownOn->availableGeometry()))
+        setGeometry(*place);
+    if (!placing.Settled() && pollsLeft > 0)
+        QTimer::singleShot(kFramePollMs, this, [this, placing, pollsLeft] { PlaceWhenFramed(placing, pollsLeft - 1); });
 }
 
 void FM_Main::BringToFront()

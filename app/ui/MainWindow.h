@@ -122,9 +122,10 @@ private:
     void FileBarClicked(int button);
     QWidget* BoxParent();
     // Places the window at the kept place again, its frame inside the
-    // screen's available area, as soon as the window system tells the
-    // frame: looked for every kFramePollMs, pollsLeft times more at most.
-    void PlaceWhenFramed(const WindowPlace& kept, int pollsLeft);
+    // screen's available area, once the window system tells the frame and
+    // as long as the window does not lie there: looked at every
+    // kFramePollMs, pollsLeft times more at most, until it has settled.
+    void PlaceWhenFramed(FramedPlacing placing, int pollsLeft);
     static constexpr int kFramePollMs = 25;
     static constexpr int kFramePolls = 120;
 

@@ -58,8 +58,9 @@ StatusPanel::StatusPanel(QWidget* parent)
     SetListName(errorList_, QStringLiteral("Error list"));
     errorList_->setFocusPolicy(Qt::NoFocus);
     QPalette palette = errorList_->palette();
+    const QColor red = ReadableText(Qt::red, palette.color(QPalette::Button));
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        palette.setColor(role, Qt::red);
+        palette.setColor(role, red);
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     errorList_->setPalette(palette);
 }

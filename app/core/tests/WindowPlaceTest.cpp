@@ -95,4 +95,53 @@ INSTANTIATE_TEST_SUITE_P(
                     QMargins(), QRect(0, 40, 1280, 984)}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Once shown, the window is placed again while its frame, once known, does
+// not lie inside the available area, whatever the window manager did with
+// an earlier request, and is left alone once it has lain there a while.
+class FramedPlacingTest : public testing::Test {
+protected:
+    // A screen of 1024 x 768; a kept place larger than it.
+    const QRect available{0, 0, 1024, 768};
+    const QMargins frame{1, 20, 1, 5};
+    const QRect placed{1, 20, 1022, 743};
+    FramedPlacing placing{WindowPlace{QRect(0, 0, 1400, 1000), false}};
+
+    // Looks n times at a window that stays where it is.
+    void LookStill(int n, const QRect& geometry)
+    {
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(placing.Look(frame, geometry, available), std::nullopt) << "look " << i;
+    }
+};
+
+TEST_F(FramedPlacingTest, WaitsForTheFrame)
+{
+    const QMargins unknown[] = {QMargins(), QMargins(-1, 20, 1, 5), QMargins(1, -20, 1, 5), QMargins(1, 20, 1, -5)};
+    for (const QMargins& margins : unknown)
+        EXPECT_EQ(placing.Look(margins, QRect(0, 0, 1024, 768), available), std::nullopt);
+    EXPECT_FALSE(placing.Settled());
+}
+
+TEST_F(FramedPlacingTest, PlacesTheFramedWindowInsideAndLeavesItOnceStill)
+{
+    EXPECT_EQ(placing.Look(frame, QRect(0, 0, 1024, 768), available), placed);
+    LookStill(FramedPlacing::kSettledLooks - 1, placed);
+    EXPECT_FALSE(placing.Settled());
+    LookStill(1, placed);
+    EXPECT_TRUE(placing.Settled());
+}
+
+TEST_F(FramedPlacingTest, PlacesAgainAWindowTheManagerMovedWithItsTitleBarOff)
+{
+    EXPECT_EQ(placing.Look(frame, QRect(0, 0, 1024, 768), available), placed);
+    LookStill(3, placed);
+    // The manager puts the window at the screen's corner, its title bar
+    // above the screen.
+    EXPECT_EQ(placing.Look(frame, QRect(0, 0, 1022, 743), available), placed);
+    LookStill(FramedPlacing::kSettledLooks - 1, placed);
+    EXPECT_FALSE(placing.Settled());
+    LookStill(1, placed);
+    EXPECT_TRUE(placing.Settled());
+}
+
 }  // namespace

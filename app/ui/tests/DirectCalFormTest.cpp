@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class DirectCalFormTest : public MainWindowFixture {
@@ -52,6 +54,9 @@ protected:
     }
 
     static QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+    static bool IsGrey(const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }
+    // Red, darkened as far as its background needs to be read.
+    static bool IsRed(const QColor& c) { return c.red() > 2 * std::max(c.green(), c.blue()); }
 };
 
 }  // namespace
@@ -72,11 +77,11 @@ TEST_F(DirectCalFormTest, SolepieceModelShowsItsLengthsAndGroupedValues)
     // Derived lengths: grey, or red when negative.
     QLabel* l40 = Length("L40");
     EXPECT_TRUE(l40->text().endsWith(" m"));
-    EXPECT_NE(TextColour(l40), QColor(255, 0, 0));
+    EXPECT_TRUE(IsGrey(TextColour(l40))) << TextColour(l40).name().toStdString();
     Project.RudderData.ZMid(1) = 1;
     Form()->RefreshControls();
     EXPECT_TRUE(l40->text().startsWith("-"));
-    EXPECT_EQ(TextColour(l40), QColor(255, 0, 0));
+    EXPECT_TRUE(IsRed(TextColour(l40))) << TextColour(l40).name().toStdString();
 }
 
 // A linked value shows what the project holds, which a save writes:

@@ -1,20 +1,24 @@
-// Values shown greyed (derived, or taken from elsewhere) are still read: as
+// Values shown greyed (derived, or taken from elsewhere) or in red (a
+// negative length, a value out of date, a hint, an error) are still read: as
 // the window draws them, their text stands out from its background as much
 // as the accessibility guidelines ask of running text, 4.5 : 1.
 #include "MainWindowFixture.h"
 
 #include "core/ColourContrast.h"
+#include "forms/FM_BladeSec.h"
 #include "forms/FM_Coupling.h"
 #include "forms/InputForm.h"
 #include "forms/PagedGrid.h"
 #include "forms/UC_Grid.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,17 @@ protected:
             EXPECT_GE(DrawnContrast(value), 4.5) << value->objectName().toStdString();
         }
     }
+
+    // Checks a text shown in red: still red, and readable as drawn.
+    static void ExpectReadableRed(QWidget* text, QPalette::ColorRole role)
+    {
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(text->isVisible()) << text->objectName().toStdString();
+        const QColor colour = text->palette().color(role);
+        EXPECT_GT(colour.red(), 2 * std::max(colour.green(), colour.blue()))
+            << text->objectName().toStdString() << " is " << colour.name().toStdString();
+        EXPECT_GE(DrawnContrast(text), 4.5) << text->objectName().toStdString();
+    }
 };
 
 // The numeric boxes under the widget that are greyed and show a value.
@@ -106,4 +121,46 @@ TEST_F(GreyedValuesTest, TheBoltsDerivedCoordinatesAreReadable)
     window->findChild<QTabWidget*>("SSTabFlange")->tabBar()->setCurrentIndex(FM_Coupling::kBoltsPage);
     QApplication::processEvents();
     ExpectReadable(GreyedBoxes(form->BoltGrid()));
+}
+
+TEST_F(GreyedValuesTest, ANegativeLengthOfTheDirectCalculationIsReadable)
+{
+    Open("coaster_3bearing_ice.rud", 7);
+    // A middle level of 1 m makes L40 negative.
+    Project.RudderData.ZMid(1) = 1;
+    auto* form = window->findChild<InputForm*>("FM_DirectCal");
+    ASSERT_NE(form, nullptr);
+    form->RefreshControls();
+    QApplication::processEvents();
+    auto* length = form->findChild<QLabel*>("LB_L40");
+    ASSERT_NE(length, nullptr);
+    ASSERT_TRUE(length->text().startsWith('-')) << length->text().toStdString();
+    ExpectReadableRed(length, QPalette::WindowText);
+}
+
+TEST_F(GreyedValuesTest, ALinkedValueOutOfDateIsCalledSoReadably)
+{
+    // The file's J10 no longer follows its section: Undo after opening gives
+    // it back, out of date.
+    Open("stale-links/inland_cargo_110m.rud", 7);
+    Action("ME_EditUndo")->trigger();
+    QApplication::processEvents();
+    ExpectReadableRed(window->findChild<QLabel*>("LB_J10_OutOfDate"), QPalette::WindowText);
+}
+
+TEST_F(GreyedValuesTest, TheWebsHintIsReadable)
+{
+    Open("semispade_cargo_120m.rud", 5);
+    window->findChild<FM_BladeSec*>("FM_BladeSec")->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(
+        FM_BladeSec::kWebsPage);
+    QApplication::processEvents();
+    ExpectReadableRed(window->findChild<QLabel*>("Label2"), QPalette::WindowText);
+}
+
+TEST_F(GreyedValuesTest, TheErrorListIsReadable)
+{
+    Open("coaster_3bearing_ice.rud", 7);
+    window->PostErrorLine(QStringLiteral("Rudder: the stock diameter is below the rule's least"));
+    QApplication::processEvents();
+    ExpectReadableRed(window->findChild<QComboBox*>("CB_Error"), QPalette::ButtonText);
 }

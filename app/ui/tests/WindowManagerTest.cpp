@@ -4,6 +4,8 @@
 // cannot be started the tests are skipped, saying why.
 #include "MainWindowFixture.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
@@ -11,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,6 +26,54 @@ std::string RectText(const QRect& rect)
 {
     return std::to_string(rect.x()) + ", " + std::to_string(rect.y()) + ", " + std::to_string(rect.width()) + " x "
            + std::to_string(rect.height());
+}
+
+// The window as the X server has it, in pixels of the screen: the frame
+// the window manager put around it (the manager's window that holds it),
+// and the window's own inside.
+struct ServerPlace {
+    QRect frame;
+    QRect inside;
+};
+
+ServerPlace PlaceOnServer(const QWidget& widget)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto own = xcb_window_t(widget.winId());
+    // The frame is the window's ancestor just below the root.
+    xcb_window_t frame = own;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr);
+        if (!tree)
+            return {};
+        root = tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            break;
+        frame = parent;
+    }
+    const auto size = [connection](xcb_window_t window) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        QSize result;
+        if (geometry)
+            result = QSize(geometry->width + 2 * geometry->border_width, geometry->height + 2 * geometry->border_width);
+        std::free(geometry);
+        return result;
+    };
+    const auto corner = [connection, root](xcb_window_t window) {
+        xcb_translate_coordinates_reply_t* moved = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+        QPoint result;
+        if (moved)
+            result = QPoint(moved->dst_x, moved->dst_y);
+        std::free(moved);
+        return result;
+    };
+    return {QRect(corner(frame), size(frame)), QRect(corner(own), size(own))};
 }
 
 // A private X display managed by openbox, for the length of the test
@@ -141,26 +194,41 @@ TEST_P(ManagedPlaceTest, TheFramedWindowOpensInsideTheScreen)
     WriteIni(ConfigLines() + "[Window]\r\n" + GetParam().keys + "Maximized=0\r\n");
     ASSERT_FALSE(StartWith({}));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    // The window manager frames the window once it is shown, and the place
-    // may be set after: waited for, 3 s at most.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->frameGeometry() != window->geometry() && available.contains(window->frameGeometry()); },
-        3000));
-    QTest::qWait(100);
-    const QRect frame = window->frameGeometry();
-    EXPECT_NE(frame, window->geometry()) << "no frame: " << RectText(frame);
-    EXPECT_TRUE(available.contains(frame)) << "frame " << RectText(frame) << " on " << RectText(available);
+    // The window manager frames the window once it is shown, and the window
+    // may be placed again after: its place is judged once it has stood
+    // still inside the screen for a while, 5 s at most.
+    ServerPlace place;
+    QElapsedTimer still;
+    still.start();
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const ServerPlace now = PlaceOnServer(*window);
+            if (now.frame != place.frame || now.inside != place.inside) {
+                place = now;
+                still.restart();
+            }
+            return available.contains(place.frame) && still.elapsed() >= 500;
+        },
+        5000);
+    EXPECT_TRUE(settled) << "the framed window did not stand still inside the screen";
+    const QRect titleBar(place.frame.left(), place.frame.top(), place.frame.width(),
+                         place.inside.top() - place.frame.top());
+    EXPECT_FALSE(titleBar.isEmpty()) << "no title bar: frame " << RectText(place.frame) << ", inside "
+                                     << RectText(place.inside);
+    EXPECT_TRUE(available.contains(titleBar)) << "title bar " << RectText(titleBar) << " on " << RectText(available);
+    EXPECT_TRUE(available.contains(place.frame))
+        << "frame " << RectText(place.frame) << " on " << RectText(available);
+    EXPECT_EQ(window->frameGeometry(), place.frame) << "as the window tells its frame";
     EXPECT_FALSE(window->isMaximized());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ManagedPlaceTest,
-    // A place as large as the screen is left out: openbox at times gives
-    // such a window a frame that Qt reports with sides below zero, whatever
-    // place the window asked.
     testing::Values(ManagedPlace{"ReachingTheBottom", "Left=0\r\nTop=468\r\nWidth=700\r\nHeight=300\r\n"},
-                    ManagedPlace{"PastTheBottomRight", "Left=500\r\nTop=600\r\nWidth=700\r\nHeight=300\r\n"}),
+                    ManagedPlace{"PastTheBottomRight", "Left=500\r\nTop=600\r\nWidth=700\r\nHeight=300\r\n"},
+                    ManagedPlace{"AsLargeAsTheScreen", "Left=0\r\nTop=0\r\nWidth=1024\r\nHeight=768\r\n"},
+                    ManagedPlace{"LargerThanTheScreen", "Left=-40\r\nTop=-30\r\nWidth=1400\r\nHeight=1000\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
