@@ -16,7 +16,7 @@ packages=(
   valgrind                     # the start-up benchmark counts instructions with callgrind
   xvfb xauth                   # an X display for the benchmarks where no desktop runs (xvfb-run)
   openbox                      # the window manager the window place tests run under (on Xvfb)
-  libxcb1-dev                  # ... which read the window's frame from the X server
+  libx11-dev libxcb1-dev       # ... which read the window's frame from the X server
 )
 
 sudo_cmd=()
