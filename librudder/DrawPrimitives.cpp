@@ -89,9 +89,10 @@ bool IsFreeLabelPlace(const View& view, const QRect& box, int gap, const std::ve
 
 // The first of the places (baselines' left ends) whose label box keeps
 // clear of the labels written and the line gap to the lines drawn, and
-// that it suits; else the first clear of the labels that it suits, the
-// lines aside; else the first clear of the labels; none when no place is
-// even that.
+// that it suits; else the first clear of the labels that only touches the
+// lines, and that it suits; else the first clear of the labels that it
+// suits, the lines aside; else the first clear of the labels; none when no
+// place is even that.
 std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QPoint>& places, const QSize& extent,
                                           int lineGap, const std::function<bool(const QRect&)>& suits)
 {
@@ -102,12 +103,14 @@ std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QP
     const int gap = LabelGap(extent);
     struct Pass {
         const std::vector<QLine>* clearOf;
+        int lineGap;
         bool suited;
     };
-    for (const Pass pass : {Pass{&lines, true}, Pass{nullptr, true}, Pass{nullptr, false}})
+    const Pass passes[] = {{&lines, lineGap, true}, {&lines, 0, true}, {nullptr, 0, true}, {nullptr, 0, false}};
+    for (const Pass& pass : passes)
         for (const QPoint& place : places) {
             const QRect box = LabelBox(place, extent);
-            if (IsFreeLabelPlace(view, box, gap, pass.clearOf, lineGap) && (!pass.suited || suits(box)))
+            if (IsFreeLabelPlace(view, box, gap, pass.clearOf, pass.lineGap) && (!pass.suited || suits(box)))
                 return place;
         }
     return std::nullopt;

@@ -226,10 +226,12 @@ TEST_P(DrawingNumbers, StandApartAndClearOfTheAxes)
         return;
     constexpr int kDpi = 150;
     const QList<QImage> pages = PdfPageImages(path, kDpi);
-    for (const PdfWord& zero : FindWords(words, QStringLiteral("0")))
-        if (zero.page >= title.first().page && zero.page <= pages.size())
+    for (const PdfWord& zero : FindWords(words, QStringLiteral("0"))) {
+        if (zero.page >= title.first().page && zero.page <= pages.size()) {
             EXPECT_FALSE(StruckThrough(pages[zero.page - 1], zero, kDpi / 72.0))
                 << "the coupling's 0 on page " << zero.page;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DrawingNumbers, testing::ValuesIn(kFixtures),
