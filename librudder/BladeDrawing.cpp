@@ -12,44 +12,33 @@ namespace rudder {
 
 namespace {
 
-// Zone z filled and outlined, masked over what lies below on the screen and
-// merged on a printer, with its number centred on its centroid, as far from
-// the webs that bound the zone as the zone allows.
-void DrawPlateZone(View& view, const ZArray<TY_Plate>& plates, QColor colour, int z, bool numbers,
-                   bool printer)
+// The corners of zone z (logical units); none when it has no zone.
+QPolygon PlateZoneCorners(const View& view, const ZArray<TY_Plate>& plates, int z)
 {
-    if (z == 0 || !plates.InBounds(z))
-        return;
-    const ZArray<TY_PointUV>& polygon = plates(z).Polygon;
-    if (!polygon.IsDim())
-        return;
     QPolygon points;
+    if (z == 0 || !plates.InBounds(z) || !plates(z).Polygon.IsDim())
+        return points;
+    const ZArray<TY_PointUV>& polygon = plates(z).Polygon;
     for (int i = polygon.LBound(); i < polygon.UBound(); ++i)
         points << QPoint(view.L(polygon(i).u), view.L(polygon(i).v));
+    return points;
+}
+
+// Zone z filled and outlined, masked over what lies below on the screen and
+// merged on a printer.
+void DrawPlateZone(View& view, const ZArray<TY_Plate>& plates, QColor colour, int z, bool printer)
+{
+    const QPolygon points = PlateZoneCorners(view, plates, z);
     if (points.size() < 3)
         return;
     DeviceContext& dc = view.dc;
-    {
-        KeepTools keep(dc);
-        const QPainter::CompositionMode mode = dc.Painter().compositionMode();
-        dc.SetPen(colour, 0);
-        dc.SetBrush(colour);
-        dc.SetRasterOp(printer ? RasterOp::MergePen : RasterOp::MaskPen);
-        dc.Polygon(points);
-        dc.Painter().setCompositionMode(mode);
-    }
-    TY_PointUV centre;
-    Single area = 0;
-    // A zone without area has no centroid, so no place for its number.
-    if (numbers && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area)) {
-        const QString number = QString::number(z);
-        const int align = dc.TextAlign();
-        dc.SetTextAlign(kAlignCenter | kAlignBaseline);
-        // The baseline a third of the number's height below the centroid
-        // puts the digits' middle on it.
-        dc.TextOut(view.L(centre.u), view.L(centre.v) - dc.TextExtent(number).height() / 3, number);
-        dc.SetTextAlign(align);
-    }
+    KeepTools keep(dc);
+    const QPainter::CompositionMode mode = dc.Painter().compositionMode();
+    dc.SetPen(colour, 0);
+    dc.SetBrush(colour);
+    dc.SetRasterOp(printer ? RasterOp::MergePen : RasterOp::MaskPen);
+    dc.Polygon(points);
+    dc.Painter().setCompositionMode(mode);
 }
 
 void DrawPlateZones(View& view, const TY_Blade& blade)
@@ -58,10 +47,6 @@ void DrawPlateZones(View& view, const TY_Blade& blade)
     const ZArray<TY_Plate>& plates = blade.Plates;
     const bool printer = o.Style.ForPrinter != 0;
     const QColor highlight = view.Colour(11);
-    KeepTextColour keepColour(view.dc);
-    KeepTools keep(view.dc);
-    view.dc.SetTextColour(kOutlineColour);
-    view.SetFont(kWeightNormal);
     const ZArray<Integer>& selection = o.Style.SelectedPlates;
     for (int z = plates.LBound(); z <= plates.UBound(); ++z) {
         if (o.Style.UseSelection && selection.IsDim()) {
@@ -69,14 +54,33 @@ void DrawPlateZones(View& view, const TY_Blade& blade)
             // mask, a matching entry tints the zone.
             for (int k = selection.LBound(); k <= selection.UBound(); ++k) {
                 const bool lit = selection(k) == z && !printer;
-                DrawPlateZone(view, plates, lit ? highlight : kWhite, z, o.ShowPlateNumbers, printer);
+                DrawPlateZone(view, plates, lit ? highlight : kWhite, z, printer);
             }
         } else if (o.Style.UseSelection) {
-            DrawPlateZone(view, plates, kWhite, z, o.ShowPlateNumbers, printer);
+            DrawPlateZone(view, plates, kWhite, z, printer);
         } else {
             const bool lit = z == blade.CurPlate && !printer;
-            DrawPlateZone(view, plates, lit ? highlight : kWhite, z, o.ShowPlateNumbers, printer);
+            DrawPlateZone(view, plates, lit ? highlight : kWhite, z, printer);
         }
+    }
+}
+
+// Each zone's number at its centroid, or as near as the zone allows clear
+// of the webs and stiffeners drawn across it; a zone without area has no
+// centroid, so no number.
+void WritePlateNumbers(View& view, const ZArray<TY_Plate>& plates)
+{
+    KeepTextColour keepColour(view.dc);
+    KeepTools keep(view.dc);
+    view.dc.SetTextColour(kOutlineColour);
+    view.SetFont(kWeightNormal);
+    for (int z = plates.LBound(); z <= plates.UBound(); ++z) {
+        const QPolygon zone = PlateZoneCorners(view, plates, z);
+        const ZArray<TY_PointUV>& polygon = plates(z).Polygon;
+        TY_PointUV centre;
+        Single area = 0;
+        if (zone.size() >= 3 && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area))
+            WriteZoneNumber(view, view.L(centre.u), view.L(centre.v), z, zone);
     }
 }
 
@@ -99,8 +103,7 @@ void DrawStiffener(View& view, const TY_Stiffener& stiffener, int number, QColor
         DrawWorldLine(view, points(i), colour, from.u, from.v, Qt::SolidLine, width);
         if (!numbered && view.options.ShowStiffenerNumbers) {
             dc.SetTextColour(colour);
-            dc.SetTextAlign(kAlignBaseline);
-            dc.TextOut(view.L(from.u) + 4 * view.u, view.L(from.v) + 2 * view.u, QString::number(number));
+            WriteLabel(view, view.L(from.u) + 4 * view.u, view.L(from.v) + 2 * view.u, QString::number(number));
         }
         numbered = true;
     }
@@ -138,8 +141,7 @@ void DrawSectionMark(View& view, const SectionLevel& level, int leftX, int right
     if (!label || level.number == 0)
         return;
     view.dc.SetTextColour(colour);
-    view.dc.SetTextAlign(kAlignBaseline);
-    view.dc.TextOut(rightX - 40 * view.u, y - 3 * view.u, QString("S %1").arg(level.number));
+    WriteLabel(view, rightX - 40 * view.u, y - 3 * view.u, QString("S %1").arg(level.number));
 }
 
 // Every level in colour 6, then the current one (its place in levels from
@@ -195,17 +197,35 @@ void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
                        kOutlineColour, view.Colour(8), viewHeight, zc);
 }
 
+void DrawHornLevels(View& view, const TY_RudderData& rudder, Single viewHeight)
+{
+    const TY_TraceInfo& o = view.options;
+    const TY_HornData& horn = rudder.Horn;
+    if (horn.d == 0)
+        return;
+    if (o.ShowHornDimensions)
+        DrawHornSketch(view, rudder, viewHeight);
+    if (o.ShowHornLevels && horn.HornSectH.IsDim()) {
+        const QRect window = view.dc.Window();
+        const int p = Trunc(o.Style.DrawingUnit * viewHeight * Single(view.S));
+        DrawLevels(view, HornSectionLevels(horn), window.x() + p, window.x() + window.width() - p,
+                   o.ShowHornLevelLabels, HornSectHAt(horn, horn.CurHornSection));
+    }
+}
+
+// Every line first, then the node and zone numbers, which keep clear of
+// them.
 void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single viewHeight)
 {
     const TY_TraceInfo& o = view.options;
     const TY_Blade& blade = rudder.Blade;
-    const TY_HornData& horn = rudder.Horn;
     const QRect window = view.dc.Window();
 
     if (view.ShowsAxes())
         DrawBladeAxes(view, rudder, viewWidth, viewHeight, codes::RudderTypeIsHornSpringCase(rudder.eRudderType),
                       view.Colour(1));
-    if (o.ShowPlates && blade.Plates.IsDim())
+    const bool plates = o.ShowPlates && blade.Plates.IsDim();
+    if (plates)
         DrawPlateZones(view, blade);
     if (o.ShowStiffeners && blade.Stiffeners.IsDim())
         DrawStiffeners(view, blade);
@@ -213,23 +233,18 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
     const ZArray<TY_PointUV>& contour = blade.Contour.Nodes;
     if (o.ShowOutline)
         DrawNodePolyline(view, contour);
-    if (o.ShowNodeMarks || o.ShowNodeNumbers)
-        DrawNodeMarkers(view, contour, blade.Contour.CurNode);
 
     if (o.ShowBladeLevels && blade.Sections.IsDim()) {
         const int m = Trunc(Single(view.S) * o.Style.DrawingUnit * 2);
         DrawLevels(view, BladeSectionLevels(blade.Sections), window.x() + 6 * m,
                    window.x() + window.width() - 6 * m, o.ShowBladeLevelLabels, blade.CurSection);
     }
-    if (horn.d == 0)
-        return;
-    if (o.ShowHornDimensions)
-        DrawHornSketch(view, rudder, viewHeight);
-    if (o.ShowHornLevels && horn.HornSectH.IsDim()) {
-        const int p = Trunc(o.Style.DrawingUnit * viewHeight * Single(view.S));
-        DrawLevels(view, HornSectionLevels(horn), window.x() + p, window.x() + window.width() - p,
-                   o.ShowHornLevelLabels, HornSectHAt(horn, horn.CurHornSection));
-    }
+    DrawHornLevels(view, rudder, viewHeight);
+
+    if (o.ShowNodeMarks || o.ShowNodeNumbers)
+        DrawNodeMarkers(view, contour, blade.Contour.CurNode);
+    if (plates && o.ShowPlateNumbers)
+        WritePlateNumbers(view, blade.Plates);
 }
 
 }  // namespace

@@ -108,10 +108,23 @@ void DeviceContext::AddInk(const QRectF& logical)
                     QPointF(std::max(inked_->right(), box.right()), std::max(inked_->bottom(), box.bottom())));
 }
 
+void DeviceContext::KeepSegment(const QPoint& from, const QPoint& to)
+{
+    if (segments_.size() < kMostKeptSegments)
+        segments_.emplace_back(from, to);
+}
+
+void DeviceContext::KeepOutline(const QPolygon& corners)
+{
+    for (int i = 0; i < corners.size(); ++i)
+        KeepSegment(corners[i], corners[(i + 1) % corners.size()]);
+}
+
 void DeviceContext::LineTo(int x, int y)
 {
     painter_.drawLine(QLineF(position_, QPointF(x, y)));
     AddInk(QRectF(position_, QPointF(x, y)));
+    KeepSegment(position_, QPoint(x, y));
     position_ = QPoint(x, y);
 }
 
@@ -126,6 +139,7 @@ void DeviceContext::Rectangle(int x1, int y1, int x2, int y2)
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     painter_.drawRect(box);
     AddInk(box);
+    KeepOutline(QPolygon({QPoint(x1, y1), QPoint(x2, y1), QPoint(x2, y2), QPoint(x1, y2)}));
 }
 
 void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
@@ -139,6 +153,7 @@ void DeviceContext::Polygon(const QPolygon& points)
 {
     painter_.drawPolygon(points);
     AddInk(QRectF(points.boundingRect()));
+    KeepOutline(points);
 }
 
 void DeviceContext::SetPixels(const QPolygon& points, QColor colour)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLine>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "RecordTypes.h"
 
@@ -32,6 +34,11 @@ enum TextAlign : int {
     kAlignBottom = 8,
     kAlignBaseline = 24,
 };
+
+// A drawing keeps at most this many of its segments: far more than a
+// drawing of the program has, few enough to stay small on a drawing laid
+// out on an absurd value.
+constexpr size_t kMostKeptSegments = 50000;
 
 // How a filled shape combines with what lies below it.
 enum class RasterOp { CopyPen, MaskPen, MergePen };
@@ -95,14 +102,21 @@ public:
     // upward, its top() is the lowest level drawn. None when nothing was.
     std::optional<QRectF> InkedBox() const { return inked_; }
     void ResetInkedBox() { inked_.reset(); }
+    // The straight segments drawn so far (logical units): lines and the
+    // sides of rectangles and polygons, the first kMostKeptSegments of
+    // them. Texts placed afterwards keep clear of them.
+    const std::vector<QLine>& DrawnSegments() const { return segments_; }
     // Average character width of the current font, in logical units.
     int AverageCharWidth() const;
 
 private:
     void AddInk(const QRectF& logical);
+    void KeepSegment(const QPoint& from, const QPoint& to);
+    void KeepOutline(const QPolygon& corners);
 
     QPainter& painter_;
     std::optional<QRectF> inked_;
+    std::vector<QLine> segments_;
     double thinnest_ = 0;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;

@@ -1,5 +1,6 @@
 // The drawing primitives the views share: world lines, node markers with
-// numbers that keep clear of each other, arrowheads, graduations and the
+// numbers and zone numbers that keep clear of each other and of the lines
+// drawn before them, arrowheads, graduations and the
 // bearing and coupling symbols of the blade axes.
 #pragma once
 
@@ -15,13 +16,23 @@ void DrawWorldLine(View& view, const TY_PointUV& to, QColor colour, Single fromX
 // The nodes joined in order, thin and near black.
 void DrawNodePolyline(View& view, const ZArray<TY_PointUV>& nodes);
 
-// A square marker at the point (and at its mirror image in the section
-// views) and, when asked, its number at a free place nearby.
-void DrawNodeMarker(View& view, const TY_PointUV& point, bool withNumber, int number, QColor colour);
-
-// Markers and numbers of the nodes as the options ask, then the current
-// node (0: none) once more in colour 3.
+// Square markers of the nodes (and of their mirror images in the section
+// views) as the options ask, then their numbers, each at the nearest place
+// around its node clear of the labels written and the lines drawn so far
+// and nearer to its node than to any other; else clear of the labels;
+// else up and right of the node. Then the current node (0: none) marked
+// once more in colour 3.
 void DrawNodeMarkers(View& view, const ZArray<TY_PointUV>& nodes, int current);
+
+// A label written from its baseline's left end at (x, y), with the current
+// font and text colour; the numbers written after it keep clear of it.
+void WriteLabel(View& view, int x, int y, const QString& text);
+
+// The number of a zone, with the current font and text colour, centred on
+// (x, y) or at the nearest place within the zone clear of the labels
+// written and the lines drawn so far; else clear of the labels; else on
+// (x, y).
+void WriteZoneNumber(View& view, int x, int y, int number, const QPolygon& zone);
 
 enum class Arrow { Up, Down, Left, Right };
 

@@ -125,8 +125,7 @@ void DrawWebs(View& view, const WebLists& webs, bool labels)
         const bool hasFaces = b != 0 && e != 0;
         if (labels && hasFaces) {
             dc.SetTextColour(colour);
-            dc.SetTextAlign(kAlignBaseline);
-            dc.TextOut(view.L(x) - 8 * view.u, -b - 20 * view.u, QString("W%1").arg(w));
+            WriteLabel(view, view.L(x) - 8 * view.u, -b - 20 * view.u, QString("W%1").arg(w));
         }
         if (h != 0 && h / 2 < y1 && h / 2 < y2) {
             DrawWebPolygon(view, leftX, rightX, b, e, g, g, colour, width);
@@ -137,16 +136,24 @@ void DrawWebs(View& view, const WebLists& webs, bool labels)
     }
 }
 
+// The contour, then the webs, then the nodes, whose numbers keep clear of
+// the lines and of the webs' names.
 void DrawBladeSection(View& view, const TY_BladeSection& section)
 {
     const TY_TraceInfo& o = view.options;
     KeepTextColour keepColour(view.dc);
     view.dc.SetTextColour(view.Colour(1));
-    DrawHalfContours(
-        view, section.Nodes, section.ArcCoef, section.CurNode,
-        [&](int i) { return ValueAt(section.Thick, i) != 0; },
-        [&](int i) { return ValueAt(section.Sym, i) != 0; });
-    if (o.ShowSectionNodeNumbers || o.ShowSectionNodes)
+    if (section.Nodes.IsDim())
+        DrawHalfContours(
+            view, section.Nodes, section.ArcCoef, section.CurNode,
+            [&](int i) { return ValueAt(section.Thick, i) != 0; },
+            [&](int i) { return ValueAt(section.Sym, i) != 0; });
+    if (section.WebPos.IsDim() && (o.ShowSectionWebs || o.ShowSectionWebNumbers))
+        DrawWebs(view,
+                 WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2, &section.WebHole,
+                          section.CurWeb},
+                 o.ShowSectionWebNumbers != 0);
+    if (section.Nodes.IsDim())
         DrawNodeMarkers(view, section.Nodes, section.CurNode);
 }
 
@@ -160,13 +167,13 @@ void DrawHornSection(View& view, const TY_HornSectionH& section)
     // Every segment of a horn section is drawn, on both sides.
     auto always = [](int) { return true; };
     DrawHalfContours(view, section.Nodes, section.ArcCoef, section.CurNode, always, always);
-    if (o.ShowHornNodeNumbers)
-        DrawNodeMarkers(view, section.Nodes, section.CurNode);
     if (o.ShowHornWebNumbers && section.WebPos.IsDim())
         DrawWebs(view,
                  WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2, nullptr,
                           section.CurWeb},
                  true);
+    if (o.ShowHornNodeNumbers)
+        DrawNodeMarkers(view, section.Nodes, section.CurNode);
 }
 
 // The horizontal horn section that the current entry of the section index
@@ -190,16 +197,8 @@ void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Sin
     // What the sections draw is measured: the scale's numbers go under it.
     view.dc.ResetInkedBox();
 
-    if (o.ShowSectionNodes && blade.Sections.InBounds(blade.CurSection)) {
-        const TY_BladeSection& section = blade.Sections(blade.CurSection);
-        if (section.Nodes.IsDim())
-            DrawBladeSection(view, section);
-        if (section.WebPos.IsDim() && (o.ShowSectionWebs || o.ShowSectionWebNumbers))
-            DrawWebs(view,
-                     WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2,
-                              &section.WebHole, section.CurWeb},
-                     o.ShowSectionWebNumbers != 0);
-    }
+    if (o.ShowSectionNodes && blade.Sections.InBounds(blade.CurSection))
+        DrawBladeSection(view, blade.Sections(blade.CurSection));
     if (o.ShowHornNodes) {
         if (const TY_HornSectionH* section = CurrentHornSection(rudder.Horn))
             DrawHornSection(view, *section);

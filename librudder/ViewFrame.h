@@ -45,7 +45,9 @@ struct View {
     int S = 0;  // logical units per metre
     int u = 2;  // text unit: every text offset is a multiple of it
     QString face;
-    std::vector<QRect> nodeLabels;  // the boxes of the node numbers already written
+    // The boxes of the labels already written that later ones keep clear
+    // of: node and zone numbers, web names.
+    std::vector<QRect> writtenLabels;
 
     // World metres to logical units, truncated toward zero.
     int L(Single metres) const { return Trunc(Single(S) * metres); }

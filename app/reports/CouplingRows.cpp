@@ -1,5 +1,6 @@
 #include "CouplingRows.h"
 
+#include "MarkedText.h"
 #include "NumberFormat.h"
 #include "TextPrimitives.h"
 
@@ -24,6 +25,9 @@ ReportBlock TwoColumnHeader(const QString& caption1, const QString& caption2, co
         PrintCentered(target, kFirst, caption1);
         PrintCentered(target, kSecond, caption2);
     });
+    // A lowered letter reaches below its line: the line below keeps clear.
+    if (HasLoweredCharacter(caption1) || HasLoweredCharacter(caption2))
+        header.AddSpace(kLoweredCharacterDepth);
     if (!unitText.isEmpty()) {
         header.AddLine([unitText](PrintTarget& target) {
             PrintCentered(target, kFirst, unitText);

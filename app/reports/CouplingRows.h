@@ -25,7 +25,8 @@ QString YesNo(Boolean flag);
 QString StockMethodName(bool directCalculation);
 
 // The two captions centred on the two value columns, the unit text (unless
-// empty) centred under each, then a rule line 10 columns beyond either side.
+// empty) centred under each, then a rule line 10 columns beyond either side;
+// half a line more below captions with a lowered letter.
 ReportBlock TwoColumnHeader(const QString& caption1, const QString& caption2, const QString& unitText);
 
 // The "Min Rule" / "Max Rule" head and the row "Push-up length (mm)"; a

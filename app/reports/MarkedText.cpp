@@ -1,5 +1,7 @@
 #include "MarkedText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsMarker(QChar c)
@@ -36,4 +38,11 @@ QList<TextPiece> SplitMarkedText(const QString& text)
     if (!plain.text.isEmpty() || pieces.isEmpty())
         pieces.append(plain);
     return pieces;
+}
+
+bool HasLoweredCharacter(const QString& text)
+{
+    const QList<TextPiece> pieces = SplitMarkedText(text);
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [](const TextPiece& piece) { return piece.marker == u'_' && !piece.text.isEmpty(); });
 }

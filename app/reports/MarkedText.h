@@ -18,3 +18,6 @@ struct TextPiece {
 // a piece of its own. A text without markers is one plain piece; an empty
 // text gives no piece.
 QList<TextPiece> SplitMarkedText(const QString& text);
+
+// Whether the marked-up text lowers a character (a subscript).
+bool HasLoweredCharacter(const QString& text);

@@ -44,6 +44,11 @@ void ReportBlock::AddEmpty(int count)
     rows_.append({double(count), [count](PrintTarget& target) { NewLines(target, count); }});
 }
 
+void ReportBlock::AddSpace(double lines)
+{
+    rows_.append({lines, [lines](PrintTarget& target) { target.CurrentY += lines * target.LineHeight(); }});
+}
+
 void ReportBlock::AddRule(int leftColumn, int rightColumn)
 {
     rows_.append({kRuleLines, [leftColumn, rightColumn](PrintTarget& target) {

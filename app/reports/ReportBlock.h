@@ -33,6 +33,8 @@ public:
     void AddLines(int count, LineText text);
     // Empty lines.
     void AddEmpty(int count = 1);
+    // A blank a part of a line high.
+    void AddSpace(double lines);
     // A rule line from text column left to text column right
     // (PrintRuleLine).
     void AddRule(int leftColumn, int rightColumn);

@@ -21,6 +21,12 @@
 
 #include <optional>
 
+// How far below the line it is printed on a lowered character reaches, at
+// most, in text lines: in a font 3 points smaller, lowered by 1/1.6 of that
+// font's height, it ends 1.6 (s - 3) / s - 1 of a line lower than the
+// line's own letters, under half a line at every size a report prints at.
+inline constexpr double kLoweredCharacterDepth = 0.5;
+
 // Prints the marked-up text continuing the line and returns 0; with measure
 // set prints nothing and returns its width in cm (marked characters
 // measured in their smaller size or in the symbol font).

@@ -355,6 +355,31 @@ TEST(BladeView, AxesOfAWideViewAreNumberedEveryFiveMetres)
     EXPECT_EQ(ticks, 45u);
 }
 
+// A zone's number keeps clear of the lines across its zone, and the
+// numbers of the nodes keep clear of the outline, the stiffeners and the
+// stock's axis, on paper and on screen: a stiffener through the middle of
+// a zone, a node beside the stock's axis, a stiffener ending at a node.
+TEST(BladeView, NodeAndZoneNumbersKeepClearOfTheLines)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_Blade& blade = project.RudderData.Blade;
+    blade.Contour.Nodes(4).u = 0.1f;
+    blade.Stiffeners(3).CutPoints(1).u = -0.2f;
+    blade.Stiffeners(3).CutPoints(2).u = -0.2f;
+    for (const bool printer : {true, false}) {
+        SCOPED_TRACE(printer ? "printer" : "screen");
+        TY_TraceInfo options = MakeOptions();
+        options.Style.ForPrinter = printer ? kTrue : kFalse;
+        options.ShowAxes = options.ShowStockAxis = kTrue;
+        options.ShowOutline = options.ShowNodeMarks = options.ShowNodeNumbers = kTrue;
+        options.ShowStiffeners = options.ShowPlates = options.ShowPlateNumbers = kTrue;
+        BladeCanvas canvas;
+        canvas.Draw(project.RudderData, options);
+        ASSERT_GE(canvas.device.Texts().size(), 9u);
+        EXPECT_EQ(canvas.device.NumbersCrossedByLines(), std::vector<std::string>());
+    }
+}
+
 TEST(BladeView, BearingAndCouplingSymbolsAreLabelled)
 {
     TY_Rudder project = BuildRealisticRudder();

@@ -1,5 +1,11 @@
 #include "RecordingDevice.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTransform>
+
+#include <algorithm>
+
 RecordingEngine::RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
 Primitive RecordingEngine::Make(Primitive::Kind kind) const
@@ -94,6 +100,7 @@ void RecordingEngine::drawTextItem(const QPointF& position, const QTextItem& tex
     Primitive p = Make(Primitive::Text);
     p.points << painter()->combinedTransform().map(position);
     p.text = textItem.text();
+    p.font = textItem.font();
     primitives.push_back(p);
 }
 
@@ -130,6 +137,64 @@ std::vector<QString> RecordingDevice::Texts() const
     for (const Primitive& p : Of(Primitive::Text))
         texts.push_back(p.text);
     return texts;
+}
+
+namespace {
+
+// The straight segments of a line, rectangle or polygon, in device units.
+std::vector<QLineF> DeviceSegments(const Primitive& p)
+{
+    QTransform toDevice;
+    const QRectF window = p.window;
+    const QRectF viewport = p.viewport;
+    toDevice.translate(viewport.x(), viewport.y());
+    toDevice.scale(viewport.width() / window.width(), viewport.height() / window.height());
+    toDevice.translate(-window.x(), -window.y());
+    QPolygonF corners;
+    if (p.kind == Primitive::Line || p.kind == Primitive::Polygon)
+        corners = p.points;
+    else if (p.kind == Primitive::Rect)
+        corners = QPolygonF(p.rect);
+    corners = toDevice.map(corners);
+    std::vector<QLineF> segments;
+    for (int i = 0; i + 1 < corners.size(); ++i)
+        segments.emplace_back(corners[i], corners[i + 1]);
+    if (p.kind == Primitive::Polygon && corners.size() > 2)
+        segments.emplace_back(corners.last(), corners.first());
+    return segments;
+}
+
+// Whether the segment runs through the inside of the box: one of its points
+// a few steps along it lies inside.
+bool RunsThrough(const QLineF& segment, const QRectF& box)
+{
+    const int steps = std::max(1, int(segment.length() * 4));
+    for (int i = 0; i <= steps; ++i)
+        if (box.contains(segment.pointAt(double(i) / steps)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> RecordingDevice::NumbersCrossedByLines() const
+{
+    std::vector<QLineF> segments;
+    for (const Primitive& p : Primitives())
+        for (const QLineF& segment : DeviceSegments(p))
+            segments.push_back(segment);
+    static const QRegularExpression kNumber(QStringLiteral("^\\d+$"));
+    std::vector<std::string> crossed;
+    for (const Primitive& text : Of(Primitive::Text)) {
+        if (!kNumber.match(text.text).hasMatch())
+            continue;
+        const QFontMetricsF metrics(text.font, this);
+        const QRectF ink = metrics.tightBoundingRect(text.text).translated(text.points[0]);
+        if (std::any_of(segments.begin(), segments.end(),
+                        [&](const QLineF& segment) { return RunsThrough(segment, ink); }))
+            crossed.push_back(text.text.toStdString());
+    }
+    return crossed;
 }
 
 int RecordingDevice::metric(PaintDeviceMetric metric) const

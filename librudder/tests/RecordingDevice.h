@@ -4,11 +4,13 @@
 // device point where the text run starts on its base line.
 #pragma once
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
+#include <string>
 #include <vector>
 
 struct Primitive {
@@ -17,6 +19,7 @@ struct Primitive {
     QPolygonF points;  // line ends, polygon corners, points; text position
     QRectF rect;       // ellipse and rectangle boxes
     QString text;
+    QFont font;  // texts: the font written with
     QPen pen;
     QBrush brush;
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
@@ -60,6 +63,10 @@ public:
     std::vector<Primitive> WithPen(Primitive::Kind kind, QColor colour) const;
     std::vector<Primitive> WithBrush(Primitive::Kind kind, QColor colour) const;
     std::vector<QString> Texts() const;
+    // The texts made of digits alone (node and zone numbers, scale
+    // numbers) that a drawn line, a side of a drawn rectangle or polygon,
+    // runs through: through the box of the digits' ink.
+    std::vector<std::string> NumbersCrossedByLines() const;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

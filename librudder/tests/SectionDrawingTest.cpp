@@ -201,4 +201,29 @@ TEST(SectionView, IndexesOutsideTheirListsDrawNothing)
     EXPECT_TRUE(again.device.Primitives().empty());
 }
 
+// The numbers of a section's nodes keep clear of its contour, its webs and
+// the stock's axis: a web and the axis beside a node, on paper and on
+// screen, blade and horn sections.
+TEST(SectionView, NodeNumbersKeepClearOfTheLinesAndWebs)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_RudderData& r = project.RudderData;
+    r.Blade.Sections(2).WebPos(2) = 0.25f;
+    r.Horn.HornSectH(1).WebPos(2) = 0.45f;
+    for (const bool printer : {true, false}) {
+        SCOPED_TRACE(printer ? "printer" : "screen");
+        TY_TraceInfo options = MakeOptions();
+        options.Style.ForPrinter = printer ? kTrue : kFalse;
+        options.ShowAxes = options.ShowStockAxis = kTrue;
+        options.ShowSectionNodes = options.ShowSectionNodeNumbers = kTrue;
+        options.ShowSectionWebs = options.ShowSectionWebNumbers = kTrue;
+        options.ShowHornNodes = options.ShowHornNodeNumbers = kTrue;
+        options.ShowHornWebs = options.ShowHornWebNumbers = kTrue;
+        SectionCanvas canvas;
+        canvas.Draw(r, options);
+        ASSERT_GE(canvas.device.Texts().size(), 9u);
+        EXPECT_EQ(canvas.device.NumbersCrossedByLines(), std::vector<std::string>());
+    }
+}
+
 }  // namespace

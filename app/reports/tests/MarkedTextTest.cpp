@@ -45,3 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"n_R", {{"n", kPlain}, {"R", u'_'}}}));
 
 } // namespace
+
+// Only a character the text lowers counts: not a raised one, not a doubled
+// marker, not a marker at the very end that marks nothing.
+TEST(MarkedText, HasLoweredCharacter)
+{
+    EXPECT_TRUE(HasLoweredCharacter(QStringLiteral("P_R_e_q (Min)")));
+    for (const char* text : {"", "(MPa)", "cm^2", "^_", "x__y", "end_", "~a"})
+        EXPECT_FALSE(HasLoweredCharacter(QString::fromLatin1(text))) << text;
+}

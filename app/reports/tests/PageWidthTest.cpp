@@ -213,6 +213,58 @@ INSTANTIATE_TEST_SUITE_P(Papers, WordsApart, ::testing::ValuesIn(EveryPaperAtBot
                                     + (info.param.fontSize == kLargestAccepted ? "Largest" : "Smallest");
                          });
 
+// The words in a smaller font than another's (the lowered "Req" of "PReq")
+// whose box runs into that word's box, on the same page: "page 3: Req over
+// (MPa)".
+QStringList SmallerWordsOverOthers(const QList<PdfWord>& words)
+{
+    constexpr double kTrace = 0.3;  // points
+    const auto height = [](const PdfWord& w) { return w.yMax - w.yMin; };
+    QStringList over;
+    for (const PdfWord& small : words)
+        for (const PdfWord& other : words)
+            if (other.page == small.page && height(small) < 0.9 * height(other)
+                && small.xMin + kTrace < other.xMax && other.xMin + kTrace < small.xMax
+                && small.yMin + kTrace < other.yMax && other.yMin + kTrace < small.yMax)
+                over << QStringLiteral("page %1: %2 over %3").arg(small.page).arg(small.text, other.text);
+    return over;
+}
+
+class LoweredLettersApart : public ::testing::TestWithParam<PaperSize> {};
+
+// On every paper the print dialog offers, at the largest size it accepts
+// there and at the smallest, the cone coupling's pressures heading keeps
+// the lowered letters of "PReq (Min)" and "PPerm (Max)" clear of the units
+// written below them.
+TEST_P(LoweredLettersApart, OnTheConeCouplingPage)
+{
+    const PaperSize& c = GetParam();
+    const int size = c.fontSize == kLargestAccepted ? LargestAcceptedSize(c.paper) : c.fontSize;
+    ASSERT_GT(size, 0);
+    FakeUi ui;
+    // A keyed cone and a cone with hydraulic arrangements.
+    for (const char* fixture : {"semispade_bulk_180m", "spade_container_200m"}) {
+        TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
+        const TY_ResRudder results = ComputeProject(project, {kAskStock, kAskCoupling});
+        QTemporaryDir dir;
+        ReportOptions options;
+        options.paper = TestPaper(c.paper);
+        options.settings.LeftMargin = kLeftMargin;
+        options.settings.FontSize = Integer(size);
+        options.pdfPath = dir.filePath(QStringLiteral("coupling.pdf"));
+        const QString text = PrintResultReportPdf(project, results, {kResultCoupling}, options).join(u'\n');
+        ASSERT_TRUE(text.contains(QStringLiteral("Push-up pressure"))) << fixture;
+        EXPECT_EQ(SmallerWordsOverOthers(PdfWords(options.pdfPath)), QStringList())
+            << fixture << " at " << size << " pt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, LoweredLettersApart, ::testing::ValuesIn(EveryPaperAtBothEndsOfTheSizes()),
+                         [](const ::testing::TestParamInfo<PaperSize>& info) {
+                             return QPageSize::key(info.param.paper).toStdString()
+                                    + (info.param.fontSize == kLargestAccepted ? "Largest" : "Smallest");
+                         });
+
 // ---- Texts the user typed
 
 // A text of the words, as long as the length.
