@@ -121,14 +121,14 @@ TEST_F(SectionViewTest, TheCurrentBladeSectionIsDrawnEnlargedWithItsNodesAndWebs
 {
     Open("semispade_cargo_120m.rud");
     TY_Blade& blade = project.RudderData.Blade;
+    EXPECT_TRUE(blade.Sections(1).WebFaceY1.IsDim()) << "the web faces that drawing and picking read";
     blade.CurSection = 0;
     PaintMaxi(kBladeSectionObject);
-    EXPECT_EQ(blade.CurSection, 1) << "no current section reads as the first";
+    EXPECT_EQ(blade.CurSection, 0) << "no current section reads as the first, and stays none";
     EXPECT_GT(InkedPixels(maxi.Image()), 1000);
     EXPECT_TRUE(ui.errorList.isEmpty()) << ui.errorList.join(" | ").toStdString();
     EXPECT_EQ(TraceInfo.ShowSectionNodes, kTrue);
     EXPECT_EQ(TraceInfo.ShowSectionWebNumbers, kTrue);
-    EXPECT_TRUE(blade.Sections(1).WebFaceY1.IsDim()) << "the web faces that picking reads";
 
     // The window holds the section and the stock axis, with equal scales.
     const UserScale s = maxi.Scale();
@@ -197,6 +197,25 @@ TEST_F(SectionViewTest, TheSmallViewShowsTheBladeWithItsSectionLevels)
     project.ShipData.GrHeight = 501;
     PaintMini(kBladeSectionObject);
     EXPECT_EQ(InkedPixels(mini.Image()), 0);
+}
+
+// Drawing changes nothing in the project: neither the current section it
+// shows while none is current, nor the stock abscissa a horn section is
+// drawn about, nor the shapes it draws.
+TEST_F(SectionViewTest, EveryPictureLeavesTheProjectAsItIs)
+{
+    for (const char* fixture : {"semispade_cargo_120m.rud", "semispade_bulk_180m.rud", "spade_container_200m.rud"}) {
+        SCOPED_TRACE(fixture);
+        Open(fixture);
+        project.RudderData.Blade.CurSection = 0;
+        project.RudderData.Horn.CurHornSection = 0;
+        const TY_Rudder before = project;
+        for (const Long object : {kBladeSectionObject, kHornSectionObject}) {
+            PaintMaxi(object);
+            PaintMini(object);
+        }
+        EXPECT_TRUE(project == before);
+    }
 }
 
 // Where the horn's upper bearing sits at the stock (types 8 to 10), the
