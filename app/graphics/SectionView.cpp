@@ -75,8 +75,9 @@ const TY_BladeSection* ShownBladeSection(const TY_Blade& blade)
     return number > 0 ? &blade.Sections(number) : nullptr;
 }
 
-// A pick in the section views: the shown horizontal horn section becomes
-// the current one (ShownHornSectionPosition) and is returned.
+// A pick in the section views: the shown horn section entry becomes the
+// current one (ShownHornSectionPosition); its horizontal section is
+// returned.
 TY_HornSectionH* PickedHornSectionH(TY_HornData& horn)
 {
     if (horn.SectionIndex.IsDim())
@@ -225,13 +226,15 @@ bool IsSectionViewPickable(Long object, SectionPicture picture, ObjectKind kind)
     return false;
 }
 
-// The enlarged horn section is the first one of the list while none is
-// current.
-void MakeFirstHornSectionCurrent(TY_HornData& horn, Long object, SectionPicture picture)
+// The section the views show while none is current (the first) is made
+// current before the pointer reads either picture, so that its items and
+// the levels can be picked.
+void MakeShownSectionCurrent(TY_RudderData& rudder, Long object)
 {
-    if (picture == SectionPicture::Maxi && object == kHornSectionObject && horn.SectionIndex.IsDim()
-        && horn.CurHornSection == 0)
-        horn.CurHornSection = 1;
+    if (object == kBladeSectionObject)
+        PickedBladeSection(rudder.Blade);
+    else if (object == kHornSectionObject)
+        PickedHornSectionH(rudder.Horn);
 }
 
 Integer PickModeOf(SectionPicture picture)
@@ -437,7 +440,7 @@ void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Sing
     ShowPointerPosition(x, y);
     try {
         const Long object = TraceInfo.CurrentObject;
-        MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
+        MakeShownSectionCurrent(rudder, object);
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
         if (!IsSectionViewPickable(object, picture, kind) || index == 0)
@@ -462,7 +465,7 @@ PickedItem SectionViewClicked(TY_RudderData& rudder, SectionPicture picture, Sin
     PickedItem picked;
     try {
         const Integer page = form ? form->PickPage() : 0;
-        MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
+        MakeShownSectionCurrent(rudder, object);
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
         if (!IsSectionViewPickable(object, picture, kind) || index == 0)

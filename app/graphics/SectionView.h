@@ -96,6 +96,10 @@ QString SectionViewNote(const TY_RudderData& rudder, Long object);
 // Which picture of the section window the pointer is over.
 enum class SectionPicture { Maxi, Mini };
 
+// Both read the project as the pictures show it: while no section of the
+// object's list is current, the one shown (the first) is made current
+// first, without an undo step.
+//
 // The pointer moved to (x, y) (metres): its coordinates and the item under
 // it go to the status panel: "Node ¤ " or "Web ¤ " on the enlarged
 // picture, the name of the section whose level it is on the small one.

@@ -257,6 +257,39 @@ TEST_F(SectionViewTest, PickingALevelOnTheSmallViewMakesItsSectionCurrent)
     EXPECT_EQ(project.RudderData.Blade.CurSection, 2);
 }
 
+// While no section is current the views show the first: the pointer reads
+// it there, and a pick makes it current.
+TEST_F(SectionViewTest, WhileNoSectionIsCurrentTheShownOneIsPicked)
+{
+    Open("semispade_cargo_120m.rud");
+    TY_Blade& blade = project.RudderData.Blade;
+    blade.CurSection = 0;
+    PaintMaxi(kBladeSectionObject);
+    const TY_PointUV node = blade.Sections(1).Nodes(3);
+    form.page = kSectionNodesPage;
+    Move(SectionPicture::Maxi, node.u, node.v);
+    EXPECT_EQ(ui.objectName, "Node 3 ");
+    EXPECT_EQ(Click(SectionPicture::Maxi, node.u, node.v).kind, kSectionNode);
+    EXPECT_EQ(blade.CurSection, 1);
+    EXPECT_EQ(blade.Sections(1).CurNode, 3);
+
+    // A level on the small picture.
+    blade.CurSection = 0;
+    PaintMini(kBladeSectionObject);
+    EXPECT_EQ(Click(SectionPicture::Mini, 1.5f, 2.80f).kind, kSectionLevel);
+    EXPECT_EQ(blade.CurSection, 2);
+
+    // The first horn section.
+    TY_HornData& horn = project.RudderData.Horn;
+    horn.CurHornSection = 0;
+    PaintMaxi(kHornSectionObject);
+    ASSERT_TRUE(horn.SectionIndex(1).IsHorizontal);
+    const TY_HornSectionH& first = horn.HornSectH(horn.SectionIndex(1).Section);
+    const TY_PointUV hornNode = first.Nodes(2);
+    EXPECT_EQ(Click(SectionPicture::Maxi, hornNode.u, hornNode.v).kind, kHornSectionNode);
+    EXPECT_EQ(horn.CurHornSection, 1);
+}
+
 TEST_F(SectionViewTest, AHornLevelIsPickedAsItsEntryInTheSectionList)
 {
     Open("semispade_cargo_120m.rud");
