@@ -12,7 +12,6 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +89,7 @@ Long Rounded(double value)
 }
 
 // The library's page layout of one view at the painter's viewport origin.
-bool PrintView(QPainter& painter, const ReportViewPlace& place, TY_RudderData& rudder, TY_TraceInfo& r,
+bool PrintView(QPainter& painter, const ReportViewPlace& place, const TY_RudderData& rudder, TY_TraceInfo& r,
                Single size1, Single size2, QSizeF area, Long drawingType)
 {
     painter.save();
@@ -106,9 +105,9 @@ bool PrintView(QPainter& painter, const ReportViewPlace& place, TY_RudderData& r
 }
 
 bool DrawBladeView(QPainter& painter, const ReportViewPlace& place, TY_TraceInfo& r, ReportViewType type,
-                   TY_Rudder& project, QSizeF area)
+                   const TY_Rudder& project, QSizeF area)
 {
-    TY_RudderData& rudder = project.RudderData;
+    const TY_RudderData& rudder = project.RudderData;
     InitTraceInfo(r, r.Style.DrawingUnit, kBladeScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
     if (type == kReportBladeView)
         SetBladeViewFlags(rudder, r);
@@ -119,47 +118,51 @@ bool DrawBladeView(QPainter& painter, const ReportViewPlace& place, TY_TraceInfo
                      kBladeDrawing);
 }
 
+// The library draws the current section of the rudder data it is handed:
+// a section view hands it a copy with the printed section current.
 bool DrawBladeSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
-                          TY_Rudder& project, QSizeF area)
+                          const TY_Rudder& project, QSizeF area)
 {
-    TY_RudderData& rudder = project.RudderData;
-    TY_Blade& blade = rudder.Blade;
-    if (!blade.Sections.InBounds(element))
+    const TY_RudderData& rudder = project.RudderData;
+    if (!rudder.Blade.Sections.InBounds(element))
         return false;
     InitTraceInfo(r, kSectionUnit, kSectionScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
-    const Single extent = SectionViewExtent(blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
-    const QScopedValueRollback keepCurrent(blade.CurSection, element);
-    PrepareSectionView(&blade.Sections(element), nullptr, r, kBladeSectionView);
+    const Single extent =
+        SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
+    PrepareSectionView(&rudder.Blade.Sections(element), nullptr, r, kBladeSectionView);
     r.Style.ShowGraduations = kTrue;
     SetSectionViewFlags(rudder, element, r);
-    return PrintView(painter, place, rudder, r, extent, DrawingHeight(project.ShipData), area, kBladeSectionDrawing);
+    TY_RudderData printed = rudder;
+    printed.Blade.CurSection = element;
+    return PrintView(painter, place, printed, r, extent, DrawingHeight(project.ShipData), area, kBladeSectionDrawing);
 }
 
 bool DrawHornSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
-                         TY_Rudder& project, QSizeF area)
+                         const TY_Rudder& project, QSizeF area)
 {
-    TY_RudderData& rudder = project.RudderData;
-    TY_HornData& horn = rudder.Horn;
+    const TY_RudderData& rudder = project.RudderData;
+    const TY_HornData& horn = rudder.Horn;
     if (!horn.HornSectH.InBounds(element))
         return false;
     InitTraceInfo(r, kSectionUnit, kSectionScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
     const Single extent =
         SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kHornSectionView);
-    TY_HornSectionH& section = horn.HornSectH(element);
-    const QScopedValueRollback keepCurrent(horn.CurHornSection, HornListPosition(horn, element));
+    const TY_HornSectionH& section = horn.HornSectH(element);
     PrepareSectionView(nullptr, &section, r, kHornSectionView);
     r.Style.ShowGraduations = kTrue;
+    SetHornSectionViewFlags(rudder, element, r);
+    TY_RudderData printed = rudder;
+    printed.Horn.CurHornSection = HornListPosition(horn, element);
     // The section is drawn about its own origin: the stock axis stands at
     // its abscissa from there.
-    const QScopedValueRollback keepX(rudder.X, rudder.X - section.XOrigin);
-    SetHornSectionViewFlags(rudder, element, r);
-    return PrintView(painter, place, rudder, r, extent, DrawingHeight(project.ShipData), area, kHornSectionDrawing);
+    printed.X -= section.XOrigin;
+    return PrintView(painter, place, printed, r, extent, DrawingHeight(project.ShipData), area, kHornSectionDrawing);
 }
 
 bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_TraceInfo& options,
-                      TY_TraceInfo& r, TY_Rudder& project, QSizeF area)
+                      TY_TraceInfo& r, const TY_Rudder& project, QSizeF area)
 {
-    TY_RudderData& rudder = project.RudderData;
+    const TY_RudderData& rudder = project.RudderData;
     // Drawn as the coupling's own view, whatever object the screen shows.
     r.CurrentObject = kCouplingObject;
     r.Style.DrawingScale = kCouplingScale;
@@ -196,7 +199,7 @@ bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewTyp
 }
 
 bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer element, const TY_TraceInfo& options,
-                    ReportViewType type, TY_Rudder& project)
+                    ReportViewType type, const TY_Rudder& project)
 {
     if (ReportViewTooLarge(project, element, type))
         return false;

@@ -3,11 +3,11 @@
 // painter of a printed page.
 //
 // Every view works on its own copy of the drawing options handed in, so the
-// screen's options are the same afterwards; the project's current blade and
-// horn sections and its stock abscissa come back as they were. What a view
-// leaves behind in the project is the derived data of the section it drew
-// (the profile ordinates at the webs, the horn web crossings), which the
-// screen computes in the same way.
+// screen's options are the same afterwards, and draws the project as it
+// holds it: a section view hands the library a copy of the rudder data with
+// the printed section current (a horn section's stock abscissa taken from
+// its origin), and draws the section's shape the project derived
+// (SectionShapes.h).
 #pragma once
 
 #include "TY_Rudder.h"
@@ -47,7 +47,7 @@ bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewTyp
 // outline, the coupling on its flange and bolts. Returns false when the
 // library drew nothing, as for a view ReportViewTooLarge refuses.
 bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer element, const TY_TraceInfo& options,
-                    ReportViewType type, TY_Rudder& project);
+                    ReportViewType type, const TY_Rudder& project);
 
 // The show flags of each view (each flag -1 or 0).
 // Axes, stock axis, node marks and numbers when the outline has nodes; the

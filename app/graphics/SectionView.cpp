@@ -15,9 +15,7 @@
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/BladeSectionEdits.h"
-#include "kernel/HornSections.h"
 #include "kernel/PolygonTools.h"
-#include "kernel/SectionProperties.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,64 +47,79 @@ void WarnNoOutline(Single breadthOrHeight)
                                                : QStringLiteral("no input for blade geometry!")});
 }
 
-// The horizontal horn section the current entry of the horn's section list
-// names; null for a vertical one or none. A current entry of 0 becomes 1.
-TY_HornSectionH* CurrentHornSectionH(TY_HornData& horn)
+// The entry of the horn's section list the section views show: the current
+// one, the first while none is.
+Integer ShownHornSectionPosition(const TY_HornData& horn)
 {
-    if (!horn.SectionIndex.IsDim())
+    return horn.CurHornSection == 0 ? Integer(1) : horn.CurHornSection;
+}
+
+// The horizontal horn section the shown entry names; null for a vertical
+// one or none.
+const TY_HornSectionH* ShownHornSectionH(const TY_HornData& horn)
+{
+    const Integer position = ShownHornSectionPosition(horn);
+    if (!horn.SectionIndex.InBounds(position))
         return nullptr;
-    if (horn.CurHornSection == 0)
-        horn.CurHornSection = 1;
-    if (!horn.SectionIndex.InBounds(horn.CurHornSection))
-        return nullptr;
-    const TY_HornSectionRef& entry = horn.SectionIndex(horn.CurHornSection);
+    const TY_HornSectionRef& entry = horn.SectionIndex(position);
     if (!entry.IsHorizontal || !horn.HornSectH.InBounds(entry.Section))
         return nullptr;
     return &horn.HornSectH(entry.Section);
 }
 
-// The current blade section, CurSection made a section's number first.
-TY_BladeSection* CurrentSection(TY_Blade& blade)
+// The blade section the section views show: the current one, the first
+// while none is; null without sections.
+const TY_BladeSection* ShownBladeSection(const TY_Blade& blade)
 {
-    if (!blade.Sections.IsDim())
-        return nullptr;
-    blade.CurSection = CurrentBladeSectionNumber(blade);
-    return &blade.Sections(blade.CurSection);
+    const Integer number = CurrentBladeSectionNumber(blade);
+    return number > 0 ? &blade.Sections(number) : nullptr;
 }
 
-QString DrawBladeSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+// A pick in the section views: the shown horn section entry becomes the
+// current one (ShownHornSectionPosition); its horizontal section is
+// returned.
+TY_HornSectionH* PickedHornSectionH(TY_HornData& horn)
 {
-    TY_RudderData& rudder = project.RudderData;
+    if (horn.SectionIndex.IsDim())
+        horn.CurHornSection = ShownHornSectionPosition(horn);
+    return const_cast<TY_HornSectionH*>(ShownHornSectionH(horn));
+}
+
+// The same for a blade section.
+TY_BladeSection* PickedBladeSection(TY_Blade& blade)
+{
+    if (blade.Sections.IsDim())
+        blade.CurSection = CurrentBladeSectionNumber(blade);
+    return const_cast<TY_BladeSection*>(ShownBladeSection(blade));
+}
+
+// The library draws the current section of the rudder data it is handed:
+// the enlarged picture hands it a copy whose current section is the one
+// shown, so that drawing leaves the project as it is.
+QString DrawBladeSectionMaxi(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
+{
+    const TY_RudderData& rudder = project.RudderData;
     options.ShowBladeLevels = kTrue;
     options.ShowHornLevels = kFalse;
     options.ShowStockLabel = kTrue;
     const Single extent =
         SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
-    TY_BladeSection* section = CurrentSection(rudder.Blade);
+    const TY_BladeSection* section = ShownBladeSection(rudder.Blade);
     if (SectionExtentTooLarge(project, section))
         return {};
-    if (section)
+    TY_RudderData shown = rudder;
+    if (section) {
         PrepareSectionView(section, nullptr, options, kBladeSectionView);
-    return DrawSectionView(picture, rudder, extent, options);
+        shown.Blade.CurSection = CurrentBladeSectionNumber(rudder.Blade);
+    }
+    return DrawSectionView(picture, shown, extent, options);
 }
 
-// The library draws a horn section about the stock axis: the project's
-// abscissa is shifted by the section's origin for the drawing only.
-class ShiftedStockAxis {
-public:
-    ShiftedStockAxis(Single& x, Single shift) : x_(x), kept_(x) { x_ -= shift; }
-    ~ShiftedStockAxis() { x_ = kept_; }
-    ShiftedStockAxis(const ShiftedStockAxis&) = delete;
-    ShiftedStockAxis& operator=(const ShiftedStockAxis&) = delete;
-
-private:
-    Single& x_;
-    const Single kept_;
-};
-
-QString DrawHornSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+// The library draws a horn section about the stock axis: the copy it is
+// handed has its abscissa shifted by the section's origin.
+QString DrawHornSectionMaxi(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
 {
-    TY_RudderData& rudder = project.RudderData;
+    const TY_RudderData& rudder = project.RudderData;
     options.ShowHornLevels = kTrue;
     options.ShowBladeLevels = kFalse;
     options.ShowStockLabel = kTrue;
@@ -114,18 +127,20 @@ QString DrawHornSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceIn
         SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kHornSectionView);
     if (!rudder.Horn.HornSectH.IsDim())
         return {};
-    TY_HornSectionH* section = CurrentHornSectionH(rudder.Horn);
+    const TY_HornSectionH* section = ShownHornSectionH(rudder.Horn);
     if (!section || HornSectionExtentTooLarge(project, *section))
         return {};
     PrepareSectionView(nullptr, section, options, kHornSectionView);
-    const ShiftedStockAxis shifted(rudder.X, section->XOrigin);
-    return DrawSectionView(picture, rudder, extent, options);
+    TY_RudderData shown = rudder;
+    shown.Horn.CurHornSection = ShownHornSectionPosition(rudder.Horn);
+    shown.X -= section->XOrigin;
+    return DrawSectionView(picture, shown, extent, options);
 }
 
-QString DrawBladeSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+QString DrawBladeSectionMini(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
 {
     const TY_ShipData& ship = project.ShipData;
-    TY_RudderData& rudder = project.RudderData;
+    const TY_RudderData& rudder = project.RudderData;
     Single width = 0;
     Single height = 0;
     FitDrawingToPicture(picture, options, project, ship.GrBreadth, DrawingHeight(ship), width, height);
@@ -211,13 +226,15 @@ bool IsSectionViewPickable(Long object, SectionPicture picture, ObjectKind kind)
     return false;
 }
 
-// The enlarged horn section is the first one of the list while none is
-// current.
-void MakeFirstHornSectionCurrent(TY_HornData& horn, Long object, SectionPicture picture)
+// The section the views show while none is current (the first) is made
+// current before the pointer reads either picture, so that its items and
+// the levels can be picked.
+void MakeShownSectionCurrent(TY_RudderData& rudder, Long object)
 {
-    if (picture == SectionPicture::Maxi && object == kHornSectionObject && horn.SectionIndex.IsDim()
-        && horn.CurHornSection == 0)
-        horn.CurHornSection = 1;
+    if (object == kBladeSectionObject)
+        PickedBladeSection(rudder.Blade);
+    else if (object == kHornSectionObject)
+        PickedHornSectionH(rudder.Horn);
 }
 
 Integer PickModeOf(SectionPicture picture)
@@ -249,16 +266,16 @@ Integer MakeSectionViewCurrent(TY_RudderData& rudder, Long object, ObjectKind ki
     case kSectionLevel:
         return MakeLevelCurrent(rudder, object, index);
     case kSectionNode:
-        CurrentSection(blade)->CurNode = index;
+        PickedBladeSection(blade)->CurNode = index;
         return index;
     case kSectionWeb:
-        CurrentSection(blade)->CurWeb = index;
+        PickedBladeSection(blade)->CurWeb = index;
         return index;
     case kHornSectionNode:
-        CurrentHornSectionH(horn)->CurNode = index;
+        PickedHornSectionH(horn)->CurNode = index;
         return index;
     case kHornSectionWeb:
-        CurrentHornSectionH(horn)->CurWeb = index;
+        PickedHornSectionH(horn)->CurWeb = index;
         return index;
     default:
         return 0;
@@ -297,11 +314,10 @@ Single MiniViewExtent(Single d, const ZArray<TY_PointUV>& contour, Single drawin
     return d != 0 ? 1.2f * d : 2;
 }
 
-void PrepareSectionView(TY_BladeSection* bladeSection, TY_HornSectionH* hornSection, TY_TraceInfo& options,
-                        Integer kind)
+void PrepareSectionView(const TY_BladeSection* bladeSection, const TY_HornSectionH* hornSection,
+                        TY_TraceInfo& options, Integer kind)
 {
     if (kind == kBladeSectionView && bladeSection) {
-        ProfileThicknessAtWebs(*bladeSection);
         if (bladeSection->Nodes.IsDim()) {
             options.ShowSectionNodes = kTrue;
             options.ShowSectionNodeNumbers = kTrue;
@@ -311,7 +327,6 @@ void PrepareSectionView(TY_BladeSection* bladeSection, TY_HornSectionH* hornSect
             }
         }
     } else if (kind == kHornSectionView && hornSection) {
-        HornWebCrossings(*hornSection);
         options.HornCrossingsReady = kTrue;
         if (hornSection->Nodes.IsDim()) {
             options.ShowHornNodes = kTrue;
@@ -324,21 +339,21 @@ void PrepareSectionView(TY_BladeSection* bladeSection, TY_HornSectionH* hornSect
     }
 }
 
-void ScalePictureMaxi(ViewPicture& picture, TY_RudderData& rudder, const TY_TraceInfo& options)
+void ScalePictureMaxi(ViewPicture& picture, const TY_RudderData& rudder, const TY_TraceInfo& options)
 {
     Extremes extremes;
     if (options.ShowBladeLevels)
-        if (const TY_BladeSection* section = CurrentSection(rudder.Blade))
+        if (const TY_BladeSection* section = ShownBladeSection(rudder.Blade))
             extremes = ExtremesOf(section->Nodes);
     if (options.ShowHornNodes)
-        if (const TY_HornSectionH* section = CurrentHornSectionH(rudder.Horn))
+        if (const TY_HornSectionH* section = ShownHornSectionH(rudder.Horn))
             extremes = ExtremesOf(section->Nodes);
     const QSizeF size = picture.SizeInTwips();
     FitHornSectionToPicture(picture, rudder.X, Single(size.width()), Single(size.height()), extremes.maxU,
                             extremes.minU, extremes.maxV, options);
 }
 
-QString DrawSectionView(ViewPicture& picture, TY_RudderData& rudder, Single extent, TY_TraceInfo& options)
+QString DrawSectionView(ViewPicture& picture, const TY_RudderData& rudder, Single extent, TY_TraceInfo& options)
 {
     ScalePictureMaxi(picture, rudder, options);
     return Traced(dll::TraceBladeSect(picture.Painter(), &rudder, extent, 0, &options), "TraceBladeSect");
@@ -371,7 +386,7 @@ bool ScalePictureMini(ViewPicture& picture, Single extent, const TY_TraceInfo& o
 
 // ---- The section window's pictures
 
-void PaintSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+void PaintSectionMaxi(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
 {
     PaintView(picture, [&]() -> QString {
         StartScreenDrawing(options);
@@ -387,7 +402,7 @@ void PaintSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& op
     });
 }
 
-void PaintSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options)
+void PaintSectionMini(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)
 {
     PaintView(picture, [&]() -> QString {
         StartMiniDrawing(options);
@@ -425,7 +440,7 @@ void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Sing
     ShowPointerPosition(x, y);
     try {
         const Long object = TraceInfo.CurrentObject;
-        MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
+        MakeShownSectionCurrent(rudder, object);
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
         if (!IsSectionViewPickable(object, picture, kind) || index == 0)
@@ -450,7 +465,7 @@ PickedItem SectionViewClicked(TY_RudderData& rudder, SectionPicture picture, Sin
     PickedItem picked;
     try {
         const Integer page = form ? form->PickPage() : 0;
-        MakeFirstHornSectionCurrent(rudder.Horn, object, picture);
+        MakeShownSectionCurrent(rudder, object);
         Integer index = 0;
         const ObjectKind kind = FindObject(rudder, x, y, index, PickModeOf(picture), kPickTolerance, page);
         if (!IsSectionViewPickable(object, picture, kind) || index == 0)

@@ -38,20 +38,21 @@ Single SectionViewExtent(const ZArray<TY_PointUV>& contour, Single breadth, Inte
 // Without a blade outline the error list gets the warning as above.
 Single MiniViewExtent(Single d, const ZArray<TY_PointUV>& contour, Single drawingHeight);
 
-// Computes what the drawing of the section reads of its derived values (the
-// ordinates at the web faces) and turns on its nodes and webs with their
-// numbers, when it has them. A null section of the kind does nothing.
-void PrepareSectionView(TY_BladeSection* bladeSection, TY_HornSectionH* hornSection, TY_TraceInfo& options,
-                        Integer kind);
+// Turns on the section's nodes and webs with their numbers, when it has
+// them. The shape it is drawn with (the arcs and the ordinates at the web
+// faces) is the project's own (SectionShapes.h). A null section of the kind
+// does nothing.
+void PrepareSectionView(const TY_BladeSection* bladeSection, const TY_HornSectionH* hornSection,
+                        TY_TraceInfo& options, Integer kind);
 
 // Fits the enlarged picture to the current section (the blade section when
 // the options show blade levels, the horizontal horn section when they show
-// horn nodes) and the stock axis. A current section index of 0 becomes 1.
-void ScalePictureMaxi(ViewPicture& picture, TY_RudderData& rudder, const TY_TraceInfo& options);
+// horn nodes) and the stock axis. A current section index of 0 reads as 1.
+void ScalePictureMaxi(ViewPicture& picture, const TY_RudderData& rudder, const TY_TraceInfo& options);
 
 // ScalePictureMaxi, then the current section drawn by the rudder library at
 // the extent; an empty text when it drew, else what failed.
-QString DrawSectionView(ViewPicture& picture, TY_RudderData& rudder, Single extent, TY_TraceInfo& options);
+QString DrawSectionView(ViewPicture& picture, const TY_RudderData& rudder, Single extent, TY_TraceInfo& options);
 
 // The world window of the horn sketch before the equal-aspect step: the
 // extent E with the drawing unit c gives (-(1 + c) E / 2, (1 + c) E) at
@@ -77,12 +78,13 @@ bool ScalePictureMini(ViewPicture& picture, Single extent, const TY_TraceInfo& o
 
 // Draw the view of the current input object (blade section or horn section)
 // into the picture; any other object leaves it blank. Return at once, the
-// picture untouched, while IsFillingControls is set. The project's stock
-// abscissa, which the horn section's drawing shifts by the section's
-// origin, is the same afterwards whatever happens. A drawing that fails
-// leaves the picture blank and puts one line in the error list.
-void PaintSectionMaxi(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options);
-void PaintSectionMini(ViewPicture& picture, TY_Rudder& project, TY_TraceInfo& options);
+// picture untouched, while IsFillingControls is set. The enlarged picture
+// shows the current section, the first while none is current; a horn
+// section is drawn about its own origin. Drawing changes nothing in the
+// project. A drawing that fails leaves the picture blank and puts one line
+// in the error list.
+void PaintSectionMaxi(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options);
+void PaintSectionMini(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options);
 
 // What the window tells in the status panel besides its drawing: for the
 // horn-section object whose current section is a vertical one, that it
@@ -94,6 +96,10 @@ QString SectionViewNote(const TY_RudderData& rudder, Long object);
 // Which picture of the section window the pointer is over.
 enum class SectionPicture { Maxi, Mini };
 
+// Both read the project as the pictures show it: while no section of the
+// object's list is current, the one shown (the first) is made current
+// first, without an undo step.
+//
 // The pointer moved to (x, y) (metres): its coordinates and the item under
 // it go to the status panel: "Node ¤ " or "Web ¤ " on the enlarged
 // picture, the name of the section whose level it is on the small one.

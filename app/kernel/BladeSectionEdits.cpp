@@ -10,6 +10,7 @@
 #include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
+#include "kernel/SectionProperties.h"
 
 #include <cmath>
 
@@ -38,12 +39,13 @@ void CommitBladeSectionRudder(const TY_RudderData& changed)
     DataChangedFrom(before, kSectionLabel);
 }
 
-// Stores the current section, changed on a copy, as one undo step; the
-// values linked to it follow it in that step.
-void CommitSection(const TY_BladeSection& changed, const QString& label)
+// Stores the current section, changed on a copy, as one undo step with its
+// shape derived; the values linked to it follow it in that step.
+void CommitSection(TY_BladeSection changed, const QString& label)
 {
     const TY_Rudder before = Project;
-    *CurrentBladeSection(ProjectBlade()) = changed;
+    ProfileThicknessAtWebs(changed);
+    *CurrentBladeSection(ProjectBlade()) = std::move(changed);
     DataChangedFrom(before, label);
     FollowLinkedValuesOfEdit();
 }
@@ -186,6 +188,7 @@ bool CopyBladeSection()
     copy.WebPos = original.WebPos;
     copy.WebThick = original.WebThick;
     copy.WebHole = original.WebHole;
+    ProfileThicknessAtWebs(copy);
     const Integer added = Integer(blade.Sections.UBound() + 1);
     blade.Sections.ReDimPreserve(added);
     blade.Sections(added) = std::move(copy);

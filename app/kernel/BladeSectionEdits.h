@@ -5,8 +5,9 @@
 //
 // Every change is one undo step recorded before the change, so Undo brings
 // back the project as it was, a deleted section with its nodes, webs and
-// the direct-calculation links to it included. Values that cannot be stored
-// are refused whole: the project stays as it was and no undo step is
+// the direct-calculation links to it included. The changed section's shape
+// is derived in the same step (SectionShapes.h). Values that cannot be
+// stored are refused whole: the project stays as it was and no undo step is
 // recorded.
 #pragma once
 
@@ -36,8 +37,8 @@ void AddBladeSection();
 
 // Appends a copy of the current section and makes it current: named "Copy
 // of '" + its name + "'", with its location, level, nodes, segment
-// thicknesses and symmetry flags and webs. The copy has no current node or
-// web, and the values a run derives are not copied. Nothing without a
+// thicknesses and symmetry flags and webs, and its shape derived from them
+// (SectionShapes.h). The copy has no current node or web. Nothing without a
 // current section; the result is false then.
 bool CopyBladeSection();
 

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
+#include "kernel/HornSections.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionLinks.h"
 
@@ -37,12 +38,15 @@ bool HasCurrentSection(const TY_HornData& horn)
     return CurrentHornSectionH(horn) || CurrentHornSectionV(horn);
 }
 
-// Stores the horn, changed on a copy, as one undo step; the horn values
-// linked to its sections follow it in that step.
-void CommitHorn(const TY_HornData& changed, const QString& label)
+// Stores the horn, changed on a copy, as one undo step with the shape of
+// its current section derived; the horn values linked to its sections
+// follow it in that step.
+void CommitHorn(TY_HornData changed, const QString& label)
 {
     const TY_Rudder before = Project;
-    ProjectHorn() = changed;
+    if (TY_HornSectionH* section = CurrentHornSectionH(changed))
+        HornWebCrossings(*section);
+    ProjectHorn() = std::move(changed);
     DataChangedFrom(before, label);
     FollowLinkedValuesOfEdit();
 }

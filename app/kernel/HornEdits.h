@@ -9,9 +9,10 @@
 // CurNode) and its web table its internal curve (Webs, current CurWeb),
 // both points (Y, Z).
 //
-// Every change is one undo step recorded before the change. Values that
-// cannot be stored are refused whole: the project stays as it was and no
-// undo step is recorded.
+// Every change is one undo step recorded before the change; the shape of
+// the current horizontal section is derived in that step (SectionShapes.h).
+// Values that cannot be stored are refused whole: the project stays as it
+// was and no undo step is recorded.
 #pragma once
 
 #include "TY_Rudder.h"

@@ -1,5 +1,6 @@
 #include "HornSectionList.h"
 
+#include "HornSections.h"
 #include "SectionLinks.h"
 
 #include "core/DisplayNames.h"
@@ -80,6 +81,7 @@ TY_HornSectionH CopyOf(const TY_HornSectionH& source)
         copy.Thick = source.Thick;
     copy.WebPos = source.WebPos;
     copy.WebThick = source.WebThick;
+    HornWebCrossings(copy);
     return copy;
 }
 

@@ -48,8 +48,9 @@ Integer AddHornSection(HornSectionKind kind);
 // Appends a copy of the current section, of the same kind, and makes it
 // current: named "Copy of '" + its name + "'", with its material and
 // location and its nodes, segment thicknesses and webs (a vertical section:
-// both curves). The copy has no current node or web, and what a run derives
-// is not copied. Nothing without a current section, and a full list is
+// both curves); a horizontal copy has its shape derived from them
+// (SectionShapes.h). The copy has no current node or web, and the torsion
+// lever a run derives is not copied. Nothing without a current section, and a full list is
 // refused as by AddHornSection; the result is false then.
 bool CopyHornSection();
 

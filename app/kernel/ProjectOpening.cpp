@@ -13,6 +13,7 @@
 #include "kernel/BoundedValues.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/SectionLinks.h"
+#include "kernel/SectionShapes.h"
 
 #include <exception>
 #include <utility>
@@ -68,15 +69,16 @@ Single ReadRecords(RudderFileReader& reader, TY_Rudder& scratch)
     return version;
 }
 
-// The whole read into the scratch record, the derived blade data included;
-// throws on anything that stops it. outside receives the values outside
-// their ranges, as read. When the rebuild of the blade data changed what the
+// The whole read into the scratch record, the derived blade data and
+// section shapes included; throws on anything that stops it. outside
+// receives the values outside their ranges, as read. When the rebuild of the blade data changed what the
 // file holds, repair (if given) receives the project as the file holds it,
 // as the read leaves it when the contour is kept open.
 Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
                    std::optional<OpeningRepair>* repair)
 {
     const Single version = ReadRecords(reader, scratch);
+    DeriveSectionShapes(scratch.RudderData);
     outside = ValuesOutOfRangeAsRead(reader, scratch);
     std::optional<TY_Rudder> asRead;
     if (repair)

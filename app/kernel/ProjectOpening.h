@@ -30,7 +30,8 @@ struct OpeningRepair {
 inline constexpr const char* kLinkedValuesFollowedLabel = "Linked values brought up to date";
 
 // Replaces the project by the file's content and rebuilds the derived blade
-// data (a contour left open may bring the question whether to close it).
+// data (a contour left open may bring the question whether to close it) and
+// the section shapes (SectionShapes.h).
 // Returns the data version read (above 0); 0 when the file is refused,
 // with a message shown and the project untouched. The rule-set flags follow
 // the rule set read (an unknown rule set leaves them as they were). Values

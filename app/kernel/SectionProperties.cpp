@@ -163,8 +163,12 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
 void WebFaceOrdinates(const ZArray<TY_PointUV>& nodes, ZArray<Single>& arcCoef, const ZArray<Single>& webPos,
                       const ZArray<Single>& webThick, ZArray<Single>& faceY1, ZArray<Single>& faceY2)
 {
-    if (!nodes.IsDim())
+    faceY1.Erase();
+    faceY2.Erase();
+    if (!nodes.IsDim()) {
+        arcCoef.Erase();
         return;
+    }
     ProfileArcCoefficients(nodes, arcCoef);
     const int webs = webPos.UBound();
     if (webs == 0)

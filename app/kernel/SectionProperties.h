@@ -88,7 +88,8 @@ void PlatingLineSums(const ZArray<TY_PointUV>& nodes, const ZArray<Single>& thic
                      const ZArray<Single>& coefs, SectionSums& sums);
 
 // Fills the arc coefficients and the profile ordinates at both faces of each
-// web (web thicknesses in mm); nothing without nodes.
+// web (web thicknesses in mm), from the nodes and webs alone: without nodes
+// all three are left empty, without webs the ordinates.
 void WebFaceOrdinates(const ZArray<TY_PointUV>& nodes, ZArray<Single>& arcCoef, const ZArray<Single>& webPos,
                       const ZArray<Single>& webThick, ZArray<Single>& faceY1, ZArray<Single>& faceY2);
 

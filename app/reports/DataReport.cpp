@@ -20,7 +20,7 @@
 namespace {
 
 struct DataReport {
-    TY_Rudder& project;
+    const TY_Rudder& project;
     const ZArray<Integer>& bladeSelection;
     const ZArray<Integer>& hornSelection;
 };
@@ -49,15 +49,9 @@ void PrintDataPage(PrintTarget& target, int item, DataReport& report)
     }
 }
 
-bool NeedsMaterials(int item)
-{
-    return item == kDataGeneral || item == kDataBladeGeometry || item == kDataBladeSections || item == kDataHornSections
-           || item == kDataCouplings || item == kDataPintles;
-}
-
 } // namespace
 
-void PrintDataItems(PrintTarget& target, TY_Rudder& project, TY_PrintSettings& settings,
+void PrintDataItems(PrintTarget& target, const TY_Rudder& project, TY_PrintSettings& settings,
                     const ZArray<Integer>& bladeSelection, const ZArray<Integer>& hornSelection)
 {
     InitPrintTarget(target, settings);
@@ -76,8 +70,6 @@ void PrintDataItems(PrintTarget& target, TY_Rudder& project, TY_PrintSettings& s
     for (int item = kDataGeneral; item < kDataItemCount; ++item) {
         if (!IsItemChosen(settings, item))
             continue;
-        if (NeedsMaterials(item))
-            project.ShipData.Materials.Get();
         PrintDataPage(target, item, report);
 
         // No section chosen: the next item follows on the same page.

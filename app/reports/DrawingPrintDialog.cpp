@@ -65,7 +65,7 @@ QString ViewOptionsText(const TY_TraceInfo& options)
     return text;
 }
 
-FM_Cartouche::FM_Cartouche(TY_Rudder& project, QWidget* parent)
+FM_Cartouche::FM_Cartouche(const TY_Rudder& project, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), project_(project)
 {
     setObjectName(QStringLiteral("FM_Cartouche"));

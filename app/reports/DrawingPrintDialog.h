@@ -34,7 +34,7 @@ public:
     enum class Answer { Cancel, Ok };
 
     // The project is the one whose blade the preview draws.
-    explicit FM_Cartouche(TY_Rudder& project, QWidget* parent = nullptr);
+    explicit FM_Cartouche(const TY_Rudder& project, QWidget* parent = nullptr);
 
     Answer answer() const { return answer_; }
     // The preview as last drawn.
@@ -49,7 +49,7 @@ private:
     std::array<bool, 6> Ticked() const;
     void DrawPreview();
 
-    TY_Rudder& project_;
+    const TY_Rudder& project_;
     Answer answer_ = Answer::Cancel;
     QComboBox* printer_ = nullptr;
     QLineEdit* optionsText_ = nullptr;

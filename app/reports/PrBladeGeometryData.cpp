@@ -105,7 +105,7 @@ void PrintStockBearing(PrintTarget& target, const TY_RudderData& rudder, int k, 
 
 } // namespace
 
-void PrintBladeGeometryData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options)
+void PrintBladeGeometryData(PrintTarget& target, const TY_Rudder& project, const TY_TraceInfo& options)
 {
     const TY_RudderData& rudder = project.RudderData;
     const ZArray<TY_PointUV>& nodes = rudder.Blade.Contour.Nodes;

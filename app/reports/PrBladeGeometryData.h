@@ -9,4 +9,4 @@
 
 // The whole item at the print position. The drawing is made from the
 // options handed in (the screen's), which stay as they are.
-void PrintBladeGeometryData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options);
+void PrintBladeGeometryData(PrintTarget& target, const TY_Rudder& project, const TY_TraceInfo& options);

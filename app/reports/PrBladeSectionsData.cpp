@@ -38,7 +38,7 @@ ReportBlock BladeSectionHeader(PrintTarget& target, const TY_Rudder& project, in
     return header;
 }
 
-void PrintBladeSection(PrintTarget& target, TY_Rudder& project, int index, const TY_TraceInfo& options)
+void PrintBladeSection(PrintTarget& target, const TY_Rudder& project, int index, const TY_TraceInfo& options)
 {
     const TY_BladeSection& section = project.RudderData.Blade.Sections(index);
     BladeSectionHeader(target, project, index).Print(target);
@@ -59,7 +59,7 @@ void PrintBladeSection(PrintTarget& target, TY_Rudder& project, int index, const
 
 } // namespace
 
-void PrintBladeSectionsData(PrintTarget& target, TY_Rudder& project, const ZArray<Integer>& selection,
+void PrintBladeSectionsData(PrintTarget& target, const TY_Rudder& project, const ZArray<Integer>& selection,
                             const TY_TraceInfo& options)
 {
     if (!selection.IsDim())

@@ -15,5 +15,5 @@
 // not dimensioned, the page prints nothing. Each chosen section after the
 // first starts a page. The drawings are made from the options handed in
 // (the screen's), which stay as they are.
-void PrintBladeSectionsData(PrintTarget& target, TY_Rudder& project, const ZArray<Integer>& selection,
+void PrintBladeSectionsData(PrintTarget& target, const TY_Rudder& project, const ZArray<Integer>& selection,
                             const TY_TraceInfo& options);

@@ -163,7 +163,7 @@ void PrintPlates(PrintTarget& target, const ZArray<TY_Plate>& plates)
 
 } // namespace
 
-void PrintBladeStiffeningData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options)
+void PrintBladeStiffeningData(PrintTarget& target, const TY_Rudder& project, const TY_TraceInfo& options)
 {
     const TY_Blade& blade = project.RudderData.Blade;
     ZArray<Integer> columns;

@@ -11,4 +11,4 @@
 
 // The whole item at the print position. The drawing is made from the
 // options handed in (the screen's), which stay as they are.
-void PrintBladeStiffeningData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options);
+void PrintBladeStiffeningData(PrintTarget& target, const TY_Rudder& project, const TY_TraceInfo& options);

@@ -7,7 +7,6 @@
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
-#include "core/UiServices.h"
 #include "kernel/ConeKey.h"
 
 namespace {
@@ -56,7 +55,7 @@ ReportBlock ConeGeneralData(PrintTarget& target, const TY_Cone& cone, const TY_R
            MaterialNameText(materials, cone.iMAt));
     AddRow(block, kLabel, QStringLiteral("Coupling type"),
            cone.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"));
-    if (cone.WithKey != 0)
+    if (HasConeKey(cone))
         AddRow(block, kLabel, QStringLiteral("Key material"), MaterialNameText(materials, cone.iKeyMat));
     if (codes::ProfileHasMakersMoments(project.RudderData.eProfilType)) {
         AddRow(block, kLabel, QStringLiteral("Bending moment provided by the manufacturer"), MomentText(cone.MF));
@@ -98,13 +97,9 @@ ReportBlock ConeGeometry(PrintTarget& target, const TY_Cone& cone, Long ruleSet,
 
 } // namespace
 
-void PrintConeCouplingData(PrintTarget& target, TY_Rudder& project)
+void PrintConeCouplingData(PrintTarget& target, const TY_Rudder& project)
 {
-    TY_Cone& cone = project.RudderData.Coupling.Cone;
-    // The printed key rows follow the coupling type, whatever the record
-    // held; the coupling form shows the same.
-    AffectConeKeyRecord(cone);
-    Ui().AffectConeKeyVals();
+    const TY_Cone& cone = project.RudderData.Coupling.Cone;
     ConeGeneralData(target, cone, project).Print(target);
     // Two empty lines above the geometry's heading, one after the
     // manufacturer's moments.

@@ -2,7 +2,7 @@
 
 #include "core/CodeTables.h"
 
-void PrintCouplingData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options)
+void PrintCouplingData(PrintTarget& target, const TY_Rudder& project, const TY_TraceInfo& options)
 {
     switch (project.RudderData.eCouplingType) {
     case codes::kHorizontalFlange: PrintFlangeCouplingData(target, project, options); break;

@@ -143,7 +143,7 @@ void PrintBolts(PrintTarget& target, const TY_Bolts& bolts, const MaterialsRef& 
 
 } // namespace
 
-void PrintFlangeCouplingData(PrintTarget& target, TY_Rudder& project, const TY_TraceInfo& options)
+void PrintFlangeCouplingData(PrintTarget& target, const TY_Rudder& project, const TY_TraceInfo& options)
 {
     const TY_Flange& flange = project.RudderData.Coupling.Flange;
     const MaterialsRef& materials = project.ShipData.Materials;

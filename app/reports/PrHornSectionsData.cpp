@@ -91,7 +91,7 @@ void PrintHornSectionNodes(PrintTarget& target, const TY_HornSectionH& section)
     target.EndLine();
 }
 
-void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const TY_TraceInfo& options)
+void PrintHornSection(PrintTarget& target, const TY_Rudder& project, int index, const TY_TraceInfo& options)
 {
     const TY_HornSectionH& section = project.RudderData.Horn.HornSectH(index);
     PrintHornSectionHeader(target, project.RudderData.Horn, index, project.ShipData.Materials,
@@ -111,7 +111,7 @@ void PrintHornSection(PrintTarget& target, TY_Rudder& project, int index, const 
 
 } // namespace
 
-void PrintHornSectionsData(PrintTarget& target, TY_Rudder& project, const ZArray<Integer>& selection,
+void PrintHornSectionsData(PrintTarget& target, const TY_Rudder& project, const ZArray<Integer>& selection,
                            const TY_TraceInfo& options)
 {
     if (!selection.IsDim())

@@ -16,5 +16,5 @@
 // (PrintDrivers.h); not dimensioned, the page prints nothing. Each chosen
 // section after the first starts a page. The drawings are made from the
 // options handed in (the screen's), which stay as they are.
-void PrintHornSectionsData(PrintTarget& target, TY_Rudder& project, const ZArray<Integer>& selection,
+void PrintHornSectionsData(PrintTarget& target, const TY_Rudder& project, const ZArray<Integer>& selection,
                            const TY_TraceInfo& options);

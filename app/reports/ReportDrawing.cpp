@@ -14,7 +14,7 @@ constexpr int kDrawingLines = 30;
 }  // namespace
 
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
-                      TY_Rudder& project)
+                      const TY_Rudder& project)
 {
     if (ReportViewTooLarge(project, element, type)) {
         target.Print(ExtentTooLargeNote());
@@ -42,7 +42,7 @@ void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& 
 }
 
 void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
-                      const TY_TraceInfo& options, ReportViewType type, TY_Rudder& project)
+                      const TY_TraceInfo& options, ReportViewType type, const TY_Rudder& project)
 {
     NewPageIfNeeded(target, kForcePageBreak);
     target.EndLine();

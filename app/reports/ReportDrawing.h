@@ -19,10 +19,10 @@
 // ended. A view the drawings do not show (ReportViewTooLarge) leaves one
 // line in its place that says so.
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
-                      TY_Rudder& project);
+                      const TY_Rudder& project);
 
 // The view on a page of its own: a new page, an empty line, the block
 // heading ruled to right, an empty line, then the view. The heading prints
 // as it stands, as it may hold a section's name.
 void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
-                      const TY_TraceInfo& options, ReportViewType type, TY_Rudder& project);
+                      const TY_TraceInfo& options, ReportViewType type, const TY_Rudder& project);

@@ -17,7 +17,7 @@
 namespace {
 
 struct ResultReport {
-    TY_Rudder& project;
+    const TY_Rudder& project;
     const TY_ResRudder& results;
     const ZArray<Integer>& bladeSelection;
     const ZArray<Integer>& hornSelection;
@@ -42,11 +42,6 @@ void PrintResultPage(PrintTarget& target, int item, ResultReport& report)
     }
 }
 
-bool NeedsMaterials(int item)
-{
-    return item == kResultBladePlating || item == kResultHornSections || item == kResultPintles;
-}
-
 // A section item with no section chosen prints nothing, and the next item
 // follows on the same page.
 bool PrintedNothing(int item, const ResultReport& report)
@@ -57,7 +52,7 @@ bool PrintedNothing(int item, const ResultReport& report)
 
 } // namespace
 
-void PrintResultItems(PrintTarget& target, TY_Rudder& project, const TY_ResRudder& results,
+void PrintResultItems(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results,
                       TY_PrintSettings& settings, const ZArray<Integer>& bladeSelection,
                       const ZArray<Integer>& hornSelection)
 {
@@ -77,8 +72,6 @@ void PrintResultItems(PrintTarget& target, TY_Rudder& project, const TY_ResRudde
     for (int item = kResultBladeGeometryForces; item < kResultItemCount; ++item) {
         if (!IsItemChosen(settings, item))
             continue;
-        if (NeedsMaterials(item))
-            project.ShipData.Materials.Get();
         PrintResultPage(target, item, report);
         if (!PrintedNothing(item, report) && !IsAllZero(settings.PrintItems, item + 1))
             NewPageIfNeeded(target, kForcePageBreak);

@@ -79,6 +79,7 @@ TEST_P(EveryView, IsDrawnInsideItsRoomAndLeavesOptionsAndProjectAsTheyWere)
     EXPECT_EQ(project.RudderData.X, before.X);
     EXPECT_EQ(project.RudderData.Blade.CurSection, before.Blade.CurSection);
     EXPECT_EQ(project.RudderData.Horn.CurHornSection, before.Horn.CurHornSection);
+    EXPECT_TRUE(project.RudderData == before) << "the section's shape is the project's, not the view's";
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportViews, EveryView,

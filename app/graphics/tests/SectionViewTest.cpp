@@ -121,14 +121,14 @@ TEST_F(SectionViewTest, TheCurrentBladeSectionIsDrawnEnlargedWithItsNodesAndWebs
 {
     Open("semispade_cargo_120m.rud");
     TY_Blade& blade = project.RudderData.Blade;
+    EXPECT_TRUE(blade.Sections(1).WebFaceY1.IsDim()) << "the web faces that drawing and picking read";
     blade.CurSection = 0;
     PaintMaxi(kBladeSectionObject);
-    EXPECT_EQ(blade.CurSection, 1) << "no current section reads as the first";
+    EXPECT_EQ(blade.CurSection, 0) << "no current section reads as the first, and stays none";
     EXPECT_GT(InkedPixels(maxi.Image()), 1000);
     EXPECT_TRUE(ui.errorList.isEmpty()) << ui.errorList.join(" | ").toStdString();
     EXPECT_EQ(TraceInfo.ShowSectionNodes, kTrue);
     EXPECT_EQ(TraceInfo.ShowSectionWebNumbers, kTrue);
-    EXPECT_TRUE(blade.Sections(1).WebFaceY1.IsDim()) << "the web faces that picking reads";
 
     // The window holds the section and the stock axis, with equal scales.
     const UserScale s = maxi.Scale();
@@ -199,6 +199,25 @@ TEST_F(SectionViewTest, TheSmallViewShowsTheBladeWithItsSectionLevels)
     EXPECT_EQ(InkedPixels(mini.Image()), 0);
 }
 
+// Drawing changes nothing in the project: neither the current section it
+// shows while none is current, nor the stock abscissa a horn section is
+// drawn about, nor the shapes it draws.
+TEST_F(SectionViewTest, EveryPictureLeavesTheProjectAsItIs)
+{
+    for (const char* fixture : {"semispade_cargo_120m.rud", "semispade_bulk_180m.rud", "spade_container_200m.rud"}) {
+        SCOPED_TRACE(fixture);
+        Open(fixture);
+        project.RudderData.Blade.CurSection = 0;
+        project.RudderData.Horn.CurHornSection = 0;
+        const TY_Rudder before = project;
+        for (const Long object : {kBladeSectionObject, kHornSectionObject}) {
+            PaintMaxi(object);
+            PaintMini(object);
+        }
+        EXPECT_TRUE(project == before);
+    }
+}
+
 // Where the horn's upper bearing sits at the stock (types 8 to 10), the
 // sketch draws it at the stock's level and leaves the project as it is.
 TEST_F(SectionViewTest, TheHornSketchLeavesTheProjectAsItIs)
@@ -236,6 +255,39 @@ TEST_F(SectionViewTest, PickingALevelOnTheSmallViewMakesItsSectionCurrent)
     // Nothing picked between the levels.
     EXPECT_EQ(Click(SectionPicture::Mini, 1.5f, 4.0f).kind, kNothing);
     EXPECT_EQ(project.RudderData.Blade.CurSection, 2);
+}
+
+// While no section is current the views show the first: the pointer reads
+// it there, and a pick makes it current.
+TEST_F(SectionViewTest, WhileNoSectionIsCurrentTheShownOneIsPicked)
+{
+    Open("semispade_cargo_120m.rud");
+    TY_Blade& blade = project.RudderData.Blade;
+    blade.CurSection = 0;
+    PaintMaxi(kBladeSectionObject);
+    const TY_PointUV node = blade.Sections(1).Nodes(3);
+    form.page = kSectionNodesPage;
+    Move(SectionPicture::Maxi, node.u, node.v);
+    EXPECT_EQ(ui.objectName, "Node 3 ");
+    EXPECT_EQ(Click(SectionPicture::Maxi, node.u, node.v).kind, kSectionNode);
+    EXPECT_EQ(blade.CurSection, 1);
+    EXPECT_EQ(blade.Sections(1).CurNode, 3);
+
+    // A level on the small picture.
+    blade.CurSection = 0;
+    PaintMini(kBladeSectionObject);
+    EXPECT_EQ(Click(SectionPicture::Mini, 1.5f, 2.80f).kind, kSectionLevel);
+    EXPECT_EQ(blade.CurSection, 2);
+
+    // The first horn section.
+    TY_HornData& horn = project.RudderData.Horn;
+    horn.CurHornSection = 0;
+    PaintMaxi(kHornSectionObject);
+    ASSERT_TRUE(horn.SectionIndex(1).IsHorizontal);
+    const TY_HornSectionH& first = horn.HornSectH(horn.SectionIndex(1).Section);
+    const TY_PointUV hornNode = first.Nodes(2);
+    EXPECT_EQ(Click(SectionPicture::Maxi, hornNode.u, hornNode.v).kind, kHornSectionNode);
+    EXPECT_EQ(horn.CurHornSection, 1);
 }
 
 TEST_F(SectionViewTest, AHornLevelIsPickedAsItsEntryInTheSectionList)

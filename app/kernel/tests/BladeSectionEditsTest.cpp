@@ -7,6 +7,7 @@
 
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
+#include "kernel/SectionProperties.h"
 
 #include <array>
 #include <functional>
@@ -105,7 +106,7 @@ TEST_F(BladeSectionEditsTest, AddingToANewProjectMakesTheFirstSection)
     EXPECT_EQ(Blade().Sections.UBound(), 0);
 }
 
-TEST_F(BladeSectionEditsTest, ACopyTakesTheSectionsDataButNotItsCurrentItemsOrDerivedValues)
+TEST_F(BladeSectionEditsTest, ACopyTakesTheSectionsDataButNotItsCurrentItemsAndDerivesItsShape)
 {
     UseFourSections();
     const TY_BladeSection original = Blade().Sections(2);
@@ -125,8 +126,10 @@ TEST_F(BladeSectionEditsTest, ACopyTakesTheSectionsDataButNotItsCurrentItemsOrDe
     EXPECT_TRUE(copy.WebHole == original.WebHole);
     EXPECT_EQ(copy.CurNode, 0);
     EXPECT_EQ(copy.CurWeb, 0);
-    EXPECT_FALSE(copy.ArcCoef.IsDim());
-    EXPECT_FALSE(copy.WebFaceY1.IsDim());
+    TY_BladeSection derived = copy;
+    ProfileThicknessAtWebs(derived);
+    EXPECT_TRUE(copy.ArcCoef.IsDim());
+    EXPECT_TRUE(copy == derived) << "its shape derived from its own nodes and webs";
     EXPECT_TRUE(Blade().Sections(2) == original) << "the original is untouched";
     EXPECT_EQ(UndoLabel, "Section data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Sections.UBound(), 4);

@@ -6,6 +6,7 @@
 #include "core/RudderFileFormat.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/SectionLinks.h"
+#include "kernel/SectionShapes.h"
 
 #include <cmath>
 #include <functional>
@@ -982,7 +983,10 @@ std::vector<FixtureProject> AllFixtureProjects()
     projects.push_back(CargoSemiSpade());
     projects.push_back(InlandCargo());
     projects.push_back(YachtSpade());
-    for (FixtureProject& fixture : projects)
+    for (FixtureProject& fixture : projects) {
+        // The section shapes, as an opening derives them.
+        DeriveSectionShapes(fixture.project.RudderData);
         FollowLinkedValuesAsWritten(fixture.project);
+    }
     return projects;
 }

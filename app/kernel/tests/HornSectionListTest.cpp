@@ -8,6 +8,7 @@
 
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
+#include "kernel/HornSections.h"
 
 #include <limits>
 
@@ -128,8 +129,10 @@ TEST_F(HornSectionListTest, ACopyIsAppendedOfTheSameKindWithTheSourcesDataButNot
     EXPECT_EQ(copy.CurNode, 0);
     EXPECT_EQ(copy.CurWeb, 0);
     EXPECT_EQ(copy.HornSecValue3, 0);
-    EXPECT_FALSE(copy.ArcCoef.IsDim());
-    EXPECT_FALSE(copy.WebFaceY1.IsDim());
+    TY_HornSectionH derived = copy;
+    HornWebCrossings(derived);
+    EXPECT_TRUE(copy.WebFaceY1.IsDim());
+    EXPECT_TRUE(copy == derived) << "its shape derived from its own nodes and webs";
     EXPECT_TRUE(Horn().HornSectH(1) == source) << "the source is untouched";
     EXPECT_EQ(UndoLabel, "Section data changed");
 

@@ -159,7 +159,7 @@ TEST(GeneralDataPage, MaterialsOutsideTheCollectionAndNoCollection)
     EXPECT_TRUE(HasText(none, "\nNo material!")) << none;
     EXPECT_FALSE(HasText(none, "Yield Stress")) << none;
     EXPECT_TRUE(HasText(none, "Zodoze Main Data")) << none;
-    EXPECT_TRUE(project.ShipData.Materials.IsCreated());
+    EXPECT_FALSE(project.ShipData.Materials.IsCreated()) << "printing creates no collection";
 }
 
 TEST(GeneralDataPage, ABlankLineAfterEveryFifthMaterial)

@@ -162,4 +162,34 @@ TEST_F(ReportDrivers, ASectionItemWithoutSectionsLeavesThePageToTheNextItem)
     }
 }
 
+// Printing only reads the project, the program's own included: every page
+// of both reports of every fixture, with every section chosen and the
+// cone's key flag out of step with its lock key, leaves it as it was.
+TEST(ReportsReadTheProject, EveryPageOfEveryFixtureLeavesItAsItWas)
+{
+    FakeUi ui;
+    QList<int> dataItems;
+    for (int item = kDataFrontPage; item < kDataItemCount; ++item)
+        dataItems << item;
+    QList<int> resultItems;
+    for (int item = kResultFrontPage; item < kResultItemCount; ++item)
+        resultItems << item;
+    for (const char* fixture : {"coaster_3bearing_ice.rud", "inland_cargo_110m.rud", "semispade_bulk_180m.rud",
+                                "semispade_bulk_ice_225m.rud", "semispade_cargo_120m.rud", "spade_container_200m.rud",
+                                "yacht_spade_42m.rud"}) {
+        Project = FixtureProject(fixture);
+        const TY_ResRudder results = ComputeProject(Project);
+        TY_Cone& cone = Project.RudderData.Coupling.Cone;
+        cone.WithKey = ToBoolean(cone.WithLockKey != kFalse);
+        ReportOptions options;
+        options.blade = AllSections(Project.RudderData.Blade.Sections.UBound());
+        options.horn = AllSections(Project.RudderData.Horn.HornSectH.UBound());
+        const TY_Rudder before = Project;
+        EXPECT_FALSE(PrintDataReportPdf(Project, dataItems, options).isEmpty()) << fixture;
+        EXPECT_FALSE(PrintResultReportPdf(Project, results, resultItems, options).isEmpty()) << fixture;
+        EXPECT_TRUE(Project == before) << fixture;
+    }
+    Project = TY_Rudder();
+}
+
 } // namespace

@@ -94,7 +94,7 @@ TY_PrintSettings ReportTestSettings()
     return settings;
 }
 
-QStringList PrintResultReportPdf(TY_Rudder& project, const TY_ResRudder& results, const QList<int>& items,
+QStringList PrintResultReportPdf(const TY_Rudder& project, const TY_ResRudder& results, const QList<int>& items,
                                  const ReportOptions& options)
 {
     return PrintReportPdf(items, options, [&](PrintTarget& target, TY_PrintSettings& settings) {
@@ -102,7 +102,7 @@ QStringList PrintResultReportPdf(TY_Rudder& project, const TY_ResRudder& results
     });
 }
 
-QStringList PrintDataReportPdf(TY_Rudder& project, const QList<int>& items, const ReportOptions& options)
+QStringList PrintDataReportPdf(const TY_Rudder& project, const QList<int>& items, const ReportOptions& options)
 {
     return PrintReportPdf(items, options, [&](PrintTarget& target, TY_PrintSettings& settings) {
         PrintDataItems(target, project, settings, options.blade, options.horn);

@@ -58,6 +58,6 @@ struct ReportOptions {
 };
 
 // The chosen items (PrintItems.h) printed to PDF; the text of each page.
-QStringList PrintResultReportPdf(TY_Rudder& project, const TY_ResRudder& results, const QList<int>& items,
+QStringList PrintResultReportPdf(const TY_Rudder& project, const TY_ResRudder& results, const QList<int>& items,
                                  const ReportOptions& options = {});
-QStringList PrintDataReportPdf(TY_Rudder& project, const QList<int>& items, const ReportOptions& options = {});
+QStringList PrintDataReportPdf(const TY_Rudder& project, const QList<int>& items, const ReportOptions& options = {});

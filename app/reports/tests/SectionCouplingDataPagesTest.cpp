@@ -462,6 +462,8 @@ TEST_F(SectionCouplingDataPages, FlangeWithoutGeometryNorBoltsHasNoDrawing)
 TEST_F(SectionCouplingDataPages, KeyedConeUnderTheCommonStructuralRules)
 {
     TY_Rudder project = FixtureProject(QStringLiteral("semispade_bulk_180m.rud"));
+    // The key material follows the coupling type, not a stale key flag.
+    project.RudderData.Coupling.Cone.WithKey = kFalse;
     const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
     ASSERT_EQ(pages.size(), 1) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
@@ -476,7 +478,7 @@ TEST_F(SectionCouplingDataPages, KeyedConeUnderTheCommonStructuralRules)
 }
 
 // The key rows follow the hydraulic arrangements, whatever the record's key
-// flag held, and the coupling form is told.
+// flag holds; printing leaves the flag for a run to bring up to date.
 TEST_F(SectionCouplingDataPages, ConeWithHydraulicArrangementsHasNoKey)
 {
     TY_Rudder project = FixtureProject(QStringLiteral("spade_container_200m.rud"));
@@ -493,8 +495,8 @@ TEST_F(SectionCouplingDataPages, ConeWithHydraulicArrangementsHasNoKey)
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
     EXPECT_FALSE(HasText(data, "Key material"));
     EXPECT_FALSE(HasText(data, "tS "));
-    EXPECT_EQ(cone.WithKey, kFalse);
-    EXPECT_TRUE(ui.calls.contains(QStringLiteral("AffectConeKeyVals")));
+    EXPECT_EQ(cone.WithKey, kTrue);
+    EXPECT_FALSE(ui.calls.contains(QStringLiteral("AffectConeKeyVals")));
 }
 
 TEST_F(SectionCouplingDataPages, TheConePageNeverRunsIntoTheFooter)
