@@ -103,13 +103,6 @@ QString EditedFixture(const FarValueCase& c, const QString& value, const QString
     return path;
 }
 
-QList<int> AllItems(int count)
-{
-    QList<int> items;
-    for (int item = 0; item < count; ++item)
-        items << item;
-    return items;
-}
 
 class FarValueDrawings : public DataPagesFixture,
                          public testing::WithParamInterface<std::tuple<FarValueCase, const char*>> {
@@ -146,7 +139,7 @@ TEST_P(FarValueDrawings, PrintDataLeavesOutTheDrawingsThatReachThatFar)
     SetRudderFlags(project.RudderData);
     ComputeCutLines(project.RudderData.Blade);
     const ReportOptions options = Options(project, QStringLiteral("data.pdf"));
-    const QStringList pages = PrintDataReportPdf(project, AllItems(kDataItemCount), options);
+    const QStringList pages = PrintDataReportPdf(project, EveryDataItem(), options);
 
     const QString note = ExtentTooLargeNote();
     for (const char* heading : c.leftOut) {
@@ -164,7 +157,7 @@ TEST_P(FarValueDrawings, PrintResultCompletes)
     TY_Rudder project = Open();
     const TY_ResRudder results = ComputeProject(project);
     const ReportOptions options = Options(project, QStringLiteral("result.pdf"));
-    const QStringList pages = PrintResultReportPdf(project, results, AllItems(kResultItemCount), options);
+    const QStringList pages = PrintResultReportPdf(project, results, EveryResultItem(), options);
     EXPECT_GT(pages.size(), 1);
     EXPECT_LT(QFileInfo(options.pdfPath).size(), kLargestReportBytes);
 }

@@ -15,14 +15,6 @@
 
 namespace {
 
-QList<int> Items(int count)
-{
-    QList<int> items;
-    for (int item = 0; item < count; ++item)
-        items << item;
-    return items;
-}
-
 // The day printed in the page header, right-aligned: the blanks before it
 // depend on its length, so they go with it.
 QString WithoutDate(QString text)
@@ -67,10 +59,10 @@ QString FixtureReportText(const QString& fixtureFile, FixtureReport report, cons
     options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
     options.pdfPath = pdfPath.isEmpty() ? dir.filePath(QStringLiteral("report.pdf")) : pdfPath;
     if (report == FixtureReport::Data) {
-        PrintDataReportPdf(project, Items(kDataItemCount), options);
+        PrintDataReportPdf(project, EveryDataItem(), options);
     } else {
         const TY_ResRudder results = ComputeProject(project);
-        PrintResultReportPdf(project, results, Items(kResultItemCount), options);
+        PrintResultReportPdf(project, results, EveryResultItem(), options);
     }
     return WithoutLogin(WithoutDate(PdfLayoutText(options.pdfPath)));
 }

@@ -65,18 +65,12 @@ Printed PrintBothReports(TY_Rudder& project, QPageSize::PageSizeId paper, int fo
     options.settings.FontSize = Integer(fontSize);
     options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
     options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
-    QList<int> dataItems;
-    for (int item = kDataFrontPage; item < kDataItemCount; ++item)
-        dataItems << item;
-    QList<int> resultItems;
-    for (int item = kResultFrontPage; item < kResultItemCount; ++item)
-        resultItems << item;
     Printed printed;
     options.pdfPath = dir.filePath(QStringLiteral("data.pdf"));
-    printed.text = PrintDataReportPdf(project, dataItems, options).join(u'\n');
+    printed.text = PrintDataReportPdf(project, EveryDataItem(), options).join(u'\n');
     printed.data = OutsideThePrintableArea(options.pdfPath, *options.paper);
     options.pdfPath = dir.filePath(QStringLiteral("results.pdf"));
-    printed.text += PrintResultReportPdf(project, results, resultItems, options).join(u'\n');
+    printed.text += PrintResultReportPdf(project, results, EveryResultItem(), options).join(u'\n');
     printed.results = OutsideThePrintableArea(options.pdfPath, *options.paper);
     return printed;
 }
@@ -164,6 +158,30 @@ void PrintTo(const PaperSize& c, std::ostream* os)
         *os << c.fontSize << " pt";
 }
 
+// The font size of the case: the largest the dialog accepts on its paper,
+// or the size named.
+int FontSizeOf(const PaperSize& c)
+{
+    return c.fontSize == kLargestAccepted ? LargestAcceptedSize(c.paper) : c.fontSize;
+}
+
+// The case's paper and font size, at the tests' left margin, printed to the file.
+ReportOptions OptionsFor(const PaperSize& c, const QString& pdfPath)
+{
+    ReportOptions options;
+    options.paper = TestPaper(c.paper);
+    options.settings.LeftMargin = kLeftMargin;
+    options.settings.FontSize = Integer(FontSizeOf(c));
+    options.pdfPath = pdfPath;
+    return options;
+}
+
+std::string PaperSizeName(const ::testing::TestParamInfo<PaperSize>& info)
+{
+    return QPageSize::key(info.param.paper).toStdString()
+           + (info.param.fontSize == kLargestAccepted ? "Largest" : "Smallest");
+}
+
 std::vector<PaperSize> EveryPaperAtBothEndsOfTheSizes()
 {
     std::vector<PaperSize> cases;
@@ -182,7 +200,7 @@ class WordsApart : public ::testing::TestWithParam<PaperSize> {};
 TEST_P(WordsApart, NoTwoWordsOfTheResultReportOverlap)
 {
     const PaperSize& c = GetParam();
-    const int size = c.fontSize == kLargestAccepted ? LargestAcceptedSize(c.paper) : c.fontSize;
+    const int size = FontSizeOf(c);
     ASSERT_GT(size, 0);
     FakeUi ui;
     // A rudder with a horn and ice class, and a spade rudder.
@@ -190,17 +208,11 @@ TEST_P(WordsApart, NoTwoWordsOfTheResultReportOverlap)
         TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
         const TY_ResRudder results = ComputeProject(project);
         QTemporaryDir dir;
-        ReportOptions options;
-        options.paper = TestPaper(c.paper);
-        options.settings.LeftMargin = kLeftMargin;
-        options.settings.FontSize = Integer(size);
+        ReportOptions options = OptionsFor(c, dir.filePath(QStringLiteral("results.pdf")));
         options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
         options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
-        options.pdfPath = dir.filePath(QStringLiteral("results.pdf"));
-        QList<int> items;
-        for (int item = kResultFrontPage; item < kResultItemCount; ++item)
-            items << item;
-        const QString text = WithoutLeaders(PrintResultReportPdf(project, results, items, options).join(u'\n'));
+        const QString text =
+            WithoutLeaders(PrintResultReportPdf(project, results, EveryResultItem(), options).join(u'\n'));
         EXPECT_EQ(OverlappingWords(PdfWords(options.pdfPath)), QStringList()) << fixture << " at " << size << " pt";
         const QRegularExpression valueOnLabel(QStringLiteral("[A-Za-z)][0-9]+\\.[0-9]+"));
         EXPECT_EQ(valueOnLabel.match(text).captured(), QString()) << fixture << " at " << size << " pt";
@@ -208,10 +220,7 @@ TEST_P(WordsApart, NoTwoWordsOfTheResultReportOverlap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, WordsApart, ::testing::ValuesIn(EveryPaperAtBothEndsOfTheSizes()),
-                         [](const ::testing::TestParamInfo<PaperSize>& info) {
-                             return QPageSize::key(info.param.paper).toStdString()
-                                    + (info.param.fontSize == kLargestAccepted ? "Largest" : "Smallest");
-                         });
+                         PaperSizeName);
 
 // The words in a smaller font than another's (the lowered "Req" of "PReq")
 // whose box runs into that word's box, on the same page: "page 3: Req over
@@ -239,7 +248,7 @@ class LoweredLettersApart : public ::testing::TestWithParam<PaperSize> {};
 TEST_P(LoweredLettersApart, OnTheConeCouplingPage)
 {
     const PaperSize& c = GetParam();
-    const int size = c.fontSize == kLargestAccepted ? LargestAcceptedSize(c.paper) : c.fontSize;
+    const int size = FontSizeOf(c);
     ASSERT_GT(size, 0);
     FakeUi ui;
     // A keyed cone and a cone with hydraulic arrangements.
@@ -247,11 +256,7 @@ TEST_P(LoweredLettersApart, OnTheConeCouplingPage)
         TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
         const TY_ResRudder results = ComputeProject(project, {kAskStock, kAskCoupling});
         QTemporaryDir dir;
-        ReportOptions options;
-        options.paper = TestPaper(c.paper);
-        options.settings.LeftMargin = kLeftMargin;
-        options.settings.FontSize = Integer(size);
-        options.pdfPath = dir.filePath(QStringLiteral("coupling.pdf"));
+        const ReportOptions options = OptionsFor(c, dir.filePath(QStringLiteral("coupling.pdf")));
         const QString text = PrintResultReportPdf(project, results, {kResultCoupling}, options).join(u'\n');
         ASSERT_TRUE(text.contains(QStringLiteral("Push-up pressure"))) << fixture;
         EXPECT_EQ(SmallerWordsOverOthers(PdfWords(options.pdfPath)), QStringList())
@@ -260,10 +265,7 @@ TEST_P(LoweredLettersApart, OnTheConeCouplingPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, LoweredLettersApart, ::testing::ValuesIn(EveryPaperAtBothEndsOfTheSizes()),
-                         [](const ::testing::TestParamInfo<PaperSize>& info) {
-                             return QPageSize::key(info.param.paper).toStdString()
-                                    + (info.param.fontSize == kLargestAccepted ? "Largest" : "Smallest");
-                         });
+                         PaperSizeName);
 
 // ---- Texts the user typed
 

@@ -101,14 +101,8 @@ TEST_F(ReportDrivers, EveryTypedTextPrintsAsTypedInBothReports)
     options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
     results = ComputeProject(project);
 
-    QList<int> dataItems;
-    for (int item = kDataFrontPage; item < kDataItemCount; ++item)
-        dataItems << item;
-    QList<int> resultItems;
-    for (int item = kResultFrontPage; item < kResultItemCount; ++item)
-        resultItems << item;
-    const QString data = PrintDataReportPdf(project, dataItems, options).join(u'\n');
-    const QString result = PrintResultReportPdf(project, results, resultItems, options).join(u'\n');
+    const QString data = PrintDataReportPdf(project, EveryDataItem(), options).join(u'\n');
+    const QString result = PrintResultReportPdf(project, results, EveryResultItem(), options).join(u'\n');
 
     for (const Typed& typed : {ship, builder, job, bladeSection, hornSection, user, organisation, login, file}) {
         EXPECT_GT(data.count(typed.text), 0) << typed.text;
@@ -168,12 +162,6 @@ TEST_F(ReportDrivers, ASectionItemWithoutSectionsLeavesThePageToTheNextItem)
 TEST(ReportsReadTheProject, EveryPageOfEveryFixtureLeavesItAsItWas)
 {
     FakeUi ui;
-    QList<int> dataItems;
-    for (int item = kDataFrontPage; item < kDataItemCount; ++item)
-        dataItems << item;
-    QList<int> resultItems;
-    for (int item = kResultFrontPage; item < kResultItemCount; ++item)
-        resultItems << item;
     for (const char* fixture : {"coaster_3bearing_ice.rud", "inland_cargo_110m.rud", "semispade_bulk_180m.rud",
                                 "semispade_bulk_ice_225m.rud", "semispade_cargo_120m.rud", "spade_container_200m.rud",
                                 "yacht_spade_42m.rud"}) {
@@ -185,8 +173,8 @@ TEST(ReportsReadTheProject, EveryPageOfEveryFixtureLeavesItAsItWas)
         options.blade = AllSections(Project.RudderData.Blade.Sections.UBound());
         options.horn = AllSections(Project.RudderData.Horn.HornSectH.UBound());
         const TY_Rudder before = Project;
-        EXPECT_FALSE(PrintDataReportPdf(Project, dataItems, options).isEmpty()) << fixture;
-        EXPECT_FALSE(PrintResultReportPdf(Project, results, resultItems, options).isEmpty()) << fixture;
+        EXPECT_FALSE(PrintDataReportPdf(Project, EveryDataItem(), options).isEmpty()) << fixture;
+        EXPECT_FALSE(PrintResultReportPdf(Project, results, EveryResultItem(), options).isEmpty()) << fixture;
         EXPECT_TRUE(Project == before) << fixture;
     }
     Project = TY_Rudder();

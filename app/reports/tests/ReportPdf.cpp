@@ -1,6 +1,7 @@
 #include "ReportPdf.h"
 
 #include "reports/PrintDrivers.h"
+#include "reports/PrintItems.h"
 #include "reports/PrintTarget.h"
 
 #include "core/RudderFile.h"
@@ -77,6 +78,28 @@ ZArray<Integer> AllSections(int count)
             selection(i) = kTrue;
     }
     return selection;
+}
+
+namespace {
+
+QList<int> ItemsBelow(int count)
+{
+    QList<int> items;
+    for (int item = 0; item < count; ++item)
+        items << item;
+    return items;
+}
+
+}  // namespace
+
+QList<int> EveryDataItem()
+{
+    return ItemsBelow(kDataItemCount);
+}
+
+QList<int> EveryResultItem()
+{
+    return ItemsBelow(kResultItemCount);
 }
 
 TY_PrintSettings ReportTestSettings()

@@ -44,6 +44,10 @@ TY_ResRudder ComputeProject(TY_Rudder& project, std::initializer_list<int> asked
 // Every section 1 to count chosen.
 ZArray<Integer> AllSections(int count);
 
+// Every item of the data report, and of the result report (PrintItems.h).
+QList<int> EveryDataItem();
+QList<int> EveryResultItem();
+
 // Arial 10, margins left 2.8, bottom 1.2, foot 0.9 cm, start page 1, user
 // "Test User" of "Test Organisation".
 TY_PrintSettings ReportTestSettings();
