@@ -31,6 +31,19 @@ protected:
         ASSERT_NE(Form(), nullptr);
     }
 
+    // The form of semispade_cargo_120m with the spring and J40 typed, not
+    // taken from their sections.
+    void OpenWithTypedSpringAndJ40()
+    {
+        OpenModel("semispade_cargo_120m.rud");
+        TY_DCData& dc = Project.RudderData.DC;
+        dc.HornBeam.isLink = kFalse;
+        dc.BStock(1).isLink = kFalse;
+        ChooseObject(1);
+        ChooseObject(7);
+        Activate();
+    }
+
     InputForm* Form() const { return window->findChild<InputForm*>("FM_DirectCal"); }
     Valuna* Box(const QString& name) const { return Form()->findChild<Valuna*>(name); }
     QLabel* Length(const QString& name) const { return Form()->findChild<QLabel*>(QStringLiteral("LB_") + name); }
@@ -186,14 +199,8 @@ TEST_F(DirectCalFormTest, ATypedValueIsOneUndoStepAndKeepsItsGroups)
 // that lies outside its range, and the saved file holds it so.
 TEST_F(DirectCalFormTest, ATypedFractionIsRoundedToTheWholeNumberShown)
 {
-    OpenModel("semispade_cargo_120m.rud");
-    // The values typed, not taken from their sections.
+    OpenWithTypedSpringAndJ40();
     TY_DCData& dc = Project.RudderData.DC;
-    dc.HornBeam.isLink = kFalse;
-    dc.BStock(1).isLink = kFalse;
-    ChooseObject(1);
-    ChooseObject(7);
-    Activate();
     const Single spring = dc.HornBeam.Value;
     TypeInto(Box("TX_Spring"), "0.1234567");
     ASSERT_EQ(boxes.size(), 1u);
@@ -223,13 +230,7 @@ TEST_F(DirectCalFormTest, ATypedFractionIsRoundedToTheWholeNumberShown)
 // bound itself.
 TEST_F(DirectCalFormTest, AWholeNumberBoxShowsWhatTheFileKeepsAndTestsTheNumberTyped)
 {
-    OpenModel("semispade_cargo_120m.rud");
-    TY_DCData& dc = Project.RudderData.DC;
-    dc.HornBeam.isLink = kFalse;
-    dc.BStock(1).isLink = kFalse;
-    ChooseObject(1);
-    ChooseObject(7);
-    Activate();
+    OpenWithTypedSpringAndJ40();
     TypeInto(Box("TX_Spring"), "123456789");
     EXPECT_EQ(Box("TX_Spring")->Text(), "123 456 800");
 
