@@ -29,6 +29,7 @@
 #include "kernel/RudderFlags.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
+#include "kernel/SectionShapes.h"
 #include "kernel/StockDiameters.h"
 
 #include <QString>
@@ -233,8 +234,11 @@ Outcome ComputationRun::MaterialsAndBlade()
         return Outcome::Failed;
     }
     // The project's blade data are derived at every edit of the blade; a
-    // record whose data are stale is prepared here.
+    // record whose data are stale is prepared here. The section shapes are
+    // derived here once for every step that reads them, so that no result
+    // rests on the path by which the record was last changed.
     PrepareStaleBlade(rudder_);
+    DeriveSectionShapes(rudder_);
     if (!IsSet(rudder_.IsBladeClosed)) {
         PostDirectLine(QStringLiteral("Blade edges not closed! or not enough nodes for blade edges!"));
         return Outcome::Failed;
@@ -456,7 +460,6 @@ void ComputationRun::SectionStep()
         if (section.Nodes.UBound() <= 1)
             continue;
         SectionResult& result = results_.SectionResults(i);
-        ProfileThicknessAtWebs(section);
         result.YMax = MaxProfileOrdinate(section.Nodes, section.ArcCoef);
         ComputeSectionProperties(section, result);
         if (!checked)

@@ -17,15 +17,14 @@ Single BladeSectionInertia(const TY_RudderData& rudder, Long i)
 {
     if (i == 0 || !rudder.Blade.Sections.InBounds(i))
         return 0;
-    TY_BladeSection section = rudder.Blade.Sections(i);
     SectionResult scratch;
-    ComputeSectionProperties(section, scratch);
+    ComputeSectionProperties(rudder.Blade.Sections(i), scratch);
     return scratch.Total.SumY2A * 1.0e8f;
 }
 
 // The result of ComputeHornSection on horizontal horn section i, or nothing
 // without that section.
-bool HornSectionProperties(TY_RudderData& rudder, Long i, HornSectionResult& scratch)
+bool HornSectionProperties(const TY_RudderData& rudder, Long i, HornSectionResult& scratch)
 {
     if (i == 0 || !rudder.Horn.HornSectH.InBounds(i))
         return false;
@@ -153,7 +152,7 @@ Single CircleInertia(Single d)
     return pi * d * d * d * d / 64;
 }
 
-void LinkedInertia(TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
+void LinkedInertia(const TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
                    Single& diameter, Single& result)
 {
     HornSectionResult horn;

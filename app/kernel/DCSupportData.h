@@ -30,9 +30,10 @@ Single CircleInertia(Single d);
 // horizontal horn section number `section`, or from a diameter (the stock
 // diameter DSto when useStockDiameter is set, else `value`). diameter
 // receives the diameter used for kinds 3, 4 and 7. Kinds outside 0 to 10
-// leave both outputs untouched. Computing a horn section may ask the user for
-// the horn's d and refreshes that section's derived arrays.
-void LinkedInertia(TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
+// leave both outputs untouched. A section is read with its shape as the
+// project keeps it derived; computing a horn section may ask the user for the
+// horn's d.
+void LinkedInertia(const TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
                    Single& diameter, Single& result);
 
 // Refreshes the inertia of BBlad(kind + 1) from its linked blade section.

@@ -156,15 +156,15 @@ Boolean HornTorsionAndSpring(const TY_HornSectionH& section, Single d, Single e,
     return kTrue;
 }
 
-void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result)
+void ComputeHornSection(Integer i, const TY_HornData& horn, HornSectionResult& result)
 {
     const QString sectionText = QStringLiteral("Horn section nb. ");
     if (!horn.HornSectH.InBounds(i) || !horn.HornSectH(i).Nodes.IsDim()) {
         PostNotCalculable(sectionText, horn, i);
         return;
     }
-    TY_HornSectionH copy = horn.HornSectH(i);
-    const int n = copy.Nodes.UBound();
+    const TY_HornSectionH& section = horn.HornSectH(i);
+    const int n = section.Nodes.UBound();
 
     // Horn sections count every segment for both sides of the centre line.
     ZArray<Boolean> sym;
@@ -173,18 +173,15 @@ void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result)
         for (Boolean& flag : sym)
             flag = kTrue;
     }
-    HornWebCrossings(copy);
-    PlatingLineSums(copy.Nodes, copy.Thick, sym, copy.ArcCoef, result.Plating);
+    PlatingLineSums(section.Nodes, section.Thick, sym, section.ArcCoef, result.Plating);
     result.Total = result.Plating;
-    HornWebSums(copy, result.Total);
+    HornWebSums(section, result.Total);
     result.Total.SumX2A -= result.Total.CentreX * result.Total.CentreX * result.Total.Area;
 
-    result.CellArea = 2 * HalfCellArea(copy);
+    result.CellArea = 2 * HalfCellArea(section);
     result.WebArea = result.Total.Area - result.Plating.Area;
 
-    if (result.Total.Area != 0 && result.CellArea != 0 && HornTorsionAndSpring(copy, horn.d, horn.e, result))
-        horn.HornSectH(i) = std::move(copy);
-    else
+    if (result.Total.Area == 0 || result.CellArea == 0 || !HornTorsionAndSpring(section, horn.d, horn.e, result))
         PostNotCalculable(sectionText, horn, i);
 }
 

@@ -11,12 +11,12 @@
 #include "core/results/TY_ResRudder.h"
 
 // Properties, torsion cell, Jth and spring constant of horizontal horn
-// section i into the result. A section that cannot be calculated is
-// reported "not calculable" in the error list and keeps its stored derived
-// arrays; otherwise the section is written back with fresh derived arrays.
-// The error lines of this file name section i by its number in the horn's
-// section list ("Horn section nb. 4"), as the user knows it.
-void ComputeHornSection(Integer i, TY_HornData& horn, HornSectionResult& result);
+// section i into the result, from the section's shape as derived
+// (HornWebCrossings). A section that cannot be calculated is reported "not
+// calculable" in the error list. The error lines of this file name section i
+// by its number in the horn's section list ("Horn section nb. 4"), as the
+// user knows it.
+void ComputeHornSection(Integer i, const TY_HornData& horn, HornSectionResult& result);
 
 // ArcCoef, WebFaceY1 and WebFaceY2 of the section.
 void HornWebCrossings(TY_HornSectionH& section);

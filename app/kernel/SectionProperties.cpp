@@ -217,11 +217,10 @@ void BladeWebSums(const TY_BladeSection& section, SectionSums& sums)
     sums.CentreY = sums.Area != 0 ? sums.SumYA / sums.Area : 0;
 }
 
-void ComputeSectionProperties(TY_BladeSection& section, SectionResult& result)
+void ComputeSectionProperties(const TY_BladeSection& section, SectionResult& result)
 {
     if (!section.Nodes.IsDim())
         return;
-    ProfileThicknessAtWebs(section);
     PlatingLineSums(section.Nodes, section.Thick, section.Sym, section.ArcCoef, result.Plating);
     result.Total = result.Plating;
     BladeWebSums(section, result.Total);

@@ -99,9 +99,10 @@ void ProfileThicknessAtWebs(TY_BladeSection& section);
 // Adds the webs, less their holes, to the sums.
 void BladeWebSums(const TY_BladeSection& section, SectionSums& sums);
 
-// Fills Plating, Total and, when YMax is not 0, W of the result; YMax must be
-// stored first. A section without nodes leaves the result untouched.
-void ComputeSectionProperties(TY_BladeSection& section, SectionResult& result);
+// Fills Plating, Total and, when YMax is not 0, W of the result, from the
+// section's shape as derived (ProfileThicknessAtWebs); YMax must be stored
+// first. A section without nodes leaves the result untouched.
+void ComputeSectionProperties(const TY_BladeSection& section, SectionResult& result);
 
 // Area (m², one side) between the profile and the centre line, integrated
 // from the node of largest x down to the end point. The nodes run from

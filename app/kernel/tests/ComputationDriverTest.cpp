@@ -1,6 +1,7 @@
 // The computation run step by step: what it tells the user, how each kind of
 // failure ends the run, what it leaves in the results and the project.
 #include "DriverTestSupport.h"
+#include "ResultsDump.h"
 
 #include "core/CodeTables.h"
 #include "core/Globals.h"
@@ -642,6 +643,57 @@ TEST(ComputationDriver, RunDerivesTheFlagsItReadsFromTheProject)
         EXPECT_EQ(stale.results.PlatingResult, derived.results.PlatingResult)
             << "plate 1: " << stale.results.PlatingResult.PlateResults(1).TRule << " mm against "
             << derived.results.PlatingResult.PlateResults(1).TRule << " mm";
+    }
+}
+
+// The section shapes a run reads are derived by the run itself: a project
+// whose stored shapes are stale (emptied, or left from other nodes) gives
+// the results, error lines and outcome of the project as opened, for every
+// fixture, blade sections, horn sections and the sections linked to the beam
+// model included.
+TEST(ComputationDriver, RunDerivesTheSectionShapesItReads)
+{
+    const auto emptied = [](TY_Rudder& p) {
+        for (TY_BladeSection& section : p.RudderData.Blade.Sections) {
+            section.ArcCoef.Erase();
+            section.WebFaceY1.Erase();
+            section.WebFaceY2.Erase();
+        }
+        for (TY_HornSectionH& section : p.RudderData.Horn.HornSectH) {
+            section.ArcCoef.Erase();
+            section.WebFaceY1.Erase();
+            section.WebFaceY2.Erase();
+        }
+    };
+    const auto wrong = [](TY_Rudder& p) {
+        const auto spoil = [](ZArray<Single>& values) {
+            for (Single& value : values)
+                value = value * 3 + 0.25f;
+        };
+        for (TY_BladeSection& section : p.RudderData.Blade.Sections) {
+            spoil(section.ArcCoef);
+            spoil(section.WebFaceY1);
+            spoil(section.WebFaceY2);
+        }
+        for (TY_HornSectionH& section : p.RudderData.Horn.HornSectH) {
+            spoil(section.ArcCoef);
+            spoil(section.WebFaceY1);
+            spoil(section.WebFaceY2);
+        }
+    };
+    for (const QString& fixture : FixtureFileNames()) {
+        DriverRun asOpened(fixture);
+        asOpened.Compute();
+        for (const auto& stale : {std::function<void(TY_Rudder&)>(emptied), std::function<void(TY_Rudder&)>(wrong)}) {
+            SCOPED_TRACE(fixture.toStdString());
+            DriverRun run(fixture, stale);
+            run.Compute();
+            EXPECT_EQ(DumpResults(run.results), DumpResults(asOpened.results));
+            EXPECT_EQ(run.ui.errorList, asOpened.ui.errorList);
+            EXPECT_EQ(run.Outcome(), asOpened.Outcome());
+            EXPECT_EQ(run.project.RudderData.Blade.Sections, asOpened.project.RudderData.Blade.Sections);
+            EXPECT_EQ(run.project.RudderData.Horn.HornSectH, asOpened.project.RudderData.Horn.HornSectH);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "TY_Rudder.h"
 #include "core/results/TY_ResRudder.h"
+#include "kernel/HornSections.h"
+#include "kernel/SectionProperties.h"
 
 #include <string_view>
 #include <vector>
@@ -43,7 +45,8 @@ inline TY_Rudder Project(Long rudderType)
 }
 
 // A blade section that is one straight plate of 10 mm, 1 m long at 0.1 m
-// from the centre line, counted for both sides: 2e-4 m⁴, 20 000 cm⁴.
+// from the centre line, counted for both sides: 2e-4 m⁴, 20 000 cm⁴. Its
+// shape is derived, as the project keeps it.
 inline TY_BladeSection PlateSection(std::u16string_view name = u"", Single z = 0)
 {
     TY_BladeSection s;
@@ -56,6 +59,7 @@ inline TY_BladeSection PlateSection(std::u16string_view name = u"", Single z = 0
     s.Thick(1) = 10;
     s.Sym.ReDim(1, 1);
     s.Sym(1) = kTrue;
+    ProfileThicknessAtWebs(s);
     return s;
 }
 
@@ -86,6 +90,7 @@ inline TY_ResRudder Results(Long rudderType)
 
 // Half of a box horn profile 1 m long and 0.4 m high, plates of 10 mm,
 // listed from large to small x; with a web of 10 mm at x = 0.5 when asked.
+// Its shape is derived, as the project keeps it.
 inline TY_HornSectionH BoxHornSection(bool withWeb)
 {
     TY_HornSectionH s;
@@ -103,6 +108,7 @@ inline TY_HornSectionH BoxHornSection(bool withWeb)
         s.WebPos(1) = 0.5f;
         s.WebThick(1) = 10;
     }
+    HornWebCrossings(s);
     return s;
 }
 

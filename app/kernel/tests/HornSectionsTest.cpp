@@ -12,6 +12,7 @@ using dcfixture::BoxHornSection;
 
 namespace {
 
+// A horn of one section, its shape derived as the project keeps it.
 TY_HornData Horn(const TY_HornSectionH& section, Single d = 2, Single e = 0.5f)
 {
     TY_HornData horn;
@@ -19,6 +20,7 @@ TY_HornData Horn(const TY_HornSectionH& section, Single d = 2, Single e = 0.5f)
     horn.e = e;
     horn.HornSectH.ReDim(1, 1);
     horn.HornSectH(1) = section;
+    HornWebCrossings(horn.HornSectH(1));
     horn.SectionIndex.ReDim(1, 1);
     horn.SectionIndex(1) = {1, kTrue};
     return horn;
@@ -54,8 +56,6 @@ TEST(ComputeHornSection, BoxWithoutWebs)
     EXPECT_NEAR(r.Fb, fb * 1e8, 1e-5 * fb * 1e8);
     EXPECT_NEAR(r.Ft, ft * 1e8, 1e-5 * ft * 1e8);
     EXPECT_NEAR(r.Z, 1 / (fb + ft), 1e-5 / (fb + ft));
-    // The section is written back with its derived arrays.
-    EXPECT_EQ(horn.HornSectH(1).ArcCoef.UBound(), 4);
     EXPECT_TRUE(ui.errorList.isEmpty());
 }
 
@@ -83,14 +83,13 @@ TEST(ComputeHornSection, SectionsThatCannotBeCalculated)
     EXPECT_EQ(ui.errorList, QStringList{"Horn section nb. 1 not calculable"});
 
     // A plate without thickness opens the cell: no torsional constant, no
-    // spring, and the stored section stays as it was.
+    // spring.
     TY_HornSectionH open = BoxHornSection(false);
     open.Thick(2) = 0;
     horn = Horn(open);
     ComputeHornSection(1, horn, r);
     EXPECT_EQ(r.Z, 0);
     EXPECT_EQ(r.Jth, 0);
-    EXPECT_FALSE(horn.HornSectH(1).ArcCoef.IsDim());
     EXPECT_EQ(ui.errorList.size(), 2);
     EXPECT_EQ(ui.errorList[1], "Horn section nb. 1 not calculable");
 }

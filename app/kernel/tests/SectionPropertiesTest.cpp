@@ -37,6 +37,7 @@ TEST(SectionProperties, SymmetricBox)
     TY_BladeSection section = Box();
     SectionResult result;
     result.YMax = 0.1f;
+    ProfileThicknessAtWebs(section);
     ComputeSectionProperties(section, result);
 
     EXPECT_NEAR(result.Plating.Area, 0.02f, 1e-7f);
@@ -65,6 +66,7 @@ TEST(SectionProperties, UnsymmetricSegmentCountsOnce)
     TY_BladeSection section = Box();
     section.Sym(1) = kFalse;
     SectionResult result;
+    ProfileThicknessAtWebs(section);
     ComputeSectionProperties(section, result);
     EXPECT_NEAR(result.Plating.Area, 0.01f, 1e-7f);
     EXPECT_EQ(result.W, 0);  // YMax 0: no modulus
@@ -75,6 +77,7 @@ TEST(SectionProperties, WebHoleIsTakenOut)
     TY_BladeSection section = Box();
     section.WebHole(1) = 0.1f;
     SectionResult result;
+    ProfileThicknessAtWebs(section);
     ComputeSectionProperties(section, result);
     EXPECT_NEAR(result.Total.Area, 0.022f - 0.001f, 1e-7f);
     EXPECT_NEAR(result.Total.SumY2A, 2.0666667e-4f - 0.001f * 0.01f / 12, 1e-9f);
@@ -87,6 +90,7 @@ TEST(SectionProperties, SectionWithoutThicknessHasNoCentroid)
     section.WebThick(1) = 0;
     SectionResult result;
     result.YMax = 0.1f;
+    ProfileThicknessAtWebs(section);
     ComputeSectionProperties(section, result);
     EXPECT_EQ(result.Total.Area, 0);
     EXPECT_EQ(result.Total.CentreX, 0);
@@ -101,6 +105,7 @@ TEST(SectionProperties, ShortPerSegmentArraysReadAsZero)
     section.WebThick.Erase();
     section.WebHole.Erase();
     SectionResult result;
+    ProfileThicknessAtWebs(section);
     ComputeSectionProperties(section, result);
     EXPECT_EQ(result.Total.Area, 0);
 }
@@ -112,6 +117,7 @@ TEST(SectionProperties, NoNodesLeavesTheResultAlone)
     SectionResult result;
     result.W = 5;
     result.Total.Area = 3;
+    ProfileThicknessAtWebs(section);
     ComputeSectionProperties(section, result);
     EXPECT_EQ(result.W, 5);
     EXPECT_EQ(result.Total.Area, 3);
