@@ -104,11 +104,16 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
     // The long work is done: the window shows with the normal pointer, and
     // does not load the animated wait pointer for its first frame.
     CursorDefault();
-    // The menus and bars follow the project before the window shows, so that
-    // its first frame is the settled one.
+    // The menus, bars and form follow the project before the window shows,
+    // so that its first frame is the settled one, painted by the event loop.
+    // Showing a form processes the window's events but holds back input: a
+    // form shown after the window would paint the first frame there, ahead
+    // of the pointer's entry, and the question Qt then asks the display
+    // server about the pointer would wait until the server had taken in the
+    // whole frame.
     window.RefreshMenuToolBar();
-    window.ShowAtKeptPlace();
     window.ShowInputForm(window.GetInputForm());
+    window.ShowAtKeptPlace();
     // A repair made while reading is a change the file does not hold yet.
     if (repair && Project.ShipData.IsRudderData != kFalse)
         RecordOpeningRepair(*repair);

@@ -17,6 +17,7 @@
 
 #include <link.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -412,6 +413,26 @@ TEST_F(ProgramStartTest, FirstFrameShowsTheBarsAsTheProjectSetsThem)
             continue;
         EXPECT_EQ(paints.Of(button), 1) << button->text().toStdString();
     }
+}
+
+TEST_F(ProgramStartTest, FirstFrameIsPaintedByTheEventLoop)
+{
+    // Painted while the start still runs (a form shown after the window
+    // processes its events but holds back input), the first frame goes
+    // ahead of the pointer's entry, and on X the question about the pointer
+    // that the entry brings then waits until the display server has taken in
+    // the whole frame: a start ready a third later.
+    const PaintCounter paints;
+    EXPECT_FALSE(StartWith({}));
+    ASSERT_TRUE(window->isVisible());
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>() << window.get();
+    const auto painted = [&] {
+        return std::count_if(widgets.begin(), widgets.end(), [&](const QWidget* w) { return paints.Of(w) > 0; });
+    };
+    EXPECT_EQ(painted(), 0);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GT(painted(), 0);
 }
 
 TEST_F(ProgramStartTest, WindowShowsWithTheNormalPointer)
