@@ -653,38 +653,27 @@ TEST(ComputationDriver, RunDerivesTheFlagsItReadsFromTheProject)
 // model included.
 TEST(ComputationDriver, RunDerivesTheSectionShapesItReads)
 {
-    const auto emptied = [](TY_Rudder& p) {
-        for (TY_BladeSection& section : p.RudderData.Blade.Sections) {
-            section.ArcCoef.Erase();
-            section.WebFaceY1.Erase();
-            section.WebFaceY2.Erase();
-        }
-        for (TY_HornSectionH& section : p.RudderData.Horn.HornSectH) {
-            section.ArcCoef.Erase();
-            section.WebFaceY1.Erase();
-            section.WebFaceY2.Erase();
-        }
-    };
-    const auto wrong = [](TY_Rudder& p) {
-        const auto spoil = [](ZArray<Single>& values) {
-            for (Single& value : values)
-                value = value * 3 + 0.25f;
+    using ShapeChange = std::function<void(ZArray<Single>&)>;
+    // The change made to every shape array of every blade and horn section.
+    const auto everyShape = [](const ShapeChange& change) {
+        return [change](TY_Rudder& p) {
+            for (TY_BladeSection& section : p.RudderData.Blade.Sections)
+                for (ZArray<Single>* shape : {&section.ArcCoef, &section.WebFaceY1, &section.WebFaceY2})
+                    change(*shape);
+            for (TY_HornSectionH& section : p.RudderData.Horn.HornSectH)
+                for (ZArray<Single>* shape : {&section.ArcCoef, &section.WebFaceY1, &section.WebFaceY2})
+                    change(*shape);
         };
-        for (TY_BladeSection& section : p.RudderData.Blade.Sections) {
-            spoil(section.ArcCoef);
-            spoil(section.WebFaceY1);
-            spoil(section.WebFaceY2);
-        }
-        for (TY_HornSectionH& section : p.RudderData.Horn.HornSectH) {
-            spoil(section.ArcCoef);
-            spoil(section.WebFaceY1);
-            spoil(section.WebFaceY2);
-        }
     };
+    const auto emptied = everyShape([](ZArray<Single>& shape) { shape.Erase(); });
+    const auto wrong = everyShape([](ZArray<Single>& shape) {
+        for (Single& value : shape)
+            value = value * 3 + 0.25f;
+    });
     for (const QString& fixture : FixtureFileNames()) {
         DriverRun asOpened(fixture);
         asOpened.Compute();
-        for (const auto& stale : {std::function<void(TY_Rudder&)>(emptied), std::function<void(TY_Rudder&)>(wrong)}) {
+        for (const auto& stale : {emptied, wrong}) {
             SCOPED_TRACE(fixture.toStdString());
             DriverRun run(fixture, stale);
             run.Compute();
