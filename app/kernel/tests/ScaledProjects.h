@@ -16,9 +16,9 @@
 //   proportion (new zones take the plate data of the first zone);
 // - the sections of the blade and of the horn and the lists inside each
 //   (its outline's segments, its webs) share the factor, so that the
-//   sections together grow by it: 2 times as many sections at 2, as many
-//   sections and twice as long lists at 4, and so on (the copies at other
-//   levels);
+//   sections together grow by it: twice as many sections at 2; at 4 twice
+//   as many, each with lists twice as long; at 8 four times as many with
+//   lists twice as long (the copies at other levels);
 // - the materials, the flange's outline and its bolts (more bolts on their
 //   circle).
 // The pintles, whose number the rudder type fixes, and the direct
