@@ -2,6 +2,7 @@
 
 #include "GeneralTools.h"
 #include "Globals.h"
+#include "KeptFilePlates.h"
 #include "Messages.h"
 #include "RudderFileReader.h"
 #include "RudderFileWriter.h"
@@ -180,7 +181,10 @@ bool WriteProject(const QString& path, const QByteArray& oldContent, const TY_Ru
         ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
         return false;
     }
-    return ReplaceFileContent(path, content, backup != kFalse);
+    if (!ReplaceFileContent(path, content, backup != kFalse))
+        return false;
+    KeepFilePlates(path, StoredPlatesOf(project.RudderData.Blade));
+    return true;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/KeptFilePlates.h"
 #include "core/Messages.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
@@ -159,6 +160,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     Single version = 0;
     QStringList warnings;
     QStringList outside;
+    ZArray<TY_Plate> stored;
     {
         FileStatusLine status(kReadingStatus, path);
         try {
@@ -166,6 +168,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
             version = ReadProject(reader, scratch, outside, repair);
             FollowLinkedValuesAtOpening(scratch, repair);
             warnings = reader.Warnings();
+            stored = reader.StoredPlates();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
             return 0;
@@ -179,6 +182,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     WarnValuesOutOfRange(path, outside);
 
     project = std::move(scratch);
+    KeepFilePlates(path, stored);
     const Long ruleSet = project.ShipData.RuleSet;
     if (codes::IsKnownRuleSet(ruleSet))
         SetRuleFlags(ruleSet);
@@ -187,6 +191,8 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
 
 bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
 {
+    if (KeptFilePlates(path, plates))
+        return true;
     QByteArray content;
     QString error;
     if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))

@@ -43,8 +43,10 @@ inline constexpr const char* kLinkedValuesFollowedLabel = "Linked values brought
 // to their sources follow them (SectionLinks.h) as a step of that repair.
 Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair = nullptr);
 
-// The plates a data file stores, as read (centroids and data, no outlines).
-// False, quietly, when the file cannot be read as a whole.
+// The plates a data file stores, as read (centroids and data, no outlines):
+// those the program last read from the file or wrote into it
+// (KeptFilePlates.h), else read from it. False, quietly, when the file
+// cannot be read as a whole.
 bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates);
 
 // Records the repair of the project just opened as one undo step from the
