@@ -271,12 +271,15 @@ void BM_Print(benchmark::State& state, const QString& path, Print print)
     const ZArray<Integer> blade = AllOf(project.RudderData.Blade.Sections.UBound());
     const ZArray<Integer> horn = AllOf(project.RudderData.Horn.HornSectH.UBound());
     const QTemporaryDir folder;
+    const auto printReport = [&] {
+        const std::unique_ptr<QPrinter> printer = PdfPrinter(folder.filePath(QStringLiteral("report.pdf")));
+        PrintTarget target(*printer);
+        print(target, project, results, blade, horn);
+    };
+    // Once untimed: the first print of the process finds the fonts.
+    printReport();
     for (auto _ : state)
-        TimeIteration(state, [&] {
-            const std::unique_ptr<QPrinter> printer = PdfPrinter(folder.filePath(QStringLiteral("report.pdf")));
-            PrintTarget target(*printer);
-            print(target, project, results, blade, horn);
-        });
+        TimeIteration(state, printReport);
 }
 
 void BM_PrintData(benchmark::State& state, QString path)
