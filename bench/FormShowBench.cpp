@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,7 +36,6 @@ constexpr QSize kWindowSize(1600, 1000);
 constexpr QSize kResizedWindowSize(1500, 940);
 // How long a started window is left to go idle before a first show.
 constexpr int kIdleMs = 300;
-constexpr int kChildTimeoutMs = 60000;
 constexpr const char* kFirstShowOption = "--first-show";
 
 struct FormCase {
@@ -93,20 +91,13 @@ int TimeOneFirstShow(const char* name)
 void BM_FirstShow(benchmark::State& state, FormCase form)
 {
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kFirstShowOption), QString::fromLatin1(form.name)});
-        bool timed = false;
-        double seconds = 0;
-        if (child.waitForFinished(kChildTimeoutMs) && child.exitStatus() == QProcess::NormalExit
-            && child.exitCode() == 0)
-            seconds = child.readAllStandardOutput().trimmed().toDouble(&timed);
-        if (!timed) {
+        const std::optional<double> seconds =
+            SecondsOfChild({QString::fromLatin1(kFirstShowOption), QString::fromLatin1(form.name)});
+        if (!seconds) {
             state.SkipWithError("the form was not shown");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
 }
 

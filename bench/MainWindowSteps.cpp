@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QWindow>
@@ -20,6 +21,9 @@ namespace {
 
 // Long enough for any window system to follow a resize.
 constexpr int kResizeTimeoutMs = 60000;
+// Long enough for a child to start, show a form of the largest project and
+// end.
+constexpr int kChildTimeoutMs = 600000;
 
 QtMessageHandler standardMessages = nullptr;
 
@@ -83,6 +87,19 @@ double ProcessSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+std::optional<double> SecondsOfChild(const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return std::nullopt;
+    bool timed = false;
+    const double seconds = child.readAllStandardOutput().trimmed().toDouble(&timed);
+    return timed ? std::optional(seconds) : std::nullopt;
 }
 
 StartedWindow::StartedWindow(const QString& project, QSize size)

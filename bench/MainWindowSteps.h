@@ -9,6 +9,9 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QAction;
 class QTemporaryDir;
@@ -42,6 +45,10 @@ void ResizeAsUser(QWidget& window, QSize size);
 // The processor time of the whole process so far, in seconds, the threads
 // Qt paints with included.
 double ProcessSeconds();
+
+// Runs the benchmark's own program with the arguments, as a process of its
+// own, and reads the seconds it writes; none when it fails or writes none.
+std::optional<double> SecondsOfChild(const QStringList& arguments);
 
 // A main window started on the project as the program starts, showing the
 // general data, at the given size. Every message box is answered with its

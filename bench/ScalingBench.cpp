@@ -14,10 +14,13 @@
 // with the machine's load than the wall clock. The window runs on the
 // session's display, or on Qt's offscreen platform when there is none.
 //
-// Run: build/bin/bench_scaling [--fixture=<name>] [Google Benchmark options];
-// the fixture is semispade_bulk_ice_225m unless named (semispade_cargo_120m
-// for a flange coupling). With --benchmark_repetitions the table reads the
-// medians.
+// Run: build/bin/bench_scaling [--fixture=<name>] [--projects=<folder>]
+// [Google Benchmark options]; the fixture is semispade_bulk_ice_225m unless
+// named (semispade_cargo_120m for a flange coupling). With
+// --benchmark_repetitions the table reads the medians. The larger projects
+// are written into a temporary folder, or kept in the folder named, as
+// "<fixture>_x<factor>.rud"; one form's first show on one of them is timed
+// alone by build/bin/bench_scaling --first-show <object> <project>.
 #include "MainWindowSteps.h"
 #include "ScaledProjects.h"
 
@@ -43,7 +46,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,9 +70,9 @@ constexpr QSize kWindowSize(1600, 1000);
 constexpr QSize kResizedWindowSize(1500, 940);
 // How long a started window is left to go idle before a first show.
 constexpr int kIdleMs = 300;
-constexpr int kChildTimeoutMs = 600000;
 constexpr const char* kFirstShowOption = "--first-show";
 constexpr const char* kFixtureOption = "--fixture=";
+constexpr const char* kProjectsOption = "--projects=";
 constexpr const char* kDefaultFixture = "semispade_bulk_ice_225m";
 constexpr int kBladeGeometryObject = 3;
 
@@ -84,9 +86,11 @@ constexpr FormCase kForms[] = {
     {"DirectCalculation", 7}, {"Coupling", 8}, {"Pintle", 9},
 };
 
-// Times the step in processor time as the iteration's time.
+// Times the step in processor time as the iteration's time. Never inlined,
+// so that callgrind can count the steps timed alone:
+// --toggle-collect='*TimeIteration*'.
 template <class Step>
-void TimeIteration(benchmark::State& state, Step step)
+__attribute__((noinline)) void TimeIteration(benchmark::State& state, Step step)
 {
     const double start = ProcessSeconds();
     step();
@@ -128,20 +132,13 @@ int TimeOneFirstShow(int object, const QString& path)
 void BM_FirstShow(benchmark::State& state, int object, QString path)
 {
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kFirstShowOption), QString::number(object), path});
-        bool timed = false;
-        double seconds = 0;
-        if (child.waitForFinished(kChildTimeoutMs) && child.exitStatus() == QProcess::NormalExit
-            && child.exitCode() == 0)
-            seconds = child.readAllStandardOutput().trimmed().toDouble(&timed);
-        if (!timed) {
+        const std::optional<double> seconds =
+            SecondsOfChild({QString::fromLatin1(kFirstShowOption), QString::number(object), path});
+        if (!seconds) {
             state.SkipWithError("the form was not shown");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
 }
 
@@ -361,19 +358,17 @@ private:
     std::map<std::string, std::map<int, double>> costs_;
 };
 
-// The fixture named by --fixture=<name> (taken out of the arguments), or
-// the default.
-QString FixtureArgument(int& argc, char** argv)
+// The value of the option (taken out of the arguments), or the default.
+QString TakeOption(int& argc, char** argv, const char* option, const QString& otherwise)
 {
-    QString fixture = QString::fromLatin1(kDefaultFixture);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], kFixtureOption, std::strlen(kFixtureOption)) == 0) {
-            fixture = QString::fromLocal8Bit(argv[i] + std::strlen(kFixtureOption));
+        if (std::strncmp(argv[i], option, std::strlen(option)) == 0) {
+            const QString value = QString::fromLocal8Bit(argv[i] + std::strlen(option));
             std::copy(argv + i + 1, argv + argc, argv + i);
             --argc;
-            break;
+            return value;
         }
-    return QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud").arg(fixture);
+    return otherwise;
 }
 
 template <class Function, class... Arguments>
@@ -422,10 +417,13 @@ int main(int argc, char** argv)
     if (firstShow)
         return TimeOneFirstShow(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
 
-    const QString fixture = FixtureArgument(argc, argv);
-    const QTemporaryDir projects;
+    const QString fixture = QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud")
+                                .arg(TakeOption(argc, argv, kFixtureOption, QString::fromLatin1(kDefaultFixture)));
+    const QTemporaryDir temporary;
+    const QString projects = TakeOption(argc, argv, kProjectsOption, temporary.path());
+    QDir().mkpath(projects);
     for (int factor : kFactors) {
-        const QString path = WriteScaledProject(fixture, factor, projects.path());
+        const QString path = WriteScaledProject(fixture, factor, projects);
         if (path.isEmpty()) {
             std::fprintf(stderr, "%s cannot be made %d times larger\n", qPrintable(fixture), factor);
             return 1;

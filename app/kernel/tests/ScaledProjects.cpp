@@ -1,4 +1,5 @@
 #include "ScaledProjects.h"
+#include "StiffenerRecord.h"
 
 #include "core/CodeTables.h"
 #include "core/RudderFile.h"
@@ -92,12 +93,8 @@ void ScaleContourAndStiffeners(TY_Blade& blade, int factor)
     contour.Nodes = SplitEdges(contour.Nodes, factor);
     BladeExtents(contour);
     const int added = blade.Stiffeners.UBound() * (factor - 1);
-    for (Single level : SpreadLevels(added, contour.ZMin, contour.ZMax, kept)) {
-        TY_Stiffener stiffener;
-        stiffener.Orientation = codes::kHorizontalStiffener;
-        stiffener.Position = level;
-        Append(blade.Stiffeners, stiffener);
-    }
+    for (Single level : SpreadLevels(added, contour.ZMin, contour.ZMax, kept))
+        Append(blade.Stiffeners, Stiffener(codes::kHorizontalStiffener, level));
 }
 
 // The section's outline with each segment cut into `factor`, and `factor`

@@ -10,6 +10,7 @@
 #include "DriverTestSupport.h"
 #include "ReferenceRebuild.h"
 #include "ScaledProjects.h"
+#include "StiffenerRecord.h"
 
 #include "core/CodeTables.h"
 #include "kernel/BladePreparation.h"
@@ -52,15 +53,6 @@ void ExpectRebuiltAlike(const TY_RudderData& rudder, const std::string& what)
     ZArray<TY_Plate> plainPlates = plain.Blade.Plates;
     EXPECT_EQ(CarryZoneData(programPlates, stored), reference::CarryZoneData(plainPlates, stored)) << what;
     EXPECT_TRUE(programPlates == plainPlates) << what;
-}
-
-TY_Stiffener Stiffener(Long orientation, Single position, Single angle = 0)
-{
-    TY_Stiffener stiffener;
-    stiffener.Orientation = orientation;
-    stiffener.Position = position;
-    stiffener.Angle = angle;
-    return stiffener;
 }
 
 void Append(ZArray<TY_Stiffener>& stiffeners, const TY_Stiffener& stiffener)
