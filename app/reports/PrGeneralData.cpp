@@ -353,10 +353,10 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     NewLines(target, 3);
     if (NewPageIfNeeded(target, kRudderTypeBlockLines))
         target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Zodoze Main Data"), right);
+    PrintBlockHeading(target, QStringLiteral("Rudder Main Data"), right);
     const QString type = rudder.eRudderType == kRudderType6Bis ? QStringLiteral("6 bis")
                                                                       : QString::number(rudder.eRudderType);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Zodoze Type ") + type, kLongValue,
+    PrintLeaderRow(target, kLabel, QStringLiteral("Rudder Type ") + type, kLongValue,
                    RudderTypeName(rudder.eRudderType));
     NewLines(target, 2);
 
