@@ -1,5 +1,6 @@
 #include "KeptFilePlates.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +8,10 @@ namespace {
 
 struct FilePlates {
     QString path;  // absolute, empty while none are kept
+    // The file as it was when its plates were kept: another program that
+    // writes it changes one of these, and its plates are read again.
+    qint64 size = -1;
+    QDateTime modified;
     ZArray<TY_Plate> plates;
 };
 
@@ -26,13 +31,17 @@ QString AbsolutePath(const QString& path)
 
 void KeepFilePlates(const QString& path, const ZArray<TY_Plate>& plates)
 {
-    Kept() = {AbsolutePath(path), plates};
+    const QFileInfo file(path);
+    Kept() = {AbsolutePath(path), file.size(), file.lastModified(), plates};
 }
 
 bool KeptFilePlates(const QString& path, ZArray<TY_Plate>& plates)
 {
     const FilePlates& kept = Kept();
     if (kept.path.isEmpty() || kept.path != AbsolutePath(path))
+        return false;
+    const QFileInfo file(path);
+    if (!file.exists() || file.size() != kept.size || file.lastModified() != kept.modified)
         return false;
     plates = kept.plates;
     return true;

@@ -13,5 +13,6 @@
 void KeepFilePlates(const QString& path, const ZArray<TY_Plate>& plates);
 
 // The plates kept for the file at path; false, with plates untouched, when
-// the plates kept are another file's or none are.
+// the plates kept are another file's or none are, or when the file has been
+// removed or written since (its size or modification time differs).
 bool KeptFilePlates(const QString& path, ZArray<TY_Plate>& plates);

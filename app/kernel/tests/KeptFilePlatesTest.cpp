@@ -57,6 +57,21 @@ TEST(KeptFilePlates, ASaveKeepsWhatAReadingOfTheFileGives)
         }
 }
 
+QByteArray Content(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+}
+
+// Writes the content over the file as another program would.
+void Overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+    ASSERT_EQ(file.write(content), content.size());
+}
+
 TEST(KeptFilePlates, TheOpeningsPlatesStandForTheFileUntilAnotherIsReadOrWritten)
 {
     const QTemporaryDir folder;
@@ -69,17 +84,52 @@ TEST(KeptFilePlates, TheOpeningsPlatesStandForTheFileUntilAnotherIsReadOrWritten
 
     TY_Rudder project;
     ASSERT_GT(OpenRudderFile(path, project), 0);
-    // The file is not read again: gone, it still gives what the opening
-    // read, under any name of it.
-    ASSERT_TRUE(QFile::remove(path));
+    // The file is not read again: made unreadable with its size and time
+    // kept, it still gives what the opening read, under any name of it.
+    QFile file(path);
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    Overwrite(path, QByteArray(Content(path).size(), 'x'));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
     ZArray<TY_Plate> plates;
     ASSERT_TRUE(ReadStoredPlates(folder.path() + QStringLiteral("/./opened.rud"), plates));
     EXPECT_TRUE(plates == inFile);
 
     // Writing another file keeps that one's plates instead.
     ASSERT_TRUE(SaveRudderFileAs(other, QString(), fixture, kFalse, Stamp()));
-    EXPECT_FALSE(ReadStoredPlates(path, plates)) << "a file neither kept nor there";
+    EXPECT_FALSE(KeptFilePlates(path, plates));
     EXPECT_TRUE(KeptFilePlates(other, plates));
+}
+
+// Another program may write the file after the program read it (another
+// copy of the program, an editor): its plates are then read again, and a
+// file removed since holds none.
+TEST(KeptFilePlates, AFileWrittenOrRemovedSinceIsNotTakenFromWhatWasKept)
+{
+    const QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("opened.rud"));
+    TY_Rudder fixture = AllFixtureProjects().front().project;
+    ASSERT_GT(fixture.RudderData.Blade.Plates.UBound(), 0);
+    ASSERT_TRUE(SaveRudderFileAs(path, QString(), fixture, kFalse, Stamp()));
+
+    QString elsewhere = folder.filePath(QStringLiteral("edited.rud"));
+    fixture.RudderData.Blade.Plates(1).Thick1 = 123.25f;
+    ASSERT_TRUE(SaveRudderFileAs(elsewhere, QString(), fixture, kFalse, Stamp()));
+    const QByteArray edited = Content(elsewhere);
+    const ZArray<TY_Plate> editedPlates = ReadPlates(elsewhere);
+
+    TY_Rudder project;
+    ASSERT_GT(OpenRudderFile(path, project), 0);
+    ASSERT_NE(edited.size(), Content(path).size());
+    Overwrite(path, edited);
+    ZArray<TY_Plate> plates;
+    ASSERT_TRUE(ReadStoredPlates(path, plates));
+    EXPECT_TRUE(plates == editedPlates);
+
+    ASSERT_GT(OpenRudderFile(path, project), 0);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(ReadStoredPlates(path, plates));
 }
 
 }  // namespace
