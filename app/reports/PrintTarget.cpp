@@ -150,6 +150,8 @@ void PrintTarget::PrintLeaders(int count)
     const double width = TextWidth(Leader());
     if (painter_.isActive() && count > 0)
         DrawLeaders(count, width);
+    // Added one leader at a time, as count Prints add them: count * width
+    // can round to another position.
     for (int k = 0; k < count; ++k)
         CurrentX += width;
 }
