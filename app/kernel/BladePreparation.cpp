@@ -106,9 +106,15 @@ int PrepareBladeForUse(TY_RudderData& rudder)
     ComputeCutLines(blade);
     if (!rudder.IsBladeClosed)
         return 0;
+    return RebuildPlatingZones(blade);
+}
+
+int RebuildPlatingZones(TY_Blade& blade)
+{
     ZArray<TY_Plate> old;
     CopyZones(old, blade.Plates);
     BuildPlatingZones(blade, kBladeTolerance);
+    blade.PlatesFitBlade = true;
     return CarryZoneData(blade.Plates, old);
 }
 
@@ -403,6 +409,14 @@ void UpdateContourFields(TY_RudderData& rudder, Boolean show)
     Integer status = 0;
     CheckStockAxisCrossings(contour.Nodes, rudder.X, rudder, lowest, highest, contour.ZCutLow, contour.ZCutUp,
                             contour.HCutLow, contour.HCutUp, status, show);
+}
+
+void TellIncoherentBlade(const TY_RudderData& rudder)
+{
+    Single lowest = 0, highest = 0, cutLow = 0, cutUp = 0, heightLow = 0, heightUp = 0;
+    Integer status = 0;
+    CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, lowest, highest, cutLow, cutUp, heightLow,
+                            heightUp, status, kTrue);
 }
 
 void BladeExtents(TY_BladeContour& contour)

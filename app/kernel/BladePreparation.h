@@ -20,6 +20,12 @@ constexpr Single kBladeTolerance = 1e-5f;
 // plates lost their data.
 int PrepareBladeForUse(TY_RudderData& rudder);
 
+// Rebuilds the plating zones of a closed contour within kBladeTolerance,
+// carrying the plate data of the old zones over to the new ones
+// (CarryZoneData); the plates fit the blade afterwards. Returns how many
+// plates lost their data.
+int RebuildPlatingZones(TY_Blade& blade);
+
 // Whether PrepareBladeForUse would change nothing in the record: its plates
 // were built from its contour and stiffeners as they are, the contour is
 // closed, and no value they are cut from lies outside its range.
@@ -116,6 +122,10 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
 // change of these calls it, in the same undo step, so that the levels in
 // memory are those the project has when it is saved and opened again.
 void UpdateContourFields(TY_RudderData& rudder, Boolean show);
+
+// "Incoherence between Blade and Stock axis" in the error list when the
+// stock axis does not cross the contour as the rudder type requires.
+void TellIncoherentBlade(const TY_RudderData& rudder);
 
 // ZMax, ZMin, XMin, XMax of the contour's nodes; zeros without nodes.
 void BladeExtents(TY_BladeContour& contour);

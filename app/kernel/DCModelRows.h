@@ -40,6 +40,14 @@ const std::vector<DCModelRow>& DCModelRows(Long rudderType);
 // The spade rudder (type 6) also takes the two positions C1 and C2.
 bool HasSpadePositions(Long rudderType);
 
+// Where a kind takes its value from.
+enum class DCLinkSource { BladeSections, HornSections, SolepieceSections, Diameter };
+DCLinkSource LinkSourceOf(DCLinkKind kind);
+
+// A solepiece section gives no section property to take a value from; the
+// other sources all give one.
+bool DerivesLinkedValue(DCLinkKind kind);
+
 // The kind of value the kind's record carries: "Spring" for the horn
 // spring, else "Inertia".
 QString LinkedValueName(DCLinkKind kind);

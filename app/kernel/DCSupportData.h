@@ -60,9 +60,9 @@ void UpdateDCBeams(TY_RudderData& rudder);
 // The direct-calculation data as the form and the data report show them:
 // the values the project holds, which a save writes, with the beam lengths
 // the levels give now (the file keeps no derived length). Showing them
-// leaves the project as it is; a linked value follows its source at an edit
-// and at open (SectionLinks.h), and one its source could not give then is
-// shown as out of date until the next computation run names it.
+// leaves the project as it is; a linked value follows its source whenever
+// that changes (LinkedValues.h), and one its source cannot give is shown
+// as out of date.
 TY_DCData ShownDCData(const TY_RudderData& rudder);
 
 // True when every beam of the rudder type's model has a positive length. A

@@ -10,7 +10,7 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "kernel/DCModelRows.h"
-#include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,17 +39,13 @@ struct Page {
     PrintTarget& target;
     const TY_RudderData& rudder;
     double right;
-    // The linked values that are not what their sources give now.
-    std::vector<DCLinkKind> outOfDate;
 
-    bool IsOutOfDate(DCLinkKind kind) const
-    {
-        return std::find(outOfDate.begin(), outOfDate.end(), kind) != outOfDate.end();
-    }
+    ValueOrigin OriginOf(DCLinkKind kind) const { return LinkedValueOrigin(rudder, kind); }
 };
 
-// A linked value is printed as calculated for its source only when it is
-// what the source gives now.
+// A value is printed as calculated for its source only when it is what the
+// source gives now; one that follows its source and is not, as not up to
+// date with it.
 QString SourceWording(bool outOfDate)
 {
     return outOfDate ? QStringLiteral("not up to date with ") : QStringLiteral("calculated for ");
@@ -188,9 +184,12 @@ void PrintBladeBeam(const Page& page, const QString& heading, const QString& len
                     bool lengthOnly = false)
 {
     const TY_BeamBlade& beam = BladeBeamOf(page.rudder.DC, kind);
-    const QString section = beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
+    const ValueOrigin origin = page.OriginOf(kind);
+    const QString section =
+        origin == ValueOrigin::User || beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
     PrintSectionBeam(page, heading, lengthName, beam,
-                     BeamInertia(QStringLiteral("blade section"), section, beam, page.IsOutOfDate(kind)), lengthOnly);
+                     BeamInertia(QStringLiteral("blade section"), section, beam, origin == ValueOrigin::OutOfDate),
+                     lengthOnly);
 }
 
 void PrintSolepieceBeam(const Page& page)
@@ -223,7 +222,7 @@ void PrintStockBeam(const Page& page, const QString& diameterFormat, const QStri
     ReportBlock block = BlockHead(page, heading);
     AddRow(block, lengthName, Length(beam.Length));
     if (!lengthOnly)
-        AddStockInertia(block, diameterFormat, beam, page.IsOutOfDate(kind));
+        AddStockInertia(block, diameterFormat, beam, page.OriginOf(kind) == ValueOrigin::OutOfDate);
     PrintBeamBlock(page, block, lengthOnly);
 }
 
@@ -243,8 +242,11 @@ SectionValue HornValue(const Page& page, const QString& name, const QString& use
                        const QString& value)
 {
     const TY_BeamLink& link = HornValueOf(page.rudder.DC, kind);
-    const QString section = link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
-    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink, page.IsOutOfDate(kind)};
+    const ValueOrigin origin = page.OriginOf(kind);
+    const QString section =
+        origin == ValueOrigin::User || link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
+    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink,
+            origin == ValueOrigin::OutOfDate};
 }
 
 void PrintHornSpring(const Page& page)
@@ -408,7 +410,7 @@ void PrintBeamModel(const Page& page)
 
 void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder)
 {
-    const Page page{target, rudder, TabX(target, kRight), OutOfDateLinkedValues(rudder)};
+    const Page page{target, rudder, TabX(target, kRight)};
     ReportBlock title;
     title.AddTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
     title.AddEmpty(2);

@@ -5,7 +5,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderFileFormat.h"
 #include "kernel/BladePreparation.h"
-#include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 #include "kernel/SectionShapes.h"
 
 #include <cmath>
@@ -963,7 +963,7 @@ FixtureProject YachtSpade()
 // significant digits) so that the file holds the project exactly.
 void FollowLinkedValuesAsWritten(TY_Rudder& project)
 {
-    FollowLinkedValues(project, QString());
+    FollowLinkedValues(project.RudderData);
     const auto asWritten = [](Single& value) { value = std::stof(rudfile::PointForm(value)); };
     TY_DCData& dc = project.RudderData.DC;
     for (Single* value : {&dc.BBlad(1).Inertia, &dc.BBlad(2).Inertia, &dc.BBlad(3).Inertia, &dc.BStock(1).Inertia,

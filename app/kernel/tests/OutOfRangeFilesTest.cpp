@@ -238,8 +238,15 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
             ASSERT_EQ(faults.size(), 1);
             EXPECT_EQ(faults[0], named + QStringLiteral(": correct it to compute!"));
         } else {
-            EXPECT_TRUE(ui.boxes.empty()) << qPrintable(ui.boxes[0].text);
-            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+            // A value at its bound may give a linked value beyond that
+            // value's own range: such a value alone is named, with its source.
+            const auto derivedOnly = [](const QStringList& lines) {
+                const QStringList named = lines.filter(QStringLiteral(", outside "));
+                return named.filter(QStringLiteral(" (from ")).size() == named.size();
+            };
+            for (const FakeUi::Box& box : ui.boxes)
+                EXPECT_TRUE(derivedOnly(box.text.split(QChar(13)))) << qPrintable(box.text);
+            EXPECT_TRUE(derivedOnly(faults)) << qPrintable(faults.join('\n'));
         }
 
         // Nothing changed but the values linked to a source within its
@@ -248,7 +255,7 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
         if (repair.has_value()) {
             EXPECT_FALSE(past);
             EXPECT_EQ(repair->platesLost, 0);
-            EXPECT_FALSE(repair->linkedValuesFollowed.isEmpty());
+            EXPECT_FALSE(repair->valuesUpdated.isEmpty());
         }
         const QString copy = Path(QStringLiteral("saved.rud"));
         ASSERT_TRUE(WriteBytes(copy, edited));

@@ -291,7 +291,7 @@ TEST_F(PlatesPageTest, DecliningToCloseTheContourLeavesThePlates)
     EXPECT_TRUE(ui.boxes[0].text.startsWith("The edges of the Blade profile do not form a closed contour!"));
     EXPECT_TRUE(Project.RudderData.Blade.Plates == plates);
     EXPECT_EQ(Project.RudderData.Blade.CurPlate, 1);
-    EXPECT_TRUE(PlatesUpToDate()) << "not asked again until the blade changes";
+    EXPECT_FALSE(PlatesUpToDate()) << "plates do not fit an open outline";
 }
 
 }  // namespace

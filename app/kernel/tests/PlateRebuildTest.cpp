@@ -6,6 +6,7 @@
 // rebuild that drops nothing records nothing, and plates that already fit
 // come out exactly as they were.
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
 
 #include "EditTest.h"
 #include "PointArrays.h"
@@ -142,11 +143,11 @@ TEST_F(PlateRebuildTest, StalePlatesRebuiltWithLossAreAnUndoStepOfTheirOwn)
     EXPECT_TRUE(Project == before) << "one Undo brings the plates back";
 }
 
-// Plates that cannot follow an edit wait for the next rebuild: while the
-// outline is open, and while they are held as a file stores them (centroid
-// and data, no outline), so that the blade can be put back in several
-// edits before they are matched to it.
-TEST_F(PlateRebuildTest, PlatesThatCannotFollowAnEditWaitForTheNextRebuild)
+// Plates that cannot follow an edit wait: while the outline is open, and
+// while they are held as a file stores them (centroid and data, no outline)
+// and the blade as it is would drop their data, so that the blade can be put
+// back in several edits; the edit that puts it back matches them.
+TEST_F(PlateRebuildTest, PlatesThatCannotFollowAnEditWaitUntilTheyFitAgain)
 {
     const ZArray<TY_Plate> built = Plates();
     ASSERT_TRUE(StoreBladeNode(5, {0, 0.5f}));
@@ -161,14 +162,15 @@ TEST_F(PlateRebuildTest, PlatesThatCannotFollowAnEditWaitForTheNextRebuild)
     const ZArray<TY_Plate> stored = Plates();
     Project.RudderData.Blade.CurStiffener = 4;
     ASSERT_TRUE(DeleteCurrentStiffener(std::nullopt));
-    Project.RudderData.Blade.CurStiffener = 3;
-    ASSERT_TRUE(InsertStiffener(std::nullopt));
-    ASSERT_TRUE(StoreStiffener(4, {kAlmostVerticalStiffener, 1, 0}));
     EXPECT_TRUE(Plates() == stored);
     EXPECT_FALSE(PlatesUpToDate());
-
-    EXPECT_EQ(RebuildProjectPlates(), 0);
+    Project.RudderData.Blade.CurStiffener = 3;
+    ASSERT_TRUE(InsertStiffener(std::nullopt));
+    EXPECT_TRUE(Plates() == stored);
+    ASSERT_TRUE(StoreStiffener(4, {kAlmostVerticalStiffener, 1, 0}));
     EXPECT_TRUE(Plates() == built) << "every plate found its data again";
+    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_EQ(RebuildProjectPlates(), 0);
     EXPECT_TRUE(ui.boxes.empty());
 }
 

@@ -2,6 +2,7 @@
 // and the linked values follow an edit of their source within its undo
 // step, derived as a run derives them.
 #include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 
 #include "FixtureEditTest.h"
 
