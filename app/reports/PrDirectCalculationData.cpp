@@ -61,6 +61,13 @@ QString Inertia(Single value)
     return FormatNumber(value, kInertiaFormat) + QStringLiteral(" (cm4)");
 }
 
+// The label of a value the user gives: "Inertia (input by the user)", or
+// "Inertia (not given)" while it is 0, as a value not given yet is held.
+QString UserLabel(const QString& quantity, Single value)
+{
+    return quantity + (value == 0 ? QStringLiteral(" (not given)") : QStringLiteral(" (input by the user)"));
+}
+
 QString LinkText(Boolean isLink)
 {
     return isLink != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
@@ -140,7 +147,7 @@ QString SolepieceSectionText(const TY_RudderData& rudder, Long index)
 // follows the section.
 struct SectionValue {
     QString name;         // "Inertia"
-    QString userLabel;    // "Inertia (input by the user)"
+    QString userLabel;    // "Inertia (input by the user)", UserLabel
     QString sectionKind;  // "blade section"
     QString section;      // the section's label; empty for a value the user gave
     QString value;
@@ -164,7 +171,7 @@ void AddSectionValue(const Page& page, ReportBlock& block, const SectionValue& v
 SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam,
                          bool outOfDate)
 {
-    return {QStringLiteral("Inertia"), QStringLiteral("Inertia (input by the user)"), sectionKind, section,
+    return {QStringLiteral("Inertia"), UserLabel(QStringLiteral("Inertia"), beam.Inertia), sectionKind, section,
             Inertia(beam.Inertia), beam.isLink, outOfDate};
 }
 
@@ -204,7 +211,7 @@ void PrintSolepieceBeam(const Page& page)
 void AddStockInertia(ReportBlock& block, const QString& diameterFormat, const TY_BeamStock& beam, bool outOfDate)
 {
     if (beam.InertiaFromDiam == 0) {
-        AddRow(block, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
+        AddRow(block, UserLabel(QStringLiteral("Inertia"), beam.Inertia), Inertia(beam.Inertia));
         return;
     }
     AddRow(block,
@@ -237,15 +244,16 @@ void PrintSolepiecePintleBeam(const Page& page)
     PrintStockBeam(page, kPintleDiameterFormat, QStringLiteral("Beam 1:"), QStringLiteral("L20"), kLinkSolePintle);
 }
 
-// A value of the horn that a horizontal horn section may give.
-SectionValue HornValue(const Page& page, const QString& name, const QString& userLabel, DCLinkKind kind,
+// A value of the horn that a horizontal horn section may give: its name,
+// and the quantity a user gives ("Jth").
+SectionValue HornValue(const Page& page, const QString& name, const QString& quantity, DCLinkKind kind,
                        const QString& value)
 {
     const TY_BeamLink& link = HornValueOf(page.rudder.DC, kind);
     const ValueOrigin origin = page.OriginOf(kind);
     const QString section =
         origin == ValueOrigin::User || link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
-    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink,
+    return {name, UserLabel(quantity, link.Value), QStringLiteral("horn section"), section, value, link.isLink,
             origin == ValueOrigin::OutOfDate};
 }
 
@@ -253,7 +261,7 @@ void PrintHornSpring(const Page& page)
 {
     const TY_BeamLink& spring = page.rudder.DC.HornBeam;
     const SectionValue value =
-        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant (input by the user)"),
+        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant"),
                   kLinkHornSpring, FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
     ReportBlock block = BlockHead(page, QStringLiteral("Horn:"));
     AddSectionValue(page, block, value);
@@ -264,11 +272,11 @@ void PrintHornInertias(const Page& page)
 {
     const TY_DCData& dc = page.rudder.DC;
     const SectionValue inertias[] = {
-        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)"), kLinkJ1h,
+        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia"), kLinkJ1h,
                   Inertia(dc.J1h.Value)),
-        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)"), kLinkJ2h,
+        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia"), kLinkJ2h,
                   Inertia(dc.J2h.Value)),
-        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)"), kLinkJth,
+        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth"), kLinkJth,
                   Inertia(dc.Jth.Value)),
     };
     // The heading stays with the first value; each value keeps its rows

@@ -428,6 +428,30 @@ TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
     EXPECT_TRUE(HasText(page, "(calculated for solepiece section S1 - Sole_1 (x = 1.250 m))")) << page;
 }
 
+// A rudder-type change shows rows the project never gave a value: a 0 is
+// not given, and is never printed as a value the user input.
+TEST(DirectCalculationPage, AValueNotGivenIsNotPrintedAsTheUsers)
+{
+    FakeUi ui;
+    for (const char* fixture : {"coaster_3bearing_ice.rud", "semispade_bulk_180m.rud", "spade_container_200m.rud"}) {
+        for (const Long type : {2, 4, 5, 7, 8, 9, 10}) {
+            SCOPED_TRACE(std::string(fixture) + " as type " + std::to_string(type));
+            TY_Rudder project = FixtureProject(fixture);
+            project.RudderData.eRudderType = type;
+            const QString page = PrintDirectCalculation(project);
+            for (const QString& line : page.split(u'\n')) {
+                const QString row = line.simplified();
+                EXPECT_FALSE(row.contains("(input by the user)") && (row.endsWith(" 0 (cm4)") || row.endsWith(" 0 (N/m)")))
+                    << qPrintable(row);
+            }
+        }
+    }
+    TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
+    project.RudderData.eRudderType = 8;
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(LineOf(page, "Inertia (not given)").endsWith(" 0 (cm4)")) << page;
+}
+
 TEST(DirectCalculationPage, NoBeamModel)
 {
     FakeUi ui;
