@@ -74,13 +74,6 @@ void DeriveBlade(TY_Rudder& project, RecomputeContext& context)
         blade.PlatesFitBlade = false;
 }
 
-void TakeStoredPlates(TY_Rudder& project, const TY_Rudder& stored)
-{
-    TY_Blade& blade = project.RudderData.Blade;
-    blade.Plates = stored.RudderData.Blade.Plates;
-    blade.PlatesFitBlade = stored.RudderData.Blade.PlatesFitBlade;
-}
-
 // ---- The section shapes
 
 bool SectionInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
@@ -168,7 +161,7 @@ void TakeStoredConeKey(TY_Rudder& project, const TY_Rudder& stored)
 // the linked values read the section shapes.
 constexpr DerivedDatum kDerivedData[] = {
     {ContourFieldInputsDiffer, DeriveContourFields, nullptr},
-    {BladeInputsDiffer, DeriveBlade, TakeStoredPlates},
+    {BladeInputsDiffer, DeriveBlade, nullptr},
     {SectionInputsDiffer, DeriveSections, nullptr},
     {LinkedValueInputsDiffer, DeriveLinkedValues, TakeStoredLinkedValues},
     {PintleCountInputsDiffer, DerivePintleCount, TakeStoredPintleCount},

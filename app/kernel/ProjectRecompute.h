@@ -41,10 +41,10 @@ struct RecomputeReport {
 RecomputeReport RecomputeDerived(TY_Rudder& project, const TY_Rudder* before,
                                  WaitingPlates waiting = WaitingPlates::Keep);
 
-// The derived data that a data file keeps (the plates' data, the linked
-// direct-calculation values, the pintle count, the cone's key) taken from
-// stored, the project as a file holds them: what Undo of an opening repair
-// gives back. The plates wait to be matched again.
+// The derived values that a data file keeps (the linked direct-calculation
+// values, the pintle count, the cone's key) taken from stored, the project
+// as a file holds them: with its plates as the file stores them, waiting
+// while they would lose data, what Undo of an opening repair gives back.
 void TakeStoredDerivedData(TY_Rudder& project, const TY_Rudder& stored);
 
 // Whether the plates were built from an outline, each holding its own. A

@@ -2,6 +2,7 @@
 
 #include "ResultsDump.h"
 #include "core/RudderFile.h"
+#include "core/RudderFileWriter.h"
 #include "core/tests/FakeUi.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/ProjectOpening.h"
@@ -17,6 +18,15 @@ QStringList FixtureFileNames()
 bool LoadFixture(const QString& fileName, TY_Rudder& project)
 {
     return OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(fileName), project) > 0;
+}
+
+QByteArray SavedText(const TY_Rudder& project)
+{
+    QByteArray text;
+    RudderFileWriter writer(text);
+    writer.WriteShipData(project.ShipData);
+    writer.WriteRudderSections(project.RudderData);
+    return text;
 }
 
 void ChooseAllAssessments(TY_ResRudder& results)

@@ -23,6 +23,9 @@ QStringList FixtureFileNames();
 // services installed; false when it is refused.
 bool LoadFixture(const QString& fileName, TY_Rudder& project);
 
+// The project as a save writes it, without the file's header block.
+QByteArray SavedText(const TY_Rudder& project);
+
 // Every assessment chosen and the beam model on, as the computation dialog
 // leaves the flags when all its boxes are ticked.
 void ChooseAllAssessments(TY_ResRudder& results);
