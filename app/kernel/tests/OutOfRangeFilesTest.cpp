@@ -323,6 +323,50 @@ TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
     Results = TY_ResRudder();
 }
 
+// A value within its range may give a linked value outside the linked
+// value's own: a blade section node at X = 999 m gives J10 beyond 1E+12 cm4,
+// a horn plate of 1E-30 mm a spring below 1 N/m. The opening names it with
+// its source and the run refuses it, as it does a value typed out of range.
+TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRefused)
+{
+    const struct {
+        const char* fixture;
+        std::function<void(TY_RudderData&)> change;
+        const char* named;
+    } cases[] = {
+        {"stale-links/inland_cargo_110m.rud", [](TY_RudderData& r) { r.Blade.Sections(2).Nodes(2).u = 999; },
+         "Direct calculation: J10 (from blade section S 2) = "},
+        {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
+         "Direct calculation: Spring (from horn section S 1) = "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        QTemporaryDir folder;
+        TY_Rudder project;
+        {
+            FakeUi ui;
+            ASSERT_TRUE(LoadFixture(QString::fromLatin1(c.fixture), project));
+        }
+        c.change(project.RudderData);
+        ASSERT_TRUE(ValuesOutOfRange(project.ShipData, project.RudderData).empty()) << "the source is within range";
+        QString path = folder.filePath(QStringLiteral("derived.rud"));
+        ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
+        ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+
+        FakeUi ui;
+        TY_Rudder opened;
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(path, opened, &repair), 0.0f);
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_TRUE(ui.boxes.front().text.contains(QString::fromLatin1(c.named))) << qPrintable(ui.boxes.front().text);
+        TY_ResRudder results;
+        ChooseAllAssessments(results);
+        RunComputation(opened.ShipData, opened.RudderData, results);
+        EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+        EXPECT_FALSE(ui.errorList.filter(QString::fromLatin1(c.named)).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    }
+}
+
 // A file with many such values names the first ones and counts the rest,
 // so that the warning stays on the screen.
 TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
