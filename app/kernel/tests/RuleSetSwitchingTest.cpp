@@ -1,7 +1,8 @@
 // Changes of rule set and service notation: what each carries across, what
-// a round trip gives back, the notations a switch changed named in the error
+// a way back gives back and what a choice made on the way keeps, what the
+// data file keeps of it, the notations a switch changed named in the error
 // list, the rule-set flags following, and the undo step recorded before the
-// change.
+// change. Every way of up to four switches: RuleSetPathsTest.
 #include "kernel/RuleSetSwitching.h"
 
 #include "core/DisplayState.h"
