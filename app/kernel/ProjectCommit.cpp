@@ -16,11 +16,14 @@ void CommitProjectChange(TY_Rudder changed, const QString& label)
     const RecomputeReport report = RecomputeDerived(changed, &Project);
     const QStringList followed =
         DCValueUpdates(edited, changed.RudderData.DC, changed.RudderData.eRudderType, QStringLiteral("This edit"));
-    DataChangedFrom(Project, label);
+    const TY_Rudder before = Project;
     // Assigned, not moved: the lists that keep their length keep their
     // memory, and what refers to an element of one stays valid.
     Project = changed;
     SetRuleFlags(Project.ShipData.RuleSet);
+    // The caption and the Undo item, refreshed with the step, show the
+    // project as changed.
+    DataChangedFrom(before, label);
     for (const QString& line : followed)
         Ui().PostErrorLine(line);
     if (report.platesLost > 0) {

@@ -7,6 +7,7 @@
 #include "core/UiServices.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/RuleCoefficients.h"
+#include "kernel/ProjectCommit.h"
 
 #include <iterator>
 
@@ -259,9 +260,7 @@ void CommitProject(const TY_Rudder& changed, bool serviceChosen)
 {
     const TY_Rudder before = Project;
     const QStringList namesBefore = NotationNames(before);
-    Project = changed;
-    SetRuleFlags(Project.ShipData.RuleSet);
-    DataChangedFrom(before, kRuleSetLabel);
+    CommitProjectChange(changed, kRuleSetLabel);
 
     if (before.ShipData.RuleSet == Project.ShipData.RuleSet)
         return;
