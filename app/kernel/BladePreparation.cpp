@@ -129,37 +129,6 @@ int PrepareStaleBlade(TY_RudderData& rudder)
     return BladeDataCurrent(rudder) ? 0 : PrepareBladeForUse(rudder);
 }
 
-int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
-{
-    int lost = 0;
-    if (BladeGeometryOutOfRange(rudder.Blade)) {
-        // Zones cut from a value the run refuses are not the blade's: the
-        // stored plates wait for its correction.
-        rudder.IsBladeClosed = ToBoolean(IsContourClosed(rudder.Blade.Contour.Nodes));
-        rudder.Blade.Plates = storedPlates;
-        rudder.Blade.PlatesFitBlade = false;
-        ComputeCutLines(rudder.Blade);
-    } else {
-        PrepareBladeForUse(rudder);
-        if (rudder.IsBladeClosed)
-            lost = CarryZoneData(rudder.Blade.Plates, storedPlates);
-        else
-            rudder.Blade.Plates = storedPlates;
-    }
-    UpdateContourFields(rudder, kTrue);
-    return lost;
-}
-
-bool PlatesUpToDate()
-{
-    return Project.RudderData.Blade.PlatesFitBlade;
-}
-
-void SetPlatesUpToDate(bool upToDate)
-{
-    Project.RudderData.Blade.PlatesFitBlade = upToDate;
-}
-
 bool IsContourClosed(const PointArray& nodes)
 {
     const int n = PointCount(nodes);

@@ -137,12 +137,6 @@ std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_RudderData& rudder)
     return kinds;
 }
 
-bool IsLinkedValueOutOfDate(const TY_RudderData& rudder, DCLinkKind kind)
-{
-    const std::vector<DCLinkKind> kinds = OutOfDateLinkedValues(rudder);
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 void FollowLinkedValues(TY_RudderData& rudder)
 {
     TY_DCData followed = rudder.DC;

@@ -35,7 +35,6 @@ ValueOrigin LinkedValueOrigin(const TY_RudderData& rudder, DCLinkKind kind);
 
 // The values of the rudder type's model that are out of date.
 std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_RudderData& rudder);
-bool IsLinkedValueOutOfDate(const TY_RudderData& rudder, DCLinkKind kind);
 
 // Brings every value of the rudder type's model that follows its source up
 // to date, where the source, its values within their ranges, gives a finite

@@ -185,8 +185,7 @@ protected:
         if (edit.prepare)
             edit.prepare(project);
         edit.place(project).Set(value);
-        const ZArray<TY_Plate> plates = project.RudderData.Blade.Plates;
-        RecomputeBladeAfterRead(project.RudderData, plates);
+        DeriveAsOpened(project);
         return RudderFileContent(fixture, project, TestStamp());
     }
 

@@ -166,7 +166,7 @@ TEST_F(ProjectOpeningTest, AValueThePlatesAreCutFromOutOfRangeKeepsThePlatesAsSt
             EXPECT_EQ(plates(k).Thick1, stored(k).Thick1) << k;
             EXPECT_EQ(plates(k).ReinfType2, stored(k).ReinfType2) << k;
         }
-        EXPECT_FALSE(PlatesUpToDate());
+        EXPECT_FALSE(Project.RudderData.Blade.PlatesFitBlade);
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
     // Undo gives back the file's value, out of date.
     UndoDataChange();
     EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 42000);
-    EXPECT_TRUE(IsLinkedValueOutOfDate(Project.RudderData, kLinkBlade1));
+    EXPECT_TRUE((LinkedValueOrigin(Project.RudderData, kLinkBlade1) == ValueOrigin::OutOfDate));
 }
 
 // The fixtures' plates fit their blades: nothing to repair, nothing told.
