@@ -7,21 +7,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-
-// What a link delivers.
-enum DCLinkKind : Long {
-    kLinkBlade1 = 0,        // BBlad(1) inertia from a blade section
-    kLinkBlade2 = 1,
-    kLinkBlade3 = 2,
-    kLinkStock1 = 3,        // BStock(1) inertia from a diameter
-    kLinkStock2 = 4,
-    kLinkHornSpring = 5,    // HornBeam spring constant from a horn section
-    kLinkSoleBeam = 6,      // SoleBeam inertia from a solepiece section
-    kLinkSolePintle = 7,    // SoleBeamPintle inertia from its diameter
-    kLinkJ1h = 8,
-    kLinkJ2h = 9,
-    kLinkJth = 10,
-};
+#include "kernel/DCModelRows.h"
 
 // π d⁴ / 64 with π in single precision; d in the caller's unit.
 Single CircleInertia(Single d);

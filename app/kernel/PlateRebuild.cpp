@@ -9,7 +9,6 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/ProjectCommit.h"
-#include "kernel/ProjectOpening.h"
 #include "kernel/ProjectRecompute.h"
 
 #include <algorithm>

@@ -63,22 +63,11 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
     Ui().MessageBox(text.join(kCarriageReturn), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-// The file's records read into the scratch record, from its defaults;
-// throws on anything that stops the read. Returns the data version.
-Single ReadRecords(RudderFileReader& reader, TY_Rudder& scratch)
-{
-    NewRudderDefaults(scratch);
-    const Single version = reader.ReadDataVersion();
-    reader.ReadShipData(scratch.ShipData, version);
-    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
-    return version;
-}
-
 // The project as the file holds it: its plates as the file stores them,
 // waiting to be matched to the zones its blade gives.
 Single ReadAsStored(RudderFileReader& reader, TY_Rudder& scratch)
 {
-    const Single version = ReadRecords(reader, scratch);
+    const Single version = ReadProjectRecords(reader, scratch);
     TY_Blade& blade = scratch.RudderData.Blade;
     blade.Plates = reader.StoredPlates();
     blade.PlatesFitBlade = false;
@@ -199,25 +188,6 @@ void PrepareReadProject(TY_Rudder& project)
 {
     OfferToCloseContour(project.RudderData);
     DeriveAsOpened(project);
-}
-
-bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
-{
-    QByteArray content;
-    QString error;
-    if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))
-        return false;
-    try {
-        RudderFileReader reader(content);
-        TY_Rudder scratch;
-        ReadRecords(reader, scratch);
-        plates = reader.StoredPlates();
-    } catch (const RudderFileError&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
 }
 
 void RecordOpeningRepair(const OpeningRepair& repair)

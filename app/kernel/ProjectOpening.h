@@ -53,10 +53,6 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
 // incoherent blade told in the error list.
 void PrepareReadProject(TY_Rudder& project);
 
-// The plates a data file stores, as read (centroids and data, no outlines).
-// False, quietly, when the file cannot be read as a whole.
-bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates);
-
 // Records the repair of the project just opened as one undo step from the
 // project as the file holds it: the project shows as modified, and Undo
 // gives the file's content back. Plate data dropped are told in a warning
