@@ -18,8 +18,8 @@
 #include "forms/InputForm.h"
 #include "forms/FormTools.h"
 #include "kernel/BladePreparation.h"
-#include "kernel/Pintles.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
 #include "kernel/ProjectOpening.h"
 
 #include <QDir>
@@ -90,10 +90,8 @@ bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
         ShowMessage(ImportFailureTemplate(status), {legacyPath});
         return false;
     }
-    SetPintleCount(imported.RudderData);
-    PrepareBladeForUse(imported.RudderData);
     // As opening the new file will give them.
-    UpdateContourFields(imported.RudderData, kTrue);
+    PrepareReadProject(imported);
     if (!SaveRudderFileAs(newPath, QString(), imported, BackupFlag()))
         return false;
     Project = imported;
@@ -261,7 +259,7 @@ void FM_Main::RefreshAfterSave(bool projectChanged)
 void FM_Main::ME_EditUndo_Click()
 {
     DiscardPendingInput(this);
-    UndoDataChange();
+    UndoProjectChange();
     RebuildRuleSetLists(*this, false);
     RefreshActiveForm();
 }

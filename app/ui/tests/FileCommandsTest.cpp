@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, ASaveDrawsTheFormAgainOnlyWhenItChangedTheProject)
         ChooseObject(4);
         DataChanged(QStringLiteral("Blade material"));
         if (c.platesRebuilt)
-            SetPlatesUpToDate(false);
+            Project.RudderData.Blade.PlatesFitBlade = false;
         LetEventsRun();
         ASSERT_TRUE(window->windowTitle().contains(" *"));
 
