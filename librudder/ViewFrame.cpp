@@ -7,7 +7,6 @@ namespace rudder {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kThinnestPrintedLineMm = 0.18;
 
 }  // namespace
@@ -25,7 +24,7 @@ int Trunc(double value)
 }
 
 View::View(DeviceContext& context, const TY_TraceInfo& drawOptions)
-    : dc(context), options(drawOptions), face(RecordText(drawOptions.Style.FontFace))
+    : dc(context), options(drawOptions), face(RecordText(drawOptions.Style.FontFace)), drawn(context)
 {
 }
 

@@ -9,9 +9,9 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 #include "DeviceContext.h"
+#include "DrawnItems.h"
 #include "TY_TraceInfo.h"
 
 namespace rudder {
@@ -45,9 +45,10 @@ struct View {
     int S = 0;  // logical units per metre
     int u = 2;  // text unit: every text offset is a multiple of it
     QString face;
-    // The boxes of the labels already written that later ones keep clear
-    // of: node and zone numbers, web names.
-    std::vector<QRect> writtenLabels;
+    // What the labels written from now on keep clear of: the labels
+    // already written (node and zone numbers, web names, level labels),
+    // the lines drawn and the texts written.
+    DrawnItems drawn;
 
     // World metres to logical units, truncated toward zero.
     int L(Single metres) const { return Trunc(Single(S) * metres); }

@@ -1,0 +1,247 @@
+// The drawing pages of every fixture project as they print, read from the
+// PDF file, each page rendered twice, as printed and without its text:
+// - on A4, A3 and A5, at the largest font size the print dialog accepts
+//   there, every node, zone and scale number and every web name stays clear
+//   of the lines, marks and scales of its drawing and of the other numbers:
+//   what the text adds is each number's ink, and whatever the drawing inks
+//   within its box touches it;
+// - on A4 the drawings without their texts are the reviewed images of
+//   drawing-lines/, to the pixel: moving a number moves nothing else.
+//
+// After a reviewed change of a drawing's lines, run the tests with
+// ZODOZE_UPDATE_REFERENCES=1 to write the new images, then look at each one
+// before committing it.
+#include "ReportPdf.h"
+
+#include "reports/PageWidth.h"
+#include "reports/PrintItems.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+const char* const kFixtures[] = {"coaster_3bearing_ice",    "inland_cargo_110m", "semispade_bulk_180m",
+                                 "semispade_bulk_ice_225m", "semispade_cargo_120m", "spade_container_200m",
+                                 "yacht_spade_42m"};
+
+// Rendered finely enough for a hair line to be a pixel of its own, at 7 pt
+// a digit some 20 pixels tall.
+constexpr int kDpi = 200;
+// A pixel inked: darker than this grey.
+constexpr int kInked = 160;
+// The drawings without their texts are compared at this resolution.
+constexpr int kLinesDpi = 100;
+
+// The printer's paper of the size, with the margins of a PDF printer.
+QPageLayout Paper(QPageSize::PageSizeId size)
+{
+    QTemporaryDir dir;
+    QPageLayout layout = PdfPrinter(dir.filePath(QStringLiteral("paper.pdf")))->pageLayout();
+    layout.setPageSize(QPageSize(size));
+    return layout;
+}
+
+// The largest font size the print dialog accepts for the paper.
+int LargestAcceptedSize(const QPageLayout& paper, double leftMargin)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(paper);
+    return LargestFittingFontSize(printer, QStringLiteral("Arial"), leftMargin);
+}
+
+// A drawing page: its number from 1 and the band between the bottom of its
+// heading and the top of its footer, in points.
+struct DrawingPage {
+    int page = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+// The pages whose heading names a drawing, in page order.
+QList<DrawingPage> DrawingPages(const QList<PdfWord>& words)
+{
+    static const QRegularExpression kHeading(QStringLiteral("^(geometry:?|arrangement:)$"));
+    QList<DrawingPage> pages;
+    for (const PdfWord& heading : words)
+        for (const PdfWord& footer : FindWords(words, QStringLiteral("Page")))
+            if (footer.page == heading.page && kHeading.match(heading.text).hasMatch())
+                pages << DrawingPage{heading.page, heading.yMax, footer.yMin};
+    return pages;
+}
+
+// The numbers written on the page's drawing: node, zone and scale numbers
+// and web names.
+QList<PdfWord> DrawingNumbers(const QList<PdfWord>& words, const DrawingPage& page)
+{
+    static const QRegularExpression kNumber(QStringLiteral("^(-?\\d+|W\\d+)$"));
+    QList<PdfWord> numbers;
+    for (const PdfWord& word : words)
+        if (word.page == page.page && word.yMin > page.top && word.yMax < page.bottom
+            && kNumber.match(word.text).hasMatch())
+            numbers << word;
+    return numbers;
+}
+
+// A fixture's drawings printed into a PDF file, and the file again without
+// its texts.
+struct PrintedDrawings {
+    QTemporaryDir dir;
+    QString path;
+    QString withoutText;
+    QList<PdfWord> words;
+    int fontSize = 0;
+};
+
+void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawings& printed)
+{
+    TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
+    ReportOptions options;
+    options.paper = paper;
+    options.settings.FontSize = Integer(LargestAcceptedSize(paper, options.settings.LeftMargin));
+    options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+    options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+    options.pdfPath = printed.dir.filePath(QStringLiteral("drawings.pdf"));
+    PrintDataReportPdf(
+        project, {kDataBladeGeometry, kDataBladeStiffening, kDataBladeSections, kDataHornSections, kDataCouplings},
+        options);
+    printed.path = options.pdfPath;
+    printed.withoutText = printed.dir.filePath(QStringLiteral("lines.pdf"));
+    ASSERT_TRUE(WritePdfWithoutText(printed.path, printed.withoutText));
+    printed.words = PdfWords(printed.path);
+    printed.fontSize = options.settings.FontSize;
+}
+
+bool IsInked(const QImage& image, int x, int y)
+{
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < kInked;
+}
+
+// The box of what the text inks within the word's box (pixels whose middle
+// lies in it, so that a neighbour's ink is not taken for its own): inked as
+// printed, not without the text.
+QRect TextInk(const QImage& printed, const QImage& drawing, const PdfWord& word)
+{
+    const double pixels = kDpi / 72.0;
+    const QRect box(QPoint(int(std::lround(word.xMin * pixels)), int(std::lround(word.yMin * pixels))),
+                    QPoint(int(std::lround(word.xMax * pixels)) - 1, int(std::lround(word.yMax * pixels)) - 1));
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (IsInked(printed, x, y) && !IsInked(drawing, x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink.isNull() ? box : ink;
+}
+
+bool DrawingInksWithin(const QImage& drawing, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsInked(drawing, x, y))
+                return true;
+    return false;
+}
+
+struct PaperCase {
+    const char* fixture;
+    QPageSize::PageSizeId paper;
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os)
+{
+    *os << c.fixture << " on " << QPageSize::name(c.paper).toStdString();
+}
+
+class PrintedNumbers : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(PrintedNumbers, TouchNothingOnTheDrawingPages)
+{
+    const PaperCase& c = GetParam();
+    PrintedDrawings printed;
+    PrintDrawings(c.fixture, Paper(c.paper), printed);
+    QStringList touched;
+    int numbers = 0;
+    for (const DrawingPage& page : DrawingPages(printed.words)) {
+        const QImage withText = PdfPageImage(printed.path, page.page, kDpi, false);
+        const QImage drawing = PdfPageImage(printed.withoutText, page.page, kDpi, false);
+        ASSERT_EQ(withText.size(), drawing.size());
+        QList<QPair<QString, QRect>> inks;
+        for (const PdfWord& word : DrawingNumbers(printed.words, page))
+            inks.append({word.text, TextInk(withText, drawing, word)});
+        for (const auto& [text, ink] : inks) {
+            ++numbers;
+            const bool byNumber = std::count_if(inks.begin(), inks.end(), [&](const auto& other) {
+                                      return other.second.intersects(ink);
+                                  }) > 1;
+            if (byNumber || DrawingInksWithin(drawing, ink))
+                touched << QStringLiteral("page %1: %2%3").arg(page.page).arg(text, byNumber ? " (number)" : "");
+        }
+    }
+    EXPECT_GT(numbers, 0);
+    EXPECT_EQ(touched, QStringList()) << printed.fontSize << " pt";
+}
+
+std::vector<PaperCase> EveryFixtureOnEveryPaper()
+{
+    std::vector<PaperCase> cases;
+    for (const char* fixture : kFixtures)
+        for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A3, QPageSize::A5})
+            cases.push_back({fixture, paper});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedNumbers, testing::ValuesIn(EveryFixtureOnEveryPaper()),
+                         [](const auto& info) {
+                             return std::string(info.param.fixture) + "_"
+                                    + QPageSize::key(info.param.paper).toStdString();
+                         });
+
+bool UpdatingReferences()
+{
+    return qEnvironmentVariableIntValue("ZODOZE_UPDATE_REFERENCES") == 1;
+}
+
+class PrintedLines : public testing::TestWithParam<const char*> {};
+
+// Every drawing page on A4, without its texts, is its reviewed image.
+TEST_P(PrintedLines, AreTheReviewedOnes)
+{
+    PrintedDrawings printed;
+    PrintDrawings(GetParam(), Paper(QPageSize::A4), printed);
+    const QDir references(QStringLiteral(ZODOZE_DRAWING_LINES_DIR));
+    const QList<DrawingPage> pages = DrawingPages(printed.words);
+    ASSERT_FALSE(pages.isEmpty());
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        const QString name = QStringLiteral("%1-%2.png").arg(QString::fromLatin1(GetParam())).arg(k + 1);
+        SCOPED_TRACE(name.toStdString());
+        const QImage lines = PdfPageImage(printed.withoutText, pages[k].page, kLinesDpi, false);
+        if (UpdatingReferences()) {
+            EXPECT_TRUE(lines.save(references.filePath(name)));
+            continue;
+        }
+        const QImage reference(references.filePath(name));
+        ASSERT_FALSE(reference.isNull()) << "no reviewed image " << references.filePath(name).toStdString();
+        EXPECT_TRUE(lines.convertToFormat(reference.format()) == reference)
+            << "drawn otherwise than " << references.filePath(name).toStdString();
+    }
+    // No image of a page the fixture no longer prints.
+    EXPECT_TRUE(UpdatingReferences()
+                || !QFileInfo::exists(references.filePath(
+                    QStringLiteral("%1-%2.png").arg(QString::fromLatin1(GetParam())).arg(pages.size() + 1))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedLines, testing::ValuesIn(kFixtures),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
