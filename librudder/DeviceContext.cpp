@@ -74,7 +74,7 @@ void DeviceContext::SetFont(const QString& face, int weight, int height)
     if (!face.isEmpty())
         font.setFamily(face);
     font.setWeight(weight >= kWeightBold ? QFont::Bold : QFont::Normal);
-    const double pixels = height == 0 ? PixelsOfPoints(kDefaultTextPoints) : std::abs(height) * DeviceUnitsPerLogicalY();
+    const double pixels = height == 0 ? PixelsOfPoints(textPoints_) : std::abs(height) * DeviceUnitsPerLogicalY();
     font.setPixelSize(std::max(1, int(std::lround(pixels))));
     painter_.setFont(font);
 }

@@ -44,8 +44,8 @@ constexpr size_t kMostKeptSegments = 50000;
 
 constexpr double kMillimetresPerInch = 25.4;
 
-// The size of a drawing's texts, in points of the device: the same physical
-// size on a screen and on paper.
+// The size of a drawing's texts unless its options ask for another, in
+// points of the device: the same physical size on a screen and on paper.
 constexpr double kDefaultTextPoints = 10.0;
 // The smallest size a drawing writes a number at, in points: still read at
 // arm's length, as the smallest text of a printed report.
@@ -80,8 +80,11 @@ public:
     void SetThinnestLine(double deviceUnits) { thinnest_ = deviceUnits; }
     void SetBrush(QColor colour);
     // A font of the face (empty: the default face) and weight; height in
-    // logical units, 0 for kDefaultTextPoints.
+    // logical units, 0 for the text size set below.
     void SetFont(const QString& face, int weight, int height = 0);
+    // The text size of the fonts set from now on with no height, in points
+    // of the device (kDefaultTextPoints at the start).
+    void SetTextPoints(double points) { textPoints_ = points; }
     // The size of the current font, and the font at another size, in
     // points of the device.
     double FontPoints() const;
@@ -164,6 +167,7 @@ private:
     double widestLine_ = 0;
     std::vector<QRect> texts_;
     double thinnest_ = 0;
+    double textPoints_ = kDefaultTextPoints;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;

@@ -78,6 +78,9 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
     Long result = 1;
     if (view.S > 0) {
         KeepTools keep(dc);
+        const Single scale = options->Style.TextScale;
+        if (scale > 0)
+            dc.SetTextPoints(std::max(kSmallestTextPoints, kDefaultTextPoints * scale));
         dc.SetFont(view.face, kWeightDontCare);
         view.u = std::max(minTextUnit, dc.AverageCharWidth() / 8);
         try {

@@ -67,11 +67,12 @@ QString RecordText(const ZText& text);
 void SetTraceOptions(TY_TraceInfo& options);
 
 // Draws a view inside the common frame: transparent text background, copy
-// raster operation, the scale and text unit (at least minTextUnit) taken
-// from the options, and for the printer (the style's printer flag) no line
-// thinner than 0.18 mm; afterwards the raster operation, pen, brush and
-// font are put back. Nothing is drawn for a scale of 0 or below. Returns 0
-// when there is no target or the drawing failed, else 1.
+// raster operation, the scale, the text size (TextScale) and the text unit
+// (at least minTextUnit) taken from the options, and for the printer (the
+// style's printer flag) no line thinner than 0.18 mm; afterwards the raster
+// operation, pen, brush and font are put back. Nothing is drawn for a scale
+// of 0 or below. Returns 0 when there is no target or the drawing failed,
+// else 1.
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
               const std::function<void(View&)>& draw);
 

@@ -1,6 +1,7 @@
 // Where the views write their numbers: at the usual place where they read
 // clear there, else moved, and where they must, smaller, never below 6 pt;
-// clear of the lines, the marks, the bolts, the axes and the other texts.
+// at the size the options ask for printed views; clear of the lines, the
+// marks, the bolts, the axes and the other texts.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -138,6 +139,31 @@ TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerDownToSixPoints)
             EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
         else
             EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
+    }
+}
+
+// A printed view's texts at the fraction of their size its options ask
+// for, never below 6 pt.
+TEST(LabelPlacement, TheTextsFollowTheTextScaleDownToSixPoints)
+{
+    struct Case {
+        Single scale;
+        double points;
+    };
+    const Case cases[] = {{0, 10}, {1, 10}, {0.7f, 7}, {0.5f, 6}, {0.3f, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        TY_RudderData rudder;
+        rudder.Blade.Contour.Nodes = List<TY_PointUV>({{0, 0}, {4, 0}, {4, 6}, {0, 0}});
+        TY_TraceInfo options = NodeOptions();
+        options.ShowAxes = kTrue;
+        options.Style.TextScale = c.scale;
+        PlacementCanvas canvas;
+        canvas.Draw(rudder, options);
+        const std::vector<Primitive> texts = canvas.device.Of(Primitive::Text);
+        ASSERT_GE(texts.size(), 4u);
+        for (const Primitive& text : texts)
+            EXPECT_EQ(text.font.pixelSize(), PixelsOf(c.points)) << text.text.toStdString();
     }
 }
 

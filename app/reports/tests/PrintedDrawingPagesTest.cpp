@@ -6,7 +6,8 @@
 //   what the text adds is each number's ink, and whatever the drawing inks
 //   within its box touches it;
 // - on A4 the drawings without their texts are the reviewed images of
-//   drawing-lines/, to the pixel: moving a number moves nothing else.
+//   drawing-lines/, to the pixel: moving a number moves nothing else;
+// - on a paper smaller than A4 the texts shrink with the drawing.
 //
 // After a reviewed change of a drawing's lines, run the tests with
 // ZODOZE_UPDATE_REFERENCES=1 to write the new images, then look at each one
@@ -243,5 +244,44 @@ TEST_P(PrintedLines, AreTheReviewedOnes)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedLines, testing::ValuesIn(kFixtures),
                          [](const auto& info) { return std::string(info.param); });
+
+// The height of the node numbers of the blade geometry page (points).
+double NodeNumberHeight(const PrintedDrawings& printed)
+{
+    const QList<DrawingPage> pages = DrawingPages(printed.words);
+    EXPECT_FALSE(pages.isEmpty());
+    const QList<PdfWord> numbers = pages.isEmpty() ? QList<PdfWord>() : DrawingNumbers(printed.words, pages[0]);
+    EXPECT_FALSE(numbers.isEmpty());
+    return numbers.isEmpty() ? 0 : numbers[0].yMax - numbers[0].yMin;
+}
+
+// The drawings are laid out for A4: on a smaller paper they shrink with its
+// printable area and their texts with them, on a larger one they keep their
+// size, whatever way up the paper is.
+TEST(PrintedTexts, FollowTheDrawingDownOnASmallerPaper)
+{
+    PrintedDrawings a4;
+    PrintDrawings("semispade_bulk_180m", Paper(QPageSize::A4), a4);
+    const double a4Height = NodeNumberHeight(a4);
+    const QSizeF a4Area = Paper(QPageSize::A4).paintRect(QPageLayout::Point).size();
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+    };
+    const Case cases[] = {{QPageSize::A5, QPageLayout::Portrait},
+                          {QPageSize::A3, QPageLayout::Portrait},
+                          {QPageSize::A4, QPageLayout::Landscape},
+                          {QPageSize::Letter, QPageLayout::Portrait}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString() + (c.orientation == QPageLayout::Landscape ? " across" : ""));
+        QPageLayout paper = Paper(c.paper);
+        paper.setOrientation(c.orientation);
+        PrintedDrawings printed;
+        PrintDrawings("semispade_bulk_180m", paper, printed);
+        const QSizeF area = paper.paintRect(QPageLayout::Point).size();
+        const double shrink = std::min({1.0, area.width() / a4Area.width(), area.height() / a4Area.height()});
+        EXPECT_NEAR(NodeNumberHeight(printed) / a4Height, shrink, 0.05);
+    }
+}
 
 }  // namespace
