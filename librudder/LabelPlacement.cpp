@@ -255,7 +255,6 @@ WrittenLabel WriteReadableLabel(View& view, const QString& text, const QPoint& u
                                 const Suits& suits)
 {
     DeviceContext& dc = view.dc;
-    KeepTools keep(dc);
     const QFont own = dc.Painter().font();
     const double points = dc.FontPoints();
     // The ink of a text written from a place is that written from the
@@ -272,11 +271,12 @@ WrittenLabel WriteReadableLabel(View& view, const QString& text, const QPoint& u
             for (size_t k = 0; k < tried; ++k)
                 if (ReadsClear(view, ink.translated(places[k]), clearance) && suits(LabelBox(places[k], extent))) {
                     WriteKeptLabel(view, places[k], text, extent);
+                    dc.Painter().setFont(own);
                     return {places[k], sizes[s]};
                 }
         }
+        dc.Painter().setFont(own);
     }
-    dc.Painter().setFont(own);
     WriteKeptLabel(view, usual, text, dc.TextExtent(text));
     return {usual, points};
 }
