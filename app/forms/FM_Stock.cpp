@@ -39,7 +39,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     setObjectName(QStringLiteral("FM_Stock"));
     SetTag(kGraphBlade);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze Stock"), this));
+    layout->addWidget(NewFormTitle(QStringLiteral("Rudder Stock"), this));
 
     auto* axis = new QGridLayout;
     TX_X = NewNumericBox(this);
@@ -85,7 +85,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     TX_StckCC->setObjectName(QStringLiteral("TX_StckCC"));
     AddInputRow(cone, QStringLiteral("Zcc at midspan:"), TX_StckCC, kMetres);
     layout->addWidget(FR_StckCC_CSR);
-    BT_Shaft = new QPushButton(QStringLiteral("Zodoze &Shaft"), this);
+    BT_Shaft = new QPushButton(QStringLiteral("Rudder &Shaft"), this);
     BT_Shaft->setObjectName(QStringLiteral("BT_Shaft"));
     connect(BT_Shaft, &QPushButton::clicked, this, [this] { FM_Shaft(this).exec(); });
     layout->addWidget(BT_Shaft, 0, Qt::AlignLeft);
@@ -147,7 +147,7 @@ void FM_Stock::RefreshControls()
     SetListIndex(CB_BMat, rudder.BearMat - 1);
 
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
-    FR_LowBear->setTitle(oneBearing ? QStringLiteral("Zodoze stock bearing")
+    FR_LowBear->setTitle(oneBearing ? QStringLiteral("Rudder stock bearing")
                                     : QStringLiteral("Lower rudder stock bearing"));
     FR_UpBear->setVisible(!oneBearing);
     const bool hornLevel = LowerLevelIsTheHornBearings(rudder.eRudderType);
