@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -192,10 +193,10 @@ void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
     AddInk(box);
     // Kept as the polygon around it, whose sides touch it: what keeps clear
     // of the polygon keeps clear of the ellipse.
-    const double outward = 1 / std::cos(M_PI / kEllipseSides);
+    const double outward = 1 / std::cos(std::numbers::pi / kEllipseSides);
     QPolygon corners;
     for (int k = 0; k < kEllipseSides; ++k) {
-        const double angle = 2 * M_PI * k / kEllipseSides;
+        const double angle = 2 * std::numbers::pi * k / kEllipseSides;
         corners << QPointF(box.center().x() + outward * box.width() / 2 * std::cos(angle),
                            box.center().y() + outward * box.height() / 2 * std::sin(angle))
                        .toPoint();

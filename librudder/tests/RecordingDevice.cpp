@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 RecordingEngine::RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
@@ -162,7 +163,7 @@ std::vector<QLineF> DeviceSegments(const Primitive& p)
         corners = QPolygonF(p.rect);
     else if (p.kind == Primitive::Ellipse)
         for (int k = 0; k <= kEllipsePoints; ++k) {
-            const double angle = 2 * M_PI * k / kEllipsePoints;
+            const double angle = 2 * std::numbers::pi * k / kEllipsePoints;
             corners << p.rect.center()
                            + QPointF(p.rect.width() / 2 * std::cos(angle), p.rect.height() / 2 * std::sin(angle));
         }
