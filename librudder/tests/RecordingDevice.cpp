@@ -207,7 +207,8 @@ std::vector<std::string> RecordingDevice::NumbersTouched() const
     static const QRegularExpression kNumber(QStringLiteral("^(-?\\d+|W\\d+|S \\d+)$"));
     std::vector<std::string> touched;
     for (size_t i = 0; i < inks.size(); ++i) {
-        const auto& [text, ink] = inks[i];
+        const QString& text = inks[i].first;
+        const QRectF& ink = inks[i].second;
         if (!kNumber.match(text).hasMatch())
             continue;
         const bool byLine = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& stroke) {

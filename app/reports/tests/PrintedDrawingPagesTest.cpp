@@ -180,13 +180,14 @@ TEST_P(PrintedNumbers, TouchNothingOnTheDrawingPages)
         QList<QPair<QString, QRect>> inks;
         for (const PdfWord& word : DrawingNumbers(printed.words, page))
             inks.append({word.text, TextInk(withText, drawing, word)});
-        for (const auto& [text, ink] : inks) {
+        for (const QPair<QString, QRect>& number : inks) {
             ++numbers;
+            const QRect& ink = number.second;
             const bool byNumber = std::count_if(inks.begin(), inks.end(), [&](const auto& other) {
                                       return other.second.intersects(ink);
                                   }) > 1;
             if (byNumber || DrawingInksWithin(drawing, ink))
-                touched << QStringLiteral("page %1: %2%3").arg(page.page).arg(text, byNumber ? " (number)" : "");
+                touched << QStringLiteral("page %1: %2%3").arg(page.page).arg(number.first, byNumber ? " (number)" : "");
         }
     }
     EXPECT_GT(numbers, 0);
