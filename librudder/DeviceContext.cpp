@@ -230,6 +230,7 @@ struct FontMeasures {
     int dpiX = 0;
     int dpiY = 0;
     QFontMetricsF metrics;
+    DeviceContext::FontLines lines;
     QHash<QString, DeviceContext::TextMeasure> texts;
 };
 
@@ -259,16 +260,18 @@ FontMeasures& MeasuresOf(const QFont& font, const QPaintDevice* device)
             return *f;
     if (fonts.size() >= kMostMeasuredFonts)
         fonts.clear();
-    fonts.push_back(std::make_unique<FontMeasures>(
-        FontMeasures{font, type, dpiX, dpiY, QFontMetricsF(font, device), {}}));
+    const QFontMetricsF metrics(font, device);
+    const DeviceContext::FontLines lines{metrics.ascent(), metrics.descent(), metrics.height(),
+                                         metrics.averageCharWidth()};
+    fonts.push_back(std::make_unique<FontMeasures>(FontMeasures{font, type, dpiX, dpiY, metrics, lines, {}}));
     return *fonts.back();
 }
 
 }  // namespace
 
-const QFontMetricsF& DeviceContext::Metrics() const
+const DeviceContext::FontLines& DeviceContext::Lines() const
 {
-    return MeasuresOf(painter_.font(), painter_.device()).metrics;
+    return MeasuresOf(painter_.font(), painter_.device()).lines;
 }
 
 DeviceContext::TextMeasure DeviceContext::Measure(const QString& text) const
@@ -286,7 +289,7 @@ DeviceContext::TextMeasure DeviceContext::Measure(const QString& text) const
 
 QPointF DeviceContext::TextOrigin(int x, int y, const QString& text) const
 {
-    const QFontMetricsF& metrics = Metrics();
+    const FontLines& lines = Lines();
     QPointF origin = painter_.combinedTransform().map(QPointF(x, y));
     const int horizontal = textAlign_ & kAlignCenter;
     if (horizontal == kAlignCenter)
@@ -295,9 +298,9 @@ QPointF DeviceContext::TextOrigin(int x, int y, const QString& text) const
         origin.rx() -= Measure(text).advance;
     const int vertical = textAlign_ & kAlignBaseline;
     if (vertical == kAlignTop)
-        origin.ry() += metrics.ascent();
+        origin.ry() += lines.ascent;
     else if (vertical == kAlignBottom)
-        origin.ry() -= metrics.descent();
+        origin.ry() -= lines.descent;
     return origin;
 }
 
@@ -305,7 +308,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QFontMetricsF& metrics = Metrics();
+    const FontLines& lines = Lines();
     const QPointF origin = TextOrigin(x, y, text);
     // Upright at the origin in device units, whatever the mapping; the
     // pen, the mapping flags and nothing else put back afterwards.
@@ -320,7 +323,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
     painter_.setViewTransformEnabled(view);
     painter_.setPen(pen);
     const QTransform toLogical = painter_.combinedTransform().inverted();
-    const QRectF textBox(origin - QPointF(0, metrics.ascent()), QSizeF(Measure(text).advance, metrics.height()));
+    const QRectF textBox(origin - QPointF(0, lines.ascent), QSizeF(Measure(text).advance, lines.height));
     AddInk(toLogical.mapRect(textBox));
     if (texts_.size() < kMostKeptSegments)
         texts_.push_back(OutwardRect(toLogical.mapRect(Measure(text).glyphs.translated(origin))));
@@ -335,7 +338,7 @@ QRect DeviceContext::TextInk(int x, int y, const QString& text) const
 QSize DeviceContext::TextExtent(const QString& text) const
 {
     return QSize(int(Measure(text).advance / DeviceUnitsPerLogicalX()),
-                 int(Metrics().height() / DeviceUnitsPerLogicalY()));
+                 int(Lines().height / DeviceUnitsPerLogicalY()));
 }
 
 int DeviceContext::TextLeft(int x, const QString& text) const
@@ -350,8 +353,7 @@ int DeviceContext::TextLeft(int x, const QString& text) const
 
 int DeviceContext::AverageCharWidth() const
 {
-    const QFontMetricsF& metrics = Metrics();
-    return int(metrics.averageCharWidth() / DeviceUnitsPerLogicalX());
+    return int(Lines().averageCharWidth / DeviceUnitsPerLogicalX());
 }
 
 KeepTools::KeepTools(DeviceContext& dc)

@@ -147,9 +147,17 @@ public:
         double advance = 0;
         QRectF glyphs;
     };
+    // What the current font measures on the device whatever the text
+    // (device units).
+    struct FontLines {
+        double ascent = 0;
+        double descent = 0;
+        double height = 0;
+        double averageCharWidth = 0;
+    };
 
 private:
-    const QFontMetricsF& Metrics() const;
+    const FontLines& Lines() const;
     TextMeasure Measure(const QString& text) const;
     double PixelsOfPoints(double points) const;
     // The device point where the text written at (x, y) begins on its base

@@ -89,9 +89,9 @@ std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QP
             const QRect box = LabelBox(places[i], extent);
             if (!holds(c.free, [&] { return !view.drawn.MeetsLabel(box.adjusted(-gap, -gap, gap, gap)); }))
                 continue;
-            if (pass.clearOfLines && pass.byGap && !holds(c.clearByGap, [&] { return clearOfLines(box, lineGap); }))
-                continue;
-            if (pass.clearOfLines && !pass.byGap && !holds(c.clear, [&] { return clearOfLines(box, 0); }))
+            // Without a line gap, clear by the gap is clear: asked once.
+            const int by = pass.byGap ? lineGap : 0;
+            if (pass.clearOfLines && !holds(by > 0 ? c.clearByGap : c.clear, [&] { return clearOfLines(box, by); }))
                 continue;
             if (pass.suited && !holds(c.suited, [&] { return suits(box); }))
                 continue;
@@ -107,6 +107,21 @@ qint64 SquaredDistance(const QPoint& a, const QPoint& b)
     const qint64 dx = qint64(a.x()) - b.x();
     const qint64 dy = qint64(a.y()) - b.y();
     return dx * dx + dy * dy;
+}
+
+// Orders the places from the first on by their distances, nearest first,
+// those at the same distance in the order they came. By insertion: the
+// places of rings come nearly in order, and a number's places are sorted
+// for every crowded node of every paint.
+void SortNearestFirst(std::vector<std::pair<qint64, QPoint>>& byDistance, size_t first)
+{
+    for (size_t k = first + 1; k < byDistance.size(); ++k) {
+        const std::pair<qint64, QPoint> place = byDistance[k];
+        size_t to = k;
+        for (; to > first && byDistance[to - 1].first > place.first; --to)
+            byDistance[to] = byDistance[to - 1];
+        byDistance[to] = place;
+    }
 }
 
 // The places tried for the number of the node: up and right first, the
@@ -133,8 +148,7 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
     byDistance.reserve(places.size());
     for (const QPoint& place : places)
         byDistance.emplace_back(SquaredDistance(LabelBox(place, extent).center(), node), place);
-    std::stable_sort(byDistance.begin() + 1, byDistance.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortNearestFirst(byDistance, 1);
     for (size_t k = 0; k < places.size(); ++k)
         places[k] = byDistance[k].second;
     return places;
@@ -182,8 +196,7 @@ std::vector<QPoint> PlacesAround(const QPoint& middle, const QSize& extent)
     std::vector<std::pair<qint64, QPoint>> byDistance;
     for (const QPoint& m : RingsAround(middle, std::max(1, extent.height() / 4), kZoneRings))
         byDistance.emplace_back(SquaredDistance(m, middle), m);
-    std::stable_sort(byDistance.begin(), byDistance.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortNearestFirst(byDistance, 0);
     std::vector<QPoint> places;
     for (const auto& [distance, m] : byDistance)
         places.push_back(CentredLabelPlace(m, extent));
