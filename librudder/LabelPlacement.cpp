@@ -282,7 +282,7 @@ WrittenLabel WriteReadableLabel(View& view, const QString& text, const QPoint& u
             const std::vector<QPoint> places = placesFor(extent);
             const size_t tried = s == 0 ? places.size() : std::min(places.size(), kSmallerTextPlaces);
             for (size_t k = 0; k < tried; ++k)
-                if (ReadsClear(view, ink.translated(places[k]), clearance) && suits(LabelBox(places[k], extent))) {
+                if (suits(LabelBox(places[k], extent)) && ReadsClear(view, ink.translated(places[k]), clearance)) {
                     WriteKeptLabel(view, places[k], text, extent);
                     dc.Painter().setFont(own);
                     return {places[k], sizes[s]};
