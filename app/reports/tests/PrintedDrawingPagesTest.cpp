@@ -1,7 +1,7 @@
 // The drawing pages of every fixture project as they print, read from the
 // PDF file, each page rendered twice, as printed and without its text:
-// - on A4, A3 and A5, at the largest font size the print dialog accepts
-//   there, every node, zone and scale number and every web name stays clear
+// - on every paper the print dialog offers, at the largest font size it
+//   accepts there, every node, zone and scale number and every web name stays clear
 //   of the lines, marks and scales of its drawing and of the other numbers:
 //   what the text adds is each number's ink, and whatever the drawing inks
 //   within its box touches it;
@@ -16,6 +16,7 @@
 
 #include "reports/PageWidth.h"
 #include "reports/PrintItems.h"
+#include "reports/PrinterChoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,13 +54,16 @@ QPageLayout Paper(QPageSize::PageSizeId size)
     return layout;
 }
 
-// The largest font size the print dialog accepts for the paper.
-int LargestAcceptedSize(const QPageLayout& paper, double leftMargin)
+// The report font the fixtures print in.
+const char* const kReportFont = "Arial";
+
+// The largest size of the font the print dialog accepts for the paper.
+int LargestAcceptedSize(const QPageLayout& paper, const QString& font, double leftMargin)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(paper);
-    return LargestFittingFontSize(printer, QStringLiteral("Arial"), leftMargin);
+    return LargestFittingFontSize(printer, font, leftMargin);
 }
 
 // A drawing page: its number from 1 and the band between the bottom of its
@@ -105,12 +109,15 @@ struct PrintedDrawings {
     int fontSize = 0;
 };
 
-void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawings& printed)
+void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawings& printed,
+                   const char* font = kReportFont)
 {
     TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
     ReportOptions options;
     options.paper = paper;
-    options.settings.FontSize = Integer(LargestAcceptedSize(paper, options.settings.LeftMargin));
+    options.settings.FontName = QString::fromLatin1(font);
+    options.settings.FontSize =
+        Integer(LargestAcceptedSize(paper, options.settings.FontName, options.settings.LeftMargin));
     options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
     options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
     options.pdfPath = printed.dir.filePath(QStringLiteral("drawings.pdf"));
@@ -157,11 +164,12 @@ bool DrawingInksWithin(const QImage& drawing, const QRect& area)
 struct PaperCase {
     const char* fixture;
     QPageSize::PageSizeId paper;
+    const char* font = kReportFont;
 };
 
 void PrintTo(const PaperCase& c, std::ostream* os)
 {
-    *os << c.fixture << " on " << QPageSize::name(c.paper).toStdString();
+    *os << c.fixture << " on " << QPageSize::name(c.paper).toStdString() << " in " << c.font;
 }
 
 class PrintedNumbers : public testing::TestWithParam<PaperCase> {};
@@ -170,7 +178,7 @@ TEST_P(PrintedNumbers, TouchNothingOnTheDrawingPages)
 {
     const PaperCase& c = GetParam();
     PrintedDrawings printed;
-    PrintDrawings(c.fixture, Paper(c.paper), printed);
+    PrintDrawings(c.fixture, Paper(c.paper), printed, c.font);
     QStringList touched;
     int numbers = 0;
     for (const DrawingPage& page : DrawingPages(printed.words)) {
@@ -198,15 +206,23 @@ std::vector<PaperCase> EveryFixtureOnEveryPaper()
 {
     std::vector<PaperCase> cases;
     for (const char* fixture : kFixtures)
-        for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A3, QPageSize::A5})
+        for (QPageSize::PageSizeId paper : kPdfPapers)
             cases.push_back({fixture, paper});
+    // The densest drawings on the smallest paper in a wide font and in a
+    // serif one: a number's room is measured in its own font.
+    for (const char* fixture : {"semispade_bulk_ice_225m", "semispade_cargo_120m"})
+        for (const char* font : {"DejaVu Sans Mono", "URW Bookman"})
+            cases.push_back({fixture, QPageSize::A5, font});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedNumbers, testing::ValuesIn(EveryFixtureOnEveryPaper()),
                          [](const auto& info) {
-                             return std::string(info.param.fixture) + "_"
-                                    + QPageSize::key(info.param.paper).toStdString();
+                             std::string name = std::string(info.param.fixture) + "_"
+                                                + QPageSize::key(info.param.paper).toStdString();
+                             if (info.param.font != std::string(kReportFont))
+                                 name += "_" + QString::fromLatin1(info.param.font).remove(' ').toStdString();
+                             return name;
                          });
 
 bool UpdatingReferences()
