@@ -300,17 +300,26 @@ bool Anywhere(const QRect&)
 }
 
 // The nodes of a view filed by their places, to tell whether a point
-// stands nearer one node than any other.
+// stands nearer one node than any other: asked for every place tried for
+// a number, and read for most of them from the node's neighbours.
 class NodePlaces {
 public:
-    NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side)
-        : grid_(view.dc.Window(), side), window_(view.dc.Window().normalized())
+    // Filed in cells of the side, and of the reach: the nodes within reach
+    // of a node are kept for it, nearest first, at its first question.
+    NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach)
+        : grid_(view.dc.Window(), side),
+          reachGrid_(view.dc.Window(), reach),
+          window_(view.dc.Window().normalized()),
+          reach_(std::max(reach, 1))
     {
         for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
             places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
-            grid_.AddBox(int(places_.size()) - 1, QRect(places_.back(), QSize(1, 1)));
+            const QRect at(places_.back(), QSize(1, 1));
+            grid_.AddBox(int(places_.size()) - 1, at);
+            reachGrid_.AddBox(int(places_.size()) - 1, at);
         }
         nearest_.assign(places_.size(), kUnknown);
+        neighbours_.resize(places_.size());
     }
 
     // The place of node k, counted from 0.
@@ -325,6 +334,17 @@ public:
         const qint64 own = SquaredDistance(point, node);
         if (4 * own < NearestOther(k))
             return true;
+        // A node nearer the point than node k stands nearer node k than
+        // twice the point's distance: within reach, one of its neighbours.
+        if (4 * own <= qint64(reach_) * reach_) {
+            for (const auto& [squared, other] : Neighbours(k)) {
+                if (squared >= 4 * own)
+                    return true;
+                if (SquaredDistance(point, other) < own)
+                    return false;
+            }
+            return true;
+        }
         const int r = int(std::ceil(std::sqrt(double(own)))) + 1;
         const QRect around(point - QPoint(r, r), point + QPoint(r, r));
         return !grid_.AnyNear(around, [&](int item) {
@@ -363,10 +383,34 @@ private:
         return nearest;
     }
 
+    // The nodes at other places than node k within reach of it, with the
+    // squares of their distances, nearest first.
+    const std::vector<std::pair<qint64, QPoint>>& Neighbours(size_t k) const
+    {
+        std::optional<std::vector<std::pair<qint64, QPoint>>>& kept = neighbours_[k];
+        if (kept)
+            return *kept;
+        kept.emplace();
+        const QPoint& node = places_[k];
+        const QRect around(node - QPoint(reach_, reach_), node + QPoint(reach_, reach_));
+        reachGrid_.AnyNear(around, [&](int item) {
+            const QPoint& other = places_[size_t(item)];
+            const qint64 squared = SquaredDistance(node, other);
+            if (other != node && squared <= qint64(reach_) * reach_)
+                kept->emplace_back(squared, other);
+            return false;
+        });
+        std::sort(kept->begin(), kept->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return *kept;
+    }
+
     DrawnGrid grid_;
+    DrawnGrid reachGrid_;
     QRect window_;
+    int reach_;
     std::vector<QPoint> places_;
     mutable std::vector<qint64> nearest_;
+    mutable std::vector<std::optional<std::vector<std::pair<qint64, QPoint>>>> neighbours_;
 };
 
 // The number of node i at the nearest place around it clear of the labels
@@ -423,7 +467,11 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     KeepTools keep(dc);
     dc.SetTextColour(colour);
     const int offset = (12 * NodeMarkHalfSide(view)) / 10;
-    const NodePlaces places(view, nodes, dc.TextExtent(QStringLiteral("0")).height());
+    const int side = dc.TextExtent(QStringLiteral("0")).height();
+    // Within reach, every node that can stand nearer a place than its own
+    // node, for the places up to eight numbers' heights beyond the offset:
+    // those of every ring.
+    const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side));
     for (int i = nodes.LBound(); i <= last; ++i)
         WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset);
 }
