@@ -234,26 +234,51 @@ void WalkSectionNodes(Walk& walk, const FieldName& section, const ZArray<TY_Poin
     }
 }
 
-void WalkBladeSections(Walk& walk, const TY_Blade& blade)
+void WalkBladeSection(Walk& walk, const TY_BladeSection& section, int s)
 {
     const ValueRange locations{0, kInWayOfRecess, ""};
-    for (int s = 1; s <= blade.Sections.UBound(); ++s) {
-        const TY_BladeSection& section = blade.Sections(s);
-        const FieldName name{nullptr, "Blade section S ", s};
-        walk.Code({&name, ": location"}, section.Loc, locations);
-        walk.Value({&name, ": level Z"}, section.z, bounds::kLevel);
-        WalkSectionNodes(walk, name, section.Nodes, section.Thick);
-        for (int k = 1; k <= section.Sym.UBound(); ++k)
-            walk.Flag({&name, ": symmetric segment ", k}, section.Sym(k));
-        for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-            const FieldName place{&name, ": web ", k};
-            walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
-            if (section.WebThick.InBounds(k))
-                walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
-            if (section.WebHole.InBounds(k))
-                walk.Value({&place, ": hole breadth"}, section.WebHole(k), bounds::kMetres);
-        }
+    const FieldName name{nullptr, "Blade section S ", s};
+    walk.Code({&name, ": location"}, section.Loc, locations);
+    walk.Value({&name, ": level Z"}, section.z, bounds::kLevel);
+    WalkSectionNodes(walk, name, section.Nodes, section.Thick);
+    for (int k = 1; k <= section.Sym.UBound(); ++k)
+        walk.Flag({&name, ": symmetric segment ", k}, section.Sym(k));
+    for (int k = 1; k <= section.WebPos.UBound(); ++k) {
+        const FieldName place{&name, ": web ", k};
+        walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
+        if (section.WebThick.InBounds(k))
+            walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
+        if (section.WebHole.InBounds(k))
+            walk.Value({&place, ": hole breadth"}, section.WebHole(k), bounds::kMetres);
     }
+}
+
+void WalkBladeSections(Walk& walk, const TY_Blade& blade)
+{
+    for (int s = 1; s <= blade.Sections.UBound(); ++s)
+        WalkBladeSection(walk, blade.Sections(s), s);
+}
+
+// A horizontal horn section, named by its place p in the horn's list.
+void WalkHornSectionH(Walk& walk, const TY_HornSectionH& section, int p)
+{
+    const FieldName name{nullptr, "Horn section S ", p};
+    walk.Material({&name, ": material"}, section.iMat);
+    walk.Value({&name, ": location"}, section.ZLoc, bounds::kLevel);
+    walk.Value({&name, ": X origin"}, section.XOrigin, bounds::kLevel);
+    WalkSectionNodes(walk, name, section.Nodes, section.Thick);
+    for (int k = 1; k <= section.WebPos.UBound(); ++k) {
+        const FieldName place{&name, ": web ", k};
+        walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
+        if (section.WebThick.InBounds(k))
+            walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
+    }
+}
+
+void WalkHornFactors(Walk& walk, const TY_HornData& horn)
+{
+    walk.Value(QStringLiteral("Horn: d"), horn.d, HornNumberRange(HornNumber::d));
+    walk.Value(QStringLiteral("Horn: e"), horn.e, HornNumberRange(HornNumber::e));
 }
 
 void WalkStock(Walk& walk, const TY_RudderData& rudder)
@@ -288,25 +313,14 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     if (EditsUpperHornBearing(rudder.eRudderType))
         walk.Value(QStringLiteral("Horn: upper bearing level"), horn.ZMidHornUp,
                    HornNumberRange(HornNumber::UpperBearing));
-    walk.Value(QStringLiteral("Horn: d"), horn.d, HornNumberRange(HornNumber::d));
-    walk.Value(QStringLiteral("Horn: e"), horn.e, HornNumberRange(HornNumber::e));
+    WalkHornFactors(walk, horn);
 
     // Sections by their place in the horn's section list, as the user knows them.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
         const FieldName name{nullptr, "Horn section S ", p};
         if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section)) {
-            const TY_HornSectionH& section = horn.HornSectH(entry.Section);
-            walk.Material({&name, ": material"}, section.iMat);
-            walk.Value({&name, ": location"}, section.ZLoc, bounds::kLevel);
-            walk.Value({&name, ": X origin"}, section.XOrigin, bounds::kLevel);
-            WalkSectionNodes(walk, name, section.Nodes, section.Thick);
-            for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-                const FieldName place{&name, ": web ", k};
-                walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
-                if (section.WebThick.InBounds(k))
-                    walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
-            }
+            WalkHornSectionH(walk, horn.HornSectH(entry.Section), p);
         } else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section)) {
             const TY_HornSectionV& section = horn.HornSectV(entry.Section);
             walk.Material({&name, ": material"}, section.iMat);
@@ -348,6 +362,18 @@ void WalkLinkedSection(Walk& walk, const QString& name, const TY_DCData& dc, DCL
                  sections.Contains(double(section)));
 }
 
+// " (from blade section S 2)": where a linked value comes from.
+QString LinkedSourceText(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    const TY_DCData& dc = rudder.DC;
+    if (IsStockBeamKind(kind))
+        return QStringLiteral(" (from a diameter of %1 m)").arg(MessageNumber(StockBeamOf(dc, kind).Diam));
+    if (IsHornValueKind(kind))
+        return QStringLiteral(" (from horn section S %1)")
+            .arg(HornListPosition(rudder.Horn, Integer(HornValueOf(dc, kind).idSec)));
+    return QStringLiteral(" (from blade section S %1)").arg(BladeBeamOf(dc, kind).idSec);
+}
+
 // The rows the direct-calculation form shows for the rudder type: the
 // values typed (a linked one follows its section or diameter), the typed
 // span lengths, and C1 and C2 where the type takes them. A model with one of
@@ -363,17 +389,17 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
     }
     const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
-    const auto typedValue = [&dc](const DCModelRow& row) -> const Single* {
-        if (row.valueName.isEmpty() || IsDCValueLinked(dc, row.kind))
+    const auto shownValue = [&dc](const DCModelRow& row) -> const Single* {
+        if (row.valueName.isEmpty())
             return nullptr;
         const DCLinkKind kind = row.kind;
         return IsHornValueKind(kind)   ? &HornValueOf(dc, kind).Value
                : IsStockBeamKind(kind) ? &StockBeamOf(dc, kind).Inertia
                                        : &BladeBeamOf(dc, kind).Inertia;
     };
-    const bool given = std::any_of(rows.begin(), rows.end(), [&typedValue](const DCModelRow& row) {
-        const Single* value = typedValue(row);
-        return value && *value != 0;
+    const bool given = std::any_of(rows.begin(), rows.end(), [&shownValue, &dc](const DCModelRow& row) {
+        const Single* value = shownValue(row);
+        return value && *value != 0 && !IsDCValueLinked(dc, row.kind);
     });
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;
@@ -388,12 +414,17 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         else
             walk.Flag(prefix + row.valueName + QStringLiteral(" linked"), BladeBeamOf(dc, kind).isLink);
         WalkLinkedSection(walk, prefix + row.valueName, dc, kind, rudder);
-        const Single* value = typedValue(row);
+        const Single* value = shownValue(row);
         if (!value)
             continue;
+        // A value taken from its source meets the range a typed one does,
+        // and is named with its source.
         const ValueRange range = DCInputRange({DCInput::Value, kind});
-        walk.Checked(prefix + row.valueName, value, *value, range,
-                     given ? range.Contains(*value) : IsStorable(*value, range));
+        const bool within = given ? range.Contains(*value) : IsStorable(*value, range);
+        if (!within && IsDCValueLinked(dc, kind))
+            walk.Checked(prefix + row.valueName + LinkedSourceText(rudder, kind), value, *value, range, within);
+        else
+            walk.Checked(prefix + row.valueName, value, *value, range, within);
     }
 }
 
@@ -525,6 +556,29 @@ bool BladeGeometryOutOfRange(const TY_Blade& blade)
     // Without a material count the walk names no material number.
     Walk walk;
     WalkBlade(walk, blade);
+    return !std::move(walk).Found().empty();
+}
+
+bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    Walk walk;
+    const TY_DCData& dc = rudder.DC;
+    if (IsStockBeamKind(kind)) {
+        const TY_BeamStock& beam = StockBeamOf(dc, kind);
+        if (kind != kLinkSolePintle && beam.isLink != kFalse)
+            walk.Value(QString(), rudder.DSto(kind == kLinkStock1 ? 1 : 2), StockNumberRange(StockNumber::Diameter));
+        else
+            walk.Value(QString(), beam.Diam, bounds::kMetres);
+    } else if (IsHornValueKind(kind)) {
+        const Long section = HornValueOf(dc, kind).idSec;
+        WalkHornFactors(walk, rudder.Horn);
+        if (rudder.Horn.HornSectH.InBounds(section))
+            WalkHornSectionH(walk, rudder.Horn.HornSectH(section), int(section));
+    } else {
+        const Long section = BladeBeamOf(dc, kind).idSec;
+        if (rudder.Blade.Sections.InBounds(section))
+            WalkBladeSection(walk, rudder.Blade.Sections(section), int(section));
+    }
     return !std::move(walk).Found().empty();
 }
 

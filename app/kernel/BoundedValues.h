@@ -25,6 +25,7 @@
 
 #include "TY_Rudder.h"
 #include "core/ValueBounds.h"
+#include "kernel/DCSupportData.h"
 
 #include <QString>
 
@@ -53,6 +54,12 @@ std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plate
 // Whether a value the plates are cut from (a blade node, a stiffener's
 // orientation, position or angle) lies outside its range.
 bool BladeGeometryOutOfRange(const TY_Blade& blade);
+
+// Whether a value the linked value of `kind` is derived from lies outside
+// its range: a value of its section (with the horn's d and e for a horn
+// value), or its diameter. Nothing is derived from it until it is
+// corrected.
+bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind);
 
 // "Stock diameter at Z1 = 1200, outside 0 to 1000 m".
 QString OutOfRangeText(const OutOfRangeValue& value);

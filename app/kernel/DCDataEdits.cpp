@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
 #include "kernel/DCModelRows.h"
+#include "kernel/ProjectCommit.h"
 
 QString DCInputName(const DCInput& input)
 {
@@ -72,7 +73,7 @@ bool StoreDCInput(const DCInput& input, double typed)
 
 void CommitDCData(const TY_DCData& changed)
 {
-    const TY_Rudder before = Project;
-    Project.RudderData.DC = changed;
-    DataChangedFrom(before, QStringLiteral("Direct Calculation data changes"));
+    TY_RudderData rudder = Project.RudderData;
+    rudder.DC = changed;
+    CommitRudderChange(std::move(rudder), QStringLiteral("Direct Calculation data changes"));
 }

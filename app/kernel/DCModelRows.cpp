@@ -97,6 +97,25 @@ QString LinkedValueName(DCLinkKind kind)
     return kind == kLinkHornSpring ? QStringLiteral("Spring") : QStringLiteral("Inertia");
 }
 
+DCLinkSource LinkSourceOf(DCLinkKind kind)
+{
+    switch (kind) {
+    case kLinkBlade1:
+    case kLinkBlade2:
+    case kLinkBlade3: return DCLinkSource::BladeSections;
+    case kLinkSoleBeam: return DCLinkSource::SolepieceSections;
+    case kLinkStock1:
+    case kLinkStock2:
+    case kLinkSolePintle: return DCLinkSource::Diameter;
+    default: return DCLinkSource::HornSections;
+    }
+}
+
+bool DerivesLinkedValue(DCLinkKind kind)
+{
+    return kind != kLinkSoleBeam;
+}
+
 QString DCValueName(Long rudderType, DCLinkKind kind)
 {
     for (const DCModelRow& row : DCModelRows(rudderType))

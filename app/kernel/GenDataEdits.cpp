@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 
@@ -138,21 +139,14 @@ ValueRange ShownSpeedRange(Long ruleSet)
     return {ShownSpeed(Single(bounds::kSpeed.low), ruleSet), ShownSpeed(Single(bounds::kSpeed.high), ruleSet), "km/h"};
 }
 
-// Stores the project, changed on a copy, as one undo step, then derives
-// what follows the change: the pintle count and the blade's cut-out levels
-// from a new rudder type. A material number beyond the table (as a data
-// file may hold it) stays until the user picks a material for its part.
+// Stores the project, changed on a copy, as one undo step; what follows a
+// new rudder type (the pintle count, the blade's cut-out levels, the linked
+// values of its beam model) follows in that step. A material number beyond
+// the table (as a data file may hold it) stays until the user picks a
+// material for its part.
 void CommitGenData(const TY_Rudder& changed)
 {
-    const TY_Rudder before = Project;
-    Project = changed;
-    TY_RudderData& rudder = Project.RudderData;
-    if (HoldsRudderData(Project) && rudder.eRudderType != before.RudderData.eRudderType) {
-        SetPintleCount(rudder);
-        // The type decides which crossings of the stock axis are cut-outs.
-        UpdateContourFields(rudder, kFalse);
-    }
-    DataChangedFrom(before, kGenDataLabel);
+    CommitProjectChange(changed, kGenDataLabel);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
+#include "kernel/ProjectCommit.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ QString NoSuchMaterial(Long position)
 // Stores the project, its table changed on a copy, as one undo step.
 void CommitMaterials(const TY_Rudder& changed)
 {
-    const TY_Rudder before = Project;
-    Project = changed;
-    DataChangedFrom(before, kMaterialLabel);
+    CommitProjectChange(changed, kMaterialLabel);
 }
 
 }  // namespace

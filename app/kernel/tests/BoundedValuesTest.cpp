@@ -78,7 +78,9 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
          // A model given in part needs the values it lacks as well.
          {"Direct calculation: J10", "Direct calculation: J20", "Direct calculation: J30", "Direct calculation: J40",
           "Direct calculation: Spring"}},
-        {"linked blade beam inertia, which its section gives",
+        // A value taken from its source meets the range of a typed one, and
+        // is named with its source.
+        {"linked blade beam inertia",
          [&](TestProject& p) {
              horn(p);
              p.rudder.DC.BBlad(1).Inertia = 0.001f;
@@ -86,7 +88,7 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.DC.BBlad(1).idSec = 1;
              p.rudder.Blade.Sections.ReDim(1, 1);
          },
-         {}},
+         {"Direct calculation: J10 (from blade section S 1)"}},
         {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"Direct calculation: C1"}},
         {"C1 of the spade rudder 6 bis, which takes none",
          [](TestProject& p) {

@@ -93,6 +93,7 @@ TEST_F(CouplingEditsTest, BoltRowShowsBothFormsOfTheEnteredPoint)
 
 TEST_F(CouplingEditsTest, ConeTypeSetsTheKeyFlagAndKeepsTheKeyMaterial)
 {
+    Project.RudderData.eCouplingType = codes::kCone;
     Cone().iKeyMat = 3;
     ASSERT_TRUE(StoreConeType(true));
     EXPECT_EQ(UndoLabel, "Cone data changes");

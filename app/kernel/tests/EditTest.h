@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/ProjectDefaults.h"
 #include "core/tests/FakeUi.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@ protected:
         IsModified = kFalse;
         SetRuleFlags(codes::kSteelShips);
     }
+
+    // The project built by a test as the program holds one: every derived
+    // datum derived, as an opening leaves it.
+    static void DeriveProject() { RecomputeDerived(Project, nullptr, WaitingPlates::Rebuild); }
 
     // The project is as it was, with nothing recorded.
     static void ExpectUnchanged(const TY_Rudder& before)

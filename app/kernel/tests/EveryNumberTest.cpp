@@ -176,7 +176,8 @@ std::optional<TY_Rudder> OpenedProject(const ReadFile& read)
 {
     FakeUi ui;
     TY_Rudder project = read.project;
-    if (RecomputeBladeAfterRead(project.RudderData, read.storedPlates) > 0)
+    project.RudderData.Blade.Plates = read.storedPlates;
+    if (DeriveAsOpened(project) > 0)
         return std::nullopt;
     return project;
 }
