@@ -12,20 +12,42 @@
 // code and data brought into memory, a fresh image for the drawing, the
 // drawing's fonts). The benchmark starts one such process per first show:
 // bench_forms --first-show <form>.
+//
+// The blade drawing's cost against the nodes it numbers: its paint beside the
+// blade geometry form on the fixture of 15 contour nodes and on copies with
+// the nodes doubled up to 225 (BM_BladeGeometryPaint, with the time per node),
+// and at 113 nodes a resize and an edit of a node's coordinate, each until
+// the window is painted again.
 #include "MainWindowSteps.h"
 
 #include "ui/ApplicationSetup.h"
 
+#include "core/Globals.h"
+#include "core/RudderFile.h"
+#include "forms/FM_Nodes.h"
+#include "forms/PagedGrid.h"
+#include "forms/UC_Grid.h"
+#include "graphics/GraphWindow.h"
+#include "kernel/BladePreparation.h"
+#include "kernel/ProjectOpening.h"
+#include "ui/InputFormArea.h"
+
+#include "Valuna.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -61,6 +83,70 @@ constexpr FormCase kForms[] = {
 QString FixturePath(const char* fixture)
 {
     return QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud").arg(QString::fromLatin1(fixture));
+}
+
+// The fixture of 15 contour nodes (the last closing the contour) that the
+// blade drawing's benchmarks double, up to four times: 29, 57, 113 and 225
+// nodes.
+constexpr const char* kFifteenNodeFixture = "semispade_cargo_120m";
+constexpr int kFixtureContourNodes = 15;
+constexpr int kMostDoublings = 4;
+constexpr int kNodesOfResizeAndEdit = 113;
+
+// The contour nodes after doubling the fixture's the times: each edge cut
+// in two.
+int DoubledNodeCount(int doublings)
+{
+    return (kFixtureContourNodes - 1) * (1 << doublings) + 1;
+}
+
+// A node in the middle of every contour edge, to the millimetre: the same
+// outline with twice the edges.
+void DoubleContourNodes(ZArray<TY_PointUV>& nodes)
+{
+    ZArray<TY_PointUV> doubled;
+    doubled.ReDim(1, 2 * nodes.UBound() - 1);
+    for (int k = 1; k <= nodes.UBound(); ++k) {
+        doubled(2 * k - 1) = nodes(k);
+        if (k < nodes.UBound())
+            doubled(2 * k) = {std::round((nodes(k).u + nodes(k + 1).u) * 500) / 1000,
+                              std::round((nodes(k).v + nodes(k + 1).v) * 500) / 1000};
+    }
+    nodes = doubled;
+}
+
+// The fixture of 15 nodes saved with its contour nodes doubled the times,
+// its plates rebuilt as an edit rebuilds them, in the folder; empty when it
+// cannot be read or written.
+QString WriteDoubledProject(int doublings, const QTemporaryDir& folder)
+{
+    const QString source = FixturePath(kFifteenNodeFixture);
+    TY_Rudder project;
+    QByteArray content;
+    QString error;
+    if (OpenRudderFile(source, project) <= 0 || !ReadWholeFile(source, content, error))
+        return {};
+    for (int k = 0; k < doublings; ++k)
+        DoubleContourNodes(project.RudderData.Blade.Contour.Nodes);
+    PrepareBladeForUse(project.RudderData);
+    QFile file(folder.filePath(QStringLiteral("doubled_%1.rud").arg(doublings)));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(RudderFileContent(content, project, rudfile::CurrentFileStamp())) < 0)
+        return {};
+    return file.fileName();
+}
+
+// The doubled projects by their contour nodes, written once per process.
+const std::map<int, QString>& DoubledProjects()
+{
+    static const QTemporaryDir folder;
+    static const std::map<int, QString> projects = [] {
+        std::map<int, QString> written;
+        for (int doublings = 0; doublings <= kMostDoublings; ++doublings)
+            written[DoubledNodeCount(doublings)] = WriteDoubledProject(doublings, folder);
+        return written;
+    }();
+    return projects;
 }
 
 const FormCase* FormNamed(const char* name)
@@ -140,20 +226,30 @@ private:
     double pixels_ = 0;
 };
 
+// Shows the blade geometry form beside the blade drawing; false when the
+// project leaves it disabled.
+bool ShowBladeGeometry(StartedWindow& started)
+{
+    constexpr int kBladeGeometryButton = 3;
+    QAction* button = started.ObjectButton(kBladeGeometryButton);
+    if (!started.Started() || !button)
+        return false;
+    started.Show(button);
+    return true;
+}
+
 // The blade geometry form beside the blade drawing; the window resized
 // between two sizes as a user resizes it, each resize timed from the window
 // system's resize to the window painted. The counter is the area the
 // widgets paint in a resize, over the window's area (a widget and the
 // widgets inside it each count their own paint).
-void BM_ResizeRedraw(benchmark::State& state)
+void BM_ResizeRedraw(benchmark::State& state, const QString& path)
 {
-    StartedWindow started(FixturePath("semispade_bulk_ice_225m"), kWindowSize);
-    QAction* button = started.ObjectButton(3);
-    if (!started.Started() || !button) {
+    StartedWindow started(path, kWindowSize);
+    if (!ShowBladeGeometry(started)) {
         state.SkipWithError("the project does not show the blade geometry");
         return;
     }
-    started.Show(button);
     const PaintedArea painted;
     bool small = false;
     for (auto _ : state) {
@@ -167,6 +263,59 @@ void BM_ResizeRedraw(benchmark::State& state)
     state.counters["painted_share"] = painted.Pixels() / double(state.iterations()) / windowPixels;
 }
 
+// The blade drawing beside the blade geometry form drawn again and the
+// window painted; the counter is the time per contour node (µs).
+void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
+{
+    StartedWindow started(DoubledProjects().at(nodes), kWindowSize);
+    if (!ShowBladeGeometry(started)) {
+        state.SkipWithError("the project does not show the blade geometry");
+        return;
+    }
+    GraphWindow* drawing = started.Window().FormArea()->Graph(kGraphBlade);
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        drawing->RefreshGraphic();
+        Settle();
+        const double paint = double(timer.nsecsElapsed()) * 1e-9;
+        seconds += paint;
+        state.SetIterationTime(paint);
+    }
+    state.counters["per_node_us"] = seconds / double(state.iterations()) / nodes * 1e6;
+}
+
+// A coordinate of node 3 typed into the blade geometry form and committed
+// with Enter, timed from the key to the window painted again: the edit
+// stored with its undo step, the plates rebuilt and the drawing drawn.
+// The value goes back and forth, so that every commit changes the node.
+void BM_EditRedraw(benchmark::State& state, int nodes)
+{
+    StartedWindow started(DoubledProjects().at(nodes), kWindowSize);
+    if (!ShowBladeGeometry(started)) {
+        state.SkipWithError("the project does not show the blade geometry");
+        return;
+    }
+    auto* form = started.Window().findChild<FM_Nodes*>(QStringLiteral("FM_Nodes"));
+    Valuna* x = form->Grid()->Row(3)->Cell(CT_X);
+    const double kept = Project.RudderData.Blade.Contour.Nodes(3).u;
+    bool moved = false;
+    for (auto _ : state) {
+        moved = !moved;
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_Backspace);
+        QTest::keyClicks(x, QString::number(moved ? kept + 0.01 : kept, 'f', 3));
+        Settle();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(x, Qt::Key_Return);
+        Settle();
+        state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+    }
+}
+
 void RegisterBenchmarks()
 {
     for (const FormCase& form : kForms) {
@@ -178,9 +327,26 @@ void RegisterBenchmarks()
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
     }
-    benchmark::RegisterBenchmark("BM_ResizeRedraw/BladeGeometry", BM_ResizeRedraw)
+    benchmark::RegisterBenchmark("BM_ResizeRedraw/BladeGeometry", BM_ResizeRedraw,
+                                 FixturePath("semispade_bulk_ice_225m"))
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
+    const std::string many = std::to_string(kNodesOfResizeAndEdit) + "_nodes";
+    benchmark::RegisterBenchmark(("BM_ResizeRedraw/BladeGeometry_" + many).c_str(), BM_ResizeRedraw,
+                                 DoubledProjects().at(kNodesOfResizeAndEdit))
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark(("BM_EditRedraw/BladeGeometry_" + many).c_str(), BM_EditRedraw,
+                                 kNodesOfResizeAndEdit)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    for (int doublings = 0; doublings <= kMostDoublings; ++doublings) {
+        const int nodes = DoubledNodeCount(doublings);
+        benchmark::RegisterBenchmark(("BM_BladeGeometryPaint/" + std::to_string(nodes) + "_nodes").c_str(),
+                                     BM_BladeGeometryPaint, nodes)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ StartedWindow::StartedWindow(const QString& project, QSize size)
         [](const QString&, const QString&, MsgButtons buttons, MsgIcon) { return DefaultAnswer(buttons); });
     InstallUi(&window_);
     SingleInstance instance(QStringLiteral("zodoze-bench-") + QUuid::createUuid().toString(QUuid::Id128));
-    started_ = !Main(window_, instance, {project}).has_value();
+    started_ = !project.isEmpty() && !Main(window_, instance, {project}).has_value();
     window_.showNormal();
     window_.resize(size);
     Settle();

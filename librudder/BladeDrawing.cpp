@@ -1,10 +1,12 @@
 #include "BladeDrawing.h"
 
+#include <optional>
 #include <vector>
 
 #include "DrawPrimitives.h"
 #include "GravityCenter.h"
 #include "HornSectionNumbers.h"
+#include "LabelPlacement.h"
 #include "RudderTypes.h"
 #include "ViewAxes.h"
 
@@ -84,31 +86,40 @@ void WritePlateNumbers(View& view, const ZArray<TY_Plate>& plates)
     }
 }
 
-// The drawn segments of one stiffener, with its number at the first of them.
-void DrawStiffener(View& view, const TY_Stiffener& stiffener, int number, QColor colour, int width)
+// The stiffener's segments that are drawn, by the cut point each ends at:
+// none for fewer than two cut points.
+std::vector<int> DrawnSegmentEnds(const TY_Stiffener& stiffener)
 {
     const ZArray<TY_PointUV>& points = stiffener.CutPoints;
+    std::vector<int> ends;
     if (!points.IsDim() || points.UBound() < 2)
-        return;
-    DeviceContext& dc = view.dc;
-    KeepTextColour keepColour(dc);
-    KeepTools keep(dc);
-    view.SetFont(kWeightNormal);
-    bool numbered = false;
-    for (int i = points.LBound() + 1; i <= points.UBound(); ++i) {
-        const bool drawn = stiffener.CutData.InBounds(i - 1) && stiffener.CutData(i - 1) != 0;
-        if (!drawn)
-            continue;
-        const TY_PointUV& from = points(i - 1);
-        DrawWorldLine(view, points(i), colour, from.u, from.v, Qt::SolidLine, width);
-        if (!numbered && view.options.ShowStiffenerNumbers) {
-            dc.SetTextColour(colour);
-            WriteLabel(view, view.L(from.u) + 4 * view.u, view.L(from.v) + 2 * view.u, QString::number(number));
-        }
-        numbered = true;
-    }
+        return ends;
+    for (int i = points.LBound() + 1; i <= points.UBound(); ++i)
+        if (stiffener.CutData.InBounds(i - 1) && stiffener.CutData(i - 1) != 0)
+            ends.push_back(i);
+    return ends;
 }
 
+void DrawStiffenerLines(View& view, const TY_Stiffener& stiffener, QColor colour, int width)
+{
+    const ZArray<TY_PointUV>& points = stiffener.CutPoints;
+    for (int i : DrawnSegmentEnds(stiffener))
+        DrawWorldLine(view, points(i), colour, points(i - 1).u, points(i - 1).v, Qt::SolidLine, width);
+}
+
+// Where a stiffener's number is written: beside the start of its first
+// drawn segment; none when no segment is drawn.
+std::optional<QPoint> StiffenerNumberPlace(const View& view, const TY_Stiffener& stiffener)
+{
+    const std::vector<int> ends = DrawnSegmentEnds(stiffener);
+    if (ends.empty())
+        return std::nullopt;
+    const TY_PointUV& start = stiffener.CutPoints(ends.front() - 1);
+    return QPoint(view.L(start.u) + 4 * view.u, view.L(start.v) + 2 * view.u);
+}
+
+// Every stiffener in colour 6, and the current one, where the stiffeners
+// are numbered, again in colour 8 and wider.
 void DrawStiffeners(View& view, const TY_Blade& blade)
 {
     const ZArray<TY_Stiffener>& stiffeners = blade.Stiffeners;
@@ -116,11 +127,36 @@ void DrawStiffeners(View& view, const TY_Blade& blade)
     KeepTools keep(view.dc);
     view.dc.SetPen(c6, 0);
     view.dc.SetBrush(c6);
-    for (int i = stiffeners.LBound(); i <= stiffeners.UBound(); ++i)
-        DrawStiffener(view, stiffeners(i), i, c6, 1);
+    for (const TY_Stiffener& stiffener : stiffeners)
+        DrawStiffenerLines(view, stiffener, c6, 1);
     const int current = blade.CurStiffener;
     if (current != 0 && view.options.ShowStiffenerNumbers && stiffeners.InBounds(current))
-        DrawStiffener(view, stiffeners(current), current, view.Colour(8), 2);
+        DrawStiffenerLines(view, stiffeners(current), view.Colour(8), 2);
+}
+
+// Each stiffener's number in its colour, the current one's again in
+// colour 8 where it was written.
+void NumberStiffeners(View& view, const TY_Blade& blade)
+{
+    const ZArray<TY_Stiffener>& stiffeners = blade.Stiffeners;
+    DeviceContext& dc = view.dc;
+    KeepTextColour keepColour(dc);
+    KeepTools keep(dc);
+    view.SetFont(kWeightNormal);
+    std::optional<WrittenLabel> current;
+    for (int i = stiffeners.LBound(); i <= stiffeners.UBound(); ++i) {
+        const std::optional<QPoint> place = StiffenerNumberPlace(view, stiffeners(i));
+        if (!place)
+            continue;
+        dc.SetTextColour(view.Colour(6));
+        const WrittenLabel written = WriteLabel(view, place->x(), place->y(), QString::number(i));
+        if (i == blade.CurStiffener)
+            current = written;
+    }
+    if (current) {
+        dc.SetTextColour(view.Colour(8));
+        WriteLabelAgain(view, *current, QString::number(blade.CurStiffener));
+    }
 }
 
 // A section level: its height (m) and the number it is labelled with.
@@ -129,32 +165,16 @@ struct SectionLevel {
     int number = 0;
 };
 
-// A level line from rightX - 45u to leftX, labelled "S n" near its right
-// end; a level without a number has no label.
-void DrawSectionMark(View& view, const SectionLevel& level, int leftX, int rightX, QColor colour, int width,
-                     bool label)
-{
-    const Single s = Single(view.S);
-    const int y = view.L(level.z);
-    const TY_PointUV to{Single(leftX) / s, level.z};
-    DrawWorldLine(view, to, colour, Single(rightX - 45 * view.u) / s, level.z, Qt::SolidLine, width);
-    if (!label || level.number == 0)
-        return;
-    view.dc.SetTextColour(colour);
-    WriteLabel(view, rightX - 40 * view.u, y - 3 * view.u, QString("S %1").arg(level.number));
-}
-
-// Every level in colour 6, then the current one (its place in levels from
-// 1; 0: none) again in colour 8.
-void DrawSectionLevels(View& view, const std::vector<SectionLevel>& levels, int leftX, int rightX, bool label,
-                       int current)
-{
-    const QColor c6 = view.Colour(6);
-    for (const SectionLevel& level : levels)
-        DrawSectionMark(view, level, leftX, rightX, c6, 1, label);
-    if (current >= 1 && current <= int(levels.size()) && label)
-        DrawSectionMark(view, levels[size_t(current) - 1], leftX, rightX, view.Colour(8), 2, label);
-}
+// The levels of one list marked on the blade view: their lines from
+// rightX - 45u to leftX, each labelled "S n" near its right end where the
+// levels are labelled.
+struct LevelMarks {
+    std::vector<SectionLevel> levels;
+    int leftX = 0;
+    int rightX = 0;
+    bool labelled = false;
+    int current = 0;  // its place in levels from 1; 0: none
+};
 
 // The blade sections, numbered in their list.
 std::vector<SectionLevel> BladeSectionLevels(const ZArray<TY_BladeSection>& sections)
@@ -175,14 +195,71 @@ std::vector<SectionLevel> HornSectionLevels(const TY_HornData& horn)
     return levels;
 }
 
-void DrawLevels(View& view, const std::vector<SectionLevel>& levels, int leftX, int rightX, bool label,
-                int current)
+std::optional<LevelMarks> BladeLevelMarks(const View& view, const TY_Blade& blade)
 {
-    KeepTextColour keepColour(view.dc);
-    KeepTools keep(view.dc);
-    view.dc.SetTextColour(kOutlineColour);
+    const TY_TraceInfo& o = view.options;
+    if (!o.ShowBladeLevels || !blade.Sections.IsDim())
+        return std::nullopt;
+    const QRect window = view.dc.Window();
+    const int m = Trunc(Single(view.S) * o.Style.DrawingUnit * 2);
+    return LevelMarks{BladeSectionLevels(blade.Sections), window.x() + 6 * m, window.x() + window.width() - 6 * m,
+                      o.ShowBladeLevelLabels != 0, blade.CurSection};
+}
+
+std::optional<LevelMarks> HornLevelMarks(const View& view, const TY_HornData& horn, Single viewHeight)
+{
+    const TY_TraceInfo& o = view.options;
+    if (horn.d == 0 || !o.ShowHornLevels || !horn.HornSectH.IsDim())
+        return std::nullopt;
+    const QRect window = view.dc.Window();
+    const int p = Trunc(o.Style.DrawingUnit * viewHeight * Single(view.S));
+    return LevelMarks{HornSectionLevels(horn), window.x() + p, window.x() + window.width() - p,
+                      o.ShowHornLevelLabels != 0, HornSectHAt(horn, horn.CurHornSection)};
+}
+
+void DrawLevelLine(View& view, const LevelMarks& marks, const SectionLevel& level, QColor colour, int width)
+{
+    const Single s = Single(view.S);
+    const TY_PointUV to{Single(marks.leftX) / s, level.z};
+    DrawWorldLine(view, to, colour, Single(marks.rightX - 45 * view.u) / s, level.z, Qt::SolidLine, width);
+}
+
+// Every level's line in colour 6, then the current one's, where the levels
+// are labelled, again in colour 8 and wider.
+void DrawLevelLines(View& view, const LevelMarks& marks)
+{
+    for (const SectionLevel& level : marks.levels)
+        DrawLevelLine(view, marks, level, view.Colour(6), 1);
+    if (marks.current >= 1 && marks.current <= int(marks.levels.size()) && marks.labelled)
+        DrawLevelLine(view, marks, marks.levels[size_t(marks.current) - 1], view.Colour(8), 2);
+}
+
+// Every numbered level's label in colour 6, the current one's again in
+// colour 8 where it was written.
+void WriteLevelLabels(View& view, const LevelMarks& marks)
+{
+    if (!marks.labelled)
+        return;
+    DeviceContext& dc = view.dc;
+    KeepTextColour keepColour(dc);
+    KeepTools keep(dc);
     view.SetFont(kWeightNormal);
-    DrawSectionLevels(view, levels, leftX, rightX, label, current);
+    const auto label = [](const SectionLevel& level) { return QString("S %1").arg(level.number); };
+    std::optional<WrittenLabel> current;
+    for (size_t k = 0; k < marks.levels.size(); ++k) {
+        const SectionLevel& level = marks.levels[k];
+        if (level.number == 0)
+            continue;
+        dc.SetTextColour(view.Colour(6));
+        const WrittenLabel written =
+            WriteLabel(view, marks.rightX - 40 * view.u, view.L(level.z) - 3 * view.u, label(level));
+        if (int(k) + 1 == marks.current)
+            current = written;
+    }
+    if (current) {
+        dc.SetTextColour(view.Colour(8));
+        WriteLabelAgain(view, *current, label(marks.levels[size_t(marks.current) - 1]));
+    }
 }
 
 void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
@@ -197,29 +274,12 @@ void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
                        kOutlineColour, view.Colour(8), viewHeight, zc);
 }
 
-void DrawHornLevels(View& view, const TY_RudderData& rudder, Single viewHeight)
-{
-    const TY_TraceInfo& o = view.options;
-    const TY_HornData& horn = rudder.Horn;
-    if (horn.d == 0)
-        return;
-    if (o.ShowHornDimensions)
-        DrawHornSketch(view, rudder, viewHeight);
-    if (o.ShowHornLevels && horn.HornSectH.IsDim()) {
-        const QRect window = view.dc.Window();
-        const int p = Trunc(o.Style.DrawingUnit * viewHeight * Single(view.S));
-        DrawLevels(view, HornSectionLevels(horn), window.x() + p, window.x() + window.width() - p,
-                   o.ShowHornLevelLabels, HornSectHAt(horn, horn.CurHornSection));
-    }
-}
-
-// Every line first, then the node and zone numbers, which keep clear of
-// them.
+// Every line and mark first, then the labels and numbers, which keep clear
+// of them.
 void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single viewHeight)
 {
     const TY_TraceInfo& o = view.options;
     const TY_Blade& blade = rudder.Blade;
-    const QRect window = view.dc.Window();
 
     if (view.ShowsAxes())
         DrawBladeAxes(view, rudder, viewWidth, viewHeight, codes::RudderTypeIsHornSpringCase(rudder.eRudderType),
@@ -227,22 +287,35 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
     const bool plates = o.ShowPlates && blade.Plates.IsDim();
     if (plates)
         DrawPlateZones(view, blade);
-    if (o.ShowStiffeners && blade.Stiffeners.IsDim())
+    const bool stiffeners = o.ShowStiffeners && blade.Stiffeners.IsDim();
+    if (stiffeners)
         DrawStiffeners(view, blade);
 
     const ZArray<TY_PointUV>& contour = blade.Contour.Nodes;
     if (o.ShowOutline)
         DrawNodePolyline(view, contour);
 
-    if (o.ShowBladeLevels && blade.Sections.IsDim()) {
-        const int m = Trunc(Single(view.S) * o.Style.DrawingUnit * 2);
-        DrawLevels(view, BladeSectionLevels(blade.Sections), window.x() + 6 * m,
-                   window.x() + window.width() - 6 * m, o.ShowBladeLevelLabels, blade.CurSection);
-    }
-    DrawHornLevels(view, rudder, viewHeight);
+    const std::optional<LevelMarks> bladeLevels = BladeLevelMarks(view, blade);
+    if (bladeLevels)
+        DrawLevelLines(view, *bladeLevels);
+    if (rudder.Horn.d != 0 && o.ShowHornDimensions)
+        DrawHornSketch(view, rudder, viewHeight);
+    const std::optional<LevelMarks> hornLevels = HornLevelMarks(view, rudder.Horn, viewHeight);
+    if (hornLevels)
+        DrawLevelLines(view, *hornLevels);
+    const bool nodes = o.ShowNodeMarks || o.ShowNodeNumbers;
+    if (nodes)
+        DrawNodeMarks(view, contour);
 
-    if (o.ShowNodeMarks || o.ShowNodeNumbers)
-        DrawNodeMarkers(view, contour, blade.Contour.CurNode);
+    if (stiffeners && o.ShowStiffenerNumbers)
+        NumberStiffeners(view, blade);
+    for (const std::optional<LevelMarks>& levels : {bladeLevels, hornLevels})
+        if (levels)
+            WriteLevelLabels(view, *levels);
+    if (nodes) {
+        NumberNodes(view, contour);
+        MarkCurrentNode(view, contour, blade.Contour.CurNode);
+    }
     if (plates && o.ShowPlateNumbers)
         WritePlateNumbers(view, blade.Plates);
 }

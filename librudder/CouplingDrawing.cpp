@@ -44,23 +44,31 @@ void DrawCouplingBolts(View& view, double diameter, const TY_Bolts& bolts, QColo
     }
 }
 
+// The flange, its nodes' marks, the bolts and the axes, then the nodes'
+// numbers, which keep clear of them all.
 void DrawFlangeCoupling(View& view, const TY_RudderData& rudder, Single viewWidth, Single viewHeight)
 {
     const TY_TraceInfo& o = view.options;
     const TY_Flange& flange = rudder.Coupling.Flange;
+    const bool nodeFlange = !flange.IsCircular && flange.FlangeNodes.IsDim();
+    const bool marked = nodeFlange && (o.ShowFlangeNodes || o.ShowFlangeNodeNumbers);
     if (flange.IsCircular) {
         if (flange.FlangeDia != 0)
             DrawCircularFlange(view, flange.FlangeDia, kOutlineColour);
-    } else if (flange.FlangeNodes.IsDim()) {
+    } else if (nodeFlange) {
         DrawNodePolyline(view, flange.FlangeNodes);
-        if (o.ShowFlangeNodes || o.ShowFlangeNodeNumbers)
-            DrawNodeMarkers(view, flange.FlangeNodes, flange.CurFlangeNode);
+    }
+    if (marked) {
+        DrawNodeMarks(view, flange.FlangeNodes);
+        MarkCurrentNode(view, flange.FlangeNodes, flange.CurFlangeNode);
     }
     const TY_Bolts& bolts = flange.Bolts;
     if (bolts.Nodexy.IsDim() && (!bolts.BoltsByCount || bolts.BoltsNb != 0))
         DrawCouplingBolts(view, bolts.DiaB * 0.001, bolts, kOutlineColour, view.Colour(10), view.Colour(3));
     if (view.ShowsAxes())
         DrawCouplingAxes(view, viewWidth, viewHeight, view.Colour(0));
+    if (marked)
+        NumberNodes(view, flange.FlangeNodes);
 }
 
 }  // namespace

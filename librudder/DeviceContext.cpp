@@ -1,19 +1,33 @@
 #include "DeviceContext.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <memory>
+#include <vector>
 
 namespace rudder {
 
 namespace {
 
-// The default text size, in points of the device: the same physical size on
-// a screen and on paper.
-constexpr double kDefaultTextPoints = 10.0;
+// The sides of the polygon an ellipse is kept as.
+constexpr int kEllipseSides = 16;
+
+// A device that tells no resolution is taken for a screen's.
+constexpr int kFallbackDpi = 96;
+constexpr double kPointsPerInch = 72.0;
+
+// The whole units that cover the box.
+QRect OutwardRect(const QRectF& box)
+{
+    return QRect(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                 QPoint(int(std::ceil(box.right())), int(std::ceil(box.bottom()))));
+}
 
 double ScaleOrOne(double scale)
 {
@@ -61,16 +75,35 @@ void DeviceContext::SetFont(const QString& face, int weight, int height)
     if (!face.isEmpty())
         font.setFamily(face);
     font.setWeight(weight >= kWeightBold ? QFont::Bold : QFont::Normal);
-    double pixels = 0;
-    if (height == 0) {
-        const QPaintDevice* device = painter_.device();
-        const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-        pixels = kDefaultTextPoints * dpi / 72.0;
-    } else {
-        pixels = std::abs(height) * DeviceUnitsPerLogicalY();
-    }
+    const double pixels = height == 0 ? PixelsOfPoints(textPoints_) : std::abs(height) * DeviceUnitsPerLogicalY();
     font.setPixelSize(std::max(1, int(std::lround(pixels))));
     painter_.setFont(font);
+}
+
+void DeviceContext::SetFontPoints(double points)
+{
+    QFont font = painter_.font();
+    font.setPixelSize(std::max(1, int(std::lround(PixelsOfPoints(points)))));
+    painter_.setFont(font);
+}
+
+double DeviceContext::FontPoints() const
+{
+    return painter_.font().pixelSize() / PixelsOfPoints(1);
+}
+
+double DeviceContext::PixelsOfPoints(double points) const
+{
+    const QPaintDevice* device = painter_.device();
+    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : kFallbackDpi;
+    return points * dpi / kPointsPerInch;
+}
+
+double DeviceContext::DeviceUnitsPerMm() const
+{
+    const QPaintDevice* device = painter_.device();
+    const int dpi = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : kFallbackDpi;
+    return dpi / kMillimetresPerInch;
 }
 
 void DeviceContext::SetRasterOp(RasterOp op)
@@ -110,8 +143,16 @@ void DeviceContext::AddInk(const QRectF& logical)
 
 void DeviceContext::KeepSegment(const QPoint& from, const QPoint& to)
 {
-    if (segments_.size() < kMostKeptSegments)
-        segments_.emplace_back(from, to);
+    if (segments_.size() >= kMostKeptSegments)
+        return;
+    segments_.emplace_back(from, to);
+    KeepPenWidth();
+}
+
+void DeviceContext::KeepPenWidth()
+{
+    // A pen of width 0 draws the device's finest line, a unit wide.
+    widestLine_ = std::max(widestLine_, std::max(1.0, painter_.pen().widthF()));
 }
 
 void DeviceContext::KeepOutline(const QPolygon& corners)
@@ -139,7 +180,10 @@ void DeviceContext::Rectangle(int x1, int y1, int x2, int y2)
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     painter_.drawRect(box);
     AddInk(box);
-    KeepOutline(QPolygon({QPoint(x1, y1), QPoint(x2, y1), QPoint(x2, y2), QPoint(x1, y2)}));
+    if (rectangles_.size() < kMostKeptSegments) {
+        rectangles_.push_back(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+        KeepPenWidth();
+    }
 }
 
 void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
@@ -147,6 +191,17 @@ void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     painter_.drawEllipse(box);
     AddInk(box);
+    // Kept as the polygon around it, whose sides touch it: what keeps clear
+    // of the polygon keeps clear of the ellipse.
+    const double outward = 1 / std::cos(std::numbers::pi / kEllipseSides);
+    QPolygon corners;
+    for (int k = 0; k < kEllipseSides; ++k) {
+        const double angle = 2 * std::numbers::pi * k / kEllipseSides;
+        corners << QPointF(box.center().x() + outward * box.width() / 2 * std::cos(angle),
+                           box.center().y() + outward * box.height() / 2 * std::sin(angle))
+                       .toPoint();
+    }
+    KeepOutline(corners);
 }
 
 void DeviceContext::Polygon(const QPolygon& points)
@@ -166,40 +221,124 @@ void DeviceContext::SetPixels(const QPolygon& points, QColor colour)
         AddInk(QRectF(points.boundingRect()));
 }
 
+namespace {
+
+// What a font measures on a kind of device, and the texts measured in it.
+struct FontMeasures {
+    QFont font;
+    int deviceType = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    QFontMetricsF metrics;
+    DeviceContext::FontLines lines;
+    QHash<QString, DeviceContext::TextMeasure> texts;
+};
+
+// The fonts measured, kept from drawing to drawing: a drawing measures the
+// numbers of the one before at the same sizes, and shaping a text or
+// looking a font's engine up again costs more than the rest of placing it.
+// The views are drawn on one thread at a time. Bounded: past so many fonts,
+// or texts of a font, they are measured afresh. Never destroyed: fonts
+// outlive no application that made them.
+constexpr size_t kMostMeasuredFonts = 64;
+constexpr qsizetype kMostMeasuredTexts = 4096;
+
+std::vector<std::unique_ptr<FontMeasures>>& MeasuredFonts()
+{
+    static auto* fonts = new std::vector<std::unique_ptr<FontMeasures>>;
+    return *fonts;
+}
+
+FontMeasures& MeasuresOf(const QFont& font, const QPaintDevice* device)
+{
+    const int type = device ? device->devType() : 0;
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    std::vector<std::unique_ptr<FontMeasures>>& fonts = MeasuredFonts();
+    for (const std::unique_ptr<FontMeasures>& f : fonts)
+        if (f->deviceType == type && f->dpiX == dpiX && f->dpiY == dpiY && f->font == font)
+            return *f;
+    if (fonts.size() >= kMostMeasuredFonts)
+        fonts.clear();
+    const QFontMetricsF metrics(font, device);
+    const DeviceContext::FontLines lines{metrics.ascent(), metrics.descent(), metrics.height(),
+                                         metrics.averageCharWidth()};
+    fonts.push_back(std::make_unique<FontMeasures>(FontMeasures{font, type, dpiX, dpiY, metrics, lines, {}}));
+    return *fonts.back();
+}
+
+}  // namespace
+
+const DeviceContext::FontLines& DeviceContext::Lines() const
+{
+    return MeasuresOf(painter_.font(), painter_.device()).lines;
+}
+
+DeviceContext::TextMeasure DeviceContext::Measure(const QString& text) const
+{
+    FontMeasures& font = MeasuresOf(painter_.font(), painter_.device());
+    const auto kept = font.texts.constFind(text);
+    if (kept != font.texts.constEnd())
+        return *kept;
+    if (font.texts.size() >= kMostMeasuredTexts)
+        font.texts.clear();
+    const TextMeasure measure{font.metrics.horizontalAdvance(text), font.metrics.tightBoundingRect(text)};
+    font.texts.insert(text, measure);
+    return measure;
+}
+
+QPointF DeviceContext::TextOrigin(int x, int y, const QString& text) const
+{
+    const FontLines& lines = Lines();
+    QPointF origin = painter_.combinedTransform().map(QPointF(x, y));
+    const int horizontal = textAlign_ & kAlignCenter;
+    if (horizontal == kAlignCenter)
+        origin.rx() -= Measure(text).advance / 2;
+    else if (horizontal == kAlignRight)
+        origin.rx() -= Measure(text).advance;
+    const int vertical = textAlign_ & kAlignBaseline;
+    if (vertical == kAlignTop)
+        origin.ry() += lines.ascent;
+    else if (vertical == kAlignBottom)
+        origin.ry() -= lines.descent;
+    return origin;
+}
+
 void DeviceContext::TextOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QTransform toDevice = painter_.combinedTransform();
-    const QPointF anchor = toDevice.map(QPointF(x, y));
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
-    QPointF shift;
-    const int horizontal = textAlign_ & kAlignCenter;
-    if (horizontal == kAlignCenter)
-        shift.setX(-metrics.horizontalAdvance(text) / 2);
-    else if (horizontal == kAlignRight)
-        shift.setX(-metrics.horizontalAdvance(text));
-    const int vertical = textAlign_ & kAlignBaseline;
-    if (vertical == kAlignTop)
-        shift.setY(metrics.ascent());
-    else if (vertical == kAlignBottom)
-        shift.setY(-metrics.descent());
-    painter_.save();
+    const FontLines& lines = Lines();
+    const QPointF origin = TextOrigin(x, y, text);
+    // Upright at the origin in device units, whatever the mapping; the
+    // pen, the mapping flags and nothing else put back afterwards.
+    const QPen pen = painter_.pen();
+    const bool world = painter_.worldMatrixEnabled();
+    const bool view = painter_.viewTransformEnabled();
     painter_.setWorldMatrixEnabled(false);
     painter_.setViewTransformEnabled(false);
     painter_.setPen(QPen(textColour_));
-    painter_.drawText(anchor + shift, text);
-    painter_.restore();
-    const QRectF textBox(anchor + shift - QPointF(0, metrics.ascent()),
-                         QSizeF(metrics.horizontalAdvance(text), metrics.height()));
-    AddInk(toDevice.inverted().mapRect(textBox));
+    painter_.drawText(origin, text);
+    painter_.setWorldMatrixEnabled(world);
+    painter_.setViewTransformEnabled(view);
+    painter_.setPen(pen);
+    const QTransform toLogical = painter_.combinedTransform().inverted();
+    const QRectF textBox(origin - QPointF(0, lines.ascent), QSizeF(Measure(text).advance, lines.height));
+    AddInk(toLogical.mapRect(textBox));
+    if (texts_.size() < kMostKeptSegments)
+        texts_.push_back(OutwardRect(toLogical.mapRect(Measure(text).glyphs.translated(origin))));
+}
+
+QRect DeviceContext::TextInk(int x, int y, const QString& text) const
+{
+    const QRectF glyphs = Measure(text).glyphs.translated(TextOrigin(x, y, text));
+    return OutwardRect(painter_.combinedTransform().inverted().mapRect(glyphs));
 }
 
 QSize DeviceContext::TextExtent(const QString& text) const
 {
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
-    return QSize(int(metrics.horizontalAdvance(text) / DeviceUnitsPerLogicalX()),
-                 int(metrics.height() / DeviceUnitsPerLogicalY()));
+    return QSize(int(Measure(text).advance / DeviceUnitsPerLogicalX()),
+                 int(Lines().height / DeviceUnitsPerLogicalY()));
 }
 
 int DeviceContext::TextLeft(int x, const QString& text) const
@@ -214,8 +353,7 @@ int DeviceContext::TextLeft(int x, const QString& text) const
 
 int DeviceContext::AverageCharWidth() const
 {
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
-    return int(metrics.averageCharWidth() / DeviceUnitsPerLogicalX());
+    return int(Lines().averageCharWidth / DeviceUnitsPerLogicalX());
 }
 
 KeepTools::KeepTools(DeviceContext& dc)

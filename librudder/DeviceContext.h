@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLine>
 #include <QPainter>
 #include <QPoint>
@@ -40,6 +42,15 @@ enum TextAlign : int {
 // out on an absurd value.
 constexpr size_t kMostKeptSegments = 50000;
 
+constexpr double kMillimetresPerInch = 25.4;
+
+// The size of a drawing's texts unless its options ask for another, in
+// points of the device: the same physical size on a screen and on paper.
+constexpr double kDefaultTextPoints = 10.0;
+// The smallest size a drawing writes a number at, in points: still read at
+// arm's length, as the smallest text of a printed report.
+constexpr double kSmallestTextPoints = 6.0;
+
 // How a filled shape combines with what lies below it.
 enum class RasterOp { CopyPen, MaskPen, MergePen };
 
@@ -69,8 +80,17 @@ public:
     void SetThinnestLine(double deviceUnits) { thinnest_ = deviceUnits; }
     void SetBrush(QColor colour);
     // A font of the face (empty: the default face) and weight; height in
-    // logical units, 0 for the default text size of the device.
+    // logical units, 0 for the text size set below.
     void SetFont(const QString& face, int weight, int height = 0);
+    // The text size of the fonts set from now on with no height, in points
+    // of the device (kDefaultTextPoints at the start).
+    void SetTextPoints(double points) { textPoints_ = points; }
+    // The size of the current font, and the font at another size, in
+    // points of the device.
+    double FontPoints() const;
+    void SetFontPoints(double points);
+    // Device units in a millimetre of the device.
+    double DeviceUnitsPerMm() const;
 
     QColor TextColour() const { return textColour_; }
     void SetTextColour(QColor colour) { textColour_ = colour; }
@@ -96,28 +116,66 @@ public:
     QSize TextExtent(const QString& text) const;
     // Where the text written at x begins, by the text alignment (logical).
     int TextLeft(int x, const QString& text) const;
+    // The box (logical units) that the glyphs of the text written at (x, y)
+    // ink, rounded outward: for digits, from their foot to their top.
+    QRect TextInk(int x, int y, const QString& text) const;
 
     // The box (logical units) around everything drawn since the last
     // ResetInkedBox: lines, shapes, pixels and texts. With y growing
     // upward, its top() is the lowest level drawn. None when nothing was.
     std::optional<QRectF> InkedBox() const { return inked_; }
     void ResetInkedBox() { inked_.reset(); }
-    // The straight segments drawn so far (logical units): lines and the
-    // sides of rectangles and polygons, the first kMostKeptSegments of
-    // them. Texts placed afterwards keep clear of them.
+    // The straight segments drawn so far (logical units): lines, the sides
+    // of polygons and of the polygons around ellipses, the first
+    // kMostKeptSegments of them; and the rectangles drawn, the first
+    // kMostKeptSegments of them. Texts placed afterwards keep clear of them.
     const std::vector<QLine>& DrawnSegments() const { return segments_; }
+    const std::vector<QRect>& DrawnRectangles() const { return rectangles_; }
+    // The width of the widest line of those segments and rectangles, in
+    // device units.
+    double WidestLine() const { return widestLine_; }
+    // The ink boxes (TextInk) of the texts written so far, the first
+    // kMostKeptSegments of them.
+    const std::vector<QRect>& WrittenTexts() const { return texts_; }
     // Average character width of the current font, in logical units.
     int AverageCharWidth() const;
 
+    // What a text measures in the current font on the device: its
+    // advance, and the box of its glyphs' ink from the start of its base
+    // line (device units).
+    struct TextMeasure {
+        double advance = 0;
+        QRectF glyphs;
+    };
+    // What the current font measures on the device whatever the text
+    // (device units).
+    struct FontLines {
+        double ascent = 0;
+        double descent = 0;
+        double height = 0;
+        double averageCharWidth = 0;
+    };
+
 private:
+    const FontLines& Lines() const;
+    TextMeasure Measure(const QString& text) const;
+    double PixelsOfPoints(double points) const;
+    // The device point where the text written at (x, y) begins on its base
+    // line, by the text alignment.
+    QPointF TextOrigin(int x, int y, const QString& text) const;
     void AddInk(const QRectF& logical);
     void KeepSegment(const QPoint& from, const QPoint& to);
     void KeepOutline(const QPolygon& corners);
+    void KeepPenWidth();
 
     QPainter& painter_;
     std::optional<QRectF> inked_;
     std::vector<QLine> segments_;
+    std::vector<QRect> rectangles_;
+    double widestLine_ = 0;
+    std::vector<QRect> texts_;
     double thinnest_ = 0;
+    double textPoints_ = kDefaultTextPoints;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;

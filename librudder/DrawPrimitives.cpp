@@ -1,197 +1,18 @@
 #include "DrawPrimitives.h"
 
-#include <QtGlobal>
+#include "LabelPlacement.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <optional>
-#include <vector>
 
 namespace rudder {
 
+int NodeMarkHalfSide(const View& view)
+{
+    return (5 * view.u) / 2;
+}
+
 namespace {
-
-constexpr size_t kMaxWrittenLabels = 1000;
-// How many rings of places around a node, half a number's height apart,
-// are tried for its number.
-constexpr int kLabelRings = 8;
-// How many rings of places around a zone's centroid, a quarter of a
-// number's height apart, are tried for the zone's number.
-constexpr int kZoneRings = 12;
-
-// The box a label written at (x, y) from its baseline covers, in logical
-// units with y growing upward: a quarter of its height below the baseline,
-// the rest above.
-QRect LabelBox(const QPoint& place, const QSize& extent)
-{
-    return QRect(place.x(), place.y() - extent.height() / 4, extent.width(), extent.height());
-}
-
-// The gap a label keeps to the others: an eighth of its height.
-int LabelGap(const QSize& extent)
-{
-    return std::max(1, extent.height() / 8);
-}
-
-// Whether the segment runs through the box or touches it: what is left of
-// the segment clipped to the box (Liang and Barsky) is not empty.
-bool SegmentMeetsBox(const QLine& segment, const QRect& box)
-{
-    const double x0 = segment.x1();
-    const double y0 = segment.y1();
-    const double dx = double(segment.x2()) - x0;
-    const double dy = double(segment.y2()) - y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 - box.left(), box.right() - x0, y0 - box.top(), box.bottom() - y0};
-    double enter = 0;
-    double leave = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-        } else if (p[i] < 0) {
-            enter = std::max(enter, q[i] / p[i]);
-        } else {
-            leave = std::min(leave, q[i] / p[i]);
-        }
-    }
-    return enter <= leave;
-}
-
-// The segments drawn so far that come into the area: the only ones a label
-// placed within it can meet.
-std::vector<QLine> SegmentsWithin(const View& view, const QRect& area)
-{
-    std::vector<QLine> within;
-    for (const QLine& segment : view.dc.DrawnSegments())
-        if (SegmentMeetsBox(segment, area))
-            within.push_back(segment);
-    return within;
-}
-
-// Whether the box keeps the gap to every label already written and, when
-// lines are given, the line gap to each of them.
-bool IsFreeLabelPlace(const View& view, const QRect& box, int gap, const std::vector<QLine>* lines, int lineGap)
-{
-    const QRect kept = box.adjusted(-gap, -gap, gap, gap);
-    for (const QRect& written : view.writtenLabels)
-        if (kept.intersects(written))
-            return false;
-    if (lines) {
-        const QRect keptFromLines = box.adjusted(-lineGap, -lineGap, lineGap, lineGap);
-        for (const QLine& line : *lines)
-            if (SegmentMeetsBox(line, keptFromLines))
-                return false;
-    }
-    return true;
-}
-
-// The first of the places (baselines' left ends) whose label box keeps
-// clear of the labels written and the line gap to the lines drawn, and
-// that it suits; else the first clear of the labels that only touches the
-// lines, and that it suits; else the first clear of the labels that it
-// suits, the lines aside; else the first clear of the labels; none when no
-// place is even that.
-std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QPoint>& places, const QSize& extent,
-                                          int lineGap, const std::function<bool(const QRect&)>& suits)
-{
-    QRect reach;
-    for (const QPoint& place : places)
-        reach |= LabelBox(place, extent).adjusted(-lineGap, -lineGap, lineGap, lineGap);
-    const std::vector<QLine> lines = SegmentsWithin(view, reach);
-    const int gap = LabelGap(extent);
-    struct Pass {
-        const std::vector<QLine>* clearOf;
-        int lineGap;
-        bool suited;
-    };
-    const Pass passes[] = {{&lines, lineGap, true}, {&lines, 0, true}, {nullptr, 0, true}, {nullptr, 0, false}};
-    for (const Pass& pass : passes)
-        for (const QPoint& place : places) {
-            const QRect box = LabelBox(place, extent);
-            if (IsFreeLabelPlace(view, box, gap, pass.clearOf, pass.lineGap) && (!pass.suited || suits(box)))
-                return place;
-        }
-    return std::nullopt;
-}
-
-// The places tried for the number of the node at (px, py): up and right
-// first, the usual place, then those of the rings around the node, half a
-// number's height apart, by the distance of their boxes' middles from the
-// node, nearest first.
-std::vector<QPoint> NodeLabelPlaces(int px, int py, int offset, const QSize& extent)
-{
-    const int w = extent.width();
-    const int h = extent.height();
-    std::vector<QPoint> places;
-    for (int ring = 0; ring < kLabelRings; ++ring) {
-        const int d = offset + ring * h / 2;
-        const int right = px + d;
-        const int left = px - d - w;
-        const int above = py + d;
-        const int below = py - d - (3 * h) / 4;
-        const int beside = py - h / 4;
-        places.insert(places.end(), {{right, above}, {right, beside}, {left, beside}, {px - w / 2, above + h / 4},
-                                     {px - w / 2, below - h / 4}, {right, below}, {left, above}, {left, below}});
-    }
-    const QPoint node(px, py);
-    auto distance = [&](const QPoint& place) {
-        const QPoint middle = LabelBox(place, extent).center() - node;
-        return std::hypot(double(middle.x()), double(middle.y()));
-    };
-    std::stable_sort(places.begin() + 1, places.end(),
-                     [&](const QPoint& a, const QPoint& b) { return distance(a) < distance(b); });
-    return places;
-}
-
-// Where a number is written (its baseline's left end) for the middle of
-// its digits to stand on the point: its baseline a third of its height
-// below.
-QPoint CentredLabelPlace(const QPoint& middle, const QSize& extent)
-{
-    return {middle.x() - extent.width() / 2, middle.y() - extent.height() / 3};
-}
-
-// The places tried for a number centred on (x, y) within a zone: there,
-// then ring after ring around, a quarter of its height apart; only those
-// whose middle lies inside the zone.
-std::vector<QPoint> ZoneLabelPlaces(int x, int y, const QSize& extent, const QPolygon& zone)
-{
-    std::vector<QPoint> middles = {{x, y}};
-    const int step = std::max(1, extent.height() / 4);
-    for (int ring = 1; ring <= kZoneRings; ++ring) {
-        const int d = ring * step;
-        middles.insert(middles.end(), {{x + d, y}, {x - d, y}, {x, y + d}, {x, y - d}, {x + d, y + d},
-                                       {x - d, y + d}, {x + d, y - d}, {x - d, y - d}});
-    }
-    std::vector<QPoint> places;
-    for (const QPoint& middle : middles)
-        if (zone.containsPoint(middle, Qt::OddEvenFill))
-            places.push_back(CentredLabelPlace(middle, extent));
-    return places;
-}
-
-void KeepWrittenLabel(View& view, const QRect& box)
-{
-    if (view.writtenLabels.size() >= kMaxWrittenLabels) {
-        qWarning("Too many nodes");
-        return;
-    }
-    view.writtenLabels.push_back(box);
-}
-
-// Writes the text from its baseline's left end, whatever the alignment,
-// and keeps its box.
-void WriteKeptLabel(View& view, const QPoint& place, const QString& text, const QSize& extent)
-{
-    DeviceContext& dc = view.dc;
-    const int align = dc.TextAlign();
-    dc.SetTextAlign(kAlignLeft | kAlignBaseline);
-    dc.TextOut(place.x(), place.y(), text);
-    dc.SetTextAlign(align);
-    KeepWrittenLabel(view, LabelBox(place, extent));
-}
 
 void CentreLine(View& view, int x1, int x2, int y, QColor axesColour)
 {
@@ -211,61 +32,29 @@ void ScaleNumberX(View& view, int x, int y)
     const int clearance = 2 * int(std::ceil(1 / view.dc.DeviceUnitsPerLogicalX()));
     const QRect window = view.dc.Window();
     if (left >= window.x() + clearance && right <= window.x() + window.width() - clearance)
-        view.dc.TextOut(at, y - 3 * view.u, text);
+        WriteScaleNumber(view, at, y - 3 * view.u, text, QPoint(1, 0), QPoint(0, -1));
 }
 
-// Half the side of a node's square marker.
-int NodeMarkHalfSide(const View& view)
-{
-    return (5 * view.u) / 2;
-}
-
-void DrawNodeMark(View& view, const TY_PointUV& point, QColor colour)
+// The square marker of the node, and of its mirror image in the section
+// views, as the options ask, with the current pen and brush.
+void DrawNodeMark(View& view, const TY_PointUV& point)
 {
     const TY_TraceInfo& o = view.options;
     DeviceContext& dc = view.dc;
     const int px = view.L(point.u);
     const int py = view.L(point.v);
     const int h = NodeMarkHalfSide(view);
-    KeepTools keep(dc);
-    dc.SetPen(colour, 0);
-    dc.SetBrush(colour);
     if (o.ShowNodeMarks || o.ShowSectionNodes || o.ShowHornNodes || o.ShowFlangeNodes)
         dc.Rectangle(px - h, py - h, px + h, py + h);
     if (o.ShowSectionNodes || o.ShowHornNodes)
         dc.Rectangle(px - h, -py + h, px + h, -py - h);
 }
 
-// The number of node i at the nearest place around it clear of the labels
-// written and the lines drawn so far, and nearer to it than to any other
-// node: read as no other node's number.
-void WriteNodeNumber(View& view, const ZArray<TY_PointUV>& nodes, int i, QColor colour)
+// A mark's outline and filling, both in the colour.
+void SetMarkTools(DeviceContext& dc, QColor colour)
 {
-    DeviceContext& dc = view.dc;
-    const QPoint node(view.L(nodes(i).u), view.L(nodes(i).v));
-    std::vector<QPoint> others;
-    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
-        const QPoint other(view.L(nodes(k).u), view.L(nodes(k).v));
-        if (other != node)
-            others.push_back(other);
-    }
-    auto suits = [&](const QRect& box) {
-        const QPoint middle = box.center();
-        const double own = std::hypot(double(middle.x() - node.x()), double(middle.y() - node.y()));
-        return std::none_of(others.begin(), others.end(), [&](const QPoint& other) {
-            return std::hypot(double(middle.x() - other.x()), double(middle.y() - other.y())) < own;
-        });
-    };
-    KeepTools keep(dc);
-    dc.SetTextColour(colour);
-    const int offset = (12 * NodeMarkHalfSide(view)) / 10;
-    const QString text = QString::number(i);
-    const QSize extent = dc.TextExtent(text);
-    // No gap to the lines: the node's own marker comes within a gap of the
-    // usual place.
-    const std::optional<QPoint> free =
-        FirstFreeLabelPlace(view, NodeLabelPlaces(node.x(), node.y(), offset, extent), extent, 0, suits);
-    WriteKeptLabel(view, free.value_or(node + QPoint(offset, offset)), text, extent);
+    dc.SetPen(colour, 0);
+    dc.SetBrush(colour);
 }
 
 }  // namespace
@@ -282,45 +71,64 @@ void DrawNodePolyline(View& view, const ZArray<TY_PointUV>& nodes)
 {
     if (!nodes.IsDim())
         return;
+    KeepTools keep(view.dc);
+    view.dc.SetPen(kOutlineColour, 0, Qt::SolidLine);
     for (int i = nodes.LBound() + 1; i <= nodes.UBound(); ++i)
-        DrawWorldLine(view, nodes(i), kOutlineColour, nodes(i - 1).u, nodes(i - 1).v, Qt::SolidLine, 0);
+        view.dc.Line(view.L(nodes(i - 1).u), view.L(nodes(i - 1).v), view.L(nodes(i).u), view.L(nodes(i).v));
+}
+
+namespace {
+
+// Whether the options show the nodes' marks or numbers in any view.
+bool ShowsNodes(const TY_TraceInfo& o)
+{
+    return o.ShowNodeMarks || o.ShowNodeNumbers || o.ShowSectionNodeNumbers || o.ShowSectionNodes
+           || o.ShowFlangeNodeNumbers || o.ShowFlangeNodes || o.ShowHornNodeNumbers || o.ShowHornNodes;
+}
+
+// The last node marked: the last node closes a contour and is not marked
+// twice, but section contours are open and their last node counts.
+int LastMarkedNode(const View& view, const ZArray<TY_PointUV>& nodes)
+{
+    const TY_TraceInfo& o = view.options;
+    return o.ShowSectionNodeNumbers || o.ShowHornNodeNumbers ? nodes.UBound() : nodes.UBound() - 1;
+}
+
+}  // namespace
+
+void DrawNodeMarks(View& view, const ZArray<TY_PointUV>& nodes)
+{
+    if (!nodes.IsDim() || !ShowsNodes(view.options))
+        return;
+    KeepTools keep(view.dc);
+    SetMarkTools(view.dc, view.Colour(10));
+    for (int i = nodes.LBound(); i <= LastMarkedNode(view, nodes); ++i)
+        DrawNodeMark(view, nodes(i));
+}
+
+void NumberNodes(View& view, const ZArray<TY_PointUV>& nodes)
+{
+    const TY_TraceInfo& o = view.options;
+    if (nodes.IsDim() && ShowsNodes(o)
+        && (o.ShowNodeNumbers || o.ShowSectionNodeNumbers || o.ShowHornNodeNumbers || o.ShowFlangeNodeNumbers))
+        WriteNodeNumbers(view, nodes, LastMarkedNode(view, nodes), view.Colour(10));
+}
+
+void MarkCurrentNode(View& view, const ZArray<TY_PointUV>& nodes, int current)
+{
+    if (!nodes.IsDim() || !ShowsNodes(view.options) || current == 0 || !nodes.InBounds(current))
+        return;
+    KeepTools keep(view.dc);
+    SetMarkTools(view.dc, view.Colour(3));
+    DrawNodeMark(view, nodes(current));
 }
 
 void DrawNodeMarkers(View& view, const ZArray<TY_PointUV>& nodes, int current)
 {
-    if (!nodes.IsDim())
-        return;
-    const TY_TraceInfo& o = view.options;
-    const QColor c10 = view.Colour(10);
-    if (!(o.ShowNodeMarks || o.ShowNodeNumbers || o.ShowSectionNodeNumbers || o.ShowSectionNodes ||
-          o.ShowFlangeNodeNumbers || o.ShowFlangeNodes || o.ShowHornNodeNumbers || o.ShowHornNodes))
-        return;
-    // The last node closes a contour: it is not marked twice. Section
-    // contours are open: their last node counts.
-    const int last = o.ShowSectionNodeNumbers || o.ShowHornNodeNumbers ? nodes.UBound() : nodes.UBound() - 1;
     // Every mark before any number: a number keeps clear of them all.
-    for (int i = nodes.LBound(); i <= last; ++i)
-        DrawNodeMark(view, nodes(i), c10);
-    if (o.ShowNodeNumbers || o.ShowSectionNodeNumbers || o.ShowHornNodeNumbers || o.ShowFlangeNodeNumbers)
-        for (int i = nodes.LBound(); i <= last; ++i)
-            WriteNodeNumber(view, nodes, i, c10);
-    if (current != 0 && nodes.InBounds(current))
-        DrawNodeMark(view, nodes(current), view.Colour(3));
-}
-
-void WriteLabel(View& view, int x, int y, const QString& text)
-{
-    WriteKeptLabel(view, QPoint(x, y), text, view.dc.TextExtent(text));
-}
-
-void WriteZoneNumber(View& view, int x, int y, int number, const QPolygon& zone)
-{
-    const QString text = QString::number(number);
-    const QSize extent = view.dc.TextExtent(text);
-    auto anywhere = [](const QRect&) { return true; };
-    const std::optional<QPoint> free =
-        FirstFreeLabelPlace(view, ZoneLabelPlaces(x, y, extent, zone), extent, LabelGap(extent), anywhere);
-    WriteKeptLabel(view, free.value_or(CentredLabelPlace(QPoint(x, y), extent)), text, extent);
+    DrawNodeMarks(view, nodes);
+    NumberNodes(view, nodes);
+    MarkCurrentNode(view, nodes, current);
 }
 
 void DrawArrowhead(DeviceContext& dc, Arrow direction, int x, int y, int w, int h)
@@ -369,9 +177,9 @@ void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x)
     const int last = GraduationEnd(top, step);
     const int first = GraduationEnd(bottom, step);
     for (int y = step; y <= last; y += step)
-        view.dc.TextOut(x - 10 * u, y, QString::number(y / view.S));
+        WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0));
     for (int y = -step; y >= first; y -= step)
-        view.dc.TextOut(x - 10 * u, y, QString::number(y / view.S));
+        WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0));
 }
 
 void DrawTicksX(View& view, int right, int left, int y)

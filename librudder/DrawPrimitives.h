@@ -1,7 +1,6 @@
 // The drawing primitives the views share: world lines, node markers with
-// numbers and zone numbers that keep clear of each other and of the lines
-// drawn before them, arrowheads, graduations and the
-// bearing and coupling symbols of the blade axes.
+// their numbers (placed by LabelPlacement.h), arrowheads, graduations and
+// the bearing and coupling symbols of the blade axes.
 #pragma once
 
 #include "TY_Rudder.h"
@@ -16,23 +15,19 @@ void DrawWorldLine(View& view, const TY_PointUV& to, QColor colour, Single fromX
 // The nodes joined in order, thin and near black.
 void DrawNodePolyline(View& view, const ZArray<TY_PointUV>& nodes);
 
+// Half the side of a node's square marker (logical units).
+int NodeMarkHalfSide(const View& view);
+
 // Square markers of the nodes (and of their mirror images in the section
-// views) as the options ask, then their numbers, each at the nearest place
-// around its node clear of the labels written and the lines drawn so far
-// and nearer to its node than to any other; else clear of the labels;
-// else up and right of the node. Then the current node (0: none) marked
-// once more in colour 3.
+// views) as the options ask, in colour 10.
+void DrawNodeMarks(View& view, const ZArray<TY_PointUV>& nodes);
+// The numbers of the nodes marked, as the options ask, in colour 10, each
+// clear of the marks, lines and texts drawn before (WriteNodeNumbers).
+void NumberNodes(View& view, const ZArray<TY_PointUV>& nodes);
+// The current node (0: none) marked once more, in colour 3.
+void MarkCurrentNode(View& view, const ZArray<TY_PointUV>& nodes, int current);
+// The three in turn: every mark before any number.
 void DrawNodeMarkers(View& view, const ZArray<TY_PointUV>& nodes, int current);
-
-// A label written from its baseline's left end at (x, y), with the current
-// font and text colour; the numbers written after it keep clear of it.
-void WriteLabel(View& view, int x, int y, const QString& text);
-
-// The number of a zone, with the current font and text colour, centred on
-// (x, y) or at the nearest place within the zone clear of the labels
-// written and the lines drawn so far; else clear of the labels; else on
-// (x, y).
-void WriteZoneNumber(View& view, int x, int y, int number, const QPolygon& zone);
 
 enum class Arrow { Up, Down, Left, Right };
 
@@ -52,7 +47,8 @@ int GraduationEnd(int end, int step);
 
 // Axis graduations with the current pen and text alignment: whole metres
 // written every step (along x, none that would run past a side of the
-// window; the 0 left out unless withOrigin), ticks every metre, up to
+// window; the 0 left out unless withOrigin), each shifted along its axis
+// where a line crosses it (WriteScaleNumber), ticks every metre, up to
 // GraduationEnd on each side.
 void DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin = true);
 void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);

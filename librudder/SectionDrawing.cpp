@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "DrawPrimitives.h"
+#include "LabelPlacement.h"
 #include "ViewAxes.h"
 
 namespace rudder {
@@ -92,52 +93,83 @@ struct WebLists {
     int current;
 };
 
-// Each web drawn twice as wide as it is thick between the contour's
-// distances from the chord at its faces, cut in two around a hole that
-// leaves plate above and below; labelled "Wn" when labels is set.
-void DrawWebs(View& view, const WebLists& webs, bool labels)
+// Where a web is drawn (logical units): its sides, the levels of its faces
+// and of its hole's edge, and whether it is the current one.
+struct WebPlace {
+    int middleX = 0;
+    int leftX = 0;
+    int rightX = 0;
+    int b = 0;
+    int e = 0;
+    int g = 0;
+    bool aroundHole = false;  // cut in two around a hole that leaves plate above and below
+    bool current = false;
+    bool HasFaces() const { return b != 0 && e != 0; }
+};
+
+// Web w drawn twice as wide as it is thick between the contour's distances
+// from the chord at its faces; a hole as high as the faces leaves no web.
+// It is the current one only where the webs are named.
+WebPlace PlaceOfWeb(const View& view, const WebLists& webs, int w, bool named)
 {
-    DeviceContext& dc = view.dc;
     const double S = view.S;
+    const Single x = webs.pos(w);
+    const Single t = ValueAt(webs.thick, w);
+    Single y1 = ValueAt(webs.faceY1, w);
+    Single y2 = ValueAt(webs.faceY2, w);
+    const Single h = webs.hole ? ValueAt(*webs.hole, w) : 0;
+    if (h != 0 && h / 2 >= y1 && h / 2 >= y2) {
+        y1 = 0;
+        y2 = 0;
+    }
+    WebPlace place;
+    place.middleX = view.L(x);
+    place.leftX = Trunc((x - 2 * t * 0.001 / 2) * S);
+    place.rightX = Trunc((x + 2 * t * 0.001 / 2) * S);
+    place.b = view.L(y1);
+    place.e = view.L(y2);
+    place.g = view.L(h / 2);
+    place.aroundHole = h != 0 && h / 2 < y1 && h / 2 < y2;
+    place.current = w == webs.current && webs.current != 0 && named;
+    return place;
+}
+
+// The webs, the current one (where they are named) in colour 8 and wider.
+void DrawWebs(View& view, const WebLists& webs, bool named)
+{
     const QColor c6 = view.Colour(6);
     const QColor c8 = view.Colour(8);
-    KeepTextColour keepColour(dc);
-    KeepTools keep(dc);
-    view.SetFont(kWeightNormal);
     for (int w = webs.pos.LBound(); w <= webs.pos.UBound(); ++w) {
-        const Single x = webs.pos(w);
-        const Single t = ValueAt(webs.thick, w);
-        Single y1 = ValueAt(webs.faceY1, w);
-        Single y2 = ValueAt(webs.faceY2, w);
-        const Single h = webs.hole ? ValueAt(*webs.hole, w) : 0;
-        const int leftX = Trunc((x - 2 * t * 0.001 / 2) * S);
-        const int rightX = Trunc((x + 2 * t * 0.001 / 2) * S);
-        if (h != 0 && h / 2 >= y1 && h / 2 >= y2) {
-            y1 = 0;
-            y2 = 0;
-        }
-        const int b = view.L(y1);
-        const int e = view.L(y2);
-        const int g = view.L(h / 2);
-        const bool current = w == webs.current && webs.current != 0 && labels;
-        const QColor colour = current ? c8 : c6;
-        const int width = current ? 2 : 1;
-        const bool hasFaces = b != 0 && e != 0;
-        if (labels && hasFaces) {
-            dc.SetTextColour(colour);
-            WriteLabel(view, view.L(x) - 8 * view.u, -b - 20 * view.u, QString("W%1").arg(w));
-        }
-        if (h != 0 && h / 2 < y1 && h / 2 < y2) {
-            DrawWebPolygon(view, leftX, rightX, b, e, g, g, colour, width);
-            DrawWebPolygon(view, leftX, rightX, -g, -g, -e, -b, colour, width);
-        } else if (hasFaces) {
-            DrawWebPolygon(view, leftX, rightX, b, e, -e, -b, colour, width);
+        const WebPlace p = PlaceOfWeb(view, webs, w, named);
+        const QColor colour = p.current ? c8 : c6;
+        const int width = p.current ? 2 : 1;
+        if (p.aroundHole) {
+            DrawWebPolygon(view, p.leftX, p.rightX, p.b, p.e, p.g, p.g, colour, width);
+            DrawWebPolygon(view, p.leftX, p.rightX, -p.g, -p.g, -p.e, -p.b, colour, width);
+        } else if (p.HasFaces()) {
+            DrawWebPolygon(view, p.leftX, p.rightX, p.b, p.e, -p.e, -p.b, colour, width);
         }
     }
 }
 
-// The contour, then the webs, then the nodes, whose numbers keep clear of
-// the lines and of the webs' names.
+// Each web with faces named "Wn" below the section, in its colour.
+void WriteWebNames(View& view, const WebLists& webs)
+{
+    DeviceContext& dc = view.dc;
+    KeepTextColour keepColour(dc);
+    KeepTools keep(dc);
+    view.SetFont(kWeightNormal);
+    for (int w = webs.pos.LBound(); w <= webs.pos.UBound(); ++w) {
+        const WebPlace p = PlaceOfWeb(view, webs, w, true);
+        if (!p.HasFaces())
+            continue;
+        dc.SetTextColour(p.current ? view.Colour(8) : view.Colour(6));
+        WriteLabel(view, p.middleX - 8 * view.u, -p.b - 20 * view.u, QString("W%1").arg(w));
+    }
+}
+
+// The contour, the webs and the nodes' marks, then the webs' names and the
+// nodes' numbers, which keep clear of them all.
 void DrawBladeSection(View& view, const TY_BladeSection& section)
 {
     const TY_TraceInfo& o = view.options;
@@ -148,13 +180,16 @@ void DrawBladeSection(View& view, const TY_BladeSection& section)
             view, section.Nodes, section.ArcCoef, section.CurNode,
             [&](int i) { return ValueAt(section.Thick, i) != 0; },
             [&](int i) { return ValueAt(section.Sym, i) != 0; });
-    if (section.WebPos.IsDim() && (o.ShowSectionWebs || o.ShowSectionWebNumbers))
-        DrawWebs(view,
-                 WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2, &section.WebHole,
-                          section.CurWeb},
-                 o.ShowSectionWebNumbers != 0);
-    if (section.Nodes.IsDim())
-        DrawNodeMarkers(view, section.Nodes, section.CurNode);
+    const WebLists webs{section.WebPos,    section.WebThick, section.WebFaceY1,
+                        section.WebFaceY2, &section.WebHole, section.CurWeb};
+    const bool drawsWebs = section.WebPos.IsDim() && (o.ShowSectionWebs || o.ShowSectionWebNumbers);
+    if (drawsWebs)
+        DrawWebs(view, webs, o.ShowSectionWebNumbers != 0);
+    DrawNodeMarks(view, section.Nodes);
+    if (drawsWebs && o.ShowSectionWebNumbers)
+        WriteWebNames(view, webs);
+    NumberNodes(view, section.Nodes);
+    MarkCurrentNode(view, section.Nodes, section.CurNode);
 }
 
 void DrawHornSection(View& view, const TY_HornSectionH& section)
@@ -167,13 +202,18 @@ void DrawHornSection(View& view, const TY_HornSectionH& section)
     // Every segment of a horn section is drawn, on both sides.
     auto always = [](int) { return true; };
     DrawHalfContours(view, section.Nodes, section.ArcCoef, section.CurNode, always, always);
-    if (o.ShowHornWebNumbers && section.WebPos.IsDim())
-        DrawWebs(view,
-                 WebLists{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2, nullptr,
-                          section.CurWeb},
-                 true);
+    const WebLists webs{section.WebPos, section.WebThick, section.WebFaceY1, section.WebFaceY2, nullptr, section.CurWeb};
+    const bool drawsWebs = o.ShowHornWebNumbers && section.WebPos.IsDim();
+    if (drawsWebs)
+        DrawWebs(view, webs, true);
     if (o.ShowHornNodeNumbers)
-        DrawNodeMarkers(view, section.Nodes, section.CurNode);
+        DrawNodeMarks(view, section.Nodes);
+    if (drawsWebs)
+        WriteWebNames(view, webs);
+    if (o.ShowHornNodeNumbers) {
+        NumberNodes(view, section.Nodes);
+        MarkCurrentNode(view, section.Nodes, section.CurNode);
+    }
 }
 
 // The horizontal horn section that the current entry of the section index

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "DrawPrimitives.h"
+#include "LabelPlacement.h"
 
 namespace rudder {
 
@@ -108,8 +109,9 @@ void DrawBladeAxes(View& view, const TY_RudderData& rudder, Single viewWidth, Si
     dc.SetTextAlign(kAlignTop | kAlignCenter);
 
     const int step = GraduationStep(view, viewWidth, viewHeight);
-    DrawScaleNumbersX(view, step, right, left, ya);
+    // The ticks first: the numbers keep clear of them.
     DrawTicksX(view, right, left, ya);
+    DrawScaleNumbersX(view, step, right, left, ya);
 
     dc.SetTextAlign(kAlignCenter | kAlignBaseline);
     if (o.ShowBearingMarks) {
@@ -174,14 +176,15 @@ void DrawCouplingAxes(View& view, Single viewWidth, Single viewHeight, QColor co
     if (viewWidth < 9 || viewHeight < 9)
         step = S;
     if (view.options.Style.ShowGraduations) {
-        DrawScaleNumbersX(view, step, right, left, 0, false);
+        // The ticks first: the numbers keep clear of them.
         DrawTicksX(view, right, left, 0);
-        DrawScaleNumbersY(view, step, top, bottom, 0);
         DrawTicksY(view, top, bottom, 0);
+        DrawScaleNumbersX(view, step, right, left, 0, false);
+        DrawScaleNumbersY(view, step, top, bottom, 0);
         // Both axes cross at the origin: its 0 stands in the corner below
         // and left of the crossing, clear of either.
         dc.SetTextAlign(kAlignTop | kAlignRight);
-        dc.TextOut(-u, -u, QStringLiteral("0"));
+        WriteScaleNumber(view, -u, -u, QStringLiteral("0"), QPoint(1, 1), QPoint(-1, -1));
     }
     DrawDotGrid(view, right, top, colour);
 }

@@ -7,7 +7,6 @@ namespace rudder {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kThinnestPrintedLineMm = 0.18;
 
 }  // namespace
@@ -25,7 +24,7 @@ int Trunc(double value)
 }
 
 View::View(DeviceContext& context, const TY_TraceInfo& drawOptions)
-    : dc(context), options(drawOptions), face(RecordText(drawOptions.Style.FontFace))
+    : dc(context), options(drawOptions), face(RecordText(drawOptions.Style.FontFace)), drawn(context)
 {
 }
 
@@ -79,6 +78,9 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
     Long result = 1;
     if (view.S > 0) {
         KeepTools keep(dc);
+        const Single scale = options->Style.TextScale;
+        if (scale > 0)
+            dc.SetTextPoints(std::max(kSmallestTextPoints, kDefaultTextPoints * scale));
         dc.SetFont(view.face, kWeightDontCare);
         view.u = std::max(minTextUnit, dc.AverageCharWidth() / 8);
         try {

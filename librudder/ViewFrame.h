@@ -9,9 +9,9 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 #include "DeviceContext.h"
+#include "DrawnItems.h"
 #include "TY_TraceInfo.h"
 
 namespace rudder {
@@ -45,9 +45,10 @@ struct View {
     int S = 0;  // logical units per metre
     int u = 2;  // text unit: every text offset is a multiple of it
     QString face;
-    // The boxes of the labels already written that later ones keep clear
-    // of: node and zone numbers, web names.
-    std::vector<QRect> writtenLabels;
+    // What the labels written from now on keep clear of: the labels
+    // already written (node and zone numbers, web names, level labels),
+    // the lines drawn and the texts written.
+    DrawnItems drawn;
 
     // World metres to logical units, truncated toward zero.
     int L(Single metres) const { return Trunc(Single(S) * metres); }
@@ -66,11 +67,12 @@ QString RecordText(const ZText& text);
 void SetTraceOptions(TY_TraceInfo& options);
 
 // Draws a view inside the common frame: transparent text background, copy
-// raster operation, the scale and text unit (at least minTextUnit) taken
-// from the options, and for the printer (the style's printer flag) no line
-// thinner than 0.18 mm; afterwards the raster operation, pen, brush and
-// font are put back. Nothing is drawn for a scale of 0 or below. Returns 0
-// when there is no target or the drawing failed, else 1.
+// raster operation, the scale, the text size (TextScale) and the text unit
+// (at least minTextUnit) taken from the options, and for the printer (the
+// style's printer flag) no line thinner than 0.18 mm; afterwards the raster
+// operation, pen, brush and font are put back. Nothing is drawn for a scale
+// of 0 or below. Returns 0 when there is no target or the drawing failed,
+// else 1.
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
               const std::function<void(View&)>& draw);
 

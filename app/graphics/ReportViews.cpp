@@ -57,8 +57,9 @@ Boolean HasNodes(const TY_RudderData& rudder)
 }
 
 // The options every printed view starts from: the default style in the
-// printing colours, labels of 70, the outline shown.
-TY_TraceInfo PrintOptions(const TY_TraceInfo& options, double dpi)
+// printing colours, labels of 70, texts at the place's scale, the outline
+// shown.
+TY_TraceInfo PrintOptions(const TY_TraceInfo& options, double dpi, double textScale)
 {
     TY_TraceInfo r = options;
     InitDrawingStyle(r.Style);
@@ -68,6 +69,7 @@ TY_TraceInfo PrintOptions(const TY_TraceInfo& options, double dpi)
     colours(kBoltColour) = colours(kBoltSourceColour);
     r.Style.LabelSize = kPrintLabelSize;
     r.Style.ForPrinter = kTrue;
+    r.Style.TextScale = Single(textScale);
     r.ShowOutline = kTrue;
     r.Style.DrawingUnit = Single(options.Style.DrawingUnit / kPrintUnitDivisor * kReferenceDpi / dpi);
     return r;
@@ -205,7 +207,7 @@ bool DrawRudderView(QPainter& painter, const ReportViewPlace& place, Integer ele
         return false;
     const QPaintDevice* device = painter.device();
     const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : kReferenceDpi;
-    TY_TraceInfo r = PrintOptions(options, dpi);
+    TY_TraceInfo r = PrintOptions(options, dpi, place.textScale);
     const bool section = type == kReportBladeSectionView || type == kReportHornSectionView;
     const QSizeF area(std::min(place.page.width() / (section ? 1.1 : 1.2), place.room.width()),
                       std::min(place.page.height() / 2, place.room.height()));

@@ -34,6 +34,7 @@ struct ReportViewPlace {
     QSizeF room;      // what is left of it right of and below topLeft (the
                       // bottom margin excluded): the view never passes it
     QString fontName; // the report's font, for the coupling's labels
+    double textScale = 1;  // the fraction of their size the view's texts take
 };
 
 // Whether the view is one the drawings do not show (DrawnExtent.h): its

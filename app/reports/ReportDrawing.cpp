@@ -6,10 +6,33 @@
 #include "graphics/DrawnExtent.h"
 #include "graphics/TraceOptions.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <algorithm>
+
 namespace {
 
 // The text lines a drawing takes on its page.
 constexpr int kDrawingLines = 30;
+
+// The paper the printed drawings are laid out for, upright.
+constexpr QPageSize::PageSizeId kDrawingPaper = QPageSize::A4;
+
+// The fraction of their size the drawings' texts take on the printer's
+// paper: a drawing shrinks with a printable area smaller than that of the
+// drawings' paper with the same margins, and its texts with it; on a
+// larger paper they keep their size.
+double DrawingTextScale(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
+    const QSizeF printable = layout.paintRect(QPageLayout::Millimeter).size();
+    const QSizeF margins = paper - printable;
+    const QSizeF designed = QPageSize(kDrawingPaper).size(QPageSize::Millimeter) - margins;
+    return std::min({1.0, printable.width() / designed.width(), printable.height() / designed.height()});
+}
 
 }  // namespace
 
@@ -33,6 +56,7 @@ void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& 
     place.page = QSizeF(target.ScaleWidth() * units, target.ScaleHeight() * units);
     place.room = QSizeF((target.RightEdge() - keptX) * units, (bottom - keptY) * units);
     place.fontName = target.FontName();
+    place.textScale = DrawingTextScale(target.Printer());
     DrawRudderView(target.Painter(), place, element, copy, type, project);
 
     RestorePrinterState(target);

@@ -45,8 +45,15 @@ RenderedView Render(const QString& name, const QString& pictureName, QSize size,
     QPainter& painter = *picture.Painter();
     // Text without grey levels: the same pixels wherever the fonts are the same.
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (fit(picture))
+    view.recorded = std::make_shared<RecordingDevice>(size.width(), size.height());
+    if (fit(picture)) {
+        QPainter recording(view.recorded.get());
+        recording.setWindow(painter.window());
+        recording.setViewport(painter.viewport());
+        TY_TraceInfo copy = options;
+        trace(recording, rudder, copy);
         view.result = trace(painter, rudder, options);
+    }
     picture.EndDrawing();
     view.image = picture.Image();
     return view;

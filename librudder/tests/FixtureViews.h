@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+#include "RecordingDevice.h"
 
 #include "TY_Rudder.h"
 #include "TY_TraceInfo.h"
@@ -22,11 +25,14 @@ constexpr int kSectionHeight = 400;
 constexpr int kCouplingSide = 400;
 
 // One drawing of a project: its name (the reference image's base name), the
-// image, and what the library's drawing call returned.
+// image, what the library's drawing call returned, and the same drawing
+// recorded primitive by primitive on a device of the image's size and
+// resolution.
 struct RenderedView {
     QString name;
     QImage image;
     Long result = 0;
+    std::shared_ptr<RecordingDevice> recorded;
 };
 
 // The screen's drawing options as the program sets them at start-up: screen

@@ -5,6 +5,8 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 RecordingEngine::RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
@@ -141,7 +143,11 @@ std::vector<QString> RecordingDevice::Texts() const
 
 namespace {
 
-// The straight segments of a line, rectangle or polygon, in device units.
+// An ellipse's outline is followed through so many points.
+constexpr int kEllipsePoints = 64;
+
+// The straight segments of a line, rectangle, polygon or ellipse outline,
+// in device units.
 std::vector<QLineF> DeviceSegments(const Primitive& p)
 {
     QTransform toDevice;
@@ -155,6 +161,12 @@ std::vector<QLineF> DeviceSegments(const Primitive& p)
         corners = p.points;
     else if (p.kind == Primitive::Rect)
         corners = QPolygonF(p.rect);
+    else if (p.kind == Primitive::Ellipse)
+        for (int k = 0; k <= kEllipsePoints; ++k) {
+            const double angle = 2 * std::numbers::pi * k / kEllipsePoints;
+            corners << p.rect.center()
+                           + QPointF(p.rect.width() / 2 * std::cos(angle), p.rect.height() / 2 * std::sin(angle));
+        }
     corners = toDevice.map(corners);
     std::vector<QLineF> segments;
     for (int i = 0; i + 1 < corners.size(); ++i)
@@ -177,24 +189,40 @@ bool RunsThrough(const QLineF& segment, const QRectF& box)
 
 }  // namespace
 
-std::vector<std::string> RecordingDevice::NumbersCrossedByLines() const
+std::vector<std::string> RecordingDevice::NumbersTouched() const
 {
-    std::vector<QLineF> segments;
+    struct Stroke {
+        QLineF segment;
+        double halfWidth;
+    };
+    std::vector<Stroke> strokes;
     for (const Primitive& p : Primitives())
         for (const QLineF& segment : DeviceSegments(p))
-            segments.push_back(segment);
-    static const QRegularExpression kNumber(QStringLiteral("^\\d+$"));
-    std::vector<std::string> crossed;
+            strokes.push_back({segment, std::max(1.0, p.pen.widthF()) / 2});
+    std::vector<std::pair<QString, QRectF>> inks;
     for (const Primitive& text : Of(Primitive::Text)) {
-        if (!kNumber.match(text.text).hasMatch())
-            continue;
         const QFontMetricsF metrics(text.font, this);
-        const QRectF ink = metrics.tightBoundingRect(text.text).translated(text.points[0]);
-        if (std::any_of(segments.begin(), segments.end(),
-                        [&](const QLineF& segment) { return RunsThrough(segment, ink); }))
-            crossed.push_back(text.text.toStdString());
+        inks.emplace_back(text.text, metrics.tightBoundingRect(text.text).translated(text.points[0]));
     }
-    return crossed;
+    static const QRegularExpression kNumber(QStringLiteral("^(-?\\d+|W\\d+|S \\d+)$"));
+    std::vector<std::string> touched;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        const QString& text = inks[i].first;
+        const QRectF& ink = inks[i].second;
+        if (!kNumber.match(text).hasMatch())
+            continue;
+        const bool byLine = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& stroke) {
+            const double w = stroke.halfWidth;
+            return RunsThrough(stroke.segment, ink.adjusted(-w, -w, w, w));
+        });
+        // A current item's label is written again over itself.
+        bool byText = false;
+        for (size_t k = 0; k < inks.size(); ++k)
+            byText = byText || (k != i && inks[k] != inks[i] && inks[k].second.intersects(ink));
+        if (byLine || byText)
+            touched.push_back(text.toStdString());
+    }
+    return touched;
 }
 
 int RecordingDevice::metric(PaintDeviceMetric metric) const

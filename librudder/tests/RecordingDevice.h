@@ -63,10 +63,11 @@ public:
     std::vector<Primitive> WithPen(Primitive::Kind kind, QColor colour) const;
     std::vector<Primitive> WithBrush(Primitive::Kind kind, QColor colour) const;
     std::vector<QString> Texts() const;
-    // The texts made of digits alone (node and zone numbers, scale
-    // numbers) that a drawn line, a side of a drawn rectangle or polygon,
-    // runs through: through the box of the digits' ink.
-    std::vector<std::string> NumbersCrossedByLines() const;
+    // The numbers (node, zone and scale numbers, web names "W2", level
+    // labels "S 2") whose ink a drawn line, a side of a drawn rectangle or
+    // polygon, an ellipse's outline, touches with its width, or the ink of
+    // another text overlaps: through the box of their glyphs' ink.
+    std::vector<std::string> NumbersTouched() const;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

@@ -19,6 +19,10 @@ struct TY_DrawingStyle {
     Single DrawingUnit = 0;    // drawing length unit (m): margins and text offsets scale with it
     Boolean ShowGraduations = 0;
     Boolean ForPrinter = 0;
+    // The drawing's texts at this fraction of their size (0: their size),
+    // never smaller than a text read at arm's length: a drawing printed
+    // smaller than its paper is laid out for keeps its proportions.
+    Single TextScale = 0;
     bool operator==(const TY_DrawingStyle&) const = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -238,6 +240,100 @@ bool HasInk(const QImage& page, int dpi, double left, double top, double right, 
             if (qGray(page.pixel(x, y)) < kWhiteEnough)
                 return true;
     return false;
+}
+
+namespace {
+
+// One object of a PDF file: its number and its text, from "n 0 obj" to the
+// line end after "endobj".
+struct PdfObject {
+    int number = 0;
+    QByteArray text;
+};
+
+// The objects of the file in their order, and where the last one ends. A
+// stream's data may hold any byte: the object ends after its "endstream".
+QList<PdfObject> PdfObjects(const QByteArray& file, qsizetype& end)
+{
+    static const QRegularExpression kStart(QStringLiteral("(?:^|\\n)(\\d+) 0 obj\\n"));
+    const QString latin = QString::fromLatin1(file);
+    QList<PdfObject> objects;
+    end = 0;
+    // An object starts a line: the line end before it is matched too.
+    for (QRegularExpressionMatch start = kStart.match(latin); start.hasMatch();
+         start = kStart.match(latin, end - 1)) {
+        const qsizetype at = start.capturedStart(1);
+        const qsizetype body = start.capturedEnd();
+        const qsizetype stream = file.indexOf("stream\n", body);
+        qsizetype last = file.indexOf("endobj\n", body);
+        if (stream >= 0 && stream < last)
+            last = file.indexOf("endobj\n", file.indexOf("\nendstream\n", stream));
+        if (last < 0)
+            break;
+        end = last + qsizetype(sizeof("endobj\n")) - 1;
+        objects.append({start.captured(1).toInt(), file.mid(at, end - at)});
+    }
+    return objects;
+}
+
+// A page's contents as Qt writes them, compressed, written again
+// uncompressed without their text objects (BT ... ET); any other object as
+// it is.
+QByteArray WithoutTextObjects(const PdfObject& object)
+{
+    static const QRegularExpression kText(QStringLiteral("(?:^|\\n)BT\\n.*?\\nET(?=\\n)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QByteArray head = QByteArray::number(object.number) + " 0 obj\n";
+    const qsizetype dataStart = object.text.indexOf("stream\n") + qsizetype(sizeof("stream\n")) - 1;
+    const qsizetype dataEnd = object.text.indexOf("\nendstream\n");
+    const QByteArray dictionary = object.text.mid(head.size(), dataStart - head.size());
+    static const QRegularExpression kContentsDictionary(
+        QStringLiteral("^<<\\n/Length \\d+ 0 R\\n/Filter /FlateDecode\\n>>\\nstream\\n$"));
+    if (dataEnd < 0 || !kContentsDictionary.match(QString::fromLatin1(dictionary)).hasMatch())
+        return object.text;
+    const QByteArray data = object.text.mid(dataStart, dataEnd - dataStart);
+    // qUncompress reads the size expected before the data; it grows its
+    // buffer when the data holds more.
+    const quint32 expected = quint32(data.size()) * 4;
+    QByteArray sized;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        sized.append(char((expected >> shift) & 0xFF));
+    const QByteArray contents =
+        QString::fromLatin1(qUncompress(sized + data)).remove(kText).toLatin1();
+    return head + "<<\n/Length " + QByteArray::number(contents.size()) + "\n>>\nstream\n" + contents
+           + "\nendstream\nendobj\n";
+}
+
+} // namespace
+
+bool WritePdfWithoutText(const QString& path, const QString& copy)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray file = source.readAll();
+    qsizetype end = 0;
+    const QList<PdfObject> objects = PdfObjects(file, end);
+    const qsizetype trailer = file.indexOf("trailer\n", end);
+    const qsizetype startXref = file.indexOf("startxref\n", trailer);
+    if (objects.isEmpty() || trailer < 0 || startXref < 0)
+        return false;
+    QByteArray written = file.left(file.indexOf(objects.first().text));
+    QMap<int, qsizetype> offsets;
+    for (const PdfObject& object : objects) {
+        offsets[object.number] = written.size();
+        written += WithoutTextObjects(object);
+    }
+    const qsizetype xref = written.size();
+    const int count = offsets.lastKey() + 1;
+    written += "xref\n0 " + QByteArray::number(count) + "\n0000000000 65535 f \n";
+    for (int number = 1; number < count; ++number)
+        written += offsets.contains(number)
+                       ? QByteArray::number(offsets[number]).rightJustified(10, '0') + " 00000 n \n"
+                       : QByteArray("0000000000 65535 f \n");
+    written += file.mid(trailer, startXref - trailer) + "startxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QFile target(copy);
+    return target.open(QIODevice::WriteOnly | QIODevice::Truncate) && target.write(written) == written.size();
 }
 
 QStringList OutsideThePrintableArea(const QString& path, const QPageLayout& paper)

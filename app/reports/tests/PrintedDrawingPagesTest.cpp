@@ -1,0 +1,304 @@
+// The drawing pages of every fixture project as they print, read from the
+// PDF file, each page rendered twice, as printed and without its text:
+// - on every paper the print dialog offers, at the largest font size it
+//   accepts there, every node, zone and scale number and every web name stays clear
+//   of the lines, marks and scales of its drawing and of the other numbers:
+//   what the text adds is each number's ink, and whatever the drawing inks
+//   within its box touches it;
+// - on A4 the drawings without their texts are the reviewed images of
+//   drawing-lines/, to the pixel: moving a number moves nothing else;
+// - on a paper smaller than A4 the texts shrink with the drawing.
+//
+// After a reviewed change of a drawing's lines, run the tests with
+// ZODOZE_UPDATE_REFERENCES=1 to write the new images, then look at each one
+// before committing it.
+#include "ReportPdf.h"
+
+#include "reports/PageWidth.h"
+#include "reports/PrintItems.h"
+#include "reports/PrinterChoice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+const char* const kFixtures[] = {"coaster_3bearing_ice",    "inland_cargo_110m", "semispade_bulk_180m",
+                                 "semispade_bulk_ice_225m", "semispade_cargo_120m", "spade_container_200m",
+                                 "yacht_spade_42m"};
+
+// Rendered finely enough for a hair line to be a pixel of its own, at 7 pt
+// a digit some 20 pixels tall.
+constexpr int kDpi = 200;
+// A pixel inked: darker than this grey.
+constexpr int kInked = 160;
+// The drawings without their texts are compared at this resolution.
+constexpr int kLinesDpi = 100;
+
+// The printer's paper of the size, with the margins of a PDF printer.
+QPageLayout Paper(QPageSize::PageSizeId size)
+{
+    QTemporaryDir dir;
+    QPageLayout layout = PdfPrinter(dir.filePath(QStringLiteral("paper.pdf")))->pageLayout();
+    layout.setPageSize(QPageSize(size));
+    return layout;
+}
+
+// The report font the fixtures print in.
+const char* const kReportFont = "Arial";
+
+// The largest size of the font the print dialog accepts for the paper.
+int LargestAcceptedSize(const QPageLayout& paper, const QString& font, double leftMargin)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(paper);
+    return LargestFittingFontSize(printer, font, leftMargin);
+}
+
+// A drawing page: its number from 1 and the band between the bottom of its
+// heading and the top of its footer, in points.
+struct DrawingPage {
+    int page = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+// The pages whose heading names a drawing, in page order.
+QList<DrawingPage> DrawingPages(const QList<PdfWord>& words)
+{
+    static const QRegularExpression kHeading(QStringLiteral("^(geometry:?|arrangement:)$"));
+    QList<DrawingPage> pages;
+    for (const PdfWord& heading : words)
+        for (const PdfWord& footer : FindWords(words, QStringLiteral("Page")))
+            if (footer.page == heading.page && kHeading.match(heading.text).hasMatch())
+                pages << DrawingPage{heading.page, heading.yMax, footer.yMin};
+    return pages;
+}
+
+// The numbers written on the page's drawing: node, zone and scale numbers
+// and web names.
+QList<PdfWord> DrawingNumbers(const QList<PdfWord>& words, const DrawingPage& page)
+{
+    static const QRegularExpression kNumber(QStringLiteral("^(-?\\d+|W\\d+)$"));
+    QList<PdfWord> numbers;
+    for (const PdfWord& word : words)
+        if (word.page == page.page && word.yMin > page.top && word.yMax < page.bottom
+            && kNumber.match(word.text).hasMatch())
+            numbers << word;
+    return numbers;
+}
+
+// A fixture's drawings printed into a PDF file, and the file again without
+// its texts.
+struct PrintedDrawings {
+    QTemporaryDir dir;
+    QString path;
+    QString withoutText;
+    QList<PdfWord> words;
+    int fontSize = 0;
+};
+
+void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawings& printed,
+                   const char* font = kReportFont)
+{
+    TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
+    ReportOptions options;
+    options.paper = paper;
+    options.settings.FontName = QString::fromLatin1(font);
+    options.settings.FontSize =
+        Integer(LargestAcceptedSize(paper, options.settings.FontName, options.settings.LeftMargin));
+    options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
+    options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
+    options.pdfPath = printed.dir.filePath(QStringLiteral("drawings.pdf"));
+    PrintDataReportPdf(
+        project, {kDataBladeGeometry, kDataBladeStiffening, kDataBladeSections, kDataHornSections, kDataCouplings},
+        options);
+    printed.path = options.pdfPath;
+    printed.withoutText = printed.dir.filePath(QStringLiteral("lines.pdf"));
+    ASSERT_TRUE(WritePdfWithoutText(printed.path, printed.withoutText));
+    printed.words = PdfWords(printed.path);
+    printed.fontSize = options.settings.FontSize;
+}
+
+bool IsInked(const QImage& image, int x, int y)
+{
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < kInked;
+}
+
+// The box of what the text inks within the word's box (pixels whose middle
+// lies in it, so that a neighbour's ink is not taken for its own): inked as
+// printed, not without the text.
+QRect TextInk(const QImage& printed, const QImage& drawing, const PdfWord& word)
+{
+    const double pixels = kDpi / 72.0;
+    const QRect box(QPoint(int(std::lround(word.xMin * pixels)), int(std::lround(word.yMin * pixels))),
+                    QPoint(int(std::lround(word.xMax * pixels)) - 1, int(std::lround(word.yMax * pixels)) - 1));
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (IsInked(printed, x, y) && !IsInked(drawing, x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink.isNull() ? box : ink;
+}
+
+bool DrawingInksWithin(const QImage& drawing, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsInked(drawing, x, y))
+                return true;
+    return false;
+}
+
+struct PaperCase {
+    const char* fixture;
+    QPageSize::PageSizeId paper;
+    const char* font = kReportFont;
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os)
+{
+    *os << c.fixture << " on " << QPageSize::name(c.paper).toStdString() << " in " << c.font;
+}
+
+class PrintedNumbers : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(PrintedNumbers, TouchNothingOnTheDrawingPages)
+{
+    const PaperCase& c = GetParam();
+    PrintedDrawings printed;
+    PrintDrawings(c.fixture, Paper(c.paper), printed, c.font);
+    QStringList touched;
+    int numbers = 0;
+    for (const DrawingPage& page : DrawingPages(printed.words)) {
+        const QImage withText = PdfPageImage(printed.path, page.page, kDpi, false);
+        const QImage drawing = PdfPageImage(printed.withoutText, page.page, kDpi, false);
+        ASSERT_EQ(withText.size(), drawing.size());
+        QList<QPair<QString, QRect>> inks;
+        for (const PdfWord& word : DrawingNumbers(printed.words, page))
+            inks.append({word.text, TextInk(withText, drawing, word)});
+        for (const QPair<QString, QRect>& number : inks) {
+            ++numbers;
+            const QRect& ink = number.second;
+            const bool byNumber = std::count_if(inks.begin(), inks.end(), [&](const auto& other) {
+                                      return other.second.intersects(ink);
+                                  }) > 1;
+            if (byNumber || DrawingInksWithin(drawing, ink))
+                touched << QStringLiteral("page %1: %2%3").arg(page.page).arg(number.first, byNumber ? " (number)" : "");
+        }
+    }
+    EXPECT_GT(numbers, 0);
+    EXPECT_EQ(touched, QStringList()) << printed.fontSize << " pt";
+}
+
+std::vector<PaperCase> EveryFixtureOnEveryPaper()
+{
+    std::vector<PaperCase> cases;
+    for (const char* fixture : kFixtures)
+        for (QPageSize::PageSizeId paper : kPdfPapers)
+            cases.push_back({fixture, paper});
+    // The densest drawings on the smallest paper in a wide font and in a
+    // serif one: a number's room is measured in its own font.
+    for (const char* fixture : {"semispade_bulk_ice_225m", "semispade_cargo_120m"})
+        for (const char* font : {"DejaVu Sans Mono", "URW Bookman"})
+            cases.push_back({fixture, QPageSize::A5, font});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedNumbers, testing::ValuesIn(EveryFixtureOnEveryPaper()),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.fixture) + "_"
+                                                + QPageSize::key(info.param.paper).toStdString();
+                             if (info.param.font != std::string(kReportFont))
+                                 name += "_" + QString::fromLatin1(info.param.font).remove(' ').toStdString();
+                             return name;
+                         });
+
+bool UpdatingReferences()
+{
+    return qEnvironmentVariableIntValue("ZODOZE_UPDATE_REFERENCES") == 1;
+}
+
+class PrintedLines : public testing::TestWithParam<const char*> {};
+
+// Every drawing page on A4, without its texts, is its reviewed image.
+TEST_P(PrintedLines, AreTheReviewedOnes)
+{
+    PrintedDrawings printed;
+    PrintDrawings(GetParam(), Paper(QPageSize::A4), printed);
+    const QDir references(QStringLiteral(ZODOZE_DRAWING_LINES_DIR));
+    const QList<DrawingPage> pages = DrawingPages(printed.words);
+    ASSERT_FALSE(pages.isEmpty());
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        const QString name = QStringLiteral("%1-%2.png").arg(QString::fromLatin1(GetParam())).arg(k + 1);
+        SCOPED_TRACE(name.toStdString());
+        const QImage lines = PdfPageImage(printed.withoutText, pages[k].page, kLinesDpi, false);
+        if (UpdatingReferences()) {
+            EXPECT_TRUE(lines.save(references.filePath(name)));
+            continue;
+        }
+        const QImage reference(references.filePath(name));
+        ASSERT_FALSE(reference.isNull()) << "no reviewed image " << references.filePath(name).toStdString();
+        EXPECT_TRUE(lines.convertToFormat(reference.format()) == reference)
+            << "drawn otherwise than " << references.filePath(name).toStdString();
+    }
+    // No image of a page the fixture no longer prints.
+    EXPECT_TRUE(UpdatingReferences()
+                || !QFileInfo::exists(references.filePath(
+                    QStringLiteral("%1-%2.png").arg(QString::fromLatin1(GetParam())).arg(pages.size() + 1))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedLines, testing::ValuesIn(kFixtures),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The height of the node numbers of the blade geometry page (points).
+double NodeNumberHeight(const PrintedDrawings& printed)
+{
+    const QList<DrawingPage> pages = DrawingPages(printed.words);
+    EXPECT_FALSE(pages.isEmpty());
+    const QList<PdfWord> numbers = pages.isEmpty() ? QList<PdfWord>() : DrawingNumbers(printed.words, pages[0]);
+    EXPECT_FALSE(numbers.isEmpty());
+    return numbers.isEmpty() ? 0 : numbers[0].yMax - numbers[0].yMin;
+}
+
+// The drawings are laid out for A4: on a smaller paper they shrink with its
+// printable area and their texts with them, on a larger one they keep their
+// size, whatever way up the paper is.
+TEST(PrintedTexts, FollowTheDrawingDownOnASmallerPaper)
+{
+    PrintedDrawings a4;
+    PrintDrawings("semispade_bulk_180m", Paper(QPageSize::A4), a4);
+    const double a4Height = NodeNumberHeight(a4);
+    const QSizeF a4Area = Paper(QPageSize::A4).paintRect(QPageLayout::Point).size();
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+    };
+    const Case cases[] = {{QPageSize::A5, QPageLayout::Portrait},
+                          {QPageSize::A3, QPageLayout::Portrait},
+                          {QPageSize::A4, QPageLayout::Landscape},
+                          {QPageSize::Letter, QPageLayout::Portrait}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString() + (c.orientation == QPageLayout::Landscape ? " across" : ""));
+        QPageLayout paper = Paper(c.paper);
+        paper.setOrientation(c.orientation);
+        PrintedDrawings printed;
+        PrintDrawings("semispade_bulk_180m", paper, printed);
+        const QSizeF area = paper.paintRect(QPageLayout::Point).size();
+        const double shrink = std::min({1.0, area.width() / a4Area.width(), area.height() / a4Area.height()});
+        EXPECT_NEAR(NodeNumberHeight(printed) / a4Height, shrink, 0.05);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Where a view writes its numbers and labels: node numbers beside their
+// nodes, zone numbers within their zones, web names, level labels and
+// stiffener numbers at their places, scale numbers under their ticks.
+//
+// A label goes where it always went: the usual place, or for a node or a
+// zone number the nearest place clear of the labels written and the lines
+// drawn by their boxes. When its ink there would touch the ink of a line,
+// of a mark or of another text, or reach past the view's window, it moves
+// to the nearest place where it reads clear, at its own size or, failing
+// that, smaller, down to kSmallestTextPoints; where no place is clear at
+// any size it keeps the usual one. What lies near a label is read from the
+// grids of what the view has drawn (View::drawn), so that writing every
+// label of a view costs in proportion to the labels and the lines.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QPolygon>
+#include <QString>
+
+#include "TY_Rudder.h"
+#include "ViewFrame.h"
+
+namespace rudder {
+
+// Where a label was written: its baseline's left end (logical units) and
+// its size in points.
+struct WrittenLabel {
+    QPoint place;
+    double points = 0;
+};
+
+// A label with the current font and text colour, from its baseline's left
+// end at (x, y) or the nearest place where it reads clear; the numbers
+// written after it keep clear of it.
+WrittenLabel WriteLabel(View& view, int x, int y, const QString& text);
+// The label again where it was written, as a current item's label in its
+// own colour over the first.
+void WriteLabelAgain(View& view, const WrittenLabel& label, const QString& text);
+
+// The numbers of the nodes from the first to last, with the current font,
+// in the colour: each at the nearest place around its node clear of the
+// labels written and the lines drawn and nearer to its node than to any
+// other; else clear of the labels; else up and right of the node; moved
+// where it reads clear.
+void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QColor colour);
+
+// The number of a zone, with the current font and text colour, centred on
+// (x, y) or at the nearest place within the zone clear of the labels
+// written and the lines drawn so far; else clear of the labels; else on
+// (x, y); moved within the zone where it reads clear.
+void WriteZoneNumber(View& view, int x, int y, int number, const QPolygon& zone);
+
+// A number of a scale with the current font, alignment and text colour at
+// (x, y), or where it reads clear there and not at (x, y): shifted either
+// way along the scale, else away from it, the directions given as (1, 0)
+// along x, (0, -1) down and so on, by quarters of its width and height, up
+// to its whole width and height.
+void WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoint& along, const QPoint& away);
+
+}  // namespace rudder

@@ -1,0 +1,115 @@
+// The grid of what a view draws: whatever meets a box is among the items
+// the grid asks about for it, wherever the items and the box lie, in the
+// area, across its edges or far beyond it.
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "DrawnGrid.h"
+#include "DrawnItems.h"
+
+namespace {
+
+using rudder::DrawnGrid;
+
+// A view's window as the printed blade has it: y growing upward, a
+// negative height.
+const QRect kWindow(-2000, 6000, 8000, -9000);
+
+// The items the box meets, by brute force.
+std::set<int> Meeting(const std::vector<QLine>& segments, const QRect& box)
+{
+    std::set<int> meeting;
+    for (size_t i = 0; i < segments.size(); ++i)
+        if (rudder::SegmentMeetsBox(segments[i], box))
+            meeting.insert(int(i));
+    return meeting;
+}
+
+// The items the grid asks about for the box, every one asked.
+std::set<int> Near(const DrawnGrid& grid, const QRect& box)
+{
+    std::set<int> asked;
+    grid.AnyNear(box, [&](int item) {
+        asked.insert(item);
+        return false;
+    });
+    return asked;
+}
+
+void ExpectEveryMeetingItemNear(const DrawnGrid& grid, const std::vector<QLine>& segments, const QRect& box)
+{
+    const std::set<int> asked = Near(grid, box);
+    for (int item : Meeting(segments, box))
+        EXPECT_TRUE(asked.count(item)) << "segment " << item << " missing for the box at " << box.x() << ", "
+                                       << box.y();
+}
+
+TEST(DrawnGrid, GivesEverySegmentThatMeetsABox)
+{
+    QRandomGenerator random(68);
+    const auto coordinate = [&](int low, int high) { return low + int(random.bounded(high - low)); };
+    const QRect area = kWindow.normalized();
+    std::vector<QLine> segments;
+    // Short and long segments, some reaching out of the area.
+    for (int i = 0; i < 1500; ++i) {
+        const QPoint from(coordinate(area.left() - 500, area.right() + 500),
+                          coordinate(area.top() - 500, area.bottom() + 500));
+        const int reach = i % 10 == 0 ? 6000 : 300;
+        segments.emplace_back(from, from + QPoint(coordinate(-reach, reach), coordinate(-reach, reach)));
+    }
+    DrawnGrid grid(kWindow, 120);
+    for (size_t i = 0; i < segments.size(); ++i)
+        grid.AddSegment(int(i), segments[i]);
+    for (int i = 0; i < 400; ++i) {
+        const QRect box(coordinate(area.left() - 300, area.right() + 300),
+                        coordinate(area.top() - 300, area.bottom() + 300), coordinate(1, 400), coordinate(1, 200));
+        ExpectEveryMeetingItemNear(grid, segments, box);
+    }
+}
+
+TEST(DrawnGrid, GivesSegmentsOnCellEdgesAndFarOutside)
+{
+    const std::vector<QLine> segments = {
+        {120, 0, 120, 240},        // along a cell edge
+        {0, 240, 240, 240},        // along a cell edge
+        {500, 500, 500, 500},      // a point
+        {-2000, 100, 5999, 101},   // across the whole area
+        {1 << 29, 0, 1 << 29, 50}, // far beyond it
+        {-(1 << 29), -(1 << 29), 1 << 29, 1 << 29},
+        {119, 119, 121, 121},      // through a cell corner
+    };
+    DrawnGrid grid(kWindow, 120);
+    for (size_t i = 0; i < segments.size(); ++i)
+        grid.AddSegment(int(i), segments[i]);
+    const QRect boxes[] = {{120, 100, 1, 1},   {100, 240, 30, 1},  {499, 499, 3, 3},     {5990, 95, 5, 10},
+                           {1 << 29, 10, 2, 2}, {0, 0, 1, 1},       {121, 121, 1, 1},    {-1990, 99, 1, 1},
+                           {-5000, -5000, 10, 10}};
+    for (const QRect& box : boxes)
+        ExpectEveryMeetingItemNear(grid, segments, box);
+}
+
+TEST(DrawnGrid, GivesBoxesThatMeetABox)
+{
+    DrawnGrid grid(kWindow, 50);
+    const std::vector<QRect> kept = {{0, 0, 40, 20}, {100, 0, 400, 20}, {5990, -2995, 100, 100}, {-3000, 0, 10, 10}};
+    for (size_t i = 0; i < kept.size(); ++i)
+        grid.AddBox(int(i), kept[i]);
+    const auto near = [&](const QRect& box) { return Near(grid, box); };
+    EXPECT_TRUE(near({30, 10, 5, 5}).count(0));
+    EXPECT_TRUE(near({450, 5, 5, 5}).count(1));
+    EXPECT_TRUE(near({6050, -2950, 5, 5}).count(2));
+    EXPECT_TRUE(near({-2995, 5, 2, 2}).count(3));
+    // Far from every box, nothing: the box lies inside the area.
+    EXPECT_EQ(near({3000, 3000, 5, 5}), std::set<int>());
+    // The search ends at the first item that meets the box.
+    int asked = 0;
+    EXPECT_TRUE(grid.AnyNear({0, 0, 600, 30}, [&](int) { return ++asked > 0; }));
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace

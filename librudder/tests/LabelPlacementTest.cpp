@@ -1,0 +1,214 @@
+// Where the views write their numbers: at the usual place where they read
+// clear there, else moved, and where they must, smaller, never below 6 pt;
+// at the size the options ask for printed views; clear of the lines, the
+// marks, the bolts, the axes and the other texts.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DrawingFixture.h"
+
+namespace {
+
+// A blade view on a 400 x 500 area showing (-2, -1) to (6, 9): 200 logical
+// units a metre, a quarter of a device unit each.
+struct PlacementCanvas : Canvas {
+    PlacementCanvas() : Canvas(400, 500, -2, -1, 6, 9) {}
+    void Draw(const TY_RudderData& rudder, TY_TraceInfo& options)
+    {
+        TraceBlade(painter.get(), &rudder, 8, 10, &options);
+        Finish();
+    }
+};
+
+// The device's pixels of a text of the points (96 dots an inch).
+int PixelsOf(double points)
+{
+    return int(std::lround(points * 96 / 72));
+}
+
+std::vector<Primitive> Numbers(const RecordingDevice& device)
+{
+    std::vector<Primitive> numbers;
+    for (const Primitive& p : device.Of(Primitive::Text))
+        if (!p.text.isEmpty() && p.text.front().isDigit())
+            numbers.push_back(p);
+    return numbers;
+}
+
+TY_TraceInfo NodeOptions()
+{
+    TY_TraceInfo options = MakeOptions();
+    options.ShowOutline = options.ShowNodeMarks = options.ShowNodeNumbers = kTrue;
+    return options;
+}
+
+// A lone marked node, wherever it stands: its number, which reads clear up
+// and right of it, stays there at its own size, where it always stood. (The
+// number 1 leaves a gap to the mark at this place; a wider digit touches
+// the mark's corner there and moves.)
+TEST(LabelPlacement, ANumberThatReadsClearKeepsItsUsualPlaceAndSize)
+{
+    const TY_PointUV nodes[] = {{0, 0}, {4, 0}, {4, 6}, {-1.5f, 8.5f}, {5.5f, -0.5f}};
+    for (const TY_PointUV& node : nodes) {
+        SCOPED_TRACE(std::to_string(node.u) + ", " + std::to_string(node.v));
+        TY_RudderData rudder;
+        rudder.Blade.Contour.Nodes = List<TY_PointUV>({node, node});
+        TY_TraceInfo options = NodeOptions();
+        PlacementCanvas canvas;
+        canvas.Draw(rudder, options);
+        const std::vector<Primitive> numbers = Numbers(canvas.device);
+        ASSERT_EQ(numbers.size(), 1u);
+        // Device units: x = (u + 2) / 8 * 400, y = (9 - v) / 10 * 500; the
+        // usual place 8 logical units, 2 device units, up and right.
+        const QPointF usual((node.u + 2) * 50 + 2, (9 - node.v) * 50 - 2);
+        EXPECT_EQ(numbers[0].points[0], usual);
+        EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
+        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+    }
+}
+
+// Nodes closer together than their numbers are tall, along straight edges,
+// round a corner and in a notch, on screen and on paper: every number reads
+// clear of the lines, the marks and the other numbers, none below 6 pt.
+TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
+{
+    struct Case {
+        const char* name;
+        double spacing;  // m between the nodes of the edges
+    };
+    const Case cases[] = {{"two numbers apart", 0.6}, {"one number apart", 0.3}, {"tighter", 0.2}};
+    for (const Case& c : cases)
+        for (const bool printer : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (printer ? " on paper" : " on screen"));
+            std::vector<TY_PointUV> outline;
+            for (double u = 0; u < 3; u += c.spacing)
+                outline.push_back({Single(u), 0});
+            for (double v = 0; v < 5; v += c.spacing)
+                outline.push_back({3, Single(v)});
+            outline.insert(outline.end(), {{3, 5}, {2, 5}, {2, 4}, {1.5f, 4}, {1.5f, 5}, {0, 5}, {0, 0}});
+            TY_RudderData rudder;
+            rudder.Blade.Contour.Nodes.ReDim(1, int(outline.size()));
+            for (size_t k = 0; k < outline.size(); ++k)
+                rudder.Blade.Contour.Nodes(int(k) + 1) = outline[k];
+            TY_TraceInfo options = NodeOptions();
+            options.Style.ForPrinter = printer ? kTrue : kFalse;
+            PlacementCanvas canvas;
+            canvas.Draw(rudder, options);
+            const std::vector<Primitive> numbers = Numbers(canvas.device);
+            ASSERT_EQ(numbers.size(), outline.size() - 1);
+            EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+            for (const Primitive& number : numbers)
+                EXPECT_GE(number.font.pixelSize(), PixelsOf(6)) << number.text.toStdString();
+        }
+}
+
+// A zone of the plates too low for a number of its size: the number stands
+// within it at a smaller size, clear of its sides; one too low even at
+// 6 pt keeps its usual size and place.
+TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerDownToSixPoints)
+{
+    struct Case {
+        const char* name;
+        Single height;  // m, 0.05 m a device unit
+        bool fits;
+    };
+    const Case cases[] = {{"a number of 10 pt fits", 0.9f, true},
+                          {"one of 6 pt fits", 0.4f, true},
+                          {"none fits", 0.15f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TY_RudderData rudder;
+        TY_Plate plate;
+        plate.Polygon = List<TY_PointUV>({{0, 2}, {4, 2}, {4, 2 + c.height}, {0, 2 + c.height}, {0, 2}});
+        rudder.Blade.Plates = List<TY_Plate>({plate});
+        TY_TraceInfo options = MakeOptions();
+        options.ShowPlates = options.ShowPlateNumbers = kTrue;
+        PlacementCanvas canvas;
+        canvas.Draw(rudder, options);
+        const std::vector<Primitive> numbers = Numbers(canvas.device);
+        ASSERT_EQ(numbers.size(), 1u);
+        EXPECT_GE(numbers[0].font.pixelSize(), PixelsOf(6));
+        EXPECT_LE(numbers[0].font.pixelSize(), PixelsOf(10));
+        if (c.fits)
+            EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        else
+            EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
+    }
+}
+
+// A printed view's texts at the fraction of their size its options ask
+// for, never below 6 pt.
+TEST(LabelPlacement, TheTextsFollowTheTextScaleDownToSixPoints)
+{
+    struct Case {
+        Single scale;
+        double points;
+    };
+    const Case cases[] = {{0, 10}, {1, 10}, {0.7f, 7}, {0.5f, 6}, {0.3f, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        TY_RudderData rudder;
+        rudder.Blade.Contour.Nodes = List<TY_PointUV>({{0, 0}, {4, 0}, {4, 6}, {0, 0}});
+        TY_TraceInfo options = NodeOptions();
+        options.ShowAxes = kTrue;
+        options.Style.TextScale = c.scale;
+        PlacementCanvas canvas;
+        canvas.Draw(rudder, options);
+        const std::vector<Primitive> texts = canvas.device.Of(Primitive::Text);
+        ASSERT_GE(texts.size(), 4u);
+        for (const Primitive& text : texts)
+            EXPECT_EQ(text.font.pixelSize(), PixelsOf(c.points)) << text.text.toStdString();
+    }
+}
+
+// A section view whose stock axis runs through the place of the scale's
+// number 1: the number moves along the scale, clear of the axis.
+TEST(LabelPlacement, AScaleNumberCrossedByALineMovesAlongItsScale)
+{
+    for (const Single stockX : {0.98f, 0.99f, 1.0f, 1.01f}) {
+        SCOPED_TRACE(stockX);
+        TY_Rudder project = BuildRealisticRudder();
+        TY_RudderData& rudder = project.RudderData;
+        rudder.X = stockX;
+        TY_TraceInfo options = MakeOptions();
+        options.ShowAxes = options.ShowStockAxis = kTrue;
+        options.Style.ShowGraduations = kTrue;
+        options.ShowSectionNodes = options.ShowSectionNodeNumbers = kTrue;
+        Canvas canvas(600, 400, -1, -1, 2, 1);
+        TraceBladeSect(canvas.painter.get(), &rudder, 3, 2, &options);
+        canvas.Finish();
+        const std::vector<QString> texts = canvas.device.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("1")), texts.end());
+        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+    }
+}
+
+// A flange of nodes with a bolt and the axes beside the nodes' usual
+// places: the numbers are written after them and keep clear of them.
+TEST(LabelPlacement, FlangeNodeNumbersKeepClearOfTheBoltsAndTheAxes)
+{
+    TY_Rudder project = BuildRealisticRudder();
+    TY_Flange& flange = project.RudderData.Coupling.Flange;
+    flange.IsCircular = kFalse;
+    flange.FlangeNodes = List<TY_PointUV>(
+        {{-0.3f, -0.02f}, {0.3f, -0.02f}, {0.3f, 0.3f}, {-0.02f, 0.3f}, {-0.3f, 0.1f}, {-0.3f, -0.02f}});
+    flange.Bolts.Nodexy = List<TY_PointUV>({{0.33f, 0.33f}, {0.05f, 0.33f}, {0.33f, 0.02f}});
+    flange.Bolts.DiaB = 40;
+    TY_TraceInfo options = MakeOptions();
+    options.ShowAxes = kTrue;
+    options.Style.ShowGraduations = kTrue;
+    options.ShowFlangeNodes = options.ShowFlangeNodeNumbers = options.ShowBolts = kTrue;
+    Canvas canvas(400, 400, -0.5f, -0.5f, 0.5f, 0.5f);
+    TraceFlangeCoupling(canvas.painter.get(), &project.RudderData, 1, 1, &options);
+    canvas.Finish();
+    EXPECT_EQ(Numbers(canvas.device).size(), 6u);  // five nodes and the origin's 0
+    EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+}
+
+}  // namespace
