@@ -117,7 +117,7 @@ bool OffersKeepLink(DCLinkKind kind)
 
 QString LinkedValueUnit(DCLinkKind kind)
 {
-    return QLatin1String(DCValueRange(kind).unit);
+    return QLatin1String(DCValueField(0, kind).range.unit);
 }
 
 QStringList LinkSectionItems(const TY_RudderData& rudder, DCLinkKind kind)
@@ -163,12 +163,12 @@ DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLink
 
 QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked)
 {
-    if (LinkSourceOf(kind) == DCLinkSource::Diameter && !bounds::kMetres.Contains(linked.diameter))
-        return OutOfRangeMessage(QStringLiteral("The diameter"), bounds::kMetres);
-    const ValueRange range = DCValueRange(kind);
-    if (!DerivesLinkedValue(kind) || range.Contains(linked.value))
+    const ValueField value = DCValueField(Project.RudderData.eRudderType, kind);
+    if (LinkSourceOf(kind) == DCLinkSource::Diameter && !fields::kDCDiameter.range.Contains(linked.diameter))
+        return OutOfRangeMessage(FieldName(fields::kDCDiameter, FieldName(value)), fields::kDCDiameter.range);
+    if (!DerivesLinkedValue(kind) || value.range.Contains(linked.value))
         return QString();
-    return OutOfRangeMessage(DCValueName(Project.RudderData.eRudderType, kind), range)
+    return OutOfRangeMessage(FieldName(value), value.range)
            + QStringLiteral(" The chosen source gives %1.").arg(MessageNumber(double(linked.value)));
 }
 

@@ -10,6 +10,7 @@
 #include "core/RudderFileReader.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/SectionLinks.h"
@@ -69,8 +70,8 @@ Single ReadRecords(RudderFileReader& reader, TY_Rudder& scratch)
     return version;
 }
 
-// The whole read into the scratch record, the derived blade data and
-// section shapes included; throws on anything that stops it. outside
+// The whole read into the scratch record, the derived blade data, section
+// shapes and bolt places included; throws on anything that stops it. outside
 // receives the values outside their ranges, as read. When the rebuild of the blade data changed what the
 // file holds, repair (if given) receives the project as the file holds it,
 // as the read leaves it when the contour is kept open.
@@ -79,6 +80,7 @@ Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& ou
 {
     const Single version = ReadRecords(reader, scratch);
     DeriveSectionShapes(scratch.RudderData);
+    FollowBoltPlaces(scratch.RudderData.Coupling.Flange.Bolts);
     outside = ValuesOutOfRangeAsRead(reader, scratch);
     std::optional<TY_Rudder> asRead;
     if (repair)

@@ -3,7 +3,9 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
+#include "core/GeneralDataFields.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/UiServices.h"
 
 namespace {
@@ -189,7 +191,8 @@ bool ChangeRuleSet(Long ruleSet)
 bool ChangeServiceNotation(Long serviceNotation)
 {
     const TY_ShipData& ship = Project.ShipData;
-    if (serviceNotation == ship.ServiceNotation)
+    if (serviceNotation == ship.ServiceNotation
+        || Refused(FieldProblem(fields::kServiceNotation, serviceNotation, ship)))
         return false;
     if (ship.RuleSet != codes::kInland && serviceNotation == codes::kBulkCarrierCsr && ship.RuleSet != codes::kCsrBulk)
         return SwitchProjectRuleSet(codes::kCsrBulk, true);

@@ -33,5 +33,6 @@ bool ChangeRuleSet(Long ruleSet);
 // becoming an icebreaker gets ICEBREAKER n for POLAR CLASS n, else
 // ICEBREAKER 1), the class before being remembered while the ship is under
 // the steel-ships rules. Under the inland and yacht rules only the service
-// changes. False, and nothing changed, for the service already chosen.
+// changes. False, and nothing changed, for the service already chosen, and
+// for one the rule set's list does not offer (with a message).
 bool ChangeServiceNotation(Long serviceNotation);

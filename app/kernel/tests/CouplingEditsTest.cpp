@@ -432,19 +432,19 @@ TEST_F(CouplingEditsTest, ValuesThatGiveNoCircleChangeNothing)
         BoltCircleValues values;
         QString message;
     } cases[] = {
-        {{0.4f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{2.5f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{101, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{-1, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{kNaN, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{4, kNaN, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
-        {{4, inf, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
+        {{0.4f, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{2.5f, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{101, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{-1, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{kNaN, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{4, kNaN, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
+        {{4, inf, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
         // Far from 0 a single's steps outgrow the pitch and the bolts stack.
-        {{4, 1e9f, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
-        {{4, -360.5f, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
-        {{4, 0, -1}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-        {{4, 0, kNaN}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-        {{4, 0, 1001}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
+        {{4, 1e9f, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
+        {{4, -360.5f, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
+        {{4, 0, -1}, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m."},
+        {{4, 0, kNaN}, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m."},
+        {{4, 0, 1001}, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m."},
         {{8, 0, 0.002f},
          "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
          "A diameter of 0.008 m or more keeps them apart."},
@@ -518,7 +518,7 @@ TEST_F(CouplingEditsTest, ACircleOfNoBoltsChangesNothing)
     const TY_Rudder before = Project;
     EXPECT_FALSE(GenerateBoltCircle({0, 0, 0.5f}));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes.front().text, "The number of bolts must be a whole number from 1 to 100.");
+    EXPECT_EQ(ui.boxes.front().text, "Number of bolts must be a whole number from 1 to 100.");
     ExpectUnchanged(before);
 }
 
@@ -529,7 +529,7 @@ TEST_F(CouplingEditsTest, ACircleOfZeroDiameterIsRefused)
     const TY_Rudder before = Project;
     EXPECT_FALSE(GenerateBoltCircle({3, 45, 0}));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes.front().text, "The bolts arrangement diameter must be a number above 0 and up to 1000 m.");
+    EXPECT_EQ(ui.boxes.front().text, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m.");
     ExpectUnchanged(before);
 }
 

@@ -270,7 +270,7 @@ TEST_P(EveryNumberTest, EveryNumberIsCheckedOrComputesTheSame)
             // The field the check knows: its bounds are tried too.
             if (changed && !bounded) {
                 bounded = true;
-                const std::vector<double> bounds = BoundValues(changed->limits, code);
+                const std::vector<double> bounds = BoundValues(changed->description->range, code);
                 values.insert(values.end(), bounds.begin(), bounds.end());
             }
             if (read->repaired)

@@ -134,17 +134,17 @@ TEST_F(MaterialEditsTest, AValueItsTypeUsesMustLieWithinItsRange)
         Single number;
         QString message;
     } cases[] = {
-        {1, V::Yield, 0, "The yield stress of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {1, V::Yield, 3550, "The yield stress of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {1, V::Tensile, -400, "The tensile strength of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {1, V::Tensile, 2000.5f, "The tensile strength of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {2, V::Young, 0, "The Young modulus of material 2 must be a number from 1000 to 500 000 N/mm2."},
-        {2, V::Young, 1, "The Young modulus of material 2 must be a number from 1000 to 500 000 N/mm2."},
-        {3, V::Young, 206, "The Young modulus of material 3 must be a number from 1000 to 500 000 N/mm2."},
-        {3, V::Young, 2060000, "The Young modulus of material 3 must be a number from 1000 to 500 000 N/mm2."},
-        {3, V::BWCoef, 0, "The butt weld coefficient of material 3 must be a number above 0 and up to 1."},
-        {3, V::BWCoef, 1.05f, "The butt weld coefficient of material 3 must be a number above 0 and up to 1."},
-        {3, V::Yield, nan, "The yield stress of material 3 must be a number above 0 and up to 2000 N/mm2."},
+        {1, V::Yield, 0, "Yield Stress of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {1, V::Yield, 3550, "Yield Stress of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {1, V::Tensile, -400, "Tensile Strength of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {1, V::Tensile, 2000.5f, "Tensile Strength of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {2, V::Young, 0, "Young Modulus of material 2 must be a number from 1 000 to 500 000 N/mm2."},
+        {2, V::Young, 1, "Young Modulus of material 2 must be a number from 1 000 to 500 000 N/mm2."},
+        {3, V::Young, 206, "Young Modulus of material 3 must be a number from 1 000 to 500 000 N/mm2."},
+        {3, V::Young, 2060000, "Young Modulus of material 3 must be a number from 1 000 to 500 000 N/mm2."},
+        {3, V::BWCoef, 0, "Butt Weld Coefficient of material 3 must be a number above 0 and at most 1."},
+        {3, V::BWCoef, 1.05f, "Butt Weld Coefficient of material 3 must be a number above 0 and at most 1."},
+        {3, V::Yield, nan, "Yield Stress of material 3 must be a number above 0 and at most 2 000 N/mm2."},
         {4, V::Yield, 235, "Material 4 does not exist."},
     };
     const TY_Rudder before = Project;
@@ -180,11 +180,11 @@ TEST_F(MaterialEditsTest, AValueThatIsNotANumberOrOutOfRangeIsRefusedWhereverItS
         Single number;
         QString message;
     } cases[] = {
-        {1, V::Young, inf, "The Young modulus of material 1 must be a number from 1000 to 500 000 N/mm2."},
-        {1, V::BWCoef, -inf, "The butt weld coefficient of material 1 must be a number above 0 and up to 1."},
-        {2, V::BWCoef, nan, "The butt weld coefficient of material 2 must be a number above 0 and up to 1."},
-        {1, V::Young, 1, "The Young modulus of material 1 must be a number from 1000 to 500 000 N/mm2."},
-        {1, V::BWCoef, 2, "The butt weld coefficient of material 1 must be a number above 0 and up to 1."},
+        {1, V::Young, inf, "Young Modulus of material 1 must be a number from 1 000 to 500 000 N/mm2."},
+        {1, V::BWCoef, -inf, "Butt Weld Coefficient of material 1 must be a number above 0 and at most 1."},
+        {2, V::BWCoef, nan, "Butt Weld Coefficient of material 2 must be a number above 0 and at most 1."},
+        {1, V::Young, 1, "Young Modulus of material 1 must be a number from 1 000 to 500 000 N/mm2."},
+        {1, V::BWCoef, 2, "Butt Weld Coefficient of material 1 must be a number above 0 and at most 1."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
