@@ -103,7 +103,7 @@ inline constexpr ValueField kGraphicalBreadth{.caption = "Breadth",
 
 // ---- The rudder's main data
 
-inline constexpr ValueField kRudderType{.caption = "Zodoze type",
+inline constexpr ValueField kRudderType{.caption = "Rudder type",
                                         .object = kGeneralDataObject,
                                         .box = "CB_RType",
                                         .kind = FieldKind::Code,

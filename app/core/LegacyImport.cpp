@@ -48,7 +48,7 @@ Long NavigationOf(Integer code, Long current)
     }
 }
 
-// Ice class 5 of the old program is no ice class.
+// Ice class 5 of a DOS-era file is no ice class.
 Long IceClassOf(Integer code)
 {
     return code == 5 ? 0 : code;

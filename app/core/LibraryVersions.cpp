@@ -12,22 +12,22 @@
 
 LibraryVersionQuery RudderLibraryVersion()
 {
-    return {QStringLiteral("Zodoze Data"), kDataVersion, [] { return dll::GetRudderDataVersion(); }};
+    return {QString::fromLatin1(kRudderLibrary), kDataVersion, [] { return dll::GetRudderDataVersion(); }};
 }
 
 LibraryVersionQuery BeamSolverVersion()
 {
-    return {QStringLiteral("ZarnBeam"), 0.9f, [] { return dll::GetBeamVersion(); }};
+    return {QString::fromLatin1(kStavikLibrary), 0.9f, [] { return dll::GetBeamVersion(); }};
 }
 
 LibraryVersionQuery LegacyImportVersion()
 {
-    return {QStringLiteral("Ledrin"), 1.1f, [] { return dll::getledrinversion(); }};
+    return {QString::fromLatin1(kLedrinLibrary), 1.1f, [] { return dll::getledrinversion(); }};
 }
 
 QString LibraryVersionTemplate()
 {
-    return QStringLiteral(u"Program extension '¤.dll' version is ¤ instead of ¤");
+    return QStringLiteral(u"Program extension '¤' version is ¤ instead of ¤");
 }
 
 namespace {

@@ -13,20 +13,20 @@
 #include <optional>
 #include <vector>
 
-// One library with a version query: its name in the message, the version the
-// program requires and the query (which may throw when the library or its
-// export is missing).
+// One library with a version query: its file name, as the message names it,
+// the version the program requires and the query (which may throw when the
+// library or its export is missing).
 struct LibraryVersionQuery {
     QString displayName;
     Single required = 0;
     std::function<Single()> query;
 };
 
-// The rudder library ("Zodoze Data", the data version 0.2).
+// The rudder library (librudder.so, the data version 0.2).
 LibraryVersionQuery RudderLibraryVersion();
-// Stavik, the beam solver ("ZarnBeam", 0.9).
+// Stavik, the beam solver (libStavik.so, 0.9).
 LibraryVersionQuery BeamSolverVersion();
-// Ledrin, the legacy import ("Ledrin", 1.1).
+// Ledrin, the legacy import (libLedrin.so, 1.1).
 LibraryVersionQuery LegacyImportVersion();
 
 // The template of the message telling that a version differs: the library's
@@ -42,7 +42,7 @@ QString LibraryVersionTemplate();
 std::optional<QVariantList> LibraryVersionMismatch(const std::vector<LibraryVersionQuery>& libraries);
 
 // The check at a library's first use, before its first call: throws
-// LibraryError holding the message "Program extension '¤.dll' version is ¤
+// LibraryError holding the message "Program extension '¤' version is ¤
 // instead of ¤" (and the failure, as LibraryVersionMismatch gives it) when
 // the library is missing or its version differs. The program goes on; the
 // command that needed the library says so and stops. Once the library is

@@ -24,6 +24,6 @@ std::vector<LibraryVersionQuery> StartLibraryQueries();
 
 // The start-up check: in debug mode first shows the folder of key
 // "Dodari_Reri" of the settings file and changes to it; then checks the
-// versions. False, after the message "Program extension '¤.dll' version is
+// versions. False, after the message "Program extension '¤' version is
 // ¤ instead of ¤²Must end!", when one differs: the program must end.
 bool CheckLibraryVersions(const std::vector<LibraryVersionQuery>& libraries = StartLibraryQueries());

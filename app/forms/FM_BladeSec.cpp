@@ -95,7 +95,7 @@ FM_BladeSec::FM_BladeSec(QWidget* parent) : SectionForm(kSectionNode, kSectionWe
     setObjectName(QStringLiteral("FM_BladeSec"));
     SetTag(kGraphSection);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze blade section"), this));
+    layout->addWidget(NewFormTitle(QStringLiteral("Rudder blade section"), this));
 
     // The list stands under its caption, across the form: the labels of
     // long section names stay readable.

@@ -128,7 +128,7 @@ FM_Coupling::FM_Coupling(QWidget* parent) : InputForm(parent)
     setObjectName(QStringLiteral("FM_Coupling"));
     SetTag(kGraphBlade);
     auto* layout = new QVBoxLayout(this);
-    QLabel* title = NewFormTitle(QStringLiteral("Zodoze stock coupling"), this);
+    QLabel* title = NewFormTitle(QStringLiteral("Rudder stock coupling"), this);
     title->setObjectName(QStringLiteral("Label34"));
     title->setAlignment(Qt::AlignCenter);
     QFont bold = title->font();

@@ -129,7 +129,7 @@ FM_GenData::FM_GenData(QWidget* parent) : InputForm(parent)
     auto* layout = new QVBoxLayout(this);
     TabMain = new QTabWidget(this);
     TabMain->setObjectName(QStringLiteral("TabMain"));
-    const char* const titles[] = {"BASIC SHIP DATA", "MATERIAL", "ZODOZE", "STEERING NOZZLES"};
+    const char* const titles[] = {"BASIC SHIP DATA", "MATERIAL", "RUDDER", "STEERING NOZZLES"};
     for (const char* title : titles)
         TabMain->addTab(NewPageArea(), QString::fromLatin1(title));
     PutPage(PageArea(TabMain, kShipDataPage), BuildShipDataPage());
@@ -264,7 +264,7 @@ QWidget* FM_GenData::BuildShipDataPage()
     Morethan36pax->setObjectName(QStringLiteral("Morethan36pax"));
     right->addWidget(Morethan36pax);
     // Steering nozzles are no longer offered: the choice stays hidden.
-    const char* const dataKinds[] = {"Zodoze", "Steering Nozzles"};
+    const char* const dataKinds[] = {"Rudder", "Steering Nozzles"};
     for (size_t k = 0; k < OP_Rudder.size(); ++k) {
         OP_Rudder[k] = new QRadioButton(QString::fromLatin1(dataKinds[k]), page);
         OP_Rudder[k]->setObjectName(QStringLiteral("OP_Rudder_%1").arg(k));
@@ -317,7 +317,7 @@ QWidget* FM_GenData::BuildRudderPage()
     for (int k = 0; k < codes::kRudderTypeCount; ++k)
         CB_RType->addItem(QString::fromStdU16String(codes::RudderTypeFormEntry(codes::RudderTypeCode(k))));
     AddInputRow(grid, FieldCaption(fields::kRudderType), CB_RType);
-    Pic_RType = pictureButton("Pic_RType", QStringLiteral("Zodoze Types List"));
+    Pic_RType = pictureButton("Pic_RType", QStringLiteral("Rudder Types List"));
     grid->addWidget(Pic_RType, grid->rowCount() - 1, 2);
 
     CB_SCoup = NewList(page, fields::kCouplingType.box);

@@ -45,7 +45,7 @@ FM_HelpRuddType::FM_HelpRuddType(int listIndex, QWidget* parent)
     : PictureChooser(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FM_HelpRuddType"));
-    setWindowTitle(QStringLiteral("Zodoze Types"));
+    setWindowTitle(QStringLiteral("Rudder Types"));
 
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);

@@ -121,7 +121,7 @@ FM_HornSec::FM_HornSec(QWidget* parent) : SectionForm(kHornSectionNode, kHornSec
     setObjectName(QStringLiteral("FM_HornSec"));
     SetTag(kGraphSection);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze horn section"), this));
+    layout->addWidget(NewFormTitle(QStringLiteral("Rudder horn section"), this));
     layout->addWidget(BuildGeneralData());
 
     LB_Title = NewTitleBand(this);

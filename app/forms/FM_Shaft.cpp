@@ -37,7 +37,7 @@ FM_Shaft::FM_Shaft(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FM_Shaft"));
-    setWindowTitle(QStringLiteral("Zodoze Shaft"));
+    setWindowTitle(QStringLiteral("Rudder Shaft"));
 
     auto* values = new QGridLayout;
     for (size_t k = 0; k < boxes_.size(); ++k) {

@@ -39,7 +39,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     setObjectName(QStringLiteral("FM_Stock"));
     SetTag(kGraphBlade);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewFormTitle(QStringLiteral("Zodoze Stock"), this));
+    layout->addWidget(NewFormTitle(QStringLiteral("Rudder Stock"), this));
 
     auto* axis = new QGridLayout;
     TX_X = NewFieldBox(this, fields::kStockAxisX);
@@ -83,7 +83,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     TX_StckCC = NewFieldBox(FR_StckCC_CSR, fields::kConeLevel);
     AddFieldRow(cone, fields::kConeLevel, TX_StckCC, QStringLiteral(":"));
     layout->addWidget(FR_StckCC_CSR);
-    BT_Shaft = new QPushButton(QStringLiteral("Zodoze &Shaft"), this);
+    BT_Shaft = new QPushButton(QStringLiteral("Rudder &Shaft"), this);
     BT_Shaft->setObjectName(QStringLiteral("BT_Shaft"));
     connect(BT_Shaft, &QPushButton::clicked, this, [this] { FM_Shaft(this).exec(); });
     layout->addWidget(BT_Shaft, 0, Qt::AlignLeft);
@@ -140,7 +140,7 @@ void FM_Stock::RefreshControls()
     // one is named: the stock above it takes the torsion, so a run reads
     // them.
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
-    FR_LowBear->setTitle(oneBearing ? QStringLiteral("Zodoze stock bearing")
+    FR_LowBear->setTitle(oneBearing ? QStringLiteral("Rudder stock bearing")
                                     : QStringLiteral("Lower rudder stock bearing"));
     auto* upperGrid = static_cast<QGridLayout*>(FR_UpBear->layout());
     const Single* upperValues[] = {&rudder.ZMid(2), &rudder.DSto(2), &rudder.HBear(2), &rudder.DiBear(2)};

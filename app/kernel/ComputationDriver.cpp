@@ -301,7 +301,7 @@ Outcome ComputationRun::BladeGeometryStep()
 Outcome ComputationRun::ForceStep()
 {
     iceCase_ = ComputesIceForceSet(ship_);
-    Ui().ShowStatusText(QStringLiteral("Zodoze force and torque"));
+    Ui().ShowStatusText(QStringLiteral("Rudder force and torque"));
     const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
     const Single factor = codes::ForceSpeedFactor(ship_.RuleSet);
     Fixed<Single, 1, 2> v;

@@ -92,7 +92,7 @@ bool HasNearZeroValue(const TY_RudderData& rudder)
 
 void LowerBearingBox(const char* where, const char* type)
 {
-    Ui().MessageBox(QStringLiteral("Lower stock bearing is %1 the rudder.\r\nZodoze type should be %2!")
+    Ui().MessageBox(QStringLiteral("Lower stock bearing is %1 the rudder.\r\nRudder type should be %2!")
                         .arg(QLatin1String(where), QLatin1String(type)),
                     ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -26,6 +26,6 @@ int PrintPintlePageHead(PrintTarget& target, const TY_RudderData& rudder, double
     head.Print(target);
     const int count = std::clamp<int>(rudder.NbPintles, 0, kMostPintles);
     if (count == 0)
-        PrintAtColumn(target, 1, QStringLiteral("No pintle for this type of Zodoze"), true);
+        PrintAtColumn(target, 1, QStringLiteral("No pintle for this type of rudder"), true);
     return count;
 }

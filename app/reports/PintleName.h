@@ -14,7 +14,7 @@
 QString PintleName(const TY_RudderData& rudder, int pintle);
 
 // The page's title "PINTLES", centred over the page's width `right`, and for
-// a rudder without pintles the line "No pintle for this type of Zodoze".
+// a rudder without pintles the line "No pintle for this type of rudder".
 // Returns the number of pintles to print: a record holds three at most,
 // whatever count it claims.
 int PrintPintlePageHead(PrintTarget& target, const TY_RudderData& rudder, double right);

@@ -127,7 +127,7 @@ void PrintBladeGeometryData(PrintTarget& target, const TY_Rudder& project, const
     PrintStockData(target, rudder, project.ShipData.Materials, right);
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
     PrintStockBearing(target, rudder, 1,
-                      oneBearing ? QStringLiteral("Zodoze stock bearing") : QStringLiteral("Lower rudder stock bearing"));
+                      oneBearing ? QStringLiteral("Rudder stock bearing") : QStringLiteral("Lower rudder stock bearing"));
     target.EndLine();
     if (!oneBearing)
         PrintStockBearing(target, rudder, 2, QStringLiteral("Upper rudder stock bearing"));

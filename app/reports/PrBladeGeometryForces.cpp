@@ -191,12 +191,12 @@ void PrintAppliedForces(PrintTarget& target, const ForceSet& forces, const Fixed
     block.AddEmpty();
 
     if (hornFlag != kFalse) {
-        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Zodoze Force CR1, acting on part A1 (N)"),
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Rudder force CR1, acting on part A1 (N)"),
                              forces.CR1(1), forces.CR1(2), false);
-        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Zodoze Force CR2, acting on part A2 (N)"),
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Rudder force CR2, acting on part A2 (N)"),
                              forces.CR2(1), forces.CR2(2), false);
     } else {
-        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Zodoze Force CR acting on full blade (N)"),
+        AddForceConditionRow(block, columns, kForcePattern, QStringLiteral("Rudder force CR acting on full blade (N)"),
                              forces.CR(1), forces.CR(2), false);
     }
     if (ruleSet == codes::kYachts && !ice)

@@ -18,10 +18,10 @@ namespace {
 constexpr int kValueColumn = 90;
 constexpr int kRightColumn = 100;
 constexpr int kRowsPerGroup = 5;
-// The title with the material rows; a choice's subtitle with the head and
-// first row of its thickness table. Kept counts: the choice heads print 8
-// lines but ask for 9 (10 for the second choice), and the title asks for
-// what it always did, so that existing reports break where they did.
+// The lines asked of the page before the title with the material rows, and
+// before a choice's subtitle with the head and first row of its thickness
+// table (10 for the second choice). A choice head prints 8 lines and asks for
+// one more, so that it never fills a page to its last line.
 constexpr int kTitleBlockLines = 9;
 constexpr int kChoiceHeadLines = 9;
 
@@ -43,8 +43,8 @@ QString FormatTableValue(Single value)
 
 // Rows of plate fields 1 to count in groups of five with an empty line
 // between groups; a page break repeats the head and starts a new group.
-// Kept count: every field counts for the page test, due or not, as always,
-// so that existing reports break where they did.
+// The page test runs for every field, due or not, so a page may break (and
+// repeat the head) before a field that prints nothing.
 void PrintGroupedRows(PrintTarget& target, int count, const std::function<void()>& printHead,
                       const std::function<bool(int)>& isDue, const std::function<void(int)>& printRow)
 {
@@ -68,8 +68,8 @@ void PrintGroupedRows(PrintTarget& target, int count, const std::function<void()
 }
 
 // The notes under a thickness or web table, kept off the page's foot; the
-// last line stays open. Kept count: 4 for the 3 lines of the note on a value
-// not allowable, so that existing reports break where they did.
+// last line stays open. The note on a value not allowable asks for 4 lines
+// for its 3, so that a line stays free under it.
 void PrintTableNotes(PrintTarget& target, bool notAllowable)
 {
     NewPageIfNeeded(target, notAllowable ? 4 : 2);
@@ -176,8 +176,7 @@ void PrintWebHeader(PrintTarget& target, int choice)
 {
     const double right = TabX(target, kRightColumn);
     const QString reinforcement = QStringLiteral("Reinf ") + QString::number(choice);
-    // Kept count: 7 for the head's 6 lines, so that existing reports break
-    // where they did.
+    // 7 lines asked for the head's 6, so that a line stays free under it.
     NewPageIfNeeded(target, 7);
     PrintRuleLine(target, right, TabX(target, 1));
     PrintCentered(target, 28, QStringLiteral("Vertical Webs"));

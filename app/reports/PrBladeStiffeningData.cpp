@@ -121,8 +121,8 @@ void PrintPlateRow(PrintTarget& target, int k, const TY_Plate& plate, Single thi
 }
 
 // A plate row that does not fit begins a new page under the table's head.
-// Kept count: 4, more than the row prints, so that existing reports break
-// where they did.
+// It asks for 4 lines, more than the row prints, so that lines stay free
+// under it.
 void PrintPlateRowOnPage(PrintTarget& target, int k, const TY_Plate& plate, Single thickness, Long reinforcement)
 {
     if (NewPageIfNeeded(target, 4))
@@ -150,8 +150,8 @@ void PrintPlates(PrintTarget& target, const ZArray<TY_Plate>& plates)
     if (!HasSecondChoice(plates))
         return;
     NewLines(target, 3);
-    // Kept count: 8, more than the subtitle and head print, so that existing
-    // reports break where they did.
+    // 8 lines asked, more than the subtitle and head print, so that lines
+    // stay free under them.
     NewPageIfNeeded(target, 8);
     PrintSubtitle(target, kLabelColumn, QStringLiteral("Additional reinforcement choice"));
     target.EndLine();

@@ -40,8 +40,8 @@ constexpr int kMaterialGroup = 5;
 
 // The rudder block, from its heading to the blade type row with the
 // rudder-type picture between, starts on a new page when it does not fit.
-// Kept count: it takes 15 2/3 lines (16 as a block counts them), but 17 is
-// asked for, as always, so that existing reports break where they did.
+// It takes 15 2/3 lines (16 as a block counts them) and asks for 17, so
+// that a line stays free under it.
 constexpr int kRudderTypeBlockLines = 17;
 
 // Where the pictures stand, in cm from the left margin, and their sizes in
@@ -305,9 +305,9 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
     if (horn.IsDim()) {
         for (int32_t i = 1; i <= horn.UBound(); ++i) {
             // The label holds the section's name as the user typed it; a long
-            // one pushes the value onto a row of its own. Kept count: 3 for a
-            // label that fits, as always, so that existing reports break where
-            // they did; more for one that wraps onto further lines.
+            // one pushes the value onto a row of its own. A row asks for 3
+            // lines when its label fits, more for one that wraps onto further
+            // lines.
             const QString label = QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i));
             const QString strength = StrengthText(materials, horn(i).iMat);
             StartRow(target, std::max(3, 1 + PlainLabelRowLines(target, kLabel, label, kLongValue, strength)));
@@ -353,10 +353,10 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     NewLines(target, 3);
     if (NewPageIfNeeded(target, kRudderTypeBlockLines))
         target.EndLine();
-    PrintBlockHeading(target, QStringLiteral("Zodoze Main Data"), right);
+    PrintBlockHeading(target, QStringLiteral("Rudder Main Data"), right);
     const QString type = rudder.eRudderType == kRudderType6Bis ? QStringLiteral("6 bis")
                                                                       : QString::number(rudder.eRudderType);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Zodoze Type ") + type, kLongValue,
+    PrintLeaderRow(target, kLabel, QStringLiteral("Rudder Type ") + type, kLongValue,
                    RudderTypeName(rudder.eRudderType));
     NewLines(target, 2);
 
@@ -423,7 +423,7 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project)
 {
     const TY_ShipData& ship = project.ShipData;
     const double right = TabX(target, kRight);
-    // Kept count: 5, short of the title's empty lines and its larger line;
+    // 5 lines asked, short of the title's empty lines and its larger line;
     // the title begins the report at the top of a page, so no page breaks
     // on it.
     NewPageIfNeeded(target, 5);

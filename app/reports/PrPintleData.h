@@ -9,5 +9,5 @@
 #include "TY_Rudder.h"
 
 // Prints the page at the print position; the last line stays open. A rudder
-// type without pintles prints "No pintle for this type of Zodoze".
+// type without pintles prints "No pintle for this type of rudder".
 void PrintPintleData(PrintTarget& target, const TY_Rudder& project);

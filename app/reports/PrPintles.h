@@ -11,5 +11,5 @@
 // massive part and slogging nut of its cone, the taper, the support force,
 // the bearing and push-up pressures, the push-up lengths, the bearing's
 // length/diameter ratio, clearances and liner thickness. A rudder type
-// without pintles prints "No pintle for this type of Zodoze".
+// without pintles prints "No pintle for this type of rudder".
 void PrintPintleResults(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results);

@@ -238,11 +238,11 @@ bool PrintBearingBlock(PrintTarget& target, int bearing, const TY_RudderData& ru
     target.EndLine();
     ReportBlock block;
     if (HasOneStockBearing(rudder.eRudderType)) {
-        block.AddSubtitle(kLabel, QStringLiteral("Zodoze Stock Bearing"));
+        block.AddSubtitle(kLabel, QStringLiteral("Rudder Stock Bearing"));
     } else if (bearing == 1) {
-        block.AddSubtitle(kLabel, QStringLiteral("Zodoze Stock Lower Bearing"));
+        block.AddSubtitle(kLabel, QStringLiteral("Rudder Stock Lower Bearing"));
     } else {
-        block.AddSubtitle(kLabel, QStringLiteral("Zodoze Stock Upper Bearing"));
+        block.AddSubtitle(kLabel, QStringLiteral("Rudder Stock Upper Bearing"));
         if (rudder.DiBear(2) == 0 && rudder.HBear(2) == 0) {
             block.AddLine([](PrintTarget& target) {
                 PrintBoldAtColumn(target, kLabel, QStringLiteral("No value input! Please check your data."));

@@ -68,9 +68,9 @@ void AddStockConditionRow(ReportBlock& block, const ConditionCaptions& captions,
 void AddStockMomentRows(ReportBlock& block, const ForceSet& forces, bool beamMoment)
 {
     const ConditionCaptions captions = AddForceConditionHeads(block, StockColumns());
-    AddStockConditionRow(block, captions, QStringLiteral("Zodoze stock bending moment (N.m)"),
+    AddStockConditionRow(block, captions, QStringLiteral("Rudder stock bending moment (N.m)"),
                          beamMoment ? forces.MBBeam : forces.MB);
-    AddStockConditionRow(block, captions, QStringLiteral("Zodoze torque (N.m)"), forces.QR);
+    AddStockConditionRow(block, captions, QStringLiteral("Rudder torque (N.m)"), forces.QR);
 }
 
 // The terms of the horn compliance matrix, after an empty line.
@@ -165,7 +165,7 @@ void PrintStockResults(PrintTarget& target, const TY_Rudder& project, const TY_R
 
     ReportBlock title;
     title.AddEmpty();
-    title.AddTitle(target, QStringLiteral("ZODOZE STOCK DIAMETER"), right, 1);
+    title.AddTitle(target, QStringLiteral("RUDDER STOCK DIAMETER"), right, 1);
     title.AddEmpty();
     title.AddTitle(target, dc ? QStringLiteral(" - Direct Calculation - ") : QStringLiteral(" - Simplified  Method - "),
                    right, 1);

@@ -1,4 +1,4 @@
-// The result page "ZODOZE STOCK DIAMETER": the method that gave the stock's
+// The result page "RUDDER STOCK DIAMETER": the method that gave the stock's
 // bending moments, the stock material, the beam-model results and stock
 // moments of each force set, then the rule stock diameters against the
 // actual ones and one block per stock bearing.

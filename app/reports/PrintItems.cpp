@@ -15,7 +15,7 @@ struct ResultItemNeeds {
 
 // Items 1 to 7 of the result report.
 const ResultItemNeeds kResultItems[] = {
-    {"Blade - Geometry & Forces", kAskStock, -1, "Zodoze force not computed"},
+    {"Blade - Geometry & Forces", kAskStock, -1, "Rudder force not computed"},
     {"Stock Diameter", kAskStock, kFlagStockBeamModel, "Stock diameter not computed"},
     {"Blade Plating", kAskPlating, kFlagPlating, "Blade plating not computed"},
     {"Blade Sections", kAskSections, kFlagSections, "No Blade section computed"},
@@ -25,7 +25,7 @@ const ResultItemNeeds kResultItems[] = {
 };
 
 const char* const kDataItems[kDataItemCount] = {
-    "Front Page",        "Zodoze General Data", "Blade Geometry",     "Blade Stiffening & Reinforcement",
+    "Front Page",        "Rudder General Data", "Blade Geometry",     "Blade Stiffening & Reinforcement",
     "Blade Sections",    "Horn / Solepiece Sections", "Couplings",    "Direct Calculation",
     "Pintles",
 };

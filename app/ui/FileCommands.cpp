@@ -261,7 +261,7 @@ void FM_Main::NozzleNotice()
                                     "assessment.")
                    + kCarriageReturn + kCarriageReturn + QStringLiteral("The \"") + kept
                    + QStringLiteral("\" database will not be open."),
-               QStringLiteral("Information note for ZODOZE.exe"), MsgButtons::Ok, MsgIcon::Information);
+               QStringLiteral("Information note for ") + ApplicationTitle(), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void FM_Main::ME_About_Click()

@@ -194,7 +194,7 @@ void FM_Main::CreateMenus()
     undoItem_->setEnabled(false);
     connect(undoItem_, &QAction::triggered, this, [this] { ME_EditUndo_Click(); });
 
-    QMenu* rudder = menuBar()->addMenu(QStringLiteral("&Zodoze"));
+    QMenu* rudder = menuBar()->addMenu(QStringLiteral("R&udder"));
     rudder->setObjectName(QStringLiteral("ME_Rudder"));
     for (int i = 0; i < kObjectCount; ++i) {
         objectItems_[size_t(i)] =

@@ -21,7 +21,7 @@ class QToolBar;
 class StatusPanel;
 
 // The input objects 1 to 9, each with its button on the object bar (button
-// i - 1) and its item in the "&Zodoze" menu.
+// i - 1) and its item in the "R&udder" menu.
 inline constexpr int kObjectCount = 9;
 
 class FM_Main : public QMainWindow, public UiServices {
@@ -57,7 +57,7 @@ public:
     void SetBoxAnswerer(BoxAnswerer answerer);
 
     // ---- Input objects and forms
-    // The object button (0 to 8) pressed, or its "&Zodoze" menu item chosen.
+    // The object button (0 to 8) pressed, or its "R&udder" menu item chosen.
     void ObjectButtonPressed(int button);
     // Shows the form of the current object with the menus, buttons and
     // caption refreshed, the error list cleared; a drawing window shown for a

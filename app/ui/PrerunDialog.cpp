@@ -48,7 +48,7 @@ FM_Prerun::FM_Prerun(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FM_Prerun"));
-    setWindowTitle(QStringLiteral("Zodoze Computation"));
+    setWindowTitle(QStringLiteral("Rudder Computation"));
     const TY_RudderData& rudder = Project.RudderData;
 
     auto* frame = new QGroupBox(QStringLiteral("ASSESSMENTS"), this);

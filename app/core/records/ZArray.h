@@ -129,7 +129,8 @@ public:
     bool IsNull() const { return desc_ == nullptr; }
     int32_t Count() const { return desc_ ? int32_t(desc_->rgsabound[0].cElements) : 0; }
     int32_t LBound() const { return desc_ ? desc_->rgsabound[0].lLbound : 0; }
-    // 0 when not dimensioned, as the program has always read it.
+    // 0 when not dimensioned, so that a loop from 1 to UBound() passes over an
+    // array that holds nothing.
     int32_t UBound() const { return IsDim() ? LBound() + Count() - 1 : 0; }
     uint32_t ElementSize() const { return sizeof(T); }
     bool InBounds(int32_t i) const { return IsDim() && i >= LBound() && i <= UBound(); }

@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExpandCase{u"v=¤", {0.1f}, "v=0.1"},
         ExpandCase{u"v=¤", {2.5}, "v=2.5"},
         ExpandCase{u"v=¤", {-3}, "v=-3"},
-        ExpandCase{u"Program extension '¤.dll' version is ¤ instead of ¤²Must end!",
-                   {QString("Ledrin"), QString("Unknown ver."), QString("1.1"), CR + "gone"},
-                   "Program extension 'Ledrin.dll' version is Unknown ver. instead of 1.1" + CR
+        ExpandCase{u"Program extension '¤' version is ¤ instead of ¤²Must end!",
+                   {QString("libLedrin.so"), QString("Unknown ver."), QString("1.1"), CR + "gone"},
+                   "Program extension 'libLedrin.so' version is Unknown ver. instead of 1.1" + CR
                        + "Must end! " + CR + "gone"}));
 
 TEST(Messages, ExpandLineBreaksTreatsEveryMark)

@@ -54,38 +54,40 @@ LibraryVersionQuery Missing(const char* name, Single required)
 
 TEST(LibraryVersions, AllEqualPass)
 {
-    EXPECT_FALSE(LibraryVersionMismatch({Answering("Zodoze Data", 0.2f, 0.2f), Answering("ZarnBeam", 0.9f, 0.9f),
-                                         Answering("Ledrin", 1.1f, 1.1f)}));
+    EXPECT_FALSE(LibraryVersionMismatch({Answering("librudder.so", 0.2f, 0.2f), Answering("libStavik.so", 0.9f, 0.9f),
+                                         Answering("libLedrin.so", 1.1f, 1.1f)}));
 }
 
 TEST(LibraryVersions, FirstMismatchIsReported)
 {
-    const auto mismatch = LibraryVersionMismatch(
-        {Answering("Zodoze Data", 0.2f, 0.2f), Answering("ZarnBeam", 0.9f, 0.9001f), Answering("Ledrin", 1.1f, 2.0f)});
+    const auto mismatch = LibraryVersionMismatch({Answering("librudder.so", 0.2f, 0.2f),
+                                                  Answering("libStavik.so", 0.9f, 0.9001f),
+                                                  Answering("libLedrin.so", 1.1f, 2.0f)});
     ASSERT_TRUE(mismatch);
-    EXPECT_EQ(*mismatch, (QVariantList{"ZarnBeam", "0.9001", "0.9", ""}));
+    EXPECT_EQ(*mismatch, (QVariantList{"libStavik.so", "0.9001", "0.9", ""}));
 }
 
 TEST(LibraryVersions, MissingLibraryGivesUnknownVersionAndTheError)
 {
-    const auto mismatch = LibraryVersionMismatch({Answering("ZarnBeam", 0.9f, 0.9f), Missing("Ledrin", 1.1f)});
+    const auto mismatch =
+        LibraryVersionMismatch({Answering("libStavik.so", 0.9f, 0.9f), Missing("libLedrin.so", 1.1f)});
     ASSERT_TRUE(mismatch);
-    EXPECT_EQ(*mismatch, (QVariantList{"Ledrin", "Unknown ver.", "1.1",
+    EXPECT_EQ(*mismatch, (QVariantList{"libLedrin.so", "Unknown ver.", "1.1",
                                        QChar(13) + QString("libLedrin.so: cannot open shared object file")}));
 }
 
 TEST(LibraryVersions, MismatchShowsTheMessageAndAsksToEnd)
 {
     FakeUi ui;
-    EXPECT_FALSE(CheckLibraryVersions({Answering("ZarnBeam", 0.9f, 0.8f)}));
+    EXPECT_FALSE(CheckLibraryVersions({Answering("libStavik.so", 0.9f, 0.8f)}));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
-              QString("Program extension 'ZarnBeam.dll' version is 0.8 instead of 0.9") + QChar(13) + "Must end! ");
+              QString("Program extension 'libStavik.so' version is 0.8 instead of 0.9") + QChar(13) + "Must end! ");
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(ui.errorList.size(), 1);
 
     ui.boxes.clear();
-    EXPECT_TRUE(CheckLibraryVersions({Answering("ZarnBeam", 0.9f, 0.9f)}));
+    EXPECT_TRUE(CheckLibraryVersions({Answering("libStavik.so", 0.9f, 0.9f)}));
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -93,17 +95,17 @@ TEST(LibraryVersions, MismatchShowsTheMessageAndAsksToEnd)
 // command with the message; the program goes on.
 TEST(LibraryVersions, FirstUseRefusesAMissingLibraryOrAnotherVersion)
 {
-    EXPECT_NO_THROW(RequireLibraryVersion(Answering("ZarnBeam", 0.9f, 0.9f)));
+    EXPECT_NO_THROW(RequireLibraryVersion(Answering("libStavik.so", 0.9f, 0.9f)));
     struct Case {
         const char* name;
         LibraryVersionQuery library;
         QString message;
     };
     const Case cases[] = {
-        {"another version", Answering("ZarnBeam", 0.9f, 0.8f),
-         "Program extension 'ZarnBeam.dll' version is 0.8 instead of 0.9"},
-        {"missing", Missing("Ledrin", 1.1f),
-         "Program extension 'Ledrin.dll' version is Unknown ver. instead of 1.1" + QString(QChar(13))
+        {"another version", Answering("libStavik.so", 0.9f, 0.8f),
+         "Program extension 'libStavik.so' version is 0.8 instead of 0.9"},
+        {"missing", Missing("libLedrin.so", 1.1f),
+         "Program extension 'libLedrin.so' version is Unknown ver. instead of 1.1" + QString(QChar(13))
              + "libLedrin.so: cannot open shared object file"},
     };
     for (const Case& c : cases) {

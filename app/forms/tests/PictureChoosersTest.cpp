@@ -41,7 +41,7 @@ TEST_F(PictureChoosersTest, RudderTypePicturesShowTheirTypes)
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(chooser.Picture(i)->Drawing(), drawings[i]) << "picture " << i;
     EXPECT_EQ(chooser.Picture(6)->Caption(), "Type7 : 3 bearing semi - spade rudder (2 stock bearings)");
-    EXPECT_EQ(chooser.windowTitle(), "Zodoze Types");
+    EXPECT_EQ(chooser.windowTitle(), "Rudder Types");
 }
 
 TEST_F(PictureChoosersTest, RudderTypeChooserFramesTheListsTypeAndAClickedOne)

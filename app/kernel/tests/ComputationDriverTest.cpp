@@ -81,7 +81,7 @@ TEST(ComputationDriver, SuccessfulRunNamesEachStepAndEnablesTheResults)
     EXPECT_EQ(run.Outcome(), kSuccess);
     EXPECT_EQ(run.OutcomeIcon(), MsgIcon::Information);
     EXPECT_TRUE(run.ui.errorList.isEmpty()) << qPrintable(run.ui.errorList.join('\n'));
-    const QStringList expected = {"", "Compute Blade", "Zodoze force and torque", "Rule Stock Diameter",
+    const QStringList expected = {"", "Compute Blade", "Rudder force and torque", "Rule Stock Diameter",
                                   "Compute Blade Section nb. 1", "Compute Blade Section nb. 2",
                                   "Compute Blade Section nb. 3", "Compute Blade Section nb. 4", "Compute Coupling",
                                   "Compute Pintles", "Compute Blade Plating", ""};

@@ -87,7 +87,7 @@ TEST(CheckDirectCalcData, SpadeRudderLowerBearingOnTheWrongSide)
     results.AxisZHigh = 5.2f;  // above ZMid(1) = 5
     EXPECT_EQ(CheckDirectCalcData(p.RudderData, results), kFalse);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "Lower stock bearing is inside the rudder.\r\nZodoze type should be 6 bis!");
+    EXPECT_EQ(ui.boxes[0].text, "Lower stock bearing is inside the rudder.\r\nRudder type should be 6 bis!");
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
 
     results.AxisZHigh = 5.0f;  // exactly at the bearing: no warning
@@ -98,7 +98,7 @@ TEST(CheckDirectCalcData, SpadeRudderLowerBearingOnTheWrongSide)
     results.AxisZHigh = 4.8f;
     EXPECT_EQ(CheckDirectCalcData(p.RudderData, results), kFalse);
     ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[1].text, "Lower stock bearing is outside the rudder.\r\nZodoze type should be 6!");
+    EXPECT_EQ(ui.boxes[1].text, "Lower stock bearing is outside the rudder.\r\nRudder type should be 6!");
 }
 
 TEST(CheckDirectCalcData, NearZeroValuesFailOnlyTheTypesThatUseThem)

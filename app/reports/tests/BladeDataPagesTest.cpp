@@ -43,7 +43,7 @@ TEST_F(BladeDataPages, BladeGeometryOfASpadeRudderWithTwoStockBearings)
     for (const char* text : {"BLADE GEOMETRY", "Nodes description", "Node nb.", "(*) in the user reference system",
                              "Stock Data", "Lower rudder stock bearing", "Upper rudder stock bearing"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
-    EXPECT_FALSE(HasText(data, "Zodoze stock bearing"));
+    EXPECT_FALSE(HasText(data, "Rudder stock bearing"));
     EXPECT_EQ(PageOf(pages, "Blade geometry:"), 1);
     EXPECT_FALSE(HasText(pages[1], "Node nb."));
 }
@@ -52,7 +52,7 @@ TEST_F(BladeDataPages, BladeGeometryOfARudderWithOneStockBearing)
 {
     TY_Rudder project = FixtureProject(QStringLiteral("coaster_3bearing_ice.rud"));
     const QString data = WithoutLeaders(Print(project, kDataBladeGeometry).join("\f"));
-    EXPECT_TRUE(HasText(data, "Zodoze stock bearing")) << data;
+    EXPECT_TRUE(HasText(data, "Rudder stock bearing")) << data;
     EXPECT_FALSE(HasText(data, "Lower rudder stock bearing"));
     EXPECT_FALSE(HasText(data, "Upper rudder stock bearing"));
 }

@@ -1,4 +1,4 @@
-// The data pages "Zodoze General Data", "Direct Calculation" and "Pintles",
+// The data pages "Rudder General Data", "Direct Calculation" and "Pintles",
 // printed through Print Data from the fixture projects and read back.
 #include "PdfTargetFixture.h"
 #include "ReportPdf.h"
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralDataCase{"spade_container_200m", "Maximum astern speed", "11.0 (Knots)"},
                       GeneralDataCase{"spade_container_200m", "Steel", "355.0 206 000.0 -- 490.0"},
                       GeneralDataCase{"spade_container_200m", "Cone material", "300.0 /520.0"},
-                      GeneralDataCase{"spade_container_200m", "Zodoze Type 6", "2 bearing spade rudder (2 stock bearing)"},
+                      GeneralDataCase{"spade_container_200m", "Rudder Type 6", "2 bearing spade rudder (2 stock bearing)"},
                       GeneralDataCase{"spade_container_200m", "r2 (ahead)", "1.10"},
                       // Inland speeds are given in km/h.
                       GeneralDataCase{"inland_cargo_110m", "Navigation Range", "IN( 1.2 )"},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralDataCase{"semispade_bulk_180m", "Material for Horn Section S 3 - Horn root",
                                       "( z = 3.600m ) 355.0 /490.0"},
                       GeneralDataCase{"semispade_cargo_120m", "Bolts material", "640.0 /800.0"},
-                      GeneralDataCase{"yacht_spade_42m", "Zodoze Type 6 bis", "2 bearing spade rudder (2 stock bearing)"},
+                      GeneralDataCase{"yacht_spade_42m", "Rudder Type 6 bis", "2 bearing spade rudder (2 stock bearing)"},
                       GeneralDataCase{"yacht_spade_42m", "Aluminium rolled", "125.0 70 000.0 0.4 275.0"},
                       // A user-defined profile prints the user's coefficients.
                       GeneralDataCase{"yacht_spade_42m", "r2 (ahead)", "1.10"},
@@ -158,7 +158,7 @@ TEST(GeneralDataPage, MaterialsOutsideTheCollectionAndNoCollection)
     const QString none = PrintItem(project, kDataGeneral);
     EXPECT_TRUE(HasText(none, "\nNo material!")) << none;
     EXPECT_FALSE(HasText(none, "Yield Stress")) << none;
-    EXPECT_TRUE(HasText(none, "Zodoze Main Data")) << none;
+    EXPECT_TRUE(HasText(none, "Rudder Main Data")) << none;
     EXPECT_FALSE(project.ShipData.Materials.IsCreated()) << "printing creates no collection";
 }
 
@@ -440,7 +440,7 @@ TEST(PintleDataPage, NoPintle)
     TY_Rudder project = FixtureProject("spade_container_200m.rud");
     const QString page = PrintItem(project, kDataPintles);
     EXPECT_TRUE(HasText(page, "PINTLES")) << page;
-    EXPECT_TRUE(HasText(page, "No pintle for this type of Zodoze")) << page;
+    EXPECT_TRUE(HasText(page, "No pintle for this type of rudder")) << page;
 }
 
 TEST(PintleDataPage, TwoPintlesUnderTheirNames)

@@ -28,7 +28,7 @@ TEST(BladeGeometryForcesPage, SpadeRudderAfterAFullRun)
     EXPECT_TRUE(LineOf(page, "Area AT = A + rudder post or horn area").endsWith("40.690 000 (m2)")) << page;
     EXPECT_TRUE(LineOf(page, "Lever r (m)").endsWith("0.48 1.66")) << page;
     EXPECT_TRUE(LineOf(page, "speed").endsWith("22.00 11.00")) << page;
-    EXPECT_TRUE(LineOf(page, "Zodoze Force CR acting on full blade (N)").endsWith("3 481 512.50 633 002.25"))
+    EXPECT_TRUE(LineOf(page, "Rudder force CR acting on full blade (N)").endsWith("3 481 512.50 633 002.25"))
         << page;
     EXPECT_TRUE(HasText(page, "Page 2")) << page;
 }
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"speed", "20.00 10.00"},
                   {"coefficient r1", "1.25 1.25"},
                   {"coefficient r2", "1.10 0.80"},
-                  {"Zodoze Force CR acting on full blade (N)", "1 111.25 555.50"}},
+                  {"Rudder force CR acting on full blade (N)", "1 111.25 555.50"}},
                  {"Area A1", "Lever r1", "CR1", "ICE", "speed used for CR"}},
         PageCase{"blade in two parts",
                  codes::kSteelShips,
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Area A2F", "0.750 000 -- --"},
                   {"Lever r1 (m)", "0.50 1.25"},
                   {"Lever r2 (m)", "0.75 1.75"},
-                  {"Zodoze Force CR1, acting on part A1 (N)", "700.00 300.00"},
-                  {"Zodoze Force CR2, acting on part A2 (N)", "400.00 200.00"}},
+                  {"Rudder force CR1, acting on part A1 (N)", "700.00 300.00"},
+                  {"Rudder force CR2, acting on part A2 (N)", "400.00 200.00"}},
                  {"Area AF", "Lever r (m)", "full blade (N)"}},
         PageCase{"ice force set governing",
                  codes::kSteelShips,
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Lever r (m)", "0.50 3.00"},
                   {"navigation coefficient nR", "1.60"},
                   {"speed", "14.00 7.00"},
-                  {"Zodoze Force CR acting on full blade (N)", "2 222.50 1 111.00"}},
+                  {"Rudder force CR acting on full blade (N)", "2 222.50 1 111.00"}},
                  {"1 111.25"}},
         PageCase{"inland rules",
                  codes::kInland,

@@ -36,7 +36,7 @@ TEST(CouplingAndPintleItems, HydraulicConeOfASpadeRudder)
     EXPECT_TRUE(HasText(pages.coupling, "* not allowable"));
     EXPECT_EQ(LineOf(pages.coupling, "Push-up length**"), "Push-up length**");
     EXPECT_TRUE(HasText(pages.pintles, "PINTLES"));
-    EXPECT_TRUE(HasText(pages.pintles, "No pintle for this type of Zodoze")) << pages.pintles;
+    EXPECT_TRUE(HasText(pages.pintles, "No pintle for this type of rudder")) << pages.pintles;
 }
 
 TEST(CouplingAndPintleItems, KeyedConeAndOnePintleUnderTheBulkCarrierRules)

@@ -278,7 +278,7 @@ TEST_F(PintlePageTest, RudderWithoutPintlesSaysSo)
     project.RudderData.NbPintles = 0;
     const QString text = Print();
     EXPECT_TRUE(HasText(text, "PINTLES"));
-    EXPECT_TRUE(HasText(text, "No pintle for this type of Zodoze"));
+    EXPECT_TRUE(HasText(text, "No pintle for this type of rudder"));
     EXPECT_FALSE(HasText(text, "Pintle Diameter"));
 }
 

@@ -12,7 +12,7 @@ TEST(PrintItems, NamesEndWithCancel)
     QStringList data;
     for (int i = 0; DataPrintItemName(i) != "Cancel"; ++i)
         data << DataPrintItemName(i);
-    EXPECT_EQ(data, (QStringList{"Front Page", "Zodoze General Data", "Blade Geometry",
+    EXPECT_EQ(data, (QStringList{"Front Page", "Rudder General Data", "Blade Geometry",
                                  "Blade Stiffening & Reinforcement", "Blade Sections", "Horn / Solepiece Sections",
                                  "Couplings", "Direct Calculation", "Pintles"}));
     QStringList result;
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AvailabilityCase{"forces after a stock run", {kAskStock}, kResultBladeGeometryForces, ""},
         AvailabilityCase{"forces after a plating run", {kAskPlating, kFlagPlating}, kResultBladeGeometryForces,
-                         "Zodoze force not computed"},
+                         "Rudder force not computed"},
         AvailabilityCase{"stock computed", {kAskStock, kFlagStockBeamModel}, kResultStockDiameter, ""},
         AvailabilityCase{"stock asked but failed", {kAskStock}, kResultStockDiameter, "Stock diameter not computed"},
         AvailabilityCase{"stock after a plating run", {kAskPlating, kFlagPlating}, kResultStockDiameter,

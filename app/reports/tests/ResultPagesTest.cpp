@@ -56,7 +56,7 @@ TEST_F(ResultPages, SpadeRudderStockDiameter)
     Compute("spade_container_200m.rud");
     const QString page = PrintAll({kResultStockDiameter});
 
-    EXPECT_TRUE(HasText(page, "ZODOZE STOCK DIAMETER\n\n - Direct Calculation -")) << page;
+    EXPECT_TRUE(HasText(page, "RUDDER STOCK DIAMETER\n\n - Direct Calculation -")) << page;
     EXPECT_TRUE(LineOf(page, "Stock material (Yield / Tensile)").endsWith("400 / 600 (N/mm2)")) << page;
     EXPECT_TRUE(LineOf(page, "Stock standard material (Yield)").endsWith("235 (N/mm2)")) << page;
     EXPECT_TRUE(LineOf(page, "Material factor k1").endsWith(". 0.67")) << page;
@@ -65,13 +65,13 @@ TEST_F(ResultPages, SpadeRudderStockDiameter)
     EXPECT_TRUE(LineOf(page, "Support force FA2 (N)").endsWith("8 903 152.00 1 618 754.80")) << page;
     for (const char* absent : {"Bending moment MR", "Shear force QR", "Support force FA1", "ICE CLASS", "k11"})
         EXPECT_FALSE(HasText(page, absent)) << absent;
-    EXPECT_TRUE(LineOf(page, "Zodoze torque (N.m)").endsWith("1 671 126.10 1 048 800.60")) << page;
+    EXPECT_TRUE(LineOf(page, "Rudder torque (N.m)").endsWith("1 671 126.10 1 048 800.60")) << page;
     EXPECT_TRUE(LineOf(page, "Rule Stock Diameter (1)").endsWith("999.82 436.35 573.32 373.59")) << page;
     EXPECT_TRUE(LineOf(page, "Stock diameter at the lower bearing level").endsWith("1 020.00 999.82")) << page;
     EXPECT_FALSE(HasText(page, "not allowable")) << page;
 
-    EXPECT_TRUE(HasText(page, "Zodoze Stock Lower Bearing")) << page;
-    EXPECT_TRUE(HasText(page, "Zodoze Stock Upper Bearing")) << page;
+    EXPECT_TRUE(HasText(page, "Rudder Stock Lower Bearing")) << page;
+    EXPECT_TRUE(HasText(page, "Rudder Stock Upper Bearing")) << page;
     // Lower bearing: too short for its diameter and overloaded ahead.
     EXPECT_TRUE(LineOf(page, "Length/diameter ratio of the bearing surface").endsWith("1.24* 1.20")) << page;
     EXPECT_TRUE(LineOf(page, "Mean Bearing Pressure (N/mm2)").endsWith("6.522* 1.186 5.500")) << page;
@@ -113,7 +113,7 @@ TEST_F(ResultPages, IceClassCoasterWithOneStockBearing)
     // The ice set governs ahead; astern the normal set's diameter is no less.
     EXPECT_TRUE(LineOf(page, "Rule Stock Diameter . .").endsWith("211.07 210.77 147.10 147.07")) << page;
     EXPECT_TRUE(LineOf(page, "Stock diameter at the lower level").endsWith("300.00 211.07")) << page;
-    EXPECT_EQ(page.count("Zodoze Stock Bearing"), 1) << page;
+    EXPECT_EQ(page.count("Rudder Stock Bearing"), 1) << page;
     EXPECT_FALSE(HasText(page, "Lower Bearing")) << page;
     EXPECT_TRUE(HasText(page, "in way of the recess")) << page;
     EXPECT_TRUE(HasText(page, "Check in way of recess")) << page;

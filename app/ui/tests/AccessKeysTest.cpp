@@ -4,21 +4,12 @@
 // each of its pages on every fixture project, each level of its menus, and
 // every dialog), and the keys it shows are listed.
 #include "MainWindowFixture.h"
+#include "ProgramDialogs.h"
 
-#include "../AboutBox.h"
-#include "../CurvesWindow.h"
 #include "../PrerunDialog.h"
 
-#include "forms/FM_BoltWizard.h"
-#include "forms/FM_DirectCalc_Particular.h"
-#include "forms/FM_HelpBladProf.h"
-#include "forms/FM_HelpRuddType.h"
-#include "forms/FM_Shaft.h"
 #include "forms/HornSectionMenu.h"
 #include "forms/InputForm.h"
-#include "reports/DrawingPrintDialog.h"
-#include "reports/PrintDialog.h"
-#include "reports/SectionListDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -136,12 +127,7 @@ protected:
     void OpenComputed(const QString& fixture)
     {
         ASSERT_FALSE(Start('"' + CopyFixture(fixture) + '"'));
-        WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
-            dialog->findChild<QCheckBox*>("OP_SelOp_1")->setChecked(true);
-            dialog->findChild<QPushButton*>("BT_Compute")->click();
-        });
-        Action("SS_RUN_0")->trigger();
-        ASSERT_TRUE(Action("ME_ViewDCcurves")->isEnabled());
+        ComputeStockWithBeamModel();
     }
 
     // Presses Alt and the key in the active window.
@@ -188,35 +174,9 @@ TEST_F(AccessKeysTest, EachMenuGivesEachKeyOneItem)
 TEST_F(AccessKeysTest, EveryDialogGivesEachKeyOnePlace)
 {
     OpenComputed("semispade_cargo_120m.rud");
-    QWidget* parent = window.get();
-    const auto expectNoClash = [](QDialog& dialog) {
+    ForEachDialog(window.get(), [](QDialog& dialog) {
         EXPECT_EQ(Listed(DialogClashes(dialog)), "") << dialog.objectName().toStdString();
-    };
-    FM_Prerun computation(parent);
-    expectNoClash(computation);
-    FM_AboutRud about(parent);
-    expectNoClash(about);
-    FM_Curves curves(parent);
-    expectNoClash(curves);
-    TY_PrintSettings settings = PrintSettings;
-    FM_Print print(settings, parent);
-    expectNoClash(print);
-    FM_Cartouche drawingPrint(Project, parent);
-    expectNoClash(drawingPrint);
-    Fm_ListElement sections(parent);
-    expectNoClash(sections);
-    FM_Shaft shaft(parent);
-    expectNoClash(shaft);
-    FM_BoltWizard bolts(parent);
-    expectNoClash(bolts);
-    for (Long kind = kLinkBlade1; kind <= kLinkJth; ++kind) {
-        FM_DirectCalc_Particular link(DCLinkKind(kind), parent);
-        expectNoClash(link);
-    }
-    FM_HelpRuddType rudderTypes(0, parent);
-    expectNoClash(rudderTypes);
-    FM_HelpBladProf profiles(1, false, parent);
-    expectNoClash(profiles);
+    });
 }
 
 // The keys the general data showed twice each reach their own input.

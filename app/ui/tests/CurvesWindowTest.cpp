@@ -8,7 +8,6 @@
 #include "kernel/DCResults.h"
 #include "reports/NumberFormat.h"
 
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,12 +28,7 @@ protected:
     void ComputeStock(const QString& fixture)
     {
         ASSERT_FALSE(Start(CopyFixture(fixture)));
-        WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
-            dialog->findChild<QCheckBox*>("OP_SelOp_1")->setChecked(true);
-            dialog->findChild<QPushButton*>("BT_Compute")->click();
-        });
-        Action("SS_RUN_0")->trigger();
-        ASSERT_TRUE(Action("ME_ViewDCcurves")->isEnabled());
+        ComputeStockWithBeamModel();
     }
 
     // The window as the main window opens it, shown for the test.

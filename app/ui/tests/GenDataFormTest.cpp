@@ -79,7 +79,7 @@ TEST_F(GenDataFormTest, ANewProjectOpensOnTheBasicShipData)
     EXPECT_EQ(Form()->Tag(), kNoGraph);
     EXPECT_EQ(Pages()->currentIndex(), 0);
     EXPECT_EQ(Pages()->tabText(0), "BASIC SHIP DATA");
-    EXPECT_EQ(Pages()->tabText(2), "ZODOZE");
+    EXPECT_EQ(Pages()->tabText(2), "RUDDER");
     EXPECT_FALSE(Pages()->isTabVisible(3));
     EXPECT_EQ(List("CB_Serv")->currentText(), "Cargo ship");
     EXPECT_EQ(List("CB_Navi")->currentText(), "Unrestricted navigation");

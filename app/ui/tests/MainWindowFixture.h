@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
@@ -189,6 +191,19 @@ protected:
         auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(action, nullptr) << name;
         return action;
+    }
+
+    // Computes the stock with the beam model, as the user asks for it in the
+    // computation dialog: the window then holds every result command and
+    // the curves.
+    void ComputeStockWithBeamModel()
+    {
+        WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>("OP_SelOp_1")->setChecked(true);
+            dialog->findChild<QPushButton*>("BT_Compute")->click();
+        });
+        Action("SS_RUN_0")->trigger();
+        ASSERT_TRUE(Action("ME_ViewDCcurves")->isEnabled());
     }
 
     // Answers the next file dialogs, one after the other, with the files

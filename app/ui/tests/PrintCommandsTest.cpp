@@ -355,7 +355,7 @@ TEST_F(PrintCommandsTest, PreviewMovesThePageCounterOnlyWhenPrinted)
 TEST_F(PrintCommandsTest, ThePreviewsPageSetupRefusesAPaperThePagesDoNotFit)
 {
     WithPrintDialog([&](QDialog* dialog) {
-        Tick(dialog, {"Zodoze General Data"});
+        Tick(dialog, {"Rudder General Data"});
         ToPdf(dialog);
         Click(dialog, "BT_Preview");
     });
@@ -384,7 +384,7 @@ TEST_F(PrintCommandsTest, ThePreviewsPageSetupRefusesAPaperThePagesDoNotFit)
 TEST_F(PrintCommandsTest, ARefusedLandscapeLeavesThePortraitButtonPressed)
 {
     WithPrintDialog([&](QDialog* dialog) {
-        Tick(dialog, {"Zodoze General Data"});
+        Tick(dialog, {"Rudder General Data"});
         ToPdf(dialog);
         Click(dialog, "BT_Preview");
     });
@@ -423,7 +423,7 @@ TEST_F(PrintCommandsTest, ARefusedLandscapeLeavesThePortraitButtonPressed)
 TEST_F(PrintCommandsTest, APrintFromThePreviewOnAPaperThePagesDoNotFitIsRefused)
 {
     WithPrintDialog([&](QDialog* dialog) {
-        Tick(dialog, {"Zodoze General Data"});
+        Tick(dialog, {"Rudder General Data"});
         ToPdf(dialog);
         Click(dialog, "BT_Preview");
     });
@@ -458,7 +458,7 @@ TEST_F(PrintCommandsTest, ThePdfFileIsWrittenOnThePaperChosen)
 {
     QStringList stillOpen;
     WithPrintDialog([&](QDialog* dialog) {
-        Tick(dialog, {"Zodoze General Data"});
+        Tick(dialog, {"Rudder General Data"});
         ToPdf(dialog);
         auto* papers = dialog->findChild<QComboBox*>("CB_Paper");
         ASSERT_NE(papers, nullptr);
@@ -496,7 +496,7 @@ TEST_F(PrintCommandsTest, StockPlatingAndTheChosenBladeSectionsPrint)
     Action("ME_PrintResult")->trigger();
     EXPECT_TRUE(boxes.empty()) << BoxTexts().join("|");
     const QString report = PdfPages(PdfPath()).join(u'\n');
-    EXPECT_TRUE(HasText(report, "ZODOZE STOCK DIAMETER\n\n - Direct Calculation -")) << report;
+    EXPECT_TRUE(HasText(report, "RUDDER STOCK DIAMETER\n\n - Direct Calculation -")) << report;
     EXPECT_TRUE(LineOf(report, "Rule Stock Diameter (1)").endsWith("999.82 436.35 573.32 373.59")) << report;
     EXPECT_TRUE(HasText(report, "BLADE PLATING")) << report;
     EXPECT_TRUE(LineOf(report, "Material factor k . .").endsWith("0.720")) << report;

@@ -235,7 +235,7 @@ TEST_F(ProgramStartTest, NozzleProjectStartsANewOneWithANotice)
     EXPECT_TRUE(PathSettings.CurrentDB.isEmpty());
     EXPECT_EQ(Project.ShipData.IsRudderData, kTrue);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Information note for ZODOZE.exe");
+    EXPECT_EQ(boxes[0].title, "Information note for Zodoze");
     EXPECT_TRUE(boxes[0].text.endsWith("The \"" + path + "\" database will not be open.")) << boxes[0].text.toStdString();
 }
 
@@ -249,7 +249,7 @@ TEST_F(ProgramStartTest, LibraryOfAnotherVersionEndsTheProgram)
     EXPECT_NE(*exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
-              "Program extension 'Zodoze Data.dll' version is 0.1 instead of 0.2" + QString(QChar(13)) + "Must end! ");
+              "Program extension 'librudder.so' version is 0.1 instead of 0.2" + QString(QChar(13)) + "Must end! ");
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -265,7 +265,7 @@ TEST_F(ProgramStartTest, MissingLibraryEndsTheProgram)
     EXPECT_NE(*exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);
     const QString cr(QChar(13));
-    EXPECT_EQ(boxes[0].text, "Program extension 'Zodoze Data.dll' version is Unknown ver. instead of 0.2" + cr
+    EXPECT_EQ(boxes[0].text, "Program extension 'librudder.so' version is Unknown ver. instead of 0.2" + cr
                                  + "Must end! " + cr
                                  + "librudder.so: cannot open shared object file: No such file or directory");
 }

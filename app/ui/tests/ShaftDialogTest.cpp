@@ -39,7 +39,7 @@ protected:
 TEST_F(ShaftDialogTest, TheStockFormNeverShowsItsShaftButton)
 {
     auto* button = Control<QPushButton>("BT_Shaft");
-    EXPECT_EQ(button->text(), "Zodoze &Shaft");
+    EXPECT_EQ(button->text(), "Rudder &Shaft");
     for (Long type = 1; type <= 11; ++type) {
         Project.RudderData.eRudderType = type;
         ChooseObject(1);
@@ -62,7 +62,7 @@ TEST_F(ShaftDialogTest, ShowsTheFourValuesAndOkKeepsTheOnesNotChanged)
         TypeInto(Box(dialog, "TX_a"), "1.35");
         Press(dialog, "BT_OK");
     });
-    EXPECT_EQ(title, "Zodoze Shaft");
+    EXPECT_EQ(title, "Rudder Shaft");
     EXPECT_EQ(shown, QStringList({"0.450", "1.200", "0.800", "3.500"}));
     EXPECT_EQ(captions, QStringList({"Diameter d", "a", "b", "l"}));
     EXPECT_TRUE(Project.RudderData.Shaft == (TY_Shaft{0.45f, 1.35f, 0.8f, 3.5f}));

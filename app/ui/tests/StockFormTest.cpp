@@ -40,7 +40,7 @@ TEST_F(StockFormTest, OneStockBearingShowsOneFrame)
 {
     OpenStock("semispade_cargo_120m.rud");
     EXPECT_TRUE(Form()->isVisible());
-    EXPECT_EQ(Frame("FR_LowBear")->title(), "Zodoze stock bearing");
+    EXPECT_EQ(Frame("FR_LowBear")->title(), "Rudder stock bearing");
     EXPECT_FALSE(Frame("FR_UpBear")->isVisible());
     EXPECT_FALSE(Control<QLabel>("LB_Coment")->isVisible());
 }
