@@ -301,10 +301,9 @@ void WalkLinkedSection(Walk& walk, const TY_DCData& dc, const DCModelRow& row, c
 // values typed (a linked one follows its section or diameter; a stock beam's
 // inertia taken from a diameter, that diameter), the typed span lengths, and
 // C1 and C2 where the type takes them. A model with one of its values given
-// needs them all, as a span without stiffness cannot be solved: a value of 0
-// there is one its form refuses. A model given nowhere, a new project's, is
-// not in use.
-void WalkDirectCalculation(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
+// needs them all (DCFields.h); a model given nowhere, a new project's, is not
+// in use, and its values are not checked.
+void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
     if (HasSpadePositions(rudder.eRudderType)) {
@@ -335,12 +334,8 @@ void WalkDirectCalculation(Walk& walk, const TY_ShipData& ship, const TY_RudderD
             walk.Code(fields::kDCLink, BladeBeamOf(dc, kind).isLink, of);
         }
         WalkLinkedSection(walk, dc, row, rudder);
-        const Single* value = TypedDCValue(dc, row);
-        if (!value)
-            continue;
-        const ValueField& field = row.valueField;
-        walk.Checked(field, value, *value,
-                     given ? FieldTakes(field, *value, ship) : FieldHolds(field, *value, ship));
+        if (const Single* value = TypedDCValue(dc, row); value && given)
+            walk.Value(row.valueField, *value);
     }
 }
 
@@ -452,7 +447,7 @@ std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_Rudde
     WalkBladeSections(walk, rudder.Blade);
     WalkStock(walk, rudder);
     WalkHorn(walk, rudder);
-    WalkDirectCalculation(walk, ship, rudder);
+    WalkDirectCalculation(walk, rudder);
     WalkCoupling(walk, ship, rudder);
     WalkPintles(walk, ship, rudder);
     return std::move(walk).Found();

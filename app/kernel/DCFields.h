@@ -25,6 +25,8 @@ inline constexpr ValueField kC2 = DCPosition("C2", "TX_C2");
 
 // A span length typed on the form (m), or the value a row carries, shown as
 // a whole number: an inertia or a horn factor in cm4, the horn spring in N/m.
+// A model is given whole or not at all: once one of its values is given, a
+// value of 0 is a span without stiffness, which no beam model solves.
 inline constexpr ValueField DCLength(const char* caption, const char* box)
 {
     return DCPosition(caption, box);
@@ -35,7 +37,8 @@ inline constexpr ValueField DCValue(const char* caption, const char* box, const 
             .range = range,
             .object = kDirectCalculationObject,
             .box = box,
-            .place = "of the direct calculation"};
+            .place = "of the direct calculation",
+            .zeroNotGiven = false};
 }
 
 // The link wizard's choices for a row's value, each named with the value it
