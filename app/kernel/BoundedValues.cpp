@@ -328,7 +328,7 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
             const TY_BeamStock& beam = StockBeamOf(dc, kind);
             walk.Code(fields::kDCLink, beam.isLink, of);
             walk.Code(fields::kDCFromDiameter, beam.InertiaFromDiam, of);
-            if (beam.InertiaFromDiam != kFalse)
+            if (beam.InertiaFromDiam != kFalse && !IsDCValueLinked(dc, kind))
                 walk.Value(fields::kDCDiameter, beam.Diam, of);
         } else if (!row.valueName.isEmpty()) {
             walk.Code(fields::kDCLink, BladeBeamOf(dc, kind).isLink, of);

@@ -67,11 +67,13 @@ inline constexpr ValueField kDCSection{.caption = "Select a section",
                                        .place = "for %1",
                                        .kind = FieldKind::Code,
                                        .zeroNotGiven = false};
+// A diameter gives a stiffness only above 0.
 inline constexpr ValueField kDCDiameter{.caption = "Diameter",
-                                        .range = bounds::kMetres,
+                                        .range = {bounds::kMetres.low, bounds::kMetres.high, "m", true},
                                         .decimals = 3,
                                         .object = kDirectCalculationObject,
                                         .box = "TX_d",
-                                        .place = "for %1"};
+                                        .place = "for %1",
+                                        .zeroNotGiven = false};
 
 }  // namespace fields
