@@ -105,7 +105,7 @@ void FM_DirectCalc_Particular::RefreshControls()
     chosen_ = StoredLinkChoice(rudder, kind_);
     CB_Sec->clear();
     CB_Sec->addItems(LinkSectionItems(rudder, kind_));
-    SetListIndex(CB_Sec, int(chosen_.section));
+    SelectCodeItem(CB_Sec, int(chosen_.section), HeldLinkSection(rudder, kind_), false);
     OP_Link->setChecked(chosen_.link);
     TX_d->SetSingleValue(chosen_.diameter);
     TX_d->setEnabled(!chosen_.link);
@@ -128,7 +128,8 @@ void FM_DirectCalc_Particular::ShowLinkedValue(const DCLinkedValue& linked)
 
 void FM_DirectCalc_Particular::SectionChosen(int index)
 {
-    if (IsFillingControls)
+    // The item of a section number beyond the list is no choice.
+    if (IsFillingControls || ChosenIndex(CB_Sec) < 0)
         return;
     chosen_.section = index;
     ShowLinkedValue();

@@ -583,9 +583,6 @@ void FM_GenData::DisplayBSD4RuleSet()
     const bool inland = ruleSet == codes::kInland;
     const bool csr = ruleSet == codes::kCsrBulk;
     CB_Navi->setVisible(!inland);
-    // The CSR rules know no restricted navigation: the list is greyed, but
-    // for a notation to correct.
-    CB_Navi->setEnabled(!csr || IsNamed(&Project.ShipData.Navigation));
     CB_INRange->setVisible(inland);
     // The caption names whichever list stands in the navigation row.
     QWidget* navigation = inland ? static_cast<QWidget*>(CB_INRange) : CB_Navi;
@@ -656,6 +653,9 @@ void FM_GenData::RefreshControls()
         TX_INXrange->SetSingleValue(ship.INXRange);
     } else {
         SelectFieldCode(CB_Navi, fields::kNavigation, ship.Navigation);
+        // The CSR rules know no restricted navigation: the list is greyed,
+        // but for a notation to correct.
+        CB_Navi->setEnabled(ruleSet != codes::kCsrBulk || IsNamed(&ship.Navigation));
     }
     SelectFieldCode(CB_Ice, fields::kIceClass, ship.IceClass);
     SelectFieldCode(CB_RuleSet, fields::kRuleSet, ship.RuleSet);
@@ -803,7 +803,7 @@ void FM_GenData::InlandRangeClicked()
         RefreshControls();
         return;
     }
-    AfterEdit(StoreInlandRange({*range, InlandXOfRange(*range)}));
+    AfterEdit(StoreInlandRange({*range, InlandXOfRange(*range, Project.ShipData.INXRange)}));
     ShowInlandX();
     if (*range == 1)
         NextFocus(this);

@@ -20,3 +20,5 @@ TY_PointUV BoltRT(const TY_PointUV& xy);
 // range, which the opening names) leaves the other as it is. The result is
 // whether a bolt changed.
 bool FollowBoltPlaces(TY_Bolts& bolts);
+// The same for one bolt, as an edit that entered its place leaves it.
+bool FollowBoltPlace(TY_Bolts& bolts, int number);

@@ -164,11 +164,14 @@ void WalkBlade(Walk& walk, const TY_Blade& blade)
 void WalkPlates(Walk& walk, const ZArray<TY_Plate>& plates)
 {
     for (int k = 1; k <= plates.UBound(); ++k) {
+        // The second choice's kind is read and printed with its thickness
+        // only: its list is closed until the thickness is given.
         const TY_Plate& plate = plates(k);
         walk.Code(fields::kReinforcements[0].type, plate.ReinfType1, {k});
         walk.Value(fields::kReinforcements[0].thickness, plate.Thick1, {k});
-        walk.Code(fields::kReinforcements[1].type, plate.ReinfType2, {k});
         walk.Value(fields::kReinforcements[1].thickness, plate.Thick2, {k});
+        if (plate.Thick2 != 0)
+            walk.Code(fields::kReinforcements[1].type, plate.ReinfType2, {k});
     }
 }
 
@@ -272,11 +275,13 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
 }
 
 // The value a row of the beam model carries where it is typed; null where
-// it follows its section or diameter, or the row shows none.
+// it follows its section or diameter (a stock beam's inertia taken from a
+// diameter is derived from it again by every run), or the row shows none.
 const Single* TypedDCValue(const TY_DCData& dc, const DCModelRow& row)
 {
     const DCLinkKind kind = row.kind;
-    if (row.valueName.isEmpty() || IsDCValueLinked(dc, kind))
+    if (row.valueName.isEmpty() || IsDCValueLinked(dc, kind)
+        || (IsStockBeamKind(kind) && StockBeamOf(dc, kind).InertiaFromDiam != kFalse))
         return nullptr;
     return IsHornValueKind(kind)   ? &HornValueOf(dc, kind).Value
            : IsStockBeamKind(kind) ? &StockBeamOf(dc, kind).Inertia
@@ -311,9 +316,10 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(fields::kC2, dc.C2);
     }
     const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
+    // A stock beam's inertia taken from a diameter gives the model as a
+    // typed one does, though a run derives it again.
     const bool given = std::any_of(rows.begin(), rows.end(), [&dc](const DCModelRow& row) {
-        const Single* value = TypedDCValue(dc, row);
-        return value && *value != 0;
+        return !row.valueName.isEmpty() && !IsDCValueLinked(dc, row.kind) && DCRowValue(dc, row.kind) != 0;
     });
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;

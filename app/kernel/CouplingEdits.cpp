@@ -73,13 +73,8 @@ QString ValueProblem(const ValueField& field, Single value, int number = 0)
 void TakeBolt(TY_Bolts& bolts, Integer number, const BoltEntry& entry)
 {
     bolts.PolarCoordinates(number) = entry.polar ? kTrue : kFalse;
-    if (entry.polar) {
-        bolts.NodeRT(number) = entry.point;
-        bolts.Nodexy(number) = BoltXY(entry.point);
-    } else {
-        bolts.Nodexy(number) = entry.point;
-        bolts.NodeRT(number) = BoltRT(entry.point);
-    }
+    (entry.polar ? bolts.NodeRT(number) : bolts.Nodexy(number)) = entry.point;
+    FollowBoltPlace(bolts, number);
 }
 
 bool HoldsBolt(const TY_Bolts& bolts, Integer number)

@@ -150,6 +150,13 @@ DCLinkChoice StoredLinkChoice(const TY_RudderData& rudder, DCLinkKind kind)
     return choice;
 }
 
+Long HeldLinkSection(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    if (IsStockBeamKind(kind))
+        return 0;
+    return IsHornValueKind(kind) ? HornValueOf(rudder.DC, kind).idSec : BladeBeamOf(rudder.DC, kind).idSec;
+}
+
 DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLinkChoice& choice)
 {
     DCLinkedValue linked{choice.diameter, 0};

@@ -301,9 +301,11 @@ Single SpeedOfShown(Single shown, Single storedKnots, Long ruleSet)
     return shown / kmPerKnot;
 }
 
-Single InlandXOfRange(Long range)
+Single InlandXOfRange(Long range, Single heldX)
 {
-    return range == 1 ? 0.31f : kLowestInlandX;
+    if (range != 1)
+        return kLowestInlandX;
+    return heldX > kLowestInlandX && heldX <= kHighestInlandX ? heldX : 0.31f;
 }
 
 InlandRange InlandRangeOfX(Single typed)
@@ -346,7 +348,8 @@ bool ShowsPassengerBox(const TY_ShipData& ship)
 
 Single ShownR2(const TY_RudderData& rudder, int condition)
 {
-    if (HasTypedR2(rudder.eProfilType))
+    const Single coefficient = ProfileCoefK2(Integer(rudder.eProfilType), Integer(condition));
+    if (HasTypedR2(rudder.eProfilType) || coefficient == 0)
         return condition == 1 ? rudder.R2Ahead : rudder.R2Astern;
-    return ProfileCoefK2(Integer(rudder.eProfilType), Integer(condition));
+    return coefficient;
 }

@@ -96,8 +96,10 @@ Single SpeedOfShown(Single shown, Single storedKnots, Long ruleSet);
 
 // ---- The inland range "IN" or "IN(X)" with its X in metres.
 
-// The X a range is given when it is chosen from the list.
-Single InlandXOfRange(Long range);
+// The X a range is given when it is chosen from the list: IN(X) keeps an X
+// of its own the project holds (a range code corrected from out of its
+// list), else takes 0.31 m.
+Single InlandXOfRange(Long range, Single heldX);
 struct InlandRange {
     Long range = 0;  // 0 "IN", 1 "IN(X)"
     Single x = 0;
@@ -115,6 +117,7 @@ bool StoreInlandRange(const InlandRange& inland);
 
 // The passengers box belongs to charter yachts under the yacht rules.
 bool ShowsPassengerBox(const TY_ShipData& ship);
-// The r2 factors as the form shows them (ahead 1, astern 2): the typed ones
-// of a user-defined profile (HasTypedR2), else the profile's coefficients.
+// The r2 factors as the form shows them (ahead 1, astern 2): the profile's
+// coefficients, else the ones the project holds (typed for a user-defined
+// profile, HasTypedR2, or kept with a code out of the profiles' list).
 Single ShownR2(const TY_RudderData& rudder, int condition);

@@ -198,9 +198,9 @@ TEST_F(DCLinkEditsTest, OkRefusesAValueOrDiameterNoRudderCanHave)
     } cases[] = {
         // Type 4 has no second stock beam: its value is named by its kind.
         {kLinkStock2, {-1, false, 1e30f}, 1,
-         "Diameter for Inertia of the direct calculation must be a number from 0 to 1 000 m."},
+         "Diameter for Inertia of the direct calculation must be a number above 0 and at most 1 000 m."},
         {kLinkStock1, {-1, false, 1001}, 1,
-         "Diameter for J40 of the direct calculation must be a number from 0 to 1 000 m."},
+         "Diameter for J40 of the direct calculation must be a number above 0 and at most 1 000 m."},
         // π (100 × 100)⁴ / 64 cm⁴: a diameter within its range whose inertia is not.
         {kLinkStock1, {-1, false, 100}, 4.9087385e14f,
          "J40 of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives "

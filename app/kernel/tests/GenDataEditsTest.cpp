@@ -303,8 +303,12 @@ TEST_F(GenDataEditsTest, TheInlandXChoosesTheRange)
         EXPECT_EQ(inland.x, c.x);
         EXPECT_EQ(ui.boxes.size(), c.explained ? 1u : 0u);
     }
-    EXPECT_EQ(InlandXOfRange(0), 0.3f);
-    EXPECT_EQ(InlandXOfRange(1), 0.31f);
+    EXPECT_EQ(InlandXOfRange(0, 0.3f), 0.3f);
+    EXPECT_EQ(InlandXOfRange(0, 1.5f), 0.3f);
+    EXPECT_EQ(InlandXOfRange(1, 0.3f), 0.31f);
+    EXPECT_EQ(InlandXOfRange(1, 3.5f), 0.31f);
+    // A range chosen in place of a code out of its list keeps its X.
+    EXPECT_EQ(InlandXOfRange(1, 1.5f), 1.5f);
 }
 
 TEST_F(GenDataEditsTest, TheR2FactorsAreTypedOnlyForAUserDefinedProfile)

@@ -152,7 +152,8 @@ const Edit kEdits[] = {
     {"coaster_3bearing_ice.rud", "First reinforcement of plate 1", "not in its list: 0 to 11",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(1).ReinfType1); }, 0, -3},
     {"coaster_3bearing_ice.rud", "Second reinforcement choice of plate 2", "not in its list: 0 to 11",
-     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(2).ReinfType2); }, 11, 40},
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(2).ReinfType2); }, 11, 40,
+     [](TY_Rudder& p) { p.RudderData.Blade.Plates(2).Thick2 = 12; }},
     {"coaster_3bearing_ice.rud", "J50 of the direct calculation", "outside its range: from 1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.SoleBeam.Inertia); }, 1, 0.001},
     {"coaster_3bearing_ice.rud", "J10 of the direct calculation", "outside its range: from 1 to 1 000 000 000 000 cm4",
@@ -332,6 +333,7 @@ TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
     ZArray<TY_Plate>& plates = project.RudderData.Blade.Plates;
     for (TY_Plate& plate : plates) {
         plate.ReinfType1 = 40;
+        plate.Thick2 = 12;
         plate.ReinfType2 = 40;
     }
     const int count = 2 * plates.UBound();
