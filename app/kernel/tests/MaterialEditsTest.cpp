@@ -7,6 +7,7 @@
 
 #include "core/DisplayState.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -71,6 +72,47 @@ TEST_F(MaterialEditsTest, ARetypedMaterialTakesTheNewTypesDefaults)
     IsModified = kFalse;
     EXPECT_TRUE(RetypeMaterial(1, kMatAluRolled));
     ExpectUnchanged(before);
+}
+
+// A type no list offers came from a file: choosing a type in its place
+// corrects the type alone. The material keeps its values, and a value the
+// new type does not take is named for correction on its row.
+TEST_F(MaterialEditsTest, ATypeChosenForOneOutOfItsListKeepsTheValues)
+{
+    const struct {
+        Long type;
+        std::array<Single, 4> held;  // yield, Young, butt weld, tensile
+        QString warning;
+    } cases[] = {
+        {kMatSteel, {355, 206000, kNoValue, 490}, QString()},
+        {kMatAluRolled, {120, 70000, 0.6f, 250}, QString()},
+        {kMatSteel, {355, 0, kNoValue, 490},
+         "Material 1 keeps its values; the type chosen does not take these, which are to be corrected on its "
+         "row:\rYoung Modulus of material 1 = 0, outside its range: from 1 000 to 500 000 N/mm2"},
+        {kMatAluRolled, {355, 206000, 0, 490},
+         "Material 1 keeps its values; the type chosen does not take these, which are to be corrected on its "
+         "row:\rButt Weld Coefficient of material 1 = 0, outside its range: above 0 and at most 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CMat& held = *Project.ShipData.Materials.Item(1);
+        held.SetStoredType(5);
+        held.SetStoredValues(c.held[0], c.held[1], c.held[2], c.held[3]);
+        ui.boxes.clear();
+        ASSERT_TRUE(RetypeMaterial(1, c.type));
+        EXPECT_EQ(Material(1).MatType(), c.type);
+        EXPECT_EQ(Material(1).Yield(), c.held[0]);
+        EXPECT_EQ(Material(1).Young(), c.held[1]);
+        EXPECT_EQ(Material(1).BWCoef(), c.held[2]);
+        EXPECT_EQ(Material(1).Tensile(), c.held[3]);
+        EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->MatType(), 5);
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(ui.boxes.empty());
+        } else {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].text, c.warning);
+        }
+    }
 }
 
 TEST_F(MaterialEditsTest, RemovingAMaterialKeepsTheOthersReferences)
