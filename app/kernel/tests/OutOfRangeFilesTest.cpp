@@ -415,6 +415,13 @@ const FileValueCase kFileValueCases[] = {
      {"Yield Stress of material 2 = -1, outside its range: above 0 and at most 2 000 N/mm2"}},
     {"negative tensile strength", "spade_container_200m.rud", kMaterialColumns, 3, 4, "-400",
      {"Tensile Strength of material 2 = -400, outside its range: above 0 and at most 2 000 N/mm2"}},
+    // A run reads the service notation under every rule set.
+    {"service notation 99", "spade_container_200m.rud", "* Service Notations", 1, 0, "99",
+     {"Service = 99, not in its list: 1 to 24"}},
+    {"service notation 0", "spade_container_200m.rud", "* Service Notations", 1, 0, "0",
+     {"Service = 0, not in its list: 1 to 24"}},
+    {"rule set 7", "spade_container_200m.rud", "* Is Zodoze data", 1, 1, "7",
+     {"Rule Set = 7, not in its list: 0 to 3"}},
     // A model given elsewhere needs every value.
     {"direct-calculation inertia of 0", "coaster_3bearing_ice.rud", "* Solepiece Beam", 2, 1, "0",
      {"J50 of the direct calculation = 0, outside its range: from 1 to 1 000 000 000 000 cm4"}},
