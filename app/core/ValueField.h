@@ -4,7 +4,7 @@
 // its box and sets its decimals from it; the edit refuses what it refuses,
 // with a message naming it; the opening, the run and the DOS-era import name
 // a value it refuses with the same name and range. Each record's fields are
-// described in a file of their own (ShipDataFields.h, StockFields.h, ...);
+// described in a file of their own (GeneralDataFields.h, StockFields.h, ...);
 // a material's values in MaterialValueFields.h.
 #pragma once
 
