@@ -477,7 +477,7 @@ TEST_F(DirectCalFormTest, WizardRefusesADiameterOutOfItsRangeNotClamped)
         EXPECT_EQ(diameter->Text(), "0.200");
         EXPECT_EQ(In<Valuna>(wizard, "TX_Inertie")->Text(), "7 854");
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Diameter for J20 of the direct calculation must be a number from 0 to 1 000 m.");
+        EXPECT_EQ(boxes[0].text, "Diameter for J20 of the direct calculation must be a number above 0 and at most 1 000 m.");
         TypeInto(diameter, "100");
         EXPECT_EQ(diameter->Text(), "0.200");
         ASSERT_EQ(boxes.size(), 2u);
