@@ -4,6 +4,7 @@
 #include "kernel/CouplingEdits.h"
 
 #include "EditTest.h"
+#include "kernel/BoundedValues.h"
 #include "PointArrays.h"
 
 #include "core/DisplayState.h"
@@ -520,6 +521,28 @@ TEST_F(CouplingEditsTest, ACircleOfNoBoltsChangesNothing)
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes.front().text, "Number of bolts must be a whole number from 1 to 100.");
     ExpectUnchanged(before);
+}
+
+// Every bolt a circle stores is one its row takes again, and one the
+// opening does not name: 8 bolts from 315 degrees lie at 315 to 630.
+TEST_F(CouplingEditsTest, EveryBoltOfACircleIsOneItsRowTakes)
+{
+    const struct {
+        Single count, startAngle;
+    } cases[] = {{8, 315}, {8, 360}, {100, 360}, {7, -360}, {1, 360}, {3, 359.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " bolts from " << c.startAngle);
+        ASSERT_TRUE(GenerateBoltCircle({c.count, c.startAngle, 0.5f}));
+        ASSERT_EQ(BoltCount(), int(c.count));
+        for (Integer k = 1; k <= BoltCount(); ++k) {
+            const BoltEntry entry = BoltEntryOf(Bolts(), k);
+            EXPECT_TRUE(entry.polar);
+            EXPECT_EQ(BoltEntryProblem(k, entry), "") << "bolt " << k;
+        }
+        EXPECT_NEAR(Bolts().NodeRT(Integer(c.count)).v, c.startAngle + (c.count - 1) * 360 / c.count, 0.01);
+        EXPECT_TRUE(ValuesOutOfRange(Project.ShipData, Project.RudderData).empty());
+    }
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 // A diameter of 0 once put every bolt at the axis, stacked, without a word.
