@@ -587,7 +587,7 @@ void FM_GenData::DisplayBSD4RuleSet()
     // The caption names whichever list stands in the navigation row.
     QWidget* navigation = inland ? static_cast<QWidget*>(CB_INRange) : CB_Navi;
     navigationCaption_->setBuddy(navigation);
-    navigation->setAccessibleName(QStringLiteral("Navigation"));
+    navigation->setAccessibleName(FieldName(inland ? fields::kInlandRange : fields::kNavigation));
     ShowInlandX();
     for (QLabel* unit : speedUnits_)
         unit->setText(inland ? QStringLiteral("km/h") : QStringLiteral("knots"));
