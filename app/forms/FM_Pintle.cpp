@@ -127,8 +127,9 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
         {frame.BearMat, PintleMaterial::Bearing},
         {frame.GudgMat, PintleMaterial::Gudgeon},
     };
-    for (const auto& [list, which] : lists) {
-        const PintleMaterial chosen = which;
+    for (const auto& entry : lists) {
+        QComboBox* list = entry.first;
+        const PintleMaterial chosen = entry.second;
         connect(list, &QComboBox::activated, this, [this, k, list, chosen] {
             if (IsFillingControls)
                 return;
