@@ -71,6 +71,10 @@ constexpr Long kHighLiftProfile = 4;
 constexpr Long kSinglePlateProfile = 6;
 constexpr Long kUserDefinedProfile = 7;
 constexpr Long kMixedProfile = 8;
+inline bool IsKnownProfile(Long profileType)
+{
+    return profileType >= 1 && profileType <= kMixedProfile;
+}
 int ProfileTypeTextId(Long profileType);
 // The maker gives the profile's moments (high lift and user-defined
 // profiles, 4 and 7).
@@ -85,6 +89,10 @@ constexpr Long kTug = 18;
 constexpr Long kBulkCarrierCsr = 22;
 constexpr Long kIcebreaker = 23;
 constexpr Long kCharterYacht = 24;
+inline bool IsKnownServiceNotation(Long notation)
+{
+    return notation >= 1 && notation <= kCharterYacht;
+}
 int ServiceNotationTextId(Long notation);  // 500 ("unknown") outside 1-24
 // The inland rule set's wording of a service-notation text.
 std::u16string InlandServiceNotationText(std::u16string text);

@@ -23,6 +23,28 @@ constexpr RuleSetEdition kRuleSetEditions[codes::kRuleSetCount] = {
     {"Zarn Rules for Yachts KT208", "June 2021"},
 };
 
+// The slot takes before, unless it is kept (null) for a step that joins the
+// one it holds.
+void RecordStep(const TY_Rudder* before, const QString& label)
+{
+    IsModified = kTrue;
+    UndoLabel = label;
+    if (before)
+        UndoCopy = *before;
+    Ui().RefreshMenuButt4Results(kFalse, kFalse);
+    Ui().RefreshCaption();
+    Ui().RefreshUndoMenu();
+}
+
+// "Plates rebuilt" joined by "Values updated by the computation": "Plates
+// rebuilt and values updated by the computation".
+QString JoinedLabel(const QString& promised, const QString& next)
+{
+    if (next.isEmpty() || promised.contains(next, Qt::CaseInsensitive))
+        return promised;
+    return promised + QStringLiteral(" and ") + next.left(1).toLower() + next.mid(1);
+}
+
 }  // namespace
 
 void DataChanged(const QString& label)
@@ -32,18 +54,28 @@ void DataChanged(const QString& label)
 
 void DataChangedFrom(const TY_Rudder& before, const QString& label)
 {
-    IsModified = kTrue;
-    UndoLabel = label;
-    UndoCopy = before;
-    Ui().RefreshMenuButt4Results(kFalse, kFalse);
-    Ui().RefreshCaption();
-    Ui().RefreshUndoMenu();
+    UndoPromised = false;
+    RecordStep(&before, label);
+}
+
+void ProgramChangedFrom(const TY_Rudder& before, const QString& label)
+{
+    if (UndoPromised && !UndoLabel.isEmpty())
+        RecordStep(nullptr, JoinedLabel(UndoLabel, label));
+    else
+        RecordStep(&before, label);
+}
+
+void PromiseUndo()
+{
+    UndoPromised = !UndoLabel.isEmpty();
 }
 
 void UndoDataChange()
 {
     Project = UndoCopy;
     UndoLabel.clear();
+    UndoPromised = false;
     SetRuleFlags(Project.ShipData.RuleSet);
     Ui().RefreshCaption();
     Ui().RefreshUndoMenu();

@@ -16,13 +16,26 @@
 void DataChanged(const QString& label);
 // The same for a change the project already holds (a repair made while the
 // project was read): before, the project as it was, goes into the undo slot.
+// Both are the user's own changes: they end a promise (PromiseUndo).
 void DataChangedFrom(const TY_Rudder& before, const QString& label);
+
+// A step the program takes on its own (a run's updates, a rebuild of the
+// plates, a repair), the project before it being before. While the step in
+// the slot holds a promise, the new step joins it: the slot keeps the
+// project as it was before the promised step, the label names both, and one
+// Undo takes the whole back. Otherwise it is recorded as DataChangedFrom
+// records a change.
+void ProgramChangedFrom(const TY_Rudder& before, const QString& label);
+
+// The message just shown told the user that Undo brings back the step in
+// the slot: the program's own steps join it until the user's next change.
+void PromiseUndo();
 
 // Puts the undo slot back into the project and empties the label, sets the
 // rule-set flags from the rule set put back, then refreshes the caption and
 // the undo item. The modified flag and the result commands stay as they are;
 // the slot keeps its content, but with the empty label there is nothing more
-// to undo.
+// to undo, and no promise is left.
 void UndoDataChange();
 
 // The caption of the undo item: "Undo " followed by the label.

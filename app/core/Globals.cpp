@@ -6,6 +6,7 @@ TY_Rudder Project;
 TY_Rudder UndoCopy;
 TY_ResRudder Results;
 QString UndoLabel;
+bool UndoPromised = false;
 TY_PathSettings PathSettings;
 TY_TraceInfo TraceInfo;
 TY_TraceInfo PrintTraceInfo;

@@ -25,6 +25,10 @@ extern TY_Rudder Project;
 extern TY_Rudder UndoCopy;
 extern TY_ResRudder Results;  // the last computation run
 extern QString UndoLabel;
+// Whether a message told the user that Undo brings back the step in the
+// slot: the steps the program then takes on its own join that step
+// (ProgramChangedFrom) until the user's next change or Undo.
+extern bool UndoPromised;
 extern TY_PathSettings PathSettings;
 extern TY_TraceInfo TraceInfo;
 extern TY_TraceInfo PrintTraceInfo;

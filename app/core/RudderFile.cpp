@@ -3,6 +3,7 @@
 #include "GeneralTools.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "ProjectDefaults.h"
 #include "RudderFileReader.h"
 #include "RudderFileWriter.h"
 #include "SafeWrite.h"
@@ -143,6 +144,34 @@ bool IsRudderFile(const QString& path)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+Single ReadProjectRecords(RudderFileReader& reader, TY_Rudder& scratch)
+{
+    NewRudderDefaults(scratch);
+    const Single version = reader.ReadDataVersion();
+    reader.ReadShipData(scratch.ShipData, version);
+    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    return version;
+}
+
+bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
+{
+    QByteArray content;
+    QString error;
+    if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))
+        return false;
+    try {
+        RudderFileReader reader(content);
+        TY_Rudder scratch;
+        ReadProjectRecords(reader, scratch);
+        plates = reader.StoredPlates();
+    } catch (const RudderFileError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -23,6 +23,16 @@ bool IsRudderFile(const QString& path);
 // Opening a file, which rebuilds the derived blade data as well, is the
 // kernel's OpenRudderFile (kernel/ProjectOpening.h).
 
+class RudderFileReader;
+
+// The file's records read into the scratch record, from its defaults;
+// throws on anything that stops the read. Returns the data version.
+Single ReadProjectRecords(RudderFileReader& reader, TY_Rudder& scratch);
+
+// The plates a data file stores, as read (centroids and data, no outlines).
+// False, quietly, when the file cannot be read as a whole.
+bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates);
+
 // The whole content of the file at path; false, with the reason in error,
 // when it cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray& content, QString& error);

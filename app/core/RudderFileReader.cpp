@@ -343,10 +343,13 @@ void RudderFileReader::ReadShipData(TY_ShipData& ship, Single version)
         }
     }
     ship.MoreThan36Pax = version >= 0.19f ? notations.Flag(8) : kFalse;
-    // Only a ship that other rules took off its navigation holds a ninth
-    // value: the navigation the steel-ships rules know.
-    if (notations.Size() >= 9)
-        ship.NavigationSaved = notations.Code(9);
+    // What the ship keeps across rule sets beyond the eight values follows
+    // them only while it keeps any (RudderFileWriter); a value missing
+    // from the end keeps nothing.
+    ship.NavigationSaved = notations.Code(9);
+    ship.ProfileTypeSaved = notations.Code(10);
+    ship.InlandIceClassSaved = notations.Code(11);
+    ship.YachtsKeepIceClass = notations.Flag(12);
     // Up to 0.0099 the ice class IA was stored as 5.
     if (version <= 0.0099f && ship.IceClass == 5)
         ship.IceClass = 4;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 using namespace rudfile;
 
@@ -128,15 +129,20 @@ void RudderFileWriter::WriteShipData(const TY_ShipData& ship)
     Key(kKeyMainDimensions);
     Line(Join({V(ship.Length), V(ship.Draught), V(ship.AhSpeed), V(ship.AsSpeed), "$"}));
     Key(kKeyServiceNotations);
-    // MoreThan36Pax follows INXRange without a TAB. The navigation the
-    // steel-ships rules know follows only while other rules hold another, so
-    // that every other file keeps its eight values.
+    // MoreThan36Pax follows INXRange without a TAB. The rest of what the
+    // ship keeps across rule sets follows up to the last value that keeps
+    // anything (0 keeps nothing): a ship that keeps none of it has the eight
+    // values every file had before.
     std::string notations = Join({V(ship.ServiceNotation), V(ship.Navigation), V(ship.IceClass),
                                   V(ship.ServiceNotationSaved), V(ship.IceClassSaved), V(ship.INRange),
                                   V(ship.INXRange) + V(ship.MoreThan36Pax)});
-    if (ship.RuleSet != codes::kSteelShips && codes::IsKnownNavigation(ship.NavigationSaved)
-        && ship.NavigationSaved != ship.Navigation)
-        notations += '\t' + V(ship.NavigationSaved);
+    const int kept[] = {ship.NavigationSaved, ship.ProfileTypeSaved, ship.InlandIceClassSaved,
+                        ship.YachtsKeepIceClass};
+    int count = int(std::size(kept));
+    while (count > 0 && kept[count - 1] == 0)
+        --count;
+    for (int k = 0; k < count; ++k)
+        notations += '\t' + V(kept[k]);
     Line(notations);
     Key(kKeyMaterialCount);
     Key(kKeyMaterial);

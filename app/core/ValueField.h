@@ -31,8 +31,8 @@ struct ValueField {
     // lowest and highest codes, where its list offers every code between.
     ValueRange range{0, 0, ""};
     int decimals = 0;  // as its box shows it; 0 for a code
-    InputObject object;  // the input object whose form shows it
-    const char* box;     // the object name of its box, list or table
+    InputObject object{};  // the input object whose form shows it
+    const char* box = "";  // the object name of its box, list or table
     // In a table, the kind of its cell in the row (UC_Grid's CellKind: 1 X,
     // 2 Y, 3 Z, 4 Th, 5 the row's list); 0 for a box of its own.
     int cell = 0;

@@ -9,7 +9,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
-#include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

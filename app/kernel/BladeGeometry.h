@@ -6,14 +6,6 @@
 #include "core/results/BladeGeoResult.h"
 #include "kernel/PolygonTools.h"
 
-enum BladeGeoStatus : Integer {
-    kBladeGeoOk = 0,
-    kBladeGeoNoContour = 1,     // "No input data for blade geometry!"
-    kBladeGeoNoArea = 2,        // "No blade area defined!"
-    kBladeGeoAxisMisses = 3,    // "Wrong input data for Z of the stock!"
-    kBladeGeoMeanError = 4,     // "Error in Hmean or Bmean computation!"
-};
-
 // Fills the blade-geometry results from the closed blade contour. hornFlag
 // and axisZCutLow (the second stock-axis crossing) come from the results
 // record. The status is handed in as 0; only failures set it.

@@ -5,6 +5,7 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/ListElements.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 #include <utility>
@@ -14,13 +15,12 @@ namespace {
 const QString kListLabel = QStringLiteral("Node section data changes");
 
 // Stores the contour, changed on a copy, as one undo step; its extents and
-// cut-out levels and the plates follow it.
+// cut-out levels and the plates follow it in that step.
 void StoreContour(TY_BladeContour contour, const QString& label)
 {
     TY_RudderData rudder = Project.RudderData;
     rudder.Blade.Contour = std::move(contour);
-    UpdateContourFields(rudder, kFalse);
-    CommitBladeGeometry(std::move(rudder), label);
+    CommitRudderChange(std::move(rudder), label);
 }
 
 // The copy of the contour with the shown node stored, or nothing when the

@@ -106,9 +106,15 @@ int PrepareBladeForUse(TY_RudderData& rudder)
     ComputeCutLines(blade);
     if (!rudder.IsBladeClosed)
         return 0;
+    return RebuildPlatingZones(blade);
+}
+
+int RebuildPlatingZones(TY_Blade& blade)
+{
     ZArray<TY_Plate> old;
     CopyZones(old, blade.Plates);
     BuildPlatingZones(blade, kBladeTolerance);
+    blade.PlatesFitBlade = true;
     return CarryZoneData(blade.Plates, old);
 }
 
@@ -121,37 +127,6 @@ bool BladeDataCurrent(const TY_RudderData& rudder)
 int PrepareStaleBlade(TY_RudderData& rudder)
 {
     return BladeDataCurrent(rudder) ? 0 : PrepareBladeForUse(rudder);
-}
-
-int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates)
-{
-    int lost = 0;
-    if (BladeGeometryOutOfRange(rudder.Blade)) {
-        // Zones cut from a value the run refuses are not the blade's: the
-        // stored plates wait for its correction.
-        rudder.IsBladeClosed = ToBoolean(IsContourClosed(rudder.Blade.Contour.Nodes));
-        rudder.Blade.Plates = storedPlates;
-        rudder.Blade.PlatesFitBlade = false;
-        ComputeCutLines(rudder.Blade);
-    } else {
-        PrepareBladeForUse(rudder);
-        if (rudder.IsBladeClosed)
-            lost = CarryZoneData(rudder.Blade.Plates, storedPlates);
-        else
-            rudder.Blade.Plates = storedPlates;
-    }
-    UpdateContourFields(rudder, kTrue);
-    return lost;
-}
-
-bool PlatesUpToDate()
-{
-    return Project.RudderData.Blade.PlatesFitBlade;
-}
-
-void SetPlatesUpToDate(bool upToDate)
-{
-    Project.RudderData.Blade.PlatesFitBlade = upToDate;
 }
 
 bool IsContourClosed(const PointArray& nodes)
@@ -403,6 +378,14 @@ void UpdateContourFields(TY_RudderData& rudder, Boolean show)
     Integer status = 0;
     CheckStockAxisCrossings(contour.Nodes, rudder.X, rudder, lowest, highest, contour.ZCutLow, contour.ZCutUp,
                             contour.HCutLow, contour.HCutUp, status, show);
+}
+
+void TellIncoherentBlade(const TY_RudderData& rudder)
+{
+    Single lowest = 0, highest = 0, cutLow = 0, cutUp = 0, heightLow = 0, heightUp = 0;
+    Integer status = 0;
+    CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, lowest, highest, cutLow, cutUp, heightLow,
+                            heightUp, status, kTrue);
 }
 
 void BladeExtents(TY_BladeContour& contour)

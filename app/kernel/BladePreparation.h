@@ -2,7 +2,9 @@
 // contour, the stiffeners' cut lines, the plating zones with their centroids,
 // order and plate data, the stock-axis crossings and the contour's extents.
 //
-// Runs before every computation, save and print and after a file is read.
+// The project's recompute (ProjectRecompute.h) derives them after every
+// change; a computation run prepares the record it runs on
+// (PrepareStaleBlade).
 #pragma once
 
 #include "kernel/PolygonTools.h"
@@ -11,14 +13,19 @@
 // zones are cut, wherever the blade's derived data are rebuilt.
 constexpr Single kBladeTolerance = 1e-5f;
 
-// Makes the blade ready for opening, saving, printing, drawing and
-// computing: checks the contour's closure (offering to close it), rebuilds
-// the cut lines, then the plating zones within kBladeTolerance, carrying
-// the plate data of the old zones over to the new ones (CarryZoneData). No
-// zones are rebuilt when the contour is not closed. The record's plates
-// count as fitting its blade afterwards (PlatesFitBlade). Returns how many
-// plates lost their data.
+// Makes the blade ready for a run: checks the contour's closure (offering
+// to close it), rebuilds the cut lines, then the plating zones within
+// kBladeTolerance, carrying the plate data of the old zones over to the new
+// ones (CarryZoneData). No zones are rebuilt when the contour is not closed.
+// The record's plates count as fitting its blade afterwards (PlatesFitBlade).
+// Returns how many plates lost their data.
 int PrepareBladeForUse(TY_RudderData& rudder);
+
+// Rebuilds the plating zones of a closed contour within kBladeTolerance,
+// carrying the plate data of the old zones over to the new ones
+// (CarryZoneData); the plates fit the blade afterwards. Returns how many
+// plates lost their data.
+int RebuildPlatingZones(TY_Blade& blade);
 
 // Whether PrepareBladeForUse would change nothing in the record: its plates
 // were built from its contour and stiffeners as they are, the contour is
@@ -28,24 +35,6 @@ bool BladeDataCurrent(const TY_RudderData& rudder);
 // PrepareBladeForUse, unless the record's blade data are current
 // (BladeDataCurrent). Returns how many plates lost their data.
 int PrepareStaleBlade(TY_RudderData& rudder);
-
-// The derived blade data after a read: PrepareBladeForUse, then the plate
-// data read from the file carried onto the rebuilt zones by centroid, and
-// the contour's extents and stock-axis levels (UpdateContourFields),
-// reporting an incoherent blade in the error list. Returns how many stored
-// plates with data fit no rebuilt zone: their data are lost. A contour left
-// open builds no zones, nor does a node or stiffener value outside its range
-// (BladeGeometryOutOfRange): the stored plates are kept as the file holds
-// them (centroids and data, no outlines), to be matched once the contour is
-// closed and the value corrected.
-int RecomputeBladeAfterRead(TY_RudderData& rudder, const ZArray<TY_Plate>& storedPlates);
-
-// Whether the project's plating zones were built from its contour and
-// stiffeners as they are (its blade's PlatesFitBlade): PrepareBladeForUse
-// sets it; an edit of either sets it when the plates follow the edit
-// (CommitBladeGeometry) and clears it otherwise.
-bool PlatesUpToDate();
-void SetPlatesUpToDate(bool upToDate);
 
 // Whether the contour has more than two nodes and its last node equals the
 // first exactly.
@@ -116,6 +105,10 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
 // change of these calls it, in the same undo step, so that the levels in
 // memory are those the project has when it is saved and opened again.
 void UpdateContourFields(TY_RudderData& rudder, Boolean show);
+
+// "Incoherence between Blade and Stock axis" in the error list when the
+// stock axis does not cross the contour as the rudder type requires.
+void TellIncoherentBlade(const TY_RudderData& rudder);
 
 // ZMax, ZMin, XMin, XMax of the contour's nodes; zeros without nodes.
 void BladeExtents(TY_BladeContour& contour);

@@ -11,6 +11,7 @@
 #include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionProperties.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 
@@ -34,20 +35,16 @@ void SetName(TY_BladeSection& section, const QString& name)
 // Stores the rudder data, changed on a copy, as one undo step.
 void CommitBladeSectionRudder(const TY_RudderData& changed)
 {
-    const TY_Rudder before = Project;
-    Project.RudderData = changed;
-    DataChangedFrom(before, kSectionLabel);
+    CommitRudderChange(changed, kSectionLabel);
 }
 
-// Stores the current section, changed on a copy, as one undo step with its
-// shape derived; the values linked to it follow it in that step.
+// Stores the current section, changed on a copy, as one undo step; its
+// shape and the values linked to it follow it in that step.
 void CommitSection(TY_BladeSection changed, const QString& label)
 {
-    const TY_Rudder before = Project;
-    ProfileThicknessAtWebs(changed);
-    *CurrentBladeSection(ProjectBlade()) = std::move(changed);
-    DataChangedFrom(before, label);
-    FollowLinkedValuesOfEdit();
+    TY_RudderData rudder = Project.RudderData;
+    *CurrentBladeSection(rudder.Blade) = std::move(changed);
+    CommitRudderChange(std::move(rudder), label);
 }
 
 // "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
@@ -183,7 +180,6 @@ bool CopyBladeSection()
     copy.WebPos = original.WebPos;
     copy.WebThick = original.WebThick;
     copy.WebHole = original.WebHole;
-    ProfileThicknessAtWebs(copy);
     const Integer added = Integer(blade.Sections.UBound() + 1);
     blade.Sections.ReDimPreserve(added);
     blade.Sections(added) = std::move(copy);

@@ -21,6 +21,7 @@ struct Place {
     int first = 0;
     int second = 0;
     const QString* of = nullptr;
+    const QString* after = nullptr;  // put after the name: where a derived value comes from
 };
 
 // Collects the values outside their ranges as the walk meets them, or every
@@ -75,7 +76,9 @@ private:
             found_.push_back({&field, at, value, {}, 0, {}});
             return;
         }
-        const QString name = place.of ? FieldName(field, *place.of) : FieldName(field, place.first, place.second);
+        QString name = place.of ? FieldName(field, *place.of) : FieldName(field, place.first, place.second);
+        if (place.after)
+            name += *place.after;
         const QString range = shownRange ? shownRange->Wording() : FieldRangeText(field, ship_);
         found_.push_back({&field, at, value, name, shown, range});
     }
@@ -175,30 +178,39 @@ void WalkPlates(Walk& walk, const ZArray<TY_Plate>& plates)
     }
 }
 
+void WalkBladeSection(Walk& walk, const TY_BladeSection& section, int s)
+{
+    walk.Code(fields::kBladeSectionLocation, section.Loc, {s});
+    walk.Value(fields::kBladeSectionLevel, section.z, {s});
+    // Node k carries the thickness and symmetry of the segment that ends at
+    // it.
+    for (int k = 1; k <= section.Nodes.UBound(); ++k) {
+        walk.Value(fields::kBladeSectionNodeX, section.Nodes(k).u, {k, s});
+        walk.Value(fields::kBladeSectionNodeY, section.Nodes(k).v, {k, s});
+        if (section.Thick.InBounds(k - 1))
+            walk.Value(fields::kBladeSectionThickness, section.Thick(k - 1), {k, s});
+        if (section.Sym.InBounds(k - 1))
+            walk.Code(fields::kBladeSectionSymmetric, section.Sym(k - 1), {k, s});
+    }
+    for (int k = 1; k <= section.WebPos.UBound(); ++k) {
+        walk.Value(fields::kBladeSectionWebX, section.WebPos(k), {k, s});
+        if (section.WebThick.InBounds(k))
+            walk.Value(fields::kBladeSectionWebThickness, section.WebThick(k), {k, s});
+        if (section.WebHole.InBounds(k))
+            walk.Value(fields::kBladeSectionWebHole, section.WebHole(k), {k, s});
+    }
+}
+
 void WalkBladeSections(Walk& walk, const TY_Blade& blade)
 {
-    for (int s = 1; s <= blade.Sections.UBound(); ++s) {
-        const TY_BladeSection& section = blade.Sections(s);
-        walk.Code(fields::kBladeSectionLocation, section.Loc, {s});
-        walk.Value(fields::kBladeSectionLevel, section.z, {s});
-        // Node k carries the thickness and symmetry of the segment that ends
-        // at it.
-        for (int k = 1; k <= section.Nodes.UBound(); ++k) {
-            walk.Value(fields::kBladeSectionNodeX, section.Nodes(k).u, {k, s});
-            walk.Value(fields::kBladeSectionNodeY, section.Nodes(k).v, {k, s});
-            if (section.Thick.InBounds(k - 1))
-                walk.Value(fields::kBladeSectionThickness, section.Thick(k - 1), {k, s});
-            if (section.Sym.InBounds(k - 1))
-                walk.Code(fields::kBladeSectionSymmetric, section.Sym(k - 1), {k, s});
-        }
-        for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-            walk.Value(fields::kBladeSectionWebX, section.WebPos(k), {k, s});
-            if (section.WebThick.InBounds(k))
-                walk.Value(fields::kBladeSectionWebThickness, section.WebThick(k), {k, s});
-            if (section.WebHole.InBounds(k))
-                walk.Value(fields::kBladeSectionWebHole, section.WebHole(k), {k, s});
-        }
-    }
+    for (int s = 1; s <= blade.Sections.UBound(); ++s)
+        WalkBladeSection(walk, blade.Sections(s), s);
+}
+
+void WalkHornFactors(Walk& walk, const TY_HornData& horn)
+{
+    walk.Value(fields::kHornD, horn.d);
+    walk.Value(fields::kHornE, horn.e);
 }
 
 void WalkStock(Walk& walk, const TY_RudderData& rudder)
@@ -262,8 +274,7 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     walk.Value(HornLowerBearingField(type), horn.ZMidHornLow);
     if (HasOwnUpperHornBearing(type))
         walk.Value(fields::kHornUpperBearing, horn.ZMidHornUp);
-    walk.Value(fields::kHornD, horn.d);
-    walk.Value(fields::kHornE, horn.e);
+    WalkHornFactors(walk, horn);
     // Each section as the form numbers it, among those of its kind.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
@@ -274,18 +285,13 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     }
 }
 
-// The value a row of the beam model carries where it is typed; null where
-// it follows its section or diameter (a stock beam's inertia taken from a
-// diameter is derived from it again by every run), or the row shows none.
-const Single* TypedDCValue(const TY_DCData& dc, const DCModelRow& row)
+// The value a row of the beam model carries: an inertia, a horn factor or
+// the horn spring.
+const Single& DCValueOf(const TY_DCData& dc, DCLinkKind kind)
 {
-    const DCLinkKind kind = row.kind;
-    if (row.valueName.isEmpty() || IsDCValueLinked(dc, kind)
-        || (IsStockBeamKind(kind) && StockBeamOf(dc, kind).InertiaFromDiam != kFalse))
-        return nullptr;
-    return IsHornValueKind(kind)   ? &HornValueOf(dc, kind).Value
-           : IsStockBeamKind(kind) ? &StockBeamOf(dc, kind).Inertia
-                                   : &BladeBeamOf(dc, kind).Inertia;
+    return IsHornValueKind(kind)   ? HornValueOf(dc, kind).Value
+           : IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Inertia
+                                   : BladeBeamOf(dc, kind).Inertia;
 }
 
 // The section a linked value follows: one of the blade's or the horn's.
@@ -302,12 +308,23 @@ void WalkLinkedSection(Walk& walk, const TY_DCData& dc, const DCModelRow& row, c
                  {0, 0, &row.valueName});
 }
 
+// " (from blade section S 2)": where a linked value comes from.
+QString LinkedSourceText(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    const TY_DCData& dc = rudder.DC;
+    if (IsStockBeamKind(kind))
+        return QStringLiteral(" (from a diameter of %1 m)").arg(MessageNumber(StockBeamOf(dc, kind).Diam));
+    if (IsHornValueKind(kind))
+        return QStringLiteral(" (from horn section S %1)")
+            .arg(HornListPosition(rudder.Horn, Integer(HornValueOf(dc, kind).idSec)));
+    return QStringLiteral(" (from blade section S %1)").arg(BladeBeamOf(dc, kind).idSec);
+}
+
 // The rows the direct-calculation form shows for the rudder type: the
-// values typed (a linked one follows its section or diameter; a stock beam's
-// inertia taken from a diameter, that diameter), the typed span lengths, and
-// C1 and C2 where the type takes them. A model with one of its values given
-// needs them all (DCFields.h); a model given nowhere, a new project's, is not
-// in use, and its values are not checked.
+// values, typed or taken from a section or diameter (and that diameter),
+// the typed span lengths, and C1 and C2 where the type takes them. A model
+// with one of its values typed needs them all (DCFields.h); in a model typed
+// nowhere, a new project's, a value may still be 0.
 void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
@@ -316,10 +333,8 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(fields::kC2, dc.C2);
     }
     const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
-    // A stock beam's inertia taken from a diameter gives the model as a
-    // typed one does, though a run derives it again.
     const bool given = std::any_of(rows.begin(), rows.end(), [&dc](const DCModelRow& row) {
-        return !row.valueName.isEmpty() && !IsDCValueLinked(dc, row.kind) && DCRowValue(dc, row.kind) != 0;
+        return !row.valueName.isEmpty() && !IsDCValueLinked(dc, row.kind) && DCValueOf(dc, row.kind) != 0;
     });
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;
@@ -340,8 +355,14 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
             walk.Code(fields::kDCLink, BladeBeamOf(dc, kind).isLink, of);
         }
         WalkLinkedSection(walk, dc, row, rudder);
-        if (const Single* value = TypedDCValue(dc, row); value && given)
-            walk.Value(row.valueField, *value);
+        if (row.valueName.isEmpty())
+            continue;
+        // A value taken from its source meets the range of a typed one, and
+        // is named with its source.
+        const Single& value = DCValueOf(dc, kind);
+        const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && value == 0);
+        const QString source = within || !IsDCValueDerived(dc, kind) ? QString() : LinkedSourceText(rudder, kind);
+        walk.Checked(row.valueField, &value, value, within, {0, 0, nullptr, &source});
     }
 }
 
@@ -491,6 +512,31 @@ bool IsNamedOutOfRange(const TY_Rudder& project, const void* place)
     const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(project.ShipData, project.RudderData);
     return std::any_of(outside.begin(), outside.end(),
                        [place](const OutOfRangeValue& value) { return value.place == place; });
+}
+
+bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    Walk walk(NoShip(), false);
+    const TY_DCData& dc = rudder.DC;
+    if (IsStockBeamKind(kind)) {
+        const TY_BeamStock& beam = StockBeamOf(dc, kind);
+        if (kind != kLinkSolePintle && beam.isLink != kFalse) {
+            const int bearing = kind == kLinkStock1 ? 1 : 2;
+            walk.Value(fields::kStockBearings[bearing - 1].diameter, rudder.DSto(bearing));
+        } else {
+            walk.Value(fields::kDCDiameter, beam.Diam);
+        }
+    } else if (IsHornValueKind(kind)) {
+        const Long section = HornValueOf(dc, kind).idSec;
+        WalkHornFactors(walk, rudder.Horn);
+        if (rudder.Horn.HornSectH.InBounds(section))
+            WalkHornSection(walk, rudder.Horn.HornSectH(section), int(section), rudder.eRudderType);
+    } else {
+        const Long section = BladeBeamOf(dc, kind).idSec;
+        if (rudder.Blade.Sections.InBounds(section))
+            WalkBladeSection(walk, rudder.Blade.Sections(section), int(section));
+    }
+    return !std::move(walk).Found().empty();
 }
 
 QString OutOfRangeText(const OutOfRangeValue& value)

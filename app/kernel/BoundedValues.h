@@ -18,7 +18,8 @@
 // them, r2 where the profile has it typed, the upper stock bearing's sizes
 // whatever the bearings (the stock above it takes the torsion), the horn and
 // its sections where it has a horn, the direct-calculation values its model
-// shows and are typed rather than linked, the coupling of its type (the
+// shows (one taken from a section or diameter named with its source, which
+// is where it is corrected), the coupling of its type (the
 // cone's ti and lc or ts by the rule set, its key material where it has a
 // key, the maker's moments where the profile asks for them), its pintles'
 // sizes by the rule set, every material with its type and the values the
@@ -32,6 +33,7 @@
 
 #include "TY_Rudder.h"
 #include "core/ValueField.h"
+#include "kernel/DCModelRows.h"
 
 #include <QString>
 
@@ -70,6 +72,12 @@ bool BladeGeometryOutOfRange(const TY_Blade& blade);
 // shows the box of such a value even where the project does not use it
 // otherwise.
 bool IsNamedOutOfRange(const TY_Rudder& project, const void* place);
+
+// Whether a value the linked value of `kind` is derived from lies outside
+// its range: a value of its section (with the horn's d and e for a horn
+// value), or its diameter. Nothing is derived from it until it is
+// corrected.
+bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind);
 
 // "Stock diameter at Z1 = 1 200, outside its range: above 0 and at most 5 m".
 QString OutOfRangeText(const OutOfRangeValue& value);

@@ -6,6 +6,8 @@
 #include "core/Messages.h"
 #include "kernel/ConeKey.h"
 #include "kernel/ListElements.h"
+#include "kernel/PolygonTools.h"
+#include "kernel/ProjectCommit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,16 +186,16 @@ std::optional<TY_Flange> FlangeWithShownBolt(const std::optional<BoltEntry>& sho
 // Stores the cone or the flange, changed on a copy, as one undo step.
 void CommitCone(const TY_Cone& changed)
 {
-    const TY_Rudder before = Project;
-    Cone() = changed;
-    DataChangedFrom(before, kConeLabel);
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Coupling.Cone = changed;
+    CommitRudderChange(std::move(rudder), kConeLabel);
 }
 
 void CommitFlange(const TY_Flange& changed, const QString& label)
 {
-    const TY_Rudder before = Project;
-    Flange() = changed;
-    DataChangedFrom(before, label);
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Coupling.Flange = changed;
+    CommitRudderChange(std::move(rudder), label);
 }
 
 }  // namespace
@@ -224,7 +226,6 @@ bool StoreConeType(bool hydraulic)
 {
     TY_Cone changed = Cone();
     changed.WithLockKey = hydraulic ? kTrue : kFalse;
-    AffectConeKeyRecord(changed);
     CommitCone(changed);
     return true;
 }

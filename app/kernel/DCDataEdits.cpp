@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "kernel/DCModelRows.h"
+#include "kernel/ProjectCommit.h"
 
 ValueField DCInputField(const DCInput& input)
 {
@@ -64,7 +65,7 @@ bool StoreDCInput(const DCInput& input, double typed)
 
 void CommitDCData(const TY_DCData& changed)
 {
-    const TY_Rudder before = Project;
-    Project.RudderData.DC = changed;
-    DataChangedFrom(before, QStringLiteral("Direct Calculation data changes"));
+    TY_RudderData rudder = Project.RudderData;
+    rudder.DC = changed;
+    CommitRudderChange(std::move(rudder), QStringLiteral("Direct Calculation data changes"));
 }

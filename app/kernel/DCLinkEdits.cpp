@@ -91,25 +91,6 @@ bool HoldsChoice(const TY_DCData& dc, DCLinkKind kind, const DCLinkChoice& chose
 
 }  // namespace
 
-DCLinkSource LinkSourceOf(DCLinkKind kind)
-{
-    switch (kind) {
-    case kLinkBlade1:
-    case kLinkBlade2:
-    case kLinkBlade3: return DCLinkSource::BladeSections;
-    case kLinkSoleBeam: return DCLinkSource::SolepieceSections;
-    case kLinkStock1:
-    case kLinkStock2:
-    case kLinkSolePintle: return DCLinkSource::Diameter;
-    default: return DCLinkSource::HornSections;
-    }
-}
-
-bool DerivesLinkedValue(DCLinkKind kind)
-{
-    return kind != kLinkSoleBeam;
-}
-
 bool OffersKeepLink(DCLinkKind kind)
 {
     return kind != kLinkSolePintle && kind != kLinkSoleBeam;

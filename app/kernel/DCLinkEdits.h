@@ -14,13 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-// Where a kind takes its value from.
-enum class DCLinkSource { BladeSections, HornSections, SolepieceSections, Diameter };
-DCLinkSource LinkSourceOf(DCLinkKind kind);
-
-// A solepiece section gives no section property to take a value from; the
-// other sources all give one.
-bool DerivesLinkedValue(DCLinkKind kind);
 // "Keep link": a section kind keeps following its section, a stock beam the
 // stock diameter. The solepiece pintle beam has no stock diameter to follow,
 // and a solepiece section gives nothing to follow.

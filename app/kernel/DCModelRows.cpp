@@ -118,6 +118,25 @@ QString LinkedValueName(DCLinkKind kind)
     return QString::fromLatin1(DCValueField(0, kind).caption);
 }
 
+DCLinkSource LinkSourceOf(DCLinkKind kind)
+{
+    switch (kind) {
+    case kLinkBlade1:
+    case kLinkBlade2:
+    case kLinkBlade3: return DCLinkSource::BladeSections;
+    case kLinkSoleBeam: return DCLinkSource::SolepieceSections;
+    case kLinkStock1:
+    case kLinkStock2:
+    case kLinkSolePintle: return DCLinkSource::Diameter;
+    default: return DCLinkSource::HornSections;
+    }
+}
+
+bool DerivesLinkedValue(DCLinkKind kind)
+{
+    return kind != kLinkSoleBeam;
+}
+
 ValueField DCValueField(Long rudderType, DCLinkKind kind)
 {
     for (const DCModelRow& row : DCModelRows(rudderType))
@@ -149,4 +168,9 @@ bool IsDCValueLinked(const TY_DCData& dc, DCLinkKind kind)
     if (IsHornValueKind(kind))
         return HornValueOf(dc, kind).isLink != 0;
     return (IsStockBeamKind(kind) ? StockBeamOf(dc, kind).isLink : BladeBeamOf(dc, kind).isLink) != 0;
+}
+
+bool IsDCValueDerived(const TY_DCData& dc, DCLinkKind kind)
+{
+    return IsDCValueLinked(dc, kind) || (IsStockBeamKind(kind) && StockBeamOf(dc, kind).InertiaFromDiam != kFalse);
 }

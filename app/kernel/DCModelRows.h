@@ -9,11 +9,26 @@
 
 #include "TY_Rudder.h"
 #include "kernel/DCFields.h"
-#include "kernel/DCSupportData.h"
 
 #include <QString>
 
 #include <vector>
+
+// What a link delivers.
+enum DCLinkKind : Long {
+    kLinkBlade1 = 0,        // BBlad(1) inertia from a blade section
+    kLinkBlade2 = 1,
+    kLinkBlade3 = 2,
+    kLinkStock1 = 3,        // BStock(1) inertia from a diameter
+    kLinkStock2 = 4,
+    kLinkHornSpring = 5,    // HornBeam spring constant from a horn section
+    kLinkSoleBeam = 6,      // SoleBeam inertia from a solepiece section
+    kLinkSolePintle = 7,    // SoleBeamPintle inertia from its diameter
+    kLinkJ1h = 8,
+    kLinkJ2h = 9,
+    kLinkJth = 10,
+};
+
 // How a row's span length reaches the user.
 enum class DCLengthSource {
     None,     // the row has no span (a horn support or factor)
@@ -44,6 +59,14 @@ const std::vector<DCModelRow>& DCModelRows(Long rudderType);
 // The spade rudder (type 6) also takes the two positions C1 and C2.
 bool HasSpadePositions(Long rudderType);
 
+// Where a kind takes its value from.
+enum class DCLinkSource { BladeSections, HornSections, SolepieceSections, Diameter };
+DCLinkSource LinkSourceOf(DCLinkKind kind);
+
+// A solepiece section gives no section property to take a value from; the
+// other sources all give one.
+bool DerivesLinkedValue(DCLinkKind kind);
+
 // The kind of value the kind's record carries: "Spring" for the horn
 // spring, else "Inertia".
 QString LinkedValueName(DCLinkKind kind);
@@ -59,6 +82,9 @@ Single DCRowValue(const TY_DCData& dc, DCLinkKind kind);
 // Whether the value follows its source and so cannot be typed. The two
 // solepiece values can always be typed.
 bool IsDCValueLinked(const TY_DCData& dc, DCLinkKind kind);
+// Whether the row's value is taken from its source: a section it is linked
+// to, or for a stock beam the stock's diameter or a diameter of its own.
+bool IsDCValueDerived(const TY_DCData& dc, DCLinkKind kind);
 
 // ---- The record a kind designates
 

@@ -7,21 +7,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-
-// What a link delivers.
-enum DCLinkKind : Long {
-    kLinkBlade1 = 0,        // BBlad(1) inertia from a blade section
-    kLinkBlade2 = 1,
-    kLinkBlade3 = 2,
-    kLinkStock1 = 3,        // BStock(1) inertia from a diameter
-    kLinkStock2 = 4,
-    kLinkHornSpring = 5,    // HornBeam spring constant from a horn section
-    kLinkSoleBeam = 6,      // SoleBeam inertia from a solepiece section
-    kLinkSolePintle = 7,    // SoleBeamPintle inertia from its diameter
-    kLinkJ1h = 8,
-    kLinkJ2h = 9,
-    kLinkJth = 10,
-};
+#include "kernel/DCModelRows.h"
 
 // π d⁴ / 64 with π in single precision; d in the caller's unit.
 Single CircleInertia(Single d);
@@ -60,9 +46,9 @@ void UpdateDCBeams(TY_RudderData& rudder);
 // The direct-calculation data as the form and the data report show them:
 // the values the project holds, which a save writes, with the beam lengths
 // the levels give now (the file keeps no derived length). Showing them
-// leaves the project as it is; a linked value follows its source at an edit
-// and at open (SectionLinks.h), and one its source could not give then is
-// shown as out of date until the next computation run names it.
+// leaves the project as it is; a linked value follows its source whenever
+// that changes (LinkedValues.h), and one its source cannot give is shown
+// as out of date.
 TY_DCData ShownDCData(const TY_RudderData& rudder);
 
 // True when every beam of the rudder type's model has a positive length. A

@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 
@@ -103,21 +104,14 @@ Integer TY_NozzleData::*NozzleMaterialField(int k)
     return k >= 0 && k < 6 ? materials[k] : nullptr;
 }
 
-// Stores the project, changed on a copy, as one undo step, then derives
-// what follows the change: the pintle count and the blade's cut-out levels
-// from a new rudder type. A material number beyond the table (as a data
-// file may hold it) stays until the user picks a material for its part.
+// Stores the project, changed on a copy, as one undo step; what follows a
+// new rudder type (the pintle count, the blade's cut-out levels, the linked
+// values of its beam model) follows in that step. A material number beyond
+// the table (as a data file may hold it) stays until the user picks a
+// material for its part.
 void CommitGenData(const TY_Rudder& changed)
 {
-    const TY_Rudder before = Project;
-    Project = changed;
-    TY_RudderData& rudder = Project.RudderData;
-    if (HoldsRudderData(Project) && rudder.eRudderType != before.RudderData.eRudderType) {
-        SetPintleCount(rudder);
-        // The type decides which crossings of the stock axis are cut-outs.
-        UpdateContourFields(rudder, kFalse);
-    }
-    DataChangedFrom(before, kGenDataLabel);
+    CommitProjectChange(changed, kGenDataLabel);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "kernel/HornSections.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionLinks.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 
@@ -37,17 +38,13 @@ bool HasCurrentSection(const TY_HornData& horn)
     return CurrentHornSectionH(horn) || CurrentHornSectionV(horn);
 }
 
-// Stores the horn, changed on a copy, as one undo step with the shape of
-// its current section derived; the horn values linked to its sections
-// follow it in that step.
+// Stores the horn, changed on a copy, as one undo step; the shapes of its
+// sections and the horn values linked to them follow it in that step.
 void CommitHorn(TY_HornData changed, const QString& label)
 {
-    const TY_Rudder before = Project;
-    if (TY_HornSectionH* section = CurrentHornSectionH(changed))
-        HornWebCrossings(*section);
-    ProjectHorn() = std::move(changed);
-    DataChangedFrom(before, label);
-    FollowLinkedValuesOfEdit();
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Horn = std::move(changed);
+    CommitRudderChange(std::move(rudder), label);
 }
 
 bool IsHorizontalCurrent(const TY_HornData& horn)

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
+#include "kernel/ProjectCommit.h"
 
 #include <algorithm>
 #include <utility>
@@ -81,7 +82,6 @@ TY_HornSectionH CopyOf(const TY_HornSectionH& source)
         copy.Thick = source.Thick;
     copy.WebPos = source.WebPos;
     copy.WebThick = source.WebThick;
-    HornWebCrossings(copy);
     return copy;
 }
 
@@ -99,9 +99,7 @@ TY_HornSectionV CopyOf(const TY_HornSectionV& source)
 // Stores the rudder data, changed on a copy, as one undo step.
 void CommitHornSectionRudder(const TY_RudderData& changed)
 {
-    const TY_Rudder before = Project;
-    Project.RudderData = changed;
-    DataChangedFrom(before, kHornSectionLabel);
+    CommitRudderChange(changed, kHornSectionLabel);
 }
 
 }  // namespace

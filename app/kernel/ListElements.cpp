@@ -1,7 +1,6 @@
 #include "ListElements.h"
 
 #include "core/Dll_Tamsil.h"
-#include "kernel/BladePreparation.h"
 
 #include <utility>
 
@@ -191,11 +190,8 @@ bool DeleteBladeNode(TY_BladeContour& contour)
 
 bool AddStiffener(TY_Blade& blade)
 {
-    if (!EditCopy(blade.Stiffeners, blade.CurStiffener,
-                  [](ZArray<TY_Stiffener>& list, Integer& c) { return AddElement(c, list); }))
-        return false;
-    ComputeCutLine(blade, blade.Stiffeners(blade.CurStiffener));
-    return true;
+    return EditCopy(blade.Stiffeners, blade.CurStiffener,
+                    [](ZArray<TY_Stiffener>& list, Integer& c) { return AddElement(c, list); });
 }
 
 bool DeleteStiffener(TY_Blade& blade)

@@ -38,9 +38,8 @@ bool AddBladeNode(TY_BladeContour& contour);
 bool DeleteBladeNode(TY_BladeContour& contour);
 
 // The blade's stiffeners, current CurStiffener. The copy a stiffener gets
-// takes its orientation, position and angle; its cut line stays empty until
-// the stiffeners are next prepared. A stiffener added to an empty list gets
-// its cut line against the blade contour at once.
+// takes its orientation, position and angle; its cut line follows when the
+// change is committed (ProjectRecompute.h).
 bool AddStiffener(TY_Blade& blade);
 bool DeleteStiffener(TY_Blade& blade);
 

@@ -5,6 +5,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "kernel/ProjectCommit.h"
 
 #include <QStringList>
 
@@ -49,9 +50,7 @@ void TellValuesTheTypeRefuses(const CMat& material, Long position)
 // Stores the project, its table changed on a copy, as one undo step.
 void CommitMaterials(const TY_Rudder& changed)
 {
-    const TY_Rudder before = Project;
-    Project = changed;
-    DataChangedFrom(before, kMaterialLabel);
+    CommitProjectChange(changed, kMaterialLabel);
 }
 
 }  // namespace

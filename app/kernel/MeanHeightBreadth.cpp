@@ -2,7 +2,7 @@
 
 #include "core/GeneralTools.h"
 #include "core/UiServices.h"
-#include "kernel/BladeGeometry.h"
+#include "core/results/BladeGeoResult.h"
 #include "kernel/PlaneGeometry.h"
 
 #include <algorithm>

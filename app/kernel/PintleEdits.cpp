@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "kernel/Pintles.h"
+#include "kernel/ProjectCommit.h"
 
 #include <algorithm>
 
@@ -44,15 +45,12 @@ Long TY_Pintle::*MaterialField(PintleMaterial which)
     return &TY_Pintle::PintleMat;
 }
 
-// Stores the pintle, changed on a copy, as one undo step. The form shows
-// the pintles of the rudder type: the count a save writes follows it, or a
-// pintle typed into beyond a file's count would not be saved.
+// Stores the pintle, changed on a copy, as one undo step.
 void CommitPintle(int pintle, const TY_Pintle& changed)
 {
-    const TY_Rudder before = Project;
-    Project.RudderData.Pintle(pintle) = changed;
-    SetPintleCount(Project.RudderData);
-    DataChangedFrom(before, kPintleLabel);
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Pintle(pintle) = changed;
+    CommitRudderChange(std::move(rudder), kPintleLabel);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/PolygonTools.h"
+#include "kernel/ProjectCommit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,9 +71,7 @@ QString PlateInputsProblem(const PlateInputs& inputs)
 
 void OpenPlatesPage()
 {
-    if (!PlatesUpToDate())
-        RebuildProjectPlates();
-    SetPlatesUpToDate(true);
+    RebuildProjectPlates();
     TY_Blade& blade = Project.RudderData.Blade;
     blade.CurPlate = blade.Plates.IsDim() ? 1 : 0;
 }
@@ -141,9 +140,9 @@ bool StorePlateInputs(const PlateInputs& inputs)
     }
     if (plates == blade.Plates)
         return false;
-    const TY_Rudder before = Project;
-    blade.Plates = std::move(plates);
-    DataChangedFrom(before, QStringLiteral("EPP data changes"));
+    TY_RudderData rudder = Project.RudderData;
+    rudder.Blade.Plates = std::move(plates);
+    CommitRudderChange(std::move(rudder), QStringLiteral("EPP data changes"));
     return true;
 }
 

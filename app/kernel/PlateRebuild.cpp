@@ -1,4 +1,4 @@
-#include "PlateRebuild.h"
+#include "kernel/PlateRebuild.h"
 
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
@@ -8,22 +8,13 @@
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
-#include "kernel/ProjectOpening.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// Whether the plates were built from an outline, each holding its own. A
-// file's plates held as it stores them (centroid and data alone, while the
-// contour is open or after Undo gave them back) are not: they wait for the
-// rebuild that matches them to the blade as it then is, so that the
-// outline and stiffeners can be put back in several edits first.
-bool PlatesBuiltFromOutline(const ZArray<TY_Plate>& plates)
-{
-    return std::all_of(plates.begin(), plates.end(), [](const TY_Plate& plate) { return plate.Polygon.IsDim(); });
-}
 
 // "1 plate", "6 plates".
 QString PlateCountText(int count)
@@ -31,39 +22,38 @@ QString PlateCountText(int count)
     return count == 1 ? QStringLiteral("1 plate") : QStringLiteral("%1 plates").arg(count);
 }
 
-// The project's rudder data with the plates rebuilt, and what the rebuild
-// changed beyond what derives from the blade.
+// The project with the plates rebuilt, and what the rebuild changed beyond
+// what derives from the blade.
 struct RebuiltPlates {
-    TY_RudderData rudder;
+    TY_Rudder project;
     int lost = 0;         // plates whose data were dropped
     bool closed = false;  // the outline closed at the user's word
 };
 
-// The rebuild on a copy of the project's rudder data. While a value the
-// plates are cut from lies outside its range, nothing is rebuilt: the plates
-// wait for its correction, as the run refuses to start until then.
+// The rebuild on a copy of the project. While a value the plates are cut
+// from lies outside its range, nothing is rebuilt: the plates wait for its
+// correction, as the run refuses to start until then.
 RebuiltPlates RebuildOnCopy()
 {
-    RebuiltPlates rebuilt{Project.RudderData};
-    if (BladeGeometryOutOfRange(rebuilt.rudder.Blade))
+    RebuiltPlates rebuilt{Project};
+    TY_RudderData& rudder = rebuilt.project.RudderData;
+    if (BladeDataCurrent(rudder) || BladeGeometryOutOfRange(rudder.Blade))
         return rebuilt;
-    rebuilt.lost = PrepareStaleBlade(rebuilt.rudder);
-    // Closing the outline adds its first node once more at its end.
-    rebuilt.closed =
-        rebuilt.rudder.Blade.Contour.Nodes.UBound() != Project.RudderData.Blade.Contour.Nodes.UBound();
+    CheckContourClosed(rudder.Blade.Contour.Nodes, rudder.IsBladeClosed);
+    rebuilt.closed = rudder.Blade.Contour.Nodes != Project.RudderData.Blade.Contour.Nodes;
+    rebuilt.lost = RecomputeDerived(rebuilt.project, &Project, WaitingPlates::Rebuild).platesLost;
     return rebuilt;
 }
 
-// Makes the rebuild the project's: an undo step when it dropped plate data
-// or closed the outline. Returns whether it recorded one.
-bool TakeRebuiltPlates(RebuiltPlates&& rebuilt)
+// Makes the rebuild the project's: a step of the program's own when it
+// dropped plate data or closed the outline.
+void TakeRebuiltPlates(RebuiltPlates&& rebuilt)
 {
     if (rebuilt.lost > 0)
-        DataChanged(QString::fromLatin1(kPlatesRebuiltLabel));
+        ProgramChangedFrom(Project, QString::fromLatin1(kPlatesRebuiltLabel));
     else if (rebuilt.closed)
-        DataChanged(QString::fromLatin1(kContourClosedLabel));
-    Project.RudderData = std::move(rebuilt.rudder);
-    return rebuilt.lost > 0 || rebuilt.closed;
+        ProgramChangedFrom(Project, QString::fromLatin1(kContourClosedLabel));
+    Project = rebuilt.project;
 }
 
 // How many plates of the file, with data, the plates to be written lose:
@@ -79,70 +69,39 @@ int PlateDataLostToFile(const ZArray<TY_Plate>& stored, const ZArray<TY_Plate>& 
 
 }  // namespace
 
-void CommitBladeGeometry(TY_RudderData edited, const QString& label)
-{
-    const bool follow = IsContourClosed(edited.Blade.Contour.Nodes) && PlatesBuiltFromOutline(edited.Blade.Plates);
-    int lost = 0;
-    if (follow) {
-        lost = PrepareBladeForUse(edited);
-    } else {
-        // The cut lines follow every edit: drawings show them as stored.
-        ComputeCutLines(edited.Blade);
-        edited.Blade.PlatesFitBlade = false;
-    }
-    DataChanged(label);
-    Project.RudderData = std::move(edited);
-    if (lost > 0)
-        WarningBox(PlatesLostMessage(lost)
-                   + QStringLiteral(" Undo brings them back, with the outline and stiffeners as they were before "
-                                    "this change."));
-}
-
-int RebuildProjectPlates(const QString& note, bool* stepRecorded)
+int RebuildProjectPlates(const QString& note)
 {
     RebuiltPlates rebuilt = RebuildOnCopy();
     const int lost = rebuilt.lost;
-    const bool recorded = TakeRebuiltPlates(std::move(rebuilt));
-    if (stepRecorded)
-        *stepRecorded = recorded;
+    TakeRebuiltPlates(std::move(rebuilt));
     if (lost == 0)
         return 0;
     QString message = PlatesLostMessage(lost) + PlatesKeptRemedy();
     if (!note.isEmpty())
         message += QStringLiteral("\r\r") + note;
     WarningBox(message);
+    PromiseUndo();
     return lost;
 }
 
 bool RebuildPlatesForSave(const QString& file)
 {
-    const bool wasUpToDate = PlatesUpToDate();
     RebuiltPlates rebuilt = RebuildOnCopy();
     int lost = rebuilt.lost;
     ZArray<TY_Plate> stored;
     if (!file.isEmpty() && ReadStoredPlates(file, stored))
-        lost = std::max(lost, PlateDataLostToFile(stored, rebuilt.rudder.Blade.Plates));
+        lost = std::max(lost, PlateDataLostToFile(stored, rebuilt.project.RudderData.Blade.Plates));
     if (lost > 0) {
         const QString question =
             QStringLiteral("Saving writes the plates without the thicknesses and reinforcements of %1, which no "
                            "longer fit the blade outline and stiffeners.\r\rSave the plates without these data?")
                 .arg(PlateCountText(lost));
         if (Ui().MessageBox(question, ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Exclamation)
-            != MsgAnswer::Yes) {
-            SetPlatesUpToDate(wasUpToDate);
+            != MsgAnswer::Yes)
             return false;
-        }
     }
     TakeRebuiltPlates(std::move(rebuilt));
     return true;
-}
-
-QString PlatesLostMessage(int lost)
-{
-    return QStringLiteral(
-               "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
-               "reinforcements of %1.")
-        .arg(PlateCountText(lost));
 }
 
 QString PlatesKeptRemedy()

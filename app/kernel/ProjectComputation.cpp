@@ -4,59 +4,25 @@
 
 #include "core/DisplayState.h"
 #include "core/Globals.h"
-#include "core/RudderFileFormat.h"
+#include "core/Messages.h"
+#include "core/RudderFile.h"
+#include "core/SameValue.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/DCModelRows.h"
+#include "kernel/LinkedValues.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/ProjectRecompute.h"
+#include "kernel/ValueUpdates.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// A value as the file writes it (a zero put before a leading point), so that
-// two values named differ as a save would write them.
-QString WrittenText(Single value)
-{
-    QString text = QString::fromStdString(rudfile::PointForm(value)).trimmed();
-    if (text.startsWith(QLatin1Char('.')) || text.startsWith(QStringLiteral("-.")))
-        text.insert(text.indexOf(QLatin1Char('.')), QLatin1Char('0'));
-    return text;
-}
-
-bool WrittenDifferently(Single before, Single after)
-{
-    return rudfile::ValueForm(before) != rudfile::ValueForm(after);
-}
-
-QString WithUnit(Single value, const QString& unit)
-{
-    return WrittenText(value) + QLatin1Char(' ') + unit;
-}
-
 const QString kComputationDoer = QStringLiteral("The computation");
-
-QString Updated(const QString& doer, const QString& what, const QString& before, const QString& after)
-{
-    return QStringLiteral("%1 updated %2 from %3 to %4.").arg(doer, what, before, after);
-}
-
-QString Updated(const QString& what, const QString& before, const QString& after)
-{
-    return Updated(kComputationDoer, what, before, after);
-}
-
-QString YesNo(Boolean flag)
-{
-    return flag != kFalse ? QStringLiteral("YES") : QStringLiteral("NO");
-}
-
-// Whether a value that a section gives is linked to one.
-bool IsLinkedToSection(const TY_DCData& dc, DCLinkKind kind)
-{
-    return (IsHornValueKind(kind) ? HornValueOf(dc, kind).isLink : BladeBeamOf(dc, kind).isLink) != kFalse;
-}
 
 void HornLeverUpdates(const TY_HornData& before, const TY_HornData& after, QStringList& lines)
 {
@@ -65,73 +31,114 @@ void HornLeverUpdates(const TY_HornData& before, const TY_HornData& after, QStri
         const Single was = before.HornSectH(h).HornSecValue3;
         const Single is = after.HornSectH(h).HornSecValue3;
         if (WrittenDifferently(was, is))
-            lines << Updated(QStringLiteral("the torsion lever of horn section S %1").arg(HornListPosition(after, h)),
-                             WithUnit(was, QStringLiteral("m")), WithUnit(is, QStringLiteral("m")));
+            lines << UpdatedLine(kComputationDoer,
+                                 QStringLiteral("the torsion lever of horn section S %1").arg(HornListPosition(after, h)),
+                                 WrittenWithUnit(was, QStringLiteral("m")), WrittenWithUnit(is, QStringLiteral("m")));
     }
+}
+
+// The value of a row of the beam model that the run derived from its
+// source, with the link the run dropped when it named no section.
+void TakeRunValue(TY_DCData& dc, const TY_DCData& ran, DCLinkKind kind)
+{
+    if (IsStockBeamKind(kind)) {
+        TY_BeamStock& beam = StockBeamOf(dc, kind);
+        const TY_BeamStock& derived = StockBeamOf(ran, kind);
+        if (beam.InertiaFromDiam == kFalse)
+            return;
+        if (!IsSameLinkedValue(beam.Inertia, derived.Inertia))
+            beam.Inertia = derived.Inertia;
+        if (!IsSameComputedValue(beam.Diam, derived.Diam))
+            beam.Diam = derived.Diam;
+        return;
+    }
+    auto take = [](auto& link, const auto& derived, auto value) {
+        if (link.isLink == kFalse)
+            return;
+        link.isLink = derived.isLink;
+        if (!IsSameLinkedValue(link.*value, derived.*value))
+            link.*value = derived.*value;
+    };
+    if (IsHornValueKind(kind))
+        take(HornValueOf(dc, kind), HornValueOf(ran, kind), &TY_BeamLink::Value);
+    else
+        take(BladeBeamOf(dc, kind), BladeBeamOf(ran, kind), &TY_BeamBlade::Inertia);
+}
+
+// The program's project takes what the run closed: the outline, and the
+// data derived from it.
+void TakeClosedOutline(TY_Rudder& project, const TY_RudderData& ran, int& lost)
+{
+    if (ran.Blade.Contour.Nodes == project.RudderData.Blade.Contour.Nodes)
+        return;
+    const TY_Rudder before = project;
+    project.RudderData.Blade.Contour.Nodes = ran.Blade.Contour.Nodes;
+    lost = RecomputeDerived(project, &before, WaitingPlates::Rebuild).platesLost;
+}
+
+// "Blade contour closed", "Values updated by the computation", or both.
+QString RunStepLabel(bool closed, bool updated)
+{
+    const QString updates = QString::fromLatin1(kRunUpdatesLabel);
+    if (!closed)
+        return updates;
+    const QString closing = QString::fromLatin1(kContourClosedLabel);
+    return updated ? closing + QStringLiteral(" and ") + updates.toLower() : closing;
 }
 
 }  // namespace
 
-QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long rudderType, const QString& doer)
+TY_RudderData WithRunUpdates(const TY_RudderData& project, const TY_RudderData& ran)
 {
-    QStringList lines;
-    for (const DCModelRow& row : DCModelRows(rudderType)) {
-        const QString name = row.valueName.isEmpty() ? row.frame + QStringLiteral(" inertia") : row.valueName;
-        const QString unit = row.unit.isEmpty() ? QStringLiteral("cm4") : row.unit;
-        const Single was = DCRowValue(before, row.kind);
-        const Single is = DCRowValue(after, row.kind);
-        if (WrittenDifferently(was, is))
-            lines << Updated(doer, name, WithUnit(was, unit), WithUnit(is, unit));
-        if (IsStockBeamKind(row.kind)) {
-            const Single diameterWas = StockBeamOf(before, row.kind).Diam;
-            const Single diameterIs = StockBeamOf(after, row.kind).Diam;
-            if (WrittenDifferently(diameterWas, diameterIs))
-                lines << Updated(doer, QStringLiteral("the diameter of ") + name,
-                                 WithUnit(diameterWas, QStringLiteral("m")), WithUnit(diameterIs, QStringLiteral("m")));
-        } else if (IsLinkedToSection(before, row.kind) && !IsLinkedToSection(after, row.kind)) {
-            lines << QStringLiteral("%1 dropped the link of %2, which names no section.").arg(doer, name);
-        }
+    TY_RudderData updated = project;
+    updated.NbPintles = ran.NbPintles;
+    updated.Coupling.Cone.WithKey = ran.Coupling.Cone.WithKey;
+    for (const DCModelRow& row : DCModelRows(updated.eRudderType))
+        if (!row.valueName.isEmpty())
+            TakeRunValue(updated.DC, ran.DC, row.kind);
+    const int count = std::min(updated.Horn.HornSectH.UBound(), ran.Horn.HornSectH.UBound());
+    for (int h = 1; h <= count; ++h) {
+        Single& lever = updated.Horn.HornSectH(h).HornSecValue3;
+        const Single derived = ran.Horn.HornSectH(h).HornSecValue3;
+        if (!IsSameComputedValue(lever, derived))
+            lever = derived;
     }
-    return lines;
+    return updated;
 }
 
 QStringList StoredValueUpdates(const TY_RudderData& before, const TY_RudderData& after)
 {
-    QStringList lines;
-    if (before.NbPintles != after.NbPintles)
-        lines << Updated(QStringLiteral("the number of pintles"), QString::number(before.NbPintles),
-                         QString::number(after.NbPintles) + QStringLiteral(", the number of the rudder type"));
-    lines << DCValueUpdates(before.DC, after.DC, after.eRudderType, kComputationDoer);
+    QStringList lines = KeptValueUpdates(before, after, kComputationDoer);
     HornLeverUpdates(before.Horn, after.Horn, lines);
-    if (before.Coupling.Cone.WithKey != after.Coupling.Cone.WithKey)
-        lines << Updated(QStringLiteral("the key of the cone coupling"), YesNo(before.Coupling.Cone.WithKey),
-                         YesNo(after.Coupling.Cone.WithKey) + QStringLiteral(", as its lock key gives"));
     return lines;
 }
 
 void RunProjectComputation(TY_ResRudder& results)
 {
-    const TY_Rudder beforeRebuild = Project;
-    // The run rebuilds the plates it checks: data that rebuild must drop are
-    // told first. An open outline is left to the run, which asks once
-    // whether to close it.
-    bool rebuildRecorded = false;
+    // The run relies on the plates: data their rebuild must drop are told
+    // first. An open outline is left to the run, which asks once whether to
+    // close it.
     if (IsContourClosed(Project.RudderData.Blade.Contour.Nodes))
-        RebuildProjectPlates(QStringLiteral("Undo after this computation also gives back the values it updates."),
-                             &rebuildRecorded);
-    const TY_Rudder before = Project;
-    RunComputation(Project.ShipData, Project.RudderData, results);
-    const QStringList updates = StoredValueUpdates(before.RudderData, Project.RudderData);
-    if (updates.isEmpty())
+        RebuildProjectPlates(QStringLiteral("Undo after this computation also gives back the values it updates."));
+    TY_Rudder ran = Project;
+    RunComputation(ran.ShipData, ran.RudderData, results);
+
+    TY_Rudder updated = Project;
+    int lost = 0;
+    TakeClosedOutline(updated, ran.RudderData, lost);
+    const bool closed = updated.RudderData.Blade.Contour.Nodes != Project.RudderData.Blade.Contour.Nodes;
+    updated.RudderData = WithRunUpdates(updated.RudderData, ran.RudderData);
+    const QStringList updates = StoredValueUpdates(Project.RudderData, updated.RudderData);
+    if (updates.isEmpty() && !closed)
         return;
     for (const QString& line : updates)
         Ui().PostErrorLine(line);
-    // One Undo takes back the rebuild and the run together, as its warning
-    // said.
-    if (rebuildRecorded)
-        DataChangedFrom(beforeRebuild, QString::fromLatin1(kRebuildAndRunUpdatesLabel));
-    else
-        DataChangedFrom(before, QString::fromLatin1(kRunUpdatesLabel));
+    ProgramChangedFrom(Project, RunStepLabel(closed, !updates.isEmpty()));
+    Project = updated;
+    if (lost > 0) {
+        WarningBox(PlatesLostMessage(lost) + PlatesKeptRemedy());
+        PromiseUndo();
+    }
     // The results are those of the values now stored.
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
 }

@@ -13,8 +13,9 @@
 #include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/PlateRebuild.h"
-#include "kernel/SectionLinks.h"
-#include "kernel/SectionShapes.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/ProjectRecompute.h"
+#include "kernel/ValueUpdates.h"
 
 #include <exception>
 #include <utility>
@@ -27,10 +28,14 @@ const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, lin
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
 
 // The values outside the ranges of the forms, each with the line it came
-// from: the record as read, and the plates the file stores.
-QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, const TY_Rudder& scratch)
+// from: the record read (its derived values as they now are), and the
+// plates as the file stores them.
+QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, TY_Rudder& scratch)
 {
+    ZArray<TY_Plate> rebuilt;
+    std::swap(rebuilt, scratch.RudderData.Blade.Plates);
     std::vector<OutOfRangeValue> outside = ValuesOutOfRange(scratch.ShipData, scratch.RudderData);
+    std::swap(rebuilt, scratch.RudderData.Blade.Plates);
     const std::vector<OutOfRangeValue> plates = PlateValuesOutOfRange(reader.StoredPlates());
     outside.insert(outside.end(), plates.begin(), plates.end());
     QStringList lines;
@@ -59,61 +64,73 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
     Ui().MessageBox(text.join(kCarriageReturn), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-// The file's records read into the scratch record, from its defaults;
-// throws on anything that stops the read. Returns the data version.
-Single ReadRecords(RudderFileReader& reader, TY_Rudder& scratch)
+// The project as the file holds it: its plates as the file stores them,
+// waiting to be matched to the zones its blade gives.
+Single ReadAsStored(RudderFileReader& reader, TY_Rudder& scratch)
 {
-    NewRudderDefaults(scratch);
-    const Single version = reader.ReadDataVersion();
-    reader.ReadShipData(scratch.ShipData, version);
-    reader.ReadRudderSections(scratch.RudderData, version, scratch.ShipData.RuleSet);
+    const Single version = ReadProjectRecords(reader, scratch);
+    TY_Blade& blade = scratch.RudderData.Blade;
+    blade.Plates = reader.StoredPlates();
+    blade.PlatesFitBlade = false;
     return version;
 }
 
-// The whole read into the scratch record, the derived blade data, section
-// shapes and bolt places included; throws on anything that stops it. outside
-// receives the values outside their ranges, as read. When the rebuild of the blade data changed what the
-// file holds, repair (if given) receives the project as the file holds it,
-// as the read leaves it when the contour is kept open.
+// An outline left open is offered to be closed, unless a value it is cut
+// from lies outside its range (no plate is cut from it until corrected).
+// Returns whether it was closed.
+bool OfferToCloseContour(TY_RudderData& rudder)
+{
+    if (BladeGeometryOutOfRange(rudder.Blade))
+        return false;
+    PointArray& nodes = rudder.Blade.Contour.Nodes;
+    const int count = nodes.UBound();
+    CheckContourClosed(nodes, rudder.IsBladeClosed);
+    return nodes.UBound() != count;
+}
+
+// The derived data of a project just read, brought up to date, an
+// incoherent blade told. Returns how many plates lost their data.
+int DeriveAsOpened(TY_Rudder& project)
+{
+    const int lost = RecomputeDerived(project, nullptr, WaitingPlates::Rebuild).platesLost;
+    TellIncoherentBlade(project.RudderData);
+    return lost;
+}
+
+// The whole read into the scratch record, its bolts' places followed and
+// its derived data brought up to date; throws on anything that stops it.
+// outside receives the values outside their ranges. When bringing the
+// derived data up to date changed what the file holds, repair (if given)
+// receives what it changed.
 Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
                    std::optional<OpeningRepair>* repair)
 {
-    const Single version = ReadRecords(reader, scratch);
-    DeriveSectionShapes(scratch.RudderData);
+    const Single version = ReadAsStored(reader, scratch);
     FollowBoltPlaces(scratch.RudderData.Coupling.Flange.Bolts);
+    const TY_Rudder asRead = scratch;
+    const bool closed = OfferToCloseContour(scratch.RudderData);
+    const int lost = DeriveAsOpened(scratch);
     outside = ValuesOutOfRangeAsRead(reader, scratch);
-    std::optional<TY_Rudder> asRead;
-    if (repair)
-        asRead = scratch;
-    const int lost = RecomputeBladeAfterRead(scratch.RudderData, reader.StoredPlates());
-    // Closing the contour adds its first node once more at its end.
-    const auto nodeCount = [](const TY_Rudder& project) { return project.RudderData.Blade.Contour.Nodes.UBound(); };
-    const bool closed = asRead && nodeCount(scratch) != nodeCount(*asRead);
-    if (asRead && (closed || lost > 0)) {
-        if (closed) {
-            asRead->RudderData.IsBladeClosed = kFalse;
-            UpdateContourFields(asRead->RudderData, kFalse);
-        } else {
-            asRead->RudderData = scratch.RudderData;
-        }
-        asRead->RudderData.Blade.Plates = reader.StoredPlates();
-        // The plates as the file stores them wait for the next rebuild.
-        asRead->RudderData.Blade.PlatesFitBlade = false;
-        *repair = OpeningRepair{std::move(*asRead), lost};
+    QStringList updated =
+        KeptValueUpdates(asRead.RudderData, scratch.RudderData, QStringLiteral("Opening the file"));
+    if (repair && (closed || lost > 0 || !updated.isEmpty())) {
+        TY_Rudder asStored = asRead;
+        RecomputeDerived(asStored, nullptr);
+        TakeStoredDerivedData(asStored, asRead);
+        *repair = OpeningRepair{std::move(asStored), lost, std::move(updated)};
     }
     return version;
 }
 
-// Each linked value brought up to date, in the error list and in a warning
+// Each derived value brought up to date, in the error list and in a warning
 // box (the first ones of a long list).
-void TellLinkedValuesFollowed(const QStringList& lines)
+void TellValuesUpdated(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
     for (const QString& line : lines)
         Ui().PostErrorLine(line);
-    QStringList text{QStringLiteral("The file holds values of the direct calculation that no longer follow the "
-                                    "sections or diameters they are linked to:"),
+    QStringList text{QStringLiteral("The file holds values that no longer follow what they are derived from:"),
                      QString()};
     text << lines.mid(0, kNamedOutOfRange);
     if (lines.size() > kNamedOutOfRange)
@@ -121,23 +138,7 @@ void TellLinkedValuesFollowed(const QStringList& lines)
     text << QString()
          << QStringLiteral("Undo gives back the values the file holds; the file keeps them until it is saved.");
     WarningBox(text.join(kCarriageReturn));
-}
-
-// The values linked to their sources follow them, as an edit of a source
-// leaves them. What changed joins the repair: one Undo gives back the
-// values the file holds, with the rest of the file's content.
-void FollowLinkedValuesAtOpening(TY_Rudder& scratch, std::optional<OpeningRepair>* repair)
-{
-    const TY_DCData asRead = scratch.RudderData.DC;
-    const QStringList followed = FollowLinkedValues(scratch, QStringLiteral("Opening the file"));
-    if (followed.isEmpty() || !repair)
-        return;
-    if (!repair->has_value()) {
-        TY_Rudder asStored = scratch;
-        asStored.RudderData.DC = asRead;
-        *repair = OpeningRepair{std::move(asStored), 0};
-    }
-    (*repair)->linkedValuesFollowed = followed;
+    PromiseUndo();
 }
 
 }  // namespace
@@ -166,7 +167,6 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
         try {
             RudderFileReader reader(content);
             version = ReadProject(reader, scratch, outside, repair);
-            FollowLinkedValuesAtOpening(scratch, repair);
             warnings = reader.Warnings();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
@@ -187,36 +187,25 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     return version;
 }
 
-bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
+void PrepareReadProject(TY_Rudder& project)
 {
-    QByteArray content;
-    QString error;
-    if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))
-        return false;
-    try {
-        RudderFileReader reader(content);
-        TY_Rudder scratch;
-        ReadRecords(reader, scratch);
-        plates = reader.StoredPlates();
-    } catch (const RudderFileError&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    OfferToCloseContour(project.RudderData);
+    DeriveAsOpened(project);
 }
 
 void RecordOpeningRepair(const OpeningRepair& repair)
 {
-    const bool linkedOnly = repair.platesLost == 0 && !repair.linkedValuesFollowed.isEmpty()
+    const bool valuesOnly = repair.platesLost == 0 && !repair.valuesUpdated.isEmpty()
                             && repair.asStored.RudderData.Blade.Contour.Nodes == Project.RudderData.Blade.Contour.Nodes;
     const char* label = repair.platesLost > 0 ? kPlatesRebuiltLabel
-                        : linkedOnly          ? kLinkedValuesFollowedLabel
+                        : valuesOnly          ? kValuesUpdatedLabel
                                               : kContourClosedLabel;
     DataChangedFrom(repair.asStored, QString::fromLatin1(label));
-    if (repair.platesLost > 0)
+    if (repair.platesLost > 0) {
         WarningBox(QStringLiteral("The plates stored in the file do not all fit its blade outline and stiffeners. ")
                    + PlatesLostMessage(repair.platesLost) + PlatesKeptRemedy()
                    + QStringLiteral(" The file keeps them until it is saved."));
-    TellLinkedValuesFollowed(repair.linkedValuesFollowed);
+        PromiseUndo();
+    }
+    TellValuesUpdated(repair.valuesUpdated);
 }

@@ -7,32 +7,46 @@
 
 #include "RecordTypes.h"
 
-// Switches to the rule set (0 to 3). ServiceNotationSaved, NavigationSaved
-// and IceClassSaved hold the ship as the steel-ships rules know it: they are
-// taken when the ship leaves those rules and given back when it returns, so
-// that a round trip keeps the ship. Under the other rules the ship takes: the
-// inland rules, the representative of its service's group and no ice class
-// (they have notations of their own), and no mixed profile (it becomes user
-// defined); the CSR rules, "Bulk carrier CSR" with unrestricted navigation,
-// and the ship's ice class, which they do not use; the yacht rules, "Yacht"
-// unless the ship is a yacht already, and no ice class. Back under the
-// steel-ships rules the remembered service and navigation return unless
-// another was chosen under the rules left (that one then stays, and the ice
-// class follows the service); the remembered ice class returns, unless one
-// was chosen under the yacht rules, which know the same classes. Each
-// notation the switch changes is named in the error list.
-// False, and nothing changed, for the rule set already chosen or an unknown
-// code.
+// Switches to the rule set (0 to 3). The ship keeps its notations across
+// rule sets (the service, navigation, ice class and blade profile), so that
+// whatever the way through other rule sets, back under its own rules it has
+// them again, unless the user chose another on the way: that one then
+// stays, with what follows from it (the ice class following a service).
+//
+// What it keeps is its notations as the steel-ships rules know them
+// (ServiceNotationSaved, NavigationSaved, IceClassSaved, ProfileTypeSaved),
+// the inland rules' own ice notation (InlandIceClassSaved) and whether the
+// yacht rules give it its ice class (YachtsKeepIceClass). Each rule set
+// gives the ship notations from what it keeps: the steel-ships rules, those
+// notations themselves; the inland rules, the representative of the
+// service's group, the inland ice notation the ship had under them (none at
+// first) and no mixed profile (it becomes user defined, starting from the
+// mixed profile's r2 factors as a profile chosen on the form does); the CSR
+// rules, "Bulk carrier CSR" in unrestricted navigation, the ship keeping the
+// ice class they do not use; the yacht rules, "Yacht" to a ship that is no
+// yacht, and no ice class unless the ship had one under them when it last
+// left them. When the ship leaves the steel-ships rules, they keep the
+// notations it holds; when it leaves other rules, each notation it holds
+// other than the one those rules gave it was chosen there and is kept as
+// the steel-ships rules know it ("Bulk carrier CSR" as a bulk carrier, the
+// ice class following a service as it does on the form; a user-defined
+// profile whose r2 factors were typed anew stays).
+//
+// One undo step "Main data changes" recorded before the change; each
+// notation the switch changes is named in the error list. False, and
+// nothing changed, for the rule set already chosen or an unknown code.
 bool ChangeRuleSet(Long ruleSet);
 
 // Changes the service notation. "Bulk carrier CSR" switches to the CSR
-// rules, the ship then being remembered as a "Bulk carrier"; leaving it
-// falls back to the steel-ships rules with the navigation and the ice class
-// remembered. Otherwise the ice class follows the service (an icebreaker's
+// rules (not from the inland rules, which do not offer it); under the CSR
+// rules any other service falls back to the steel-ships rules, each as
+// ChangeRuleSet switches, the service being the user's choice. Under the
+// steel-ships rules the ice class follows the service (an icebreaker's
 // ICEBREAKER n becomes POLAR CLASS n when it stops being one; a ship
 // becoming an icebreaker gets ICEBREAKER n for POLAR CLASS n, else
-// ICEBREAKER 1), the class before being remembered while the ship is under
-// the steel-ships rules. Under the inland and yacht rules only the service
-// changes. False, and nothing changed, for the service already chosen, and
-// for one the rule set's list does not offer (with a message).
+// ICEBREAKER 1), the class before being remembered; under the inland and
+// yacht rules only the service changes. One undo step; a switch of rule set
+// names the other notations it changed. False, and nothing changed, for the
+// service already chosen, and for one the rule set's list does not offer
+// (with a message).
 bool ChangeServiceNotation(Long serviceNotation);

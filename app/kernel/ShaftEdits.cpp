@@ -3,6 +3,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 
@@ -51,10 +52,8 @@ bool StoreShaftNumber(ShaftNumber number, Single value)
         return false;
     if (Refused(ShaftNumberProblem(number, value)))
         return false;
-    const TY_Rudder before = Project;
-    TY_Shaft changed = Project.RudderData.Shaft;
-    changed.*ShaftNumberField(number) = value;
-    Project.RudderData.Shaft = changed;
-    DataChangedFrom(before, QStringLiteral("Shaft data changes"));
+    TY_RudderData changed = Project.RudderData;
+    changed.Shaft.*ShaftNumberField(number) = value;
+    CommitRudderChange(std::move(changed), QStringLiteral("Shaft data changes"));
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "kernel/ListElements.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
 
 #include <cmath>
 #include <utility>
@@ -23,20 +24,13 @@ void TakeValues(TY_Stiffener& stiffener, const StiffenerValues& values)
     stiffener.Angle = values.Angle;
 }
 
-// Puts the blade, changed on a copy, in place as one undo step.
-void CommitBlade(const TY_Blade& blade, const QString& label)
-{
-    const TY_Rudder before = Project;
-    Project.RudderData.Blade = blade;
-    DataChangedFrom(before, label);
-}
-
-// A stiffener change: the plates follow it in the same step.
-void StoreBlade(TY_Blade blade, const QString& label)
+// Puts the blade, changed on a copy, in place as one undo step; the cut
+// lines and the plates follow it in that step.
+void CommitBlade(TY_Blade blade, const QString& label)
 {
     TY_RudderData rudder = Project.RudderData;
     rudder.Blade = std::move(blade);
-    CommitBladeGeometry(std::move(rudder), label);
+    CommitRudderChange(std::move(rudder), label);
 }
 
 // The copy of the blade with the shown stiffener stored, or nothing when it
@@ -97,7 +91,7 @@ bool StoreStiffener(Integer number, const StiffenerValues& values)
     if (Refused(StiffenerValuesProblem(number, values)))
         return false;
     TakeValues(blade.Stiffeners(number), values);
-    StoreBlade(std::move(blade), kStiffenerLabel);
+    CommitBlade(std::move(blade), kStiffenerLabel);
     return true;
 }
 
@@ -109,7 +103,7 @@ bool InsertStiffener(const std::optional<StiffenerValues>& shown)
     blade->CurStiffener = Integer(ElementToCopy(blade->CurStiffener, blade->Stiffeners.UBound()));
     if (!AddStiffener(*blade))
         return false;
-    StoreBlade(std::move(*blade), kStiffenerListLabel);
+    CommitBlade(std::move(*blade), kStiffenerListLabel);
     return true;
 }
 
@@ -121,7 +115,7 @@ bool DeleteCurrentStiffener(const std::optional<StiffenerValues>& shown)
     std::optional<TY_Blade> blade = BladeWithShownStiffener(shown);
     if (!blade || !DeleteStiffener(*blade))
         return false;
-    StoreBlade(std::move(*blade), kStiffenerListLabel);
+    CommitBlade(std::move(*blade), kStiffenerListLabel);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/SectionLinks.h"
+#include "kernel/ProjectCommit.h"
 
 namespace {
 
@@ -32,16 +33,10 @@ Single& StockNumberIn(TY_RudderData& rudder, StockNumber number, int bearing)
 
 // Stores the rudder data, changed on a copy, as one undo step: a moved axis
 // also moves the blade's cut-out levels, and the inertias linked to a stock
-// diameter follow it.
+// diameter follow it, in that step.
 void CommitStock(const TY_RudderData& changed)
 {
-    const TY_Rudder before = Project;
-    TY_RudderData& rudder = Project.RudderData;
-    rudder = changed;
-    if (rudder.X != before.RudderData.X)
-        UpdateContourFields(rudder, kFalse);
-    DataChangedFrom(before, kStockLabel);
-    FollowLinkedValuesOfEdit();
+    CommitRudderChange(changed, kStockLabel);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "kernel/DCModelRows.h"
-#include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,17 +39,13 @@ struct Page {
     PrintTarget& target;
     const TY_RudderData& rudder;
     double right;
-    // The linked values that are not what their sources give now.
-    std::vector<DCLinkKind> outOfDate;
 
-    bool IsOutOfDate(DCLinkKind kind) const
-    {
-        return std::find(outOfDate.begin(), outOfDate.end(), kind) != outOfDate.end();
-    }
+    ValueOrigin OriginOf(DCLinkKind kind) const { return LinkedValueOrigin(rudder, kind); }
 };
 
-// A linked value is printed as calculated for its source only when it is
-// what the source gives now.
+// A value is printed as calculated for its source only when it is what the
+// source gives now; one that follows its source and is not, as not up to
+// date with it.
 QString SourceWording(bool outOfDate)
 {
     return outOfDate ? QStringLiteral("not up to date with ") : QStringLiteral("calculated for ");
@@ -63,6 +59,13 @@ QString Length(Single value)
 QString Inertia(Single value)
 {
     return FormatNumber(value, kInertiaFormat) + QStringLiteral(" (cm4)");
+}
+
+// The label of a value the user gives: "Inertia (input by the user)", or
+// "Inertia (not given)" while it is 0, as a value not given yet is held.
+QString UserLabel(const QString& quantity, Single value)
+{
+    return quantity + (value == 0 ? QStringLiteral(" (not given)") : QStringLiteral(" (input by the user)"));
 }
 
 QString LinkText(Boolean isLink)
@@ -144,7 +147,7 @@ QString SolepieceSectionText(const TY_RudderData& rudder, Long index)
 // follows the section.
 struct SectionValue {
     QString name;         // "Inertia"
-    QString userLabel;    // "Inertia (input by the user)"
+    QString userLabel;    // "Inertia (input by the user)", UserLabel
     QString sectionKind;  // "blade section"
     QString section;      // the section's label; empty for a value the user gave
     QString value;
@@ -168,7 +171,7 @@ void AddSectionValue(const Page& page, ReportBlock& block, const SectionValue& v
 SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam,
                          bool outOfDate)
 {
-    return {QStringLiteral("Inertia"), QStringLiteral("Inertia (input by the user)"), sectionKind, section,
+    return {QStringLiteral("Inertia"), UserLabel(QStringLiteral("Inertia"), beam.Inertia), sectionKind, section,
             Inertia(beam.Inertia), beam.isLink, outOfDate};
 }
 
@@ -188,9 +191,12 @@ void PrintBladeBeam(const Page& page, const QString& heading, const QString& len
                     bool lengthOnly = false)
 {
     const TY_BeamBlade& beam = BladeBeamOf(page.rudder.DC, kind);
-    const QString section = beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
+    const ValueOrigin origin = page.OriginOf(kind);
+    const QString section =
+        origin == ValueOrigin::User || beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
     PrintSectionBeam(page, heading, lengthName, beam,
-                     BeamInertia(QStringLiteral("blade section"), section, beam, page.IsOutOfDate(kind)), lengthOnly);
+                     BeamInertia(QStringLiteral("blade section"), section, beam, origin == ValueOrigin::OutOfDate),
+                     lengthOnly);
 }
 
 void PrintSolepieceBeam(const Page& page)
@@ -205,7 +211,7 @@ void PrintSolepieceBeam(const Page& page)
 void AddStockInertia(ReportBlock& block, const QString& diameterFormat, const TY_BeamStock& beam, bool outOfDate)
 {
     if (beam.InertiaFromDiam == 0) {
-        AddRow(block, QStringLiteral("Inertia (input by the user)"), Inertia(beam.Inertia));
+        AddRow(block, UserLabel(QStringLiteral("Inertia"), beam.Inertia), Inertia(beam.Inertia));
         return;
     }
     AddRow(block,
@@ -223,7 +229,7 @@ void PrintStockBeam(const Page& page, const QString& diameterFormat, const QStri
     ReportBlock block = BlockHead(page, heading);
     AddRow(block, lengthName, Length(beam.Length));
     if (!lengthOnly)
-        AddStockInertia(block, diameterFormat, beam, page.IsOutOfDate(kind));
+        AddStockInertia(block, diameterFormat, beam, page.OriginOf(kind) == ValueOrigin::OutOfDate);
     PrintBeamBlock(page, block, lengthOnly);
 }
 
@@ -238,20 +244,24 @@ void PrintSolepiecePintleBeam(const Page& page)
     PrintStockBeam(page, kPintleDiameterFormat, QStringLiteral("Beam 1:"), QStringLiteral("L20"), kLinkSolePintle);
 }
 
-// A value of the horn that a horizontal horn section may give.
-SectionValue HornValue(const Page& page, const QString& name, const QString& userLabel, DCLinkKind kind,
+// A value of the horn that a horizontal horn section may give: its name,
+// and the quantity a user gives ("Jth").
+SectionValue HornValue(const Page& page, const QString& name, const QString& quantity, DCLinkKind kind,
                        const QString& value)
 {
     const TY_BeamLink& link = HornValueOf(page.rudder.DC, kind);
-    const QString section = link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
-    return {name, userLabel, QStringLiteral("horn section"), section, value, link.isLink, page.IsOutOfDate(kind)};
+    const ValueOrigin origin = page.OriginOf(kind);
+    const QString section =
+        origin == ValueOrigin::User || link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
+    return {name, UserLabel(quantity, link.Value), QStringLiteral("horn section"), section, value, link.isLink,
+            origin == ValueOrigin::OutOfDate};
 }
 
 void PrintHornSpring(const Page& page)
 {
     const TY_BeamLink& spring = page.rudder.DC.HornBeam;
     const SectionValue value =
-        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant (input by the user)"),
+        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant"),
                   kLinkHornSpring, FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
     ReportBlock block = BlockHead(page, QStringLiteral("Horn:"));
     AddSectionValue(page, block, value);
@@ -262,11 +272,11 @@ void PrintHornInertias(const Page& page)
 {
     const TY_DCData& dc = page.rudder.DC;
     const SectionValue inertias[] = {
-        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia (input by the user)"), kLinkJ1h,
+        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia"), kLinkJ1h,
                   Inertia(dc.J1h.Value)),
-        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia (input by the user)"), kLinkJ2h,
+        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia"), kLinkJ2h,
                   Inertia(dc.J2h.Value)),
-        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth (input by the user)"), kLinkJth,
+        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth"), kLinkJth,
                   Inertia(dc.Jth.Value)),
     };
     // The heading stays with the first value; each value keeps its rows
@@ -408,7 +418,7 @@ void PrintBeamModel(const Page& page)
 
 void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder)
 {
-    const Page page{target, rudder, TabX(target, kRight), OutOfDateLinkedValues(rudder)};
+    const Page page{target, rudder, TabX(target, kRight)};
     ReportBlock title;
     title.AddTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
     title.AddEmpty(2);

@@ -17,9 +17,8 @@
 #include "forms/FM_GenData.h"
 #include "forms/InputForm.h"
 #include "forms/FormTools.h"
-#include "kernel/BladePreparation.h"
-#include "kernel/Pintles.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
 #include "kernel/ProjectOpening.h"
 
 #include <QDir>
@@ -90,10 +89,8 @@ bool ImportLegacyProject(const QString& legacyPath, QString& newPath)
         ShowMessage(ImportFailureTemplate(status), {legacyPath});
         return false;
     }
-    SetPintleCount(imported.RudderData);
-    PrepareBladeForUse(imported.RudderData);
     // As opening the new file will give them.
-    UpdateContourFields(imported.RudderData, kTrue);
+    PrepareReadProject(imported);
     if (!SaveRudderFileAs(newPath, QString(), imported, BackupFlag()))
         return false;
     Project = imported;
@@ -246,7 +243,7 @@ bool FM_Main::ME_SaveAs_Click()
 void FM_Main::ME_EditUndo_Click()
 {
     DiscardPendingInput(this);
-    UndoDataChange();
+    UndoProjectChange();
     RebuildRuleSetLists(*this, false);
     RefreshActiveForm();
 }

@@ -312,6 +312,16 @@ struct TY_ShipData {
     Single INXRange = 0;
     Long IceClass = 0;
     Long IceClassSaved = 0;
+    // The rest of what the ship keeps across rule sets
+    // (kernel/RuleSetSwitching.h): the blade profile as the other rules know
+    // it, kept while the inland rules give another (0 when none is kept);
+    // the ice notation the ship had under the inland rules, their own, kept
+    // while it is under other rules (0 none); and whether the yacht rules
+    // give the ship its ice class (it had one under them when it last left
+    // them) rather than none.
+    Long ProfileTypeSaved = 0;
+    Long InlandIceClassSaved = 0;
+    Boolean YachtsKeepIceClass = 0;
     Single Length = 0;
     Single Draught = 0;
     Single AhSpeed = 0;

@@ -109,12 +109,22 @@ public:
     ~ZArray() { Erase(); }
 
     ZArray(const ZArray& other) { CopyFrom(other); }
+    // An array of the other's shape takes its elements where they are, so
+    // that a reference to an element stays valid when a whole record is
+    // assigned (the program's project takes each change so); another array
+    // takes a copy. Memory short while a nested array of an element is
+    // copied leaves the elements before it assigned.
     ZArray& operator=(const ZArray& other)
     {
-        if (this != &other) {
-            ZArray copy(other);
-            std::swap(desc_, copy.desc_);
+        if (this == &other)
+            return *this;
+        if (!other.IsNull() && HoldsResizableOf(uint32_t(other.Count())) && LBound() == other.LBound()) {
+            for (int32_t k = 0; k < Count(); ++k)
+                begin()[k] = other.begin()[k];
+            return *this;
         }
+        ZArray copy(other);
+        std::swap(desc_, copy.desc_);
         return *this;
     }
     ZArray(ZArray&& other) noexcept : desc_(other.desc_) { other.desc_ = nullptr; }

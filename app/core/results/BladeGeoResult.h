@@ -3,6 +3,15 @@
 
 #include "TY_Rudder.h"
 
+// What a blade-geometry computation reports; failures only set it.
+enum BladeGeoStatus : Integer {
+    kBladeGeoOk = 0,
+    kBladeGeoNoContour = 1,     // "No input data for blade geometry!"
+    kBladeGeoNoArea = 2,        // "No blade area defined!"
+    kBladeGeoAxisMisses = 3,    // "Wrong input data for Z of the stock!"
+    kBladeGeoMeanError = 4,     // "Error in Hmean or Bmean computation!"
+};
+
 // Areas in m², lengths in m. The part fields (index 1 above, 2 below the
 // second stock-axis crossing) are filled for rudders with a horn only; AF for
 // rudders without a horn only.

@@ -65,6 +65,35 @@ TEST(ZArray, CopyOfRecordsIsDeep)
     EXPECT_TRUE(a == b);
 }
 
+// Assigned an array of its shape, an array keeps its memory: a reference to
+// an element stays valid and sees the new value. Another shape, or a null
+// array, gives a copy of its own.
+TEST(ZArray, AssignmentOfTheSameShapeKeepsTheElementsWhereTheyAre)
+{
+    ZArray<TY_Stiffener> a;
+    a.ReDim(1, 2);
+    const TY_Stiffener& second = a(2);
+    ZArray<TY_Stiffener> b = a;
+    b(2).Position = 4;
+    b(2).CutPoints.ReDim(1, 3);
+    a = b;
+    EXPECT_EQ(&a(2), &second);
+    EXPECT_EQ(second.Position, 4.0f);
+    EXPECT_EQ(second.CutPoints.UBound(), 3);
+    EXPECT_TRUE(a == b);
+    b(2).CutPoints(1).u = 9;
+    EXPECT_EQ(a(2).CutPoints(1).u, 0.0f) << "still a copy";
+
+    b.ReDimPreserve(3);
+    a = b;
+    EXPECT_EQ(a.UBound(), 3);
+    EXPECT_TRUE(a == b);
+
+    const ZArray<TY_Stiffener> none;
+    a = none;
+    EXPECT_TRUE(a.IsNull());
+}
+
 TEST(ZArray, TextRoundTripsAsUtf16Bytes)
 {
     ZText t;

@@ -25,7 +25,7 @@ protected:
         rudder.Blade.Contour.Nodes = CutOutBlade();
         rudder.Blade.Contour.CurNode = 3;
         UpdateContourFields(rudder, kFalse);
-        SetPlatesUpToDate(true);
+        Project.RudderData.Blade.PlatesFitBlade = true;
     }
     static TY_BladeContour& Contour() { return Project.RudderData.Blade.Contour; }
 
@@ -33,7 +33,7 @@ protected:
     static void ExpectRefused(const TY_Rudder& before)
     {
         ExpectUnchanged(before);
-        EXPECT_TRUE(PlatesUpToDate());
+        EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(BladeNodeEditsTest, AStoredNodeIsOneUndoStepAndTheContourFollows)
     EXPECT_FLOAT_EQ(Contour().HCutLow, 2.5f - 2.0f / 3);
     EXPECT_FLOAT_EQ(Contour().XMax, 3);
     // Without stiffeners the plates follow as one, the whole outline.
-    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
     ASSERT_EQ(Project.RudderData.Blade.Plates.UBound(), 1);
     EXPECT_TRUE(Project.RudderData.Blade.Plates(1).Polygon == Contour().Nodes);
     EXPECT_TRUE(ui.boxes.empty());
@@ -102,7 +102,7 @@ TEST_F(BladeNodeEditsTest, InsertAfterStoresTheShownNodeInTheSameStep)
     EXPECT_EQ(Contour().Nodes(5), (TY_PointUV{0, 4}));
     EXPECT_FLOAT_EQ(Contour().XMax, 2.2f);
     EXPECT_EQ(UndoLabel, "Node section data changes");
-    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
 
     // Undo brings back the list as it was before the typing.
     UndoDataChange();

@@ -78,6 +78,7 @@ protected:
         rudder.DC.BBlad(1) = {1, 520000, 4, kTrue};
         rudder.DC.BBlad(2) = {1, 430000, 2, kTrue};
         rudder.DC.BBlad(3) = {1, 450000, 1, kTrue};
+        DeriveProject();
     }
 
     static TY_Blade& Blade() { return Project.RudderData.Blade; }

@@ -81,7 +81,9 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
          // A model given in part needs the values it lacks as well.
          {"J10 of the direct calculation", "J20 of the direct calculation", "J30 of the direct calculation",
           "J40 of the direct calculation", "Spring of the direct calculation"}},
-        {"linked blade beam inertia, which its section gives",
+        // A value taken from its source meets the range of a typed one, and
+        // is named with its source.
+        {"linked blade beam inertia",
          [&](TestProject& p) {
              horn(p);
              p.rudder.DC.BBlad(1).Inertia = 0.001f;
@@ -89,7 +91,7 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.DC.BBlad(1).idSec = 1;
              p.rudder.Blade.Sections.ReDim(1, 1);
          },
-         {}},
+         {"J10 of the direct calculation (from blade section S 1)"}},
         {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"C1 of the direct calculation"}},
         {"C1 of the spade rudder 6 bis, which takes none",
          [](TestProject& p) {

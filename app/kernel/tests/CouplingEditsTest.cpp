@@ -94,6 +94,7 @@ TEST_F(CouplingEditsTest, BoltRowShowsBothFormsOfTheEnteredPoint)
 
 TEST_F(CouplingEditsTest, ConeTypeSetsTheKeyFlagAndKeepsTheKeyMaterial)
 {
+    Project.RudderData.eCouplingType = codes::kCone;
     Cone().iKeyMat = 3;
     ASSERT_TRUE(StoreConeType(true));
     EXPECT_EQ(UndoLabel, "Cone data changes");

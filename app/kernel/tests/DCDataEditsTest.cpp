@@ -40,6 +40,7 @@ protected:
         dc.SoleBeam.isLink = kTrue;
         dc.HornBeam.idSec = 3;
         dc.J2h = {7, 1, kTrue};
+        DeriveProject();
     }
 };
 

@@ -28,6 +28,7 @@ protected:
         r.DSto(1) = 0.3f;
         r.DC.BBlad(1) = {1.0f, 20000, 2, kTrue};
         r.DC.BStock(1) = {0.6f, 0.28f, kTrue, 39761, kTrue};
+        DeriveProject();
     }
 
     TY_RudderData& Rudder() { return Project.RudderData; }
@@ -87,6 +88,7 @@ TEST_F(DCLinkEditsTest, TheChoiceTheRecordHolds)
     // A linked stock beam shows the stock diameter, an unlinked one its own.
     EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkStock1), (DCLinkChoice{-1, true, 0.3f}));
     Rudder().DC.BStock(1).isLink = kFalse;
+    Rudder().DC.BStock(1).Diam = 0.28f;
     EXPECT_EQ(StoredLinkChoice(Rudder(), kLinkStock1), (DCLinkChoice{-1, false, 0.28f}));
     // The solepiece pintle beam has no stock diameter to follow.
     Rudder().DC.SoleBeamPintle.isLink = kTrue;
@@ -143,14 +145,17 @@ TEST_F(DCLinkEditsTest, OkStoresAChangedChoiceAsOneUndoStep)
     EXPECT_EQ(IsModified, kTrue);
     EXPECT_TRUE(UndoCopy.RudderData.DC == before);
 
-    ASSERT_EQ(StoreLinkChoice(kLinkJ2h, {1, true, 0}, 1234), LinkStore::Stored);
-    EXPECT_TRUE(Rudder().DC.J2h == (TY_BeamLink{1234, 1, kTrue}));
+    // A value linked to its section is the one the wizard shows it gives.
+    const DCLinkChoice horn{1, true, 0};
+    const Single given = LinkedValueOf(Rudder(), kLinkJ2h, horn).value;
+    ASSERT_EQ(StoreLinkChoice(kLinkJ2h, horn, given), LinkStore::Stored);
+    EXPECT_TRUE(Rudder().DC.J2h == (TY_BeamLink{given, 1, kTrue}));
     ASSERT_EQ(StoreLinkChoice(kLinkBlade3, {3, false, 0}, 20000), LinkStore::Stored);
     EXPECT_TRUE(Rudder().DC.BBlad(3) == (TY_BeamBlade{0.8f, 20000, 3, kFalse}));
     // The solepiece pintle beam keeps its link flag.
     Rudder().DC.SoleBeamPintle.isLink = kTrue;
-    ASSERT_EQ(StoreLinkChoice(kLinkSolePintle, {-1, false, 0.2f}, 785), LinkStore::Stored);
-    EXPECT_TRUE(Rudder().DC.SoleBeamPintle == (TY_BeamStock{0.5f, 0.2f, kTrue, 785, kTrue}));
+    ASSERT_EQ(StoreLinkChoice(kLinkSolePintle, {-1, false, 0.2f}, 7854), LinkStore::Stored);
+    EXPECT_TRUE(Rudder().DC.SoleBeamPintle == (TY_BeamStock{0.5f, 0.2f, kTrue, 7854, kTrue}));
 }
 
 // OK stores what the wizard shows, whether or not the choice changed; only

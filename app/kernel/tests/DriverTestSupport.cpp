@@ -2,9 +2,11 @@
 
 #include "ResultsDump.h"
 #include "core/RudderFile.h"
+#include "core/RudderFileWriter.h"
 #include "core/tests/FakeUi.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +19,23 @@ QStringList FixtureFileNames()
 bool LoadFixture(const QString& fileName, TY_Rudder& project)
 {
     return OpenRudderFile(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(fileName), project) > 0;
+}
+
+int DeriveAsOpened(TY_Rudder& project)
+{
+    for (TY_Plate& plate : project.RudderData.Blade.Plates)
+        plate.Polygon.Erase();
+    project.RudderData.Blade.PlatesFitBlade = false;
+    return RecomputeDerived(project, nullptr, WaitingPlates::Rebuild).platesLost;
+}
+
+QByteArray SavedText(const TY_Rudder& project)
+{
+    QByteArray text;
+    RudderFileWriter writer(text);
+    writer.WriteShipData(project.ShipData);
+    writer.WriteRudderSections(project.RudderData);
+    return text;
 }
 
 void ChooseAllAssessments(TY_ResRudder& results)

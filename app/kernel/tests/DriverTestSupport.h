@@ -17,6 +17,15 @@ QStringList FixtureFileNames();
 // services installed; false when it is refused.
 bool LoadFixture(const QString& fileName, TY_Rudder& project);
 
+// The project's derived data as an opening derives them from what a data
+// file stores: its plates (a centroid and data each, their outlines left
+// out) carried onto the zones its blade gives. Returns how many plates lost
+// their data.
+int DeriveAsOpened(TY_Rudder& project);
+
+// The project as a save writes it, without the file's header block.
+QByteArray SavedText(const TY_Rudder& project);
+
 // Every assessment chosen and the beam model on, as the computation dialog
 // leaves the flags when all its boxes are ticked.
 void ChooseAllAssessments(TY_ResRudder& results);

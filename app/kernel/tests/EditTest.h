@@ -8,6 +8,7 @@
 #include "core/ProjectDefaults.h"
 #include "core/tests/FakeUi.h"
 #include "core/tests/TextPrinting.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ protected:
         IsModified = kFalse;
         SetRuleFlags(codes::kSteelShips);
     }
+
+    // The project built by a test as the program holds one: every derived
+    // datum derived, as an opening leaves it.
+    static void DeriveProject() { RecomputeDerived(Project, nullptr, WaitingPlates::Rebuild); }
 
     // The project is as it was, with nothing recorded.
     static void ExpectUnchanged(const TY_Rudder& before)

@@ -29,6 +29,7 @@
 #include "core/RudderFileReader.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/DCModelRows.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/RunInputChecks.h"
 
@@ -227,6 +228,20 @@ const OutOfRangeValue* ChangedValue(const CheckedFile& edited, const CheckedFile
     return nullptr;
 }
 
+// Whether the value is one of the beam model's that follows its source (a
+// section, or a diameter): the opening and a run derive it anew, and its
+// source is what the user corrects.
+bool IsDerivedDCValue(const TY_RudderData& rudder, const OutOfRangeValue& value)
+{
+    const TY_DCData& dc = rudder.DC;
+    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+        const DCLinkKind kind = row.kind;
+        if (value.description == &row.valueField)
+            return IsDCValueDerived(dc, kind);
+    }
+    return false;
+}
+
 // Whether the field's description takes the value as the project holds it.
 // A material's value is used where its type offers it or the rules read it
 // (MaterialValueFields.h); a value not used may hold anything.
@@ -322,7 +337,9 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
             const std::optional<OpenedFile> project = OpenedAsTheProgramOpensIt(edited, path);
             if (!project)
                 continue;
-            if (changed) {
+            // A derived value of the beam model is judged as the opening
+            // derives it, by the run below, not as the file holds it.
+            if (changed && !IsDerivedDCValue(read->read.RudderData, *changed)) {
                 const bool refused = !DescriptionTakes(*changed, read->read.ShipData);
                 const bool named = !changed->field.isEmpty();
                 if (refused != named)
@@ -343,9 +360,15 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
             }
             ++runs;
             const RunShown run = RunOf(project->project);
+            // A value the run derives from a source within range is the
+            // source's to keep within its own (the linked values' tests).
+            const std::vector<OutOfRangeValue> stored =
+                ValuesOutOfRange(run.project.ShipData, run.project.RudderData);
             if (run.RefusesForRange())
                 fault(place, value, QStringLiteral("not named at opening, refused by a run"));
-            else if (!ValuesOutOfRange(run.project.ShipData, run.project.RudderData).empty())
+            else if (std::any_of(stored.begin(), stored.end(), [&run](const OutOfRangeValue& kept) {
+                         return !IsDerivedDCValue(run.project.RudderData, kept);
+                     }))
                 fault(place, value, QStringLiteral("a run stores a value outside its range"));
             if (!changed && !project->repaired && !(run == before))
                 fault(place, value, QStringLiteral("not read by the check, and a run computes otherwise"));

@@ -5,8 +5,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderFileFormat.h"
 #include "kernel/BladePreparation.h"
-#include "kernel/SectionLinks.h"
-#include "kernel/SectionShapes.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <cmath>
 #include <functional>
@@ -261,8 +260,6 @@ void PreparePlates(TY_RudderData& rudder, const std::function<PlateData(const TY
         plate.ReinfType2 = data.type2;
         plate.Thick2 = data.thick2;
     }
-    const ZArray<TY_Plate> plates = rudder.Blade.Plates;
-    RecomputeBladeAfterRead(rudder, plates);
 }
 
 void ShipTexts(TY_ShipData& ship, const std::u16string& name, const std::u16string& builder,
@@ -958,12 +955,10 @@ FixtureProject YachtSpade()
     return fixture;
 }
 
-// The values linked to a section or a diameter as their sources give them,
-// as an edit of the source leaves them, each as the file writes it (seven
-// significant digits) so that the file holds the project exactly.
-void FollowLinkedValuesAsWritten(TY_Rudder& project)
+// The values of the direct-calculation model each as the file writes it
+// (seven significant digits), so that the file holds the project exactly.
+void LinkedValuesAsWritten(TY_Rudder& project)
 {
-    FollowLinkedValues(project, QString());
     const auto asWritten = [](Single& value) { value = std::stof(rudfile::PointForm(value)); };
     TY_DCData& dc = project.RudderData.DC;
     for (Single* value : {&dc.BBlad(1).Inertia, &dc.BBlad(2).Inertia, &dc.BBlad(3).Inertia, &dc.BStock(1).Inertia,
@@ -984,9 +979,9 @@ std::vector<FixtureProject> AllFixtureProjects()
     projects.push_back(InlandCargo());
     projects.push_back(YachtSpade());
     for (FixtureProject& fixture : projects) {
-        // The section shapes, as an opening derives them.
-        DeriveSectionShapes(fixture.project.RudderData);
-        FollowLinkedValuesAsWritten(fixture.project);
+        // The derived data, as an opening derives them.
+        RecomputeDerived(fixture.project, nullptr);
+        LinkedValuesAsWritten(fixture.project);
     }
     return projects;
 }

@@ -109,6 +109,7 @@ TEST_F(HornSectionListTest, AListAsLongAsAPositionCanCountIsRefused)
 TEST_F(HornSectionListTest, ACopyIsAppendedOfTheSameKindWithTheSourcesDataButNotItsCurrentRows)
 {
     horn_fixture::UseMixedHorn(Horn());
+    DeriveProject();
     const TY_HornData before = Horn();
 
     ASSERT_TRUE(CopyHornSection());
@@ -224,6 +225,7 @@ TEST_F(HornSectionListTest, ADeletionRenumbersTheEntriesOfItsKindAndTheLinksToHo
         rudder.DC.J1h = {0.01f, 1, kTrue};
         rudder.DC.Jth = {0.02f, 3, kTrue};
         Horn().CurHornSection = c.position;
+        DeriveProject();
         const TY_Rudder before = Project;
 
         ASSERT_TRUE(DeleteHornSection());

@@ -427,17 +427,15 @@ TEST(ListElementsTest, StiffenerCutLines)
     TY_Blade blade;
     blade.Contour.Nodes = Rectangle(0, 0, 4, 6);
 
-    // A stiffener added to an empty list is cut against the contour at once.
+    // A stiffener added to an empty list starts empty: its cut line follows
+    // when the change is committed, as every cut line does.
     ASSERT_TRUE(AddStiffener(blade));
-    TY_Stiffener zero;
-    ComputeCutLine(blade, zero);
-    ASSERT_FALSE(zero.CutPoints.IsNull());
-    EXPECT_EQ(blade.Stiffeners(1), zero);
+    EXPECT_EQ(blade.Stiffeners(1), TY_Stiffener{});
     EXPECT_EQ(blade.CurStiffener, 1);
 
     // The copy of a horizontal stiffener at 2 m takes its orientation,
-    // position and angle, but no cut line until the stiffeners are
-    // prepared again; the stiffener copied keeps its own.
+    // position and angle, but no cut line; the stiffener copied keeps its
+    // own.
     TY_Stiffener horizontal{1, 2, 5, {}, {}};
     ComputeCutLine(blade, horizontal);
     ASSERT_TRUE(horizontal.CutPoints.IsDim());

@@ -188,8 +188,7 @@ protected:
         if (edit.prepare)
             edit.prepare(project);
         edit.place(project).Set(value);
-        const ZArray<TY_Plate> plates = project.RudderData.Blade.Plates;
-        RecomputeBladeAfterRead(project.RudderData, plates);
+        DeriveAsOpened(project);
         return RudderFileContent(fixture, project, TestStamp());
     }
 
@@ -241,8 +240,15 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
             ASSERT_EQ(faults.size(), 1);
             EXPECT_EQ(faults[0], named + QStringLiteral(": correct it to compute!"));
         } else {
-            EXPECT_TRUE(ui.boxes.empty()) << qPrintable(ui.boxes[0].text);
-            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+            // A value at its bound may give a linked value beyond that
+            // value's own range: such a value alone is named, with its source.
+            const auto derivedOnly = [](const QStringList& lines) {
+                const QStringList named = lines.filter(QStringLiteral(", outside "));
+                return named.filter(QStringLiteral(" (from ")).size() == named.size();
+            };
+            for (const FakeUi::Box& box : ui.boxes)
+                EXPECT_TRUE(derivedOnly(box.text.split(QChar(13)))) << qPrintable(box.text);
+            EXPECT_TRUE(derivedOnly(faults)) << qPrintable(faults.join('\n'));
         }
 
         // Nothing changed but the values linked to a source within its
@@ -251,7 +257,7 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
         if (repair.has_value()) {
             EXPECT_FALSE(past);
             EXPECT_EQ(repair->platesLost, 0);
-            EXPECT_FALSE(repair->linkedValuesFollowed.isEmpty());
+            EXPECT_FALSE(repair->valuesUpdated.isEmpty());
         }
         const QString copy = Path(QStringLiteral("saved.rud"));
         ASSERT_TRUE(WriteBytes(copy, edited));
@@ -318,6 +324,50 @@ TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
         << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
     Project = TY_Rudder();
     Results = TY_ResRudder();
+}
+
+// A value within its range may give a linked value outside the linked
+// value's own: a blade section node at X = 999 m gives J10 beyond 1E+12 cm4,
+// a horn plate of 1E-30 mm a spring below 1 N/m. The opening names it with
+// its source and the run refuses it, as it does a value typed out of range.
+TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRefused)
+{
+    const struct {
+        const char* fixture;
+        std::function<void(TY_RudderData&)> change;
+        const char* named;
+    } cases[] = {
+        {"stale-links/inland_cargo_110m.rud", [](TY_RudderData& r) { r.Blade.Sections(2).Nodes(2).u = 999; },
+         "J10 of the direct calculation (from blade section S 2) = "},
+        {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
+         "Spring of the direct calculation (from horn section S 1) = "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        QTemporaryDir folder;
+        TY_Rudder project;
+        {
+            FakeUi ui;
+            ASSERT_TRUE(LoadFixture(QString::fromLatin1(c.fixture), project));
+        }
+        c.change(project.RudderData);
+        ASSERT_TRUE(ValuesOutOfRange(project.ShipData, project.RudderData).empty()) << "the source is within range";
+        QString path = folder.filePath(QStringLiteral("derived.rud"));
+        ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
+        ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+
+        FakeUi ui;
+        TY_Rudder opened;
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(path, opened, &repair), 0.0f);
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_TRUE(ui.boxes.front().text.contains(QString::fromLatin1(c.named))) << qPrintable(ui.boxes.front().text);
+        TY_ResRudder results;
+        ChooseAllAssessments(results);
+        RunComputation(opened.ShipData, opened.RudderData, results);
+        EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+        EXPECT_FALSE(ui.errorList.filter(QString::fromLatin1(c.named)).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    }
 }
 
 // A file with many such values names the first ones and counts the rest,

@@ -28,7 +28,7 @@ protected:
         TraceInfo = TY_TraceInfo();
         SetPlates({{8, 1, 0, 0}, {8, 1, 0, 2}, {9, 3, 6, 4}, {10, 1, 0, 0}, {8, 1, 5, 2}});
         Project.RudderData.Blade.CurPlate = 2;
-        SetPlatesUpToDate(true);
+        Project.RudderData.Blade.PlatesFitBlade = true;
     }
     void TearDown() override
     {
@@ -116,13 +116,13 @@ TEST_F(PlateEditsTest, SelectedPlatesTakeWhatIsGivenAndKeepWhatIsBlank)
 
 TEST_F(PlateEditsTest, WithoutSelectionTheCurrentPlateIsStored)
 {
-    SetPlatesUpToDate(false);
+    Project.RudderData.Blade.PlatesFitBlade = false;
     ASSERT_TRUE(StorePlateInputs({7, 5, 6, 2}));
     EXPECT_EQ(Plate(2).Thick1, 7);
     EXPECT_EQ(Plate(2).ReinfType1, 5);
     EXPECT_EQ(Plate(2).Thick2, 6);
     EXPECT_EQ(Plate(1).Thick1, 8);
-    EXPECT_FALSE(PlatesUpToDate()) << "data typed into plates out of date leave them so";
+    EXPECT_FALSE(Project.RudderData.Blade.PlatesFitBlade) << "data typed into plates out of date leave them so";
 }
 
 TEST_F(PlateEditsTest, NothingToWriteRecordsNothing)
@@ -215,7 +215,7 @@ protected:
         blade.Stiffeners(1).Orientation = 1;
         blade.Stiffeners(1).Position = 1;
         blade.CurPlate = 0;
-        SetPlatesUpToDate(false);
+        Project.RudderData.Blade.PlatesFitBlade = false;
     }
 };
 
@@ -231,7 +231,7 @@ TEST_F(PlatesPageTest, OpeningRebuildsPlatesOutOfDate)
     EXPECT_EQ(blade.Plates(2).Thick1, 11);
     EXPECT_EQ(blade.Plates(2).ReinfType1, 4);
     EXPECT_EQ(blade.CurPlate, 1);
-    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -252,7 +252,7 @@ TEST_F(PlatesPageTest, OpeningAfterAnEditThatMergesPlatesIsOneUndoStepTold)
     // The almost vertical stiffener gone from the record without its plates
     // following, as Undo may leave them.
     blade.Stiffeners.ReDimPreserve(3);
-    SetPlatesUpToDate(false);
+    Project.RudderData.Blade.PlatesFitBlade = false;
     const TY_Rudder before = Project;
 
     OpenPlatesPage();
@@ -273,7 +273,7 @@ TEST_F(PlatesPageTest, OpeningWithPlatesUpToDateChangesNothing)
     UndoLabel.clear();
     IsModified = kFalse;
     for (const bool upToDate : {true, false}) {
-        SetPlatesUpToDate(upToDate);
+        Project.RudderData.Blade.PlatesFitBlade = upToDate;
         OpenPlatesPage();
         ExpectUnchanged(opened);
     }
@@ -291,7 +291,7 @@ TEST_F(PlatesPageTest, DecliningToCloseTheContourLeavesThePlates)
     EXPECT_TRUE(ui.boxes[0].text.startsWith("The edges of the Blade profile do not form a closed contour!"));
     EXPECT_TRUE(Project.RudderData.Blade.Plates == plates);
     EXPECT_EQ(Project.RudderData.Blade.CurPlate, 1);
-    EXPECT_TRUE(PlatesUpToDate()) << "not asked again until the blade changes";
+    EXPECT_FALSE(Project.RudderData.Blade.PlatesFitBlade) << "plates do not fit an open outline";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // rebuild that drops nothing records nothing, and plates that already fit
 // come out exactly as they were.
 #include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
 
 #include "EditTest.h"
 #include "PointArrays.h"
@@ -44,7 +45,7 @@ protected:
             blade.Plates(n).Thick1 = Single(10 + 2 * ((n - 1) % 3));
             blade.Plates(n).ReinfType1 = 1 + n % 3;
         }
-        SetPlatesUpToDate(true);
+        Project.RudderData.Blade.PlatesFitBlade = true;
         UndoLabel.clear();
     }
 
@@ -99,7 +100,7 @@ TEST_F(PlateRebuildTest, AnEditThatDropsPlateDataIsOneStepWithTheRebuildToldAtOn
 
         EXPECT_EQ(UndoLabel, c.label) << "the rebuild is part of the edit";
         EXPECT_TRUE(UndoCopy == before) << "the step holds the project as it was before the edit";
-        EXPECT_TRUE(PlatesUpToDate());
+        EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
         ASSERT_EQ(ui.boxes.size(), 1u) << "told at the edit";
         EXPECT_EQ(ui.boxes[0].text, PlatesLostMessage(c.lost)
                                         + " Undo brings them back, with the outline and stiffeners as they were "
@@ -121,7 +122,7 @@ TEST_F(PlateRebuildTest, AnEditThatDropsPlateDataIsOneStepWithTheRebuildToldAtOn
 TEST_F(PlateRebuildTest, StalePlatesRebuiltWithLossAreAnUndoStepOfTheirOwn)
 {
     Project.RudderData.Blade.Stiffeners.ReDimPreserve(3);
-    SetPlatesUpToDate(false);
+    Project.RudderData.Blade.PlatesFitBlade = false;
     const TY_Rudder before = Project;
 
     EXPECT_EQ(RebuildProjectPlates(), 8);
@@ -136,39 +137,40 @@ TEST_F(PlateRebuildTest, StalePlatesRebuiltWithLossAreAnUndoStepOfTheirOwn)
               "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
               "reinforcements of 8 plates. Undo brings them back: they keep their data once the outline and "
               "stiffeners are as they were when these plates were made.");
-    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
 
     UndoDataChange();
     EXPECT_TRUE(Project == before) << "one Undo brings the plates back";
 }
 
-// Plates that cannot follow an edit wait for the next rebuild: while the
-// outline is open, and while they are held as a file stores them (centroid
-// and data, no outline), so that the blade can be put back in several
-// edits before they are matched to it.
-TEST_F(PlateRebuildTest, PlatesThatCannotFollowAnEditWaitForTheNextRebuild)
+// Plates that cannot follow an edit wait: while the outline is open, and
+// while they are held as a file stores them (centroid and data, no outline)
+// and the blade as it is would drop their data, so that the blade can be put
+// back in several edits; the edit that puts it back matches them.
+TEST_F(PlateRebuildTest, PlatesThatCannotFollowAnEditWaitUntilTheyFitAgain)
 {
     const ZArray<TY_Plate> built = Plates();
     ASSERT_TRUE(StoreBladeNode(5, {0, 0.5f}));
     EXPECT_TRUE(Plates() == built) << "an open outline gives no plates";
-    EXPECT_FALSE(PlatesUpToDate());
+    EXPECT_FALSE(Project.RudderData.Blade.PlatesFitBlade);
     ASSERT_TRUE(StoreBladeNode(5, {0, 0}));
     EXPECT_TRUE(Plates() == built) << "the edit that closes it rebuilds them";
-    EXPECT_TRUE(PlatesUpToDate());
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
 
     for (int n = 1; n <= Plates().UBound(); ++n)
         Project.RudderData.Blade.Plates(n).Polygon.Erase();
     const ZArray<TY_Plate> stored = Plates();
     Project.RudderData.Blade.CurStiffener = 4;
     ASSERT_TRUE(DeleteCurrentStiffener(std::nullopt));
+    EXPECT_TRUE(Plates() == stored);
+    EXPECT_FALSE(Project.RudderData.Blade.PlatesFitBlade);
     Project.RudderData.Blade.CurStiffener = 3;
     ASSERT_TRUE(InsertStiffener(std::nullopt));
-    ASSERT_TRUE(StoreStiffener(4, {kAlmostVerticalStiffener, 1, 0}));
     EXPECT_TRUE(Plates() == stored);
-    EXPECT_FALSE(PlatesUpToDate());
-
-    EXPECT_EQ(RebuildProjectPlates(), 0);
+    ASSERT_TRUE(StoreStiffener(4, {kAlmostVerticalStiffener, 1, 0}));
     EXPECT_TRUE(Plates() == built) << "every plate found its data again";
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
+    EXPECT_EQ(RebuildProjectPlates(), 0);
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -190,7 +192,7 @@ TEST_F(PlateRebuildTest, PlatesThatKeepTheirPlaceKeepTheirData)
 
         EXPECT_EQ(UndoLabel, "Stiff data changes") << c.edit << ": the rebuild is no step of its own";
         EXPECT_TRUE(ui.boxes.empty()) << c.edit;
-        EXPECT_TRUE(PlatesUpToDate()) << c.edit;
+        EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade) << c.edit;
         for (const TY_Plate& plate : old) {
             const int now = PlateHolding(plate.CG);
             ASSERT_NE(now, 0) << c.edit;
@@ -206,7 +208,7 @@ TEST_F(PlateRebuildTest, PlatesThatKeepTheirPlaceKeepTheirData)
 TEST_F(PlateRebuildTest, PlatesThatFitComeOutExactlyAsTheyWere)
 {
     const TY_Rudder before = Project;
-    SetPlatesUpToDate(false);
+    Project.RudderData.Blade.PlatesFitBlade = false;
     EXPECT_EQ(RebuildProjectPlates(), 0);
     EXPECT_TRUE(Project == before);
     ExpectUnchanged(before);
@@ -216,7 +218,7 @@ TEST_F(PlateRebuildTest, PlatesThatFitComeOutExactlyAsTheyWere)
 TEST_F(PlateRebuildTest, ANoteEndsTheWarning)
 {
     Project.RudderData.Blade.Stiffeners.ReDimPreserve(3);
-    SetPlatesUpToDate(false);
+    Project.RudderData.Blade.PlatesFitBlade = false;
     EXPECT_EQ(RebuildProjectPlates(QStringLiteral("The project was not saved.")), 8);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(ui.boxes[0].text.endsWith("these plates were made.\r\rThe project was not saved."));
@@ -228,7 +230,7 @@ TEST_F(PlateRebuildTest, ANoteEndsTheWarning)
 TEST_F(PlateRebuildTest, NoRebuildCutsPlatesFromAValueOutOfRange)
 {
     Project.RudderData.Blade.Stiffeners(4).Angle = 90;
-    SetPlatesUpToDate(false);
+    Project.RudderData.Blade.PlatesFitBlade = false;
     const TY_Rudder before = Project;
 
     EXPECT_EQ(RebuildProjectPlates(), 0);

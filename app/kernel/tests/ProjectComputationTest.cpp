@@ -5,21 +5,25 @@
 #include "kernel/ProjectComputation.h"
 
 #include "core/DisplayState.h"
-#include "core/RudderFileWriter.h"
+#include "core/RudderFile.h"
+#include "kernel/DCModelRows.h"
+#include "kernel/LinkedValues.h"
+#include "kernel/PlateEdits.h"
+#include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/ProjectOpening.h"
+#include "kernel/StiffenerEdits.h"
 
 #include "FixtureEditTest.h"
 
-namespace {
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
-// The project as a save writes it.
-QByteArray SavedText(const TY_Rudder& project)
-{
-    QByteArray text;
-    RudderFileWriter writer(text);
-    writer.WriteShipData(project.ShipData);
-    writer.WriteRudderSections(project.RudderData);
-    return text;
-}
+#include <cmath>
+#include <optional>
+
+namespace {
 
 class ProjectComputationTest : public FixtureEditTest {
 protected:
@@ -110,5 +114,133 @@ TEST_F(ProjectComputationTest, ARunThatChangesWhatASaveWritesSaysSo)
         EXPECT_EQ(SavedText(Project), updated);
         EXPECT_EQ(IsModified, kFalse);
         EXPECT_TRUE(UndoLabel.isEmpty());
+    }
+}
+
+namespace {
+
+// A file of the fixture with its stiffener at Z = 2.8 m moved to 2.6 m:
+// six of its twelve stored plates fit no zone the blade gives.
+QString FileWhosePlatesDoNotFit(const QTemporaryDir& folder)
+{
+    QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QStringLiteral("semispade_cargo_120m.rud")));
+    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QByteArray bytes = fixture.readAll();
+    const QByteArray stiffener = "\r\n 1 \t 2.8 \t 0 ";
+    EXPECT_TRUE(bytes.contains(stiffener));
+    bytes.replace(stiffener, "\r\n 1 \t 2.6 \t 0 ");
+    const QString path = folder.filePath(QStringLiteral("plates.rud"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+}  // namespace
+
+// A message that says Undo brings plate data back stays true whatever steps
+// the program then takes on its own: a run that updates stored values (the
+// fixture's torsion levers), a Print Data or the plate page join the step
+// promised, and one Undo gives back the project as it was before it.
+TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnSteps)
+{
+    QTemporaryDir folder;
+    const QString spoiled = FileWhosePlatesDoNotFit(folder);
+    const struct {
+        const char* promise;
+        std::function<void()> make;  // shows the promise
+    } promises[] = {
+        {"a stiffener deleted",
+         [] {
+             Project.RudderData.Blade.CurStiffener = 1;
+             ASSERT_TRUE(DeleteCurrentStiffener(std::nullopt));
+         }},
+        {"the opening of a file whose plates do not fit",
+         [&] {
+             std::optional<OpeningRepair> repair;
+             ASSERT_GT(OpenRudderFile(spoiled, Project, &repair), 0.0f);
+             UndoLabel.clear();
+             ASSERT_TRUE(repair.has_value());
+             RecordOpeningRepair(*repair);
+         }},
+        {"Print Data rebuilding plates held as the file stores them",
+         [&] {
+             std::optional<OpeningRepair> repair;
+             ASSERT_GT(OpenRudderFile(spoiled, Project, &repair), 0.0f);
+             Project = repair->asStored;
+             UndoLabel.clear();
+             ASSERT_GT(RebuildProjectPlates(), 0);
+         }},
+    };
+    const std::pair<const char*, std::function<void()>> followers[] = {
+        {"a run", [this] { Compute(); }},
+        {"Print Data and a run", [this] { RebuildProjectPlates(); Compute(); }},
+        {"the plate page and a run", [this] { OpenPlatesPage(); Compute(); }},
+    };
+    for (const auto& promise : promises) {
+        for (const auto& [steps, follow] : followers) {
+            SCOPED_TRACE(std::string(promise.promise) + ", then " + steps);
+            Open("semispade_cargo_120m.rud");
+            ui.boxes.clear();
+            promise.make();
+            ASSERT_FALSE(ui.boxes.empty());
+            EXPECT_TRUE(ui.boxes.back().text.contains("Undo brings them back")) << qPrintable(ui.boxes.back().text);
+            const TY_Rudder promised = UndoCopy;
+            follow();
+            EXPECT_TRUE(ui.errorList.join('\n').contains("The computation updated the torsion lever"))
+                << "the run takes a step of its own";
+            UndoProjectChange();
+            EXPECT_TRUE(Project == promised);
+        }
+    }
+}
+
+// A linked value a unit of the seventh digit off what its source gives is
+// the same value: the opening says nothing and the run updates nothing. One
+// off in the fifth digit is brought up to date and told.
+TEST_F(ProjectComputationTest, AValueOffInItsSeventhDigitIsTheSameValue)
+{
+    for (const QString& fixture : FixtureFileNames()) {
+        TY_Rudder opened;
+        ASSERT_TRUE(LoadFixture(fixture, opened));
+        for (const DCModelRow& row : DCModelRows(opened.RudderData.eRudderType)) {
+            if (row.valueName.isEmpty() || LinkedValueOrigin(opened.RudderData, row.kind) != ValueOrigin::Source
+                || !IsDCValueLinked(opened.RudderData.DC, row.kind))
+                continue;
+            // The value the source gives, unrounded.
+            TY_RudderData derived = opened.RudderData;
+            ClearFollowedValues(derived.DC, derived.eRudderType);
+            FollowLinkedValues(derived);
+            const Single value = DCRowValue(derived.DC, row.kind);
+            const double digit = std::pow(10.0, std::floor(std::log10(std::abs(value))));
+            for (const int place : {7, 5}) {
+                SCOPED_TRACE(fixture.toStdString() + " " + row.valueName.toStdString() + " off in digit "
+                             + std::to_string(place));
+                QTemporaryDir folder;
+                TY_Rudder spoiled = opened;
+                TY_DCData& dc = spoiled.RudderData.DC;
+                Single& stored = IsHornValueKind(row.kind)   ? HornValueOf(dc, row.kind).Value
+                                 : IsStockBeamKind(row.kind) ? StockBeamOf(dc, row.kind).Inertia
+                                                             : BladeBeamOf(dc, row.kind).Inertia;
+                stored = Single(value + digit * std::pow(10.0, 1 - place));
+                QString path = folder.filePath(QStringLiteral("off.rud"));
+                ASSERT_TRUE(CreateRudderFile(path));
+                ASSERT_TRUE(SaveRudderFile(path, spoiled, kFalse));
+
+                std::optional<OpeningRepair> repair;
+                ASSERT_GT(OpenRudderFile(path, Project, &repair), 0.0f);
+                IsModified = kFalse;
+                UndoLabel.clear();
+                EXPECT_EQ(repair.has_value(), place == 5);
+                if (repair) {
+                    RecordOpeningRepair(*repair);
+                    EXPECT_TRUE(ui.errorList.join('\n').contains("Opening the file updated " + row.valueName));
+                    continue;
+                }
+                ui.errorList.clear();
+                Compute();
+                EXPECT_FALSE(ui.errorList.join('\n').contains(row.valueName + " from")) << qPrintable(ui.errorList.join('\n'));
+            }
+        }
     }
 }

@@ -11,7 +11,7 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectOpening.h"
-#include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +166,7 @@ TEST_F(ProjectOpeningTest, AValueThePlatesAreCutFromOutOfRangeKeepsThePlatesAsSt
             EXPECT_EQ(plates(k).Thick1, stored(k).Thick1) << k;
             EXPECT_EQ(plates(k).ReinfType2, stored(k).ReinfType2) << k;
         }
-        EXPECT_FALSE(PlatesUpToDate());
+        EXPECT_FALSE(Project.RudderData.Blade.PlatesFitBlade);
     }
 }
 
@@ -183,14 +183,14 @@ TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
               0);
     ASSERT_TRUE(repair.has_value());
     EXPECT_EQ(repair->platesLost, 0);
-    EXPECT_EQ(repair->linkedValuesFollowed, QStringList{line});
+    EXPECT_EQ(repair->valuesUpdated, QStringList{line});
     EXPECT_EQ(repair->asStored.RudderData.DC.BBlad(1).Inertia, 42000);
     EXPECT_TRUE(OutOfDateLinkedValues(Project.RudderData).empty());
     EXPECT_TRUE(ui.boxes.empty()) << "told when the window records the repair";
 
     RecordOpeningRepair(*repair);
     EXPECT_EQ(IsModified, kTrue);
-    EXPECT_EQ(UndoLabel, kLinkedValuesFollowedLabel);
+    EXPECT_EQ(UndoLabel, kValuesUpdatedLabel);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_TRUE(ui.boxes[0].text.contains(line)) << qPrintable(ui.boxes[0].text);
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Exclamation);
@@ -212,7 +212,7 @@ TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
     // Undo gives back the file's value, out of date.
     UndoDataChange();
     EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 42000);
-    EXPECT_TRUE(IsLinkedValueOutOfDate(Project.RudderData, kLinkBlade1));
+    EXPECT_TRUE((LinkedValueOrigin(Project.RudderData, kLinkBlade1) == ValueOrigin::OutOfDate));
 }
 
 // The fixtures' plates fit their blades: nothing to repair, nothing told.
@@ -223,7 +223,8 @@ TEST_F(ProjectOpeningTest, FixturesOpenWithNothingToRepair)
         TY_Rudder project;
         std::optional<OpeningRepair> repair;
         ASSERT_GT(OpenRudderFile(folder.filePath(name), project, &repair), 0) << qPrintable(name);
-        EXPECT_FALSE(repair.has_value()) << qPrintable(name);
+        EXPECT_FALSE(repair.has_value())
+            << qPrintable(name) << ": " << qPrintable(repair ? repair->valuesUpdated.join(u'|') : QString());
     }
     EXPECT_TRUE(ui.boxes.empty());
 }

@@ -9,6 +9,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderFileFormat.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <QDir>
 #include <QFile>
@@ -1011,8 +1012,8 @@ TEST_F(RudderFileTest, CreateThenSaveKeepsTheHeaderBlockOnce)
     EXPECT_TRUE(ui.statusTexts.last().isEmpty());
     TY_Rudder back;
     ASSERT_GT(OpenRudderFile(path, back), 0.0f);
-    // Opening derives the blade's data: none to build here.
-    project.RudderData.Blade.PlatesFitBlade = true;
+    // Opening derives the project's derived data.
+    RecomputeDerived(project, nullptr);
     EXPECT_TRUE(back == project);
 }
 

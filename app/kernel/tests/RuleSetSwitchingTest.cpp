@@ -1,12 +1,14 @@
 // Changes of rule set and service notation: what each carries across, what
-// a round trip gives back, the notations a switch changed named in the error
+// a way back gives back and what a choice made on the way keeps, what the
+// data file keeps of it, the notations a switch changed named in the error
 // list, the rule-set flags following, and the undo step recorded before the
-// change.
+// change. Every way of up to four switches: RuleSetPathsTest.
 #include "kernel/RuleSetSwitching.h"
 
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/GenDataEdits.h"
 #include "kernel/ProjectOpening.h"
 
 #include "DriverTestSupport.h"
@@ -19,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,14 +68,33 @@ protected:
 
     QString CopyPath() const { return folder_.filePath(QStringLiteral("ship.rud")); }
 
-    // The rudder force ahead of a run of every assessment on the project.
-    static Single RunForceAhead()
+    // The values of the saved file's service-notations line after its
+    // eight (the seventh field holds two, joined without a TAB).
+    QStringList ValuesAfterTheEight() const
+    {
+        QFile file(CopyPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no file")};
+        const QByteArray text = file.readAll();
+        const qsizetype start = text.indexOf('\n', text.indexOf("* Service Notations")) + 1;
+        const QList<QByteArray> fields = text.mid(start, text.indexOf('\r', start) - start).split('\t');
+        QStringList values;
+        for (const QByteArray& field : fields.mid(7))
+            values << QString::fromLatin1(field.trimmed());
+        return values;
+    }
+
+    // A run of every assessment on the project.
+    static TY_ResRudder RunAll()
     {
         TY_ResRudder results;
         ChooseAllAssessments(results);
         RunComputation(Project.ShipData, Project.RudderData, results);
-        return results.NormalForces.CR(1);
+        return results;
     }
+
+    // The rudder force ahead of a run of every assessment on the project.
+    static Single RunForceAhead() { return RunAll().NormalForces.CR(1); }
 
     QTemporaryDir folder_;
 };
@@ -321,6 +343,110 @@ TEST_F(RuleSetSwitchingTest, TheWayBackKeepsWhatWasChosenThere)
     EXPECT_EQ(ship.IceClass, kIceClassIA);
 }
 
+// A notation the user chose on the way stays, with what follows from it
+// (the ice class following a service), whatever switches come after; the
+// rules' own notations the choice does not reach come back.
+TEST_F(RuleSetSwitchingTest, ANotationChosenOnTheWayStays)
+{
+    using Step = std::function<bool()>;
+    const auto to = [](Long ruleSet) -> Step { return [ruleSet] { return ChangeRuleSet(ruleSet); }; };
+    const auto service = [](Long code) -> Step { return [code] { return ChangeServiceNotation(code); }; };
+    const auto choose = [](GenDataChoice choice, Long code) -> Step {
+        return [choice, code] { return StoreGenDataChoice(choice, code); };
+    };
+    struct Notations {
+        Long service, navigation, iceClass, profile;
+    };
+    struct Way {
+        std::string what;
+        Long ruleSet;
+        Notations start;
+        std::vector<Step> steps;
+        Notations end;
+    };
+    const Way ways[] = {
+        {"a charter yacht chosen under the yacht rules, through the CSR rules", codes::kSteelShips,
+         {kCargoShip, 4, kIceClassIA, 1}, {to(codes::kYachts), service(kCharterYacht), to(codes::kCsrBulk),
+                                           to(codes::kSteelShips)},
+         {kCharterYacht, 4, kIceClassIA, 1}},
+        {"a navigation chosen under the yacht rules, through the inland rules", codes::kSteelShips,
+         {kCargoShip, 4, kIceClassIA, 1},
+         {to(codes::kYachts), choose(GenDataChoice::Navigation, 3), to(codes::kInland), to(codes::kSteelShips)},
+         {kCargoShip, 3, kIceClassIA, 1}},
+        {"an ice class chosen under the yacht rules, through the CSR and inland rules", codes::kSteelShips,
+         {kCargoShip, 4, kIceClassIA, 1},
+         {to(codes::kYachts), choose(GenDataChoice::IceClass, kIceClassIB), to(codes::kCsrBulk), to(codes::kInland),
+          to(codes::kSteelShips)},
+         {kCargoShip, 4, kIceClassIB, 1}},
+        {"a tug chosen under the inland rules takes the icebreaker's class as a polar class", codes::kSteelShips,
+         {kIcebreaker, 4, kIcebreaker3, 1}, {to(codes::kInland), service(kTug), to(codes::kYachts),
+                                             to(codes::kSteelShips)},
+         {kTug, 4, kPolarClass3, 1}},
+        {"a profile chosen under the inland rules", codes::kSteelShips, {kCargoShip, 4, kIceClassIA, 8},
+         {to(codes::kInland), choose(GenDataChoice::ProfileType, 3), to(codes::kSteelShips)},
+         {kCargoShip, 4, kIceClassIA, 3}},
+        {"an ice class chosen under the steel-ships rules, for a yacht that had one", codes::kYachts,
+         {kCharterYacht, 4, kIceClassIA, 1},
+         {to(codes::kSteelShips), choose(GenDataChoice::IceClass, kIceClassIB), to(codes::kYachts)},
+         {kCharterYacht, 4, kIceClassIB, 1}},
+        {"a tug chosen under the steel-ships rules, the inland ice notation kept", codes::kInland,
+         {10, 4, 20, 1}, {to(codes::kSteelShips), service(kTug), to(codes::kInland)}, {kTug, 4, 20, 1}},
+        {"a tug chosen under the CSR rules, which falls back to the steel-ships rules", codes::kSteelShips,
+         {kCargoShip, 4, kIceClassIA, 1}, {to(codes::kCsrBulk), service(kTug), to(codes::kInland),
+                                           to(codes::kSteelShips)},
+         {kTug, 4, kIceClassIA, 1}},
+        {"Bulk carrier CSR chosen, a bulk carrier back with its navigation", codes::kSteelShips,
+         {kCargoShip, 5, kIceClassIA, 1},
+         {service(codes::kBulkCarrierCsr), to(codes::kInland), to(codes::kYachts), to(codes::kSteelShips)},
+         {kBulkCarrier, 5, kIceClassIA, 1}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        NewRudderDefaults(Project);
+        TY_ShipData& ship = Project.ShipData;
+        ship.RuleSet = way.ruleSet;
+        SetRuleFlags(way.ruleSet);
+        ship.ServiceNotation = way.start.service;
+        ship.Navigation = way.start.navigation;
+        ship.IceClass = way.start.iceClass;
+        Project.RudderData.eProfilType = way.start.profile;
+        for (const Step& step : way.steps)
+            ASSERT_TRUE(step());
+        EXPECT_EQ(ship.RuleSet, way.ruleSet);
+        EXPECT_EQ(ship.ServiceNotation, way.end.service);
+        EXPECT_EQ(ship.Navigation, way.end.navigation);
+        EXPECT_EQ(ship.IceClass, way.end.iceClass);
+        EXPECT_EQ(Project.RudderData.eProfilType, way.end.profile);
+    }
+}
+
+// The inland rules make a mixed profile user defined, starting from the
+// mixed profile's r2 factors, so that the rudder force stays as it was; the
+// mixed profile comes back. r2 factors the user typed there make the
+// user-defined profile the ship's own.
+TEST_F(RuleSetSwitchingTest, TheInlandRulesUserDefinedProfileKeepsTheMixedOnesR2)
+{
+    TY_RudderData& rudder = Project.RudderData;
+    rudder.eProfilType = codes::kMixedProfile;
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    EXPECT_EQ(rudder.eProfilType, codes::kUserDefinedProfile);
+    EXPECT_EQ(rudder.R2Ahead, 1.21f);
+    EXPECT_EQ(rudder.R2Astern, 0.9f);
+    EXPECT_TRUE(ui.errorList.contains("The new rule set changed the blade profile from Mixed profiles (e.g. HSVA) to "
+                                      "User defined."))
+        << ui.errorList.join('\n').toStdString();
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(rudder.eProfilType, codes::kMixedProfile);
+
+    ASSERT_TRUE(ChangeRuleSet(codes::kInland));
+    ASSERT_TRUE(StoreGenDataNumber(GenDataNumber::R2Ahead, 1.3f));
+    ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+    EXPECT_EQ(rudder.eProfilType, codes::kUserDefinedProfile);
+    EXPECT_EQ(rudder.R2Ahead, 1.3f);
+    EXPECT_EQ(rudder.R2Astern, 0.9f);
+}
+
 // After a round trip the run computes the ice force set again.
 TEST_F(RuleSetSwitchingTest, ARunAfterARoundTripTakesTheIceLoads)
 {
@@ -383,6 +509,36 @@ TEST_F(RuleSetSwitchingTest, EveryFixtureComesBackWithItsNavigation)
     EXPECT_GE(trips, 4 * 3 * 3) << "every steel-ships fixture at three navigations through three rule sets";
 }
 
+// Every steel-ships fixture in restricted navigation through the CSR rules,
+// then the inland or yacht rules, and back: the leg out of the CSR rules
+// gives the navigation back and names it, the way back names nothing of it,
+// and the run computes everything as before.
+TEST_F(RuleSetSwitchingTest, OutOfTheCsrRulesByAnyWayTheNavigationComesBack)
+{
+    int trips = 0;
+    for (const QString& fileName : FixtureFileNames()) {
+        for (const Long then : {codes::kInland, codes::kYachts}) {
+            SCOPED_TRACE(fileName.toStdString() + " then " + std::to_string(then));
+            ASSERT_TRUE(OpenWithNavigation(fileName, 4));
+            if (Project.ShipData.RuleSet != codes::kSteelShips)
+                break;
+            const TY_ResRudder before = RunAll();
+            ASSERT_TRUE(ChangeRuleSet(codes::kCsrBulk));
+            ui.errorList.clear();
+            ASSERT_TRUE(ChangeRuleSet(then));
+            EXPECT_EQ(Project.ShipData.Navigation, 4);
+            EXPECT_TRUE(ui.errorList.contains(NavigationChangeLine(1, 4))) << ui.errorList.join('\n').toStdString();
+            ui.errorList.clear();
+            ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
+            EXPECT_EQ(Project.ShipData.Navigation, 4);
+            EXPECT_FALSE(ui.errorList.join('\n').contains("navigation")) << ui.errorList.join('\n').toStdString();
+            EXPECT_TRUE(RunAll() == before);
+            ++trips;
+        }
+    }
+    EXPECT_GE(trips, 4 * 2) << "every steel-ships fixture through the CSR rules, then two others";
+}
+
 // Saved under the CSR rules and opened again, the ship still goes back to
 // the steel-ships rules with its navigation and its service; the file then
 // saved holds them.
@@ -410,6 +566,45 @@ TEST_F(RuleSetSwitchingTest, ASavedCsrProjectGoesBackWithItsNavigation)
     EXPECT_EQ(Project.ShipData.RuleSet, codes::kSteelShips);
     EXPECT_EQ(Project.ShipData.Navigation, 4);
     EXPECT_EQ(Project.ShipData.ServiceNotation, container);
+}
+
+// What the ship keeps for its way back is saved with it after the eight
+// values of the service-notations line, only while it keeps anything
+// apart from what it holds; opened again at any point of the way, the
+// project goes on as the one saved.
+TEST_F(RuleSetSwitchingTest, WhatTheShipKeepsIsSavedWhileItMatters)
+{
+    ASSERT_TRUE(OpenWithNavigation(QStringLiteral("yacht_spade_42m.rud"), 3));
+    TY_ShipData& ship = Project.ShipData;
+    ship.ServiceNotation = kCharterYacht;
+    ship.IceClass = kIceClassIA;
+    Project.RudderData.eProfilType = codes::kMixedProfile;
+    ASSERT_TRUE(SaveRudderFile(CopyPath(), Project, kFalse));
+    EXPECT_EQ(ValuesAfterTheEight(), QStringList());
+    struct Leg {
+        Long to;
+        QStringList kept;  // navigation, profile, inland ice notation, yacht rules keep the ice class
+    };
+    const Leg legs[] = {
+        {codes::kInland, {"0", "8", "0", "-1"}},
+        {codes::kCsrBulk, {"3", "0", "0", "-1"}},
+        {codes::kSteelShips, {"0", "0", "0", "-1"}},
+        {codes::kYachts, {}},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.to);
+        ASSERT_TRUE(ChangeRuleSet(leg.to));
+        const TY_Rudder switched = Project;
+        ASSERT_TRUE(SaveRudderFile(CopyPath(), Project, kFalse));
+        EXPECT_EQ(ValuesAfterTheEight(), leg.kept);
+        NewRudderDefaults(Project);
+        ASSERT_GT(OpenRudderFile(CopyPath(), Project), 0);
+        EXPECT_TRUE(Project == switched);
+    }
+    EXPECT_EQ(ship.ServiceNotation, kCharterYacht);
+    EXPECT_EQ(ship.Navigation, 3);
+    EXPECT_EQ(ship.IceClass, kIceClassIA);
+    EXPECT_EQ(Project.RudderData.eProfilType, codes::kMixedProfile);
 }
 
 // A ship that chose "Bulk carrier CSR" is a bulk carrier for the

@@ -2,6 +2,7 @@
 // and the linked values follow an edit of their source within its undo
 // step, derived as a run derives them.
 #include "kernel/SectionLinks.h"
+#include "kernel/LinkedValues.h"
 
 #include "FixtureEditTest.h"
 
@@ -138,8 +139,8 @@ TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
     ASSERT_TRUE(StoreHornNumber(HornNumber::e, 0.95f));
     EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, spring);
     EXPECT_EQ(Project.RudderData.DC.HornBeam.isLink, kTrue);
-    EXPECT_TRUE(IsLinkedValueOutOfDate(Project.RudderData, kLinkHornSpring));
-    EXPECT_FALSE(IsLinkedValueOutOfDate(Project.RudderData, kLinkBlade1));
+    EXPECT_TRUE((LinkedValueOrigin(Project.RudderData, kLinkHornSpring) == ValueOrigin::OutOfDate));
+    EXPECT_FALSE((LinkedValueOrigin(Project.RudderData, kLinkBlade1) == ValueOrigin::OutOfDate));
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(ui.errorList.isEmpty()) << qPrintable(ui.errorList.join('\n'));
 }

@@ -28,7 +28,7 @@ protected:
         blade.Contour.Nodes = Rectangle(0, 0, 2, 4);
         SetStiffeners({kHorizontalAt1, kVerticalAt05, kSlantAt15, {kHorizontalStiffener, 3, 0}});
         blade.CurStiffener = 3;
-        SetPlatesUpToDate(true);
+        Project.RudderData.Blade.PlatesFitBlade = true;
     }
 
     static void SetStiffeners(const std::vector<StiffenerValues>& values)
@@ -69,7 +69,7 @@ TEST_F(StiffenerEditsTest, StoredStiffenerGetsItsCutLineAfterTheUndoStep)
     EXPECT_EQ(stored.CutPoints(1).v, 2.5f);
     EXPECT_EQ(UndoLabel, "Stiff data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Stiffeners(2).Position, 0.5f);
-    EXPECT_TRUE(PlatesUpToDate()) << "the plates follow within the step";
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade) << "the plates follow within the step";
     EXPECT_TRUE(Blade().Plates.IsDim());
     EXPECT_FALSE(UndoCopy.RudderData.Blade.Plates.IsDim());
 }
@@ -98,7 +98,7 @@ TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
         ExpectUnchanged(before);
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, c.message);
-        EXPECT_TRUE(PlatesUpToDate());
+        EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade);
     }
     const TY_Rudder before = Project;
     EXPECT_FALSE(StoreStiffener(5, kHorizontalAt1)) << "no stiffener 5";
@@ -130,7 +130,7 @@ TEST_F(StiffenerEditsTest, InsertCopiesTheCurrentStiffenerAfterIt)
     EXPECT_EQ(UndoLabel, "Stiff section data changes");
     EXPECT_EQ(UndoCopy.RudderData.Blade.Stiffeners.Count(), 4);
     EXPECT_EQ(UndoCopy.RudderData.Blade.CurStiffener, 3);
-    EXPECT_TRUE(PlatesUpToDate()) << "the plates follow within the step";
+    EXPECT_TRUE(Project.RudderData.Blade.PlatesFitBlade) << "the plates follow within the step";
 }
 
 TEST_F(StiffenerEditsTest, InsertStoresTheShownRowInTheSameStep)

@@ -27,6 +27,7 @@ protected:
         rudder.HBear(1) = 0.36f;
         rudder.DiBear(2) = 0.31f;
         rudder.BearMat = 2;
+        DeriveProject();
     }
 };
 
@@ -95,12 +96,13 @@ TEST_F(StockEditsTest, AnEditStoresOnlyItsField)
 TEST_F(StockEditsTest, AMovedAxisMovesTheCutOutLevelsSilently)
 {
     TY_BladeContour& contour = Project.RudderData.Blade.Contour;
+    const TY_BladeContour before = contour;
     ASSERT_TRUE(StoreStockNumber(StockNumber::AxisX, 0, 1.2f));
     EXPECT_FLOAT_EQ(contour.ZCutLow, 1);
     EXPECT_FLOAT_EQ(contour.HCutLow, 1.5f);
     // Undo brings back the levels of the axis as it was.
     EXPECT_EQ(UndoCopy.RudderData.X, 1);
-    EXPECT_EQ(UndoCopy.RudderData.Blade.Contour.ZCutLow, 0);
+    EXPECT_TRUE(UndoCopy.RudderData.Blade.Contour == before);
 
     // Left of the blade the axis crosses nothing: the levels become 0 and
     // no error line is posted.

@@ -4,6 +4,7 @@
 #include "ReportPdf.h"
 
 #include "core/tests/FakeUi.h"
+#include "kernel/LinkedValues.h"
 #include "reports/PageWidth.h"
 #include "reports/PrDirectCalculationData.h"
 #include "reports/PrGeneralData.h"
@@ -390,13 +391,22 @@ TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
     dc.J1h = {5000, 1, kTrue};
     dc.J2h = {6000, 0, kFalse};
     dc.Jth = {7000, 1, kFalse};
-    const QString page = PrintDirectCalculation(project);
-    // 5 000 cm4 is not what the section gives; a value taken without its
-    // link is what the section gave then.
+    QString page = PrintDirectCalculation(project);
+    // 5 000 cm4 is not what the section gives: linked, it is out of date;
+    // without its link, it is the user's, whatever section it names.
     EXPECT_TRUE(HasText(page, "J1h inertia\n(not up to date with horn section S 1 - ")) << page;
     EXPECT_TRUE(LineOf(page, "J2h inertia (input by the user)").endsWith("6 000 (cm4)")) << page;
-    EXPECT_TRUE(HasText(page, "Jth factor\n(calculated for horn section S 1 - ")) << page;
+    EXPECT_TRUE(LineOf(page, "Jth (input by the user)").endsWith("7 000 (cm4)")) << page;
+    EXPECT_FALSE(HasText(page, "Jth factor\n(calculated for")) << page;
     EXPECT_FALSE(HasText(page, "Spring constant")) << page;
+
+    // A value taken without its link is calculated for its section while
+    // it is what the section gives.
+    dc.Jth.isLink = kTrue;
+    FollowLinkedValues(project.RudderData);
+    dc.Jth.isLink = kFalse;
+    page = PrintDirectCalculation(project);
+    EXPECT_TRUE(HasText(page, "Jth factor\n(calculated for horn section S 1 - ")) << page;
 }
 
 TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
@@ -411,9 +421,35 @@ TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
     rudder.SolepieceSections(1).ZLoc = 1.25f;
     rudder.DC.SoleBeam.idSec = 1;
     const QString page = PrintDirectCalculation(project);
-    EXPECT_TRUE(HasText(page, "(calculated for blade section S 4)")) << page;
+    // No section gives the value of a link to a section that is gone: it is
+    // the user's.
+    EXPECT_FALSE(HasText(page, "blade section S 4")) << page;
     // The solepiece section's name prints as it stands.
     EXPECT_TRUE(HasText(page, "(calculated for solepiece section S1 - Sole_1 (x = 1.250 m))")) << page;
+}
+
+// A rudder-type change shows rows the project never gave a value: a 0 is
+// not given, and is never printed as a value the user input.
+TEST(DirectCalculationPage, AValueNotGivenIsNotPrintedAsTheUsers)
+{
+    FakeUi ui;
+    for (const char* fixture : {"coaster_3bearing_ice.rud", "semispade_bulk_180m.rud", "spade_container_200m.rud"}) {
+        for (const Long type : {2, 4, 5, 7, 8, 9, 10}) {
+            SCOPED_TRACE(std::string(fixture) + " as type " + std::to_string(type));
+            TY_Rudder project = FixtureProject(fixture);
+            project.RudderData.eRudderType = type;
+            const QString page = PrintDirectCalculation(project);
+            for (const QString& line : page.split(u'\n')) {
+                const QString row = line.simplified();
+                EXPECT_FALSE(row.contains("(input by the user)") && (row.endsWith(" 0 (cm4)") || row.endsWith(" 0 (N/m)")))
+                    << qPrintable(row);
+            }
+        }
+    }
+    TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
+    project.RudderData.eRudderType = 8;
+    const QString page = PrintDirectCalculation(project);
+    EXPECT_TRUE(LineOf(page, "Inertia (not given)").endsWith(" 0 (cm4)")) << page;
 }
 
 TEST(DirectCalculationPage, NoBeamModel)

@@ -127,7 +127,7 @@ TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
     const QString opened = QStringLiteral("Opening the file updated J10 from 42000 cm4 to 168668.9 cm4.");
     ASSERT_FALSE(BoxTexts().filter(opened).isEmpty()) << BoxTexts().join('|').toStdString();
     EXPECT_TRUE(window->windowTitle().contains(" *"));
-    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Linked values brought up to date");
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values brought up to date");
     ChooseObject(7);
     ASSERT_NE(Form(), nullptr);
     const auto saved = [&] {

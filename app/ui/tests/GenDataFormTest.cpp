@@ -292,6 +292,31 @@ TEST_F(GenDataFormTest, ACsrRoundTripKeepsTheServiceAndTheNavigation)
     EXPECT_EQ(Project.ShipData.Navigation, 5);
 }
 
+// A charter yacht with mixed profiles through the CSR and the inland rules
+// and back: a charter yacht with mixed profiles again, the error list
+// naming the profile each way.
+TEST_F(GenDataFormTest, AYachtComesBackWithItsServiceAndProfile)
+{
+    StartOn("yacht_spade_42m.rud");
+    auto* errors = Control<QComboBox>("CB_Error");
+    Choose(List("CB_Serv"), "Charter Yacht");
+    Pages()->setCurrentIndex(2);
+    Choose(List("CB_BProf"), "7 - Mixed profiles (e.g. HSVA)");
+    Pages()->setCurrentIndex(0);
+    Choose(List("CB_RuleSet"), "IACS CSR - Bulk Carriers");
+    Choose(List("CB_RuleSet"), "Zarn Rules - Inland Navigation");
+    EXPECT_EQ(errors->currentText(),
+              "The new rule set changed the blade profile from Mixed profiles (e.g. HSVA) to User defined.");
+    Choose(List("CB_RuleSet"), "Zarn Rules - Yachts KT208");
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Charter Yacht");
+    EXPECT_EQ(errors->currentText(),
+              "The new rule set changed the blade profile from User defined to Mixed profiles (e.g. HSVA).");
+    Pages()->setCurrentIndex(2);
+    EXPECT_EQ(List("CB_BProf")->currentText(), "7 - Mixed profiles (e.g. HSVA)");
+    EXPECT_EQ(Project.ShipData.ServiceNotation, codes::kCharterYacht);
+    EXPECT_EQ(Project.RudderData.eProfilType, codes::kMixedProfile);
+}
+
 TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldAreRefused)
 {
     StartOn("yacht_spade_42m.rud");

@@ -25,6 +25,7 @@
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/DCFields.h"
+#include "kernel/DCModelRows.h"
 #include "kernel/HornSectionList.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/tests/DriverTestSupport.h"
@@ -65,6 +66,17 @@ std::pair<int, int> PlaceNumbers(const ValueField& field, const QString& name)
             if (FieldName(field, first, second) == name)
                 return {first, second};
     return {0, 0};
+}
+
+// Whether the field is a value of the beam model that the project takes from
+// a section or a diameter.
+bool IsDerivedDCValue(const ValueField& field)
+{
+    const TY_DCData& dc = Project.RudderData.DC;
+    for (const DCModelRow& row : DCModelRows(Project.RudderData.eRudderType))
+        if (&field == &row.valueField)
+            return IsDCValueDerived(dc, row.kind);
+    return false;
 }
 
 // The project with the picks of another: which node, section, web, plate
@@ -123,12 +135,13 @@ protected:
 
     // The fields the check reads in the project, each once, in the order
     // of the walk; a yes or no of a data file reads as -1 or 0, and holds
-    // no other value.
+    // no other value. A value of the beam model taken from a section or a
+    // diameter is corrected there, and derived again.
     static std::vector<const ValueField*> CheckedFields()
     {
         std::vector<const ValueField*> fields;
         for (const OutOfRangeValue& value : ValuesChecked(Project.ShipData, Project.RudderData))
-            if (!IsFlag(*value.description)
+            if (!IsFlag(*value.description) && !IsDerivedDCValue(*value.description)
                 && std::find(fields.begin(), fields.end(), value.description) == fields.end())
                 fields.push_back(value.description);
         return fields;

@@ -85,7 +85,9 @@ TEST_F(PintleFormTest, APintleTheFileLacksIsSavedOnceTypedInto)
     file.close();
 
     ASSERT_FALSE(Start('"' + path + '"'));
-    ASSERT_EQ(Project.RudderData.NbPintles, 1);
+    // The count follows the rudder type: the opening brings it up to date.
+    ASSERT_EQ(Project.RudderData.NbPintles, 2);
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values brought up to date");
     ChooseObject(9);
     Activate();
     TypeInto(Box("dU", 1), "180");

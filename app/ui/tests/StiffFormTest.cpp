@@ -321,7 +321,7 @@ TEST_F(StiffFormTest, ScantlingOfPlatesThatFitLeavesTheProjectAsItWas)
                                    QDateTime(QDate(2024, 3, 1), QTime(12, 30))};
     const QByteArray before = RudderFileContent(QByteArray(), Project, stamp);
     for (const bool upToDate : {true, false}) {
-        SetPlatesUpToDate(upToDate);
+        Project.RudderData.Blade.PlatesFitBlade = upToDate;
         OpenScantling();
         EXPECT_EQ(RudderFileContent(QByteArray(), Project, stamp), before) << upToDate;
         EXPECT_TRUE(boxes.empty());

@@ -1,0 +1,58 @@
+#include "kernel/ProjectCommit.h"
+
+#include "core/DisplayState.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/UiServices.h"
+#include "kernel/ProjectRecompute.h"
+#include "kernel/ValueUpdates.h"
+
+#include <utility>
+
+void CommitProjectChange(TY_Rudder changed, const QString& label)
+{
+    // The values the edit itself set are not named as followed.
+    const TY_DCData edited = changed.RudderData.DC;
+    const RecomputeReport report = RecomputeDerived(changed, &Project);
+    const QStringList followed =
+        DCValueUpdates(edited, changed.RudderData.DC, changed.RudderData.eRudderType, QStringLiteral("This edit"));
+    const TY_Rudder before = Project;
+    // Assigned, not moved: the lists that keep their length keep their
+    // memory, and what refers to an element of one stays valid.
+    Project = changed;
+    SetRuleFlags(Project.ShipData.RuleSet);
+    // The caption and the Undo item, refreshed with the step, show the
+    // project as changed.
+    DataChangedFrom(before, label);
+    for (const QString& line : followed)
+        Ui().PostErrorLine(line);
+    if (report.platesLost > 0) {
+        WarningBox(PlatesLostMessage(report.platesLost)
+                   + QStringLiteral(" Undo brings them back, with the outline and stiffeners as they were before "
+                                    "this change."));
+        PromiseUndo();
+    }
+}
+
+void CommitRudderChange(TY_RudderData changed, const QString& label)
+{
+    TY_Rudder project = Project;
+    project.RudderData = std::move(changed);
+    CommitProjectChange(std::move(project), label);
+}
+
+void UndoProjectChange()
+{
+    const TY_Rudder before = Project;
+    UndoDataChange();
+    RecomputeDerived(Project, &before);
+}
+
+QString PlatesLostMessage(int lost)
+{
+    const QString plates = lost == 1 ? QStringLiteral("1 plate") : QStringLiteral("%1 plates").arg(lost);
+    return QStringLiteral(
+               "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
+               "reinforcements of %1.")
+        .arg(plates);
+}

@@ -1,0 +1,52 @@
+// The project's derived data, brought up to date in one place.
+//
+// Every value the program derives from what the user gave is one datum of
+// the list in ProjectRecompute.cpp, which says what it reads: the contour's
+// extents and cut-out levels, the stiffeners' cut lines with the plating
+// zones and whether the plates fit the blade, the section shapes, the values
+// of the direct-calculation model that follow their sources, the pintle
+// count and the key of a cone coupling. After any change (an edit of any
+// kind, a correction, a rule-set switch, a rudder-type change, the opening,
+// Undo, the run) the recompute derives again each datum whose inputs
+// differ from the project before the change, in the order of the list, so
+// that a datum may read one before it. Callers hand the project before and
+// after; they never choose what is derived.
+//
+// A datum left as it is although its inputs would give another value is
+// one the user kept (an Undo that gave back what a file held) or one that
+// cannot be derived now without a word to the user; the project says so
+// where it shows it (the plates' PlatesFitBlade, a linked value out of
+// date) until its inputs change.
+#pragma once
+
+#include "TY_Rudder.h"
+
+// Plates held as a data file stores them (a centroid and data each, no
+// outline), and that the blade as it stands would give other plates:
+enum class WaitingPlates {
+    Keep,     // they wait, so that the outline and stiffeners can be put back in several edits first
+    Rebuild,  // they are rebuilt now, dropping the data that fit no zone (a run, a save, a print needs them)
+};
+
+// What a recompute did that its caller tells the user.
+struct RecomputeReport {
+    int platesLost = 0;  // plates whose data the rebuild dropped
+};
+
+// Brings the project's derived data up to date: every datum when before is
+// null (a project read from a file), else each datum whose inputs differ
+// from before. Plates built from an outline always follow it, dropping the
+// data of plates that lose their place; plates held as a file stores them
+// are matched when none loses its data, else as `waiting` says.
+RecomputeReport RecomputeDerived(TY_Rudder& project, const TY_Rudder* before,
+                                 WaitingPlates waiting = WaitingPlates::Keep);
+
+// The derived values that a data file keeps (the linked direct-calculation
+// values, the pintle count, the cone's key) taken from stored, the project
+// as a file holds them: with its plates as the file stores them, waiting
+// while they would lose data, what Undo of an opening repair gives back.
+void TakeStoredDerivedData(TY_Rudder& project, const TY_Rudder& stored);
+
+// Whether the plates were built from an outline, each holding its own. A
+// file's plates held as it stores them (centroid and data alone) are not.
+bool PlatesBuiltFromOutline(const ZArray<TY_Plate>& plates);

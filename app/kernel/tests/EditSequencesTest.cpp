@@ -1,0 +1,438 @@
+// Random sequences of what a user does to a project, from every fixture, the
+// stale-links file and files another tool spoiled: typed edits (values out
+// of range among them, and the correction of a value the opening named),
+// stiffener and node moves, rule-set switches, rudder-type changes, Compute,
+// Print Data, the plate page, Undo, Save and opening the file again. After
+// every step:
+// - each derived datum is what the project's inputs give, or one an Undo
+//   gave back as a file held it and whose inputs have not changed since;
+// - an Undo that a message promised gives back what it promised, whatever
+//   steps the program took on its own in between;
+// - a ship back under its own rules has its own notations again;
+// - a linked value outside its range is one the run refuses;
+// - a save, opened again, is the project in memory.
+#include "DriverTestSupport.h"
+#include "EditTest.h"
+
+#include "core/DisplayState.h"
+#include "core/RudderFile.h"
+#include "core/SameValue.h"
+#include "kernel/BladeNodeEdits.h"
+#include "kernel/BladeSectionEdits.h"
+#include "kernel/BoundedValues.h"
+#include "kernel/DCModelRows.h"
+#include "kernel/GenDataEdits.h"
+#include "kernel/HornEdits.h"
+#include "kernel/LinkedValues.h"
+#include "kernel/PlateEdits.h"
+#include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/ProjectComputation.h"
+#include "kernel/ProjectOpening.h"
+#include "kernel/RuleSetSwitching.h"
+#include "kernel/StiffenerEdits.h"
+#include "kernel/StockEdits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+
+namespace {
+
+// A project file to start from: a fixture, as another tool may have left
+// it.
+struct Start {
+    const char* name;
+    const char* fixture;
+    std::function<void(QByteArray&)> spoil;
+};
+
+QByteArray Replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to)
+{
+    EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+    return bytes.replace(bytes.indexOf(from), from.size(), to);
+}
+
+const Start kStarts[] = {
+    {"coaster", "coaster_3bearing_ice.rud", {}},
+    {"inland", "inland_cargo_110m.rud", {}},
+    {"bulk", "semispade_bulk_180m.rud", {}},
+    {"bulk with ice", "semispade_bulk_ice_225m.rud", {}},
+    {"cargo", "semispade_cargo_120m.rud", {}},
+    {"container", "spade_container_200m.rud", {}},
+    {"yacht", "yacht_spade_42m.rud", {}},
+    {"stale links", "stale-links/inland_cargo_110m.rud", {}},
+    // The stiffener at Z = 2.8 m removed: six plates stored lose their
+    // data at the opening.
+    {"plates that do not fit", "semispade_cargo_120m.rud",
+     [](QByteArray& bytes) { bytes = Replaced(bytes, "\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "); }},
+};
+
+// The notations a rule set gives the ship.
+struct Notations {
+    Long ruleSet, service, navigation, iceClass, profile;
+    bool operator==(const Notations&) const = default;
+};
+
+Notations NotationsOf(const TY_Rudder& project)
+{
+    const TY_ShipData& ship = project.ShipData;
+    return {ship.RuleSet, ship.ServiceNotation, ship.Navigation, ship.IceClass, project.RudderData.eProfilType};
+}
+
+// The first line where the two texts differ, empty when none does.
+std::string FirstDifference(const QByteArray& a, const QByteArray& b)
+{
+    const QList<QByteArray> left = a.split('\n');
+    const QList<QByteArray> right = b.split('\n');
+    for (qsizetype k = 0; k < std::max(left.size(), right.size()); ++k) {
+        const QByteArray one = left.value(k);
+        const QByteArray other = right.value(k);
+        if (one != other)
+            return "line " + std::to_string(k + 1) + ": " + one.toStdString() + " | " + other.toStdString();
+    }
+    return {};
+}
+
+// A length as a box of the forms delivers it: to the millimetre.
+Single Millimetres(double metres)
+{
+    return Single(std::round(metres * 1000) / 1000);
+}
+
+bool IsPromise(const QString& text)
+{
+    return text.contains(QStringLiteral("Undo brings them back")) || text.contains(QStringLiteral("Undo gives back"))
+           || text.contains(QStringLiteral("Undo after this computation also gives back"));
+}
+
+class EditSequencesTest : public EditTest, public ::testing::WithParamInterface<Start> {
+protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(GetParam().fixture)));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        QByteArray bytes = fixture.readAll();
+        if (GetParam().spoil)
+            GetParam().spoil(bytes);
+        path_ = folder_.filePath(QStringLiteral("project.rud"));
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // ---- The steps
+
+    void Open()
+    {
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(path_, Project, &repair), 0.0f);
+        IsModified = kFalse;
+        UndoLabel.clear();
+        promise_.reset();
+        held_.reset();
+        if (repair) {
+            RecordOpeningRepair(*repair);
+            if (PromisedNow())
+                promise_ = repair->asStored;
+        }
+        home_ = NotationsOf(Project);
+    }
+
+    void Save()
+    {
+        if (!RebuildPlatesForSave(path_) || !SaveRudderFile(path_, Project, kFalse))
+            return;
+        // Nothing is left to undo: a promise ends with the save.
+        UndoLabel.clear();
+        IsModified = kFalse;
+        promise_.reset();
+        CheckSavedFile();
+    }
+
+    void Undo()
+    {
+        if (UndoLabel.isEmpty())
+            return;
+        UndoProjectChange();
+        if (promise_) {
+            EXPECT_TRUE(Project == *promise_) << "the Undo a message promised gives back what it promised, after "
+                                              << history_.join(u' ').toStdString();
+        }
+        promise_.reset();
+        TY_Rudder fresh = Project;
+        RecomputeDerived(fresh, nullptr);
+        held_ = std::make_pair(Project, fresh);
+    }
+
+    void Compute()
+    {
+        TY_ResRudder results;
+        ChooseAllAssessments(results);
+        RunProjectComputation(results);
+    }
+
+    // A step of the user's own: it ends a promise.
+    void UserStep(const std::function<bool()>& edit)
+    {
+        if (edit())
+            promise_.reset();
+    }
+
+    void MoveStiffener(std::mt19937& random)
+    {
+        const ZArray<TY_Stiffener>& stiffeners = Project.RudderData.Blade.Stiffeners;
+        if (stiffeners.UBound() == 0)
+            return;
+        const Integer k = Integer(std::uniform_int_distribution<int>(1, stiffeners.UBound())(random));
+        StiffenerValues values = StiffenerValuesOf(stiffeners(k));
+        values.Position = Millimetres(values.Position + std::uniform_real_distribution<double>(-0.8, 0.8)(random));
+        UserStep([&] { return StoreStiffener(k, values); });
+    }
+
+    // Deleting a stiffener joins plates: their data are dropped, and Undo
+    // is promised to bring them back.
+    void DeleteStiffener(std::mt19937& random)
+    {
+        TY_Blade& blade = Project.RudderData.Blade;
+        if (blade.Stiffeners.UBound() == 0)
+            return;
+        blade.CurStiffener = Integer(std::uniform_int_distribution<int>(1, blade.Stiffeners.UBound())(random));
+        UserStep([] { return DeleteCurrentStiffener(std::nullopt); });
+    }
+
+    void MoveNode(std::mt19937& random)
+    {
+        const ZArray<TY_PointUV>& nodes = Project.RudderData.Blade.Contour.Nodes;
+        if (nodes.UBound() < 3)
+            return;
+        // The last node closes the outline: moving it opens it.
+        const Integer k = Integer(std::uniform_int_distribution<int>(1, nodes.UBound())(random));
+        TY_PointUV node = nodes(k);
+        node.u = Millimetres(node.u + std::uniform_real_distribution<double>(-0.3, 0.3)(random));
+        UserStep([&] { return StoreBladeNode(k, node); });
+    }
+
+    // A source of derived values: a node of a blade section, a stock
+    // diameter or the stock axis; now and then a value outside its range, which is refused,
+    // or one at the edge of it, which may give a linked value outside its
+    // own.
+    void EditSource(std::mt19937& random)
+    {
+        const int extreme = std::uniform_int_distribution<int>(0, 7)(random);
+        const bool outside = extreme == 0;
+        const double factor = std::uniform_real_distribution<double>(0.9, 1.1)(random);
+        TY_Blade& blade = Project.RudderData.Blade;
+        if (blade.Sections.UBound() > 0 && std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+            blade.CurSection = Integer(std::uniform_int_distribution<int>(1, blade.Sections.UBound())(random));
+            const TY_BladeSection& section = blade.Sections(blade.CurSection);
+            if (section.Nodes.UBound() < 2)
+                return;
+            const Integer k = Integer(std::uniform_int_distribution<int>(2, section.Nodes.UBound())(random));
+            SectionNodeValues values = SectionNodeValuesOf(section, k);
+            values.Y = outside ? 999.0f : extreme == 1 ? 499.0f : Millimetres(values.Y * factor);
+            UserStep([&] { return StoreSectionNodeValues(k, values); });
+            return;
+        }
+        // The stock axis moves the torsion levers a run stores.
+        if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+            const Single x = Millimetres(Project.RudderData.X + std::uniform_real_distribution<double>(-0.1, 0.1)(random));
+            UserStep([x] { return StoreStockNumber(StockNumber::AxisX, 0, x); });
+            return;
+        }
+        const int bearing = std::uniform_int_distribution<int>(1, 2)(random);
+        const Single diameter = StockNumberOf(Project.RudderData, StockNumber::Diameter, bearing);
+        UserStep([&] {
+            return StoreStockNumber(StockNumber::Diameter, bearing,
+                                    outside ? 5000.0f : Millimetres(diameter * factor + 0.01));
+        });
+    }
+
+    void SwitchRuleSet(std::mt19937& random)
+    {
+        UserStep([&] { return ChangeRuleSet(std::uniform_int_distribution<Long>(0, 3)(random)); });
+    }
+
+    void ChangeRudderType(std::mt19937& random)
+    {
+        UserStep([&] {
+            return StoreGenDataChoice(GenDataChoice::RudderType, std::uniform_int_distribution<Long>(1, 11)(random));
+        });
+    }
+
+    // ---- The checks
+
+    bool PromisedNow() const
+    {
+        for (const FakeUi::Box& box : ui.boxes)
+            if (IsPromise(box.text))
+                return true;
+        return false;
+    }
+
+    // A step that shows a promise promises what the undo slot then holds;
+    // a step of the program's own that joins an earlier promise keeps that
+    // one.
+    void NotePromise()
+    {
+        if (PromisedNow() && !UndoLabel.isEmpty() && !promise_)
+            promise_ = UndoCopy;
+    }
+
+    // The derived data a file keeps, which an Undo may give back as a file
+    // held them: each one differs from what the inputs give only while
+    // neither it nor what it is derived from changed since that Undo.
+    void CheckKeptDerivedData(const TY_Rudder& fresh) const
+    {
+        const TY_RudderData& now = Project.RudderData;
+        const auto heldAsUndone = [&](auto value) {
+            return held_ && value(held_->first.RudderData) == value(now)
+                   && value(held_->second.RudderData) == value(fresh.RudderData);
+        };
+        for (const DCModelRow& row : DCModelRows(now.eRudderType)) {
+            if (row.valueName.isEmpty())
+                continue;
+            const auto value = [&row](const TY_RudderData& rudder) { return DCRowValue(rudder.DC, row.kind); };
+            if (!IsSameLinkedValue(value(now), value(fresh.RudderData))) {
+                EXPECT_TRUE(heldAsUndone(value)) << qPrintable(row.valueName) << " is " << value(now)
+                                                  << " where its source gives " << value(fresh.RudderData);
+            }
+        }
+        const auto pintles = [](const TY_RudderData& rudder) { return rudder.NbPintles; };
+        if (pintles(now) != pintles(fresh.RudderData)) {
+            EXPECT_TRUE(heldAsUndone(pintles)) << "pintle count";
+        }
+        const auto key = [](const TY_RudderData& rudder) { return rudder.Coupling.Cone.WithKey; };
+        if (key(now) != key(fresh.RudderData)) {
+            EXPECT_TRUE(heldAsUndone(key)) << "cone key";
+        }
+    }
+
+    void CheckDerivedData() const
+    {
+        TY_Rudder fresh = Project;
+        RecomputeDerived(fresh, nullptr);
+        const TY_RudderData& now = Project.RudderData;
+        const TY_RudderData& derived = fresh.RudderData;
+        EXPECT_TRUE(now.Blade.Contour == derived.Blade.Contour) << "contour extents and cut-out levels";
+        EXPECT_EQ(now.IsBladeClosed, derived.IsBladeClosed);
+        EXPECT_TRUE(now.Blade.Stiffeners == derived.Blade.Stiffeners) << "cut lines";
+        EXPECT_TRUE(now.Blade.Plates == derived.Blade.Plates) << "plates";
+        EXPECT_EQ(now.Blade.PlatesFitBlade, derived.Blade.PlatesFitBlade) << "whether the plates fit";
+        EXPECT_TRUE(now.Blade.Sections == derived.Blade.Sections) << "blade section shapes";
+        EXPECT_TRUE(now.Horn.HornSectH == derived.Horn.HornSectH) << "horn section shapes";
+        CheckKeptDerivedData(fresh);
+    }
+
+    // Every linked value outside its range is one the run refuses.
+    void CheckLinkedValueRanges() const
+    {
+        const TY_RudderData& rudder = Project.RudderData;
+        const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(Project.ShipData, rudder);
+        for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+            const Single value = DCRowValue(rudder.DC, row.kind);
+            if (row.valueName.isEmpty() || !IsDCValueLinked(rudder.DC, row.kind) || row.valueField.range.Contains(value))
+                continue;
+            EXPECT_TRUE(std::any_of(outside.begin(), outside.end(),
+                                    [&](const OutOfRangeValue& v) { return v.field.contains(row.valueName); }))
+                << qPrintable(row.valueName) << " = " << value << " is outside its range, unnamed";
+        }
+    }
+
+    void CheckNotations() const
+    {
+        if (Project.ShipData.RuleSet == home_.ruleSet) {
+            EXPECT_TRUE(NotationsOf(Project) == home_) << "the ship's own notations under its own rules";
+        }
+    }
+
+    // The file just saved opens as the project in memory.
+    void CheckSavedFile() const
+    {
+        TY_Rudder reopened;
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(path_, reopened, &repair), 0.0f);
+        EXPECT_EQ(FirstDifference(SavedText(repair ? repair->asStored : reopened), SavedText(Project)), "");
+        // Plates that do not fit the blade keep no outline in a file.
+        if (!repair && Project.RudderData.Blade.PlatesFitBlade) {
+            EXPECT_TRUE(reopened.RudderData.Blade.Plates == Project.RudderData.Blade.Plates);
+        }
+    }
+
+    void Check() const
+    {
+        CheckDerivedData();
+        CheckLinkedValueRanges();
+        CheckNotations();
+    }
+
+    // ---- One sequence
+
+    void Run(unsigned seed, int steps)
+    {
+        std::mt19937 random(seed);
+        history_.clear();
+        Open();
+        Check();
+        for (int step = 0; step < steps && !HasFailure(); ++step) {
+            // A promise pending is put to the test more often: the steps the
+            // program takes on its own, then Undo.
+            const bool testPromise = promise_ && std::uniform_int_distribution<int>(0, 1)(random) == 0;
+            const int action = testPromise ? std::uniform_int_distribution<int>(5, 8)(random)
+                                           : std::uniform_int_distribution<int>(0, 12)(random);
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + ", action "
+                         + std::to_string(action) + ", undo label \"" + UndoLabel.toStdString() + "\"");
+            ui.boxes.clear();
+            ui.calls.clear();
+            ui.errorList.clear();
+            switch (action) {
+            case 0: MoveStiffener(random); break;
+            case 1: MoveNode(random); break;
+            case 2: EditSource(random); break;
+            case 3: SwitchRuleSet(random); break;
+            case 4: ChangeRudderType(random); break;
+            case 5: Compute(); break;
+            case 6: RebuildProjectPlates(); break;  // Print Data
+            case 7: OpenPlatesPage(); break;
+            case 8:
+            case 9: Undo(); break;
+            case 10: Save(); break;
+            case 11: Open(); break;
+            case 12: DeleteStiffener(random); break;
+            }
+            if (action <= 7 || action == 12)
+                NotePromise();
+            history_ << QStringLiteral("%1:%2%3").arg(action).arg(UndoLabel, promise_ ? QStringLiteral("!") : QString());
+            Check();
+        }
+    }
+
+    QTemporaryDir folder_;
+    QString path_;
+    QStringList history_;  // each step's action and undo label, "!" while a promise is pending
+    Notations home_{};
+    std::optional<TY_Rudder> promise_;
+    // The project an Undo gave back, and what its inputs gave then.
+    std::optional<std::pair<TY_Rudder, TY_Rudder>> held_;
+};
+
+TEST_P(EditSequencesTest, DerivedDataAndPromisesHoldWhateverTheUserDoes)
+{
+    for (unsigned seed = 1; seed <= 10 && !HasFailure(); ++seed)
+        Run(seed, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, EditSequencesTest, ::testing::ValuesIn(kStarts),
+                         [](const ::testing::TestParamInfo<Start>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(u' ', u'_');
+                             return name.toStdString();
+                         });
+
+}  // namespace
