@@ -12,24 +12,15 @@
 // code and data brought into memory, a fresh image for the drawing, the
 // drawing's fonts). The benchmark starts one such process per first show:
 // bench_forms --first-show <form>.
-#include "ui/ApplicationSetup.h"
-#include "ui/MainWindow.h"
-#include "ui/ProgramStart.h"
-#include "ui/SingleInstance.h"
+#include "MainWindowSteps.h"
 
-#include "core/Globals.h"
-#include "core/Settings.h"
-#include "core/UiServices.h"
+#include "ui/ApplicationSetup.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +36,6 @@ constexpr QSize kWindowSize(1600, 1000);
 constexpr QSize kResizedWindowSize(1500, 940);
 // How long a started window is left to go idle before a first show.
 constexpr int kIdleMs = 300;
-constexpr int kChildTimeoutMs = 60000;
 constexpr const char* kFirstShowOption = "--first-show";
 
 struct FormCase {
@@ -73,70 +63,6 @@ QString FixturePath(const char* fixture)
     return QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud").arg(QString::fromLatin1(fixture));
 }
 
-// Lets every posted event run: layouts, resizes, drawings and the paint of
-// the window.
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// Lets the events of the given time run, as a user's pause would.
-void Idle(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-// A main window started on the fixture as the program starts, showing the
-// general data, at the benchmark's size.
-class StartedWindow {
-public:
-    explicit StartedWindow(const char* fixture)
-    {
-        window_.SetBoxAnswerer(
-            [](const QString&, const QString&, MsgButtons buttons, MsgIcon) { return DefaultAnswer(buttons); });
-        InstallUi(&window_);
-        SingleInstance instance(QStringLiteral("zodoze-bench-") + QUuid::createUuid().toString(QUuid::Id128));
-        started_ = !Main(window_, instance, {FixturePath(fixture)}).has_value();
-        window_.showNormal();
-        window_.resize(kWindowSize);
-        Settle();
-    }
-    ~StartedWindow() { InstallUi(nullptr); }
-    StartedWindow(const StartedWindow&) = delete;
-    StartedWindow& operator=(const StartedWindow&) = delete;
-
-    bool Started() const { return started_; }
-    FM_Main& Window() { return window_; }
-
-    // The object's button, null when the project leaves it disabled.
-    QAction* ObjectButton(int object)
-    {
-        auto* button = window_.findChild<QAction*>(QStringLiteral("SS_Objects_%1").arg(object - 1));
-        return button && button->isEnabled() ? button : nullptr;
-    }
-
-    // Chooses the object and waits for the window to settle; the time it
-    // took in seconds.
-    double Show(QAction* button)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        button->trigger();
-        Settle();
-        return double(timer.nsecsElapsed()) * 1e-9;
-    }
-
-private:
-    FM_Main window_;
-    bool started_ = false;
-};
-
 const FormCase* FormNamed(const char* name)
 {
     for (const FormCase& form : kForms)
@@ -153,7 +79,7 @@ int TimeOneFirstShow(const char* name)
     const FormCase* form = FormNamed(name);
     if (!form)
         return 2;
-    StartedWindow started(form->fixture);
+    StartedWindow started(FixturePath(form->fixture), kWindowSize);
     QAction* button = started.ObjectButton(form->object);
     if (!started.Started() || !button)
         return 1;
@@ -165,26 +91,19 @@ int TimeOneFirstShow(const char* name)
 void BM_FirstShow(benchmark::State& state, FormCase form)
 {
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(kFirstShowOption), QString::fromLatin1(form.name)});
-        bool timed = false;
-        double seconds = 0;
-        if (child.waitForFinished(kChildTimeoutMs) && child.exitStatus() == QProcess::NormalExit
-            && child.exitCode() == 0)
-            seconds = child.readAllStandardOutput().trimmed().toDouble(&timed);
-        if (!timed) {
+        const std::optional<double> seconds =
+            SecondsOfChild({QString::fromLatin1(kFirstShowOption), QString::fromLatin1(form.name)});
+        if (!seconds) {
             state.SkipWithError("the form was not shown");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
 }
 
 void BM_LaterShow(benchmark::State& state, FormCase form)
 {
-    StartedWindow started(form.fixture);
+    StartedWindow started(FixturePath(form.fixture), kWindowSize);
     QAction* button = started.ObjectButton(form.object);
     QAction* generalData = started.ObjectButton(1);
     if (!started.Started() || !button) {
@@ -221,19 +140,6 @@ private:
     double pixels_ = 0;
 };
 
-// Resizes the window as the window system does when a user drags its edge,
-// and waits for the window to follow and be painted. Never inlined, so that
-// callgrind can count one resize: --toggle-collect='*ResizeAsUser*'.
-__attribute__((noinline)) void ResizeAsUser(QWidget& window, QSize size)
-{
-    window.windowHandle()->resize(size);
-    QElapsedTimer timer;
-    timer.start();
-    while (window.size() != size && timer.elapsed() < kChildTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    Settle();
-}
-
 // The blade geometry form beside the blade drawing; the window resized
 // between two sizes as a user resizes it, each resize timed from the window
 // system's resize to the window painted. The counter is the area the
@@ -241,7 +147,7 @@ __attribute__((noinline)) void ResizeAsUser(QWidget& window, QSize size)
 // widgets inside it each count their own paint).
 void BM_ResizeRedraw(benchmark::State& state)
 {
-    StartedWindow started("semispade_bulk_ice_225m");
+    StartedWindow started(FixturePath("semispade_bulk_ice_225m"), kWindowSize);
     QAction* button = started.ObjectButton(3);
     if (!started.Started() || !button) {
         state.SkipWithError("the project does not show the blade geometry");
@@ -259,16 +165,6 @@ void BM_ResizeRedraw(benchmark::State& state)
     }
     const double windowPixels = double(kWindowSize.width()) * kWindowSize.height();
     state.counters["painted_share"] = painted.Pixels() / double(state.iterations()) / windowPixels;
-}
-
-QtMessageHandler standardMessages = nullptr;
-
-// Passes on every message but the offscreen platform's note, once a window,
-// that it keeps no size hints.
-void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (standardMessages && !message.contains(QLatin1String("propagateSizeHints")))
-        standardMessages(type, context, message);
 }
 
 void RegisterBenchmarks()
@@ -291,25 +187,19 @@ void RegisterBenchmarks()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenWithoutDisplay();
     const bool firstShow = argc == 3 && std::strcmp(argv[1], kFirstShowOption) == 0;
     // Settings of their own, which the first shows' processes share: a work
     // folder and no kept window place.
     std::optional<QTemporaryDir> settings;
     if (!firstShow) {
         settings.emplace();
-        qputenv(kConfigDirVariable, settings->path().toUtf8());
-        QFile ini(settings->filePath(QStringLiteral("Zodoze.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
+        if (!UseBenchSettings(*settings))
             return 1;
-        ini.write("[Config]\nWork_Path=" + settings->path().toUtf8() + "/\n");
-        ini.close();
     }
     QApplication application(argc, argv);
     SetUpApplication();
-    standardMessages = qInstallMessageHandler(QuietPlatformNotes);
+    QuietPlatformNotes();
     if (firstShow)
         return TimeOneFirstShow(argv[2]);
 

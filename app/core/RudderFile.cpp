@@ -2,6 +2,7 @@
 
 #include "GeneralTools.h"
 #include "Globals.h"
+#include "KeptFilePlates.h"
 #include "Messages.h"
 #include "ProjectDefaults.h"
 #include "RudderFileReader.h"
@@ -157,6 +158,8 @@ Single ReadProjectRecords(RudderFileReader& reader, TY_Rudder& scratch)
 
 bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates)
 {
+    if (KeptFilePlates(path, plates))
+        return true;
     QByteArray content;
     QString error;
     if (!IsRudderFile(path) || !ReadWholeFile(path, content, error))
@@ -209,7 +212,10 @@ bool WriteProject(const QString& path, const QByteArray& oldContent, const TY_Ru
         ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
         return false;
     }
-    return ReplaceFileContent(path, content, backup != kFalse);
+    if (!ReplaceFileContent(path, content, backup != kFalse))
+        return false;
+    KeepFilePlates(path, StoredPlatesOf(project.RudderData.Blade));
+    return true;
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ class RudderFileReader;
 // throws on anything that stops the read. Returns the data version.
 Single ReadProjectRecords(RudderFileReader& reader, TY_Rudder& scratch);
 
-// The plates a data file stores, as read (centroids and data, no outlines).
-// False, quietly, when the file cannot be read as a whole.
+// The plates a data file stores, as read (centroids and data, no outlines):
+// those the program last read from the file or wrote into it, while the
+// file is as it was then (KeptFilePlates.h), else read from it. False,
+// quietly, when the file cannot be read as a whole.
 bool ReadStoredPlates(const QString& path, ZArray<TY_Plate>& plates);
 
 // The whole content of the file at path; false, with the reason in error,

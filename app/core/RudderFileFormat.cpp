@@ -107,6 +107,12 @@ std::string PointToText(const TY_PointUV& point)
     return PointForm(point.u) + '\t' + PointForm(point.v) + '\t';
 }
 
+Single ValueAsRead(Single value)
+{
+    const std::vector<Token> tokens = SplitValues(PointForm(value));
+    return tokens.size() == 1 && tokens[0].isNumber ? Single(tokens[0].value) : 0;
+}
+
 QString TextFromAnsi(std::string_view bytes)
 {
     QString text;

@@ -112,6 +112,9 @@ inline std::string ValueForm(int value) { return ValueForm((long long)value); }
 std::string PointForm(Single value);
 // u and v in point form, each followed by a TAB.
 std::string PointToText(const TY_PointUV& point);
+// The value as a file written with it holds it, read back: rounded to the
+// file's digits (0 for one that is not a finite number).
+Single ValueAsRead(Single value);
 
 // ---- Text and lines
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 using namespace rudfile;
 
@@ -37,11 +38,18 @@ T At(const ZArray<T>& values, int i)
     return values.InBounds(i) ? values(i) : T{};
 }
 
-// The centroid of a zone's outline; false when it has none.
-bool ZoneCentroid(const ZArray<TY_PointUV>& outline, TY_PointUV& centre)
+// The centroid a file stores for the plate: its outline's, or the one it
+// was read with when it has no outline (a file whose contour could not be
+// cut into zones yet). False for an outline without a centroid: such a
+// plate is not stored.
+bool StoredCentroid(const TY_Plate& plate, TY_PointUV& centre)
 {
+    centre = plate.CG;
+    if (!plate.Polygon.IsDim())
+        return true;
     Single area = 0;
-    return dll::ComputeGravityCenter(&outline(outline.LBound()), outline.UBound(), &centre, &area) != 0;
+    return dll::ComputeGravityCenter(&plate.Polygon(plate.Polygon.LBound()), plate.Polygon.UBound(), &centre,
+                                     &area) != 0;
 }
 
 }  // namespace
@@ -204,12 +212,10 @@ void RudderFileWriter::WriteReinforcement(const TY_Blade& blade)
     Header(kHeaderReinforcement);
     Key(kKeyPlate);
     // The zone outline is not stored: the reader rebuilds the zones and
-    // finds each one's data by its centroid. Plates without an outline are
-    // those of a file whose contour could not be cut into zones yet: they
-    // keep the centroid they were read with.
+    // finds each one's data by its centroid.
     for (const TY_Plate& plate : blade.Plates) {
-        TY_PointUV centre = plate.CG;
-        if (plate.Polygon.IsDim() && !ZoneCentroid(plate.Polygon, centre))
+        TY_PointUV centre;
+        if (!StoredCentroid(plate, centre))
             continue;
         Line(PointToText(centre)
              + Join({V(plate.ReinfType1), V(plate.Thick1), V(plate.ReinfType2), V(plate.Thick2)}));
@@ -399,4 +405,27 @@ void RudderFileWriter::WritePintles(const TY_RudderData& rudder)
                    V(pintle.dU), V(pintle.tS), V(pintle.d0), V(pintle.dG), V(pintle.dOuter),
                    V(pintle.GudgeonMat), V(pintle.ti) + V(pintle.lc)}));
     }
+}
+
+ZArray<TY_Plate> StoredPlatesOf(const TY_Blade& blade)
+{
+    std::vector<TY_Plate> stored;
+    for (const TY_Plate& plate : blade.Plates) {
+        TY_PointUV centre;
+        if (!StoredCentroid(plate, centre))
+            continue;
+        TY_Plate read;
+        read.CG = {ValueAsRead(centre.u), ValueAsRead(centre.v)};
+        read.ReinfType1 = plate.ReinfType1;
+        read.Thick1 = ValueAsRead(plate.Thick1);
+        read.ReinfType2 = plate.ReinfType2;
+        read.Thick2 = ValueAsRead(plate.Thick2);
+        stored.push_back(read);
+    }
+    ZArray<TY_Plate> plates;
+    if (!stored.empty()) {
+        plates.ReDim(1, int(stored.size()));
+        std::copy(stored.begin(), stored.end(), plates.begin());
+    }
+    return plates;
 }

@@ -13,6 +13,11 @@
 
 #include <string>
 
+// The plates a file written from the blade stores, as its reader reads
+// them back: the centroid and data of every plate, but for one whose
+// outline has no centroid.
+ZArray<TY_Plate> StoredPlatesOf(const TY_Blade& blade);
+
 class RudderFileWriter {
 public:
     explicit RudderFileWriter(QByteArray& out) : out_(out) {}

@@ -9,6 +9,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "graphics/MessageIcons.h"
 #include "graphics/ObjectPicking.h"
 #include "kernel/ConeKey.h"
 
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -161,7 +161,7 @@ QToolButton* FM_Coupling::NewInfoButton(const QString& name, const QString& text
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
-    button->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    button->setIcon(MessageIcon(MsgIcon::Information));
     button->setAutoRaise(true);
     button->setToolTip(text);
     button->setAccessibleName(text);

@@ -6,8 +6,12 @@
 #include "core/UiServices.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/PlaneGeometry.h"
+#include "kernel/PointGrid.h"
 #include "kernel/PolygonCutting.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,6 +23,9 @@ constexpr Single kSlantAngleOffset = 90;
 // Two rebuilds of the same zone give centroids that agree far closer than
 // this; distinct zones lie much farther apart.
 constexpr Single kSameZoneCentroidTolerance = 0.001f;
+// Beyond this from a zone's outline no centroid counts as held by it (one
+// within a millionth of a metre of an edge does).
+constexpr Single kCentroidSearchReach = 0.001f;
 
 void TakePlateData(TY_Plate& plate, const TY_Plate& from)
 {
@@ -33,27 +40,53 @@ void ClearPlateData(TY_Plate& plate)
     TakePlateData(plate, TY_Plate{});
 }
 
-// The old zone that a rebuilt zone is the same as: its centroid agrees with
-// the rebuilt outline's centroid. 0 when none.
-int SameZoneAs(const TY_Plate& plate, const ZArray<TY_Plate>& old)
+// The centroids of the old zones, found by where they lie: cells about as
+// large as a zone, so that a zone's box holds few of them.
+PointGrid OldCentroids(const ZArray<TY_Plate>& old)
+{
+    Single uLow = 0, uHigh = 0, vLow = 0, vHigh = 0;
+    bool any = false;
+    for (const TY_Plate& plate : old) {
+        if (!std::isfinite(plate.CG.u) || !std::isfinite(plate.CG.v))
+            continue;
+        uLow = any ? std::min(uLow, plate.CG.u) : plate.CG.u;
+        uHigh = any ? std::max(uHigh, plate.CG.u) : plate.CG.u;
+        vLow = any ? std::min(vLow, plate.CG.v) : plate.CG.v;
+        vHigh = any ? std::max(vHigh, plate.CG.v) : plate.CG.v;
+        any = true;
+    }
+    const double area = (double(uHigh) - uLow) * (double(vHigh) - vLow);
+    const double cell = std::max(std::sqrt(area / std::max(old.UBound(), 1)), 10.0 * kSameZoneCentroidTolerance);
+    PointGrid grid(std::isfinite(cell) ? cell : 1.0);
+    for (int k = 1; k <= old.UBound(); ++k)
+        grid.Add(k, old(k).CG);
+    return grid;
+}
+
+// The old zone that a rebuilt zone is the same as: the first whose centroid
+// agrees with the rebuilt outline's centroid. 0 when none.
+int SameZoneAs(const TY_Plate& plate, const ZArray<TY_Plate>& old, const PointGrid& centroids)
 {
     TY_PointUV centre;
     Single area = 0;
     if (!geo::ComputeGravityCenter(plate.Polygon, centre, area))
         return 0;
-    for (int k = 1; k <= old.UBound(); ++k)
-        if (geo::IsSamePoint(old(k).CG, centre, kSameZoneCentroidTolerance))
-            return k;
-    return 0;
+    int first = 0;
+    for (int k : centroids.Near(centre, 2 * kSameZoneCentroidTolerance))
+        if ((first == 0 || k < first) && geo::IsSamePoint(old(k).CG, centre, kSameZoneCentroidTolerance))
+            first = k;
+    return first;
 }
 
 // The old zone whose centroid the new zone holds, when it holds no other's;
 // 0 otherwise. Zones rebuilt unchanged are theirs already and not counted.
-int SoleCentroidHeld(const TY_Plate& plate, const ZArray<TY_Plate>& old, const std::vector<bool>& unchanged)
+int SoleCentroidHeld(const TY_Plate& plate, const ZArray<TY_Plate>& old, const PointGrid& centroids,
+                     const std::vector<bool>& unchanged)
 {
     const PolygonBand band = PolygonVBand(plate.Polygon);
     int holder = 0;
-    for (int k = 1; k <= old.UBound(); ++k) {
+    const PolygonBox box = PolygonBounds(plate.Polygon, kCentroidSearchReach);
+    for (int k : centroids.InBox(box.low, box.high)) {
         const TY_PointUV& centre = old(k).CG;
         if (unchanged[size_t(k)] || !MayBeInsideBand(band, centre.v)
             || !IsInsidePolygon(plate.Polygon, centre.u, centre.v))
@@ -157,15 +190,22 @@ void CheckContourClosed(PointArray& nodes, Boolean& flag)
 
 void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener)
 {
+    ComputeCutLine(PolygonIndex(blade.Contour.Nodes), stiffener);
+}
+
+void ComputeCutLine(const PolygonIndex& contour, TY_Stiffener& stiffener)
+{
     stiffener.CutPoints.ReDim(0, 0);
-    CutPolygonByLine(blade.Contour.Nodes, Integer(stiffener.Orientation), stiffener.Position,
+    CutPolygonByLine(contour, Integer(stiffener.Orientation), stiffener.Position,
                      stiffener.Angle + kSlantAngleOffset, stiffener.CutPoints, stiffener.CutData);
 }
 
 void ComputeCutLines(TY_Blade& blade)
 {
+    // One index of the contour for every stiffener.
+    const PolygonIndex contour(blade.Contour.Nodes);
     for (int i = 1; i <= blade.Stiffeners.UBound(); ++i)
-        ComputeCutLine(blade, blade.Stiffeners(i));
+        ComputeCutLine(contour, blade.Stiffeners(i));
 }
 
 void BuildPlatingZones(TY_Blade& blade, Single tolerance)
@@ -237,10 +277,7 @@ void HorizontalStiffenerLevels(ZArray<Single>& levels, const ZArray<TY_Stiffener
         levels.ReDimPreserve(levels.UBound() + 1);
         levels(levels.UBound()) = stiffeners(s).Position;
     }
-    for (int i = 1; i <= levels.UBound(); ++i)
-        for (int j = i + 1; j <= levels.UBound(); ++j)
-            if (levels(j) < levels(i))
-                std::swap(levels(i), levels(j));
+    std::sort(levels.begin(), levels.end());
 }
 
 void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels)
@@ -248,25 +285,28 @@ void OrderPlatesByLevel(ZArray<TY_Plate>& plates, const ZArray<Single>& levels)
     const int n = plates.UBound();
     if (n == 0)
         return;
-    for (int i = 1; i <= n; ++i)
-        plates(i).IsOrdered = kFalse;
-    std::vector<int> order;
-    auto take = [&](int i) {
-        order.push_back(i);
-        plates(i).IsOrdered = kTrue;
+    // Each plate's band: the first level at or above its centroid; those
+    // above every level (or with a centroid that is not a number) last.
+    const std::span<const Single> ascending(levels.begin(), size_t(levels.Count()));
+    const auto bandOf = [&ascending](const TY_Plate& plate) {
+        if (std::isnan(plate.CG.v))
+            return std::ptrdiff_t(ascending.size());
+        return std::lower_bound(ascending.begin(), ascending.end(), plate.CG.v) - ascending.begin();
     };
-    for (int l = 1; l <= levels.UBound(); ++l)
-        for (int i = 1; i <= n; ++i)
-            if (!plates(i).IsOrdered && plates(i).CG.v <= levels(l))
-                take(i);
+    std::vector<std::pair<std::ptrdiff_t, int>> order;
+    order.reserve(size_t(n));
     for (int i = 1; i <= n; ++i)
-        if (!plates(i).IsOrdered)
-            take(i);
+        order.emplace_back(bandOf(plates(i)), i);
+    // Band by band, each in its present order.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     ZArray<TY_Plate> ordered;
     ordered.ReDim(1, n);
-    for (int k = 1; k <= n; ++k)
-        ordered(k) = std::move(plates(order[size_t(k - 1)]));
+    for (int k = 1; k <= n; ++k) {
+        ordered(k) = std::move(plates(order[size_t(k - 1)].second));
+        ordered(k).IsOrdered = kTrue;
+    }
     plates = std::move(ordered);
 }
 
@@ -276,14 +316,15 @@ int CarryZoneData(ZArray<TY_Plate>& plates, const ZArray<TY_Plate>& old)
     // The old zone each new one takes its data from, 0 for none.
     std::vector<int> source(size_t(count) + 1, 0);
     std::vector<bool> unchanged(size_t(old.UBound()) + 1, false);
+    const PointGrid centroids = OldCentroids(old);
     for (int i = 1; i <= count; ++i)
-        if (const int k = SameZoneAs(plates(i), old); k != 0) {
+        if (const int k = SameZoneAs(plates(i), old, centroids); k != 0) {
             source[size_t(i)] = k;
             unchanged[size_t(k)] = true;
         }
     for (int i = 1; i <= count; ++i)
         if (source[size_t(i)] == 0)
-            source[size_t(i)] = SoleCentroidHeld(plates(i), old, unchanged);
+            source[size_t(i)] = SoleCentroidHeld(plates(i), old, centroids, unchanged);
 
     std::vector<bool> carried(size_t(old.UBound()) + 1, false);
     for (int i = 1; i <= count; ++i) {

@@ -7,6 +7,7 @@
 // (PrepareStaleBlade).
 #pragma once
 
+#include "kernel/PolygonIndex.h"
 #include "kernel/PolygonTools.h"
 
 // The distance (m) within which the contour counts as closed and the plating
@@ -46,6 +47,7 @@ void CheckContourClosed(PointArray& nodes, Boolean& flag);
 
 // The stiffener's cut points and piece kinds against the blade contour.
 void ComputeCutLine(const TY_Blade& blade, TY_Stiffener& stiffener);
+void ComputeCutLine(const PolygonIndex& contour, TY_Stiffener& stiffener);
 // ComputeCutLine for every stiffener of the blade.
 void ComputeCutLines(TY_Blade& blade);
 

@@ -8,6 +8,7 @@
 #include "core/MaterialValueFields.h"
 #include "core/PintleFields.h"
 #include "core/StockFields.h"
+#include "core/records/HornSectionNumbers.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 

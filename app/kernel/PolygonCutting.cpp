@@ -2,9 +2,12 @@
 
 #include "core/GeneralTools.h"
 #include "kernel/PlaneGeometry.h"
+#include "kernel/PointGrid.h"
+#include "kernel/ZoneList.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -25,17 +28,19 @@ void AppendCutPoint(PointArray& cutPoints, const TY_PointUV& p)
     cutPoints(cutPoints.UBound()) = p;
 }
 
-void AppendPoint(PointArray& points, const TY_PointUV& p)
-{
-    points.ReDimPreserve(points.UBound() + 1);
-    points(points.UBound()) = p;
-}
-
 void RemovePoint(PointArray& points, int index)
 {
     for (int j = index; j < points.UBound(); ++j)
         points(j) = points(j + 1);
     points.ReDimPreserve(points.UBound() - 1);
+}
+
+PointArray ToPointArray(const std::vector<TY_PointUV>& points)
+{
+    PointArray array;
+    array.ReDim(1, int(points.size()));
+    std::copy(points.begin(), points.end(), array.begin());
+    return array;
 }
 
 TY_PointUV Midpoint(const TY_PointUV& a, const TY_PointUV& b)
@@ -50,10 +55,10 @@ bool SortsByV(const PointArray& points, Single tolerance)
            && geo::IsSamePoint({points(1).u, 0}, {points(2).u, 0}, tolerance);
 }
 
-void SortCutPointsBy(PointArray& points, Single tolerance, bool descending)
+// The exchange sort of the cut points by their key.
+void ExchangeSort(PointArray& points, bool byV, bool descending)
 {
     const int n = PointCount(points);
-    const bool byV = SortsByV(points, tolerance);
     auto key = [byV](const TY_PointUV& p) { return byV ? p.v : p.u; };
     for (int i = 2; i <= n; ++i) {
         for (int j = i; j <= n; ++j) {
@@ -63,6 +68,34 @@ void SortCutPointsBy(PointArray& points, Single tolerance, bool descending)
                 std::swap(points(i - 1), points(j));
         }
     }
+}
+
+bool SameBits(const TY_PointUV& p, const TY_PointUV& q)
+{
+    return std::memcmp(&p, &q, sizeof p) == 0;
+}
+
+// The exchange sort's order in n log n: with every key a number and no two
+// different points sharing a key, the sorted order is the one order there
+// is. Otherwise the exchange sort itself orders them, as its own order of
+// two points with one key is the one the zones were always cut in.
+void SortCutPointsBy(PointArray& points, Single tolerance, bool descending)
+{
+    const int n = PointCount(points);
+    if (n < 2)
+        return;
+    const bool byV = SortsByV(points, tolerance);
+    auto key = [byV](const TY_PointUV& p) { return byV ? p.v : p.u; };
+    std::vector<TY_PointUV> sorted(&points(1), &points(1) + n);
+    if (std::any_of(sorted.begin(), sorted.end(), [&key](const TY_PointUV& p) { return std::isnan(key(p)); }))
+        return ExchangeSort(points, byV, descending);
+    std::stable_sort(sorted.begin(), sorted.end(), [&key, descending](const TY_PointUV& p, const TY_PointUV& q) {
+        return descending ? key(p) > key(q) : key(p) < key(q);
+    });
+    for (size_t k = 1; k < sorted.size(); ++k)
+        if (key(sorted[k - 1]) == key(sorted[k]) && !SameBits(sorted[k - 1], sorted[k]))
+            return ExchangeSort(points, byV, descending);
+    std::copy(sorted.begin(), sorted.end(), &points(1));
 }
 
 bool CrossLine(const TY_PointUV& a, const TY_PointUV& b, Integer kind, Single value,
@@ -76,28 +109,156 @@ bool CrossLine(const TY_PointUV& a, const TY_PointUV& b, Integer kind, Single va
     return geo::SegmentCut(a, b, geo::kCutVertical, value, crossing, kCutTolerance);
 }
 
+// Whether the edge from e1 to e2 runs along the segment a-b: it is that
+// segment, in either direction, or shares one end with it and lies along it.
+bool EdgeRunsAlong(const TY_PointUV& e1, const TY_PointUV& e2, const TY_PointUV& a, const TY_PointUV& b,
+                   Single tolerance)
+{
+    if (ArePointPairsEqual(a, b, e1, e2, tolerance) || ArePointPairsEqual(b, a, e1, e2, tolerance))
+        return true;
+    const bool e2AtAnEnd = geo::IsSamePoint(e2, a, tolerance) || geo::IsSamePoint(e2, b, tolerance);
+    if (e2AtAnEnd && IsPointInsideAxisSegment(e1, a, b, tolerance))
+        return true;
+    const bool e1AtAnEnd = geo::IsSamePoint(e1, a, tolerance) || geo::IsSamePoint(e1, b, tolerance);
+    return e1AtAnEnd && IsPointInsideAxisSegment(e2, a, b, tolerance);
+}
+
+// The straight segment of every polyline (its first to its last point), and
+// which earlier ones may cross each. Two segments along one level (both ends
+// of each at one v) meet only where an end of one lies on an end of the
+// other, and two upright ones likewise: so each level segment asks only
+// those at its own level and the segments that are not level, each upright
+// one likewise, and only a slanting one asks every earlier segment.
+class LineSegments {
+public:
+    explicit LineSegments(const PolylineList& lines)
+        : lie_(size_t(lines.UBound()) + 1, Lie::None), at_(size_t(lines.UBound()) + 1, 0)
+    {
+        for (int i = 1; i <= lines.UBound(); ++i) {
+            const PointArray& line = lines(i);
+            const int m = PointCount(line);
+            if (m <= 1)
+                continue;
+            const TY_PointUV first = line(1);
+            const TY_PointUV last = line(m);
+            const Lie lie = first.v == last.v ? Lie::Level : first.u == last.u ? Lie::Upright : Lie::Slanting;
+            lie_[size_t(i)] = lie;
+            at_[size_t(i)] = lie == Lie::Level ? first.v : first.u;
+            numbers_[size_t(lie)].push_back(i);
+            if (lie != Lie::Slanting)
+                alike_[size_t(lie)].emplace_back(at_[size_t(i)], i);
+        }
+        for (auto& alike : alike_)
+            std::sort(alike.begin(), alike.end());
+    }
+
+    // The earlier segments (before i, with two points or more) that may
+    // cross that of i, ascending.
+    std::vector<int> EarlierCrossing(int i, Single tolerance) const
+    {
+        std::vector<int> found;
+        const Lie lie = lie_[size_t(i)];
+        if (lie == Lie::None)
+            return found;
+        for (Lie other : {Lie::Level, Lie::Upright, Lie::Slanting})
+            if (other != lie || lie == Lie::Slanting)
+                for (int j : numbers_[size_t(other)]) {
+                    if (j >= i)
+                        break;
+                    found.push_back(j);
+                }
+        if (lie != Lie::Slanting) {
+            // Those of its own kind within reach of its level or abscissa.
+            const std::vector<std::pair<Single, int>>& alike = alike_[size_t(lie)];
+            const double reach = 2.0 * tolerance;
+            const Single at = at_[size_t(i)];
+            for (auto s = std::lower_bound(alike.begin(), alike.end(), std::pair(Single(at - reach), 0));
+                 s != alike.end() && s->first <= at + reach; ++s)
+                if (s->second < i)
+                    found.push_back(s->second);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    enum class Lie { None, Level, Upright, Slanting };
+    std::vector<Lie> lie_;   // by line number
+    std::vector<Single> at_;  // a level segment's v, an upright one's u
+    std::vector<int> numbers_[4];                        // the lines of each kind, ascending
+    std::vector<std::pair<Single, int>> alike_[4];       // a level or upright kind's lines by level or abscissa
+};
+
+// The points of polyline i, plus its crossings with the earlier polylines'
+// segments that are not near a point already listed.
+void CollectLineCuts(const PolylineList& lines, const LineSegments& segments, int i, PointArray& points,
+                     Single tolerance)
+{
+    const PointArray& line = lines(i);
+    const int m = PointCount(line);
+    std::vector<TY_PointUV> cuts;
+    for (int k = 1; k <= m; ++k)
+        cuts.push_back(line(k));
+    if (m > 1) {
+        PointGrid listed(10.0 * tolerance);
+        for (size_t k = 0; k < cuts.size(); ++k)
+            listed.Add(int(k), cuts[k]);
+        for (int j : segments.EarlierCrossing(i, tolerance)) {
+            const PointArray& earlier = lines(j);
+            TY_PointUV crossing;
+            if (!geo::SegmentIntersection(earlier(1), earlier(PointCount(earlier)), line(1), line(m), crossing,
+                                          tolerance))
+                continue;
+            const std::vector<int> near = listed.Near(crossing, 2.0 * tolerance);
+            if (std::any_of(near.begin(), near.end(),
+                            [&](int k) { return geo::IsSamePoint(cuts[size_t(k)], crossing, tolerance); }))
+                continue;
+            listed.Add(int(cuts.size()), crossing);
+            cuts.push_back(crossing);
+        }
+    }
+    points = ToPointArray(cuts);
+}
+
 }  // namespace
 
-void CutPolygonByLine(const PointArray& polygon, Integer kind, Single value, Single angle,
-                      PointArray& cutPoints, ZArray<Integer>& pieceKinds)
+void CutPolygonByLine(const PolygonIndex& index, Integer kind, Single value, Single angle, PointArray& cutPoints,
+                      ZArray<Integer>& pieceKinds)
 {
     if (kind != kCutLineHorizontal && kind != kCutLineVertical && kind != kCutLineSlanted)
         return;
+    const PointArray& polygon = index.Polygon();
     const bool slanted = kind == kCutLineSlanted && angle != 90;
     TY_PointUV slantStart, slantEnd;
     if (slanted)
         SlantedCutSegment(polygon, value, angle, slantStart, slantEnd);
 
     const int n = PointCount(polygon);
-    for (int i = 1; i <= n - 1; ++i) {
+    const auto cross = [&](int i) {
         TY_PointUV crossing;
         if (CrossLine(polygon(i), polygon(i + 1), kind, value, slanted, slantStart, slantEnd, crossing))
             AppendCutPoint(cutPoints, crossing);
+    };
+    if (slanted) {
+        for (int i = 1; i <= n - 1; ++i)
+            cross(i);
+    } else {
+        // The edges near the line, in the order of the walk; the closing
+        // edge is not walked.
+        for (int i : kind == kCutLineHorizontal ? index.EdgesNearLevel(value) : index.EdgesNearAbscissa(value))
+            if (i <= n - 1)
+                cross(i);
     }
     if (PointCount(cutPoints) <= 1)
         return;
     SortCutPoints(cutPoints, kCutTolerance);
-    ClassifyCutPieces(polygon, cutPoints, pieceKinds, kCutTolerance);
+    ClassifyCutPieces(index, cutPoints, pieceKinds, kCutTolerance);
+}
+
+void CutPolygonByLine(const PointArray& polygon, Integer kind, Single value, Single angle,
+                      PointArray& cutPoints, ZArray<Integer>& pieceKinds)
+{
+    CutPolygonByLine(PolygonIndex(polygon), kind, value, angle, cutPoints, pieceKinds);
 }
 
 void SlantedCutSegment(const PointArray& polygon, Single u0, Single angle, TY_PointUV& start,
@@ -127,7 +288,7 @@ void SortCutPointsDescending(PointArray& points, Single tolerance)
     SortCutPointsBy(points, tolerance, true);
 }
 
-void ClassifyCutPieces(const PointArray& polygon, PointArray& cutPoints, ZArray<Integer>& pieceKinds,
+void ClassifyCutPieces(const PolygonIndex& index, PointArray& cutPoints, ZArray<Integer>& pieceKinds,
                        Single tolerance)
 {
     int i = 2;
@@ -143,11 +304,11 @@ void ClassifyCutPieces(const PointArray& polygon, PointArray& cutPoints, ZArray<
         else
             pieceKinds.ReDimPreserve(i - 1);
         Integer kindOfPiece = kPieceOutside;
-        if (IsSegmentOnPolygonEdge(polygon, a, b, tolerance)) {
+        if (IsSegmentOnPolygonEdge(index, a, b, tolerance)) {
             kindOfPiece = kPieceAlongBoundary;
         } else {
             const TY_PointUV mid = Midpoint(a, b);
-            if (IsInsidePolygon(polygon, mid.u, mid.v))
+            if (index.IsInside(mid.u, mid.v))
                 kindOfPiece = kPieceInside;
         }
         pieceKinds(i - 1) = kindOfPiece;
@@ -155,22 +316,35 @@ void ClassifyCutPieces(const PointArray& polygon, PointArray& cutPoints, ZArray<
     }
 }
 
+void ClassifyCutPieces(const PointArray& polygon, PointArray& cutPoints, ZArray<Integer>& pieceKinds,
+                       Single tolerance)
+{
+    ClassifyCutPieces(PolygonIndex(polygon), cutPoints, pieceKinds, tolerance);
+}
+
 Boolean IsSegmentOnPolygonEdge(const PointArray& polygon, const TY_PointUV& a, const TY_PointUV& b,
                                Single tolerance)
 {
-    for (int i = 1; i <= PointCount(polygon) - 1; ++i) {
-        const TY_PointUV& e1 = polygon(i);
-        const TY_PointUV& e2 = polygon(i + 1);
-        if (ArePointPairsEqual(a, b, e1, e2, tolerance) || ArePointPairsEqual(b, a, e1, e2, tolerance))
+    for (int i = 1; i <= PointCount(polygon) - 1; ++i)
+        if (EdgeRunsAlong(polygon(i), polygon(i + 1), a, b, tolerance))
             return kTrue;
-        const bool e2AtAnEnd = geo::IsSamePoint(e2, a, tolerance) || geo::IsSamePoint(e2, b, tolerance);
-        if (e2AtAnEnd && IsPointInsideAxisSegment(e1, a, b, tolerance))
-            return kTrue;
-        const bool e1AtAnEnd = geo::IsSamePoint(e1, a, tolerance) || geo::IsSamePoint(e1, b, tolerance);
-        if (e1AtAnEnd && IsPointInsideAxisSegment(e2, a, b, tolerance))
-            return kTrue;
-    }
     return kFalse;
+}
+
+Boolean IsSegmentOnPolygonEdge(const PolygonIndex& index, const TY_PointUV& a, const TY_PointUV& b,
+                               Single tolerance)
+{
+    const PointArray& polygon = index.Polygon();
+    if (tolerance > PolygonIndex::kLargestTolerance)
+        return IsSegmentOnPolygonEdge(polygon, a, b, tolerance);
+    // An edge that runs along the segment has an end at a or at b.
+    const int n = index.PointCount();
+    const auto anyRunsAlong = [&](std::span<const int> edges) {
+        return std::any_of(edges.begin(), edges.end(), [&](int i) {
+            return i <= n - 1 && EdgeRunsAlong(polygon(i), polygon(i + 1), a, b, tolerance);
+        });
+    };
+    return ToBoolean(anyRunsAlong(index.EdgesNearLevel(a.v)) || anyRunsAlong(index.EdgesNearLevel(b.v)));
 }
 
 Boolean ArePointPairsEqual(const TY_PointUV& p, const TY_PointUV& q, const TY_PointUV& r,
@@ -198,24 +372,7 @@ Boolean IsPointInsideAxisSegment(const TY_PointUV& p, const TY_PointUV& a, const
 
 void CollectLineCuts(const PolylineList& lines, int i, PointArray& points, Single tolerance)
 {
-    const PointArray& line = lines(i);
-    const int m = PointCount(line);
-    points.ReDim(1, m);
-    for (int k = 1; k <= m; ++k)
-        points(k) = line(k);
-    if (m <= 1)
-        return;
-    for (int j = 1; j < i; ++j) {
-        const PointArray& earlier = lines(j);
-        if (PointCount(earlier) <= 1)
-            continue;
-        TY_PointUV crossing;
-        if (!geo::SegmentIntersection(earlier(1), earlier(PointCount(earlier)), line(1), line(m),
-                                      crossing, tolerance))
-            continue;
-        if (!IsPointInList(crossing.u, crossing.v, points, tolerance))
-            AppendPoint(points, crossing);
-    }
+    CollectLineCuts(lines, LineSegments(lines), i, points, tolerance);
 }
 
 Boolean IsPointInList(Single u, Single v, const PointArray& points, Single tolerance)
@@ -228,31 +385,13 @@ Boolean IsPointInList(Single u, Single v, const PointArray& points, Single toler
 
 namespace {
 
-using Ring = std::vector<TY_PointUV>;
-
-// A zone while the polygon is being split: its points, not closed, and the
-// band of v they span, which rules most zones out of the search for the one
-// holding a chord without a walk over their edges.
-struct Zone {
-    explicit Zone(Ring zonePoints) : points(std::move(zonePoints)), band(PolygonVBand(points)) {}
-    Ring points;
-    PolygonBand band;
-};
+using Ring = ZoneList::Ring;
 
 // Working space of the splits, kept from one to the next.
 struct SplitScratch {
     Ring ring;               // the zone being split, closed while the cut points go on
     std::vector<bool> used;  // by position from 1: the points of the part from a to b
 };
-
-// The first zone holding the midpoint of a and b; the end when none does.
-std::vector<Zone>::iterator ZoneHolding(std::vector<Zone>& zones, const TY_PointUV& a, const TY_PointUV& b)
-{
-    const TY_PointUV mid = Midpoint(a, b);
-    return std::find_if(zones.begin(), zones.end(), [&mid](const Zone& zone) {
-        return MayBeInsideBand(zone.band, mid.v) && IsInsidePolygon(zone.points, mid.u, mid.v) != 0;
-    });
-}
 
 // Puts p into the ring on the first edge (and any later one) that holds it
 // without p coinciding with either end.
@@ -267,17 +406,18 @@ void InsertOnRing(Ring& ring, const TY_PointUV& p, Single tolerance)
     }
 }
 
-// Splits the zone along the chord a-b into the part from a round to b, which
-// comes first, and the rest, which follows it. A chord along an edge of the
-// polygon, or with a cut point inside the zone rather than on its boundary,
-// splits nothing.
-void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const PointArray& polygon,
-               const TY_PointUV& a, const TY_PointUV& b, Single tolerance, SplitScratch& scratch)
+// The zone's points split along the chord a-b into the part from a round to
+// b (first) and the rest, which holds a, b and the points on the other side
+// of the chord. False when the chord splits nothing: it runs along an edge
+// of the polygon, or a cut point lies inside the zone rather than on its
+// boundary.
+bool SplitRing(const Ring& zone, const PolygonIndex& polygon, const TY_PointUV& a, const TY_PointUV& b,
+               Single tolerance, SplitScratch& scratch, Ring& first, Ring& rest)
 {
     if (IsSegmentOnPolygonEdge(polygon, a, b, tolerance))
-        return;
+        return false;
     Ring& ring = scratch.ring;
-    ring = zone->points;
+    ring = zone;
     if (!ring.empty()) {
         ring.push_back(ring.front());
         InsertOnRing(ring, a, tolerance);
@@ -287,14 +427,13 @@ void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const
     const int ib = FindPointIndex(ring, b, tolerance);
     const int ia = FindPointIndex(ring, a, tolerance);
     if (ia == 0 || ib == 0)
-        return;
+        return false;
 
     // Positions from 1, as FindPointIndex gives them.
     const int n = int(ring.size());
     auto point = [&ring](int i) { return ring[size_t(i - 1)]; };
     std::vector<bool>& used = scratch.used;
     used.assign(size_t(n) + 1, false);
-    Ring first;
     first.reserve(size_t(n));
     int i = ia;
     for (int steps = 0; steps < n; ++steps) {
@@ -306,14 +445,10 @@ void SplitZone(std::vector<Zone>& zones, std::vector<Zone>::iterator zone, const
     }
     used[size_t(ia)] = false;
     used[size_t(ib)] = false;
-    // The rest stays in the zone's own list; the ring holds its old points.
-    Ring& rest = zone->points;
-    rest.clear();
     for (int j = 1; j <= n; ++j)
         if (!used[size_t(j)])
             rest.push_back(point(j));
-    zone->band = PolygonVBand(rest);
-    zones.insert(zone, Zone(std::move(first)));
+    return true;
 }
 
 }  // namespace
@@ -329,37 +464,51 @@ Integer FindPointIndex(std::span<const TY_PointUV> points, const TY_PointUV& p, 
 void SplitPolygonByPolylines(const PointArray& polygon, const PolylineList& lines, PolylineList& zones,
                              Single tolerance)
 {
-    std::vector<Zone> split;
-    SplitScratch scratch;
+    zones.Erase();
     const int n = PointCount(polygon);
-    if (n - 1 >= 1)
-        split.emplace_back(Ring(&polygon(1), &polygon(1) + (n - 1)));
+    if (n - 1 < 1)
+        return;
+    // Every line's cut points first, sorted along it: they depend on the
+    // lines alone, and their count sizes the zones' grid.
+    const PolygonIndex index(polygon);
+    const LineSegments segments(lines);
+    std::vector<PointArray> cuts(size_t(lines.UBound()) + 1);
+    size_t chords = 0;
     for (int i = 1; i <= lines.UBound(); ++i) {
         if (PointCount(lines(i)) == 0)
             continue;
-        PointArray cuts;
-        CollectLineCuts(lines, i, cuts, tolerance);
-        if (PointCount(cuts) > 1)
-            SortCutPointsDescending(cuts, tolerance);
-        for (int k = 2; k <= PointCount(cuts); ++k) {
-            const TY_PointUV a = cuts(k - 1);
-            const TY_PointUV b = cuts(k);
+        CollectLineCuts(lines, segments, i, cuts[size_t(i)], tolerance);
+        if (PointCount(cuts[size_t(i)]) > 1)
+            SortCutPointsDescending(cuts[size_t(i)], tolerance);
+        chords += size_t(std::max(PointCount(cuts[size_t(i)]) - 1, 0));
+    }
+
+    ZoneList split(Ring(&polygon(1), &polygon(1) + (n - 1)), chords + 1);
+    SplitScratch scratch;
+    for (const PointArray& line : cuts) {
+        for (int k = 2; k <= PointCount(line); ++k) {
+            const TY_PointUV a = line(k - 1);
+            const TY_PointUV b = line(k);
             if (std::fabs(a.u - b.u) <= 10 * tolerance && std::fabs(a.v - b.v) <= 10 * tolerance)
                 continue;
-            const auto zone = ZoneHolding(split, a, b);
-            if (zone == split.end())
+            const int zone = split.Holding(Midpoint(a, b));
+            if (zone < 0)
                 continue;
-            SplitZone(split, zone, polygon, a, b, tolerance, scratch);
-            std::erase_if(split, [](const Zone& z) { return z.points.size() < 3; });
+            Ring first;
+            Ring rest;
+            if (SplitRing(split.Points(zone), index, a, b, tolerance, scratch, first, rest))
+                split.Split(zone, std::move(first), std::move(rest));
+            else
+                split.DropIfDegenerate(zone);
         }
     }
     // Each zone comes out closed.
-    zones.Erase();
-    if (split.empty())
+    const std::vector<Ring> rings = split.InOrder();
+    if (rings.empty())
         return;
-    zones.ReDim(1, int(split.size()));
-    for (size_t z = 0; z < split.size(); ++z) {
-        const Ring& points = split[z].points;
+    zones.ReDim(1, int(rings.size()));
+    for (size_t z = 0; z < rings.size(); ++z) {
+        const Ring& points = rings[z];
         PointArray& zone = zones(int(z) + 1);
         zone.ReDim(1, int(points.size()) + 1);
         std::copy(points.begin(), points.end(), zone.begin());

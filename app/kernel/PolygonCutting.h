@@ -4,6 +4,7 @@
 // they walk only the edges from point i to point i + 1.
 #pragma once
 
+#include "kernel/PolygonIndex.h"
 #include "kernel/PolygonTools.h"
 
 // Kind of each piece of a cut line between two neighbouring cut points.
@@ -20,6 +21,9 @@ enum CutLineKind : Integer { kCutLineHorizontal = 1, kCutLineVertical = 2, kCutL
 // as the one element 0; the first crossing makes it the one element 1. With
 // fewer than two crossings the piece kinds are left as they were.
 void CutPolygonByLine(const PointArray& polygon, Integer kind, Single value, Single angle,
+                      PointArray& cutPoints, ZArray<Integer>& pieceKinds);
+// The same for the indexed polygon, for one polygon cut by many lines.
+void CutPolygonByLine(const PolygonIndex& polygon, Integer kind, Single value, Single angle,
                       PointArray& cutPoints, ZArray<Integer>& pieceKinds);
 
 // Cuts the polygon into zones along the polylines, in order. Each zone comes
@@ -41,9 +45,15 @@ void SortCutPointsDescending(PointArray& points, Single tolerance);
 // Removes coincident neighbours and sets the kind of every piece.
 void ClassifyCutPieces(const PointArray& polygon, PointArray& cutPoints, ZArray<Integer>& pieceKinds,
                        Single tolerance);
+void ClassifyCutPieces(const PolygonIndex& polygon, PointArray& cutPoints, ZArray<Integer>& pieceKinds,
+                       Single tolerance);
 
 // The segment a-b runs along an edge of the polygon.
 Boolean IsSegmentOnPolygonEdge(const PointArray& polygon, const TY_PointUV& a, const TY_PointUV& b,
+                               Single tolerance);
+// The same from the edges near a and b, for a tolerance up to
+// PolygonIndex::kLargestTolerance.
+Boolean IsSegmentOnPolygonEdge(const PolygonIndex& polygon, const TY_PointUV& a, const TY_PointUV& b,
                                Single tolerance);
 
 // p equals r and q equals s, each coordinate within the tolerance inclusive.

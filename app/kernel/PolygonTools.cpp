@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,17 @@ bool EdgeCrossesRay(const TY_PointUV& a, bool f0, const TY_PointUV& c, bool f1, 
         return false;
     const Single d = (c.v - v) * (a.u - c.u) - (c.u - u) * (a.v - c.v);
     return (d >= 0) == f1;
+}
+
+// What the edge from a to c tells of the point (u, v): that it touches it,
+// or that it crosses the point's ray (and so turns the parity), or neither.
+enum class EdgeTells { Touches, Crosses, Nothing };
+
+EdgeTells AskEdge(const TY_PointUV& a, const TY_PointUV& c, Single u, Single v)
+{
+    if (geo::IsPointInSegment(a, c, {u, v}, kOnEdgeTolerance))
+        return EdgeTells::Touches;
+    return EdgeCrossesRay(a, a.v - v >= 0, c, c.v - v >= 0, u, v) ? EdgeTells::Crosses : EdgeTells::Nothing;
 }
 
 // The crossings of LineCrossings, unsorted, appended to crossings.
@@ -98,18 +110,32 @@ Boolean IsInsidePolygon(std::span<const TY_PointUV> points, Single u, Single v)
 {
     if (points.empty())
         return kFalse;
-    const TY_PointUV p{u, v};
     bool inside = false;
     TY_PointUV previous = points.back();
-    bool f0 = previous.v - v >= 0;
     for (const TY_PointUV& c : points) {
-        if (geo::IsPointInSegment(previous, c, p, kOnEdgeTolerance))
+        if (const EdgeTells tells = AskEdge(previous, c, u, v); tells == EdgeTells::Touches)
             return kTrue;
-        const bool f1 = c.v - v >= 0;
-        if (EdgeCrossesRay(previous, f0, c, f1, u, v))
+        else if (tells == EdgeTells::Crosses)
             inside = !inside;
         previous = c;
-        f0 = f1;
+    }
+    return ToBoolean(inside);
+}
+
+// The walk above over the edges given alone: an edge left out neither
+// touches the point nor crosses its ray, so the answer is the same.
+Boolean IsInsidePolygon(std::span<const TY_PointUV> points, std::span<const int> edges, Single u, Single v)
+{
+    if (points.empty())
+        return kFalse;
+    bool inside = false;
+    for (int edge : edges) {
+        const TY_PointUV& a = points[size_t(edge - 1)];
+        const TY_PointUV& c = points[size_t(edge) % points.size()];
+        if (const EdgeTells tells = AskEdge(a, c, u, v); tells == EdgeTells::Touches)
+            return kTrue;
+        else if (tells == EdgeTells::Crosses)
+            inside = !inside;
     }
     return ToBoolean(inside);
 }
@@ -131,6 +157,29 @@ PolygonBand PolygonVBand(std::span<const TY_PointUV> points)
         band.high = std::max(band.high, p.v);
     }
     return band;
+}
+
+PolygonBox PolygonBounds(std::span<const TY_PointUV> points, Single reach)
+{
+    if (points.empty())
+        return {};
+    PolygonBox box{points[0], points[0]};
+    for (const TY_PointUV& p : points) {
+        if (std::isnan(p.u) || std::isnan(p.v)) {
+            const Single nan = std::numeric_limits<Single>::quiet_NaN();
+            return {{nan, nan}, {nan, nan}};
+        }
+        box.low = {std::min(box.low.u, p.u), std::min(box.low.v, p.v)};
+        box.high = {std::max(box.high.u, p.u), std::max(box.high.v, p.v)};
+    }
+    box.low = {box.low.u - reach, box.low.v - reach};
+    box.high = {box.high.u + reach, box.high.v + reach};
+    return box;
+}
+
+PolygonBox PolygonBounds(const PointArray& polygon, Single reach)
+{
+    return PolygonBounds(PointsOf(polygon), reach);
 }
 
 TY_PointUV PolygonExtremePoint(const PointArray& points, Integer direction)

@@ -28,6 +28,11 @@ constexpr Single kOnEdgeTolerance = 1e-6f;
 Boolean IsInsidePolygon(const PointArray& polygon, Single u, Single v);
 // The same for a polygon whose points are held elsewhere.
 Boolean IsInsidePolygon(std::span<const TY_PointUV> points, Single u, Single v);
+// The same from some of its edges, by number (edge i runs from point i to
+// point i + 1, the last edge from the last point back to the first): those
+// near the point, which decide (PolygonIndex.h), give the same answer as
+// all of them.
+Boolean IsInsidePolygon(std::span<const TY_PointUV> points, std::span<const int> edges, Single u, Single v);
 
 // The band of v that the points of a polygon span; NaN bounds when a point's
 // v is NaN.
@@ -49,6 +54,15 @@ inline bool MayBeInsideBand(const PolygonBand& band, Single v)
 {
     return geo::MayBeNear(band.low, band.high, v, kOnEdgeTolerance);
 }
+
+// The box the points of a polygon span, widened by a reach on every side;
+// NaN corners when a coordinate is NaN.
+struct PolygonBox {
+    TY_PointUV low;
+    TY_PointUV high;
+};
+PolygonBox PolygonBounds(std::span<const TY_PointUV> points, Single reach);
+PolygonBox PolygonBounds(const PointArray& polygon, Single reach);
 
 // Directions of PolygonExtremePoint.
 enum ExtremeDirection : Integer { kLowestV = 1, kHighestV = 2, kLowestU = 3, kHighestU = 4 };

@@ -4,6 +4,7 @@
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/KeptFilePlates.h"
 #include "core/Messages.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
@@ -162,12 +163,14 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     Single version = 0;
     QStringList warnings;
     QStringList outside;
+    ZArray<TY_Plate> stored;
     {
         FileStatusLine status(kReadingStatus, path);
         try {
             RudderFileReader reader(content);
             version = ReadProject(reader, scratch, outside, repair);
             warnings = reader.Warnings();
+            stored = reader.StoredPlates();
         } catch (const RudderFileError& failure) {
             ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
             return 0;
@@ -181,6 +184,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     WarnValuesOutOfRange(path, outside);
 
     project = std::move(scratch);
+    KeepFilePlates(path, stored);
     const Long ruleSet = project.ShipData.RuleSet;
     if (codes::IsKnownRuleSet(ruleSet))
         SetRuleFlags(ruleSet);

@@ -3,9 +3,11 @@
 #include "PageWidth.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <stdexcept>
@@ -117,18 +119,18 @@ void PrintTarget::Print(const QString& text)
     if (text.isEmpty())
         return;
     if (painter_.isActive())
-        DrawWords(text);
+        DrawWords(text, CurrentX);
     CurrentX += TextWidth(text);
 }
 
 // Each run of characters between blanks is drawn on its own at its place in
 // the line: the PDF then holds no blank glyphs, which some fonts would map
 // to tabs when text is copied out of the file.
-void PrintTarget::DrawWords(const QString& text)
+void PrintTarget::DrawWords(const QString& text, double x)
 {
     painter_.setFont(font_);
     const QFontMetricsF metrics(font_, &printer_);
-    const QPointF start = ToDevice(CurrentX, CurrentY) + QPointF(0, metrics.ascent());
+    const QPointF start = ToDevice(x, CurrentY) + QPointF(0, metrics.ascent());
     qsizetype i = 0;
     while (i < text.size()) {
         if (text[i] == u' ') {
@@ -141,6 +143,60 @@ void PrintTarget::DrawWords(const QString& text)
         painter_.drawText(start + QPointF(metrics.horizontalAdvance(text.left(i)), 0), text.mid(i, end - i));
         i = end;
     }
+}
+
+void PrintTarget::PrintLeaders(int count)
+{
+    const double width = TextWidth(Leader());
+    if (painter_.isActive() && count > 0)
+        DrawLeaders(count, width);
+    // Added one leader at a time, as count Prints add them: count * width
+    // can round to another position.
+    for (int k = 0; k < count; ++k)
+        CurrentX += width;
+}
+
+// Draws count leaders from the print position, each dot where DrawWords
+// puts the dot of " .": as one run of glyphs, or for a font that gives no
+// single dot a leader at a time.
+void PrintTarget::DrawLeaders(int count, double width)
+{
+    const QGlyphRun& dot = LeaderDot();
+    double x = CurrentX;
+    if (dot.glyphIndexes().isEmpty()) {
+        for (int k = 0; k < count; ++k) {
+            DrawWords(Leader(), x);
+            x += width;
+        }
+        return;
+    }
+    painter_.setFont(font_);
+    const QFontMetricsF metrics(font_, &printer_);
+    const QPointF dotOffset(metrics.horizontalAdvance(Leader().left(1)), 0);
+    QList<QPointF> places;
+    places.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        places << ToDevice(x, CurrentY) + QPointF(0, metrics.ascent()) + dotOffset;
+        x += width;
+    }
+    QGlyphRun dots = dot;
+    dots.setGlyphIndexes(QList<quint32>(count, dot.glyphIndexes().front()));
+    dots.setPositions(places);
+    painter_.drawGlyphRun(QPointF(0, 0), dots);
+}
+
+const QGlyphRun& PrintTarget::LeaderDot()
+{
+    if (!leaderFont_ || *leaderFont_ != font_) {
+        leaderFont_ = font_;
+        QTextLayout layout(Leader().right(1), font_, &printer_);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        leaderDot_ = runs.size() == 1 && runs.front().glyphIndexes().size() == 1 ? runs.front() : QGlyphRun();
+    }
+    return leaderDot_;
 }
 
 void PrintTarget::EndLine()

@@ -17,6 +17,7 @@
 #include "core/PrintSettings.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QList>
 #include <QPainter>
 #include <QPointF>
@@ -98,6 +99,12 @@ public:
     double ColumnWidth() const;
     // Draws the text as it stands at the print position; the line goes on.
     void Print(const QString& text);
+    // The dot leader, and Print of it count times in a row: every dot lands
+    // where those Prints put it, but all are drawn as one run of glyphs,
+    // shaped once (drawn a dot at a time, each shaped and measured again,
+    // they took two fifths of the work of a data report).
+    static QString Leader() { return QStringLiteral(" ."); }
+    void PrintLeaders(int count);
     void EndLine();
     // Moves CurrentX to text column n (n < 1 counts as 1); a column left of
     // the print position is reached on the next line.
@@ -123,7 +130,12 @@ public:
     void EndDoc();
 
 private:
-    void DrawWords(const QString& text);
+    // Draws the words of the text, the text starting at x on the line.
+    void DrawWords(const QString& text, double x);
+    void DrawLeaders(int count, double width);
+    // The leader's dot in the current font, shaped as Print shapes it; a
+    // glyph run without glyphs when the font has no dot.
+    const QGlyphRun& LeaderDot();
 
     QPrinter& printer_;
     QPainter painter_;
@@ -133,4 +145,7 @@ private:
     // The column width of the font last asked for.
     mutable std::optional<QFont> columnFont_;
     mutable double columnWidth_ = 0;
+    // The leader's dot of the font last asked for.
+    std::optional<QFont> leaderFont_;
+    QGlyphRun leaderDot_;
 };

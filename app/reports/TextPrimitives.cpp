@@ -53,10 +53,12 @@ QStringList PlainTitleLines(const PrintTarget& target, const QString& text, doub
 // step stay left of the stop.
 void PrintLeaders(PrintTarget& target, double stop)
 {
-    const QString leader = QStringLiteral(" .");
-    const double step = 2 * target.TextWidth(leader);
-    while (target.CurrentX + step < stop)
-        target.Print(leader);
+    const double width = target.TextWidth(PrintTarget::Leader());
+    const double step = 2 * width;
+    int count = 0;
+    for (double x = target.CurrentX; x + step < stop; x += width)
+        ++count;
+    target.PrintLeaders(count);
 }
 
 } // namespace

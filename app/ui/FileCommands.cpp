@@ -17,6 +17,7 @@
 #include "forms/FM_GenData.h"
 #include "forms/InputForm.h"
 #include "forms/FormTools.h"
+#include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectCommit.h"
 #include "kernel/ProjectOpening.h"
@@ -209,12 +210,13 @@ bool FM_Main::ME_Save_Click()
     CommitPendingInput(this);
     if (PathSettings.CurrentDB.isEmpty())
         return ME_SaveAs_Click();
+    const bool bladeCurrent = BladeDataCurrent(Project.RudderData);
     if (!RebuildPlatesForSave(PathSettings.CurrentDB)
         || !SaveRudderFile(PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     UndoLabel.clear();
     IsModified = kFalse;
-    RefreshActiveForm(FormPlace::kKept);
+    RefreshAfterSave(!bladeCurrent);
     return true;
 }
 
@@ -230,14 +232,28 @@ bool FM_Main::ME_SaveAs_Click()
     PathSettings.WorkPath = PathOfFile(chosen);
     WriteWorkPath(PathSettings, SettingsFile());
     // The new file keeps the current file's header block, as a copy of it would.
+    const bool bladeCurrent = BladeDataCurrent(Project.RudderData);
     if (!RebuildPlatesForSave(PathSettings.CurrentDB)
         || !SaveRudderFileAs(chosen, PathSettings.CurrentDB, Project, BackupFlag()))
         return false;
     PathSettings.CurrentDB = chosen;
     UndoLabel.clear();
     IsModified = kFalse;
-    RefreshActiveForm(FormPlace::kKept);
+    RefreshAfterSave(!bladeCurrent);
     return true;
+}
+
+void FM_Main::RefreshAfterSave(bool projectChanged)
+{
+    if (projectChanged) {
+        RefreshActiveForm(FormPlace::kKept);
+        return;
+    }
+    // The form and its drawing show the project as it was saved: the error
+    // list, the caption and the Undo item are all that change.
+    PostError(0);
+    RefreshUndoMenu();
+    RefreshCaption();
 }
 
 void FM_Main::ME_EditUndo_Click()

@@ -120,6 +120,10 @@ private:
     // asked is to be abandoned.
     bool AskSaveChanges();
     void FileBarClicked(int button);
+    // After a save: the caption without " *" and no Undo; the form and its
+    // drawing are shown again only when the save's rebuild of the plates
+    // changed the project.
+    void RefreshAfterSave(bool projectChanged);
     QWidget* BoxParent();
     // Places the window at the kept place again, its frame inside the
     // screen's available area, once the window system tells the frame and

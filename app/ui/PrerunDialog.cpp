@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "graphics/MessageIcons.h"
 #include "kernel/ProjectComputation.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,7 +77,7 @@ FM_Prerun::FM_Prerun(QWidget* parent)
 
     warningPicture_ = new QLabel(this);
     warningPicture_->setObjectName(QStringLiteral("PIC_Warning"));
-    warningPicture_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    warningPicture_->setPixmap(MessageIcon(MsgIcon::Exclamation).pixmap(32, 32));
     scopeWarning_ = new QLabel(ScopeWarningText(), this);
     scopeWarning_->setObjectName(QStringLiteral("LB_Rules"));
     scopeWarning_->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "ProgramStyle.h"
 
+#include "graphics/MessageIcons.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -68,6 +70,13 @@ private:
 
 QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {
+    switch (which) {
+    case SP_MessageBoxInformation: return MessageIcon(MsgIcon::Information);
+    case SP_MessageBoxWarning: return MessageIcon(MsgIcon::Exclamation);
+    case SP_MessageBoxCritical: return MessageIcon(MsgIcon::Critical);
+    case SP_MessageBoxQuestion: return MessageIcon(MsgIcon::Question);
+    default: break;
+    }
     if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(which, option, widget);
     const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();

@@ -1,4 +1,6 @@
-// The program's widget style: the platform's own, with two savings.
+// The program's widget style: the platform's own, with the program's own
+// message icons (MessageIcons.h), which a message box shows without
+// searching the desktop's icon theme, and two savings.
 // - The icons of a tool bar's extension button are fetched only when first
 //   drawn. The platform style reads them from image files, which makes Qt
 //   load every image-format plugin at the first tool bar built; the button

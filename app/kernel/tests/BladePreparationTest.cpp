@@ -6,19 +6,11 @@
 #include "kernel/PolygonCutting.h"
 
 #include "PointArrays.h"
+#include "StiffenerRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TY_Stiffener Stiffener(Long orientation, Single position, Single angle = 0)
-{
-    TY_Stiffener s;
-    s.Orientation = orientation;
-    s.Position = position;
-    s.Angle = angle;
-    return s;
-}
 
 TY_RudderData Blade(const PointArray& contour, std::initializer_list<TY_Stiffener> stiffeners = {})
 {

@@ -1,4 +1,5 @@
 #include "FixtureProjects.h"
+#include "StiffenerRecord.h"
 
 #include "core/CodeTables.h"
 #include "core/ProjectDefaults.h"
@@ -170,15 +171,6 @@ void IndexHornSections(TY_HornData& horn)
     for (int k = 1; k <= horn.HornSectV.UBound(); ++k)
         index.push_back({Integer(k), kFalse});
     Fill(horn.SectionIndex, index);
-}
-
-TY_Stiffener Stiffener(Long orientation, Single position, Single angle = 0)
-{
-    TY_Stiffener stiffener;
-    stiffener.Orientation = orientation;
-    stiffener.Position = position;
-    stiffener.Angle = angle;
-    return stiffener;
 }
 
 void Stiffeners(TY_Blade& blade, const std::vector<Single>& horizontal, const std::vector<Single>& vertical)

@@ -39,6 +39,11 @@ QString PdfLayoutText(const QString& path)
     return QString::fromUtf8(RunPdfToText({QStringLiteral("-layout")}, path));
 }
 
+QString PdfRawText(const QString& path)
+{
+    return QString::fromUtf8(RunPdfToText({QStringLiteral("-raw")}, path));
+}
+
 namespace {
 
 // Page number page rendered by pdftoppm in grey levels, with the options.

@@ -32,6 +32,8 @@ QStringList PdfPages(const QString& path);
 // The whole text as pdftotext lays it out (-layout), blanks as it guesses
 // them, pages separated by form feeds.
 QString PdfLayoutText(const QString& path);
+// The whole text as pdftotext reads it in the order the PDF draws it (-raw).
+QString PdfRawText(const QString& path);
 // True when the page text holds the text, its runs of blanks reduced to one.
 bool HasText(const QString& page, const QString& text);
 // The first line of the page that starts with the text (leading blanks

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <algorithm>
 
 namespace {
@@ -187,6 +190,65 @@ TEST_F(TextPrimitives, SubtitleIsUnderlinedAndEndsOneAndAHalfLinesLower)
     PrintSubtitle(*target, 1, "GEOMETRY RESULTS");
     EXPECT_NEAR(target->CurrentY, 3 + 1.5 * line, 1e-6);
     EXPECT_EQ(target->CurrentX, 0.0);
+}
+
+// Leaders drawn as one run of glyphs print as the dots drawn one " ." at a
+// time did: the same text, raw and laid out, the same word boxes, the same
+// pixels and the same print position after them, in every face, size and
+// style and from any start; and the file is smaller.
+TEST(DotLeaders, OneRunPrintsAsTheDotsOneAtATime)
+{
+    struct Face {
+        const char* name;
+        double size;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {{"Arial", 10, false, false}, {"Arial", 6, false, true}, {"Times New Roman", 15, true, false},
+                          {"Courier New", 8, false, false}, {"DejaVu Sans", 12.5, true, true}};
+    const QTemporaryDir dir;
+    const auto print = [&faces](const QString& path, bool asOneRun) {
+        QList<double> ends;
+        PrintPdf(path, [&](PrintTarget& target) {
+            for (const Face& face : faces) {
+                target.SetFontName(QString::fromLatin1(face.name));
+                target.SetFontSize(face.size);
+                target.SetBold(face.bold);
+                target.SetItalic(face.italic);
+                for (const double start : {0.0, 0.37, 1.0 / 3}) {
+                    target.CurrentX = start;
+                    target.Print(QStringLiteral("Label"));
+                    if (asOneRun)
+                        target.PrintLeaders(37);
+                    else
+                        for (int k = 0; k < 37; ++k)
+                            target.Print(PrintTarget::Leader());
+                    ends << target.CurrentX;
+                    target.Print(QStringLiteral("12.500"));
+                    target.EndLine();
+                }
+            }
+        });
+        return ends;
+    };
+    const QString runs = dir.filePath(QStringLiteral("runs.pdf"));
+    const QString dots = dir.filePath(QStringLiteral("dots.pdf"));
+    EXPECT_EQ(print(runs, true), print(dots, false));
+
+    EXPECT_EQ(PdfRawText(runs), PdfRawText(dots));
+    EXPECT_EQ(PdfLayoutText(runs), PdfLayoutText(dots));
+    const QList<PdfWord> runWords = PdfWords(runs);
+    const QList<PdfWord> dotWords = PdfWords(dots);
+    ASSERT_EQ(runWords.size(), dotWords.size());
+    for (qsizetype k = 0; k < runWords.size(); ++k) {
+        const PdfWord& a = runWords[k];
+        const PdfWord& b = dotWords[k];
+        EXPECT_TRUE(a.text == b.text && a.page == b.page && a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax
+                    && a.yMax == b.yMax)
+            << "word " << k << ": " << a.text << " against " << b.text;
+    }
+    EXPECT_TRUE(PdfPageImages(runs, 300) == PdfPageImages(dots, 300));
+    EXPECT_LT(QFileInfo(runs).size(), QFileInfo(dots).size());
 }
 
 TEST(PrintFlags, AllZeroFromTheFirstIndex)

@@ -2,7 +2,10 @@
 // cone type beside the cone picture; the flange with its contour nodes and
 // the bolts beside the drawing; the dialog that generates a circle of bolts;
 // each edit one undo step.
+#include "ForeignIconTheme.h"
 #include "MainWindowFixture.h"
+
+#include "graphics/MessageIcons.h"
 
 #include "../InputFormArea.h"
 
@@ -222,6 +225,18 @@ TEST_F(CouplingFormTest, InformationIconsExplainTheirValue)
     Control<QToolButton>("PIC_dE_Info")->click();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[1].text.startsWith("Minimum outer dimension"));
+}
+
+// The information icons are the program's own, whatever icon theme the
+// desktop offers: the form's first show does not search it.
+TEST_F(CouplingFormTest, InformationIconsAreTheProgramsWhateverTheDesktopsTheme)
+{
+    const ForeignIconTheme theme;
+    ASSERT_TRUE(ForeignIconTheme::Offers("dialog-information"));
+    OpenCoupling("spade_container_200m.rud");
+    const QImage programs = MessageIcon(MsgIcon::Information).pixmap(16, 16).toImage();
+    for (const char* name : {"PIC_dU_Info", "PIC_dE_Info"})
+        EXPECT_EQ(Control<QToolButton>(name)->icon().pixmap(16, 16).toImage(), programs) << name;
 }
 
 TEST_F(CouplingFormTest, CircularGeometryEmptiesTheNodeTableUntilUndo)

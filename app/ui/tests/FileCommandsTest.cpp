@@ -7,6 +7,7 @@
 #include "core/tests/FileSizeLimit.h"
 #include "core/tests/PrivateDesktop.h"
 #include "kernel/BladeNodeEdits.h"
+#include "kernel/BladePreparation.h"
 #include "kernel/PlateEdits.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/StiffenerEdits.h"
@@ -40,7 +41,82 @@ protected:
 
 };
 
+// Counts the paint events of some widgets and the widgets inside them while
+// it watches.
+class PaintsInside : public QObject {
+public:
+    explicit PaintsInside(std::vector<const QWidget*> watched) : watched_(std::move(watched))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintsInside() override { QApplication::instance()->removeEventFilter(this); }
+    PaintsInside(const PaintsInside&) = delete;
+    PaintsInside& operator=(const PaintsInside&) = delete;
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget
+            && std::any_of(watched_.begin(), watched_.end(),
+                           [widget](const QWidget* w) { return w == widget || w->isAncestorOf(widget); }))
+            ++count_;
+        return false;
+    }
+
+private:
+    std::vector<const QWidget*> watched_;
+    int count_ = 0;
+};
+
+void LetEventsRun()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
+
+// A save writes the project the form and its drawing show: they are not
+// drawn again, by Save or Save as; the caption loses its " *" and Undo goes.
+// Only when the save's rebuild of the plates changed the project (they no
+// longer fitted the blade) are the form and its drawing shown again.
+TEST_F(FileCommandsTest, ASaveDrawsTheFormAgainOnlyWhenItChangedTheProject)
+{
+    struct Case {
+        const char* name;
+        bool saveAs;
+        bool platesRebuilt;
+    };
+    for (const Case& c : {Case{"Save", false, false}, Case{"Save as", true, false},
+                          Case{"Save with the plates rebuilt", false, true},
+                          Case{"Save as with the plates rebuilt", true, true}}) {
+        SCOPED_TRACE(c.name);
+        ResetProgramGlobals();
+        ASSERT_FALSE(StartWith({CopyFixture(kFixture, QString::fromLatin1(c.name) + ".rud")}));
+        ChooseObject(4);
+        DataChanged(QStringLiteral("Blade material"));
+        if (c.platesRebuilt)
+            Project.RudderData.Blade.PlatesFitBlade = false;
+        LetEventsRun();
+        ASSERT_TRUE(window->windowTitle().contains(" *"));
+
+        // The drawing and the form's pages; not the lists, which the pointer
+        // passing over them as the window settles paints.
+        const PaintsInside paints({window->findChild<QWidget*>("PIC_Rudder"), window->findChild<QWidget*>("SSTab1")});
+        if (c.saveAs)
+            AnswerFileDialog(QString::fromLatin1(c.name) + " saved.rud");
+        ASSERT_TRUE(c.saveAs ? window->ME_SaveAs_Click() : window->ME_Save_Click());
+        LetEventsRun();
+
+        EXPECT_EQ(paints.Count() > 0, c.platesRebuilt) << paints.Count() << " paints";
+        EXPECT_FALSE(window->windowTitle().contains(" *"));
+        EXPECT_FALSE(Action("ME_EditUndo")->isEnabled());
+    }
+}
 
 TEST_F(FileCommandsTest, SaveAsProposesTheNextFreeName)
 {

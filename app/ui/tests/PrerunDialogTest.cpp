@@ -1,8 +1,10 @@
+#include "ForeignIconTheme.h"
 #include "MainWindowFixture.h"
 
 #include "../PrerunDialog.h"
 
 #include "core/RudderFile.h"
+#include "graphics/MessageIcons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,8 +218,12 @@ TEST_F(PrerunDialogTest, ScopeWarning)
         SCOPED_TRACE(testing::Message() << c.ruleSet << " " << c.rudderType);
         Project.ShipData.RuleSet = c.ruleSet;
         Project.RudderData.eRudderType = c.rudderType;
+        const ForeignIconTheme theme;
         FM_Prerun dialog(window.get());
         dialog.show();
+        // The program's own warning sign, whatever the desktop's icon theme.
+        EXPECT_EQ(dialog.findChild<QLabel*>("PIC_Warning")->pixmap().toImage(),
+                  MessageIcon(MsgIcon::Exclamation).pixmap(32, 32).toImage());
         auto* warning = dialog.findChild<QLabel*>("LB_Rules");
         EXPECT_EQ(warning->isVisible(), c.rulesNamed != nullptr);
         EXPECT_EQ(dialog.findChild<QLabel*>("PIC_Warning")->isVisible(), c.rulesNamed != nullptr);

@@ -1,10 +1,14 @@
-// The program's style: the tool bars' extension icons are the platform
-// style's own, fetched when first drawn; every other icon passes through.
+// The program's style: the message icons are the program's own; the tool
+// bars' extension icons are the platform style's own, fetched when first
+// drawn; every other icon passes through.
 // A line edit's frame, kept as an image under Fusion, looks as the platform
 // style draws it.
 #include "../ProgramStyle.h"
 
+#include "ForeignIconTheme.h"
 #include "MainWindowFixture.h"
+
+#include "graphics/MessageIcons.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -60,6 +64,23 @@ TEST(ProgramStyleTest, IconsAreThePlatformStylesOwn)
         ASSERT_FALSE(icon.isNull()) << which;
         EXPECT_EQ(Drawn(icon), Drawn(style.baseStyle()->standardIcon(which))) << which;
     }
+}
+
+// A message box shows the program's own icons, whatever icon theme the
+// desktop offers: its first show does not search it.
+TEST(ProgramStyleTest, MessageIconsAreTheProgramsWhateverTheDesktopsTheme)
+{
+    EnsureApplication();
+    const ForeignIconTheme theme;
+    ProgramStyle style;
+    const std::pair<QStyle::StandardPixmap, MsgIcon> kinds[] = {
+        {QStyle::SP_MessageBoxInformation, MsgIcon::Information},
+        {QStyle::SP_MessageBoxWarning, MsgIcon::Exclamation},
+        {QStyle::SP_MessageBoxCritical, MsgIcon::Critical},
+        {QStyle::SP_MessageBoxQuestion, MsgIcon::Question},
+    };
+    for (const auto& [which, kind] : kinds)
+        EXPECT_EQ(Drawn(style.standardIcon(which)), Drawn(MessageIcon(kind))) << which;
 }
 
 TEST(ProgramStyleTest, LineEditFramesLookAsThePlatformStyleDrawsThem)
