@@ -1,11 +1,13 @@
 #include "LegacyImport.h"
 
+#include "BladeFields.h"
 #include "CodeTables.h"
 #include "Dll_Ledrin.h"
+#include "GeneralDataFields.h"
 #include "LibraryVersions.h"
 #include "MaterialValueFields.h"
 #include "Messages.h"
-#include "ValueBounds.h"
+#include "StockFields.h"
 
 #include <QFile>
 
@@ -157,7 +159,7 @@ QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
         std::array<bool, 4> kept{};
         for (size_t v = 0; v < fields.size(); ++v) {
             const Single held = (material.*fields[v].get)();
-            kept[v] = IsStorableMaterialValue(held, fields[v].range);
+            kept[v] = IsStorableMaterialValue(held, fields[v].field.range);
             (typed.*fields[v].set)(kept[v] ? held : 0);
         }
         bool cleared = false;
@@ -165,12 +167,11 @@ QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
             if (kept[v])
                 continue;
             const Single held = (material.*fields[v].get)();
-            const QString why = std::isfinite(held) ? QStringLiteral("is outside %1").arg(fields[v].range.Text())
-                                                    : QStringLiteral("is not a number");
-            warnings << QStringLiteral("the %1 of material %2 %3 %4; its type's value %5 is taken.")
-                            .arg(QString::fromLatin1(fields[v].name))
-                            .arg(k)
-                            .arg(MessageNumber(held))
+            const ValueField& field = fields[v].field;
+            const QString name = FieldName(field, int(k));
+            const QString why = std::isfinite(held) ? FieldValueText(name, held, field.range.Wording(), false)
+                                                    : QStringLiteral("%1 is not a number").arg(name);
+            warnings << QStringLiteral("%1; its type's value %2 is taken.")
                             .arg(why)
                             .arg(MessageNumber((typed.*fields[v].get)()));
             cleared = true;
@@ -208,27 +209,30 @@ void MapLegacyRecord(const LegacyRudderRecord& legacy, TY_Rudder& rudder)
 QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
 {
     QStringList warnings;
-    const auto clear = [&warnings](const QString& what, Single& value, const ValueRange& range) {
-        if (IsStorable(value, range))
+    TY_ShipData& ship = rudder.ShipData;
+    const auto clear = [&warnings, &ship](const ValueField& field, Single& value, int first = 0) {
+        if (FieldHolds(field, value, ship))
             return;
-        warnings << QStringLiteral("%1 %2 is outside %3; it is set to 0.").arg(what, MessageNumber(value), range.Text());
+        const QString name = FieldName(field, first);
+        warnings << (std::isfinite(value) ? FieldValueText(name, value, FieldRangeText(field, ship), false)
+                                          : QStringLiteral("%1 is not a number").arg(name))
+                        + QStringLiteral("; it is set to 0.");
         value = 0;
     };
-    TY_ShipData& ship = rudder.ShipData;
     TY_RudderData& data = rudder.RudderData;
-    clear(QStringLiteral("the ship length"), ship.Length, bounds::kShipLength);
-    clear(QStringLiteral("the draught"), ship.Draught, bounds::kDraught);
-    clear(QStringLiteral("the ahead speed"), ship.AhSpeed, bounds::kSpeed);
-    clear(QStringLiteral("the astern speed"), ship.AsSpeed, bounds::kSpeed);
-    clear(QStringLiteral("the stock axis X"), data.X, bounds::kLevel);
+    clear(fields::kLength, ship.Length);
+    clear(fields::kDraught, ship.Draught);
+    clear(fields::kAheadSpeed, ship.AhSpeed);
+    clear(fields::kAsternSpeed, ship.AsSpeed);
+    clear(fields::kStockAxisX, data.X);
     for (int b = 1; b <= 2; ++b) {
-        clear(QStringLiteral("the length of stock bearing %1").arg(b), data.HBear(b), bounds::kStockSize);
-        clear(QStringLiteral("the level of stock bearing %1").arg(b), data.ZMid(b), bounds::kLevel);
+        clear(fields::kStockBearings[b - 1].height, data.HBear(b));
+        clear(fields::kStockBearings[b - 1].level, data.ZMid(b));
     }
     ZArray<TY_PointUV>& nodes = data.Blade.Contour.Nodes;
     for (int i = 1; i <= nodes.UBound(); ++i) {
-        clear(QStringLiteral("u of blade contour node %1").arg(i), nodes(i).u, bounds::kLevel);
-        clear(QStringLiteral("v of blade contour node %1").arg(i), nodes(i).v, bounds::kLevel);
+        clear(fields::kBladeNodeX, nodes(i).u, i);
+        clear(fields::kBladeNodeZ, nodes(i).v, i);
     }
     warnings << ClearValuesNotFinite(data.Shaft) << ClearMaterialValuesOutOfRange(ship.Materials);
     return warnings;

@@ -1,7 +1,7 @@
 // The four values of a material as one description, read by the material
 // table's row, its edit, the check of a project's values and the DOS-era
-// import: each value's name, its range and decimals, and when the project
-// uses it.
+// import: each value's field (ValueField.h: its name, range and decimals),
+// and when the project uses it.
 //
 // The rules read a material's yield stress, tensile strength and Young's
 // modulus wherever a part names the material, whatever its type: Young's
@@ -12,7 +12,7 @@
 #pragma once
 
 #include "Materials.h"
-#include "core/ValueBounds.h"
+#include "core/ValueField.h"
 
 #include <QString>
 
@@ -23,24 +23,34 @@ enum class MaterialValue { Yield, Young, BWCoef, Tensile };
 
 struct MaterialValueField {
     MaterialValue value;
-    const char* name;  // as its cell is named, and in a message: "yield stress"
-    const ValueRange& range;
-    int decimals;  // as its cell shows it
+    // Its cell in the material's row, captioned by the column's head.
+    ValueField field;
     Single (CMat::*get)() const;
     void (CMat::*set)(Single);
 };
+
+// A cell of material k's row of the table.
+inline constexpr ValueField MaterialCell(const char* caption, const ValueRange& range, int decimals, const char* box)
+{
+    return {.caption = caption,
+            .range = range,
+            .decimals = decimals,
+            .object = kGeneralDataObject,
+            .box = box,
+            .place = "of material %1"};
+}
 
 // The four in the order of the table's columns.
 inline const std::array<MaterialValueField, 4>& MaterialValueFields()
 {
     static const std::array<MaterialValueField, 4> fields{{
-        {MaterialValue::Yield, "yield stress", bounds::kMaterialStrength, 1, &CMat::Yield,
-         &CMat::SetYield},
-        {MaterialValue::Young, "Young modulus", bounds::kYoungModulus, 1, &CMat::Young,
-         &CMat::SetYoung},
-        {MaterialValue::BWCoef, "butt weld coefficient", bounds::kButtWeldCoefficient, 3,
+        {MaterialValue::Yield, MaterialCell("Yield Stress", bounds::kMaterialStrength, 1, "TX_Yield"),
+         &CMat::Yield, &CMat::SetYield},
+        {MaterialValue::Young, MaterialCell("Young Modulus", bounds::kYoungModulus, 1, "TX_Young"),
+         &CMat::Young, &CMat::SetYoung},
+        {MaterialValue::BWCoef, MaterialCell("Butt Weld Coefficient", bounds::kButtWeldCoefficient, 3, "TX_BWCoef"),
          &CMat::BWCoef, &CMat::SetBWCoef},
-        {MaterialValue::Tensile, "tensile strength", bounds::kMaterialStrength, 1,
+        {MaterialValue::Tensile, MaterialCell("Tensile Strength", bounds::kMaterialStrength, 1, "TX_Tens"),
          &CMat::Tensile, &CMat::SetTensile},
     }};
     return fields;
@@ -53,6 +63,15 @@ inline const MaterialValueField& MaterialValueFieldOf(MaterialValue value)
 
 // The material types of the type list, 1 to 4; a material holds one of them.
 inline constexpr ValueRange kMaterialTypes{kMatSteel, kMatAluExtruded, ""};
+namespace fields {
+inline constexpr ValueField kMaterialType{.caption = "Material type",
+                                          .range = kMaterialTypes,
+                                          .object = kGeneralDataObject,
+                                          .box = "CB_Type",
+                                          .place = "of material %1",
+                                          .kind = FieldKind::Code,
+                                          .zeroNotGiven = false};
+}  // namespace fields
 
 // Whether a material of the type offers the value for typing: yield and
 // tensile strength for every type, Young's modulus for stainless steel and
@@ -81,7 +100,7 @@ inline bool RulesReadMaterialValue(MaterialValue value)
 inline bool MaterialMayHold(MaterialValue value, Single number, Long type)
 {
     if (MaterialTypeUses(type, value) || RulesReadMaterialValue(value))
-        return MaterialValueFieldOf(value).range.Contains(number);
+        return MaterialValueFieldOf(value).field.range.Contains(number);
     return true;
 }
 
@@ -90,6 +109,6 @@ inline bool MaterialMayHold(MaterialValue value, Single number, Long type)
 // below, which the material does not take (it keeps what it holds).
 inline bool MaterialTakesTyped(MaterialValue value, Single number, Long type)
 {
-    const ValueRange& range = MaterialValueFieldOf(value).range;
+    const ValueRange& range = MaterialValueFieldOf(value).field.range;
     return MaterialTypeUses(type, value) ? range.Contains(number) : IsStorableMaterialValue(number, range);
 }

@@ -29,22 +29,19 @@ struct ValueRange {
     {
         return (lowExcluded ? value > low : value >= low) && (highExcluded ? value < high : value <= high);
     }
-    // "0 to 1000 m", "-90 to 90 degrees, ends excluded" or "0 N.m or
-    // more": the values a project may hold (IsStorable), as a list of values
-    // out of range gives them.
-    QString Text() const;
-    // The range as a message words it: "from 0 to 1000 m", "above 0 and up
-    // to 500 m", "above -90 and below 90 degrees", "of 0 N.m or more".
+    // The range as the messages word it, the ends as the forms take them:
+    // "from -1 000 to 1 000 m", "above 0 and at most 500 m", "above -90 and
+    // below 90 degrees", "at least 0 N.m".
     QString Wording() const;
 };
 
-// A number as the forms write it in a message, as its box shows it
-// (KeptNumber.h): seven significant digits, as a single holds them and the
-// data file keeps them, without trailing zeros, written in full with the
-// whole part in groups of three digits when it has more than four ("10 000",
-// "0.3", "-1000"); from 1E+15 on, or where more than 10 decimals would be
-// needed, in the data file's exponent form instead ("1E+30", "-1.5E-12"),
-// never as "1e+30".
+// A number as the messages write it, as the boxes keep it (KeptNumber.h):
+// seven significant digits, as a single holds them and the data file keeps
+// them, without trailing zeros, the whole part in groups of three digits
+// from four digits on, as the boxes of large values group it ("1 000",
+// "10 000", "0.3", "-2 000"); from 1E+15 on, or where more than 10 decimals
+// would be needed, in the data file's exponent form instead ("1E+30",
+// "-1.5E-12"), never as "1e+30".
 inline QString MessageNumber(double value)
 {
     if (!std::isfinite(value))
@@ -52,36 +49,23 @@ inline QString MessageNumber(double value)
     const KeptNumber kept = KeptNumberOf(value);
     if (UsesExponentForm(kept.value, kept.decimals))
         return kept.exponentForm;
-    const QString fixed = FixedPointText(kept.value, kept.decimals);
-    return WholeDigitCount(fixed) > 4 ? GroupedText(fixed) : fixed;
-}
-
-inline QString ValueRange::Text() const
-{
-    if (high >= double(std::numeric_limits<float>::max()))  // no upper end
-        return MessageNumber(low) + (*unit ? QLatin1Char(' ') + QString::fromLatin1(unit) : QString())
-               + (lowExcluded ? QStringLiteral(", excluded, or more") : QStringLiteral(" or more"));
-    QString range = MessageNumber(low) + QStringLiteral(" to ") + MessageNumber(high);
-    if (*unit)
-        range += QLatin1Char(' ') + QString::fromLatin1(unit);
-    return lowExcluded && highExcluded ? range + QStringLiteral(", ends excluded") : range;
+    return GroupedText(FixedPointText(kept.value, kept.decimals));
 }
 
 inline QString ValueRange::Wording() const
 {
     const QString withUnit = *unit ? QLatin1Char(' ') + QString::fromLatin1(unit) : QString();
     if (high >= double(std::numeric_limits<float>::max()))  // no upper end
-        return lowExcluded ? QStringLiteral("above ") + MessageNumber(low) + withUnit
-                           : QStringLiteral("of ") + MessageNumber(low) + withUnit + QStringLiteral(" or more");
-    const QString from = (lowExcluded ? QStringLiteral("above ") : QStringLiteral("from ")) + MessageNumber(low);
-    const QString to = highExcluded  ? QStringLiteral(" and below ")
-                       : lowExcluded ? QStringLiteral(" and up to ")
-                                     : QStringLiteral(" to ");
+        return (lowExcluded ? QStringLiteral("above ") : QStringLiteral("at least ")) + MessageNumber(low) + withUnit;
+    if (!lowExcluded && !highExcluded)
+        return QStringLiteral("from %1 to %2").arg(MessageNumber(low), MessageNumber(high)) + withUnit;
+    const QString from = (lowExcluded ? QStringLiteral("above ") : QStringLiteral("at least ")) + MessageNumber(low);
+    const QString to = highExcluded ? QStringLiteral(" and below ") : QStringLiteral(" and at most ");
     return from + to + MessageNumber(high) + withUnit;
 }
 
 // The one wording of a value refused for its range, a value that is not a
-// number included: "The draught must be a number above 0 and up to 100 m.";
+// number included: "Draught must be a number above 0 and at most 100 m.";
 // a count says "a whole number".
 inline QString OutOfRangeMessage(const QString& field, const ValueRange& range, const char* kind = "a number")
 {
@@ -132,11 +116,14 @@ inline constexpr ValueRange kMoment{0, std::numeric_limits<float>::max(), "N.m"}
 // The diameter of a generated circle of bolts (m): above 0, as a circle of
 // no size would stack every bolt at the axis.
 inline constexpr ValueRange kBoltCircleDiameter{kMetres.low, kMetres.high, "m", true};
-// A bolt's angle from the x axis, typed for one bolt or for the first bolt
-// of a generated circle: a turn either way. Far beyond it a single's steps
-// grow wider than the pitch, and the bolts stack, or lie elsewhere than the
-// angle shown.
-inline constexpr ValueRange kBoltAngle{-360, 360, "degrees"};
+// The angle from the x axis of the first bolt of a generated circle: a
+// turn either way. Far beyond it a single's steps grow wider than the pitch,
+// and the bolts stack, or lie elsewhere than the angle shown.
+inline constexpr ValueRange kCircleStartAngle{-360, 360, "degrees"};
+// A bolt's angle: two turns either way, so that every bolt of a generated
+// circle, whose angles go on from its start angle by whole pitches (up to
+// a turn beyond it), keeps its angle as stored.
+inline constexpr ValueRange kBoltAngle{-720, 720, "degrees"};
 // An area such as the rudder horn's, in square metres ("²" would read as a
 // line break in a message).
 inline constexpr ValueRange kArea{0, 1000, "m2"};

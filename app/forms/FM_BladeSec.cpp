@@ -123,15 +123,13 @@ QWidget* FM_BladeSec::BuildSectionDataPage()
     TX_Name->SetNumeric(false);
     AddInputRow(texts, QStringLiteral("Name:"), TX_Name);
     CB_Loc = new QComboBox(page);
-    CB_Loc->setObjectName(QStringLiteral("CB_Loc"));
-    AddInputRow(texts, QStringLiteral("Location:"), CB_Loc);
+    CB_Loc->setObjectName(QString::fromUtf8(fields::kBladeSectionLocation.box));
+    AddInputRow(texts, FieldCaption(fields::kBladeSectionLocation, QStringLiteral(":")), CB_Loc);
     WidenInputColumn(texts);
     layout->addLayout(texts);
     auto* level = new QGridLayout;
-    TX_Z = NewNumericBox(page);
-    TX_Z->setObjectName(QStringLiteral("TX_Z"));
-    AddInputRow(level, QStringLiteral("Z:"), TX_Z, kMetres);
-    TX_Z->SetFieldName(BladeSectionLevelName());
+    TX_Z = NewFieldBox(page, fields::kBladeSectionLevel);
+    AddFieldRow(level, fields::kBladeSectionLevel, TX_Z, QStringLiteral(":"));
     layout->addLayout(level);
     Lab_Help = new QLabel(QStringLiteral("Add a section to show data!"), page);
     Lab_Help->setObjectName(QStringLiteral("Lab_Help"));
@@ -155,9 +153,13 @@ QWidget* FM_BladeSec::BuildNodesPage()
     auto* layout = new QVBoxLayout(page);
     nodes_ = new PagedGrid(kRows, BladeSectionNodeShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
-    nodes_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Y\n(m)"), QStringLiteral("Thickness\n(mm)")},
-                       QStringLiteral("node"), {QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
-                                                QStringLiteral("Thickness (mm)")});
+    nodes_->SetColumns({FieldCaption(fields::kBladeSectionNodeX, QStringLiteral("\n(m)")),
+                        FieldCaption(fields::kBladeSectionNodeY, QStringLiteral("\n(m)")),
+                        FieldCaption(fields::kBladeSectionThickness, QStringLiteral("\n(mm)"))},
+                       QStringLiteral("node"),
+                       {FieldCaption(fields::kBladeSectionNodeX, QStringLiteral(" (m)")),
+                        FieldCaption(fields::kBladeSectionNodeY, QStringLiteral(" (m)")),
+                        FieldCaption(fields::kBladeSectionThickness, QStringLiteral(" (mm)"))});
     nodes_->SetList({
         [] { return int(ShownCount(kNodesPage)); },
         [] { return ShownCurrent(kNodesPage); },
@@ -188,9 +190,9 @@ QWidget* FM_BladeSec::BuildNodesPage()
 
     auto* symmetry = new QGridLayout;
     CB_Sym = new QComboBox(page);
-    CB_Sym->setObjectName(QStringLiteral("CB_Sym"));
+    CB_Sym->setObjectName(QString::fromUtf8(fields::kBladeSectionSymmetric.box));
     CB_Sym->addItems({kSymmetric, kNotSymmetric});
-    AddInputRow(symmetry, QStringLiteral("Symmetric:"), CB_Sym);
+    AddInputRow(symmetry, FieldCaption(fields::kBladeSectionSymmetric, QStringLiteral(":")), CB_Sym);
     symmetry->setColumnStretch(2, 1);
     layout->addLayout(symmetry);
     layout->addStretch(1);
@@ -206,8 +208,11 @@ QWidget* FM_BladeSec::BuildWebsPage()
     auto* layout = new QVBoxLayout(page);
     webs_ = new PagedGrid(kRows, BladeSectionWebShape(), page);
     webs_->setObjectName(QStringLiteral("UC_Webs"));
-    webs_->SetColumns({QStringLiteral("X\n(m)"), QStringLiteral("Thickness\n(mm)")}, QStringLiteral("web"),
-                      {QStringLiteral("X (m)"), QStringLiteral("Thickness (mm)")});
+    webs_->SetColumns({FieldCaption(fields::kBladeSectionWebX, QStringLiteral("\n(m)")),
+                       FieldCaption(fields::kBladeSectionWebThickness, QStringLiteral("\n(mm)"))},
+                      QStringLiteral("web"),
+                      {FieldCaption(fields::kBladeSectionWebX, QStringLiteral(" (m)")),
+                       FieldCaption(fields::kBladeSectionWebThickness, QStringLiteral(" (mm)"))});
     // Enter past the page brings the next web to the top, as a pick does;
     // on the last web it starts that web's row again.
     GridBehaviour webKeys;
@@ -227,9 +232,8 @@ QWidget* FM_BladeSec::BuildWebsPage()
     layout->addWidget(webs_);
 
     auto* hole = new QGridLayout;
-    TX_WH = NewNumericBox(page);
-    TX_WH->setObjectName(QStringLiteral("TX_WH"));
-    AddInputRow(hole, QStringLiteral("Hole breadth:"), TX_WH, kMetres);
+    TX_WH = NewFieldBox(page, fields::kBladeSectionWebHole);
+    AddFieldRow(hole, fields::kBladeSectionWebHole, TX_WH, QStringLiteral(":"));
     hole->setColumnStretch(3, 1);
     layout->addLayout(hole);
     auto* hint = new QLabel(QStringLiteral("If the web has a hole, input the hole breadth!"), page);
@@ -294,11 +298,13 @@ void FM_BladeSec::RefreshControls()
     IsFillingControls = saved;
 }
 
-void FM_BladeSec::FillLocationList()
+void FM_BladeSec::FillLocationList(Long held)
 {
     CB_Loc->clear();
     AddItemData(CB_Loc, SectionKindName(kAroundStockHousing), kAroundStockHousing);
-    if (OffersRecessLocation(Project))
+    // A section in way of a recess keeps its location under rules that do
+    // not offer it.
+    if (OffersRecessLocation(Project) || held == kInWayOfRecess)
         AddItemData(CB_Loc, SectionKindName(kInWayOfRecess), kInWayOfRecess);
     AddItemData(CB_Loc, SectionKindName(kOtherSection), kOtherSection);
 }
@@ -310,8 +316,10 @@ void FM_BladeSec::ShowSectionData()
         return;
     TX_Name->SetText(RecordText(section->Name));
     TX_Z->SetSingleValue(section->z);
-    FillLocationList();
-    SelectItemData(CB_Loc, section->Loc);
+    TX_Z->SetFieldName(FieldName(fields::kBladeSectionLevel, CurrentBladeSectionNumber(Project.RudderData.Blade)));
+    FillLocationList(section->Loc);
+    SelectCodeItem(CB_Loc, FindItemData(CB_Loc, section->Loc), section->Loc,
+                   fields::kBladeSectionLocation.zeroNotGiven);
 }
 
 void FM_BladeSec::StoreSectionData(const QWidget* edited)

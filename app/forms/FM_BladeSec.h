@@ -32,7 +32,8 @@ private:
     QWidget* BuildWebsPage() override;
 
     // ---- The section list and the "Section Data" page
-    void FillLocationList();
+    // The locations the rules offer, and the one the section holds.
+    void FillLocationList(Long held);
     void ShowSectionData();
     // Stores the one field the edited control shows: an edit leaves the
     // other fields as they are (a level with more decimals than the box

@@ -4,6 +4,7 @@
 
 #include "Valuna.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,19 +24,15 @@ void ShowNumberOrBlank(Valuna* box, Single value)
         box->SetSingleValue(value);
 }
 
-Valuna* NewWizardBox(QWidget* parent, const char* name, qint16 precision, float minimum)
+// The dialog's fields, in the order of its boxes.
+const std::array<const ValueField*, 3> kCircleFields{&fields::kCircleBoltCount, &fields::kCircleStartAngle,
+                                                     &fields::kCircleDiameter};
+
+Valuna* NewWizardBox(QWidget* parent, const ValueField& field)
 {
-    Valuna* box = NewNumericBox(parent, precision, minimum);
-    box->setObjectName(QString::fromLatin1(name));
+    Valuna* box = NewFieldBox(parent, field);
     box->SetAlign(0);
     return box;
-}
-
-// The value of the box: the one it was filled from while it shows that
-// still, else the number typed.
-Single ValueOf(const Valuna* box, Single filled, const QString& shown)
-{
-    return box->Text() == shown ? filled : TypedValue(box);
 }
 
 QPushButton* NewWizardButton(const QString& text, const char* name, QWidget* parent)
@@ -59,15 +56,15 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     // A whole number: no decimals to show, and a fraction typed is left for
-    // OK to refuse.
-    FTX_BoltsNb = NewWizardBox(this, "FTX_BoltsNb", 0, 0);
+    // its field to refuse.
+    FTX_BoltsNb = NewWizardBox(this, fields::kCircleBoltCount);
     FTX_BoltsNb->SetKeepsFractions(true);
-    AddInputRow(grid, QStringLiteral("Number of bolts"), FTX_BoltsNb);
-    FTX_StartAng = NewWizardBox(this, "FTX_StartAng", 2, -1e38f);
-    AddInputRow(grid, QStringLiteral("Start angle between the center of the first bolt and 0x axis"), FTX_StartAng,
-                QStringLiteral("(deg)"));
-    FTX_ArrDia = NewWizardBox(this, "FTX_ArrDia", 3, 0);
-    AddInputRow(grid, QStringLiteral("Bolts arrangement diameter"), FTX_ArrDia, QStringLiteral("(m)"));
+    AddInputRow(grid, FieldCaption(fields::kCircleBoltCount), FTX_BoltsNb);
+    FTX_StartAng = NewWizardBox(this, fields::kCircleStartAngle);
+    AddInputRow(grid, FieldCaption(fields::kCircleStartAngle), FTX_StartAng, QStringLiteral("(deg)"));
+    FTX_ArrDia = NewWizardBox(this, fields::kCircleDiameter);
+    AddInputRow(grid, FieldCaption(fields::kCircleDiameter), FTX_ArrDia,
+                QStringLiteral("(%1)").arg(FieldUnit(fields::kCircleDiameter)));
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
@@ -79,13 +76,20 @@ FM_BoltWizard::FM_BoltWizard(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (Valuna* box : {FTX_BoltsNb, FTX_StartAng, FTX_ArrDia})
-        connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    for (size_t k = 0; k < Boxes().size(); ++k) {
+        connect(Boxes()[k], &Valuna::Change, this, [this, k] { BoxChanged(k); });
+        connect(Boxes()[k], &Valuna::EnterKey, this, [this] { NextFocus(this); });
+    }
     connect(BT_Ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(BT_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     FillBoltWizard();
     CenterForm(this);
+}
+
+std::array<Valuna*, 3> FM_BoltWizard::Boxes() const
+{
+    return {FTX_BoltsNb, FTX_StartAng, FTX_ArrDia};
 }
 
 void FM_BoltWizard::FillBoltWizard()
@@ -94,17 +98,34 @@ void FM_BoltWizard::FillBoltWizard()
     ShowNumberOrBlank(FTX_BoltsNb, opened_.count);
     ShowNumberOrBlank(FTX_StartAng, opened_.startAngle);
     ShowNumberOrBlank(FTX_ArrDia, opened_.diameter);
-    shown_ = {FTX_BoltsNb->Text(), FTX_StartAng->Text(), FTX_ArrDia->Text()};
+    for (size_t k = 0; k < Boxes().size(); ++k)
+        shown_[k] = taken_[k] = Boxes()[k]->Text();
+}
+
+Single FM_BoltWizard::ValueOf(size_t k) const
+{
+    const Single filled[] = {opened_.count, opened_.startAngle, opened_.diameter};
+    return Boxes()[k]->Text() == shown_[k] ? filled[k] : TypedValue(Boxes()[k]);
+}
+
+void FM_BoltWizard::BoxChanged(size_t k)
+{
+    if (Refused(BoltCircleValueProblem(*kCircleFields[k], ValueOf(k)))) {
+        refused_ = true;
+        Boxes()[k]->SetText(taken_[k]);
+        return;
+    }
+    taken_[k] = Boxes()[k]->Text();
 }
 
 void FM_BoltWizard::Ok()
 {
     // A value typed but not yet committed counts, as if Enter had been
-    // pressed.
+    // pressed; one refused keeps the dialog open.
+    refused_ = false;
     CommitPendingInput(this);
-    const BoltCircleValues values{ValueOf(FTX_BoltsNb, opened_.count, shown_[0]),
-                                  ValueOf(FTX_StartAng, opened_.startAngle, shown_[1]),
-                                  ValueOf(FTX_ArrDia, opened_.diameter, shown_[2])};
-    if (GenerateBoltCircle(values))
+    if (refused_)
+        return;
+    if (GenerateBoltCircle({ValueOf(0), ValueOf(1), ValueOf(2)}))
         accept();
 }

@@ -97,6 +97,12 @@ QComboBox* NewFixedList(QWidget* parent, const QString& name, std::initializer_l
     return list;
 }
 
+// The field's unit as the coupling form writes it beside a box: "(mm)".
+QString UnitInBrackets(const ValueField& field)
+{
+    return QStringLiteral("(%1)").arg(FieldUnit(field));
+}
+
 QLabel* NewHeading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -183,61 +189,62 @@ QGroupBox* FM_Coupling::BuildConePanel()
     frameLayout->addWidget(contents);
     auto* grid = new QGridLayout(contents);
 
-    CB_ConeGeo_CSR = NewFixedList(contents, QStringLiteral("CB_ConeGeo_CSR"),
+    CB_ConeGeo_CSR = NewFixedList(contents, QString::fromUtf8(fields::kConeType.box),
                                   {"0 - with hydraulic arrangements", "1 - with key"});
-    AddInputRow(grid, QStringLiteral("Type"), CB_ConeGeo_CSR);
+    AddInputRow(grid, FieldCaption(fields::kConeType), CB_ConeGeo_CSR);
     CB_KeyMat = NewMaterialList(contents);
-    CB_KeyMat->setObjectName(QStringLiteral("CB_KeyMat"));
-    AddInputRow(grid, QStringLiteral("Key Material"), CB_KeyMat);
+    CB_KeyMat->setObjectName(QString::fromUtf8(fields::kConeKeyMaterial.box));
+    AddInputRow(grid, FieldCaption(fields::kConeKeyMaterial), CB_KeyMat);
 
-    // A numeric row of the panel: its caption in the highlight colour, the
-    // box, the unit; returns the caption and the unit.
-    const auto addBox = [this, grid, contents](ConeDimension which, const QString& caption, const QString& unit,
-                                            std::array<QWidget*, 3>* row = nullptr) {
-        Valuna* box = NewNumericBox(contents, 2, 0);
-        box->setObjectName(QStringLiteral("FTX_ConeGeo_%1").arg(int(which)));
+    // A numeric row of the panel: its caption (a quantity's symbol followed
+    // by "=", in the highlight colour), the box, the unit; returns the
+    // caption and the unit.
+    const auto addBox = [this, grid, contents](ConeDimension which, const QString& after,
+                                               std::array<QWidget*, 3>* row = nullptr) {
+        const ValueField& field = fields::kConeDimensions[size_t(which)];
+        Valuna* box = NewFieldBox(contents, field);
         FTX_ConeGeo[size_t(which)] = box;
-        QLabel* label = AddInputRow(grid, caption, box, unit);
-        if (caption.trimmed().endsWith(QLatin1Char('=')))
+        QLabel* label = AddFieldRow(grid, field, box, after);
+        if (after.endsWith(QLatin1Char('=')))
             Highlight(label);
         // The caption reads as the quantity's name.
-        box->setAccessibleName(caption.section(QLatin1Char('='), 0, 0).trimmed());
+        box->setAccessibleName(FieldCaption(field));
         QWidget* unitLabel = grid->itemAtPosition(grid->rowCount() - 1, 2)->widget();
         if (row)
             *row = {label, box, unitLabel};
         connect(box, &Valuna::Change, this, [this, which] { ConeDimensionChanged(which); });
         connect(box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     };
-    const QString mm = QStringLiteral("mm");
+    const QString symbol = QStringLiteral(" =");
 
     grid->addWidget(NewHeading(QStringLiteral("Nut"), contents), grid->rowCount(), 0, 1, 3);
-    addBox(kConeTn, QStringLiteral("tn ="), mm);
-    addBox(kConeDn, QStringLiteral("dn ="), mm);
+    addBox(kConeTn, symbol);
+    addBox(kConeDn, symbol);
 
     grid->addWidget(NewHeading(QStringLiteral("Stock"), contents), grid->rowCount(), 0, 1, 3);
-    addBox(kConeDu, QStringLiteral("du ="), mm);
+    addBox(kConeDu, symbol);
     PIC_dU_Info = NewInfoButton(QStringLiteral("PIC_dU_Info"), QStringLiteral("Stock diameter above cone coupling"));
     grid->addWidget(PIC_dU_Info, grid->rowCount() - 1, 3);
-    addBox(kConeD0, QStringLiteral("d0 ="), mm);
-    addBox(kConeDg, QStringLiteral("dG ="), mm);
+    addBox(kConeD0, symbol);
+    addBox(kConeDg, symbol);
 
     grid->addWidget(NewHeading(QStringLiteral("Massive part"), contents), grid->rowCount(), 0, 1, 3);
     CB_ConeMat = NewMaterialList(contents);
-    CB_ConeMat->setObjectName(QStringLiteral("CB_ConeMat"));
-    CB_ConeMat->setToolTip(QStringLiteral("Material of the massive part"));
-    AddInputRow(grid, QStringLiteral("Material"), CB_ConeMat);
-    CB_ConeMat->setAccessibleName(QStringLiteral("Material of the massive part"));
-    addBox(kConeTs, QStringLiteral("ts ="), mm, &tsRow_);
-    addBox(kConeTi, QStringLiteral("ti ="), mm, &tiRow_);
-    addBox(kConeDE, QStringLiteral("dE ="), mm);
+    CB_ConeMat->setObjectName(QString::fromUtf8(fields::kConeMaterial.box));
+    CB_ConeMat->setToolTip(FieldName(fields::kConeMaterial));
+    AddInputRow(grid, FieldCaption(fields::kConeMaterial), CB_ConeMat);
+    CB_ConeMat->setAccessibleName(FieldName(fields::kConeMaterial));
+    addBox(kConeTs, symbol, &tsRow_);
+    addBox(kConeTi, symbol, &tiRow_);
+    addBox(kConeDE, symbol);
     PIC_dE_Info = NewInfoButton(QStringLiteral("PIC_dE_Info"),
                                 QStringLiteral("Minimum outer dimension (diameter or width) of the solid part in way "
                                                "of any horizontal cross  section"));
     grid->addWidget(PIC_dE_Info, grid->rowCount() - 1, 3);
-    addBox(kConeLc, QStringLiteral("lc = "), mm, &lcRow_);
+    addBox(kConeLc, symbol, &lcRow_);
 
-    addBox(kConeMF, QStringLiteral("Bending moment (*)"), QStringLiteral("N.m"));
-    addBox(kConeMT, QStringLiteral("Torsional moment (*)"), QStringLiteral("N.m"));
+    addBox(kConeMF, QStringLiteral(" (*)"));
+    addBox(kConeMT, QStringLiteral(" (*)"));
     grid->addWidget(new QLabel(QStringLiteral("(*) provided by the manufacturer"), contents), grid->rowCount(), 0, 1, 4);
 
     // The order the data sheet of a cone coupling gives its values in.
@@ -270,29 +277,28 @@ QWidget* FM_Coupling::BuildFlangePage()
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
     CB_FlangeMat = NewMaterialList(page);
-    CB_FlangeMat->setObjectName(QStringLiteral("CB_FlangeMat"));
-    AddInputRow(grid, QStringLiteral("Material"), CB_FlangeMat);
-    CB_Geo = NewFixedList(page, QStringLiteral("CB_Geo"), {"1 - polygon", "2 - circular"});
-    AddInputRow(grid, QStringLiteral("Geometry"), CB_Geo);
-    CB_FlanLocKey = NewFixedList(page, QStringLiteral("CB_FlanLocKey"), {kNoYes[0], kNoYes[1]});
-    AddInputRow(grid, QStringLiteral("Locking key"), CB_FlanLocKey);
-    FTX_Dia = NewNumericBox(page, 3, 0);
-    FTX_Dia->setObjectName(QStringLiteral("FTX_Dia"));
-    AddInputRow(grid, QStringLiteral("Diameter"), FTX_Dia, QStringLiteral("(m)"));
+    CB_FlangeMat->setObjectName(QString::fromUtf8(fields::kFlangeMaterial.box));
+    AddInputRow(grid, FieldCaption(fields::kFlangeMaterial), CB_FlangeMat);
+    CB_Geo = NewFixedList(page, QString::fromUtf8(fields::kFlangeGeometry.box), {"1 - polygon", "2 - circular"});
+    AddInputRow(grid, FieldCaption(fields::kFlangeGeometry), CB_Geo);
+    CB_FlanLocKey = NewFixedList(page, QString::fromUtf8(fields::kFlangeLockKey.box), {kNoYes[0], kNoYes[1]});
+    AddInputRow(grid, FieldCaption(fields::kFlangeLockKey), CB_FlanLocKey);
+    FTX_Dia = NewFieldBox(page, fields::kFlangeDiameter);
+    AddInputRow(grid, FieldCaption(fields::kFlangeDiameter), FTX_Dia, UnitInBrackets(fields::kFlangeDiameter));
     layout->addLayout(grid);
     auto* welding = new QHBoxLayout;
-    CB_FlWeld = NewFixedList(page, QStringLiteral("CB_FlWeld"), {kNoYes[0], kNoYes[1]});
-    auto* weldCaption = new QLabel(QStringLiteral("Coupling flange is welded onto the stock"), page);
+    CB_FlWeld = NewFixedList(page, QString::fromUtf8(fields::kFlangeWelded.box), {kNoYes[0], kNoYes[1]});
+    QLabel* weldCaption = NewCaptionOf(CB_FlWeld, FieldCaption(fields::kFlangeWelded), page);
     weldCaption->setWordWrap(true);
-    weldCaption->setBuddy(CB_FlWeld);
-    CB_FlWeld->setAccessibleName(weldCaption->text());
     welding->addWidget(weldCaption, 1);
     welding->addWidget(CB_FlWeld);
     layout->addLayout(welding);
 
     nodes_ = new PagedGrid(kCouplingGridRows, FlangeNodeRowShape(), page);
     nodes_->setObjectName(QStringLiteral("UC_Nodes"));
-    nodes_->SetColumns({QStringLiteral("X (m)"), QStringLiteral("Y (m)")}, QStringLiteral("node"));
+    nodes_->SetColumns({FieldCaption(fields::kFlangeNodeX, QStringLiteral(" (m)")),
+                        FieldCaption(fields::kFlangeNodeY, QStringLiteral(" (m)"))},
+                       QStringLiteral("node"));
     nodes_->SetList({
         [] { return FlangeNodeCount(); },
         [] { return Flange().CurFlangeNode; },
@@ -328,11 +334,10 @@ QWidget* FM_Coupling::BuildBoltsPage()
     auto* layout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
     CB_BoltMat = NewMaterialList(page);
-    CB_BoltMat->setObjectName(QStringLiteral("CB_BoltMat"));
-    AddInputRow(grid, QStringLiteral("Material"), CB_BoltMat);
-    FTX_BoltDia = NewNumericBox(page, 3, 0);
-    FTX_BoltDia->setObjectName(QStringLiteral("FTX_BoltDia"));
-    AddInputRow(grid, QStringLiteral("One Bolt Diameter"), FTX_BoltDia, QStringLiteral("(mm)"));
+    CB_BoltMat->setObjectName(QString::fromUtf8(fields::kBoltMaterial.box));
+    AddInputRow(grid, FieldCaption(fields::kBoltMaterial), CB_BoltMat);
+    FTX_BoltDia = NewFieldBox(page, fields::kBoltDiameter);
+    AddInputRow(grid, FieldCaption(fields::kBoltDiameter), FTX_BoltDia, UnitInBrackets(fields::kBoltDiameter));
     layout->addLayout(grid);
 
     auto* wizard = new QHBoxLayout;
@@ -349,11 +354,14 @@ QWidget* FM_Coupling::BuildBoltsPage()
     bolts_ = new PagedGrid(kCouplingGridRows, BoltRowShape(), page);
     bolts_->setObjectName(QStringLiteral("UC_Bolts"));
     bolts_->SetBehaviour(GridBehaviour{}, PagedGrid::ArrowMode::kNone);
-    bolts_->SetColumns({QStringLiteral("Coord.\nsystem"), QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
-                        QStringLiteral("R (m)"), QStringLiteral("Alpha\n(deg)")},
+    const QString metres = QStringLiteral(" (m)");
+    bolts_->SetColumns({QStringLiteral("Coord.\nsystem"), FieldCaption(fields::kBoltX, metres),
+                        FieldCaption(fields::kBoltY, metres), FieldCaption(fields::kBoltRadius, metres),
+                        FieldCaption(fields::kBoltAngle, QStringLiteral("\n(deg)"))},
                        QStringLiteral("bolt"),
-                       {QStringLiteral("Coord. system type"), QStringLiteral("X (m)"), QStringLiteral("Y (m)"),
-                        QStringLiteral("R (m)"), QStringLiteral("Alpha (deg)")});
+                       {FieldCaption(fields::kBoltPolar), FieldCaption(fields::kBoltX, metres),
+                        FieldCaption(fields::kBoltY, metres), FieldCaption(fields::kBoltRadius, metres),
+                        FieldCaption(fields::kBoltAngle, QStringLiteral(" (deg)"))});
     bolts_->SetList({
         [] { return BoltCount(); },
         [] { return Bolts().CurBolt; },
@@ -456,7 +464,7 @@ std::optional<FixedPicture> FM_Coupling::ShownPicture() const
 void FM_Coupling::RefreshConeControls()
 {
     const TY_Cone& cone = Cone();
-    SetListIndex(CB_ConeMat, int(cone.iMAt) - 1);
+    SelectMaterialItem(CB_ConeMat, cone.iMAt);
     // True is the first item, with hydraulic arrangements.
     SetListIndex(CB_ConeGeo_CSR, int(cone.WithLockKey) + 1);
     const Long ruleSet = Project.ShipData.RuleSet;
@@ -486,7 +494,7 @@ void FM_Coupling::AffectConeKeyVals()
     const bool keyed = codes::IsKnownRuleSet(ruleSet) && HasConeKey(Cone());
     EnableInput(CB_KeyMat, keyed);
     if (keyed)
-        SetListIndex(CB_KeyMat, int(Cone().iKeyMat) - 1);
+        SelectMaterialItem(CB_KeyMat, Cone().iKeyMat);
     IsFillingControls = saved;
 }
 
@@ -495,8 +503,8 @@ void FM_Coupling::RefreshFlangeControls()
     if (!SSTabFlange)
         return;
     const Boolean saved = BeginUpdating(IsFillingControls);
-    SetListIndex(CB_FlangeMat, int(Flange().iMat) - 1);
-    SetListIndex(CB_BoltMat, int(Bolts().iMat) - 1);
+    SelectMaterialItem(CB_FlangeMat, Flange().iMat);
+    SelectMaterialItem(CB_BoltMat, Bolts().iMat);
     SetListIndex(CB_FlanLocKey, -int(Flange().WithLockKey));
     SetListIndex(CB_FlWeld, -int(Flange().Welded));
     SetListIndex(CB_Geo, -int(Flange().IsCircular));
@@ -613,7 +621,8 @@ void FM_Coupling::ConeMaterialChosen()
 {
     if (IsFillingControls)
         return;
-    StoreConeMaterial(CB_ConeMat->currentIndex() + 1);
+    if (ChosenIndex(CB_ConeMat) >= 0)
+        StoreConeMaterial(ChosenIndex(CB_ConeMat) + 1);
     RefreshControls();
 }
 
@@ -621,7 +630,8 @@ void FM_Coupling::KeyMaterialChosen()
 {
     if (IsFillingControls)
         return;
-    StoreKeyMaterial(CB_KeyMat->currentIndex() + 1);
+    if (ChosenIndex(CB_KeyMat) >= 0)
+        StoreKeyMaterial(ChosenIndex(CB_KeyMat) + 1);
     RefreshControls();
 }
 
@@ -629,8 +639,9 @@ void FM_Coupling::CouplingMaterialChosen(const QComboBox* list)
 {
     if (IsFillingControls)
         return;
-    const Long chosen = list->currentIndex() + 1;
-    if (list == CB_FlangeMat ? StoreFlangeMaterial(chosen) : StoreBoltMaterial(chosen))
+    const int index = ChosenIndex(list);
+    const Long chosen = index + 1;
+    if (index >= 0 && (list == CB_FlangeMat ? StoreFlangeMaterial(chosen) : StoreBoltMaterial(chosen)))
         Ui().DoEvents();
     RefreshAndRedraw();
 }

@@ -161,8 +161,7 @@ void FM_DirectCal::AddRow(QWidget* group, const DCModelRow& row)
         grid->addWidget(name, line, 0);
         QWidget* length = nullptr;
         if (row.length == DCLengthSource::Typed) {
-            controls.typedLength = NewInputBox(group, 3, {DCInput::Length, row.kind});
-            controls.typedLength->setObjectName(QStringLiteral("TX_") + row.lengthName);
+            controls.typedLength = NewInputBox(group, row.lengthField, {DCInput::Length, row.kind});
             length = controls.typedLength;
             grid->addWidget(new QLabel(QStringLiteral("m"), group), line, 2);
         } else {
@@ -182,11 +181,10 @@ void FM_DirectCal::AddRow(QWidget* group, const DCModelRow& row)
             grid->addWidget(name, line, 0, 1, 4);
         else
             grid->addWidget(name, line, 3);
-        controls.value = NewInputBox(group, 0, {DCInput::Value, row.kind});
+        controls.value = NewInputBox(group, row.valueField, {DCInput::Value, row.kind});
         controls.value->SetGroupDigits(true);
         // Wide enough for the largest spring a row takes, grouped, with a sign.
         controls.value->setFixedWidth(WidthToShow(controls.value, QStringLiteral("-00 000 000 000 000")));
-        controls.value->setObjectName(QStringLiteral("TX_") + shortName);
         controls.value->setAccessibleName(row.valueName);
         name->setBuddy(controls.value);
         grid->addWidget(controls.value, line, 4);
@@ -226,15 +224,14 @@ void FM_DirectCal::AddSpadePositions(QWidget* group)
     auto* grid = static_cast<QGridLayout*>(group->layout());
     const int line = grid->rowCount();
     const struct {
-        const char* name;
-        DCInput::Field field;
+        const ValueField& field;
+        DCInput::Field input;
         Valuna** box;
-    } positions[] = {{"C1", DCInput::C1, &TX_C1}, {"C2", DCInput::C2, &TX_C2}};
+    } positions[] = {{fields::kC1, DCInput::C1, &TX_C1}, {fields::kC2, DCInput::C2, &TX_C2}};
     for (int i = 0; i < 2; ++i) {
-        const QString name = QString::fromLatin1(positions[i].name);
+        const QString name = FieldCaption(positions[i].field);
         QLabel* caption = NewName(name, group);
-        Valuna* box = NewInputBox(group, 3, {positions[i].field, kLinkBlade1});
-        box->setObjectName(QStringLiteral("TX_") + name);
+        Valuna* box = NewInputBox(group, positions[i].field, {positions[i].input, kLinkBlade1});
         box->setAccessibleName(name);
         caption->setBuddy(box);
         grid->addWidget(caption, line + i, 0);
@@ -244,9 +241,9 @@ void FM_DirectCal::AddSpadePositions(QWidget* group)
     }
 }
 
-Valuna* FM_DirectCal::NewInputBox(QWidget* parent, qint16 precision, const DCInput& input)
+Valuna* FM_DirectCal::NewInputBox(QWidget* parent, const ValueField& field, const DCInput& input)
 {
-    Valuna* box = NewNumericBox(parent, precision, 0);
+    Valuna* box = NewFieldBox(parent, field);
     connect(box, &Valuna::Change, this, [this, box, input] {
         if (!IsFillingControls)
             StoreInput(input, box);

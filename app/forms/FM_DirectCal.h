@@ -40,7 +40,7 @@ private:
     QWidget* NewFormulaFrame(Long rudderType);
     void AddRow(QWidget* group, const DCModelRow& row);
     void AddSpadePositions(QWidget* group);
-    Valuna* NewInputBox(QWidget* parent, qint16 precision, const DCInput& input);
+    Valuna* NewInputBox(QWidget* parent, const ValueField& field, const DCInput& input);
     // Shows the data a save writes, with the lengths the levels give
     // (ShownDCData), and which linked values are out of date.
     void FillFrame(const TY_DCData& dc, const std::vector<DCLinkKind>& outOfDate);

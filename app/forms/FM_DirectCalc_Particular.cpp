@@ -24,21 +24,19 @@ FM_DirectCalc_Particular::FM_DirectCalc_Particular(DCLinkKind kind, QWidget* par
     auto* grid = new QGridLayout(this);
 
     // The first row: a section list, or in its place a diameter.
-    LB_Sec = new QLabel(QStringLiteral("Select a section"), this);
+    LB_Sec = new QLabel(FieldCaption(fields::kDCSection), this);
     CB_Sec = new QComboBox(this);
-    CB_Sec->setObjectName(QStringLiteral("CB_Sec"));
+    CB_Sec->setObjectName(QString::fromUtf8(fields::kDCSection.box));
     CB_Sec->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LB_Sec->setBuddy(CB_Sec);
     CB_Sec->setAccessibleName(LB_Sec->text());
     grid->addWidget(LB_Sec, 0, 0, Qt::AlignRight);
     grid->addWidget(CB_Sec, 0, 1, 1, 2);
 
-    LB_d = new QLabel(QStringLiteral("Diameter :"), this);
-    TX_d = NewNumericBox(this, 3, 0);
-    TX_d->setObjectName(QStringLiteral("TX_d"));
-    LB_d->setBuddy(TX_d);
-    TX_d->setAccessibleName(AccessibleCaption(LB_d->text()));
-    LB_dUnit = new QLabel(QStringLiteral("m"), this);
+    TX_d = NewFieldBox(this, fields::kDCDiameter);
+    TX_d->SetFieldName(FieldName(fields::kDCDiameter, FieldName(DCValueField(Project.RudderData.eRudderType, kind))));
+    LB_d = NewCaptionOf(TX_d, FieldCaption(fields::kDCDiameter, QStringLiteral(" :")), this);
+    LB_dUnit = new QLabel(FieldUnit(fields::kDCDiameter), this);
     grid->addWidget(LB_d, 1, 0, Qt::AlignRight);
     grid->addWidget(TX_d, 1, 1);
     grid->addWidget(LB_dUnit, 1, 2);
@@ -55,8 +53,8 @@ FM_DirectCalc_Particular::FM_DirectCalc_Particular(DCLinkKind kind, QWidget* par
     grid->addWidget(TX_Inertie, 2, 1);
     grid->addWidget(LB_InertieUnit, 2, 2);
 
-    OP_Link = new QCheckBox(QStringLiteral("Keep link"), this);
-    OP_Link->setObjectName(QStringLiteral("OP_Link"));
+    OP_Link = new QCheckBox(FieldCaption(fields::kDCLink), this);
+    OP_Link->setObjectName(QString::fromUtf8(fields::kDCLink.box));
     grid->addWidget(OP_Link, 3, 1, 1, 2);
 
     LB_Note = new QLabel(QStringLiteral("A solepiece section gives no value to take: type the inertia J50 on the form."),
@@ -107,7 +105,7 @@ void FM_DirectCalc_Particular::RefreshControls()
     chosen_ = StoredLinkChoice(rudder, kind_);
     CB_Sec->clear();
     CB_Sec->addItems(LinkSectionItems(rudder, kind_));
-    SetListIndex(CB_Sec, int(chosen_.section));
+    SelectCodeItem(CB_Sec, int(chosen_.section), HeldLinkSection(rudder, kind_), false);
     OP_Link->setChecked(chosen_.link);
     TX_d->SetSingleValue(chosen_.diameter);
     TX_d->setEnabled(!chosen_.link);
@@ -130,7 +128,8 @@ void FM_DirectCalc_Particular::ShowLinkedValue(const DCLinkedValue& linked)
 
 void FM_DirectCalc_Particular::SectionChosen(int index)
 {
-    if (IsFillingControls)
+    // The item of a section number beyond the list is no choice.
+    if (IsFillingControls || ChosenIndex(CB_Sec) < 0)
         return;
     chosen_.section = index;
     ShowLinkedValue();
@@ -157,8 +156,9 @@ void FM_DirectCalc_Particular::DiameterChanged()
     const QString problem = LinkedValueProblem(kind_, linked);
     diameterRefused_ = !problem.isEmpty();
     if (diameterRefused_) {
+        // Told while the box still shows what it made of the typing.
+        Refused(problem);
         TX_d->SetSingleValue(chosen_.diameter);
-        WarningBox(problem);
         return;
     }
     chosen_ = typed;

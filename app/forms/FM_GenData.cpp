@@ -71,14 +71,6 @@ void AddItems(QComboBox* list, const char* const (&items)[N])
         list->addItem(QString::fromLatin1(item));
 }
 
-// The code the list's selected item carries; the stored code when no item
-// is selected.
-Long SelectedCode(const QComboBox* list, Long stored)
-{
-    const QVariant data = GetItemData(list);
-    return data.isValid() ? Long(data.toInt()) : stored;
-}
-
 // A list whose position k is code k + 1.
 Long SelectedPosition(const QComboBox* list, Long stored)
 {
@@ -214,36 +206,33 @@ QWidget* FM_GenData::BuildShipDataPage()
     auto* notation = new QGroupBox(QStringLiteral("Notation"), page);
     notation->setObjectName(QStringLiteral("PAN_Nota"));
     auto* notationGrid = new QGridLayout(notation);
-    CB_Serv = NewList(notation, "CB_Serv");
-    AddInputRow(notationGrid, QStringLiteral("Ser&vice"), CB_Serv);
+    CB_Serv = NewList(notation, fields::kServiceNotation.box);
+    AddInputRow(notationGrid, FieldCaption(fields::kServiceNotation), CB_Serv);
     // The inland range and its X take the place of the navigation list.
     auto* navigationRow = new QHBoxLayout;
-    CB_Navi = NewList(notation, "CB_Navi");
-    CB_INRange = NewList(notation, "CB_INRange");
-    LabNotIN[0] = new QLabel(QStringLiteral("&X"), notation);
-    LabNotIN[0]->setObjectName(QStringLiteral("LabNotIN_0"));
-    TX_INXrange = NewNumericBox(notation, 2, 0);
-    TX_INXrange->setObjectName(QStringLiteral("TX_INXrange"));
+    CB_Navi = NewList(notation, fields::kNavigation.box);
+    CB_INRange = NewList(notation, fields::kInlandRange.box);
+    TX_INXrange = NewFieldBox(notation, fields::kInlandX);
     TX_INXrange->SetAlign(0);
-    LabNotIN[0]->setBuddy(TX_INXrange);
-    TX_INXrange->setAccessibleName(QStringLiteral("X"));
-    LabNotIN[1] = new QLabel(kMetres, notation);
+    LabNotIN[0] = NewCaptionOf(TX_INXrange, FieldCaption(fields::kInlandX), notation);
+    LabNotIN[0]->setObjectName(QStringLiteral("LabNotIN_0"));
+    LabNotIN[1] = new QLabel(FieldUnit(fields::kInlandX), notation);
     LabNotIN[1]->setObjectName(QStringLiteral("LabNotIN_1"));
     navigationRow->addWidget(CB_Navi, 1);
     navigationRow->addWidget(CB_INRange);
     navigationRow->addWidget(LabNotIN[0]);
     navigationRow->addWidget(TX_INXrange);
     navigationRow->addWidget(LabNotIN[1]);
-    navigationCaption_ = new QLabel(QStringLiteral("&Navigation"), notation);
+    navigationCaption_ = new QLabel(FieldCaption(fields::kNavigation), notation);
     navigationCaption_->setObjectName(QStringLiteral("LabNot_1"));
     const int navigationLine = notationGrid->rowCount();
     notationGrid->addWidget(navigationCaption_, navigationLine, 0);
     notationGrid->addLayout(navigationRow, navigationLine, 1);
-    CB_Ice = NewList(notation, "CB_Ice");
-    iceCaption_ = AddInputRow(notationGrid, QStringLiteral("&Ice strengthening"), CB_Ice);
+    CB_Ice = NewList(notation, fields::kIceClass.box);
+    iceCaption_ = AddInputRow(notationGrid, FieldCaption(fields::kIceClass), CB_Ice);
     iceCaption_->setObjectName(QStringLiteral("LabNot_2"));
-    CB_RuleSet = NewList(notation, "CB_RuleSet");
-    AddInputRow(notationGrid, QStringLiteral("&Rule Set"), CB_RuleSet);
+    CB_RuleSet = NewList(notation, fields::kRuleSet.box);
+    AddInputRow(notationGrid, FieldCaption(fields::kRuleSet), CB_RuleSet);
     notationGrid->setColumnStretch(0, 0);
     notationGrid->setColumnStretch(1, 1);
     left->addWidget(notation);
@@ -251,12 +240,10 @@ QWidget* FM_GenData::BuildShipDataPage()
 
     auto* mainData = new QGroupBox(QStringLiteral("Main Data"), page);
     auto* mainGrid = new QGridLayout(mainData);
-    const char* const mainCaptions[] = {"&Length ", "&Draught ", "&Maximum ahead service speed ",
-                                        "Maximum &astern speed "};
+    const ValueField* mainFields[] = {&fields::kLength, &fields::kDraught, &fields::kAheadSpeed, &fields::kAsternSpeed};
     for (size_t k = 0; k < TX_m.size(); ++k) {
-        TX_m[k] = NewNumericBox(mainData, k < 2 ? 3 : 2, 0);
-        TX_m[k]->setObjectName(QStringLiteral("TX_m_%1").arg(k));
-        AddInputRow(mainGrid, QString::fromLatin1(mainCaptions[k]), TX_m[k], k < 2 ? kMetres : QStringLiteral("knots"));
+        TX_m[k] = NewFieldBox(mainData, *mainFields[k]);
+        AddFieldRow(mainGrid, *mainFields[k], TX_m[k]);
         if (k >= 2) {
             speedUnits_[k - 2] = UnitOfLastRow(mainGrid);
             speedUnits_[k - 2]->setObjectName(QStringLiteral("LabMain_%1").arg(k == 2 ? 6 : 8));
@@ -266,11 +253,10 @@ QWidget* FM_GenData::BuildShipDataPage()
 
     auto* graphical = new QGroupBox(QStringLiteral("Graphical bounds"), page);
     auto* graphicalGrid = new QGridLayout(graphical);
-    const char* const boundCaptions[] = {"Height", "Breadth"};
+    const ValueField* boundFields[] = {&fields::kGraphicalHeight, &fields::kGraphicalBreadth};
     for (size_t k = 0; k < TX_g.size(); ++k) {
-        TX_g[k] = NewNumericBox(graphical, 3, 0);
-        TX_g[k]->setObjectName(QStringLiteral("TX_g_%1").arg(k));
-        AddInputRow(graphicalGrid, QString::fromLatin1(boundCaptions[k]), TX_g[k], kMetres);
+        TX_g[k] = NewFieldBox(graphical, *boundFields[k]);
+        AddFieldRow(graphicalGrid, *boundFields[k], TX_g[k]);
     }
     right->addWidget(graphical);
 
@@ -327,38 +313,35 @@ QWidget* FM_GenData::BuildRudderPage()
         return row;
     };
 
-    CB_RType = NewList(page, "CB_RType");
+    CB_RType = NewList(page, fields::kRudderType.box);
     for (int k = 0; k < codes::kRudderTypeCount; ++k)
         CB_RType->addItem(QString::fromStdU16String(codes::RudderTypeFormEntry(codes::RudderTypeCode(k))));
-    AddInputRow(grid, QStringLiteral("Rudder type"), CB_RType);
+    AddInputRow(grid, FieldCaption(fields::kRudderType), CB_RType);
     Pic_RType = pictureButton("Pic_RType", QStringLiteral("Rudder Types List"));
     grid->addWidget(Pic_RType, grid->rowCount() - 1, 2);
 
-    CB_SCoup = NewList(page, "CB_SCoup");
+    CB_SCoup = NewList(page, fields::kCouplingType.box);
     AddItems(CB_SCoup, kCouplings);
-    AddInputRow(grid, QStringLiteral("Stock coupling"), CB_SCoup);
-    CB_Loc = NewList(page, "CB_Loc");
+    AddInputRow(grid, FieldCaption(fields::kCouplingType), CB_SCoup);
+    CB_Loc = NewList(page, fields::kPropellerLocation.box);
     AddItems(CB_Loc, kLocations);
-    AddInputRow(grid, QStringLiteral("Location of blade compared to propeller"), CB_Loc);
-    CB_BType = NewList(page, "CB_BType");
+    AddInputRow(grid, FieldCaption(fields::kPropellerLocation), CB_Loc);
+    CB_BType = NewList(page, fields::kBladeType.box);
     AddItems(CB_BType, kBladeTypes);
-    AddInputRow(grid, QStringLiteral("Blade type"), CB_BType);
-    CB_BProf = NewList(page, "CB_BProf");
-    AddInputRow(grid, QStringLiteral("Blade profile"), CB_BProf);
+    AddInputRow(grid, FieldCaption(fields::kBladeType), CB_BType);
+    CB_BProf = NewList(page, fields::kProfileType.box);
+    AddInputRow(grid, FieldCaption(fields::kProfileType), CB_BProf);
     Pic_BProf = pictureButton("Pic_BProf", QStringLiteral("Blade Profils List"));
     grid->addWidget(Pic_BProf, grid->rowCount() - 1, 2);
 
     // The two r2 factors side by side.
-    const char* const r2Captions[] = {"r2 (ahead)", "r2 (astern)"};
+    const ValueField* r2Fields[] = {&fields::kR2Ahead, &fields::kR2Astern};
     QLabel* r2Caption[2];
     for (size_t k = 0; k < TX_Speed.size(); ++k) {
-        TX_Speed[k] = NewNumericBox(page, 2, 0);
-        TX_Speed[k]->setObjectName(QStringLiteral("TX_Speed_%1").arg(k));
+        TX_Speed[k] = NewFieldBox(page, *r2Fields[k]);
         TX_Speed[k]->setEnabled(false);
         TX_Speed[k]->setFixedWidth(TX_Speed[k]->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 16);
-        r2Caption[k] = new QLabel(QString::fromLatin1(r2Captions[k]), page);
-        r2Caption[k]->setBuddy(TX_Speed[k]);
-        TX_Speed[k]->setAccessibleName(r2Caption[k]->text());
+        r2Caption[k] = NewCaptionOf(TX_Speed[k], FieldCaption(*r2Fields[k]), page);
     }
     const int r2Line = grid->rowCount();
     grid->addWidget(r2Caption[0], r2Line, 0);
@@ -368,14 +351,11 @@ QWidget* FM_GenData::BuildRudderPage()
     r2Row->insertWidget(3, TX_Speed[1]);
     grid->addLayout(r2Row, r2Line, 1);
 
-    TX_a = NewNumericBox(page, 6, 0);
-    TX_a->setObjectName(QStringLiteral("TX_a"));
-    auto* areaCaption = new QLabel(QStringLiteral("Area of rudder post or rudder horn"), page);
-    areaCaption->setBuddy(TX_a);
-    TX_a->setAccessibleName(areaCaption->text());
+    TX_a = NewFieldBox(page, fields::kHornArea);
+    QLabel* areaCaption = NewCaptionOf(TX_a, FieldCaption(fields::kHornArea), page);
     const int areaLine = grid->rowCount();
     grid->addWidget(areaCaption, areaLine, 0);
-    grid->addLayout(boxRow(TX_a, QStringLiteral("m²")), areaLine, 1);
+    grid->addLayout(boxRow(TX_a, FieldUnit(fields::kHornArea)), areaLine, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnStretch(0, 0);
     grid->setColumnStretch(1, 1);
@@ -603,12 +583,11 @@ void FM_GenData::DisplayBSD4RuleSet()
     const bool inland = ruleSet == codes::kInland;
     const bool csr = ruleSet == codes::kCsrBulk;
     CB_Navi->setVisible(!inland);
-    CB_Navi->setEnabled(!csr);
     CB_INRange->setVisible(inland);
     // The caption names whichever list stands in the navigation row.
     QWidget* navigation = inland ? static_cast<QWidget*>(CB_INRange) : CB_Navi;
     navigationCaption_->setBuddy(navigation);
-    navigation->setAccessibleName(QStringLiteral("Navigation"));
+    navigation->setAccessibleName(FieldName(inland ? fields::kInlandRange : fields::kNavigation));
     ShowInlandX();
     for (QLabel* unit : speedUnits_)
         unit->setText(inland ? QStringLiteral("km/h") : QStringLiteral("knots"));
@@ -649,7 +628,9 @@ void FM_GenData::FillProfileList()
 
 void FM_GenData::ShowInlandX()
 {
-    const bool shown = RuleSetOfFlags() == codes::kInland && Project.ShipData.INRange == 1;
+    // A tug takes the X under either range: one to correct is shown too.
+    const TY_ShipData& ship = Project.ShipData;
+    const bool shown = RuleSetOfFlags() == codes::kInland && (ship.INRange == 1 || IsNamed(&ship.INXRange));
     for (QWidget* part : {static_cast<QWidget*>(LabNotIN[0]), static_cast<QWidget*>(TX_INXrange),
                           static_cast<QWidget*>(LabNotIN[1])})
         part->setVisible(shown);
@@ -666,15 +647,18 @@ void FM_GenData::RefreshControls()
     TX_Id[0]->SetText(QString::fromStdU16String(TextOf(ship.ShipName)));
     TX_Id[1]->SetText(QString::fromStdU16String(TextOf(ship.Builder)));
     TX_Id[2]->SetText(QString::fromStdU16String(TextOf(ship.JobDescription)));
-    SelectItemData(CB_Serv, ship.ServiceNotation);
+    SelectFieldCode(CB_Serv, fields::kServiceNotation, ship.ServiceNotation);
     if (ruleSet == codes::kInland) {
-        SetListIndex(CB_INRange, int(ship.INRange));
+        SelectFieldCode(CB_INRange, fields::kInlandRange, ship.INRange);
         TX_INXrange->SetSingleValue(ship.INXRange);
     } else {
-        SetListIndex(CB_Navi, int(ship.Navigation - 1));
+        SelectFieldCode(CB_Navi, fields::kNavigation, ship.Navigation);
+        // The CSR rules know no restricted navigation: the list is greyed,
+        // but for a notation to correct.
+        CB_Navi->setEnabled(ruleSet != codes::kCsrBulk || IsNamed(&ship.Navigation));
     }
-    SelectItemData(CB_Ice, ship.IceClass);
-    SetListIndex(CB_RuleSet, int(ship.RuleSet));
+    SelectFieldCode(CB_Ice, fields::kIceClass, ship.IceClass);
+    SelectFieldCode(CB_RuleSet, fields::kRuleSet, ship.RuleSet);
     TX_m[0]->SetSingleValue(ship.Length);
     TX_m[1]->SetSingleValue(ship.Draught);
     TX_m[2]->SetSingleValue(ShownSpeed(ship.AhSpeed, ruleSet));
@@ -698,11 +682,11 @@ void FM_GenData::RefreshRudderPage()
     const TY_RudderData& rudder = Project.RudderData;
     if (!CB_RType || Project.ShipData.IsRudderData == kFalse)
         return;
-    SetListIndex(CB_RType, codes::RudderTypeListPosition(rudder.eRudderType));
-    SetListIndex(CB_SCoup, int(rudder.eCouplingType - 1));
-    SetListIndex(CB_Loc, int(rudder.Propeller - 1));
-    SetListIndex(CB_BType, int(rudder.eBladType - 1));
-    SelectItemData(CB_BProf, rudder.eProfilType);
+    SelectFieldCode(CB_RType, fields::kRudderType, rudder.eRudderType);
+    SelectFieldCode(CB_SCoup, fields::kCouplingType, rudder.eCouplingType);
+    SelectFieldCode(CB_Loc, fields::kPropellerLocation, rudder.Propeller);
+    SelectFieldCode(CB_BType, fields::kBladeType, rudder.eBladType);
+    SelectFieldCode(CB_BProf, fields::kProfileType, rudder.eProfilType);
     Refresh_BladeType_Picture();
     Refresh_RudderType_Picture();
     const bool typed = HasTypedR2(rudder.eProfilType);
@@ -748,19 +732,20 @@ void FM_GenData::Refresh_RudderType_Picture()
 Long FM_GenData::Chosen(GenDataChoice choice) const
 {
     const Long held = GenDataChoiceOf(Project, choice);
+    const std::pair<GenDataChoice, QComboBox*> lists[] = {
+        {GenDataChoice::Navigation, CB_Navi},     {GenDataChoice::IceClass, CB_Ice},
+        {GenDataChoice::RudderType, CB_RType},    {GenDataChoice::CouplingType, CB_SCoup},
+        {GenDataChoice::Propeller, CB_Loc},       {GenDataChoice::BladeType, CB_BType},
+        {GenDataChoice::ProfileType, CB_BProf},
+    };
+    for (const auto& [listed, list] : lists)
+        if (listed == choice)
+            return ChosenFieldCode(list, *GenDataChoiceField(choice)).value_or(held);
     switch (choice) {
-    case GenDataChoice::Navigation: return SelectedPosition(CB_Navi, held);
-    case GenDataChoice::IceClass: return SelectedCode(CB_Ice, held);
     case GenDataChoice::MoreThan36Pax: return Morethan36pax->isChecked() ? 1 : 0;
     case GenDataChoice::IsRudderData: return OP_Rudder[0]->isChecked() ? 1 : 0;
-    case GenDataChoice::RudderType:
-        return CB_RType->currentIndex() >= 0 ? codes::RudderTypeCode(CB_RType->currentIndex()) : held;
-    case GenDataChoice::CouplingType: return SelectedPosition(CB_SCoup, held);
-    case GenDataChoice::Propeller: return SelectedPosition(CB_Loc, held);
-    case GenDataChoice::BladeType: return SelectedPosition(CB_BType, held);
-    case GenDataChoice::ProfileType: return SelectedCode(CB_BProf, held);
+    default: return held;
     }
-    return held;
 }
 
 void FM_GenData::ChoiceMade(GenDataChoice choice)
@@ -791,8 +776,8 @@ void FM_GenData::ServiceClicked()
 {
     if (IsFillingControls)
         return;
-    const QVariant service = GetItemData(CB_Serv);
-    if (service.isValid() && ChangeServiceNotation(service.toInt()))
+    const std::optional<Long> service = ChosenFieldCode(CB_Serv, fields::kServiceNotation);
+    if (service && ChangeServiceNotation(*service))
         RefillAfterSwitch();
     else
         RefreshControls();
@@ -802,7 +787,8 @@ void FM_GenData::RuleSetClicked()
 {
     if (IsFillingControls)
         return;
-    if (ChangeRuleSet(CB_RuleSet->currentIndex()))
+    const std::optional<Long> ruleSet = ChosenFieldCode(CB_RuleSet, fields::kRuleSet);
+    if (ruleSet && ChangeRuleSet(*ruleSet))
         RefillAfterSwitch();
     else
         RefreshControls();
@@ -812,10 +798,14 @@ void FM_GenData::InlandRangeClicked()
 {
     if (IsFillingControls)
         return;
-    const Long range = CB_INRange->currentIndex();
-    AfterEdit(StoreInlandRange({range, InlandXOfRange(range)}));
+    const std::optional<Long> range = ChosenFieldCode(CB_INRange, fields::kInlandRange);
+    if (!range) {
+        RefreshControls();
+        return;
+    }
+    AfterEdit(StoreInlandRange({*range, InlandXOfRange(*range, Project.ShipData.INXRange)}));
     ShowInlandX();
-    if (range == 1)
+    if (*range == 1)
         NextFocus(this);
 }
 
@@ -833,6 +823,11 @@ void FM_GenData::MaterialTypeChosen(int row)
     const bool blankRow = row > Project.ShipData.Materials.Count();
     if (blankRow && type <= 0)
         return;
+    // The item of a type the list does not offer stands for the type held.
+    if (type < 0) {
+        RefreshControls();
+        return;
+    }
     bool added = false;
     if (blankRow)
         added = AddMaterial(type);

@@ -31,8 +31,8 @@
 namespace {
 
 constexpr int kHornGridRows = 5;
-// The horn of type 7 carries a pintle bearing; the others carry two bearings.
-constexpr Long kPintleBearingType = codes::kRudderType7;
+// The mark of a level in the user reference system.
+const QString kReferenceMark = QStringLiteral(" (*)");
 
 const QString kHornSystemMark = QStringLiteral("(*) in the horn reference system");
 
@@ -157,22 +157,18 @@ QWidget* FM_HornSec::BuildGeneralData()
     auto* layout = new QHBoxLayout(frame);
     auto* values = new QVBoxLayout;
     auto* grid = new QGridLayout;
-    TX_LowerBear = NewNumericBox(frame);
-    TX_LowerBear->setObjectName(QStringLiteral("TX_LowerBear"));
-    LB_LowerBear = AddInputRow(grid, QStringLiteral("Z at mid-height of Lower bearing (*)"), TX_LowerBear, kMetres);
-    TX_UpperBear = NewNumericBox(frame);
-    TX_UpperBear->setObjectName(QStringLiteral("TX_UpperBear"));
-    LB_UpperBear = AddInputRow(grid, QStringLiteral("Z at mid-height of Upper bearing (*)"), TX_UpperBear, kMetres);
+    TX_LowerBear = NewFieldBox(frame, fields::kHornLowerBearing);
+    LB_LowerBear = AddFieldRow(grid, fields::kHornLowerBearing, TX_LowerBear, kReferenceMark);
+    TX_UpperBear = NewFieldBox(frame, fields::kHornUpperBearing);
+    LB_UpperBear = AddFieldRow(grid, fields::kHornUpperBearing, TX_UpperBear, kReferenceMark);
     LB_UpperBearUnit = LabelBeside(grid, TX_UpperBear, 2);
     auto* note = new QLabel(QStringLiteral("(*) in the user reference system "), frame);
     note->setObjectName(QStringLiteral("LB_HornGen"));
     grid->addWidget(note, grid->rowCount(), 0, 1, 3);
-    TX_d = NewNumericBox(frame);
-    TX_d->setObjectName(QStringLiteral("TX_Main_1"));
-    AddInputRow(grid, QStringLiteral("d"), TX_d, kMetres);
-    TX_e = NewNumericBox(frame);
-    TX_e->setObjectName(QStringLiteral("TX_Main_2"));
-    AddInputRow(grid, QStringLiteral("e at d/2"), TX_e, kMetres);
+    TX_d = NewFieldBox(frame, fields::kHornD);
+    AddFieldRow(grid, fields::kHornD, TX_d);
+    TX_e = NewFieldBox(frame, fields::kHornE);
+    AddFieldRow(grid, fields::kHornE, TX_e);
     values->addLayout(grid);
     values->addStretch(1);
     layout->addLayout(values, 3);
@@ -208,22 +204,19 @@ QWidget* FM_HornSec::BuildSectionDataPage()
     TX_Name->SetNumeric(false);
     AddInputRow(texts, QStringLiteral("Name"), TX_Name);
     CB_Mat = NewMaterialList(page);
-    CB_Mat->setObjectName(QStringLiteral("CB_Mat"));
-    AddInputRow(texts, QStringLiteral("Material"), CB_Mat);
+    CB_Mat->setObjectName(QString::fromUtf8(fields::kHornHorizontalMaterial.box));
+    AddInputRow(texts, FieldCaption(fields::kHornHorizontalMaterial), CB_Mat);
     texts->setColumnStretch(0, 0);
     texts->setColumnStretch(1, 1);
     layout->addLayout(texts);
 
     locations_ = new QGridLayout;
-    TX_XOrigin = NewNumericBox(page);
-    TX_XOrigin->setObjectName(QStringLiteral("TX_X_1"));
-    LB_XOrigin = AddInputRow(locations_, QStringLiteral("X origin of horn reference system"), TX_XOrigin, kMetres);
+    TX_XOrigin = NewFieldBox(page, fields::kHornXOrigin);
+    LB_XOrigin = AddFieldRow(locations_, fields::kHornXOrigin, TX_XOrigin);
     LB_XOrigin->setWordWrap(true);
     LB_XOriginUnit = LabelBeside(locations_, TX_XOrigin, 2);
-    TX_ZLoc = NewNumericBox(page);
-    TX_ZLoc->setObjectName(QStringLiteral("TX_X_0"));
-    LB_ZLoc = AddInputRow(locations_, QStringLiteral("Z location of section from the mid-height of lower bearing"),
-                          TX_ZLoc, kMetres);
+    TX_ZLoc = NewFieldBox(page, fields::kHornHorizontalLocation);
+    LB_ZLoc = AddFieldRow(locations_, fields::kHornHorizontalLocation, TX_ZLoc);
     LB_ZLoc->setWordWrap(true);
     layout->addLayout(locations_);
     layout->addStretch(1);
@@ -376,15 +369,13 @@ void FM_HornSec::ShowGeneralData()
 {
     const TY_RudderData& rudder = Project.RudderData;
     const Long type = rudder.eRudderType;
-    const bool pintleBearing = type == kPintleBearingType;
-    SetCaption(LB_LowerBear, pintleBearing ? QStringLiteral("Z at mid-height of Pintle bearing (*)")
-                                           : QStringLiteral("Z at mid-height of Lower bearing (*)"));
-    SetCaption(LB_ZLoc, pintleBearing ? QStringLiteral("Z location of section from the mid-height of bearing")
-                                      : QStringLiteral("Z location of section from the mid-height of lower bearing"));
+    SetCaption(LB_LowerBear, FieldCaption(HornLowerBearingField(type), kReferenceMark));
+    TX_LowerBear->SetFieldName(FieldName(HornLowerBearingField(type)));
+    SetCaption(LB_ZLoc, FieldCaption(HornHorizontalLocationField(type)));
     const bool upper = ShowsUpperHornBearing(type);
     for (QWidget* part : std::initializer_list<QWidget*>{LB_UpperBear, TX_UpperBear, LB_UpperBearUnit})
         part->setVisible(upper);
-    TX_UpperBear->setEnabled(EditsUpperHornBearing(type));
+    TX_UpperBear->setEnabled(HasOwnUpperHornBearing(type));
     PIC_Horn->SetPicture(pictures::PictureKind::RudderType, pictures::RudderTypePictureIndex(type));
 
     const TY_HornData& horn = rudder.Horn;
@@ -419,22 +410,34 @@ void FM_HornSec::ShowSectionKind(bool horizontal)
                                                          Lab_NodesMark, Lab_WebsMark})
         part->setVisible(horizontal);
     // A vertical section's location has no caption of its own.
-    if (!horizontal)
-        TX_ZLoc->setAccessibleName(QStringLiteral("Location"));
-    else
-        TX_ZLoc->setAccessibleName(AccessibleCaption(LB_ZLoc->text()));
+    const ValueField& location =
+        horizontal ? HornHorizontalLocationField(Project.RudderData.eRudderType) : fields::kHornVerticalLocation;
+    TX_ZLoc->setAccessibleName(FieldCaption(location));
 
+    const QString metres = QStringLiteral(" (m)");
+    const QString millimetres = QStringLiteral(" (mm)");
+    const QString markedMetres = QStringLiteral(" (*)\n(m)");
     if (horizontal) {
-        nodes_->SetColumns({QStringLiteral("X (*)\n(m)"), QStringLiteral("Y (*)\n(m)"), QStringLiteral("Thickness\n(mm)")},
+        nodes_->SetColumns({FieldCaption(fields::kHornNodeX, markedMetres), FieldCaption(fields::kHornNodeY, markedMetres),
+                            FieldCaption(fields::kHornNodeThickness, QStringLiteral("\n(mm)"))},
                            QStringLiteral("node"),
-                           {QStringLiteral("X (m)"), QStringLiteral("Y (m)"), QStringLiteral("Thickness (mm)")});
-        webs_->SetColumns({QStringLiteral("X (*)\n(m)"), QStringLiteral("Thickness\n(mm)")}, QStringLiteral("web"),
-                          {QStringLiteral("X (m)"), QStringLiteral("Thickness (mm)")});
+                           {FieldCaption(fields::kHornNodeX, metres), FieldCaption(fields::kHornNodeY, metres),
+                            FieldCaption(fields::kHornNodeThickness, millimetres)});
+        webs_->SetColumns({FieldCaption(fields::kHornWebX, markedMetres),
+                           FieldCaption(fields::kHornWebThickness, QStringLiteral("\n(mm)"))},
+                          QStringLiteral("web"),
+                          {FieldCaption(fields::kHornWebX, metres), FieldCaption(fields::kHornWebThickness, millimetres)});
     } else {
-        nodes_->SetColumns({QStringLiteral("Y\n(m)"), QStringLiteral("Z\n(m)"), QString()},
-                           QStringLiteral("external node"), {QStringLiteral("Y (m)"), QStringLiteral("Z (m)"), QString()});
-        webs_->SetColumns({QStringLiteral("Y\n(m)"), QStringLiteral("Z\n(m)")}, QStringLiteral("internal node"),
-                          {QStringLiteral("Y (m)"), QStringLiteral("Z (m)")});
+        const QString lineMetres = QStringLiteral("\n(m)");
+        nodes_->SetColumns({FieldCaption(fields::kHornExternalY, lineMetres),
+                            FieldCaption(fields::kHornExternalZ, lineMetres), QString()},
+                           QStringLiteral("external node"),
+                           {FieldCaption(fields::kHornExternalY, metres), FieldCaption(fields::kHornExternalZ, metres),
+                            QString()});
+        webs_->SetColumns({FieldCaption(fields::kHornInternalY, lineMetres),
+                           FieldCaption(fields::kHornInternalZ, lineMetres)},
+                          QStringLiteral("internal node"),
+                          {FieldCaption(fields::kHornInternalY, metres), FieldCaption(fields::kHornInternalZ, metres)});
     }
     SetGridBehaviour(nodes_, false, horizontal);
     SetGridBehaviour(webs_, true, horizontal);
@@ -444,10 +447,15 @@ void FM_HornSec::ShowSectionData(bool horizontal)
 {
     const TY_HornData& horn = Horn();
     TX_Name->SetText(HornSectionNameOf(horn));
+    const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
+    const int number = entry ? entry->Section : 0;
     TX_ZLoc->SetSingleValue(HornSectionNumberOf(horn, HornSectionNumber::Location));
-    if (horizontal)
+    TX_ZLoc->SetFieldName(FieldName(HornSectionNumberField(horn, HornSectionNumber::Location), number));
+    if (horizontal) {
         TX_XOrigin->SetSingleValue(HornSectionNumberOf(horn, HornSectionNumber::XOrigin));
-    SetListIndex(CB_Mat, int(HornSectionMaterialOf(horn)) - 1);
+        TX_XOrigin->SetFieldName(FieldName(fields::kHornXOrigin, number));
+    }
+    SelectMaterialItem(CB_Mat, HornSectionMaterialOf(horn));
 }
 
 void FM_HornSec::SectionFieldEdited(QWidget* input)
@@ -457,8 +465,8 @@ void FM_HornSec::SectionFieldEdited(QWidget* input)
     bool stored = false;
     if (input == TX_Name)
         stored = StoreHornSectionName(TX_Name->Text());
-    else if (input == CB_Mat)
-        stored = StoreHornSectionMaterial(Long(CB_Mat->currentIndex() + 1));
+    else if (input == CB_Mat && ChosenIndex(CB_Mat) >= 0)
+        stored = StoreHornSectionMaterial(Long(ChosenIndex(CB_Mat) + 1));
     else if (input == TX_ZLoc)
         stored = StoreHornSectionNumber(HornSectionNumber::Location, TypedValue(TX_ZLoc));
     else

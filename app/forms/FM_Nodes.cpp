@@ -50,8 +50,11 @@ FM_Nodes::FM_Nodes(QWidget* parent) : InputForm(parent)
     auto* frameLayout = new QVBoxLayout(frame);
     grid_ = new PagedGrid(kNodeGridRows, ContourNodeRowShape(), frame);
     grid_->setObjectName(QStringLiteral("UC_Nodes"));
-    grid_->SetColumns({QStringLiteral("X (m) (*)"), QStringLiteral("Z (m) (*)")}, QStringLiteral("node"),
-                      {QStringLiteral("X (m)"), QStringLiteral("Z (m)")});
+    grid_->SetColumns({FieldCaption(fields::kBladeNodeX, QStringLiteral(" (m) (*)")),
+                       FieldCaption(fields::kBladeNodeZ, QStringLiteral(" (m) (*)"))},
+                      QStringLiteral("node"),
+                      {FieldCaption(fields::kBladeNodeX, QStringLiteral(" (m)")),
+                       FieldCaption(fields::kBladeNodeZ, QStringLiteral(" (m)"))});
     grid_->SetList({
         [] { return ContourNodeCount(); },
         [] { return Contour().CurNode; },

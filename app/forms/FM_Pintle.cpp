@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kMillimetres = QStringLiteral("mm");
-
 QGroupBox* NewFrame(const QString& name, int k, QWidget* page)
 {
     auto* frame = new QGroupBox(page);
@@ -28,16 +26,6 @@ QGroupBox* NewFrame(const QString& name, int k, QWidget* page)
     frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: palette(highlight); }"));
     page->layout()->addWidget(frame);
     return frame;
-}
-
-// Shows or hides a row of a caption-input-unit grid with its input.
-void SetRowVisible(QGridLayout* grid, QWidget* input, bool visible)
-{
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(input), &row, &column, &rows, &columns);
-    for (int c = 0; c < grid->columnCount(); ++c)
-        if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
-            item->widget()->setVisible(visible);
 }
 
 QWidget* NewPage(QTabWidget* tabs, const QString& title)
@@ -74,13 +62,12 @@ FM_Pintle::FM_Pintle(QWidget* parent) : InputForm(parent)
         static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
 }
 
-Valuna* FM_Pintle::AddSize(int k, QGridLayout* grid, const QString& caption, const char* name, qint16 precision,
-                           PintleNumber number)
+Valuna* FM_Pintle::AddSize(int k, QGridLayout* grid, PintleNumber number, bool symbol)
 {
-    Valuna* box = NewNumericBox(grid->parentWidget(), precision, 0);
-    box->setObjectName(QStringLiteral("FTX_%1_%2").arg(QString::fromLatin1(name)).arg(k));
-    QLabel* label = AddInputRow(grid, caption, box, kMillimetres);
-    if (caption.endsWith(u'='))
+    const ValueField& field = PintleNumberField(k + 1, number);
+    Valuna* box = NewFieldBox(grid->parentWidget(), field, k + 1);
+    QLabel* label = AddFieldRow(grid, field, box, symbol ? QStringLiteral(" =") : QString());
+    if (symbol)
         Highlight(label);
     connect(box, &Valuna::Change, this, [this, k, box, number] {
         if (!IsFillingControls)
@@ -96,14 +83,13 @@ void FM_Pintle::BuildConeFrame(int k, QWidget* page)
     frame.frame = NewFrame(QStringLiteral("FR_ConeCouplPintle"), k, page);
     frame.grid = new QGridLayout(frame.frame);
     QGridLayout* grid = frame.grid;
-    frame.dU = AddSize(k, grid, QStringLiteral("dU ="), "dU", 2, PintleNumber::dU);
-    frame.tS = AddSize(k, grid, QStringLiteral("tS ="), "tS", 2, PintleNumber::tS);
-    frame.ti = AddSize(k, grid, QStringLiteral("ti ="), "ti", 2, PintleNumber::ti);
-    frame.d0 = AddSize(k, grid, QStringLiteral("d0 ="), "d0", 2, PintleNumber::d0);
-    frame.dG = AddSize(k, grid, QStringLiteral("dG ="), "dG", 2, PintleNumber::dG);
-    frame.lc = AddSize(k, grid, QStringLiteral("lc ="), "lc", 2, PintleNumber::lc);
-    frame.dOuter = AddSize(k, grid, QStringLiteral("External diameter of massive part"), "dOuter", 2,
-                           PintleNumber::dOuter);
+    frame.dU = AddSize(k, grid, PintleNumber::dU);
+    frame.tS = AddSize(k, grid, PintleNumber::tS);
+    frame.ti = AddSize(k, grid, PintleNumber::ti);
+    frame.d0 = AddSize(k, grid, PintleNumber::d0);
+    frame.dG = AddSize(k, grid, PintleNumber::dG);
+    frame.lc = AddSize(k, grid, PintleNumber::lc);
+    frame.dOuter = AddSize(k, grid, PintleNumber::dOuter, false);
 }
 
 void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
@@ -112,44 +98,45 @@ void FM_Pintle::BuildGeneralFrame(int k, QWidget* page)
     frame.frame = NewFrame(QStringLiteral("FR_Pintle"), k, page);
     auto* grid = new QGridLayout(frame.frame);
 
+    const ValueField& material = PintleMaterialField(k + 1, PintleMaterial::Pintle);
     frame.PintMat = NewMaterialList(frame.frame);
-    frame.PintMat->setObjectName(QStringLiteral("CB_PintMat_%1").arg(k));
-    AddInputRow(grid, QStringLiteral("Material"), frame.PintMat);
+    frame.PintMat->setObjectName(QString::fromUtf8(material.box));
+    AddInputRow(grid, FieldCaption(material), frame.PintMat);
 
-    // The upper pintle's bearing length has two decimals, the others three.
-    frame.hm = AddSize(k, grid, k == 2 ? QStringLiteral("Bearing length") : QStringLiteral("Bearing Length"), "hm",
-                       k == 0 ? 2 : 3, PintleNumber::hm);
+    frame.hm = AddSize(k, grid, PintleNumber::hm, false);
 
+    const ValueField& bearingMaterial = PintleMaterialField(k + 1, PintleMaterial::Bearing);
     frame.BearMat = new QComboBox(frame.frame);
-    frame.BearMat->setObjectName(QStringLiteral("CB_BearMat_%1").arg(k));
+    frame.BearMat->setObjectName(QString::fromUtf8(bearingMaterial.box));
     frame.BearMat->addItems(BearingMaterialItems());
     FitListToItems(frame.BearMat);
     // The bearing materials' long names take a row of their own under
     // their caption, across the frame.
     const int row = grid->rowCount();
-    grid->addWidget(NewCaptionOf(frame.BearMat,
-                                 k == 0 ? QStringLiteral("Bearing Material") : QStringLiteral("Bearing material"),
-                                 frame.frame),
-                    row, 0, 1, 3);
+    grid->addWidget(NewCaptionOf(frame.BearMat, FieldCaption(bearingMaterial), frame.frame), row, 0, 1, 3);
     grid->addWidget(frame.BearMat, row + 1, 0, 1, 3);
 
+    const ValueField& gudgeonMaterial = PintleMaterialField(k + 1, PintleMaterial::Gudgeon);
     frame.GudgMat = NewMaterialList(frame.frame);
-    frame.GudgMat->setObjectName(QStringLiteral("CB_GudgMat_%1").arg(k));
-    QLabel* gudgeon = AddInputRow(grid, QStringLiteral("Coupling's massive part (gudgeon) material"), frame.GudgMat);
+    frame.GudgMat->setObjectName(QString::fromUtf8(gudgeonMaterial.box));
+    QLabel* gudgeon = AddInputRow(grid, FieldCaption(gudgeonMaterial), frame.GudgMat);
     gudgeon->setWordWrap(true);
 
-    connect(frame.PintMat, &QComboBox::activated, this, [this, k](int index) {
-        if (!IsFillingControls)
-            AfterEdit(StorePintleMaterial(k + 1, PintleMaterial::Pintle, index + 1));
-    });
-    connect(frame.BearMat, &QComboBox::activated, this, [this, k](int index) {
-        if (!IsFillingControls)
-            AfterEdit(StorePintleMaterial(k + 1, PintleMaterial::Bearing, index + 1));
-    });
-    connect(frame.GudgMat, &QComboBox::activated, this, [this, k](int index) {
-        if (!IsFillingControls)
-            AfterEdit(StorePintleMaterial(k + 1, PintleMaterial::Gudgeon, index + 1));
-    });
+    const std::pair<QComboBox*, PintleMaterial> lists[] = {
+        {frame.PintMat, PintleMaterial::Pintle},
+        {frame.BearMat, PintleMaterial::Bearing},
+        {frame.GudgMat, PintleMaterial::Gudgeon},
+    };
+    for (const auto& entry : lists) {
+        QComboBox* list = entry.first;
+        const PintleMaterial chosen = entry.second;
+        connect(list, &QComboBox::activated, this, [this, k, list, chosen] {
+            if (IsFillingControls)
+                return;
+            const int index = ChosenIndex(list);
+            AfterEdit(index >= 0 && StorePintleMaterial(k + 1, chosen, index + 1));
+        });
+    }
 }
 
 void FM_Pintle::PrepareToShow()
@@ -181,17 +168,22 @@ void FM_Pintle::FillPintle(int k)
 
     const GeneralFrame& general = general_[size_t(k)];
     FillMaterialList(general.PintMat, Project.ShipData);
-    SetListIndex(general.PintMat, int(pintle.PintleMat) - 1);
+    SelectMaterialItem(general.PintMat, pintle.PintleMat);
     general.hm->SetSingleValue(pintle.hm);
-    SetListIndex(general.BearMat, int(pintle.PintleBearMat) - 1);
+    SelectCodeItem(general.BearMat, int(pintle.PintleBearMat) - 1, pintle.PintleBearMat,
+                   PintleMaterialField(k + 1, PintleMaterial::Bearing).zeroNotGiven);
     general.BearMat->setToolTip(general.BearMat->currentText());
     FillMaterialList(general.GudgMat, Project.ShipData);
-    const bool gudgeon = codes::IsKnownRuleSet(ruleSet);
+    const bool gudgeon = codes::IsKnownRuleSet(ruleSet) || IsNamed(&pintle.GudgeonMat);
     EnableInput(general.GudgMat, gudgeon);
-    SetListIndex(general.GudgMat, gudgeon ? int(pintle.GudgeonMat) - 1 : -1);
+    if (gudgeon)
+        SelectMaterialItem(general.GudgMat, pintle.GudgeonMat);
 
+    // dU is also the contact diameter the rules take: a contact diameter to
+    // correct (a file may hold one apart from dU) is shown in dU's box, and
+    // dU typed there sets both.
     const ConeFrame& cone = cone_[size_t(k)];
-    cone.dU->SetSingleValue(pintle.dU);
+    cone.dU->SetSingleValue(IsNamed(&pintle.PintleDia) && !IsNamed(&pintle.dU) ? pintle.PintleDia : pintle.dU);
     cone.tS->SetSingleValue(pintle.tS);
     cone.ti->SetSingleValue(pintle.ti);
     cone.d0->SetSingleValue(pintle.d0);

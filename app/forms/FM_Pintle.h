@@ -50,8 +50,8 @@ private:
 
     void BuildConeFrame(int k, QWidget* page);
     void BuildGeneralFrame(int k, QWidget* page);
-    Valuna* AddSize(int k, QGridLayout* grid, const QString& caption, const char* name, qint16 precision,
-                    PintleNumber number);
+    // The box of a size of pintle k + 1, its caption after a symbol " =".
+    Valuna* AddSize(int k, QGridLayout* grid, PintleNumber number, bool symbol = true);
     void FillPintle(int k);
     // After an edit, stored or refused: refills the form.
     void AfterEdit(bool stored);

@@ -8,7 +8,6 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
-#include "core/ValueBounds.h"
 #include "graphics/ObjectPicking.h"
 
 #include <QComboBox>
@@ -27,8 +26,6 @@
 namespace {
 
 constexpr int kStiffenerGridRows = 5;
-const char* const kFirstReinforcement = "First reinforcement";
-const char* const kSecondReinforcement = "Second reinforcement choice";
 
 // A row of the stiffener table: the orientation list, the position and the
 // angle, in twips.
@@ -61,9 +58,13 @@ QString PlateItemText(int plate)
     return QStringLiteral("Plate Nb. %1").arg(plate);
 }
 
-void ShowReinforcement(QComboBox* list, const std::optional<Long>& type)
+// The type the plates shown share; none where they differ.
+void ShowReinforcement(QComboBox* list, const ValueField& field, const std::optional<Long>& type)
 {
-    SetListIndex(list, type ? int(*type) : -1);
+    if (type)
+        SelectFieldCode(list, field, *type);
+    else
+        SelectCodeItem(list, -1, 0, true);
     list->setToolTip(type ? ReinforcementName(*type) : QString());
 }
 
@@ -88,8 +89,8 @@ FM_Stiff::FM_Stiff(QWidget* parent) : InputForm(parent)
 
     auto* material = new QGridLayout;
     CB_BMat = NewMaterialList(this);
-    CB_BMat->setObjectName(QStringLiteral("CB_BMat"));
-    AddInputRow(material, QStringLiteral("Blade material:"), CB_BMat);
+    CB_BMat->setObjectName(QString::fromUtf8(fields::kBladeMaterial.box));
+    AddInputRow(material, FieldCaption(fields::kBladeMaterial, QStringLiteral(":")), CB_BMat);
     layout->addLayout(material);
 
     SSTab1 = new QTabWidget(this);
@@ -113,9 +114,11 @@ void FM_Stiff::BuildStiffeningPage(QWidget* page)
     grid_ = new PagedGrid(kStiffenerGridRows, StiffenerRowShape(), page);
     grid_->setObjectName(QStringLiteral("UC_Stif"));
     // The narrow cells take their captions on two lines.
-    grid_->SetColumns({QStringLiteral("Position"), QStringLiteral("X or Z\n(m)"), QStringLiteral("Angle\n(deg.)")},
+    grid_->SetColumns({FieldCaption(fields::kStiffenerOrientation), FieldCaption(fields::kStiffenerPosition, QStringLiteral("\n(m)")),
+                       FieldCaption(fields::kStiffenerAngle, QStringLiteral("\n(deg.)"))},
                       QStringLiteral("stiffener"),
-                      {QStringLiteral("Position"), QStringLiteral("X or Z (m)"), QStringLiteral("Angle (deg.)")});
+                      {FieldCaption(fields::kStiffenerOrientation), FieldCaption(fields::kStiffenerPosition, QStringLiteral(" (m)")),
+                       FieldCaption(fields::kStiffenerAngle, QStringLiteral(" (deg.)"))});
     grid_->SetList({
         [] { return StiffenerCount(); },
         [] { return Blade().CurStiffener; },
@@ -123,7 +126,7 @@ void FM_Stiff::BuildStiffeningPage(QWidget* page)
         [](UC_Grid& row, int stiffener) {
             const TY_Stiffener& s = Blade().Stiffeners(stiffener);
             // The list enables the cells its choice uses.
-            row.SetListIndex(int(s.Orientation) - 1);
+            row.SelectListCode(fields::kStiffenerOrientation, s.Orientation);
             row.SetX(s.Position);
             row.SetTh(s.Angle);
         },
@@ -173,8 +176,8 @@ void FM_Stiff::BuildScantlingPage(QWidget* page)
     layout->addLayout(plates);
 
     auto* inputs = new QVBoxLayout;
-    inputs->addWidget(BuildReinforcementFrame(0, QString::fromLatin1(kFirstReinforcement)));
-    inputs->addWidget(BuildReinforcementFrame(1, QString::fromLatin1(kSecondReinforcement)));
+    inputs->addWidget(BuildReinforcementFrame(0));
+    inputs->addWidget(BuildReinforcementFrame(1));
     notice_ = new QLabel(QStringLiteral("Input thickness first!"), page);
     notice_->setObjectName(QStringLiteral("Label4_4"));
     QPalette red = notice_->palette();
@@ -187,26 +190,26 @@ void FM_Stiff::BuildScantlingPage(QWidget* page)
     connect(LI_EPP, &QListWidget::itemSelectionChanged, this, [this] { PlateSelectionChanged(); });
 }
 
-QWidget* FM_Stiff::BuildReinforcementFrame(int which, const QString& title)
+QWidget* FM_Stiff::BuildReinforcementFrame(int which)
 {
-    auto* frame = new QGroupBox(title);
+    const fields::ReinforcementFields& reinforcement = fields::kReinforcements[which];
+    auto* frame = new QGroupBox(FieldCaption(reinforcement.type));
     frame->setObjectName(QStringLiteral("Frame%1").arg(which + 1));
     auto* grid = new QGridLayout(frame);
     QComboBox*& list = CB_Reinf[size_t(which)];
     list = new QComboBox(frame);
-    list->setObjectName(QStringLiteral("CB_Reinf%1").arg(which));
-    list->setAccessibleName(title);
+    list->setObjectName(QString::fromUtf8(reinforcement.type.box));
+    list->setAccessibleName(FieldCaption(reinforcement.type));
     FitListToItems(list);
-    const ValueRange& types = bounds::kReinforcementTypes;
-    for (Long code = Long(types.low); code <= Long(types.high); ++code)
+    for (const Long code : FieldCodes(reinforcement.type, Project.ShipData))
         AddItemData(list, ReinforcementName(code), code);
     grid->addWidget(list, 0, 0, 1, 3);
+    // The frame's title names the thickness: its own caption is short.
     Valuna*& box = TX_thick[size_t(which)];
-    box = NewNumericBox(frame);
-    box->setObjectName(QStringLiteral("TX_thick_%1").arg(which));
+    box = NewFieldBox(frame, reinforcement.thickness);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 12);
-    AddInputRow(grid, QStringLiteral("Thickness:"), box, QStringLiteral("(mm)"));
-    box->setAccessibleName(title + QStringLiteral(" thickness"));
+    AddInputRow(grid, QStringLiteral("Thickness:"), box, QStringLiteral("(%1)").arg(FieldUnit(reinforcement.thickness)));
+    box->setAccessibleName(FieldCaption(reinforcement.thickness));
 
     connect(list, &QComboBox::activated, this, [this, which] { PlateInputChanged(which, true); });
     connect(box, &Valuna::Change, this, [this, which] { PlateInputChanged(which, false); });
@@ -220,7 +223,7 @@ void FM_Stiff::RefreshControls()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     FillMaterialList(CB_BMat, Project.ShipData);
-    SetListIndex(CB_BMat, int(Blade().Contour.iMat) - 1);
+    SelectMaterialItem(CB_BMat, Blade().Contour.iMat);
 
     SetCurrentPlate(Blade().CurPlate);
     KeepPlateListInStep();
@@ -291,10 +294,10 @@ void FM_Stiff::RefreshPlateInputs()
             box->SetSingleValue(0);
             box->setEnabled(false);
         }
-        ShowReinforcement(CB_Reinf[0], 0);
+        ShowReinforcement(CB_Reinf[0], fields::kReinforcements[0].type, 0);
         CB_Reinf[0]->setToolTip(QString());
         EnableInput(CB_Reinf[1], false);
-        ShowReinforcement(CB_Reinf[1], 0);
+        ShowReinforcement(CB_Reinf[1], fields::kReinforcements[1].type, 0);
         CB_Reinf[1]->setToolTip(QString());
         notice_->setVisible(true);
         return;
@@ -307,14 +310,14 @@ void FM_Stiff::ShowPlateInputs(const PlateInputs& inputs)
     for (Valuna* box : TX_thick)
         box->setEnabled(true);
     ShowThickness(TX_thick[0], inputs.Thick1);
-    ShowReinforcement(CB_Reinf[0], inputs.ReinfType1);
+    ShowReinforcement(CB_Reinf[0], fields::kReinforcements[0].type, inputs.ReinfType1);
     ShowThickness(TX_thick[1], inputs.Thick2);
     // A second choice needs its thickness first; plates that differ in it
     // may each have one.
     const bool second = !inputs.Thick2 || TX_thick[1]->SingleValue() != 0;
     EnableInput(CB_Reinf[1], second);
     // Shown greyed while disabled: what a thickness typed then confirms.
-    ShowReinforcement(CB_Reinf[1], inputs.ReinfType2);
+    ShowReinforcement(CB_Reinf[1], fields::kReinforcements[1].type, inputs.ReinfType2);
     notice_->setVisible(!second);
 }
 
@@ -413,7 +416,8 @@ void FM_Stiff::MaterialChosen()
 {
     if (IsFillingControls)
         return;
-    if (StoreBladeMaterial(CB_BMat->currentIndex() + 1, SSTab1->currentIndex() == kScantlingPage))
+    if (ChosenIndex(CB_BMat) >= 0
+        && StoreBladeMaterial(ChosenIndex(CB_BMat) + 1, SSTab1->currentIndex() == kScantlingPage))
         Ui().DoEvents();
     RefreshControls();
 }
@@ -430,7 +434,7 @@ void FM_Stiff::StoreStiffenerRow(int i, bool listChosen)
     // stored values rounded to their decimals.
     StiffenerValues values = StiffenerValuesOf(Blade().Stiffeners(number));
     if (listChosen)
-        values.Orientation = row->ListIndex() + 1;
+        values.Orientation = ChosenFieldCode(row->List(), fields::kStiffenerOrientation).value_or(values.Orientation);
     else if (row->IndexCur == row->CT2i(CT_X))
         values.Position = TypedValue(row->Cell(CT_X));
     else if (row->IndexCur == row->CT2i(CT_TH))
@@ -503,7 +507,7 @@ PlateInputs FM_Stiff::ReadPlateInput(int which, bool list) const
     // choice leaves each plate its own value.
     PlateInputs inputs;
     const Valuna* box = TX_thick[size_t(which)];
-    const int index = CB_Reinf[size_t(which)]->currentIndex();
+    const int index = ChosenIndex(CB_Reinf[size_t(which)]);
     std::optional<Single>& thickness = which == 0 ? inputs.Thick1 : inputs.Thick2;
     std::optional<Long>& type = which == 0 ? inputs.ReinfType1 : inputs.ReinfType2;
     if (!list && !box->Text().trimmed().isEmpty())

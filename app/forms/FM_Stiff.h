@@ -50,7 +50,8 @@ public:
 private:
     void BuildStiffeningPage(QWidget* page);
     void BuildScantlingPage(QWidget* page);
-    QWidget* BuildReinforcementFrame(int which, const QString& title);
+    // The frame of the first (0) or the second (1) reinforcement.
+    QWidget* BuildReinforcementFrame(int which);
 
     void PageChanged(int page);
     // The first page chosen: stiffener 1 current, the table at its top.

@@ -42,18 +42,17 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     layout->addWidget(NewFormTitle(QStringLiteral("Rudder Stock"), this));
 
     auto* axis = new QGridLayout;
-    TX_X = NewNumericBox(this);
-    TX_X->setObjectName(QStringLiteral("TX_X"));
-    AddInputRow(axis, QStringLiteral("X coordinate of the stock axis (*) :"), TX_X, kMetres);
+    TX_X = NewFieldBox(this, fields::kStockAxisX);
+    AddFieldRow(axis, fields::kStockAxisX, TX_X, QStringLiteral(" (*) :"));
     CB_SMat = NewMaterialList(this);
-    CB_SMat->setObjectName(QStringLiteral("CB_SMat"));
+    CB_SMat->setObjectName(QString::fromUtf8(fields::kStockMaterial.box));
     CB_SMat->setMinimumWidth(TX_X->width());
-    AddInputRow(axis, QStringLiteral("Material of stock:"), CB_SMat);
+    AddInputRow(axis, FieldCaption(fields::kStockMaterial, QStringLiteral(":")), CB_SMat);
     layout->addLayout(axis);
 
     FR_LowBear = new QGroupBox(this);
     FR_LowBear->setObjectName(QStringLiteral("FR_LowBear"));
-    BuildBearingFrame(FR_LowBear, TX_BLow, "TX_BLow", 1);
+    BuildBearingFrame(FR_LowBear, TX_BLow, 1);
     LB_Coment = new QLabel(QStringLiteral("(**) Z at mid-height of the upper rudder horn bearing"), FR_LowBear);
     LB_Coment->setObjectName(QStringLiteral("LB_Coment"));
     LB_Coment->setWordWrap(true);
@@ -63,15 +62,15 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
 
     FR_UpBear = new QGroupBox(QStringLiteral("Upper rudder stock bearing"), this);
     FR_UpBear->setObjectName(QStringLiteral("FR_UpBear"));
-    BuildBearingFrame(FR_UpBear, TX_BUp, "TX_BUp", 2);
+    BuildBearingFrame(FR_UpBear, TX_BUp, 2);
     layout->addWidget(FR_UpBear);
 
     // The bearing materials' long names get a row of their own.
     CB_BMat = new QComboBox(this);
-    CB_BMat->setObjectName(QStringLiteral("CB_BMat"));
+    CB_BMat->setObjectName(QString::fromUtf8(fields::kStockBearingMaterial.box));
     CB_BMat->addItems(BearingMaterialItems());
     FitListToItems(CB_BMat);
-    layout->addWidget(NewCaptionOf(CB_BMat, QStringLiteral("Material of bearing:"), this));
+    layout->addWidget(NewCaptionOf(CB_BMat, FieldCaption(fields::kStockBearingMaterial, QStringLiteral(":")), this));
     layout->addWidget(CB_BMat);
 
     auto* footnote = new QLabel(QStringLiteral("(*) in the user reference system"), this);
@@ -81,9 +80,8 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     FR_StckCC_CSR = new QGroupBox(QStringLiteral("Cone coupling between stock/blade"), this);
     FR_StckCC_CSR->setObjectName(QStringLiteral("FR_StckCC_CSR"));
     auto* cone = new QGridLayout(FR_StckCC_CSR);
-    TX_StckCC = NewNumericBox(FR_StckCC_CSR);
-    TX_StckCC->setObjectName(QStringLiteral("TX_StckCC"));
-    AddInputRow(cone, QStringLiteral("Zcc at midspan:"), TX_StckCC, kMetres);
+    TX_StckCC = NewFieldBox(FR_StckCC_CSR, fields::kConeLevel);
+    AddFieldRow(cone, fields::kConeLevel, TX_StckCC, QStringLiteral(":"));
     layout->addWidget(FR_StckCC_CSR);
     BT_Shaft = new QPushButton(QStringLiteral("Rudder &Shaft"), this);
     BT_Shaft->setObjectName(QStringLiteral("BT_Shaft"));
@@ -94,7 +92,6 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     // Each edit stores its own field only; a moved axis also moves the
     // blade's cut-out levels, in the store, so the drawing shows them moved.
     for (const NumberBox& number : NumberBoxes()) {
-        number.box->SetFieldName(StockNumberName(number.number, number.bearing));
         connect(number.box, &Valuna::Change, this, [this, number] { BoxChanged(number); });
         connect(number.box, &Valuna::EnterKey, this, [this] { NextFocus(this); });
     }
@@ -115,21 +112,14 @@ std::vector<FM_Stock::NumberBox> FM_Stock::NumberBoxes() const
     return boxes;
 }
 
-void FM_Stock::BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, const char* name, int level)
+void FM_Stock::BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, int level)
 {
     auto* grid = new QGridLayout(frame);
-    const QString z = QString::number(level);
-    const QString captions[] = {
-        QStringLiteral("Z%1 at midspan:").arg(z),
-        QStringLiteral("Stock diameter at Z%1:").arg(z),
-        QStringLiteral("Bearing height:"),
-        QStringLiteral("Bearing inner diameter:"),
-    };
-    for (int i = 0; i < 4; ++i) {
-        // The level may lie below the base line; sizes may not be negative.
-        boxes[size_t(i)] = NewNumericBox(frame, 3, i == 0 ? -1e38f : 0);
-        boxes[size_t(i)]->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
-        QLabel* caption = AddInputRow(grid, captions[i], boxes[size_t(i)], kMetres);
+    const fields::StockBearingFields& bearing = fields::kStockBearings[level - 1];
+    const ValueField* numbers[] = {&bearing.level, &bearing.diameter, &bearing.height, &bearing.innerDiameter};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = NewFieldBox(frame, *numbers[i]);
+        QLabel* caption = AddFieldRow(grid, *numbers[i], boxes[i], QStringLiteral(":"));
         if (level == 1 && i == 0)
             lowLevelCaption_ = caption;
     }
@@ -143,18 +133,30 @@ void FM_Stock::RefreshControls()
     for (const NumberBox& number : NumberBoxes())
         number.box->SetSingleValue(StockNumberOf(rudder, number.number, number.bearing));
     FillMaterialList(CB_SMat, Project.ShipData);
-    SetListIndex(CB_SMat, int(rudder.iMat) - 1);
-    SetListIndex(CB_BMat, rudder.BearMat - 1);
+    SelectMaterialItem(CB_SMat, rudder.iMat);
+    SelectCodeItem(CB_BMat, int(rudder.BearMat) - 1, rudder.BearMat, fields::kStockBearingMaterial.zeroNotGiven);
 
+    // A rudder with one bearing shows the upper bearing's sizes only while
+    // one is named: the stock above it takes the torsion, so a run reads
+    // them.
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
     FR_LowBear->setTitle(oneBearing ? QStringLiteral("Rudder stock bearing")
                                     : QStringLiteral("Lower rudder stock bearing"));
-    FR_UpBear->setVisible(!oneBearing);
+    auto* upperGrid = static_cast<QGridLayout*>(FR_UpBear->layout());
+    const Single* upperValues[] = {&rudder.ZMid(2), &rudder.DSto(2), &rudder.HBear(2), &rudder.DiBear(2)};
+    bool upperShown = false;
+    for (size_t i = 0; i < TX_BUp.size(); ++i) {
+        const bool shown = !oneBearing || IsNamed(upperValues[i]);
+        SetRowVisible(upperGrid, TX_BUp[i], shown);
+        upperShown = upperShown || shown;
+    }
+    FR_UpBear->setVisible(upperShown);
     const bool hornLevel = LowerLevelIsTheHornBearings(rudder.eRudderType);
     LB_Coment->setVisible(hornLevel);
-    SetCaption(lowLevelCaption_, hornLevel ? QStringLiteral("Z1 at midspan (**):") : QStringLiteral("Z1 at midspan:"));
+    SetCaption(lowLevelCaption_,
+               FieldCaption(fields::kStockBearings[0].level, hornLevel ? QStringLiteral(" (**):") : QStringLiteral(":")));
 
-    FR_StckCC_CSR->setVisible(ShowsConeLevel(Project));
+    FR_StckCC_CSR->setVisible(ShowsConeLevel(Project) || IsNamed(&rudder.ZCCMid));
     BT_Shaft->hide();
     IsFillingControls = saved;
 }
@@ -178,6 +180,11 @@ void FM_Stock::ListClicked(QComboBox* list)
 {
     if (IsFillingControls)
         return;
-    const Long chosen = list->currentIndex() + 1;
+    const int index = ChosenIndex(list);
+    if (index < 0) {
+        RefreshControls();
+        return;
+    }
+    const Long chosen = index + 1;
     AfterEdit(list == CB_SMat ? StoreStockMaterial(chosen) : StoreBearingMaterial(chosen));
 }

@@ -31,7 +31,8 @@ private:
         int bearing;
     };
 
-    void BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, const char* name, int level);
+    // The frame of bearing 1 (the lower, or only) or 2 (the upper).
+    void BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, int level);
     // Every numeric box with its number, for the fill and the store alike.
     std::vector<NumberBox> NumberBoxes() const;
     // Refills the form after an edit, letting pending events through first

@@ -3,7 +3,9 @@
 #include "Valuna.h"
 #include "core/ColourContrast.h"
 #include "core/DisplayNames.h"
+#include "core/Globals.h"
 #include "core/Messages.h"
+#include "kernel/BoundedValues.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -330,6 +332,113 @@ QColor TextBackground(const QWidget* widget)
     group->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, group);
     painter.end();
     return image.pixelColor(kSide / 2, kSide - kSide / 10);
+}
+
+// ---- Fields
+
+QString FieldCaption(const ValueField& field, const QString& after)
+{
+    return QString::fromUtf8(field.caption) + after;
+}
+
+QString FieldUnit(const ValueField& field)
+{
+    QString unit = QString::fromUtf8(field.range.unit);
+    if (unit == QStringLiteral("m2"))
+        unit = QStringLiteral("m²");
+    return unit;
+}
+
+Valuna* NewFieldBox(QWidget* parent, const ValueField& field, int first, int second)
+{
+    Valuna* box = NewNumericBox(parent, qint16(field.decimals), float(std::max(field.range.low, -1e38)));
+    box->setObjectName(QString::fromUtf8(field.box));
+    box->SetFieldName(FieldName(field, first, second));
+    return box;
+}
+
+QLabel* AddFieldRow(QGridLayout* grid, const ValueField& field, QWidget* input, const QString& after)
+{
+    return AddInputRow(grid, FieldCaption(field, after), input, FieldUnit(field));
+}
+
+void SetRowVisible(QGridLayout* grid, QWidget* input, bool visible)
+{
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(input), &row, &column, &rows, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
+            item->widget()->setVisible(visible);
+}
+
+bool IsNamed(const void* place)
+{
+    return IsNamedOutOfRange(Project, place);
+}
+
+// ---- Lists of codes
+
+namespace {
+
+// The role that marks the item of a code the list does not offer.
+constexpr int kNotInListRole = Qt::UserRole + 1;
+
+bool IsNotInListItem(const QComboBox* list, int index)
+{
+    return index >= 0 && list->itemData(index, kNotInListRole).toBool();
+}
+
+void RemoveNotInListItem(QComboBox* list)
+{
+    const int last = list->count() - 1;
+    if (IsNotInListItem(list, last))
+        list->removeItem(last);
+}
+
+}  // namespace
+
+void SelectCodeItem(QComboBox* list, int index, Long code, bool noneAllowed)
+{
+    RemoveNotInListItem(list);
+    if (index >= 0 && index < list->count()) {
+        list->setCurrentIndex(index);
+        return;
+    }
+    if (noneAllowed && code == 0) {
+        list->setCurrentIndex(-1);
+        return;
+    }
+    list->addItem(QStringLiteral("%1 (not in the list)").arg(code));
+    list->setItemData(list->count() - 1, true, kNotInListRole);
+    list->setCurrentIndex(list->count() - 1);
+}
+
+void SelectFieldCode(QComboBox* list, const ValueField& field, Long code)
+{
+    const std::vector<Long> codes = FieldCodes(field, Project.ShipData);
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    SelectCodeItem(list, found == codes.end() ? -1 : int(found - codes.begin()), code, field.zeroNotGiven);
+}
+
+std::optional<Long> ChosenFieldCode(const QComboBox* list, const ValueField& field)
+{
+    const std::vector<Long> codes = FieldCodes(field, Project.ShipData);
+    const int index = ChosenIndex(list);
+    if (index < 0 || index >= int(codes.size()))
+        return std::nullopt;
+    return codes[size_t(index)];
+}
+
+void SelectMaterialItem(QComboBox* list, Long material)
+{
+    const bool inTable = material >= 1 && material <= Project.ShipData.Materials.Count();
+    SelectCodeItem(list, inTable ? int(material) - 1 : -1, material, true);
+}
+
+int ChosenIndex(const QComboBox* list)
+{
+    const int index = list->currentIndex();
+    return IsNotInListItem(list, index) ? -1 : index;
 }
 
 // ---- Numeric boxes

@@ -7,11 +7,14 @@
 
 #include "RecordTypes.h"
 #include "TY_Rudder.h"
+#include "core/ValueField.h"
 
 #include <QColor>
 #include <QPalette>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -101,6 +104,48 @@ int WidthToShow(const QLineEdit* box, const QString& text);
 // Makes the list always as wide as its longest item needs at its font, as
 // items come and go.
 void FitListToItems(QComboBox* list);
+
+// ---- Fields (core/ValueField.h)
+
+// The field's caption as its form shows it: the description's, with what
+// the form puts after it (a colon, a footnote mark).
+QString FieldCaption(const ValueField& field, const QString& after = QString());
+// The unit the form writes beside the field's box: its range's, with "m2"
+// written "m²".
+QString FieldUnit(const ValueField& field);
+// A numeric box for the field: its object name and decimals, and the field's
+// name (with its place's numbers) in the box's own messages.
+Valuna* NewFieldBox(QWidget* parent, const ValueField& field, int first = 0, int second = 0);
+// Adds the field's row to a caption-input-unit grid (AddInputRow), the
+// caption and the unit from the field.
+QLabel* AddFieldRow(QGridLayout* grid, const ValueField& field, QWidget* input, const QString& after = QString());
+// Shows or hides a row of a caption-input-unit grid with its input.
+void SetRowVisible(QGridLayout* grid, QWidget* input, bool visible);
+// Whether the value the project holds at the place (a field of its record)
+// is one the opening and the run name: its box is then shown, and open to
+// correction, even where the project does not use it otherwise.
+bool IsNamed(const void* place);
+
+// ---- Lists of codes
+
+// Selects the list's item at `index`, the item of the code shown. A code
+// the list does not offer (index -1) shows as an item of its own, "9 (not
+// in the list)", until it is corrected; but none is selected for a code of
+// 0 where the field takes 0 as none.
+void SelectCodeItem(QComboBox* list, int index, Long code, bool noneAllowed);
+// Selects the code in a list that offers the field's codes in their order
+// (FieldCodes), as SelectCodeItem does.
+void SelectFieldCode(QComboBox* list, const ValueField& field, Long code);
+// The code of the item chosen in such a list; nothing for none or for the
+// item of a code it does not offer.
+std::optional<Long> ChosenFieldCode(const QComboBox* list, const ValueField& field);
+// Selects the material the number names in a list of the project's
+// materials; a number the table lacks shows as the item of a code the list
+// does not offer, 0 as none.
+void SelectMaterialItem(QComboBox* list, Long material);
+// The index of the item chosen in the list, -1 for none or for the item of a
+// code it does not offer, which stores nothing.
+int ChosenIndex(const QComboBox* list);
 
 // ---- Greyed and red values
 

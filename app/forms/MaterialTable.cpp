@@ -4,6 +4,7 @@
 
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
+#include "core/MaterialValueFields.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,9 +18,26 @@
 
 namespace {
 
-// Broken where the cells' width allows.
-const char* const kHeaders[] = {"", "Material type", "Yield\nStress\n(N/mm2)", "Young\nModulus\n(N/mm2)",
-                                "Butt Weld\nCoefficient", "Tensile\nStrength\n(N/mm2)"};
+// A column's head: the field's name, its last word on a line of its own as
+// the cells' width allows, over its unit.
+QString ColumnHead(const ValueField& field)
+{
+    QString head = FieldName(field);
+    const qsizetype lastBlank = head.lastIndexOf(u' ');
+    if (lastBlank > 0)
+        head[lastBlank] = u'\n';
+    if (*field.range.unit)
+        head += QStringLiteral("\n(%1)").arg(QString::fromLatin1(field.range.unit));
+    return head;
+}
+
+QStringList ColumnHeads()
+{
+    QStringList heads{QString(), FieldName(fields::kMaterialType)};
+    for (const MaterialValueField& value : MaterialValueFields())
+        heads << ColumnHead(value.field);
+    return heads;
+}
 
 }  // namespace
 
@@ -32,8 +50,9 @@ MaterialTable::MaterialTable(QWidget* parent) : QWidget(parent)
     auto* headers = new QHBoxLayout;
     headers->setSpacing(0);
     const std::array<int, 6> widths = UC_Material::ColumnWidths(fontMetrics());
+    const QStringList heads = ColumnHeads();
     for (size_t k = 0; k < widths.size(); ++k) {
-        auto* header = new QLabel(QString::fromLatin1(kHeaders[k]), this);
+        auto* header = new QLabel(heads[qsizetype(k)], this);
         header->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         header->setFixedWidth(widths[k]);
         headers->addWidget(header);

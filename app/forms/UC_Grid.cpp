@@ -221,6 +221,12 @@ void UC_Grid::SetListIndex(int index)
         ::SetListIndex(CB, index);
 }
 
+void UC_Grid::SelectListCode(const ValueField& field, Long code)
+{
+    if (CB)
+        SelectFieldCode(CB, field, code);
+}
+
 void UC_Grid::SetEnabled(bool enabled)
 {
     enabled_ = enabled;

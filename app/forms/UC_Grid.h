@@ -10,6 +10,7 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "core/ValueField.h"
 
 #include <QWidget>
 
@@ -91,6 +92,9 @@ public:
     // enables the cells by the choice.
     int ListIndex() const;
     void SetListIndex(int index);
+    // Selects the code of the field in the row's list, a code it does not
+    // offer as an item of its own (SelectFieldCode).
+    void SelectListCode(const ValueField& field, Long code);
     QComboBox* List() const { return CB; }
 
     // A disabled row has every cell disabled and empty, and no list item

@@ -14,7 +14,6 @@ namespace {
 
 const char* const kTypes[] = {"", "1 - Steel", "2 - Stainless steel", "3 - Aluminium rolled",
                               "4 - Aluminium extruded"};
-const char* const kCellNames[] = {"TX_Yield", "TX_Young", "TX_BWCoef", "TX_Tens"};
 
 // The cells in the order of the values' description.
 const MaterialValueField& MaterialCellField(int k)
@@ -39,15 +38,14 @@ UC_Material::UC_Material(QWidget* parent) : QWidget(parent)
     layout->addWidget(TX_Num);
 
     CB_Type = new QComboBox(this);
-    CB_Type->setObjectName(QStringLiteral("CB_Type"));
+    CB_Type->setObjectName(QString::fromUtf8(fields::kMaterialType.box));
     for (const char* type : kTypes)
         CB_Type->addItem(QString::fromLatin1(type));
     CB_Type->setFixedWidth(widths[1]);
     layout->addWidget(CB_Type);
 
     for (int k = 0; k < 4; ++k) {
-        Valuna* cell = NewNumericBox(this, qint16(MaterialCellField(k).decimals), 0);
-        cell->setObjectName(QString::fromLatin1(kCellNames[k]));
+        Valuna* cell = NewFieldBox(this, MaterialCellField(k).field);
         cell->SetMaxSingle(1e38f);
         cell->setFixedWidth(widths[size_t(k) + 2]);
         cell->setEnabled(false);
@@ -75,10 +73,12 @@ std::array<int, 6> UC_Material::ColumnWidths(const QFontMetrics& metrics)
 void UC_Material::SetInd(int number)
 {
     TX_Num->setText(QString::number(number));
-    const QString material = QStringLiteral("Material %1 ").arg(number);
-    SetListName(CB_Type, material + QStringLiteral("type"));
-    for (int k = 0; k < 4; ++k)
-        cells_[size_t(k)]->setAccessibleName(material + QString::fromLatin1(MaterialCellField(k).name));
+    SetListName(CB_Type, FieldName(fields::kMaterialType, number));
+    for (int k = 0; k < 4; ++k) {
+        const QString name = FieldName(MaterialCellField(k).field, number);
+        cells_[size_t(k)]->setAccessibleName(name);
+        cells_[size_t(k)]->SetFieldName(name);
+    }
 }
 
 MaterialValue UC_Material::CellValue(int k)
@@ -88,18 +88,20 @@ MaterialValue UC_Material::CellValue(int k)
 
 Long UC_Material::Mat() const
 {
-    return CB_Type->currentIndex();
+    return ChosenIndex(CB_Type);
 }
 
 void UC_Material::SetMat(Long type)
 {
-    SetListIndex(CB_Type, int(type));
+    // Item 0 is the blank row's "no type yet".
+    const bool listed = type == 0 || kMaterialTypes.Contains(double(type));
+    SelectCodeItem(CB_Type, listed ? int(type) : -1, type, false);
 }
 
 void UC_Material::TypeChanged()
 {
     emit Click();
-    const int type = CB_Type->currentIndex();
+    const int type = ChosenIndex(CB_Type);
     if (type < 0)
         return;
     // A type change greys the values it does not use but keeps their text.

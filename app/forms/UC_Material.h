@@ -30,10 +30,12 @@ public:
 
     // The row number shown.
     void SetInd(int number);
-    // The type's list index: 0 none, 1 to 4 the material types.
+    // The type's list index: 0 none, 1 to 4 the material types; -1 while the
+    // list shows a type it does not offer (a file brought it).
     Long Mat() const;
-    // Selects the type; a change of the type raises Click and enables the
-    // values the type uses.
+    // Selects the type, a type the list does not offer as an item of its
+    // own; a change of the type raises Click and enables the values the type
+    // uses.
     void SetMat(Long type);
 
     // A value reads 0 from an empty cell; the no-value mark empties it.

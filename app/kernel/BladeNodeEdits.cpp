@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/ListElements.h"
 #include "kernel/PlateRebuild.h"
@@ -14,13 +13,6 @@
 namespace {
 
 const QString kListLabel = QStringLiteral("Node section data changes");
-
-QString CoordinateProblem(const char* name, Integer number, Single value)
-{
-    if (!bounds::kLevel.Contains(value))
-        return OutOfRangeMessage(QStringLiteral("%1 of node %2").arg(QLatin1String(name)).arg(number), bounds::kLevel);
-    return QString();
-}
 
 // Stores the contour, changed on a copy, as one undo step; its extents and
 // cut-out levels and the plates follow it in that step.
@@ -49,8 +41,8 @@ std::optional<TY_BladeContour> ContourWithShownNode(const std::optional<TY_Point
 
 QString BladeNodeProblem(Integer number, const TY_PointUV& node)
 {
-    const QString x = CoordinateProblem("X", number, node.u);
-    return x.isEmpty() ? CoordinateProblem("Z", number, node.v) : x;
+    const QString x = FieldProblem(fields::kBladeNodeX, node.u, Project.ShipData, number);
+    return x.isEmpty() ? FieldProblem(fields::kBladeNodeZ, node.v, Project.ShipData, number) : x;
 }
 
 bool StoreBladeNode(Integer number, const TY_PointUV& node)

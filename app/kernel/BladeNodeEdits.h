@@ -10,6 +10,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/BladeFields.h"
 
 #include <QString>
 

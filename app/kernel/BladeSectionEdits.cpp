@@ -53,11 +53,6 @@ QString SectionNodePlace(Integer node, Integer section)
     return QStringLiteral("Node n° %1 of Blade Section n° %2").arg(node).arg(section);
 }
 
-QString WebPlace(Integer web, Integer section)
-{
-    return QStringLiteral("Web n° %1 of Blade Section n° %2").arg(web).arg(section);
-}
-
 Integer CurrentNumber()
 {
     return CurrentBladeSectionNumber(ProjectBlade());
@@ -225,21 +220,12 @@ bool OffersRecessLocation(const TY_Rudder& project)
 
 QString BladeSectionLevelProblem(Single z)
 {
-    if (!bounds::kLevel.Contains(z))
-        return OutOfRangeMessage(BladeSectionLevelName(), bounds::kLevel);
-    return QString();
-}
-
-QString BladeSectionLevelName()
-{
-    return QStringLiteral("The level Z of a section");
+    return FieldProblem(fields::kBladeSectionLevel, z, Project.ShipData, CurrentNumber());
 }
 
 QString BladeSectionLocationProblem(Long location)
 {
-    if (location < 0 || location > kInWayOfRecess)
-        return QStringLiteral("The section location %1 does not exist.").arg(location);
-    return QString();
+    return ChoiceProblem(fields::kBladeSectionLocation, location, Project.ShipData, CurrentNumber());
 }
 
 QString BladeSectionNameProblem(const QString& name)
@@ -299,12 +285,11 @@ SectionNodeValues SectionNodeValuesOf(const TY_BladeSection& section, Integer k)
 
 QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Integer section)
 {
-    if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
+    const TY_ShipData& ship = Project.ShipData;
+    if (!FieldTakes(fields::kBladeSectionNodeX, values.X, ship) || !FieldTakes(fields::kBladeSectionNodeY, values.Y, ship))
         return QStringLiteral("Some mistyping has been made for ") + SectionNodePlace(node, section);
-    if (node > 1 && !bounds::kMillimetres.Contains(values.Thick))
-        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ")
-                                 + SectionNodePlace(node, section),
-                                 bounds::kMillimetres);
+    if (node > 1)
+        return FieldProblem(fields::kBladeSectionThickness, values.Thick, ship, node, section);
     return QString();
 }
 
@@ -326,12 +311,12 @@ SectionWebValues SectionWebValuesOf(const TY_BladeSection& section, Integer k)
 
 QString SectionWebProblem(const SectionWebValues& values, Integer web, Integer section)
 {
-    if (!bounds::kLevel.Contains(values.X))
-        return OutOfRangeMessage(QStringLiteral("The position X of ") + WebPlace(web, section), bounds::kLevel);
-    if (!bounds::kMillimetres.Contains(values.Thick))
-        return OutOfRangeMessage(QStringLiteral("The thickness of ") + WebPlace(web, section), bounds::kMillimetres);
-    if (!bounds::kMetres.Contains(values.Hole))
-        return OutOfRangeMessage(QStringLiteral("The hole breadth of ") + WebPlace(web, section), bounds::kMetres);
+    const TY_ShipData& ship = Project.ShipData;
+    for (const QString& problem : {FieldProblem(fields::kBladeSectionWebX, values.X, ship, web, section),
+                                   FieldProblem(fields::kBladeSectionWebThickness, values.Thick, ship, web, section),
+                                   FieldProblem(fields::kBladeSectionWebHole, values.Hole, ship, web, section)})
+        if (!problem.isEmpty())
+            return problem;
     return QString();
 }
 

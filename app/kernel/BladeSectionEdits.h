@@ -12,6 +12,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/BladeFields.h"
 
 #include <QString>
 
@@ -58,12 +59,10 @@ enum BladeSectionLocation : Long { kAroundStockHousing = 1, kOtherSection = 2, k
 // steel-ship and yacht rules, for rudder type 2 and the horn rudders.
 bool OffersRecessLocation(const TY_Rudder& project);
 
-// Why the level Z (m) or the location code cannot be stored, empty when it
-// can: a level that is not a number or lies outside the levels a data file
-// holds, a location code other than 0 to 3.
+// Why the level Z (m) or the location code cannot be stored into the current
+// section, empty when it can: a level that is not a number or lies outside
+// the levels a data file holds, a location code other than 0 to 3.
 QString BladeSectionLevelProblem(Single z);
-// The level Z of a section as the messages name it.
-QString BladeSectionLevelName();
 QString BladeSectionLocationProblem(Long location);
 // Why the name cannot be stored, empty when it can: characters the data file
 // cannot hold (TypedTexts.h).

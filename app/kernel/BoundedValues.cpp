@@ -1,174 +1,135 @@
 #include "kernel/BoundedValues.h"
 
+#include "core/BladeFields.h"
 #include "core/CodeTables.h"
-#include "core/GeneralDataLists.h"
+#include "core/CouplingFields.h"
+#include "core/GeneralDataFields.h"
+#include "core/HornFields.h"
 #include "core/MaterialValueFields.h"
+#include "core/PintleFields.h"
+#include "core/StockFields.h"
 #include "core/records/HornSectionNumbers.h"
-#include "kernel/BladeSectionEdits.h"
-#include "kernel/CouplingEdits.h"
-#include "kernel/DCDataEdits.h"
+#include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
-#include "kernel/GenDataEdits.h"
-#include "kernel/HornEdits.h"
-#include "kernel/PintleEdits.h"
-#include "kernel/StiffenerEdits.h"
-#include "kernel/StockEdits.h"
 
 #include <algorithm>
 
 namespace {
 
-// A field's name as the forms give it, made only for a value found out of
-// range: a run checks every value before it computes, and making the name
-// of each would cost more than all the checks. A name is a whole text, or
-// continues the name of its place with a text and a number (from 1; 0 is
-// none). It refers to its parts, and lives no longer than they do.
-class FieldName {
-public:
-    FieldName(const QString& whole) : whole_(&whole) {}
-    FieldName(const FieldName* place, const char* text, int number = 0)
-        : place_(place), text_(text), number_(number)
-    {
-    }
-
-    QString Text() const
-    {
-        if (whole_)
-            return *whole_;
-        QString name = place_ ? place_->Text() : QString();
-        name += QLatin1String(text_);
-        if (number_ != 0)
-            name += QString::number(number_);
-        return name;
-    }
-
-private:
-    const QString* whole_ = nullptr;
-    const FieldName* place_ = nullptr;
-    const char* text_ = "";
-    int number_ = 0;
+// Where a value stands among the values of its field: the numbers of its
+// row and of its list's owner, or the field its place names.
+struct Place {
+    int first = 0;
+    int second = 0;
+    const QString* of = nullptr;
+    const QString* after = nullptr;  // put after the name: where a derived value comes from
 };
 
 // Collects the values outside their ranges as the walk meets them, or every
-// value it checks.
+// value it checks. The names and range texts are made only for a value out
+// of range: a run checks every value before it computes, and making them for
+// each would cost more than all the checks.
 class Walk {
 public:
-    explicit Walk(bool everyValue = false) : everyValue_(everyValue) {}
+    Walk(const TY_ShipData& ship, bool everyValue) : ship_(ship), everyValue_(everyValue) {}
 
-    // A value at its place in the record, against the range of its field
-    // (IsStorable: 0 is a value not given yet).
-    void Value(const FieldName& field, const void* place, double value, const ValueRange& range)
+    // A value against what a project may hold of its field (FieldHolds).
+    void Value(const ValueField& field, const Single& value, Place place = {})
     {
-        Checked(field, place, value, range, IsStorable(value, range));
+        Checked(field, &value, value, FieldHolds(field, value, ship_), place);
+    }
+    template <class Whole>
+    void Code(const ValueField& field, const Whole& code, Place place = {})
+    {
+        Checked(field, &code, double(code), FieldHolds(field, double(code), ship_), place);
     }
     // A value its own check found within the range or outside it. Nearly
     // every value is within and nothing is kept: that test alone is inlined.
-    void Checked(const FieldName& field, const void* place, double value, const ValueRange& range, bool within)
+    void Checked(const ValueField& field, const void* at, double value, bool within, Place place = {})
     {
         if (!within || everyValue_)
-            Keep(field, place, value, range, within);
+            Keep(field, at, value, value, within, place);
     }
-    void Value(const FieldName& field, const Single& value, const ValueRange& range)
+    // A value the form shows otherwise than the record holds it (a speed in
+    // km/h under the inland rules), named with the form's number and range.
+    void Shown(const ValueField& field, const Single& value, double shown, const ValueRange& shownRange)
     {
-        Value(field, &value, value, range);
+        const bool within = FieldHolds(field, value, ship_);
+        if (!within || everyValue_)
+            Keep(field, &value, value, shown, within, {}, &shownRange);
     }
-    // A code of a short list of choices, which holds 0 when none is chosen.
-    void Code(const FieldName& field, const Long& code, const ValueRange& range)
-    {
-        Value(field, &code, double(code), range);
-    }
-    // A code that names one of its list, none (0) not allowed.
-    void ChosenCode(const FieldName& field, const Long& code, const ValueRange& range)
-    {
-        Checked(field, &code, double(code), range, range.Contains(double(code)));
-    }
-    // A yes or no: a data file holds -1 or 0, and the reader takes any other
-    // number as yes.
-    void Flag(const FieldName& field, const Boolean& flag)
-    {
-        Checked(field, &flag, double(flag), kFlagValues, kFlagValues.Contains(double(flag)));
-    }
-    void Point(const FieldName& place, const TY_PointUV& point, const char* u, const char* v, const ValueRange& range)
-    {
-        const FieldName coordinates{&place, ": "};
-        Value({&coordinates, u}, point.u, range);
-        Value({&coordinates, v}, point.v, range);
-    }
-    // A number that names no material of the table; a project without
+    // A part's material: a number of the table, or 0; a project without
     // materials is told so as a whole, by the run.
-    void Material(const FieldName& field, const Long& material)
+    void Material(const ValueField& field, const Long& material, Place place = {})
     {
-        const ValueRange materials{0, double(materialCount_), ""};
-        if (materialCount_ > 0 && material > materialCount_)
-            found_.push_back({field.Text(), &material, double(material),
-                              QStringLiteral("0 to %1, the materials of the project").arg(materialCount_), materials});
+        if (ship_.Materials.Count() > 0)
+            Code(field, material, place);
         else if (everyValue_)
-            found_.push_back({QString(), &material, double(material), QString(), materials});
+            Keep(field, &material, double(material), double(material), true, place);
     }
-    void SetMaterialCount(Long count) { materialCount_ = count; }
     std::vector<OutOfRangeValue> Found() && { return std::move(found_); }
 
 private:
-    [[gnu::noinline]] void Keep(const FieldName& field, const void* place, double value, const ValueRange& range,
-                                bool within)
+    [[gnu::noinline]] void Keep(const ValueField& field, const void* at, double value, double shown, bool within,
+                                Place place, const ValueRange* shownRange = nullptr)
     {
-        if (!within)
-            found_.push_back({field.Text(), place, value, range.Text(), range});
-        else
-            found_.push_back({QString(), place, value, QString(), range});
+        if (within) {
+            found_.push_back({&field, at, value, {}, 0, {}});
+            return;
+        }
+        QString name = place.of ? FieldName(field, *place.of) : FieldName(field, place.first, place.second);
+        if (place.after)
+            name += *place.after;
+        const QString range = shownRange ? shownRange->Wording() : FieldRangeText(field, ship_);
+        found_.push_back({&field, at, value, name, shown, range});
     }
 
-    static constexpr ValueRange kFlagValues{-1, 0, ""};
+    const TY_ShipData& ship_;
     bool everyValue_;
     std::vector<OutOfRangeValue> found_;
-    Long materialCount_ = 0;
 };
+
+// A ship without materials, for the walks of values that name none.
+const TY_ShipData& NoShip()
+{
+    static const TY_ShipData ship;
+    return ship;
+}
 
 void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
 {
-    const struct {
-        GenDataNumber number;
-        const char* name;
-        const Single& value;
-    } shipNumbers[] = {
-        {GenDataNumber::Length, "Length", ship.Length},
-        {GenDataNumber::Draught, "Draught", ship.Draught},
-        {GenDataNumber::AhSpeed, "Maximum ahead service speed", ship.AhSpeed},
-        {GenDataNumber::AsSpeed, "Maximum astern speed", ship.AsSpeed},
-        {GenDataNumber::GrHeight, "Height of the graphical bounds", ship.GrHeight},
-        {GenDataNumber::GrBreadth, "Breadth of the graphical bounds", ship.GrBreadth},
-    };
-    walk.ChosenCode(QStringLiteral("Rule set"), ship.RuleSet, {0, codes::kRuleSetCount - 1, ""});
+    const Long ruleSet = ship.RuleSet;
+    walk.Code(fields::kRuleSet, ship.RuleSet);
+    walk.Code(fields::kServiceNotation, ship.ServiceNotation);
     // The navigation coefficient of the rudder force: a notation of the
-    // sea-going rules, an inland range of the inland rules.
-    if (codes::IsSeaGoingRuleSet(ship.RuleSet))
-        walk.ChosenCode(QStringLiteral("Navigation notation"), ship.Navigation, {1, 5, ""});
-    if (ship.RuleSet == codes::kInland)
-        walk.ChosenCode(QStringLiteral("Inland navigation range"), ship.INRange, {0, 1, ""});
-    // An ice class of the list the service notation offers, or none (0).
-    const std::vector<Long> iceClasses = IceClassCodes(ship.ServiceNotation, ship.RuleSet);
-    const Long highestIceClass = iceClasses.empty() ? 0 : *std::max_element(iceClasses.begin(), iceClasses.end());
-    walk.Checked(QStringLiteral("Ice class"), &ship.IceClass, double(ship.IceClass), {0, double(highestIceClass), ""},
-                 ship.IceClass == 0 || std::find(iceClasses.begin(), iceClasses.end(), ship.IceClass) != iceClasses.end());
-    for (const auto& number : shipNumbers)
-        walk.Value({nullptr, number.name}, number.value, GenDataNumberRange(number.number));
-    // The X of "IN(X)"; a tug takes it under either range.
-    if (ship.RuleSet == codes::kInland)
-        walk.Value(QStringLiteral("X of the inland navigation range"), ship.INXRange, bounds::kInlandX);
-    // The choices of the general data: each names one of its list.
-    walk.ChosenCode(QStringLiteral("Rudder type"), rudder.eRudderType, {codes::kRudderType1, codes::kRudderType6Bis, ""});
-    walk.ChosenCode(QStringLiteral("Coupling type"), rudder.eCouplingType,
-                    {codes::kHorizontalFlange, codes::kContinuousStock, ""});
-    walk.ChosenCode(QStringLiteral("Blade type"), rudder.eBladType,
-                    {codes::kDoublePlated, codes::kNonStiffenedSinglePlate, ""});
-    walk.ChosenCode(QStringLiteral("Profile type"), rudder.eProfilType, {1, codes::kMixedProfile, ""});
-    walk.ChosenCode(QStringLiteral("Location of the blade against the propeller"), rudder.Propeller, {1, 3, ""});
-    if (HasTypedR2(rudder.eProfilType)) {
-        walk.Value(QStringLiteral("r2 (ahead)"), rudder.R2Ahead, GenDataNumberRange(GenDataNumber::R2Ahead));
-        walk.Value(QStringLiteral("r2 (astern)"), rudder.R2Astern, GenDataNumberRange(GenDataNumber::R2Astern));
+    // sea-going rules, an inland range of the inland rules, whose X a tug
+    // takes under either range.
+    if (codes::IsSeaGoingRuleSet(ruleSet))
+        walk.Code(fields::kNavigation, ship.Navigation);
+    if (ruleSet == codes::kInland) {
+        walk.Code(fields::kInlandRange, ship.INRange);
+        walk.Value(fields::kInlandX, ship.INXRange);
     }
-    walk.Value(QStringLiteral("Area of rudder post or rudder horn"), rudder.AreaHP,
-               GenDataNumberRange(GenDataNumber::AreaHP));
+    if (codes::RuleSetHasIceClasses(ruleSet))
+        walk.Code(fields::kIceClass, ship.IceClass);
+    walk.Value(fields::kLength, ship.Length);
+    walk.Value(fields::kDraught, ship.Draught);
+    for (const auto& [field, speed] : {std::pair{&fields::kAheadSpeed, &ship.AhSpeed},
+                                       std::pair{&fields::kAsternSpeed, &ship.AsSpeed}})
+        walk.Shown(*field, *speed, ShownSpeed(*speed, ruleSet), ShownSpeedRange(ruleSet));
+    walk.Value(fields::kGraphicalHeight, ship.GrHeight);
+    walk.Value(fields::kGraphicalBreadth, ship.GrBreadth);
+
+    walk.Code(fields::kRudderType, rudder.eRudderType);
+    walk.Code(fields::kCouplingType, rudder.eCouplingType);
+    walk.Code(fields::kPropellerLocation, rudder.Propeller);
+    walk.Code(fields::kBladeType, rudder.eBladType);
+    walk.Code(fields::kProfileType, rudder.eProfilType);
+    if (HasTypedR2(rudder.eProfilType)) {
+        walk.Value(fields::kR2Ahead, rudder.R2Ahead);
+        walk.Value(fields::kR2Astern, rudder.R2Astern);
+    }
+    walk.Value(fields::kHornArea, rudder.AreaHP);
 }
 
 // A material's type, and its values that the type offers or the rules read
@@ -178,78 +139,66 @@ void WalkMaterials(Walk& walk, const MaterialsRef& materials)
 {
     for (Long position = 1; position <= materials.Count(); ++position) {
         const CMat& material = *materials.Item(position);
-        const FieldName place{nullptr, "Material ", int(position)};
-        const FieldName valueOf{&place, ": "};
+        const Place place{int(position)};
         const Long type = material.MatType();
-        walk.Checked({&valueOf, "material type"}, &material, double(type), kMaterialTypes,
-                     kMaterialTypes.Contains(double(type)));
-        for (const MaterialValueField& field : MaterialValueFields()) {
-            const Single number = (material.*field.get)();
-            walk.Checked({&valueOf, field.name}, &material, number, field.range,
-                         MaterialMayHold(field.value, number, type));
+        walk.Checked(fields::kMaterialType, &material, double(type), kMaterialTypes.Contains(double(type)), place);
+        for (const MaterialValueField& value : MaterialValueFields()) {
+            const Single number = (material.*value.get)();
+            walk.Checked(value.field, &material, number, MaterialMayHold(value.value, number, type), place);
         }
     }
 }
 
 void WalkBlade(Walk& walk, const TY_Blade& blade)
 {
-    walk.Material(QStringLiteral("Blade material"), blade.Contour.iMat);
-    for (int k = 1; k <= blade.Contour.Nodes.UBound(); ++k)
-        walk.Point({nullptr, "Blade node ", k}, blade.Contour.Nodes(k), "X", "Z", bounds::kLevel);
-
-    const ValueRange orientations{kNoOrientation, kAlmostVerticalStiffener, ""};
+    walk.Material(fields::kBladeMaterial, blade.Contour.iMat);
+    for (int k = 1; k <= blade.Contour.Nodes.UBound(); ++k) {
+        walk.Value(fields::kBladeNodeX, blade.Contour.Nodes(k).u, {k});
+        walk.Value(fields::kBladeNodeZ, blade.Contour.Nodes(k).v, {k});
+    }
     for (int k = 1; k <= blade.Stiffeners.UBound(); ++k) {
         const TY_Stiffener& stiffener = blade.Stiffeners(k);
-        const FieldName place{nullptr, "Stiffener ", k};
-        walk.Code({&place, ": orientation"}, stiffener.Orientation, orientations);
-        walk.Value({&place, ": position"}, stiffener.Position, bounds::kLevel);
-        // Only an almost vertical stiffener leans.
-        if (stiffener.Orientation == kAlmostVerticalStiffener)
-            walk.Value({&place, ": angle"}, stiffener.Angle, bounds::kStiffenerLean);
+        walk.Code(fields::kStiffenerOrientation, stiffener.Orientation, {k});
+        walk.Value(fields::kStiffenerPosition, stiffener.Position, {k});
+        if (stiffener.Orientation == codes::kAlmostVerticalStiffener)
+            walk.Value(fields::kStiffenerAngle, stiffener.Angle, {k});
     }
 }
 
 void WalkPlates(Walk& walk, const ZArray<TY_Plate>& plates)
 {
     for (int k = 1; k <= plates.UBound(); ++k) {
+        // The second choice's kind is read and printed with its thickness
+        // only: its list is closed until the thickness is given.
         const TY_Plate& plate = plates(k);
-        const FieldName place{nullptr, "Plate ", k};
-        walk.Code({&place, ": reinforcement type 1"}, plate.ReinfType1, bounds::kReinforcementTypes);
-        walk.Value({&place, ": thickness 1"}, plate.Thick1, bounds::kMillimetres);
-        walk.Code({&place, ": reinforcement type 2"}, plate.ReinfType2, bounds::kReinforcementTypes);
-        walk.Value({&place, ": thickness 2"}, plate.Thick2, bounds::kMillimetres);
-    }
-}
-
-// Node k carries the thickness of the segment that ends at it.
-void WalkSectionNodes(Walk& walk, const FieldName& section, const ZArray<TY_PointUV>& nodes,
-                      const ZArray<Single>& thick)
-{
-    for (int k = 1; k <= nodes.UBound(); ++k) {
-        const FieldName place{&section, ": node ", k};
-        walk.Value({&place, ": X"}, nodes(k).u, bounds::kSectionNodeX);
-        walk.Value({&place, ": Y"}, nodes(k).v, bounds::kSectionNodeY);
-        if (thick.InBounds(k - 1))
-            walk.Value({&place, ": thickness"}, thick(k - 1), bounds::kMillimetres);
+        walk.Code(fields::kReinforcements[0].type, plate.ReinfType1, {k});
+        walk.Value(fields::kReinforcements[0].thickness, plate.Thick1, {k});
+        walk.Value(fields::kReinforcements[1].thickness, plate.Thick2, {k});
+        if (plate.Thick2 != 0)
+            walk.Code(fields::kReinforcements[1].type, plate.ReinfType2, {k});
     }
 }
 
 void WalkBladeSection(Walk& walk, const TY_BladeSection& section, int s)
 {
-    const ValueRange locations{0, kInWayOfRecess, ""};
-    const FieldName name{nullptr, "Blade section S ", s};
-    walk.Code({&name, ": location"}, section.Loc, locations);
-    walk.Value({&name, ": level Z"}, section.z, bounds::kLevel);
-    WalkSectionNodes(walk, name, section.Nodes, section.Thick);
-    for (int k = 1; k <= section.Sym.UBound(); ++k)
-        walk.Flag({&name, ": symmetric segment ", k}, section.Sym(k));
+    walk.Code(fields::kBladeSectionLocation, section.Loc, {s});
+    walk.Value(fields::kBladeSectionLevel, section.z, {s});
+    // Node k carries the thickness and symmetry of the segment that ends at
+    // it.
+    for (int k = 1; k <= section.Nodes.UBound(); ++k) {
+        walk.Value(fields::kBladeSectionNodeX, section.Nodes(k).u, {k, s});
+        walk.Value(fields::kBladeSectionNodeY, section.Nodes(k).v, {k, s});
+        if (section.Thick.InBounds(k - 1))
+            walk.Value(fields::kBladeSectionThickness, section.Thick(k - 1), {k, s});
+        if (section.Sym.InBounds(k - 1))
+            walk.Code(fields::kBladeSectionSymmetric, section.Sym(k - 1), {k, s});
+    }
     for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-        const FieldName place{&name, ": web ", k};
-        walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
+        walk.Value(fields::kBladeSectionWebX, section.WebPos(k), {k, s});
         if (section.WebThick.InBounds(k))
-            walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
+            walk.Value(fields::kBladeSectionWebThickness, section.WebThick(k), {k, s});
         if (section.WebHole.InBounds(k))
-            walk.Value({&place, ": hole breadth"}, section.WebHole(k), bounds::kMetres);
+            walk.Value(fields::kBladeSectionWebHole, section.WebHole(k), {k, s});
     }
 }
 
@@ -259,107 +208,105 @@ void WalkBladeSections(Walk& walk, const TY_Blade& blade)
         WalkBladeSection(walk, blade.Sections(s), s);
 }
 
-// A horizontal horn section, named by its place p in the horn's list.
-void WalkHornSectionH(Walk& walk, const TY_HornSectionH& section, int p)
-{
-    const FieldName name{nullptr, "Horn section S ", p};
-    walk.Material({&name, ": material"}, section.iMat);
-    walk.Value({&name, ": location"}, section.ZLoc, bounds::kLevel);
-    walk.Value({&name, ": X origin"}, section.XOrigin, bounds::kLevel);
-    WalkSectionNodes(walk, name, section.Nodes, section.Thick);
-    for (int k = 1; k <= section.WebPos.UBound(); ++k) {
-        const FieldName place{&name, ": web ", k};
-        walk.Value({&place, ": position X"}, section.WebPos(k), bounds::kLevel);
-        if (section.WebThick.InBounds(k))
-            walk.Value({&place, ": thickness"}, section.WebThick(k), bounds::kMillimetres);
-    }
-}
-
 void WalkHornFactors(Walk& walk, const TY_HornData& horn)
 {
-    walk.Value(QStringLiteral("Horn: d"), horn.d, HornNumberRange(HornNumber::d));
-    walk.Value(QStringLiteral("Horn: e"), horn.e, HornNumberRange(HornNumber::e));
+    walk.Value(fields::kHornD, horn.d);
+    walk.Value(fields::kHornE, horn.e);
 }
 
 void WalkStock(Walk& walk, const TY_RudderData& rudder)
 {
-    walk.Value(QStringLiteral("X coordinate of the stock axis"), rudder.X, StockNumberRange(StockNumber::AxisX));
-    walk.Material(QStringLiteral("Stock material"), rudder.iMat);
+    walk.Value(fields::kStockAxisX, rudder.X);
+    walk.Material(fields::kStockMaterial, rudder.iMat);
     // The stock above the upper bearing takes the torsion: its diameter
     // and the upper bearing's size are read whatever the bearings.
     const int bearings = codes::RudderTypeHasOneStockBearing(rudder.eRudderType) ? 1 : 2;
     for (int i = 1; i <= 2; ++i) {
-        const QString z = QStringLiteral("Z%1").arg(i);
+        const fields::StockBearingFields& bearing = fields::kStockBearings[i - 1];
         if (i <= bearings)
-            walk.Value(z + QStringLiteral(" at midspan"), rudder.ZMid(i), StockNumberRange(StockNumber::Level));
-        walk.Value(QStringLiteral("Stock diameter at ") + z, rudder.DSto(i), StockNumberRange(StockNumber::Diameter));
-        walk.Value(QStringLiteral("Bearing height at ") + z, rudder.HBear(i),
-                   StockNumberRange(StockNumber::BearingHeight));
-        walk.Value(QStringLiteral("Bearing inner diameter at ") + z, rudder.DiBear(i),
-                   StockNumberRange(StockNumber::BearingDiameter));
+            walk.Value(bearing.level, rudder.ZMid(i));
+        walk.Value(bearing.diameter, rudder.DSto(i));
+        walk.Value(bearing.height, rudder.HBear(i));
+        walk.Value(bearing.innerDiameter, rudder.DiBear(i));
     }
-    walk.Code(QStringLiteral("Stock bearing material"), rudder.BearMat, bounds::kBearingMaterials);
+    walk.Code(fields::kStockBearingMaterial, rudder.BearMat);
     if (rudder.eCouplingType == codes::kCone)
-        walk.Value(QStringLiteral("Zcc at midspan"), rudder.ZCCMid, StockNumberRange(StockNumber::ConeLevel));
+        walk.Value(fields::kConeLevel, rudder.ZCCMid);
+}
+
+void WalkHornSection(Walk& walk, const TY_HornSectionH& section, int number, Long rudderType)
+{
+    walk.Material(fields::kHornHorizontalMaterial, section.iMat, {number});
+    walk.Value(HornHorizontalLocationField(rudderType), section.ZLoc, {number});
+    walk.Value(fields::kHornXOrigin, section.XOrigin, {number});
+    for (int k = 1; k <= section.Nodes.UBound(); ++k) {
+        walk.Value(fields::kHornNodeX, section.Nodes(k).u, {k, number});
+        walk.Value(fields::kHornNodeY, section.Nodes(k).v, {k, number});
+        if (section.Thick.InBounds(k - 1))
+            walk.Value(fields::kHornNodeThickness, section.Thick(k - 1), {k, number});
+    }
+    for (int k = 1; k <= section.WebPos.UBound(); ++k) {
+        walk.Value(fields::kHornWebX, section.WebPos(k), {k, number});
+        if (section.WebThick.InBounds(k))
+            walk.Value(fields::kHornWebThickness, section.WebThick(k), {k, number});
+    }
+}
+
+void WalkHornSection(Walk& walk, const TY_HornSectionV& section, int number, Long)
+{
+    walk.Material(fields::kHornVerticalMaterial, section.iMat, {number});
+    walk.Value(fields::kHornVerticalLocation, section.ZLoc, {number});
+    for (int k = 1; k <= section.Nodes.UBound(); ++k) {
+        walk.Value(fields::kHornExternalY, section.Nodes(k).u, {k, number});
+        walk.Value(fields::kHornExternalZ, section.Nodes(k).v, {k, number});
+    }
+    for (int k = 1; k <= section.Webs.UBound(); ++k) {
+        walk.Value(fields::kHornInternalY, section.Webs(k).u, {k, number});
+        walk.Value(fields::kHornInternalZ, section.Webs(k).v, {k, number});
+    }
 }
 
 void WalkHorn(Walk& walk, const TY_RudderData& rudder)
 {
-    if (!codes::RudderTypeHasHorn(rudder.eRudderType))
+    const Long type = rudder.eRudderType;
+    if (!codes::RudderTypeHasHorn(type))
         return;
     const TY_HornData& horn = rudder.Horn;
-    walk.Value(QStringLiteral("Horn: lower bearing level"), horn.ZMidHornLow,
-               HornNumberRange(HornNumber::LowerBearing));
-    if (EditsUpperHornBearing(rudder.eRudderType))
-        walk.Value(QStringLiteral("Horn: upper bearing level"), horn.ZMidHornUp,
-                   HornNumberRange(HornNumber::UpperBearing));
+    walk.Value(HornLowerBearingField(type), horn.ZMidHornLow);
+    if (HasOwnUpperHornBearing(type))
+        walk.Value(fields::kHornUpperBearing, horn.ZMidHornUp);
     WalkHornFactors(walk, horn);
-
-    // Sections by their place in the horn's section list, as the user knows them.
+    // Each section as the form numbers it, among those of its kind.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
-        const FieldName name{nullptr, "Horn section S ", p};
-        if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section)) {
-            WalkHornSectionH(walk, horn.HornSectH(entry.Section), p);
-        } else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section)) {
-            const TY_HornSectionV& section = horn.HornSectV(entry.Section);
-            walk.Material({&name, ": material"}, section.iMat);
-            walk.Value({&name, ": location"}, section.ZLoc, bounds::kLevel);
-            for (int k = 1; k <= section.Nodes.UBound(); ++k) {
-                const FieldName place{&name, ": external node ", k};
-                walk.Value({&place, ": Y"}, section.Nodes(k).u, bounds::kSectionNodeX);
-                walk.Value({&place, ": Z"}, section.Nodes(k).v, bounds::kSectionNodeY);
-            }
-            for (int k = 1; k <= section.Webs.UBound(); ++k)
-                walk.Point({&name, ": internal node ", k}, section.Webs(k), "Y", "Z", bounds::kLevel);
-        }
+        if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section))
+            WalkHornSection(walk, horn.HornSectH(entry.Section), entry.Section, type);
+        else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section))
+            WalkHornSection(walk, horn.HornSectV(entry.Section), entry.Section, type);
     }
 }
 
-// Where a stock beam's inertia comes from: linked, or taken from its
-// diameter, which must then be one.
-void WalkStockBeamSource(Walk& walk, const QString& name, const TY_BeamStock& beam)
+// The value a row of the beam model carries: an inertia, a horn factor or
+// the horn spring.
+const Single& DCValueOf(const TY_DCData& dc, DCLinkKind kind)
 {
-    walk.Flag(name + QStringLiteral(" linked"), beam.isLink);
-    walk.Flag(name + QStringLiteral(" from the diameter"), beam.InertiaFromDiam);
-    if (beam.InertiaFromDiam != kFalse)
-        walk.Value(name + QStringLiteral(": diameter"), beam.Diam, bounds::kMetres);
+    return IsHornValueKind(kind)   ? HornValueOf(dc, kind).Value
+           : IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Inertia
+                                   : BladeBeamOf(dc, kind).Inertia;
 }
 
-// The section a linked value follows: one of the blade's or the horn's
-// (the reader cuts a link to any other). The solepiece's sections are not
-// kept.
-void WalkLinkedSection(Walk& walk, const QString& name, const TY_DCData& dc, DCLinkKind kind,
-                       const TY_RudderData& rudder)
+// The section a linked value follows: one of the blade's or the horn's.
+// The solepiece's sections are not kept.
+void WalkLinkedSection(Walk& walk, const TY_DCData& dc, const DCModelRow& row, const TY_RudderData& rudder)
 {
+    const DCLinkKind kind = row.kind;
     if (kind == kLinkSoleBeam || IsStockBeamKind(kind) || !IsDCValueLinked(dc, kind))
         return;
     const bool horn = IsHornValueKind(kind);
     const Long& section = horn ? HornValueOf(dc, kind).idSec : BladeBeamOf(dc, kind).idSec;
     const int count = horn ? rudder.Horn.HornSectH.UBound() : rudder.Blade.Sections.UBound();
-    const ValueRange sections{1, double(count), ""};
-    walk.Checked(name + QStringLiteral(" section"), &section, double(section), sections,
-                 sections.Contains(double(section)));
+    walk.Checked(fields::kDCSection, &section, double(section), section >= 1 && section <= count,
+                 {0, 0, &row.valueName});
 }
 
 // " (from blade section S 2)": where a linked value comes from.
@@ -375,150 +322,152 @@ QString LinkedSourceText(const TY_RudderData& rudder, DCLinkKind kind)
 }
 
 // The rows the direct-calculation form shows for the rudder type: the
-// values typed (a linked one follows its section or diameter), the typed
-// span lengths, and C1 and C2 where the type takes them. A model with one of
-// its values given needs them all, as a span without stiffness cannot be
-// solved: a value of 0 there is one its form refuses. A model given nowhere,
-// a new project's, is not in use.
+// values, typed or taken from a section or diameter (and that diameter),
+// the typed span lengths, and C1 and C2 where the type takes them. A model
+// with one of its values typed needs them all (DCFields.h); in a model typed
+// nowhere, a new project's, a value may still be 0.
 void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
-    const QString prefix = QStringLiteral("Direct calculation: ");
     if (HasSpadePositions(rudder.eRudderType)) {
-        walk.Value(prefix + QStringLiteral("C1"), dc.C1, DCInputRange({DCInput::C1}));
-        walk.Value(prefix + QStringLiteral("C2"), dc.C2, DCInputRange({DCInput::C2}));
+        walk.Value(fields::kC1, dc.C1);
+        walk.Value(fields::kC2, dc.C2);
     }
     const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
-    const auto shownValue = [&dc](const DCModelRow& row) -> const Single* {
-        if (row.valueName.isEmpty())
-            return nullptr;
-        const DCLinkKind kind = row.kind;
-        return IsHornValueKind(kind)   ? &HornValueOf(dc, kind).Value
-               : IsStockBeamKind(kind) ? &StockBeamOf(dc, kind).Inertia
-                                       : &BladeBeamOf(dc, kind).Inertia;
-    };
-    const bool given = std::any_of(rows.begin(), rows.end(), [&shownValue, &dc](const DCModelRow& row) {
-        const Single* value = shownValue(row);
-        return value && *value != 0 && !IsDCValueLinked(dc, row.kind);
+    const bool given = std::any_of(rows.begin(), rows.end(), [&dc](const DCModelRow& row) {
+        return !row.valueName.isEmpty() && !IsDCValueLinked(dc, row.kind) && DCValueOf(dc, row.kind) != 0;
     });
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;
-        if (row.length == DCLengthSource::Typed && !IsHornValueKind(kind)) {
+        const Place of{0, 0, &row.valueName};
+        if (row.length == DCLengthSource::Typed) {
             const Single& length = IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
-            walk.Value(prefix + row.lengthName, length, DCInputRange({DCInput::Length, kind}));
+            walk.Value(row.lengthField, length);
         }
-        if (IsHornValueKind(kind))
-            walk.Flag(prefix + row.valueName + QStringLiteral(" linked"), HornValueOf(dc, kind).isLink);
-        else if (IsStockBeamKind(kind))
-            WalkStockBeamSource(walk, prefix + row.valueName, StockBeamOf(dc, kind));
-        else
-            walk.Flag(prefix + row.valueName + QStringLiteral(" linked"), BladeBeamOf(dc, kind).isLink);
-        WalkLinkedSection(walk, prefix + row.valueName, dc, kind, rudder);
-        const Single* value = shownValue(row);
-        if (!value)
+        if (IsHornValueKind(kind)) {
+            walk.Code(fields::kDCLink, HornValueOf(dc, kind).isLink, of);
+        } else if (IsStockBeamKind(kind)) {
+            const TY_BeamStock& beam = StockBeamOf(dc, kind);
+            walk.Code(fields::kDCLink, beam.isLink, of);
+            walk.Code(fields::kDCFromDiameter, beam.InertiaFromDiam, of);
+            if (beam.InertiaFromDiam != kFalse && !IsDCValueLinked(dc, kind))
+                walk.Value(fields::kDCDiameter, beam.Diam, of);
+        } else if (!row.valueName.isEmpty()) {
+            walk.Code(fields::kDCLink, BladeBeamOf(dc, kind).isLink, of);
+        }
+        WalkLinkedSection(walk, dc, row, rudder);
+        if (row.valueName.isEmpty())
             continue;
-        // A value taken from its source meets the range a typed one does,
-        // and is named with its source.
-        const ValueRange range = DCInputRange({DCInput::Value, kind});
-        const bool within = given ? range.Contains(*value) : IsStorable(*value, range);
-        if (!within && IsDCValueLinked(dc, kind))
-            walk.Checked(prefix + row.valueName + LinkedSourceText(rudder, kind), value, *value, range, within);
-        else
-            walk.Checked(prefix + row.valueName, value, *value, range, within);
+        // A value taken from its source meets the range of a typed one, and
+        // is named with its source.
+        const Single& value = DCValueOf(dc, kind);
+        const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && value == 0);
+        const QString source = within || !IsDCValueDerived(dc, kind) ? QString() : LinkedSourceText(rudder, kind);
+        walk.Checked(row.valueField, &value, value, within, {0, 0, nullptr, &source});
     }
 }
 
-void WalkCoupling(Walk& walk, const TY_RudderData& rudder)
+void WalkCone(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    const TY_Cone& cone = rudder.Coupling.Cone;
+    walk.Material(fields::kConeMaterial, cone.iMAt);
+    walk.Code(fields::kConeType, cone.WithLockKey);
+    if (HasConeKey(cone))
+        walk.Material(fields::kConeKeyMaterial, cone.iKeyMat);
+    const auto& dimension = fields::kConeDimensions;
+    for (const auto& [field, value] : {std::pair{&dimension[0], &cone.DStoCou}, {&dimension[1], &cone.Tn},
+                                       {&dimension[3], &cone.D0}, {&dimension[4], &cone.Dg},
+                                       {&dimension[5], &cone.Dn}, {&dimension[6], &cone.DE}})
+        walk.Value(*field, *value);
+    // The cone is given by ti and lc, or by ts, by the rule set.
+    if (codes::RuleSetTakesTs(ship.RuleSet))
+        walk.Value(dimension[2], cone.Ts);
+    if (codes::RuleSetTakesTiAndLc(ship.RuleSet)) {
+        walk.Value(dimension[9], cone.ti);
+        walk.Value(dimension[10], cone.lc);
+    }
+    if (codes::ProfileHasMakersMoments(rudder.eProfilType)) {
+        walk.Value(dimension[7], cone.MF);
+        walk.Value(dimension[8], cone.MT);
+    }
+}
+
+// A bolt is held both ways: the form it was entered by is the one the form
+// shows and the rules read; the other follows it.
+void WalkBolts(Walk& walk, const TY_Bolts& bolts)
+{
+    walk.Material(fields::kBoltMaterial, bolts.iMat);
+    walk.Value(fields::kBoltDiameter, bolts.DiaB);
+    for (int k = 1; k <= bolts.Nodexy.UBound(); ++k) {
+        const bool polar = bolts.PolarCoordinates.InBounds(k) && bolts.PolarCoordinates(k) != kFalse;
+        if (bolts.PolarCoordinates.InBounds(k))
+            walk.Code(fields::kBoltPolar, bolts.PolarCoordinates(k), {k});
+        if (polar && bolts.NodeRT.InBounds(k)) {
+            walk.Value(fields::kBoltRadius, bolts.NodeRT(k).u, {k});
+            walk.Value(fields::kBoltAngle, bolts.NodeRT(k).v, {k});
+        } else if (!polar) {
+            walk.Value(fields::kBoltX, bolts.Nodexy(k).u, {k});
+            walk.Value(fields::kBoltY, bolts.Nodexy(k).v, {k});
+        }
+    }
+}
+
+// Only the coupling of the type the form shows is read: the cone, or the
+// horizontal flange with its bolts.
+void WalkCoupling(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
 {
     if (rudder.eCouplingType == codes::kCone) {
-        const TY_Cone& cone = rudder.Coupling.Cone;
-        walk.Material(QStringLiteral("Cone coupling: material"), cone.iMAt);
-        const struct {
-            ConeDimension which;
-            const char* name;
-            const Single& value;
-        } dimensions[] = {
-            {kConeDu, "du", cone.DStoCou}, {kConeTn, "tn", cone.Tn}, {kConeTs, "ts", cone.Ts},
-            {kConeD0, "d0", cone.D0}, {kConeDg, "dG", cone.Dg}, {kConeDn, "dn", cone.Dn},
-            {kConeDE, "dE", cone.DE}, {kConeMF, "bending moment", cone.MF}, {kConeMT, "torsional moment", cone.MT},
-            {kConeTi, "ti", cone.ti}, {kConeLc, "lc", cone.lc},
-        };
-        walk.Flag(QStringLiteral("Cone coupling: with lock key"), cone.WithLockKey);
-        const FieldName coupling{nullptr, "Cone coupling: "};
-        for (const auto& dimension : dimensions)
-            walk.Value({&coupling, dimension.name}, dimension.value, ConeDimensionRange(dimension.which));
-        walk.Material(QStringLiteral("Cone coupling: key material"), cone.iKeyMat);
+        WalkCone(walk, ship, rudder);
         return;
     }
-    if (!codes::CouplingUsesFlange(rudder.eCouplingType))
+    if (rudder.eCouplingType != codes::kHorizontalFlange)
         return;
     const TY_Flange& flange = rudder.Coupling.Flange;
-    walk.Material(QStringLiteral("Flange: material"), flange.iMat);
-    walk.Flag(QStringLiteral("Flange: with lock key"), flange.WithLockKey);
-    walk.Flag(QStringLiteral("Flange: circular"), flange.IsCircular);
-    walk.Flag(QStringLiteral("Flange: welded"), flange.Welded);
+    walk.Material(fields::kFlangeMaterial, flange.iMat);
+    walk.Code(fields::kFlangeLockKey, flange.WithLockKey);
+    walk.Code(fields::kFlangeGeometry, flange.IsCircular);
+    walk.Code(fields::kFlangeWelded, flange.Welded);
     if (flange.IsCircular)
-        walk.Value(QStringLiteral("Flange: diameter"), flange.FlangeDia, bounds::kMetres);
+        walk.Value(fields::kFlangeDiameter, flange.FlangeDia);
     else
-        for (int k = 1; k <= flange.FlangeNodes.UBound(); ++k)
-            walk.Point({nullptr, "Flange node ", k}, flange.FlangeNodes(k), "X", "Y", bounds::kLevel);
-
-    const TY_Bolts& bolts = flange.Bolts;
-    walk.Material(QStringLiteral("Bolts: material"), bolts.iMat);
-    walk.Value(QStringLiteral("Bolts: diameter"), bolts.DiaB, bounds::kMillimetres);
-    // A bolt is held both ways. The rules read its radius where it was
-    // entered by radius and angle, and its x and y always: for the centre
-    // of the bolts, and for the drawing.
-    for (int k = 1; k <= bolts.Nodexy.UBound(); ++k) {
-        const FieldName place{nullptr, "Bolt ", k};
-        if (bolts.PolarCoordinates.InBounds(k) && bolts.PolarCoordinates(k) != kFalse && bolts.NodeRT.InBounds(k))
-            walk.Value({&place, ": radius"}, bolts.NodeRT(k).u, bounds::kMetres);
-        walk.Point(place, bolts.Nodexy(k), "X", "Y", bounds::kLevel);
-        if (bolts.PolarCoordinates.InBounds(k))
-            walk.Flag({&place, ": polar"}, bolts.PolarCoordinates(k));
-    }
+        for (int k = 1; k <= flange.FlangeNodes.UBound(); ++k) {
+            walk.Value(fields::kFlangeNodeX, flange.FlangeNodes(k).u, {k});
+            walk.Value(fields::kFlangeNodeY, flange.FlangeNodes(k).v, {k});
+        }
+    WalkBolts(walk, flange.Bolts);
 }
 
-void WalkPintles(Walk& walk, const TY_RudderData& rudder)
+// The pintles of the rudder type, each with the sizes its rule set reads
+// (the cone by ti and lc, or by tS).
+void WalkPintles(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
 {
     const int count = codes::IsRudderType(rudder.eRudderType) ? codes::RudderTypePintleCount(rudder.eRudderType)
                                                                : rudder.NbPintles;
-    const struct {
-        PintleNumber number;
-        const char* name;
-        Single TY_Pintle::*field;
-    } numbers[] = {
-        {PintleNumber::dU, "dU", &TY_Pintle::dU},
-        {PintleNumber::tS, "tS", &TY_Pintle::tS},
-        {PintleNumber::ti, "ti", &TY_Pintle::ti},
-        {PintleNumber::d0, "d0", &TY_Pintle::d0},
-        {PintleNumber::dG, "dG", &TY_Pintle::dG},
-        {PintleNumber::lc, "lc", &TY_Pintle::lc},
-        {PintleNumber::dOuter, "external diameter of the massive part", &TY_Pintle::dOuter},
-        {PintleNumber::hm, "bearing length", &TY_Pintle::hm},
-    };
-    for (int i = 1; i <= std::min(count, int(bounds::kPintles.high)); ++i) {
+    for (int i = 1; i <= std::min(count, int(fields::kPintles.size())); ++i) {
         const TY_Pintle& pintle = rudder.Pintle(i);
-        const FieldName pintleNumber{nullptr, "Pintle ", i};
-        const FieldName place{&pintleNumber, ": "};
-        walk.Material({&place, "material"}, pintle.PintleMat);
-        for (const auto& number : numbers)
-            walk.Value({&place, number.name}, pintle.*number.field, PintleNumberRange(number.number));
-        // The contact diameter the rules take; an edit of dU sets it.
-        walk.Value({&place, "contact diameter"}, pintle.PintleDia, PintleNumberRange(PintleNumber::dU));
-        walk.Code({&place, "bearing material"}, pintle.PintleBearMat, bounds::kBearingMaterials);
-        walk.Material({&place, "gudgeon material"}, pintle.GudgeonMat);
+        const fields::PintleFields& field = fields::kPintles[size_t(i - 1)];
+        const Place place{i};
+        walk.Material(field.material, pintle.PintleMat, place);
+        walk.Value(field.dU, pintle.dU, place);
+        walk.Value(field.contactDiameter, pintle.PintleDia, place);
+        if (codes::RuleSetTakesTs(ship.RuleSet))
+            walk.Value(field.tS, pintle.tS, place);
+        if (codes::RuleSetTakesTiAndLc(ship.RuleSet)) {
+            walk.Value(field.ti, pintle.ti, place);
+            walk.Value(field.lc, pintle.lc, place);
+        }
+        walk.Value(field.d0, pintle.d0, place);
+        walk.Value(field.dG, pintle.dG, place);
+        walk.Value(field.dOuter, pintle.dOuter, place);
+        walk.Value(field.hm, pintle.hm, place);
+        walk.Code(field.bearingMaterial, pintle.PintleBearMat, place);
+        walk.Material(field.gudgeonMaterial, pintle.GudgeonMat, place);
     }
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_RudderData& rudder, bool everyValue)
 {
-    Walk walk(everyValue);
-    walk.SetMaterialCount(ship.Materials.Count());
+    Walk walk(ship, everyValue);
     WalkShip(walk, ship, rudder);
     WalkMaterials(walk, ship.Materials);
     WalkBlade(walk, rudder.Blade);
@@ -527,8 +476,8 @@ std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_Rudde
     WalkStock(walk, rudder);
     WalkHorn(walk, rudder);
     WalkDirectCalculation(walk, rudder);
-    WalkCoupling(walk, rudder);
-    WalkPintles(walk, rudder);
+    WalkCoupling(walk, ship, rudder);
+    WalkPintles(walk, ship, rudder);
     return std::move(walk).Found();
 }
 
@@ -546,34 +495,43 @@ std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_Rud
 
 std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plates)
 {
-    Walk walk;
+    Walk walk(NoShip(), false);
     WalkPlates(walk, plates);
     return std::move(walk).Found();
 }
 
 bool BladeGeometryOutOfRange(const TY_Blade& blade)
 {
-    // Without a material count the walk names no material number.
-    Walk walk;
+    // Without materials the walk names no material number.
+    Walk walk(NoShip(), false);
     WalkBlade(walk, blade);
     return !std::move(walk).Found().empty();
 }
 
+bool IsNamedOutOfRange(const TY_Rudder& project, const void* place)
+{
+    const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(project.ShipData, project.RudderData);
+    return std::any_of(outside.begin(), outside.end(),
+                       [place](const OutOfRangeValue& value) { return value.place == place; });
+}
+
 bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
 {
-    Walk walk;
+    Walk walk(NoShip(), false);
     const TY_DCData& dc = rudder.DC;
     if (IsStockBeamKind(kind)) {
         const TY_BeamStock& beam = StockBeamOf(dc, kind);
-        if (kind != kLinkSolePintle && beam.isLink != kFalse)
-            walk.Value(QString(), rudder.DSto(kind == kLinkStock1 ? 1 : 2), StockNumberRange(StockNumber::Diameter));
-        else
-            walk.Value(QString(), beam.Diam, bounds::kMetres);
+        if (kind != kLinkSolePintle && beam.isLink != kFalse) {
+            const int bearing = kind == kLinkStock1 ? 1 : 2;
+            walk.Value(fields::kStockBearings[bearing - 1].diameter, rudder.DSto(bearing));
+        } else {
+            walk.Value(fields::kDCDiameter, beam.Diam);
+        }
     } else if (IsHornValueKind(kind)) {
         const Long section = HornValueOf(dc, kind).idSec;
         WalkHornFactors(walk, rudder.Horn);
         if (rudder.Horn.HornSectH.InBounds(section))
-            WalkHornSectionH(walk, rudder.Horn.HornSectH(section), int(section));
+            WalkHornSection(walk, rudder.Horn.HornSectH(section), int(section), rudder.eRudderType);
     } else {
         const Long section = BladeBeamOf(dc, kind).idSec;
         if (rudder.Blade.Sections.InBounds(section))
@@ -584,6 +542,5 @@ bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
 
 QString OutOfRangeText(const OutOfRangeValue& value)
 {
-    // Seven digits, as a data file keeps a number.
-    return QStringLiteral("%1 = %2, outside %3").arg(value.field, MessageNumber(value.value), value.range);
+    return FieldValueText(value.field, value.shown, value.range, value.description->kind == FieldKind::Code);
 }

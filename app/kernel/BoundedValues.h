@@ -1,50 +1,63 @@
-// The values of a project that its forms bound, walked in one list: the
-// numbers and codes the forms take, each with the range its edit reads, and
-// every material number, which must name a material of the table (0 none;
-// a project without materials is refused by the run as a whole).
+// The values of a project that its forms bound, walked in one list: each
+// number and code the forms take, against its field's description
+// (ValueField.h: what the form takes, and 0 where it stands for a value not
+// given yet), and every material number, which must name a material of the
+// table (0 none; a project without materials is refused by the run as a
+// whole).
 //
 // A project holds a value outside its range only when a data file brought
 // it: the file opens all the same, keeping the value as read, and names each
-// such value (with its line); the form shows it and takes a valid
-// replacement; a run refuses to start while one remains, naming each one.
+// such value (with its line); the form shows it in the box the field's
+// description gives, and takes a valid replacement; a run refuses to start
+// while one remains, naming each one.
 //
-// The walk visits the values the project uses, as its forms show them: the
-// inland X under the inland rules, r2 where the profile has it typed, the
-// upper stock bearing where the rudder type has two, the horn and its
-// sections where it has a horn, the direct-calculation values its model
-// shows and are typed rather than linked, the coupling of its type, its
-// pintles, every material with its type and the values the type offers or
-// the rules read (core/MaterialValueFields.h), every bolt's x and y, the
-// codes of the general data's lists (each one of its list) and the yes-or-no
-// flags a run reads, and the section a linked direct-calculation value
-// follows. A code outside its list is named like any other value. 0, a
-// value not given yet, lies within every range (IsStorable), but for a
-// material's values and the values of a direct-calculation model given in
-// part, which a run cannot take as not given.
+// The walk visits the values a run reads, and the form shows each of them
+// (a box that the project does not use otherwise appears while its value is
+// named): the inland range and its X under the inland rules, the navigation
+// notation under the others, the ice class under the rule sets that have
+// them, r2 where the profile has it typed, the upper stock bearing's sizes
+// whatever the bearings (the stock above it takes the torsion), the horn and
+// its sections where it has a horn, the direct-calculation values its model
+// shows (one taken from a section or diameter named with its source, which
+// is where it is corrected), the coupling of its type (the
+// cone's ti and lc or ts by the rule set, its key material where it has a
+// key, the maker's moments where the profile asks for them), its pintles'
+// sizes by the rule set, every material with its type and the values the
+// type offers or the rules read (core/MaterialValueFields.h), each bolt by
+// the form it was entered by, and the codes of the lists, each one of its
+// list. A code outside its list is named like any other value. 0, a value
+// not given yet, lies within every range, but for the fields that say
+// otherwise, a material's values and the values of a direct-calculation
+// model given in part, which a run cannot take as not given.
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
-#include "kernel/DCSupportData.h"
+#include "core/ValueField.h"
+#include "kernel/DCModelRows.h"
 
 #include <QString>
 
 #include <vector>
 
 struct OutOfRangeValue {
-    QString field;      // as the forms name it: "Stock diameter at Z1", "Stiffener 2: angle"
-    const void* place;  // the value (or its material) in the record walked
-    double value;
-    QString range;      // the values a project may hold: "0 to 1000 m"
-    ValueRange limits;  // the range itself
+    const ValueField* description;  // the field the value belongs to
+    const void* place;              // the value (or its material) in the record walked
+    double value;                   // as the record holds it
+    // Made only for a value out of range: its name as the messages give it
+    // ("Stock diameter at Z1", "Angle of stiffener 2"), the value as its box
+    // shows it, and what the form takes ("from 0 to 1 000 m", or a list's
+    // codes "1 to 3").
+    QString field;
+    double shown = 0;
+    QString range;
 };
 
 // The project's values outside their ranges, in the order of the forms.
 std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder);
 
 // Every value the walk checks, in its order, whether within its range or
-// not; one within has no field name or range text (they are made only for
-// a value out of range). For a test that proves the walk against the run.
+// not; one within has no name or range text. For the tests that prove the
+// walk against the descriptions and the run.
 std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder);
 
 // The same for plates held apart from the project (the plates a data file
@@ -55,13 +68,18 @@ std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plate
 // orientation, position or angle) lies outside its range.
 bool BladeGeometryOutOfRange(const TY_Blade& blade);
 
+// Whether the project's value at the place is one the walk names: a form
+// shows the box of such a value even where the project does not use it
+// otherwise.
+bool IsNamedOutOfRange(const TY_Rudder& project, const void* place);
+
 // Whether a value the linked value of `kind` is derived from lies outside
 // its range: a value of its section (with the horn's d and e for a horn
 // value), or its diameter. Nothing is derived from it until it is
 // corrected.
 bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind);
 
-// "Stock diameter at Z1 = 1200, outside 0 to 1000 m".
+// "Stock diameter at Z1 = 1 200, outside its range: above 0 and at most 5 m".
 QString OutOfRangeText(const OutOfRangeValue& value);
 
 // How many such values a message names; the rest it counts, so that a

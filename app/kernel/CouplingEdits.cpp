@@ -4,7 +4,6 @@
 #include "core/GridPaging.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/ConeKey.h"
 #include "kernel/ListElements.h"
 #include "kernel/PolygonTools.h"
@@ -21,9 +20,6 @@ const QString kFlangeLabel = QStringLiteral("Flange data changes");
 const QString kNodesLabel = QStringLiteral("Nodes flange data changes");
 const QString kBoltsLabel = QStringLiteral("Bolts data changes");
 
-// Bolt positions are kept to the millimetre: a polar bolt's coordinate
-// below it is 0.
-constexpr Single kBoltTolerance = 0.001f;
 // Bolts this close to one circle about the axis lie on it.
 constexpr Single kOnCircleTolerance = 0.001f;
 
@@ -42,59 +38,45 @@ TY_Bolts& Bolts()
     return Flange().Bolts;
 }
 
-// Where a cone dimension lies, its name in a message and its range.
-struct ConeField {
-    Single TY_Cone::*field;
-    const char* name;
-    const ValueRange& range;
-};
-
-ConeField ConeFieldOf(ConeDimension which)
+// Where a cone dimension lies (its description: fields::kConeDimensions).
+Single TY_Cone::*ConeDimensionField(ConeDimension which)
 {
     switch (which) {
-    case kConeDu: return {&TY_Cone::DStoCou, "du", bounds::kMillimetres};
-    case kConeTn: return {&TY_Cone::Tn, "tn", bounds::kMillimetres};
-    case kConeTs: return {&TY_Cone::Ts, "ts", bounds::kMillimetres};
-    case kConeD0: return {&TY_Cone::D0, "d0", bounds::kMillimetres};
-    case kConeDg: return {&TY_Cone::Dg, "dG", bounds::kMillimetres};
-    case kConeDn: return {&TY_Cone::Dn, "dn", bounds::kMillimetres};
-    case kConeDE: return {&TY_Cone::DE, "dE", bounds::kMillimetres};
-    case kConeMF: return {&TY_Cone::MF, "bending moment", bounds::kMoment};
-    case kConeMT: return {&TY_Cone::MT, "torsional moment", bounds::kMoment};
-    case kConeTi: return {&TY_Cone::ti, "ti", bounds::kMillimetres};
-    case kConeLc: return {&TY_Cone::lc, "lc", bounds::kMillimetres};
+    case kConeDu: return &TY_Cone::DStoCou;
+    case kConeTn: return &TY_Cone::Tn;
+    case kConeTs: return &TY_Cone::Ts;
+    case kConeD0: return &TY_Cone::D0;
+    case kConeDg: return &TY_Cone::Dg;
+    case kConeDn: return &TY_Cone::Dn;
+    case kConeDE: return &TY_Cone::DE;
+    case kConeMF: return &TY_Cone::MF;
+    case kConeMT: return &TY_Cone::MT;
+    case kConeTi: return &TY_Cone::ti;
+    case kConeLc: return &TY_Cone::lc;
     case kConeDimensions: break;
     }
-    return {&TY_Cone::DStoCou, "du", bounds::kMillimetres};
+    return &TY_Cone::DStoCou;
 }
 
 // A material number the project's table can name (0 for none); else the
 // user is told and the result is false.
-bool MaterialExists(Long material, const char* what)
+bool MaterialExists(const ValueField& field, Long material)
 {
-    if (material >= 0 && material <= Project.ShipData.Materials.Count())
-        return true;
-    WarningBox(QStringLiteral("The %1 material %2 does not exist.").arg(QLatin1String(what)).arg(material));
-    return false;
+    return !Refused(ChoiceProblem(field, material, Project.ShipData));
 }
 
 // A value the box checks itself is checked again, so that no way in stores
 // what a run would refuse.
-QString LengthProblem(const QString& what, Single value, const ValueRange& range)
+QString ValueProblem(const ValueField& field, Single value, int number = 0)
 {
-    return range.Contains(value) ? QString() : OutOfRangeMessage(QStringLiteral("The ") + what, range);
+    return FieldProblem(field, value, Project.ShipData, number);
 }
 
 void TakeBolt(TY_Bolts& bolts, Integer number, const BoltEntry& entry)
 {
     bolts.PolarCoordinates(number) = entry.polar ? kTrue : kFalse;
-    if (entry.polar) {
-        bolts.NodeRT(number) = entry.point;
-        bolts.Nodexy(number) = BoltXY(entry.point);
-    } else {
-        bolts.Nodexy(number) = entry.point;
-        bolts.NodeRT(number) = BoltRT(entry.point);
-    }
+    (entry.polar ? bolts.NodeRT(number) : bolts.Nodexy(number)) = entry.point;
+    FollowBoltPlace(bolts, number);
 }
 
 bool HoldsBolt(const TY_Bolts& bolts, Integer number)
@@ -171,9 +153,8 @@ bool SameCircleValues(const BoltCircleValues& a, const BoltCircleValues& b)
 
 QString FlangeNodeProblem(Integer number, const TY_PointUV& node)
 {
-    const QString what = QStringLiteral("coordinates of flange node %1").arg(number);
-    const QString problem = LengthProblem(what, node.u, bounds::kLevel);
-    return problem.isEmpty() ? LengthProblem(what, node.v, bounds::kLevel) : problem;
+    const QString problem = ValueProblem(fields::kFlangeNodeX, node.u, number);
+    return problem.isEmpty() ? ValueProblem(fields::kFlangeNodeY, node.v, number) : problem;
 }
 
 // The copy of the flange with the shown node stored, or nothing when it has
@@ -223,20 +204,12 @@ void CommitFlange(const TY_Flange& changed, const QString& label)
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which)
 {
-    return cone.*ConeFieldOf(which).field;
-}
-
-const ValueRange& ConeDimensionRange(ConeDimension which)
-{
-    return ConeFieldOf(which).range;
+    return cone.*ConeDimensionField(which);
 }
 
 QString ConeDimensionProblem(ConeDimension which, Single value)
 {
-    const ConeField field = ConeFieldOf(which);
-    if (field.range.Contains(value))
-        return QString();
-    return OutOfRangeMessage(QStringLiteral("The %1 of the cone coupling").arg(QLatin1String(field.name)), field.range);
+    return ValueProblem(fields::kConeDimensions[size_t(which)], value);
 }
 
 bool StoreConeDimension(ConeDimension which, Single value)
@@ -244,7 +217,7 @@ bool StoreConeDimension(ConeDimension which, Single value)
     if (which < 0 || which >= kConeDimensions || Refused(ConeDimensionProblem(which, value)))
         return false;
     TY_Cone changed = Cone();
-    changed.*ConeFieldOf(which).field = value;
+    changed.*ConeDimensionField(which) = value;
     CommitCone(changed);
     return true;
 }
@@ -259,7 +232,7 @@ bool StoreConeType(bool hydraulic)
 
 bool StoreConeMaterial(Long material)
 {
-    if (!MaterialExists(material, "cone"))
+    if (!MaterialExists(fields::kConeMaterial, material))
         return false;
     TY_Cone changed = Cone();
     changed.iMAt = material;
@@ -269,7 +242,7 @@ bool StoreConeMaterial(Long material)
 
 bool StoreKeyMaterial(Long material)
 {
-    if (!MaterialExists(material, "key"))
+    if (!MaterialExists(fields::kConeKeyMaterial, material))
         return false;
     TY_Cone changed = Cone();
     changed.iKeyMat = material;
@@ -281,7 +254,7 @@ bool StoreKeyMaterial(Long material)
 
 bool StoreFlangeMaterial(Long material)
 {
-    if (material == Flange().iMat || !MaterialExists(material, "flange"))
+    if (material == Flange().iMat || !MaterialExists(fields::kFlangeMaterial, material))
         return false;
     TY_Flange changed = Flange();
     changed.iMat = material;
@@ -291,7 +264,7 @@ bool StoreFlangeMaterial(Long material)
 
 bool StoreBoltMaterial(Long material)
 {
-    if (material == Bolts().iMat || !MaterialExists(material, "bolt"))
+    if (material == Bolts().iMat || !MaterialExists(fields::kBoltMaterial, material))
         return false;
     TY_Flange changed = Flange();
     changed.Bolts.iMat = material;
@@ -327,7 +300,7 @@ bool StoreFlangeWelded(bool welded)
 
 bool StoreFlangeDiameter(Single diameter)
 {
-    if (Refused(LengthProblem(QStringLiteral("flange diameter"), diameter, bounds::kMetres)))
+    if (Refused(ValueProblem(fields::kFlangeDiameter, diameter)))
         return false;
     TY_Flange changed = Flange();
     changed.FlangeDia = diameter;
@@ -379,16 +352,6 @@ void SetCurrentFlangeNode(Integer node)
 
 // ---- Bolts
 
-TY_PointUV BoltXY(const TY_PointUV& rt)
-{
-    return PolarToCartesian(rt.u, rt.v, kBoltTolerance);
-}
-
-TY_PointUV BoltRT(const TY_PointUV& xy)
-{
-    return CartesianToPolar(xy.u, xy.v);
-}
-
 BoltEntry BoltEntryOf(const TY_Bolts& bolts, Integer number)
 {
     const bool polar = bolts.PolarCoordinates.InBounds(number) && bolts.PolarCoordinates(number) != 0;
@@ -407,16 +370,10 @@ BoltRow BoltRowOf(const TY_Bolts& bolts, Integer number)
 
 QString BoltEntryProblem(Integer number, const BoltEntry& entry)
 {
-    if (entry.polar) {
-        if (!bounds::kMetres.Contains(entry.point.u))
-            return OutOfRangeMessage(QStringLiteral("The radius of bolt %1").arg(number), bounds::kMetres);
-        if (!bounds::kBoltAngle.Contains(entry.point.v))
-            return OutOfRangeMessage(QStringLiteral("The angle of bolt %1").arg(number), bounds::kBoltAngle);
-        return QString();
-    }
-    const QString what = QStringLiteral("coordinates of bolt %1").arg(number);
-    QString problem = LengthProblem(what, entry.point.u, bounds::kLevel);
-    return problem.isEmpty() ? LengthProblem(what, entry.point.v, bounds::kLevel) : problem;
+    const ValueField& first = entry.polar ? fields::kBoltRadius : fields::kBoltX;
+    const ValueField& second = entry.polar ? fields::kBoltAngle : fields::kBoltY;
+    const QString problem = ValueProblem(first, entry.point.u, number);
+    return problem.isEmpty() ? ValueProblem(second, entry.point.v, number) : problem;
 }
 
 bool StoreBolt(Integer number, const BoltEntry& entry)
@@ -446,7 +403,7 @@ bool StoreBoltForm(Integer number, bool polar)
 
 bool StoreBoltDiameter(Single diameter)
 {
-    if (Refused(LengthProblem(QStringLiteral("bolt diameter"), diameter, bounds::kMillimetres)))
+    if (Refused(ValueProblem(fields::kBoltDiameter, diameter)))
         return false;
     TY_Flange changed = Flange();
     changed.Bolts.DiaB = diameter;
@@ -511,15 +468,19 @@ BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts)
     return values;
 }
 
-QString BoltCircleProblem(const BoltCircleValues& values)
+QString BoltCircleValueProblem(const ValueField& field, Single value)
 {
     // A fraction of a bolt is a slip of the keyboard, not a count to round.
-    if (values.count != std::trunc(values.count) || !bounds::kCircleBolts.Contains(values.count))
-        return OutOfRangeMessage(QStringLiteral("The number of bolts"), bounds::kCircleBolts, "a whole number");
-    QString problem = LengthProblem(QStringLiteral("start angle"), values.startAngle, bounds::kBoltAngle);
+    return ValueProblem(field, value);
+}
+
+QString BoltCircleProblem(const BoltCircleValues& values)
+{
+    QString problem = BoltCircleValueProblem(fields::kCircleBoltCount, values.count);
     if (problem.isEmpty())
-        problem = LengthProblem(QStringLiteral("bolts arrangement diameter"), values.diameter,
-                                bounds::kBoltCircleDiameter);
+        problem = BoltCircleValueProblem(fields::kCircleStartAngle, values.startAngle);
+    if (problem.isEmpty())
+        problem = BoltCircleValueProblem(fields::kCircleDiameter, values.diameter);
     if (problem.isEmpty())
         problem = BoltSpacingProblem(Integer(values.count), values.startAngle, values.diameter);
     return problem;

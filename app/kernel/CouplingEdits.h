@@ -10,7 +10,8 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
+#include "core/CouplingFields.h"
+#include "kernel/BoltPlaces.h"
 
 #include <QString>
 
@@ -37,8 +38,6 @@ enum ConeDimension : int {
 };
 
 Single ConeDimensionOf(const TY_Cone& cone, ConeDimension which);
-// The range the dimension must lie within (ValueBounds.h).
-const ValueRange& ConeDimensionRange(ConeDimension which);
 
 // Why the value cannot be the dimension, empty when it can: not a number,
 // below 0, or (a length) beyond its range.
@@ -100,17 +99,11 @@ struct BoltRow {
     TY_PointUV rt;
 };
 
-// The point of the other form, in the way the bolts keep both: a polar
-// point's coordinates below 1 mm become 0.
-TY_PointUV BoltXY(const TY_PointUV& rt);
-TY_PointUV BoltRT(const TY_PointUV& xy);
-
 BoltEntry BoltEntryOf(const TY_Bolts& bolts, Integer number);
 BoltRow BoltRowOf(const TY_Bolts& bolts, Integer number);
 
 // Why the entry cannot be bolt `number`, empty when it can: a value that is
-// not a number, a coordinate or radius beyond its range, a
-// negative radius.
+// not a number, a coordinate, radius or angle beyond its field's range.
 QString BoltEntryProblem(Integer number, const BoltEntry& entry);
 
 // Stores bolt `number` as entered ("Flange data changes"), with the other
@@ -151,16 +144,21 @@ struct BoltCircleValues {
 // the diameter of that circle; otherwise these two are not numbers.
 BoltCircleValues BoltCircleValuesOf(const TY_Bolts& bolts);
 
-// Why the values cannot give a circle, empty when they can: a count that is
+// Why the value cannot be the field of the circle (kCircleBoltCount,
+// kCircleStartAngle, kCircleDiameter), empty when it can: a count that is
 // not a whole number from 1 to 100, a start angle beyond a turn either way,
-// a diameter that is not above 0 or lies beyond what a data file holds, or
-// one so small that two bolts would lie less than a millimetre apart where
-// they are kept (to the millimetre).
+// a diameter that is not above 0 or lies beyond what a data file holds.
+QString BoltCircleValueProblem(const ValueField& field, Single value);
+
+// Why the values cannot give a circle, empty when they can: one with a
+// problem, or a diameter so small that two bolts would lie less than a
+// millimetre apart where they are kept (to the millimetre).
 QString BoltCircleProblem(const BoltCircleValues& values);
 
 // The radius and angle of each bolt of a circle: the first at the start
 // angle, each next one a pitch of 360 / count further on, the angles
-// accumulated as they are stored (not brought back into 0 to 360).
+// accumulated as they are stored (not brought back into 0 to 360), within
+// the range of a bolt's angle.
 std::vector<TY_PointUV> BoltCircle(Integer count, Single startAngle, Single diameter);
 
 // Replaces every bolt by the circle of the values, each bolt entered by

@@ -3,36 +3,28 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/ProjectCommit.h"
 
-QString DCInputName(const DCInput& input)
+ValueField DCInputField(const DCInput& input)
 {
+    const Long rudderType = Project.RudderData.eRudderType;
     switch (input.field) {
-    case DCInput::C1: return QStringLiteral("C1");
-    case DCInput::C2: return QStringLiteral("C2");
+    case DCInput::C1: return fields::kC1;
+    case DCInput::C2: return fields::kC2;
     case DCInput::Length:
-        for (const DCModelRow& row : DCModelRows(Project.RudderData.eRudderType))
-            if (row.kind == input.kind && !row.lengthName.isEmpty())
-                return row.lengthName;
-        return QStringLiteral("The length");
+        for (const DCModelRow& row : DCModelRows(rudderType))
+            if (row.kind == input.kind && row.length == DCLengthSource::Typed)
+                return row.lengthField;
+        break;
     case DCInput::Value: break;
     }
-    return DCValueName(Project.RudderData.eRudderType, input.kind);
-}
-
-ValueRange DCInputRange(const DCInput& input)
-{
-    return input.field == DCInput::Value ? DCValueRange(input.kind) : bounds::kMetres;
+    return DCValueField(rudderType, input.kind);
 }
 
 QString DCInputProblem(const DCInput& input, double value)
 {
-    const ValueRange range = DCInputRange(input);
-    if (range.Contains(value))
-        return QString();
-    return OutOfRangeMessage(DCInputName(input), range);
+    return FieldProblem(DCInputField(input), value, Project.ShipData);
 }
 
 bool StoreDCInput(const DCInput& input, double typed)

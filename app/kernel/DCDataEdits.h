@@ -3,7 +3,7 @@
 #pragma once
 
 #include "RecordTypes.h"
-#include "core/ValueBounds.h"
+#include "core/ValueField.h"
 #include "kernel/DCSupportData.h"
 
 #include <QString>
@@ -15,19 +15,16 @@ struct DCInput {
     DCLinkKind kind = kLinkBlade1;  // the row's record, for Value and Length
 };
 
-// The name of what a typed value goes into, as the form of the project's
-// rudder type shows it: "L50", "C1", "J10", "Spring", "Inertia J1h".
-QString DCInputName(const DCInput& input);
-
-// The range of the value (ValueBounds.h): a length or position in metres,
-// an inertia or a horn factor in cm4, the horn spring in N/m.
-ValueRange DCInputRange(const DCInput& input);
+// The field a typed value goes into (DCFields.h), as the form of the
+// project's rudder type shows it: "L50", "C1", "J10", "Spring", "Inertia
+// J1h"; a length or position in metres, an inertia or a horn factor in cm4,
+// the horn spring in N/m.
+ValueField DCInputField(const DCInput& input);
 
 // Why the typed value cannot be stored, empty when it can: a value that is
-// not a number or lies outside its range (ValueBounds.h: a length or
-// position in metres, an inertia or a horn factor in cm4, the horn spring in
-// N/m), named with the field and the range. The range holds for the number
-// typed: 1E+12 + 1 typed is beyond 1E+12, though its single is not.
+// not a number or lies outside its field's range, named with the field and
+// the range. The range holds for the number typed: 1E+12 + 1 typed is beyond
+// 1E+12, though its single is not.
 QString DCInputProblem(const DCInput& input, double value);
 
 // Stores a typed value as the undo step "Direct Calculation data changes".

@@ -98,7 +98,7 @@ bool OffersKeepLink(DCLinkKind kind)
 
 QString LinkedValueUnit(DCLinkKind kind)
 {
-    return QLatin1String(DCValueRange(kind).unit);
+    return QLatin1String(DCValueField(0, kind).range.unit);
 }
 
 QStringList LinkSectionItems(const TY_RudderData& rudder, DCLinkKind kind)
@@ -131,6 +131,13 @@ DCLinkChoice StoredLinkChoice(const TY_RudderData& rudder, DCLinkKind kind)
     return choice;
 }
 
+Long HeldLinkSection(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    if (IsStockBeamKind(kind))
+        return 0;
+    return IsHornValueKind(kind) ? HornValueOf(rudder.DC, kind).idSec : BladeBeamOf(rudder.DC, kind).idSec;
+}
+
 DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLinkChoice& choice)
 {
     DCLinkedValue linked{choice.diameter, 0};
@@ -144,12 +151,12 @@ DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLink
 
 QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked)
 {
-    if (LinkSourceOf(kind) == DCLinkSource::Diameter && !bounds::kMetres.Contains(linked.diameter))
-        return OutOfRangeMessage(QStringLiteral("The diameter"), bounds::kMetres);
-    const ValueRange range = DCValueRange(kind);
-    if (!DerivesLinkedValue(kind) || range.Contains(linked.value))
+    const ValueField value = DCValueField(Project.RudderData.eRudderType, kind);
+    if (LinkSourceOf(kind) == DCLinkSource::Diameter && !fields::kDCDiameter.range.Contains(linked.diameter))
+        return OutOfRangeMessage(FieldName(fields::kDCDiameter, FieldName(value)), fields::kDCDiameter.range);
+    if (!DerivesLinkedValue(kind) || value.range.Contains(linked.value))
         return QString();
-    return OutOfRangeMessage(DCValueName(Project.RudderData.eRudderType, kind), range)
+    return OutOfRangeMessage(FieldName(value), value.range)
            + QStringLiteral(" The chosen source gives %1.").arg(MessageNumber(double(linked.value)));
 }
 

@@ -39,6 +39,9 @@ struct DCLinkChoice {
 // beyond the list) and link flag; for the stock beams the stock diameter
 // when the link is kept, else the beam's own diameter.
 DCLinkChoice StoredLinkChoice(const TY_RudderData& rudder, DCLinkKind kind);
+// The section number the record holds, which the list shows with its number
+// while it lies beyond the list; 0 for the diameter kinds.
+Long HeldLinkSection(const TY_RudderData& rudder, DCLinkKind kind);
 
 // The value the choice gives, rounded to a whole number as the wizard shows
 // and stores it, and the diameter it uses (the stock diameter for a stock
@@ -52,7 +55,7 @@ DCLinkedValue LinkedValueOf(TY_RudderData& rudder, DCLinkKind kind, const DCLink
 
 // Why the value a choice gives cannot be stored, empty when it can: for a
 // diameter kind a diameter that no rudder can have, else a value outside
-// the range of the kind's record (DCValueRange), named as the form of the
+// the range of the kind's field (DCValueField), named as the form of the
 // project's rudder type names it ("J40 must lie within ...").
 QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked);
 

@@ -6,12 +6,35 @@
 
 namespace {
 
-const QString kInertia = QStringLiteral("cm4");
+// An inertia of a beam, a horn factor or the horn spring, with the box
+// that shows it.
+struct Value {
+    const char* name;
+    const char* box;
+    const ValueRange& range = bounds::kInertia;
+};
 
-DCModelRow Beam(int number, const char* lengthName, DCLinkKind kind, const char* valueName)
+DCModelRow Row(const QString& frame, const char* lengthName, DCLengthSource length, const Value& value,
+               DCLinkKind kind)
 {
-    return {QStringLiteral("Beam %1").arg(number), QString::fromLatin1(lengthName), DCLengthSource::Derived,
-            QString::fromLatin1(valueName), kInertia, kind};
+    DCModelRow row{frame, QString::fromLatin1(lengthName), length, QString::fromLatin1(value.name),
+                   QString::fromLatin1(value.range.unit), kind};
+    row.valueField = fields::DCValue(value.name, value.box, value.range);
+    return row;
+}
+
+DCModelRow Beam(int number, const char* lengthName, DCLinkKind kind, const Value& value)
+{
+    return Row(QStringLiteral("Beam %1").arg(number), lengthName, DCLengthSource::Derived, value, kind);
+}
+
+// A span of the solepiece types, whose length is typed.
+DCModelRow TypedBeam(const QString& frame, const char* lengthName, const char* lengthBox, DCLinkKind kind,
+                     const Value& value)
+{
+    DCModelRow row = Row(frame, lengthName, DCLengthSource::Typed, value, kind);
+    row.lengthField = fields::DCLength(lengthName, lengthBox);
+    return row;
 }
 
 // A beam of a spade rudder: its length alone (its inertia plays no part).
@@ -21,49 +44,46 @@ DCModelRow SpadeBeam(int number, const char* lengthName, DCLinkKind kind)
             kind};
 }
 
-DCModelRow Horn(const char* valueName, const QString& unit, DCLinkKind kind)
+DCModelRow Horn(const Value& value, DCLinkKind kind)
 {
-    return {QStringLiteral("Horn"), {}, DCLengthSource::None, QString::fromLatin1(valueName), unit, kind};
+    return Row(QStringLiteral("Horn"), "", DCLengthSource::None, value, kind);
 }
 
 std::vector<DCModelRow> RowsOfRudderType(Long rudderType)
 {
-    const QString spring = QStringLiteral("N/m");
     using enum codes::RudderTypeNumber;
     switch (rudderType) {
     case kRudderType2:
     case kRudderType5: {
         const bool two = rudderType == codes::kRudderType2;
         return {
-            {QStringLiteral("Solepiece"), QStringLiteral("L50"), DCLengthSource::Typed, QStringLiteral("J50"),
-             kInertia, kLinkSoleBeam},
-            {QStringLiteral("Beam 1 (Pintle)"), QStringLiteral("L20"), DCLengthSource::Typed, QStringLiteral("J20"),
-             kInertia, kLinkSolePintle},
-            Beam(2, "L10", kLinkBlade1, "J10"),
-            Beam(3, "L30", two ? kLinkBlade2 : kLinkStock1, "J30"),
-            Beam(4, "L40", two ? kLinkStock1 : kLinkStock2, "J40"),
+            TypedBeam(QStringLiteral("Solepiece"), "L50", "TX_L50", kLinkSoleBeam, {"J50", "TX_J50"}),
+            TypedBeam(QStringLiteral("Beam 1 (Pintle)"), "L20", "TX_L20", kLinkSolePintle, {"J20", "TX_J20"}),
+            Beam(2, "L10", kLinkBlade1, {"J10", "TX_J10"}),
+            Beam(3, "L30", two ? kLinkBlade2 : kLinkStock1, {"J30", "TX_J30"}),
+            Beam(4, "L40", two ? kLinkStock1 : kLinkStock2, {"J40", "TX_J40"}),
         };
     }
     case kRudderType4:
     case kRudderType7:
     case kRudderType8:
         return {
-            Beam(1, "L10", kLinkBlade1, "J10"),
-            Beam(2, "L20", kLinkBlade2, "J20"),
-            Beam(3, "L30", rudderType == codes::kRudderType7 ? kLinkStock1 : kLinkBlade3, "J30"),
-            Beam(4, "L40", rudderType == codes::kRudderType4 ? kLinkStock1 : kLinkStock2, "J40"),
-            Horn("Spring", spring, kLinkHornSpring),
+            Beam(1, "L10", kLinkBlade1, {"J10", "TX_J10"}),
+            Beam(2, "L20", kLinkBlade2, {"J20", "TX_J20"}),
+            Beam(3, "L30", rudderType == codes::kRudderType7 ? kLinkStock1 : kLinkBlade3, {"J30", "TX_J30"}),
+            Beam(4, "L40", rudderType == codes::kRudderType4 ? kLinkStock1 : kLinkStock2, {"J40", "TX_J40"}),
+            Horn({"Spring", "TX_Spring", bounds::kSpring}, kLinkHornSpring),
         };
     case kRudderType9:
     case kRudderType10:
         return {
-            Beam(1, "L10", kLinkBlade1, "J10"),
-            Beam(2, "L20", kLinkBlade2, "J20"),
-            Beam(3, "L30", rudderType == codes::kRudderType9 ? kLinkStock1 : kLinkBlade3, "J30"),
-            Beam(4, "L40", kLinkStock2, "J40"),
-            Horn("Inertia J1h", kInertia, kLinkJ1h),
-            Horn("Inertia J2h", kInertia, kLinkJ2h),
-            Horn("Torsional stiffness factor Jth", kInertia, kLinkJth),
+            Beam(1, "L10", kLinkBlade1, {"J10", "TX_J10"}),
+            Beam(2, "L20", kLinkBlade2, {"J20", "TX_J20"}),
+            Beam(3, "L30", rudderType == codes::kRudderType9 ? kLinkStock1 : kLinkBlade3, {"J30", "TX_J30"}),
+            Beam(4, "L40", kLinkStock2, {"J40", "TX_J40"}),
+            Horn({"Inertia J1h", "TX_J1h"}, kLinkJ1h),
+            Horn({"Inertia J2h", "TX_J2h"}, kLinkJ2h),
+            Horn({"Torsional stiffness factor Jth", "TX_Jth"}, kLinkJth),
         };
     case kRudderType6:
         return {SpadeBeam(1, "L10", kLinkBlade1), SpadeBeam(2, "L20", kLinkStock1), SpadeBeam(3, "L30", kLinkStock2)};
@@ -94,7 +114,8 @@ bool HasSpadePositions(Long rudderType)
 
 QString LinkedValueName(DCLinkKind kind)
 {
-    return kind == kLinkHornSpring ? QStringLiteral("Spring") : QStringLiteral("Inertia");
+    // A rudder type with no rows.
+    return QString::fromLatin1(DCValueField(0, kind).caption);
 }
 
 DCLinkSource LinkSourceOf(DCLinkKind kind)
@@ -116,17 +137,14 @@ bool DerivesLinkedValue(DCLinkKind kind)
     return kind != kLinkSoleBeam;
 }
 
-QString DCValueName(Long rudderType, DCLinkKind kind)
+ValueField DCValueField(Long rudderType, DCLinkKind kind)
 {
     for (const DCModelRow& row : DCModelRows(rudderType))
         if (row.kind == kind && !row.valueName.isEmpty())
-            return row.valueName;
-    return LinkedValueName(kind);
-}
-
-ValueRange DCValueRange(DCLinkKind kind)
-{
-    return kind == kLinkHornSpring ? bounds::kSpring : bounds::kInertia;
+            return row.valueField;
+    // The names of the kinds are literals: the field may point at them.
+    return kind == kLinkHornSpring ? fields::DCValue("Spring", "", bounds::kSpring)
+                                   : fields::DCValue("Inertia", "", bounds::kInertia);
 }
 
 Single DCRowLength(const TY_DCData& dc, DCLinkKind kind)
@@ -150,4 +168,9 @@ bool IsDCValueLinked(const TY_DCData& dc, DCLinkKind kind)
     if (IsHornValueKind(kind))
         return HornValueOf(dc, kind).isLink != 0;
     return (IsStockBeamKind(kind) ? StockBeamOf(dc, kind).isLink : BladeBeamOf(dc, kind).isLink) != 0;
+}
+
+bool IsDCValueDerived(const TY_DCData& dc, DCLinkKind kind)
+{
+    return IsDCValueLinked(dc, kind) || (IsStockBeamKind(kind) && StockBeamOf(dc, kind).InertiaFromDiam != kFalse);
 }

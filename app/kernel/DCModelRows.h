@@ -8,7 +8,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
+#include "kernel/DCFields.h"
 
 #include <QString>
 
@@ -43,6 +43,10 @@ struct DCModelRow {
     QString valueName;   // "J10", "Spring", "Inertia J1h"; empty when the row shows the length alone
     QString unit;        // of the value: "cm4" or "N/m"
     DCLinkKind kind = kLinkBlade1;
+    // The fields (DCFields.h) of the typed length, where the row has one,
+    // and of the value, where it shows one.
+    ValueField lengthField = fields::DCLength("", "");
+    ValueField valueField = fields::DCValue("", "", bounds::kInertia);
 };
 
 // The rows of the rudder type's model from the top of the form: for the
@@ -66,12 +70,10 @@ bool DerivesLinkedValue(DCLinkKind kind);
 // The kind of value the kind's record carries: "Spring" for the horn
 // spring, else "Inertia".
 QString LinkedValueName(DCLinkKind kind);
-// Its name as the form of the rudder type shows it ("J40", "Spring",
-// "Inertia J1h"); LinkedValueName where the type shows no such row.
-QString DCValueName(Long rudderType, DCLinkKind kind);
-// Its range (ValueBounds.h): the horn spring's in N/m, else an inertia's in
-// cm4.
-ValueRange DCValueRange(DCLinkKind kind);
+// The field of the value as the form of the rudder type shows it ("J40",
+// "Spring", "Inertia J1h"): the horn spring's range in N/m, else an
+// inertia's in cm4; named LinkedValueName where the type shows no such row.
+ValueField DCValueField(Long rudderType, DCLinkKind kind);
 
 // The length of a row's span and the value it carries, from the record the
 // kind designates.
@@ -80,6 +82,9 @@ Single DCRowValue(const TY_DCData& dc, DCLinkKind kind);
 // Whether the value follows its source and so cannot be typed. The two
 // solepiece values can always be typed.
 bool IsDCValueLinked(const TY_DCData& dc, DCLinkKind kind);
+// Whether the row's value is taken from its source: a section it is linked
+// to, or for a stock beam the stock's diameter or a diameter of its own.
+bool IsDCValueDerived(const TY_DCData& dc, DCLinkKind kind);
 
 // ---- The record a kind designates
 

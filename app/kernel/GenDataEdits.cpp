@@ -9,43 +9,16 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
-#include "core/ValueBounds.h"
 #include "kernel/ProjectCommit.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr Single kKmPerKnot = 1.852f;
-constexpr Single kLowestInlandX = Single(bounds::kInlandX.low);
-constexpr Single kHighestInlandX = Single(bounds::kInlandX.high);
-using codes::kUserDefinedProfile;
+constexpr Single kLowestInlandX = Single(fields::kInlandX.range.low);
+constexpr Single kHighestInlandX = Single(fields::kInlandX.range.high);
 
 const QString kGenDataLabel = QStringLiteral("Main data changes");
-
-// The range of a number and its name in a message.
-struct NumberField {
-    const ValueRange& range;
-    const char* name;
-};
-
-NumberField GenDataFieldOf(GenDataNumber number)
-{
-    switch (number) {
-    case GenDataNumber::Length: return {bounds::kShipLength, "length"};
-    case GenDataNumber::Draught: return {bounds::kDraught, "draught"};
-    case GenDataNumber::AhSpeed: return {bounds::kSpeed, "maximum ahead service speed"};
-    case GenDataNumber::AsSpeed: return {bounds::kSpeed, "maximum astern speed"};
-    // A size of the drawing: never below 0, though the data file reads the
-    // extent as it reads a level.
-    case GenDataNumber::GrHeight: return {bounds::kMetres, "height of the graphical bounds"};
-    case GenDataNumber::GrBreadth: return {bounds::kMetres, "breadth of the graphical bounds"};
-    case GenDataNumber::R2Ahead: return {bounds::kFactor, "r2 (ahead)"};
-    case GenDataNumber::R2Astern: return {bounds::kFactor, "r2 (astern)"};
-    case GenDataNumber::AreaHP: return {bounds::kArea, "area of rudder post or rudder horn"};
-    }
-    return {bounds::kLevel, ""};
-}
 
 bool IsSpeed(GenDataNumber number)
 {
@@ -131,14 +104,6 @@ Integer TY_NozzleData::*NozzleMaterialField(int k)
     return k >= 0 && k < 6 ? materials[k] : nullptr;
 }
 
-// A speed's range as the form shows it: in km/h under the inland rules.
-ValueRange ShownSpeedRange(Long ruleSet)
-{
-    if (ruleSet != codes::kInland)
-        return bounds::kSpeed;
-    return {ShownSpeed(Single(bounds::kSpeed.low), ruleSet), ShownSpeed(Single(bounds::kSpeed.high), ruleSet), "km/h"};
-}
-
 // Stores the project, changed on a copy, as one undo step; what follows a
 // new rudder type (the pintle count, the blade's cut-out levels, the linked
 // values of its beam model) follows in that step. A material number beyond
@@ -190,18 +155,28 @@ Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number)
     return GenDataNumberIn(const_cast<TY_Rudder&>(project), number);
 }
 
-const ValueRange& GenDataNumberRange(GenDataNumber number)
+const ValueField& GenDataNumberField(GenDataNumber number)
 {
-    return GenDataFieldOf(number).range;
+    switch (number) {
+    case GenDataNumber::Length: return fields::kLength;
+    case GenDataNumber::Draught: return fields::kDraught;
+    case GenDataNumber::AhSpeed: return fields::kAheadSpeed;
+    case GenDataNumber::AsSpeed: return fields::kAsternSpeed;
+    case GenDataNumber::GrHeight: return fields::kGraphicalHeight;
+    case GenDataNumber::GrBreadth: return fields::kGraphicalBreadth;
+    case GenDataNumber::R2Ahead: return fields::kR2Ahead;
+    case GenDataNumber::R2Astern: return fields::kR2Astern;
+    case GenDataNumber::AreaHP: return fields::kHornArea;
+    }
+    return fields::kLength;
 }
 
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet)
 {
-    const NumberField field = GenDataFieldOf(number);
+    const ValueField& field = GenDataNumberField(number);
     if (field.range.Contains(value))
         return QString();
-    return OutOfRangeMessage(QStringLiteral("The ") + QString::fromLatin1(field.name),
-                             IsSpeed(number) ? ShownSpeedRange(ruleSet) : field.range);
+    return OutOfRangeMessage(FieldName(field), IsSpeed(number) ? ShownSpeedRange(ruleSet) : field.range);
 }
 
 bool StoreGenDataNumber(GenDataNumber number, Single value)
@@ -235,11 +210,30 @@ Long GenDataChoiceOf(const TY_Rudder& project, GenDataChoice choice)
     return 0;
 }
 
+const ValueField* GenDataChoiceField(GenDataChoice choice)
+{
+    switch (choice) {
+    case GenDataChoice::Navigation: return &fields::kNavigation;
+    case GenDataChoice::IceClass: return &fields::kIceClass;
+    case GenDataChoice::RudderType: return &fields::kRudderType;
+    case GenDataChoice::CouplingType: return &fields::kCouplingType;
+    case GenDataChoice::Propeller: return &fields::kPropellerLocation;
+    case GenDataChoice::BladeType: return &fields::kBladeType;
+    case GenDataChoice::ProfileType: return &fields::kProfileType;
+    case GenDataChoice::MoreThan36Pax:
+    case GenDataChoice::IsRudderData: break;
+    }
+    return nullptr;
+}
+
 bool StoreGenDataChoice(GenDataChoice choice, Long value)
 {
     if (IsRudderChoice(choice) && !HoldsRudderData(Project))
         return false;
     if (value == GenDataChoiceOf(Project, choice))
+        return false;
+    const ValueField* field = GenDataChoiceField(choice);
+    if (field && Refused(ChoiceProblem(*field, value, Project.ShipData)))
         return false;
     TY_Rudder changed = Project;
     if (choice == GenDataChoice::ProfileType) {
@@ -290,24 +284,22 @@ bool StoreNozzleMaterial(int k, Integer material)
     return true;
 }
 
-Single ShownSpeed(Single knots, Long ruleSet)
-{
-    return ruleSet == codes::kInland ? knots * kKmPerKnot : knots;
-}
-
 Single SpeedOfShown(Single shown, Single storedKnots, Long ruleSet)
 {
     if (ruleSet != codes::kInland)
         return shown;
     // The box shows two decimals.
-    if (std::fabs(shown - storedKnots * kKmPerKnot) < 0.005f)
+    const Single kmPerKnot = ShownSpeed(1, ruleSet);
+    if (std::fabs(shown - storedKnots * kmPerKnot) < 0.005f)
         return storedKnots;
-    return shown / kKmPerKnot;
+    return shown / kmPerKnot;
 }
 
-Single InlandXOfRange(Long range)
+Single InlandXOfRange(Long range, Single heldX)
 {
-    return range == 1 ? 0.31f : kLowestInlandX;
+    if (range != 1)
+        return kLowestInlandX;
+    return heldX > kLowestInlandX && heldX <= kHighestInlandX ? heldX : 0.31f;
 }
 
 InlandRange InlandRangeOfX(Single typed)
@@ -332,8 +324,8 @@ bool StoreInlandRange(const InlandRange& inland)
     const TY_ShipData& ship = Project.ShipData;
     if (inland.range == ship.INRange && inland.x == ship.INXRange)
         return false;
-    if (!bounds::kInlandX.Contains(inland.x)) {
-        WarningBox(OutOfRangeMessage(QStringLiteral("The X of the navigation range IN(X)"), bounds::kInlandX));
+    if (!fields::kInlandX.range.Contains(inland.x)) {
+        WarningBox(FieldProblem(fields::kInlandX, inland.x, Project.ShipData));
         return false;
     }
     TY_Rudder changed = Project;
@@ -348,14 +340,10 @@ bool ShowsPassengerBox(const TY_ShipData& ship)
     return ship.RuleSet == codes::kYachts && ship.ServiceNotation == codes::kCharterYacht;
 }
 
-bool HasTypedR2(Long profileType)
-{
-    return profileType == kUserDefinedProfile;
-}
-
 Single ShownR2(const TY_RudderData& rudder, int condition)
 {
-    if (HasTypedR2(rudder.eProfilType))
+    const Single coefficient = ProfileCoefK2(Integer(rudder.eProfilType), Integer(condition));
+    if (HasTypedR2(rudder.eProfilType) || coefficient == 0)
         return condition == 1 ? rudder.R2Ahead : rudder.R2Astern;
-    return ProfileCoefK2(Integer(rudder.eProfilType), Integer(condition));
+    return coefficient;
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
+#include "core/GeneralDataFields.h"
 
 #include <QString>
 
@@ -28,13 +28,13 @@ bool StoreGenDataText(GenDataText text, const QString& value);
 enum class GenDataNumber { Length, Draught, AhSpeed, AsSpeed, GrHeight, GrBreadth, R2Ahead, R2Astern, AreaHP };
 
 Single GenDataNumberOf(const TY_Rudder& project, GenDataNumber number);
-// The range the number must lie within (ValueBounds.h), in knots for the
-// speeds.
-const ValueRange& GenDataNumberRange(GenDataNumber number);
+// The number's description (GeneralDataFields.h): its range in knots for
+// the speeds.
+const ValueField& GenDataNumberField(GenDataNumber number);
 // Why the value cannot be stored as the number, empty when it can: one
-// outside its range (ValueBounds.h), which includes one that is not a
-// number. The message names the field and its range (in km/h for the
-// speeds under the inland rules).
+// outside its range, which includes one that is not a number. The message
+// names the field and its range (in km/h for the speeds under the inland
+// rules).
 QString GenDataNumberProblem(GenDataNumber number, Single value, Long ruleSet);
 // Stores the value as the number. The value the project holds stores
 // nothing, so that a new project's length of 0, not given yet, never
@@ -59,7 +59,10 @@ enum class GenDataChoice {
 };
 
 Long GenDataChoiceOf(const TY_Rudder& project, GenDataChoice choice);
-// A new rudder type gives the pintle count and the blade's cut-out levels;
+// The choice's description (GeneralDataFields.h); null for the check boxes.
+const ValueField* GenDataChoiceField(GenDataChoice choice);
+// A code its list does not offer is refused with a message. A new rudder
+// type gives the pintle count and the blade's cut-out levels;
 // a new profile takes the r2 factors it showed (its coefficients, unless
 // they were typed), which a user-defined profile starts from.
 bool StoreGenDataChoice(GenDataChoice choice, Long value);
@@ -83,10 +86,9 @@ bool StoreNozzleMaterial(int k, Integer material);
 // rudder data, and a value the project holds stores nothing. The result is
 // true when the value was stored.
 
-// ---- Speeds: the inland rules give them in km/h, the project keeps knots.
+// ---- Speeds: the inland rules give them in km/h, the project keeps knots
+// (ShownSpeed, GeneralDataFields.h).
 
-// The speed as the form shows it.
-Single ShownSpeed(Single knots, Long ruleSet);
 // The knots of a shown speed. A speed shown as the stored one (to the
 // box's two decimals) keeps the stored knots, so that an edit of another
 // field does not change a speed through its rounding.
@@ -94,8 +96,10 @@ Single SpeedOfShown(Single shown, Single storedKnots, Long ruleSet);
 
 // ---- The inland range "IN" or "IN(X)" with its X in metres.
 
-// The X a range is given when it is chosen from the list.
-Single InlandXOfRange(Long range);
+// The X a range is given when it is chosen from the list: IN(X) keeps an X
+// of its own the project holds (a range code corrected from out of its
+// list), else takes 0.31 m.
+Single InlandXOfRange(Long range, Single heldX);
 struct InlandRange {
     Long range = 0;  // 0 "IN", 1 "IN(X)"
     Single x = 0;
@@ -113,7 +117,7 @@ bool StoreInlandRange(const InlandRange& inland);
 
 // The passengers box belongs to charter yachts under the yacht rules.
 bool ShowsPassengerBox(const TY_ShipData& ship);
-// The r2 factors are typed for a user-defined profile; for the others they
-// are the profile's coefficients (ahead 1, astern 2).
-bool HasTypedR2(Long profileType);
+// The r2 factors as the form shows them (ahead 1, astern 2): the profile's
+// coefficients, else the ones the project holds (typed for a user-defined
+// profile, HasTypedR2, or kept with a code out of the profiles' list).
 Single ShownR2(const TY_RudderData& rudder, int condition);

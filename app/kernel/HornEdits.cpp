@@ -8,7 +8,6 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
-#include "core/ValueBounds.h"
 #include "kernel/HornSections.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionLinks.h"
@@ -54,25 +53,12 @@ bool IsHorizontalCurrent(const TY_HornData& horn)
     return entry && entry->IsHorizontal != kFalse;
 }
 
-// "Horn Horizontal Section n° 2": the section by its number among those of
-// its kind.
-QString SectionPlace(const TY_HornData& horn)
+// The current section's number among those of its kind, as its form and
+// messages number it ("Horn Horizontal Section n° 2").
+Integer SectionNumber(const TY_HornData& horn)
 {
     const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
-    const Integer number = entry ? entry->Section : Integer(0);
-    return (IsHorizontalCurrent(horn) ? QStringLiteral("Horn Horizontal Section n° %1")
-                                      : QStringLiteral("Horn Vertical Section n° %1"))
-        .arg(number);
-}
-
-QString RowPlace(const TY_HornData& horn, const QString& row, Integer k)
-{
-    return QStringLiteral("%1 n° %2 of %3").arg(row).arg(k).arg(SectionPlace(horn));
-}
-
-QString HornNodePlace(const TY_HornData& horn, Integer k)
-{
-    return RowPlace(horn, IsHorizontalCurrent(horn) ? QStringLiteral("Node") : QStringLiteral("External Node"), k);
+    return entry ? entry->Section : Integer(0);
 }
 
 void WriteHornNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
@@ -177,32 +163,25 @@ bool ShowsUpperHornBearing(Long rudderType)
     return codes::RudderTypeHasUpperHornBearing(rudderType);
 }
 
-bool EditsUpperHornBearing(Long rudderType)
+const ValueField& HornNumberField(HornNumber number, Long rudderType)
 {
-    return rudderType == codes::kRudderType4;
-}
-
-const ValueRange& HornNumberRange(HornNumber number)
-{
-    const bool level = number == HornNumber::LowerBearing || number == HornNumber::UpperBearing;
-    return level ? bounds::kLevel : bounds::kMetres;
+    switch (number) {
+    case HornNumber::LowerBearing: return HornLowerBearingField(rudderType);
+    case HornNumber::UpperBearing: return fields::kHornUpperBearing;
+    case HornNumber::d: return fields::kHornD;
+    case HornNumber::e: return fields::kHornE;
+    }
+    return fields::kHornD;
 }
 
 QString HornNumberProblem(HornNumber number, Single value)
 {
-    const ValueRange& range = HornNumberRange(number);
-    if (range.Contains(value))
-        return QString();
-    if (number == HornNumber::LowerBearing || number == HornNumber::UpperBearing)
-        return OutOfRangeMessage(QStringLiteral("The level of a horn bearing"), range);
-    return OutOfRangeMessage(number == HornNumber::d ? QStringLiteral("The horn dimension d")
-                                                     : QStringLiteral("The horn dimension e"),
-                             range);
+    return FieldProblem(HornNumberField(number, Project.RudderData.eRudderType), value, Project.ShipData);
 }
 
 bool StoreHornNumber(HornNumber number, Single value)
 {
-    if (number == HornNumber::UpperBearing && !EditsUpperHornBearing(Project.RudderData.eRudderType))
+    if (number == HornNumber::UpperBearing && !HasOwnUpperHornBearing(Project.RudderData.eRudderType))
         return false;
     if (value == HornNumberOf(ProjectHorn(), number) || Refused(HornNumberProblem(number, value)))
         return false;
@@ -241,18 +220,26 @@ Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number)
     return 0;
 }
 
-QString HornSectionNumberProblem(Single value)
+const ValueField& HornSectionNumberField(const TY_HornData& horn, HornSectionNumber number)
 {
-    if (!bounds::kLevel.Contains(value))
-        return OutOfRangeMessage(QStringLiteral("The location of a horn section"), bounds::kLevel);
-    return QString();
+    if (number == HornSectionNumber::XOrigin)
+        return fields::kHornXOrigin;
+    return IsHorizontalCurrent(horn) ? HornHorizontalLocationField(Project.RudderData.eRudderType)
+                                     : fields::kHornVerticalLocation;
 }
 
-QString HornSectionMaterialProblem(Long material, Long materialCount)
+QString HornSectionNumberProblem(HornSectionNumber number, Single value)
 {
-    if (material < 0 || material > materialCount)
-        return QStringLiteral("The material %1 does not exist.").arg(material);
-    return QString();
+    const TY_HornData& horn = ProjectHorn();
+    return FieldProblem(HornSectionNumberField(horn, number), value, Project.ShipData, SectionNumber(horn));
+}
+
+QString HornSectionMaterialProblem(Long material)
+{
+    const TY_HornData& horn = ProjectHorn();
+    const ValueField& field =
+        IsHorizontalCurrent(horn) ? fields::kHornHorizontalMaterial : fields::kHornVerticalMaterial;
+    return ChoiceProblem(field, material, Project.ShipData, SectionNumber(horn));
 }
 
 QString HornSectionNameProblem(const QString& name)
@@ -281,7 +268,7 @@ bool StoreHornSectionMaterial(Long material)
 {
     const TY_HornData& horn = ProjectHorn();
     if (!HasCurrentSection(horn) || material == HornSectionMaterialOf(horn) ||
-        Refused(HornSectionMaterialProblem(material, Project.ShipData.Materials.Count())))
+        Refused(HornSectionMaterialProblem(material)))
         return false;
     TY_HornData changed = horn;
     if (TY_HornSectionH* section = CurrentHornSectionH(changed))
@@ -297,7 +284,7 @@ bool StoreHornSectionNumber(HornSectionNumber number, Single value)
     const TY_HornData& horn = ProjectHorn();
     const bool horizontal = CurrentHornSectionH(horn) != nullptr;
     if (!HasCurrentSection(horn) || (number == HornSectionNumber::XOrigin && !horizontal) ||
-        value == HornSectionNumberOf(horn, number) || Refused(HornSectionNumberProblem(value)))
+        value == HornSectionNumberOf(horn, number) || Refused(HornSectionNumberProblem(number, value)))
         return false;
     TY_HornData changed = horn;
     if (TY_HornSectionH* section = CurrentHornSectionH(changed))
@@ -372,29 +359,31 @@ HornWebValues HornWebValuesOf(const TY_HornData& horn, Integer k)
 
 QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, Integer node)
 {
-    if (!bounds::kSectionNodeX.Contains(values.X) || !bounds::kSectionNodeY.Contains(values.Y))
-        return QStringLiteral("Some mistyping has been made for ") + HornNodePlace(horn, node);
-    if (IsHorizontalCurrent(horn) && node > 1 && !bounds::kMillimetres.Contains(values.Thick))
-        return OutOfRangeMessage(QStringLiteral("The thickness of the segment ending at ") + HornNodePlace(horn, node),
-                                 bounds::kMillimetres);
+    const bool horizontal = IsHorizontalCurrent(horn);
+    const ValueField& x = horizontal ? fields::kHornNodeX : fields::kHornExternalY;
+    const ValueField& y = horizontal ? fields::kHornNodeY : fields::kHornExternalZ;
+    const TY_ShipData& ship = Project.ShipData;
+    const Integer number = SectionNumber(horn);
+    if (!FieldTakes(x, values.X, ship) || !FieldTakes(y, values.Y, ship))
+        return QStringLiteral("Some mistyping has been made for %1 n° %2 of Horn %3 Section n° %4")
+            .arg(horizontal ? QStringLiteral("Node") : QStringLiteral("External Node"))
+            .arg(node)
+            .arg(horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical"))
+            .arg(number);
+    if (horizontal && node > 1)
+        return FieldProblem(fields::kHornNodeThickness, values.Thick, ship, node, number);
     return QString();
 }
 
 QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Integer web)
 {
-    if (!IsHorizontalCurrent(horn)) {
-        if (!bounds::kLevel.Contains(values.X) || !bounds::kLevel.Contains(values.Y))
-            return OutOfRangeMessage(QStringLiteral("The point ")
-                                     + RowPlace(horn, QStringLiteral("Internal Node"), web),
-                                     bounds::kLevel);
-        return QString();
-    }
-    const QString place = RowPlace(horn, QStringLiteral("Web"), web);
-    if (!bounds::kLevel.Contains(values.X))
-        return OutOfRangeMessage(QStringLiteral("The position X of ") + place, bounds::kLevel);
-    if (!bounds::kMillimetres.Contains(values.Y))
-        return OutOfRangeMessage(QStringLiteral("The thickness of ") + place, bounds::kMillimetres);
-    return QString();
+    const bool horizontal = IsHorizontalCurrent(horn);
+    const ValueField& x = horizontal ? fields::kHornWebX : fields::kHornInternalY;
+    const ValueField& y = horizontal ? fields::kHornWebThickness : fields::kHornInternalZ;
+    const TY_ShipData& ship = Project.ShipData;
+    const Integer number = SectionNumber(horn);
+    const QString problem = FieldProblem(x, values.X, ship, web, number);
+    return problem.isEmpty() ? FieldProblem(y, values.Y, ship, web, number) : problem;
 }
 
 bool StoreHornNodeValues(Integer k, const HornNodeValues& values)

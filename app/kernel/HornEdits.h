@@ -16,7 +16,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
+#include "core/HornFields.h"
 
 #include <QString>
 
@@ -31,14 +31,13 @@ enum class HornNumber { LowerBearing, UpperBearing, d, e };
 Single HornNumberOf(const TY_HornData& horn, HornNumber number);
 
 // Which rudder types show the upper horn bearing (the stock's lower bearing
-// for types 8 to 10, codes::UpperHornBearingLevel) and for which one it is
-// the horn's own, edited here.
+// for types 8 to 10, codes::UpperHornBearingLevel); for which one it is the
+// horn's own, edited here: HasOwnUpperHornBearing (HornFields.h).
 bool ShowsUpperHornBearing(Long rudderType);
-bool EditsUpperHornBearing(Long rudderType);
 
-// The range the number must lie within (ValueBounds.h): a level's for the
-// bearings, a length's for d and e.
-const ValueRange& HornNumberRange(HornNumber number);
+// The number's description (HornFields.h) for the rudder type: a level's
+// range for the bearings, a length's for d and e.
+const ValueField& HornNumberField(HornNumber number, Long rudderType);
 
 // Why the value cannot be stored as the number, empty when it can: a level
 // that is not a number or lies outside the levels a project holds, d or e
@@ -60,11 +59,15 @@ QString HornSectionNameOf(const TY_HornData& horn);
 Long HornSectionMaterialOf(const TY_HornData& horn);  // 1-based into the materials, 0 none
 Single HornSectionNumberOf(const TY_HornData& horn, HornSectionNumber number);
 
-// Why the value cannot be stored, empty when it can: a location that is not
-// a number or lies outside the levels a data file holds, a material the
-// project does not have.
-QString HornSectionNumberProblem(Single value);
-QString HornSectionMaterialProblem(Long material, Long materialCount);
+// The field's description (HornFields.h) for the current section and the
+// project's rudder type.
+const ValueField& HornSectionNumberField(const TY_HornData& horn, HornSectionNumber number);
+
+// Why the value cannot be stored into the current section, empty when it
+// can: a location that is not a number or lies outside the levels a data
+// file holds, a material the project does not have.
+QString HornSectionNumberProblem(HornSectionNumber number, Single value);
+QString HornSectionMaterialProblem(Long material);
 // Why the name cannot be stored, empty when it can: characters the data file
 // cannot hold (TypedTexts.h).
 QString HornSectionNameProblem(const QString& name);
@@ -110,11 +113,10 @@ HornNodeValues HornNodeValuesOf(const TY_HornData& horn, Integer k);
 HornWebValues HornWebValuesOf(const TY_HornData& horn, Integer k);
 
 // The error line a node row of the current section refuses its values
-// with, empty when they can be stored: the mistyping line when X lies
-// outside -1000 to 1000 m or Y outside -500 to 500 m (or either is not a
-// number), a line naming the segment when its thickness is negative or
-// beyond 10 m. The web rows: a position or point outside the levels a data
-// file holds, a thickness as for the nodes.
+// with, empty when they can be stored: the mistyping line when X or Y lies
+// outside its field's range (or either is not a number), a line naming the
+// node's thickness when it lies outside its range. The web rows: a position
+// or point, or a thickness, outside its field's range.
 QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, Integer node);
 QString HornWebProblem(const TY_HornData& horn, const HornWebValues& values, Integer web);
 

@@ -5,8 +5,9 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/ProjectCommit.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -27,6 +28,25 @@ QString NoSuchMaterial(Long position)
     return QStringLiteral("Material %1 does not exist.").arg(position);
 }
 
+// After a retype that kept the material's values: names those the new type
+// does not take, for the user to correct on the material's row.
+void TellValuesTheTypeRefuses(const CMat& material, Long position)
+{
+    QStringList refused;
+    for (const MaterialValueField& value : MaterialValueFields()) {
+        const Single number = (material.*value.get)();
+        if (!MaterialMayHold(value.value, number, material.MatType()))
+            refused << FieldValueText(FieldName(value.field, int(position)), number,
+                                      value.field.range.Wording(), false);
+    }
+    if (refused.isEmpty())
+        return;
+    WarningBox(QStringLiteral("Material %1 keeps its values; the type chosen does not take these, which are to be "
+                              "corrected on its row:")
+                   .arg(position)
+               + kCarriageReturn + refused.join(kCarriageReturn));
+}
+
 // Stores the project, its table changed on a copy, as one undo step.
 void CommitMaterials(const TY_Rudder& changed)
 {
@@ -39,17 +59,14 @@ QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long
 {
     if (MaterialTakesTyped(value, number, type))
         return QString();
-    const MaterialValueField& field = MaterialValueFieldOf(value);
-    return OutOfRangeMessage(QStringLiteral("The %1 of material %2").arg(QString::fromLatin1(field.name)).arg(position),
-                             field.range);
+    const ValueField& field = MaterialValueFieldOf(value).field;
+    return OutOfRangeMessage(FieldName(field, int(position)), field.range);
 }
 
 bool AddMaterial(Long type)
 {
-    if (!IsMaterialType(type)) {
-        WarningBox(QStringLiteral("Material type %1 does not exist.").arg(type));
+    if (Refused(FieldProblem(fields::kMaterialType, type, Project.ShipData)))
         return false;
-    }
     TY_Rudder changed = Project;
     changed.ShipData.Materials->Add(type);
     CommitMaterials(changed);
@@ -58,16 +75,28 @@ bool AddMaterial(Long type)
 
 bool RetypeMaterial(Long position, Long type)
 {
-    if (!IsMaterial(position) || !IsMaterialType(type)) {
-        WarningBox(IsMaterial(position) ? QStringLiteral("Material type %1 does not exist.").arg(type)
-                                        : NoSuchMaterial(position));
+    if (!IsMaterial(position)) {
+        WarningBox(NoSuchMaterial(position));
         return false;
     }
-    if (Project.ShipData.Materials.Item(position)->MatType() == type)
+    if (Refused(FieldProblem(fields::kMaterialType, type, Project.ShipData, int(position))))
+        return false;
+    const Long heldType = Project.ShipData.Materials.Item(position)->MatType();
+    if (heldType == type)
         return true;
     TY_Rudder changed = Project;
-    changed.ShipData.Materials.Item(position)->SetMatType(type);
+    CMat& material = *changed.ShipData.Materials.Item(position);
+    // A type no list offers (a file brought it) is the one corrected: the
+    // values are the material's own, which the new type's defaults must not
+    // replace unseen.
+    const bool typeCorrected = !IsMaterialType(heldType);
+    if (typeCorrected)
+        material.SetStoredType(type);
+    else
+        material.SetMatType(type);
     CommitMaterials(changed);
+    if (typeCorrected)
+        TellValuesTheTypeRefuses(material, position);
     return true;
 }
 

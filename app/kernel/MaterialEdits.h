@@ -18,7 +18,10 @@ QString MaterialValueProblem(MaterialValue value, Single number, Long type, Long
 
 // Each returns false, with a message and the project untouched, when the
 // edit cannot be made; a retype to the type a material already has changes
-// nothing and records no undo step. A value is stored on its own, the
+// nothing and records no undo step. A retype gives the material its new
+// type's values, but for a material whose type no list offers (a file
+// brought it): it keeps its values, and the user is told which of them the
+// new type does not take. A value is stored on its own, the
 // material's other values untouched; one that passes its check records the
 // undo step even where the material keeps what it held.
 bool AddMaterial(Long type);

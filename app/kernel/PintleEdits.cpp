@@ -5,7 +5,6 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/Pintles.h"
 #include "kernel/ProjectCommit.h"
 
@@ -17,7 +16,7 @@ const QString kPintleLabel = QStringLiteral("Pintle data changes");
 
 bool IsPintle(int pintle)
 {
-    return pintle >= 1 && pintle <= bounds::kPintles.high;
+    return pintle >= 1 && pintle <= int(fields::kPintles.size());
 }
 
 // Where the number lies in a pintle.
@@ -46,21 +45,6 @@ Long TY_Pintle::*MaterialField(PintleMaterial which)
     return &TY_Pintle::PintleMat;
 }
 
-QString PintleNumberName(PintleNumber number)
-{
-    switch (number) {
-    case PintleNumber::dU: return QStringLiteral("dU");
-    case PintleNumber::tS: return QStringLiteral("tS");
-    case PintleNumber::d0: return QStringLiteral("d0");
-    case PintleNumber::dG: return QStringLiteral("dG");
-    case PintleNumber::dOuter: return QStringLiteral("external diameter of the massive part");
-    case PintleNumber::hm: return QStringLiteral("bearing length");
-    case PintleNumber::ti: return QStringLiteral("ti");
-    case PintleNumber::lc: return QStringLiteral("lc");
-    }
-    return QString();
-}
-
 // Stores the pintle, changed on a copy, as one undo step.
 void CommitPintle(int pintle, const TY_Pintle& changed)
 {
@@ -81,43 +65,50 @@ Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial which)
     return pintle.*MaterialField(which);
 }
 
-const ValueRange& PintleNumberRange(PintleNumber)
+const ValueField& PintleNumberField(int pintle, PintleNumber number)
 {
-    return bounds::kMillimetres;
-}
-
-QString PintleNumberProblem(PintleNumber number, Single value)
-{
-    const ValueRange& range = PintleNumberRange(number);
-    if (range.Contains(value))
-        return QString();
-    return OutOfRangeMessage(QStringLiteral("The %1 of a pintle").arg(PintleNumberName(number)), range);
-}
-
-QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount)
-{
-    switch (which) {
-    case PintleMaterial::Pintle:
-        if (material < 0 || material > materialCount)
-            return QStringLiteral("The pintle material %1 does not exist.").arg(material);
-        break;
-    case PintleMaterial::Gudgeon:
-        if (material < 0 || material > materialCount)
-            return QStringLiteral("The gudgeon material %1 does not exist.").arg(material);
-        break;
-    case PintleMaterial::Bearing:
-        if (!IsStorable(material, bounds::kBearingMaterials))
-            return QStringLiteral("The bearing material %1 does not exist.").arg(material);
-        break;
+    const fields::PintleFields& field = fields::kPintles[size_t(std::clamp(pintle, 1, 3) - 1)];
+    switch (number) {
+    case PintleNumber::dU: return field.dU;
+    case PintleNumber::tS: return field.tS;
+    case PintleNumber::d0: return field.d0;
+    case PintleNumber::dG: return field.dG;
+    case PintleNumber::dOuter: return field.dOuter;
+    case PintleNumber::hm: return field.hm;
+    case PintleNumber::ti: return field.ti;
+    case PintleNumber::lc: return field.lc;
     }
-    return QString();
+    return field.dU;
+}
+
+const ValueField& PintleMaterialField(int pintle, PintleMaterial which)
+{
+    const fields::PintleFields& field = fields::kPintles[size_t(std::clamp(pintle, 1, 3) - 1)];
+    switch (which) {
+    case PintleMaterial::Pintle: return field.material;
+    case PintleMaterial::Bearing: return field.bearingMaterial;
+    case PintleMaterial::Gudgeon: return field.gudgeonMaterial;
+    }
+    return field.material;
+}
+
+QString PintleNumberProblem(int pintle, PintleNumber number, Single value)
+{
+    return FieldProblem(PintleNumberField(pintle, number), value, Project.ShipData, pintle);
+}
+
+QString PintleMaterialProblem(int pintle, PintleMaterial which, Long material)
+{
+    return ChoiceProblem(PintleMaterialField(pintle, which), material, Project.ShipData, pintle);
 }
 
 bool StorePintleNumber(int pintle, PintleNumber number, Single value)
 {
-    if (!IsPintle(pintle) || PintleNumberOf(Project.RudderData.Pintle(pintle), number) == value)
+    if (!IsPintle(pintle))
         return false;
-    if (Refused(PintleNumberProblem(number, value)))
+    const TY_Pintle& held = Project.RudderData.Pintle(pintle);
+    const bool contactFollows = number == PintleNumber::dU && held.PintleDia != value;
+    if ((PintleNumberOf(held, number) == value && !contactFollows) || Refused(PintleNumberProblem(pintle, number, value)))
         return false;
     TY_Pintle changed = Project.RudderData.Pintle(pintle);
     changed.*PintleNumberField(number) = value;
@@ -131,7 +122,7 @@ bool StorePintleMaterial(int pintle, PintleMaterial which, Long material)
 {
     if (!IsPintle(pintle) || PintleMaterialOf(Project.RudderData.Pintle(pintle), which) == material)
         return false;
-    if (Refused(PintleMaterialProblem(which, material, Project.ShipData.Materials.Count())))
+    if (Refused(PintleMaterialProblem(pintle, which, material)))
         return false;
     TY_Pintle changed = Project.RudderData.Pintle(pintle);
     changed.*MaterialField(which) = material;
@@ -141,7 +132,7 @@ bool StorePintleMaterial(int pintle, PintleMaterial which, Long material)
 
 QStringList PintleFrameTitles(Long rudderType)
 {
-    const int count = std::clamp<int>(codes::RudderTypePintleCount(rudderType), 0, int(bounds::kPintles.high));
+    const int count = std::clamp<int>(codes::RudderTypePintleCount(rudderType), 0, int(fields::kPintles.size()));
     QStringList titles = PintleNames(count);
     while (titles.size() < count)
         titles << QString();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
+#include "core/PintleFields.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,22 +22,24 @@ enum class PintleMaterial { Pintle, Bearing, Gudgeon };
 Single PintleNumberOf(const TY_Pintle& pintle, PintleNumber number);
 Long PintleMaterialOf(const TY_Pintle& pintle, PintleMaterial material);
 
-// The range the number must lie within (ValueBounds.h).
-const ValueRange& PintleNumberRange(PintleNumber number);
+// The description of the number or material of pintle 1 to 3 (PintleFields.h).
+const ValueField& PintleNumberField(int pintle, PintleNumber number);
+const ValueField& PintleMaterialField(int pintle, PintleMaterial which);
 
-// Why the value cannot be stored as the number, empty when it can: a size
-// that is not a number, negative or beyond any rudder. The message names
-// the field and its range.
-QString PintleNumberProblem(PintleNumber number, Single value);
+// Why the value cannot be stored as the number of pintle 1 to 3, empty when
+// it can: a size that is not a number, negative or beyond any rudder. The
+// message names the field and its range.
+QString PintleNumberProblem(int pintle, PintleNumber number, Single value);
 // Why the material cannot be chosen, empty when it can: one that does not
 // exist.
-QString PintleMaterialProblem(PintleMaterial which, Long material, Long materialCount);
+QString PintleMaterialProblem(int pintle, PintleMaterial which, Long material);
 
-// Stores the value into pintle 1 to 3; a changed dU is also the pintle's
-// contact diameter, which the pintle and bearing rules use. The pintle count
-// follows the rudder type in the same step, so that a pintle the form shows
-// is saved even when the file it came from held fewer. The value the
-// pintle already holds stores nothing. A value with a problem is refused
+// Stores the value into pintle 1 to 3; dU is also the pintle's contact
+// diameter, which the pintle and bearing rules use: typing dU's value again
+// gives a contact diameter that differs from it (a file may hold one) dU's.
+// The pintle count follows the rudder type in the same step, so that a
+// pintle the form shows is saved even when the file it came from held
+// fewer. The value the pintle already holds stores nothing. A value with a problem is refused
 // with a message, and the project stays as it was (no undo step). The
 // result is true when the value was stored. A material the pintle holds is
 // never checked: a project file may name one the table lacks, and that

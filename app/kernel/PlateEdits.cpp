@@ -4,7 +4,6 @@
 #include "core/GridPaging.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/PolygonTools.h"
@@ -19,21 +18,11 @@ namespace {
 // Plate values closer than this count as equal when several are shown.
 constexpr Single kSameValueTolerance = 0.001f;
 
-QString ThicknessProblem(const std::optional<Single>& thickness, const char* which)
+// The value given for the selected plates, named without a plate's number.
+template <class T>
+QString GivenProblem(const ValueField& field, const std::optional<T>& value)
 {
-    if (!thickness)
-        return QString();
-    if (!bounds::kMillimetres.Contains(*thickness))
-        return OutOfRangeMessage(QStringLiteral("The thickness of the %1").arg(QLatin1String(which)),
-                                 bounds::kMillimetres);
-    return QString();
-}
-
-QString TypeProblem(const std::optional<Long>& type, const char* which)
-{
-    if (!type || bounds::kReinforcementTypes.Contains(*type))
-        return QString();
-    return QStringLiteral("The %1 has no reinforcement type %2.").arg(QLatin1String(which)).arg(*type);
+    return value ? FieldProblem(field, double(*value), Project.ShipData) : QString();
 }
 
 // The value of the plates' field that they share, as the first has it.
@@ -70,10 +59,11 @@ PlateInputs PlateInputsOf(const TY_Plate& plate)
 
 QString PlateInputsProblem(const PlateInputs& inputs)
 {
+    const auto& first = fields::kReinforcements[0];
+    const auto& second = fields::kReinforcements[1];
     for (const QString& problem :
-         {ThicknessProblem(inputs.Thick1, "first reinforcement"), TypeProblem(inputs.ReinfType1, "first reinforcement"),
-          ThicknessProblem(inputs.Thick2, "second reinforcement choice"),
-          TypeProblem(inputs.ReinfType2, "second reinforcement choice")})
+         {GivenProblem(first.thickness, inputs.Thick1), GivenProblem(first.type, inputs.ReinfType1),
+          GivenProblem(second.thickness, inputs.Thick2), GivenProblem(second.type, inputs.ReinfType2)})
         if (!problem.isEmpty())
             return problem;
     return QString();

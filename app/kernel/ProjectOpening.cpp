@@ -11,6 +11,7 @@
 #include "core/RudderFileReader.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectCommit.h"
@@ -97,14 +98,16 @@ int DeriveAsOpened(TY_Rudder& project)
     return lost;
 }
 
-// The whole read into the scratch record, its derived data brought up to
-// date; throws on anything that stops it. outside receives the values
-// outside their ranges. When bringing the derived data up to date changed
-// what the file holds, repair (if given) receives what it changed.
+// The whole read into the scratch record, its bolts' places followed and
+// its derived data brought up to date; throws on anything that stops it.
+// outside receives the values outside their ranges. When bringing the
+// derived data up to date changed what the file holds, repair (if given)
+// receives what it changed.
 Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& outside,
                    std::optional<OpeningRepair>* repair)
 {
     const Single version = ReadAsStored(reader, scratch);
+    FollowBoltPlaces(scratch.RudderData.Coupling.Flange.Bolts);
     const TY_Rudder asRead = scratch;
     const bool closed = OfferToCloseContour(scratch.RudderData);
     const int lost = DeriveAsOpened(scratch);

@@ -3,7 +3,9 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/DisplayState.h"
+#include "core/GeneralDataFields.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/RuleCoefficients.h"
@@ -290,7 +292,9 @@ bool ChangeRuleSet(Long ruleSet)
 
 bool ChangeServiceNotation(Long serviceNotation)
 {
-    if (serviceNotation == Project.ShipData.ServiceNotation)
+    const TY_ShipData& ship = Project.ShipData;
+    if (serviceNotation == ship.ServiceNotation
+        || Refused(FieldProblem(fields::kServiceNotation, serviceNotation, ship)))
         return false;
     TY_Rudder changed = Project;
     ChooseService(changed.ShipData, serviceNotation);

@@ -47,5 +47,6 @@ bool ChangeRuleSet(Long ruleSet);
 // ICEBREAKER 1), the class before being remembered; under the inland and
 // yacht rules only the service changes. One undo step; a switch of rule set
 // names the other notations it changed. False, and nothing changed, for the
-// service already chosen.
+// service already chosen, and for one the rule set's list does not offer
+// (with a message).
 bool ChangeServiceNotation(Long serviceNotation);

@@ -4,7 +4,6 @@
 #include "core/GridPaging.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/ListElements.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectCommit.h"
@@ -57,25 +56,25 @@ StiffenerValues StiffenerValuesOf(const TY_Stiffener& stiffener)
 
 QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
 {
-    if (values.Orientation < kNoOrientation || values.Orientation > kAlmostVerticalStiffener)
-        return QStringLiteral("Stiffener %1 has no orientation %2.").arg(number).arg(values.Orientation);
-    if (!bounds::kLevel.Contains(values.Position))
-        return OutOfRangeMessage(QStringLiteral("The position of stiffener %1").arg(number), bounds::kLevel);
+    const TY_ShipData& ship = Project.ShipData;
+    QString problem = ChoiceProblem(fields::kStiffenerOrientation, values.Orientation, ship, number);
+    if (problem.isEmpty())
+        problem = FieldProblem(fields::kStiffenerPosition, values.Position, ship, number);
+    if (!problem.isEmpty())
+        return problem;
     if (!std::isfinite(values.Angle))
-        return QStringLiteral("The angle of stiffener %1 must be a number.").arg(number);
+        return QStringLiteral("%1 must be a number.").arg(FieldName(fields::kStiffenerAngle, number));
     // Only an almost vertical stiffener leans; the others keep the angle
     // they hold, unused.
-    if (values.Orientation == kAlmostVerticalStiffener && !bounds::kStiffenerLean.Contains(values.Angle))
-        return OutOfRangeMessage(QStringLiteral("The angle of stiffener %1").arg(number), bounds::kStiffenerLean);
+    if (values.Orientation == kAlmostVerticalStiffener)
+        return FieldProblem(fields::kStiffenerAngle, values.Angle, ship, number);
     return QString();
 }
 
 bool StoreBladeMaterial(Long material, bool platesPage)
 {
-    if (material < 0 || material > Project.ShipData.Materials.Count()) {
-        WarningBox(QStringLiteral("The blade material %1 does not exist.").arg(material));
+    if (Refused(ChoiceProblem(fields::kBladeMaterial, material, Project.ShipData)))
         return false;
-    }
     if (Project.RudderData.Blade.Contour.iMat == material)
         return false;
     TY_Blade blade = Project.RudderData.Blade;

@@ -3,7 +3,6 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
-#include "core/ValueBounds.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/SectionLinks.h"
 #include "kernel/ProjectCommit.h"
@@ -15,11 +14,6 @@ const QString kStockLabel = QStringLiteral("Stock data changes");
 bool IsBearingNumber(StockNumber number)
 {
     return number != StockNumber::AxisX && number != StockNumber::ConeLevel;
-}
-
-bool IsLevel(StockNumber number)
-{
-    return number == StockNumber::AxisX || number == StockNumber::Level || number == StockNumber::ConeLevel;
 }
 
 // Where the number lies in the rudder data (StockNumberOf reads it).
@@ -53,31 +47,23 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
     return StockNumberIn(const_cast<TY_RudderData&>(rudder), number, bearing);
 }
 
-QString StockNumberName(StockNumber number, int bearing)
+const ValueField& StockNumberField(StockNumber number, int bearing)
 {
-    const QString z = QStringLiteral("Z%1").arg(bearing == 2 ? 2 : 1);
+    const fields::StockBearingFields& bearingFields = fields::kStockBearings[bearing == 2 ? 1 : 0];
     switch (number) {
-    case StockNumber::AxisX: return QStringLiteral("The X coordinate of the stock axis");
-    case StockNumber::Level: return z + QStringLiteral(" at midspan");
-    case StockNumber::Diameter: return QStringLiteral("The stock diameter at ") + z;
-    case StockNumber::BearingHeight: return QStringLiteral("The bearing height at ") + z;
-    case StockNumber::BearingDiameter: return QStringLiteral("The bearing inner diameter at ") + z;
-    case StockNumber::ConeLevel: return QStringLiteral("Zcc at midspan");
+    case StockNumber::AxisX: return fields::kStockAxisX;
+    case StockNumber::Level: return bearingFields.level;
+    case StockNumber::Diameter: return bearingFields.diameter;
+    case StockNumber::BearingHeight: return bearingFields.height;
+    case StockNumber::BearingDiameter: return bearingFields.innerDiameter;
+    case StockNumber::ConeLevel: return fields::kConeLevel;
     }
-    return QString();
-}
-
-const ValueRange& StockNumberRange(StockNumber number)
-{
-    return IsLevel(number) ? bounds::kLevel : bounds::kStockSize;
+    return fields::kStockAxisX;
 }
 
 QString StockNumberProblem(StockNumber number, int bearing, Single value)
 {
-    const ValueRange& range = StockNumberRange(number);
-    if (range.Contains(value))
-        return QString();
-    return OutOfRangeMessage(StockNumberName(number, bearing), range);
+    return FieldProblem(StockNumberField(number, bearing), value, Project.ShipData);
 }
 
 bool StoreStockNumber(StockNumber number, int bearing, Single value)
@@ -96,12 +82,8 @@ bool StoreStockNumber(StockNumber number, int bearing, Single value)
 
 bool StoreStockMaterial(Long material)
 {
-    if (material == Project.RudderData.iMat)
+    if (material == Project.RudderData.iMat || Refused(ChoiceProblem(fields::kStockMaterial, material, Project.ShipData)))
         return false;
-    if (material < 0 || material > Project.ShipData.Materials.Count()) {
-        WarningBox(QStringLiteral("The stock material %1 does not exist.").arg(material));
-        return false;
-    }
     TY_RudderData changed = Project.RudderData;
     changed.iMat = material;
     CommitStock(changed);
@@ -110,12 +92,9 @@ bool StoreStockMaterial(Long material)
 
 bool StoreBearingMaterial(Long material)
 {
-    if (material == Project.RudderData.BearMat)
+    if (material == Project.RudderData.BearMat
+        || Refused(ChoiceProblem(fields::kStockBearingMaterial, material, Project.ShipData)))
         return false;
-    if (!IsStorable(material, bounds::kBearingMaterials)) {
-        WarningBox(QStringLiteral("The bearing material %1 does not exist.").arg(material));
-        return false;
-    }
     TY_RudderData changed = Project.RudderData;
     changed.BearMat = material;
     CommitStock(changed);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
-#include "core/ValueBounds.h"
+#include "core/StockFields.h"
 
 #include <QString>
 
@@ -18,18 +18,14 @@ enum class StockNumber { AxisX, Level, Diameter, BearingHeight, BearingDiameter,
 // numbers, ignored for the others).
 Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing);
 
-// The field as the messages name it: "The bearing height at Z2"; the
-// bearing 1 or 2 names the level of a bearing's numbers.
-QString StockNumberName(StockNumber number, int bearing);
-
-// The range the number must lie within (ValueBounds.h).
-const ValueRange& StockNumberRange(StockNumber number);
+// The number's description (StockFields.h); the bearing 1 or 2 chooses the
+// bearing of a bearing's numbers.
+const ValueField& StockNumberField(StockNumber number, int bearing);
 
 // Why the value cannot be stored as the number, empty when it can: a value
-// that is not a number or lies outside its range (StockNumberRange); a
-// diameter or a bearing height typed must be above 0 (a new project's 0 is
-// one not given yet). The message names the field as the form captions it,
-// and the range.
+// that is not a number or lies outside its range; a diameter or a bearing
+// height typed must be above 0 (a new project's 0 is one not given yet). The
+// message names the field as the form captions it, and the range.
 QString StockNumberProblem(StockNumber number, int bearing, Single value);
 
 // Stores the value as the number; a moved stock axis also moves the blade's

@@ -50,6 +50,10 @@ public:
         }
     }
 
+    // The type alone, the values kept: a material of a type no list offers
+    // (a file brought it) is given its type so, its values being its own.
+    void SetStoredType(Long type) { matType_ = type; }
+
     // The values as a data file holds them, 0 and below included: a value
     // the rules cannot take is named when the file opens and refused by a
     // run, and a save writes back what the file held.

@@ -6,6 +6,8 @@
 #include "LegacyRudderRecord.h"
 #include "RecordFileFixture.h"
 
+#include "core/tests/TextPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -181,9 +183,11 @@ TEST(LegacyMapping, ValuesNoRudderCanHaveAreClearedAndNamed)
     TY_Rudder rudder = NewProject();
     MapLegacyRecord(*legacy, rudder);
     const QStringList warnings = ClearValuesOutOfRange(rudder);
-    EXPECT_EQ(warnings, (QStringList{"the draught -5 is outside 0 to 100 m; it is set to 0.",
-                                     "the stock axis X 22 001 is outside -1000 to 1000 m; it is set to 0.",
-                                     "u of blade contour node 2 5000 is outside -1000 to 1000 m; it is set to 0."}));
+    EXPECT_EQ(warnings,
+              (QStringList{"Draught = -5, outside its range: above 0 and at most 100 m; it is set to 0.",
+                           "X coordinate of the stock axis = 22 001, outside its range: from -1 000 to 1 000 m; it is "
+                           "set to 0.",
+                           "X of node 2 = 5 000, outside its range: from -1 000 to 1 000 m; it is set to 0."}));
     EXPECT_EQ(rudder.ShipData.Draught, 0);
     EXPECT_EQ(rudder.RudderData.X, 0);
     EXPECT_EQ(rudder.RudderData.Blade.Contour.Nodes(2), (TY_PointUV{0, 3}));
@@ -218,18 +222,19 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
     TY_Rudder rudder = NewProject();
     MapLegacyRecord(*legacy, rudder);
     const QStringList warnings = ClearValuesOutOfRange(rudder);
-    EXPECT_EQ(warnings, (QStringList{"the ship length 1000 is outside 0 to 500 m; it is set to 0.",
-                                     "the ahead speed 1E+30 is outside 0 to 100 knots; it is set to 0.",
-                                     "the astern speed nan is outside 0 to 100 knots; it is set to 0.",
-                                     "the length of stock bearing 1 10 is outside 0 to 5 m; it is set to 0.",
-                                     "the length of stock bearing 2 10 is outside 0 to 5 m; it is set to 0.",
-                                     "the shaft's b inf is not a number; it is set to 0.",
-                                     "the Young modulus of material 1 inf is not a number; its type's value 206 000 "
-                                     "is taken.",
-                                     "the Young modulus of material 2 20 600 000 is outside 1000 to 500 000 N/mm2; its "
-                                     "type's value 206 000 is taken.",
-                                     "the tensile strength of material 2 4900 is outside 0 to 2000 N/mm2; its "
-                                     "type's value 400 is taken."}));
+    EXPECT_EQ(warnings,
+              (QStringList{"Length = 1 000, outside its range: above 0 and at most 500 m; it is set to 0.",
+                           "Maximum ahead service speed = 1E+30, outside its range: from 0 to 100 knots; it is set to "
+                           "0.",
+                           "Maximum astern speed is not a number; it is set to 0.",
+                           "Bearing height at Z1 = 10, outside its range: above 0 and at most 5 m; it is set to 0.",
+                           "Bearing height at Z2 = 10, outside its range: above 0 and at most 5 m; it is set to 0.",
+                           "the shaft's b inf is not a number; it is set to 0.",
+                           "Young Modulus of material 1 is not a number; its type's value 206 000 is taken.",
+                           "Young Modulus of material 2 = 20 600 000, outside its range: from 1 000 to 500 000 N/mm2; "
+                           "its type's value 206 000 is taken.",
+                           "Tensile Strength of material 2 = 4 900, outside its range: above 0 and at most 2 000 "
+                           "N/mm2; its type's value 400 is taken."}));
     const TY_ShipData& ship = rudder.ShipData;
     EXPECT_EQ(ship.Length, 0);
     EXPECT_EQ(ship.Draught, 7.25f);

@@ -16,8 +16,9 @@ TEST(ValueBounds, NumbersAreWrittenAsTheFormsWriteThem)
     } cases[] = {
         {0, "0"},
         {-0.0, "0"},
-        {1000, "1000"},
-        {-1000, "-1000"},
+        {1000, "1 000"},
+        {-1000, "-1 000"},
+        {999, "999"},
         {10000, "10 000"},
         {500000, "500 000"},
         {1e12, "1 000 000 000 000"},
@@ -44,17 +45,18 @@ TEST(ValueBounds, OneWordingForEveryRange)
         ValueRange range;
         const char* message;
     } cases[] = {
-        {bounds::kLevel, "X must be a number from -1000 to 1000 m."},
-        {bounds::kDraught, "X must be a number above 0 and up to 100 m."},
+        {bounds::kLevel, "X must be a number from -1 000 to 1 000 m."},
+        {bounds::kDraught, "X must be a number above 0 and at most 100 m."},
+        {bounds::kMaterialStrength, "X must be a number above 0 and at most 2 000 N/mm2."},
         {bounds::kStiffenerLean, "X must be a number above -90 and below 90 degrees."},
+        {{0, 5, "", false, true}, "X must be a number at least 0 and below 5."},
         {bounds::kFactor, "X must be a number from 0 to 10."},
         {bounds::kSpring, "X must be a number from 1 to 10 000 000 000 000 N/m."},
-        {bounds::kMoment, "X must be a number of 0 N.m or more."},
+        {bounds::kMoment, "X must be a number at least 0 N.m."},
+        {{0, std::numeric_limits<float>::max(), "m", true}, "X must be a number above 0 m."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OutOfRangeMessage(QStringLiteral("X"), c.range), QString::fromLatin1(c.message));
-    EXPECT_EQ(bounds::kInertia.Text(), "1 to 1 000 000 000 000 cm4");
-    EXPECT_EQ(bounds::kMoment.Text(), "0 N.m or more");
 }
 
 }  // namespace

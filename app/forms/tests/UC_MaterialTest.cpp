@@ -6,6 +6,7 @@
 #include "Valuna.h"
 
 #include "FormsTestApplication.h"
+#include "core/tests/TextPrinting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,13 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-// Failure messages show texts as text.
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -69,10 +69,10 @@ TEST_F(BladeNodeEditsTest, NodesWithAProblemAreRefused)
         TY_PointUV node;
         QString message;
     } cases[] = {
-        {{nan, 1}, "X of node 3 must be a number from -1000 to 1000 m."},
-        {{1, -inf}, "Z of node 3 must be a number from -1000 to 1000 m."},
-        {{1001, 1}, "X of node 3 must be a number from -1000 to 1000 m."},
-        {{1, -1000.5f}, "Z of node 3 must be a number from -1000 to 1000 m."},
+        {{nan, 1}, "X of node 3 must be a number from -1 000 to 1 000 m."},
+        {{1, -inf}, "Z of node 3 must be a number from -1 000 to 1 000 m."},
+        {{1001, 1}, "X of node 3 must be a number from -1 000 to 1 000 m."},
+        {{1, -1000.5f}, "Z of node 3 must be a number from -1 000 to 1 000 m."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {

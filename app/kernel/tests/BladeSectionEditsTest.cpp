@@ -229,11 +229,11 @@ TEST_F(BladeSectionEditsTest, AHeaderFieldWithAProblemIsRefused)
         QString message;
     } cases[] = {
         {[nan] { return StoreBladeSectionLevel(nan); },
-         "The level Z of a section must be a number from -1000 to 1000 m."},
+         "Z of Blade Section n° 2 must be a number from -1 000 to 1 000 m."},
         {[] { return StoreBladeSectionLevel(1000.5f); },
-         "The level Z of a section must be a number from -1000 to 1000 m."},
-        {[] { return StoreBladeSectionLocation(4); }, "The section location 4 does not exist."},
-        {[] { return StoreBladeSectionLocation(-1); }, "The section location -1 does not exist."},
+         "Z of Blade Section n° 2 must be a number from -1 000 to 1 000 m."},
+        {[] { return StoreBladeSectionLocation(4); }, "Location of Blade Section n° 2 must be one of its list: 1 to 3."},
+        {[] { return StoreBladeSectionLocation(-1); }, "Location of Blade Section n° 2 must be one of its list: 1 to 3."},
         // The data file would save the name as "? ??????".
         {[] { return StoreBladeSectionName(QStringLiteral(u"Ψ Секция")); },
          QStringLiteral(u"The blade section name holds characters that the project file cannot store: ΨСекция. "
@@ -301,7 +301,7 @@ TEST_F(BladeSectionEditsTest, ANodeRowBeyondTheLimitsPostsItsErrorLineAndStoresN
         {{1, -500.5f, 12, kTrue}, mistyping},
         {{std::numeric_limits<float>::quiet_NaN(), 0, 12, kTrue}, mistyping},
         {{1, 0.1f, -0.5f, kTrue},
-         "The thickness of the segment ending at Node n° 3 of Blade Section n° 2 must be a number from 0 to 10 000 mm."},
+         "Thickness of Node n° 3 of Blade Section n° 2 must be a number from 0 to 10 000 mm."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
@@ -334,9 +334,9 @@ TEST_F(BladeSectionEditsTest, AWebRowIsStoredOrRefusedWithItsErrorLine)
         SectionWebValues values;
         QString line;
     } cases[] = {
-        {{1.9f, -1, 0}, "The thickness of " + place + " must be a number from 0 to 10 000 mm."},
-        {{1.9f, 14, -0.1f}, "The hole breadth of " + place + " must be a number from 0 to 1000 m."},
-        {{1001, 14, 0}, "The position X of " + place + " must be a number from -1000 to 1000 m."},
+        {{1.9f, -1, 0}, "Thickness of " + place + " must be a number from 0 to 10 000 mm."},
+        {{1.9f, 14, -0.1f}, "Hole breadth of " + place + " must be a number from 0 to 1 000 m."},
+        {{1001, 14, 0}, "X of " + place + " must be a number from -1 000 to 1 000 m."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

@@ -4,6 +4,8 @@
 // another type), so that a run is never refused for a value no form shows.
 #include "kernel/BoundedValues.h"
 
+#include "core/tests/TextPrinting.h"
+
 #include "core/CodeTables.h"
 
 #include <QStringList>
@@ -23,6 +25,7 @@ struct TestProject {
     {
         ship.RuleSet = codes::kSteelShips;
         ship.Length = 100;
+        ship.ServiceNotation = 1;
         ship.Navigation = 1;
         ship.Materials->Add(kMatSteel);
         rudder.eRudderType = codes::kRudderType6;
@@ -68,7 +71,7 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
         {"horn", [&](TestProject& p) {
              horn(p);
              p.rudder.Horn.d = -1;
-         }, {"Horn: d"}},
+         }, {"d of the horn"}},
         {"horn of a rudder without one", [](TestProject& p) { p.rudder.Horn.d = -1; }, {}},
         {"typed blade beam inertia",
          [&](TestProject& p) {
@@ -76,8 +79,8 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.DC.BBlad(1).Inertia = 0.001f;
          },
          // A model given in part needs the values it lacks as well.
-         {"Direct calculation: J10", "Direct calculation: J20", "Direct calculation: J30", "Direct calculation: J40",
-          "Direct calculation: Spring"}},
+         {"J10 of the direct calculation", "J20 of the direct calculation", "J30 of the direct calculation",
+          "J40 of the direct calculation", "Spring of the direct calculation"}},
         // A value taken from its source meets the range of a typed one, and
         // is named with its source.
         {"linked blade beam inertia",
@@ -88,8 +91,8 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.DC.BBlad(1).idSec = 1;
              p.rudder.Blade.Sections.ReDim(1, 1);
          },
-         {"Direct calculation: J10 (from blade section S 1)"}},
-        {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"Direct calculation: C1"}},
+         {"J10 of the direct calculation (from blade section S 1)"}},
+        {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"C1 of the direct calculation"}},
         {"C1 of the spade rudder 6 bis, which takes none",
          [](TestProject& p) {
              p.rudder.eRudderType = codes::kRudderType6Bis;
@@ -101,12 +104,12 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.Blade.Stiffeners(1).Orientation = 3;
              p.rudder.Blade.Stiffeners(1).Angle = 90;
          },
-         {"Stiffener 1: angle"}},
+         {"Angle of stiffener 1"}},
         {"angle of a level stiffener", [](TestProject& p) { p.rudder.Blade.Stiffeners(1).Angle = 90; }, {}},
         {"cone", [](TestProject& p) {
              p.rudder.Coupling.Cone.DStoCou = -1;
              p.rudder.ZCCMid = 2000;
-         }, {"Zcc at midspan", "Cone coupling: du"}},
+         }, {"Zcc at midspan", "du of the cone coupling"}},
         {"cone of a flange coupling",
          [&](TestProject& p) {
              flange(p);
@@ -119,13 +122,13 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.ship.RuleSet = codes::kInland;
              p.ship.INXRange = 5;
          },
-         {"X of the inland navigation range"}},
+         {"X of the navigation range IN(X)"}},
         {"inland X under the steel rules", [](TestProject& p) { p.ship.INXRange = 5; }, {}},
         {"material numbers", [&](TestProject& p) {
              p.rudder.iMat = 2;
              p.rudder.Coupling.Cone.iKeyMat = 1;
              p.rudder.Blade.Contour.iMat = 3;
-         }, {"Blade material", "Stock material"}},
+         }, {"Blade material", "Material of stock"}},
     };
     for (const Case& c : cases) {
         TestProject project;
@@ -134,9 +137,9 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
     }
 }
 
-// A horn section is named by its place in the horn's section list, where
-// the vertical sections stand among the horizontal ones.
-TEST(BoundedValues, HornSectionsByTheirPlaceInTheList)
+// A horn section is named as its form numbers it, among the sections of its
+// kind, wherever it stands in the horn's section list.
+TEST(BoundedValues, HornSectionsByTheirNumberAmongTheirKind)
 {
     TestProject project;
     project.rudder.eRudderType = codes::kRudderType4;
@@ -147,7 +150,8 @@ TEST(BoundedValues, HornSectionsByTheirPlaceInTheList)
     horn.SectionIndex(1) = {1, kFalse};
     horn.SectionIndex(2) = {1, kTrue};
     horn.HornSectH(1).ZLoc = 2000;
-    EXPECT_EQ(project.Named(), QStringList{"Horn section S 2: location"});
+    EXPECT_EQ(project.Named(),
+              QStringList{"Z location of section from the mid-height of lower bearing of Horn Horizontal Section n° 1"});
 }
 
 // A name is made of its place and the value's own name, at every depth.
@@ -163,8 +167,8 @@ TEST(BoundedValues, NamedFromTheirPlaces)
     blade.Sections(2).Nodes(3).v = 2000;
     blade.Sections(2).WebPos.ReDim(1, 1);
     blade.Sections(2).WebPos(1) = 2000;
-    EXPECT_EQ(project.Named(), (QStringList{"Material 1: yield stress", "Blade node 2: X",
-                                            "Blade section S 2: node 3: Y", "Blade section S 2: web 1: position X"}));
+    EXPECT_EQ(project.Named(), (QStringList{"Yield Stress of material 1", "X of node 2",
+                                            "Y of Node n° 3 of Blade Section n° 2", "X of Web n° 1 of Blade Section n° 2"}));
 
     TestProject flanged;
     flanged.rudder.eCouplingType = codes::kHorizontalFlange;
@@ -172,7 +176,7 @@ TEST(BoundedValues, NamedFromTheirPlaces)
     flange.IsCircular = false;
     flange.FlangeNodes.ReDim(1, 1);
     flange.FlangeNodes(1).v = 2000;
-    EXPECT_EQ(flanged.Named(), QStringList{"Flange node 1: Y"});
+    EXPECT_EQ(flanged.Named(), QStringList{"Y of node 1 of the flange"});
 }
 
 TEST(BoundedValues, AValueIsNamedWithItsRange)
@@ -182,9 +186,9 @@ TEST(BoundedValues, AValueIsNamedWithItsRange)
     project.rudder.iMat = 2;
     const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(project.ship, project.rudder);
     ASSERT_EQ(outside.size(), 2u);
-    EXPECT_EQ(OutOfRangeText(outside[0]), "Length = 500.1, outside 0 to 500 m");
+    EXPECT_EQ(OutOfRangeText(outside[0]), "Length = 500.1, outside its range: above 0 and at most 500 m");
     EXPECT_EQ(outside[0].place, &project.ship.Length);
-    EXPECT_EQ(OutOfRangeText(outside[1]), "Stock material = 2, outside 0 to 1, the materials of the project");
+    EXPECT_EQ(OutOfRangeText(outside[1]), "Material of stock = 2, not in its list: 1");
 
     // Without materials the run says so once, not part by part.
     project.ship.Materials.Reset();

@@ -12,6 +12,8 @@
 #include "kernel/MissingMaterials.h"
 #include "kernel/RuleRatios.h"
 
+#include <stdexcept>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -292,17 +294,29 @@ TEST(ComputationDriver, SecondRunCannotStartWhileOneIsUnderWay)
 // never the program.
 TEST(ComputationDriver, UnexpectedErrorInAStepFailsTheRun)
 {
-    // The stock without the beam model, which would refuse the material first.
-    DriverRun run(kSpade, [](TY_Rudder& p) { p.RudderData.Blade.Contour.iMat = -1; }, {kAskStock, kAskSections});
+    // An error the step does not expect, thrown where it tells its progress.
+    struct ThrowingUi : FakeUi {
+        void ShowStatusText(const QString& text) override
+        {
+            FakeUi::ShowStatusText(text);
+            if (text == "Rule Stock Diameter")
+                throw std::out_of_range("an index beyond its array");
+        }
+    };
+    TY_Rudder project;
+    ASSERT_TRUE(LoadFixture(kSpade, project));
+    TY_ResRudder results;
+    results.StatusFlags(kAskStock) = kTrue;
+    ThrowingUi ui;
     const Boolean saved = DebugMode;
     DebugMode = kTrue;  // the error trap shows what it caught
-    run.Compute();
+    RunComputation(project.ShipData, project.RudderData, results);
     DebugMode = saved;
-    ASSERT_EQ(run.ui.boxes.size(), 2u);
-    EXPECT_TRUE(run.ui.boxes.front().text.contains("RunComputation")) << qPrintable(run.ui.boxes.front().text);
-    EXPECT_EQ(run.Outcome(), kFailed);
-    EXPECT_EQ(run.ui.endProgramCalls, 0);
-    EXPECT_EQ(run.LastCall("SetCursorShape"), "SetCursorShape: default");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_TRUE(ui.boxes.front().text.contains("RunComputation")) << qPrintable(ui.boxes.front().text);
+    EXPECT_EQ(ui.boxes.back().text, "Computation failed!");
+    EXPECT_EQ(ui.endProgramCalls, 0);
+    EXPECT_EQ(ui.calls.filter("SetCursorShape").last(), "SetCursorShape: default");
 }
 
 TEST(ComputationDriver, OnlyPlatingComputesTheForcesButNotTheStock)
@@ -457,9 +471,9 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
     });
     missing.Compute();
     EXPECT_EQ(missing.ui.errorList,
-              (QStringList{"Error:  Stock material = 6, outside 0 to 5, the materials of the project: correct it to "
+              (QStringList{"Error:  Material of stock = 6, not in its list: 1 to 5: correct it to "
                            "compute!",
-                           "Error:  Bolts: material = 11, outside 0 to 5, the materials of the project: correct it to "
+                           "Error:  Material of the bolts = 11, not in its list: 1 to 5: correct it to "
                            "compute!"}));
     EXPECT_EQ(missing.Outcome(), kFailed);
 
@@ -528,7 +542,7 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
              none->SetYoung(206000);
              p.RudderData.Blade.Contour.iMat = p.ShipData.Materials.Count();
          },
-         "Error:  Material 6: material type = 0, outside 1 to 4: correct it to compute!",
+         "Error:  Material type of material 6 = 0, not in its list: 1 to 4: correct it to compute!",
          [](const TY_ResRudder& r) {
              EXPECT_EQ(r.SectionResults.UBound(), 0);
              EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
@@ -537,7 +551,7 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
          kFailed},
         // A negative draught is outside its range: the run does not start.
         {"negative draught", kSemiSpade, [](TY_Rudder& p) { p.ShipData.Draught = -7.5f; },
-         "Error:  Draught = -7.5, outside 0 to 100 m: correct it to compute!",
+         "Error:  Draught = -7.5, outside its range: above 0 and at most 100 m: correct it to compute!",
          [](const TY_ResRudder& r) {
              EXPECT_EQ(r.StatusFlags(kFlagPlating), kFalse);
              EXPECT_EQ(r.PlatingResult.PlateResults.UBound(), 0);
@@ -553,7 +567,8 @@ TEST(ComputationDriver, InputsThatCannotBeComputedAreNamedAndNeverPass)
              material.SetYield(235);
              material.SetYoung(206000);
          },
-         "Error:  Material 2: tensile strength = 0, outside 0 to 2000 N/mm2: correct it to compute!",
+         "Error:  Tensile Strength of material 2 = 0, outside its range: above 0 and at most 2 000 N/mm2: correct "
+         "it to compute!",
          [](const TY_ResRudder& r) {
              EXPECT_EQ(r.StatusFlags(kFlagForces), kFalse);
              EXPECT_EQ(r.ConeResult.PressureRatio, 0);
@@ -586,7 +601,8 @@ TEST(ComputationDriver, ABearingReachingDownToTheHornsLowerLevelIsRefusedBeforeT
     DriverRun run(kSemiSpadeCone, [z2](TY_Rudder& p) { p.RudderData.HBear(1) = 2 * (p.RudderData.ZMid(1) - z2); });
     run.Compute();
     ASSERT_EQ(run.ui.errorList,
-              QStringList{"Error:  Bearing height at Z1 = 10.7, outside 0 to 5 m: correct it to compute!"});
+              QStringList{"Error:  Bearing height at Z1 = 10.7, outside its range: above 0 and at most 5 m: correct it to "
+                          "compute!"});
     EXPECT_EQ(run.results.ConeResult.BendingMoment, 0);
     EXPECT_EQ(run.Outcome(), kFailed);
 }
@@ -702,6 +718,6 @@ TEST(ComputationDriver, ANumberThatNamesNoMaterialKeepsTheRunFromStarting)
     DriverRun run(kSemiSpade, [](TY_Rudder& p) { p.RudderData.iMat = p.ShipData.Materials.Count() + 1; });
     run.Compute();
     EXPECT_EQ(run.Outcome(), kFailed);
-    EXPECT_TRUE(run.ui.errorList.join(QLatin1Char('\n')).contains(QStringLiteral("Stock material")))
+    EXPECT_TRUE(run.ui.errorList.join(QLatin1Char('\n')).contains(QStringLiteral("Material of stock")))
         << run.ui.errorList.join(QLatin1Char('\n')).toStdString();
 }

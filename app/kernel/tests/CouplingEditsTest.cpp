@@ -4,6 +4,7 @@
 #include "kernel/CouplingEdits.h"
 
 #include "EditTest.h"
+#include "kernel/BoundedValues.h"
 #include "PointArrays.h"
 
 #include "core/DisplayState.h"
@@ -433,19 +434,19 @@ TEST_F(CouplingEditsTest, ValuesThatGiveNoCircleChangeNothing)
         BoltCircleValues values;
         QString message;
     } cases[] = {
-        {{0.4f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{2.5f, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{101, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{-1, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{kNaN, 0, 0.5f}, "The number of bolts must be a whole number from 1 to 100."},
-        {{4, kNaN, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
-        {{4, inf, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
+        {{0.4f, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{2.5f, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{101, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{-1, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{kNaN, 0, 0.5f}, "Number of bolts must be a whole number from 1 to 100."},
+        {{4, kNaN, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
+        {{4, inf, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
         // Far from 0 a single's steps outgrow the pitch and the bolts stack.
-        {{4, 1e9f, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
-        {{4, -360.5f, 0.5f}, "The start angle must be a number from -360 to 360 degrees."},
-        {{4, 0, -1}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-        {{4, 0, kNaN}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-        {{4, 0, 1001}, "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
+        {{4, 1e9f, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
+        {{4, -360.5f, 0.5f}, "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 degrees."},
+        {{4, 0, -1}, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m."},
+        {{4, 0, kNaN}, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m."},
+        {{4, 0, 1001}, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m."},
         {{8, 0, 0.002f},
          "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
          "A diameter of 0.008 m or more keeps them apart."},
@@ -519,8 +520,30 @@ TEST_F(CouplingEditsTest, ACircleOfNoBoltsChangesNothing)
     const TY_Rudder before = Project;
     EXPECT_FALSE(GenerateBoltCircle({0, 0, 0.5f}));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes.front().text, "The number of bolts must be a whole number from 1 to 100.");
+    EXPECT_EQ(ui.boxes.front().text, "Number of bolts must be a whole number from 1 to 100.");
     ExpectUnchanged(before);
+}
+
+// Every bolt a circle stores is one its row takes again, and one the
+// opening does not name: 8 bolts from 315 degrees lie at 315 to 630.
+TEST_F(CouplingEditsTest, EveryBoltOfACircleIsOneItsRowTakes)
+{
+    const struct {
+        Single count, startAngle;
+    } cases[] = {{8, 315}, {8, 360}, {100, 360}, {7, -360}, {1, 360}, {3, 359.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " bolts from " << c.startAngle);
+        ASSERT_TRUE(GenerateBoltCircle({c.count, c.startAngle, 0.5f}));
+        ASSERT_EQ(BoltCount(), int(c.count));
+        for (Integer k = 1; k <= BoltCount(); ++k) {
+            const BoltEntry entry = BoltEntryOf(Bolts(), k);
+            EXPECT_TRUE(entry.polar);
+            EXPECT_EQ(BoltEntryProblem(k, entry), "") << "bolt " << k;
+        }
+        EXPECT_NEAR(Bolts().NodeRT(Integer(c.count)).v, c.startAngle + (c.count - 1) * 360 / c.count, 0.01);
+        EXPECT_TRUE(ValuesOutOfRange(Project.ShipData, Project.RudderData).empty());
+    }
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 // A diameter of 0 once put every bolt at the axis, stacked, without a word.
@@ -530,7 +553,7 @@ TEST_F(CouplingEditsTest, ACircleOfZeroDiameterIsRefused)
     const TY_Rudder before = Project;
     EXPECT_FALSE(GenerateBoltCircle({3, 45, 0}));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes.front().text, "The bolts arrangement diameter must be a number above 0 and up to 1000 m.");
+    EXPECT_EQ(ui.boxes.front().text, "Bolts arrangement diameter must be a number above 0 and at most 1 000 m.");
     ExpectUnchanged(before);
 }
 

@@ -152,8 +152,9 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const Single infinity = std::numeric_limits<Single>::infinity();
-    const QString inertias = QStringLiteral(" must be a number from 1 to 1 000 000 000 000 cm4.");
-    const QString lengths = QStringLiteral(" must be a number from 0 to 1000 m.");
+    const QString inertias = QStringLiteral(" of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4.");
+    const QString lengths = QStringLiteral(" of the direct calculation must be a number from 0 to 1 000 m.");
+    const QString springs = QStringLiteral(" of the direct calculation must be a number from 1 to 10 000 000 000 000 N/m.");
     const struct {
         DCInput input;
         double value;
@@ -162,12 +163,12 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
         {{DCInput::Value, kLinkBlade1}, -1, "J10" + inertias},
         // One past the bound, though its single is the bound itself.
         {{DCInput::Value, kLinkStock1}, 1000000000001.0, "J40" + inertias},
-        {{DCInput::Value, kLinkHornSpring}, 10000000000001.0, "Spring must be a number from 1 to 10 000 000 000 000 N/m."},
+        {{DCInput::Value, kLinkHornSpring}, 10000000000001.0, "Spring" + springs},
         {{DCInput::Value, kLinkStock1}, 0, "J40" + inertias},
         {{DCInput::Value, kLinkBlade2}, 1.5e12f, "J30" + inertias},
         {{DCInput::Value, kLinkSoleBeam}, nan, "J50" + inertias},
         {{DCInput::Value, kLinkSolePintle}, infinity, "J20" + inertias},
-        {{DCInput::Value, kLinkHornSpring}, 1e38f, "Spring must be a number from 1 to 10 000 000 000 000 N/m."},
+        {{DCInput::Value, kLinkHornSpring}, 1e38f, "Spring" + springs},
         {{DCInput::Length, kLinkSoleBeam}, 1001, "L50" + lengths},
         {{DCInput::Length, kLinkSolePintle}, -0.1f, "L20" + lengths},
         {{DCInput::C2, kLinkBlade1}, nan, "C2" + lengths},

@@ -201,15 +201,21 @@ TEST_F(DCLinkEditsTest, OkRefusesAValueOrDiameterNoRudderCanHave)
         Single value;
         const char* message;
     } cases[] = {
-        {kLinkStock2, {-1, false, 1e30f}, 1, "The diameter must be a number from 0 to 1000 m."},
-        {kLinkStock1, {-1, false, 1001}, 1, "The diameter must be a number from 0 to 1000 m."},
+        // Type 4 has no second stock beam: its value is named by its kind.
+        {kLinkStock2, {-1, false, 1e30f}, 1,
+         "Diameter for Inertia of the direct calculation must be a number above 0 and at most 1 000 m."},
+        {kLinkStock1, {-1, false, 1001}, 1,
+         "Diameter for J40 of the direct calculation must be a number above 0 and at most 1 000 m."},
         // π (100 × 100)⁴ / 64 cm⁴: a diameter within its range whose inertia is not.
         {kLinkStock1, {-1, false, 100}, 4.9087385e14f,
-         "J40 must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 490 873 900 000 000."},
+         "J40 of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives "
+         "490 873 900 000 000."},
         // "Select a section": no value.
-        {kLinkBlade1, {0, true, 0}, 0, "J10 must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 0."},
+        {kLinkBlade1, {0, true, 0}, 0,
+         "J10 of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 0."},
         {kLinkHornSpring, {1, false, 0}, 2e13f,
-         "Spring must be a number from 1 to 10 000 000 000 000 N/m. The chosen source gives 20 000 000 000 000."},
+         "Spring of the direct calculation must be a number from 1 to 10 000 000 000 000 N/m. The chosen source "
+         "gives 20 000 000 000 000."},
     };
     for (const auto& c : cases) {
         ui.boxes.clear();

@@ -5,16 +5,10 @@
 #include "TY_Rudder.h"
 #include "core/results/TY_ResRudder.h"
 
+#include "core/tests/TextPrinting.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <ostream>
-
-// Failure messages and test names show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << text.toStdString();
-}
 
 // The data files of tests/data, sorted by name.
 QStringList FixtureFileNames();

@@ -337,7 +337,7 @@ protected:
         const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(Project.ShipData, rudder);
         for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
             const Single value = DCRowValue(rudder.DC, row.kind);
-            if (row.valueName.isEmpty() || !IsDCValueLinked(rudder.DC, row.kind) || DCValueRange(row.kind).Contains(value))
+            if (row.valueName.isEmpty() || !IsDCValueLinked(rudder.DC, row.kind) || row.valueField.range.Contains(value))
                 continue;
             EXPECT_TRUE(std::any_of(outside.begin(), outside.end(),
                                     [&](const OutOfRangeValue& v) { return v.field.contains(row.valueName); }))

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/ProjectDefaults.h"
 #include "core/tests/FakeUi.h"
+#include "core/tests/TextPrinting.h"
 #include "kernel/ProjectRecompute.h"
 
 #include <gtest/gtest.h>

@@ -1,46 +1,50 @@
 // Every number of every fixture file, set in turn to values no form takes
-// (0, -1, 1E-30, ±1E+30) and to the bounds of its field and one step past
-// each, as another program or a text editor would write them. For each, one
-// of these holds:
-// - the file is refused, naming its line, or opens naming the value, and a
-//   run refuses to start, or opens telling what it repaired (a link to a
-//   section that does not exist is cut; plates stored where the blade has
-//   none lose their data);
-// - the project as opened holds what it held;
-// - the value is one the check reads and finds within its field's range,
-//   the range the field's form takes;
-// - a run computes what it computed before.
-//
-// The last is the costly one, so each file is read as the program reads it
-// (the read, the check of its values and the derived blade data), and a run
-// is made only for a number the check does not read: a number the run reads
-// without a check is then caught by its results. The file's own version is
-// how it is written, not a value of the project, and is left out. The rows
-// of a list are sampled (see the loop), which keeps the test to seconds.
+// (±1E+30, 0, -1, 1E-30) and to the bounds of its field and one step past
+// each, as another program or a text editor would write them: every row of
+// every list at the bounds of its field, each list under its own heading. The file is opened as the program opens it (its
+// repairs and followed links included), and each value is judged against
+// its field's description (ValueField.h: the range the form takes, the
+// codes its list offers, and when the project uses it), not against the
+// check:
+// - a value the check reads is named at opening exactly when its
+//   description refuses it, and a run refuses to start while it remains;
+// - whenever the project as opened changed and nothing is named, a run
+//   computes, refusing nothing the opening did not name, and the values it
+//   brings up to date keep within their ranges (a value in range can push a
+//   derived one out of its range);
+// - a value the check does not read leaves the run as it was, but where the
+//   opening tells what it repaired.
+// A file refused whole, naming its line, is judged no further. That the
+// form refuses such a value when typed and takes its correction in the box
+// the description gives is the concern of the forms' test of the same
+// values (ui/tests/NamedValuesFormsTest.cpp).
 #include "DriverTestSupport.h"
 #include "ResultsDump.h"
 #include "core/tests/FakeUi.h"
 
 #include "core/CodeTables.h"
 #include "core/Globals.h"
+#include "core/MaterialValueFields.h"
 #include "core/ProjectDefaults.h"
 #include "core/RudderFileReader.h"
-#include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/DCModelRows.h"
+#include "kernel/ProjectOpening.h"
 #include "kernel/RunInputChecks.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <optional>
 #include <iterator>
-#include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -55,7 +59,7 @@ QByteArray EveryNumberFixture(const QString& name)
 struct NumberPlace {
     int line;
     int token;
-    int heading;  // the comment line the value line follows: rows of one list share it
+    int heading;  // the comment line the value line follows: the rows of a list share it
 };
 
 // The start and length of each blank-separated value of the line.
@@ -119,12 +123,6 @@ std::vector<NumberPlace> NumbersOf(const QList<QByteArray>& lines)
     return places;
 }
 
-QByteArray NumberText(const QList<QByteArray>& lines, const NumberPlace& place)
-{
-    const std::pair<int, int> token = TokensOf(lines[place.line])[size_t(place.token)];
-    return lines[place.line].mid(token.first, token.second);
-}
-
 QByteArray WithNumber(QList<QByteArray> lines, const NumberPlace& place, double value)
 {
     const std::pair<int, int> token = TokensOf(lines[place.line])[size_t(place.token)];
@@ -132,98 +130,159 @@ QByteArray WithNumber(QList<QByteArray> lines, const NumberPlace& place, double 
     return lines.join('\n');
 }
 
-// The file as the program reads it: the record and the plates it stores,
-// and every value its check reads; nothing when the read refuses the file,
-// naming the line.
-struct ReadFile {
-    TY_Rudder project;
-    ZArray<TY_Plate> storedPlates;
+// The values the check reads in the file as the reader leaves it, the
+// record kept with them (the values point into it): the values the opening
+// names, before the blade data and the links follow them.
+struct CheckedFile {
+    TY_Rudder read;
     std::vector<OutOfRangeValue> checked;
-    bool repaired = false;  // the read told what it repaired (a link to no section)
-    bool Named() const
-    {
-        return std::any_of(checked.begin(), checked.end(),
-                           [](const OutOfRangeValue& value) { return !value.field.isEmpty(); });
-    }
 };
 
-std::optional<ReadFile> ReadAsOpened(const QByteArray& bytes)
+std::optional<CheckedFile> CheckedAsRead(const QByteArray& bytes)
 {
-    ReadFile read;
+    auto file = std::make_optional<CheckedFile>();
     try {
         RudderFileReader reader(bytes);
-        NewRudderDefaults(read.project);
+        NewRudderDefaults(file->read);
         const Single version = reader.ReadDataVersion();
-        reader.ReadShipData(read.project.ShipData, version);
-        reader.ReadRudderSections(read.project.RudderData, version, read.project.ShipData.RuleSet);
-        read.storedPlates = reader.StoredPlates();
-        read.repaired = !reader.Warnings().isEmpty();
+        reader.ReadShipData(file->read.ShipData, version);
+        reader.ReadRudderSections(file->read.RudderData, version, file->read.ShipData.RuleSet);
+        // The check of an opening reads the plates as the file stores them.
+        file->read.RudderData.Blade.Plates = reader.StoredPlates();
     } catch (const RudderFileError&) {
         return std::nullopt;
     }
-    // The check of an opening reads the plates as the file stores them.
-    ZArray<TY_Plate>& plates = read.project.RudderData.Blade.Plates;
-    std::swap(plates, read.storedPlates);
-    read.checked = ValuesChecked(read.project.ShipData, read.project.RudderData);
-    std::swap(plates, read.storedPlates);
-    return read;
+    file->checked = ValuesChecked(file->read.ShipData, file->read.RudderData);
+    return file;
 }
 
-// The project as the opening leaves it, its blade data derived; nothing
-// when plates stored where the blade has none lose their data, which the
-// opening tells.
-std::optional<TY_Rudder> OpenedProject(const ReadFile& read)
+// The project as the program opens the file, whether the opening named
+// values outside their ranges, and whether it told what it repaired (plates
+// stored where the blade has none, a contour closed, links followed);
+// nothing when the file is refused.
+struct OpenedFile {
+    TY_Rudder project;
+    bool named = false;
+    bool repaired = false;
+};
+
+std::optional<OpenedFile> OpenedAsTheProgramOpensIt(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return std::nullopt;
+    file.close();
+    FakeUi ui;
+    OpenedFile opened;
+    std::optional<OpeningRepair> repair;
+    if (!(OpenRudderFile(path, opened.project, &repair) > 0))
+        return std::nullopt;
+    opened.repaired = repair.has_value();
+    opened.named = std::any_of(ui.boxes.begin(), ui.boxes.end(), [](const FakeUi::Box& box) {
+        return box.text.contains(QStringLiteral("holds values outside the ranges of their forms"));
+    });
+    return opened;
+}
+
+// What a run of the project shows, what it computes, and the project as it
+// leaves it (a run brings up to date values the data file keeps).
+struct RunShown {
+    QStringList shown;  // the error list and the outcome
+    TY_ResRudder results;
+    TY_Rudder project;
+
+    bool RefusesForRange() const { return !shown.filter(QStringLiteral(": correct it to compute!")).isEmpty(); }
+    bool operator==(const RunShown& other) const
+    {
+        return shown == other.shown && DumpResults(results) == DumpResults(other.results);
+    }
+};
+
+RunShown RunOf(const TY_Rudder& opened)
 {
     FakeUi ui;
-    TY_Rudder project = read.project;
-    project.RudderData.Blade.Plates = read.storedPlates;
-    if (DeriveAsOpened(project) > 0)
-        return std::nullopt;
-    return project;
+    RunShown run;
+    TY_Rudder& project = run.project;
+    project = opened;
+    if (codes::IsKnownRuleSet(project.ShipData.RuleSet))
+        SetRuleFlags(project.ShipData.RuleSet);
+    ChooseAllAssessments(run.results);
+    RunComputation(project.ShipData, project.RudderData, run.results);
+    run.shown = ui.errorList;
+    if (!ui.boxes.empty())
+        run.shown << ui.boxes.back().text;
+    return run;
 }
 
-// The value of the check that the edit changed: the first whose value
-// differs (a value may bring others into the check, as a stiffener turned
-// upright brings its angle).
-const OutOfRangeValue* ChangedValue(const ReadFile& read, const ReadFile& original)
+// The value of the check the edit changed: the first whose value differs (a
+// value may bring others into the check, as a stiffener turned upright
+// brings its angle).
+const OutOfRangeValue* ChangedValue(const CheckedFile& edited, const CheckedFile& original)
 {
-    for (size_t k = 0; k < std::min(read.checked.size(), original.checked.size()); ++k) {
-        const double value = read.checked[k].value;
+    for (size_t k = 0; k < std::min(edited.checked.size(), original.checked.size()); ++k) {
+        const double value = edited.checked[k].value;
         const double before = original.checked[k].value;
         if (value != before && !(std::isnan(value) && std::isnan(before)))
-            return &read.checked[k];
+            return &edited.checked[k];
     }
     return nullptr;
 }
 
-// What a run of the project computes and shows, as text.
-QStringList RunOf(const TY_Rudder& opened)
+// Whether the value is one of the beam model's that follows its source (a
+// section, or a diameter): the opening and a run derive it anew, and its
+// source is what the user corrects.
+bool IsDerivedDCValue(const TY_RudderData& rudder, const OutOfRangeValue& value)
 {
-    FakeUi ui;
-    TY_Rudder project = opened;
-    if (codes::IsKnownRuleSet(project.ShipData.RuleSet))
-        SetRuleFlags(project.ShipData.RuleSet);
-    TY_ResRudder results;
-    ChooseAllAssessments(results);
-    RunComputation(project.ShipData, project.RudderData, results);
-    QStringList text = DumpResults(results);
-    text << ui.errorList;
-    if (!ui.boxes.empty())
-        text << ui.boxes.back().text;
-    return text;
+    const TY_DCData& dc = rudder.DC;
+    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+        const DCLinkKind kind = row.kind;
+        if (value.description == &row.valueField)
+            return IsDCValueDerived(dc, kind);
+    }
+    return false;
 }
 
-// The bounds of the field and one step past each: a code's step is 1, a
-// real's a ten-thousandth of the bound (0.001 at 0).
-std::vector<double> BoundValues(const ValueRange& range, bool code)
+// Whether the field's description takes the value as the project holds it.
+// A material's value is used where its type offers it or the rules read it
+// (MaterialValueFields.h); a value not used may hold anything.
+bool DescriptionTakes(const OutOfRangeValue& value, const TY_ShipData& ship)
 {
-    const auto step = [code](double bound) { return code ? 1.0 : bound == 0 ? 1e-3 : std::fabs(bound) * 1e-4; };
+    for (const MaterialValueField& material : MaterialValueFields()) {
+        if (value.description != &material.field)
+            continue;
+        const Long type = static_cast<const CMat*>(value.place)->MatType();
+        const bool used = MaterialTypeUses(type, material.value) || RulesReadMaterialValue(material.value);
+        return !used || material.field.range.Contains(value.value);
+    }
+    return FieldHolds(*value.description, value.value, ship);
+}
+
+// The bounds of the field's range, or of the codes its list offers, and
+// one step past each: a code's step is 1, a real's a ten-thousandth of the
+// bound (0.001 at 0); a code between those offered is tried too.
+std::vector<double> BoundValues(const ValueField& field, const TY_ShipData& ship)
+{
     std::vector<double> values;
-    for (const double bound : {range.low, range.high}) {
-        if (!std::isfinite(bound) || std::fabs(bound) > 1e37)
+    if (field.kind == FieldKind::Code) {
+        std::vector<Long> codes = FieldCodes(field, ship);
+        std::sort(codes.begin(), codes.end());
+        if (codes.empty())
+            return values;
+        values = {double(codes.front() - 1), double(codes.front()), double(codes.back()), double(codes.back() + 1)};
+        for (Long code = codes.front(); code <= codes.back(); ++code)
+            if (!std::binary_search(codes.begin(), codes.end(), code)) {
+                values.push_back(double(code));
+                break;
+            }
+        return values;
+    }
+    const bool whole = field.kind == FieldKind::WholeNumber;
+    const auto step = [whole](double bound) { return whole ? 1.0 : bound == 0 ? 1e-3 : std::fabs(bound) * 1e-4; };
+    for (const double bound : {field.range.low, field.range.high}) {
+        if (std::fabs(bound) > 1e37)
             continue;
         values.push_back(bound);
-        values.push_back(bound == range.low ? bound - step(bound) : bound + step(bound));
+        values.push_back(bound == field.range.low ? bound - step(bound) : bound + step(bound));
     }
     return values;
 }
@@ -232,81 +291,94 @@ class EveryNumberTest : public ::testing::TestWithParam<QString> {};
 
 }  // namespace
 
-TEST_P(EveryNumberTest, EveryNumberIsCheckedOrComputesTheSame)
+TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
 {
     const QString name = GetParam();
     const QByteArray bytes = EveryNumberFixture(name);
     ASSERT_FALSE(bytes.isEmpty());
     const QList<QByteArray> lines = bytes.split('\n');
-    const std::optional<ReadFile> original = ReadAsOpened(bytes);
-    ASSERT_TRUE(original && !original->Named());
-    const std::optional<TY_Rudder> opened = OpenedProject(*original);
-    ASSERT_TRUE(opened);
-    const QStringList before = RunOf(*opened);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    const std::optional<CheckedFile> original = CheckedAsRead(bytes);
+    const std::optional<OpenedFile> opened = OpenedAsTheProgramOpensIt(bytes, path);
+    ASSERT_TRUE(original && opened && !opened->named);
+    const RunShown before = RunOf(opened->project);
+    ASSERT_FALSE(before.RefusesForRange());
 
-    const double probes[] = {1e30, -1e30, 0, -1, 1e-30};
+    // The first number of a column takes every probe; the other rows of its
+    // list 1E+30 and the bounds of their field, so that the test keeps to
+    // its time under the sanitizers too.
+    const std::vector<double> probes = {1e30, -1e30, 0, -1, 1e-30};
+    std::set<std::pair<int, int>> columnsSeen;
     QStringList faults;
+    const auto fault = [&faults](const NumberPlace& place, double value, const QString& what) {
+        faults << QStringLiteral("line %1, value %2 = %3: %4").arg(place.line + 1).arg(place.token + 1).arg(value).arg(what);
+    };
+    int opens = 0;
     int runs = 0;
-    int reads = 0;
-    std::map<std::pair<int, int>, int> rowsSeen;
     for (const NumberPlace& place : NumbersOf(lines)) {
-        const QByteArray text = NumberText(lines, place);
-        const bool code = !text.contains('.') && !text.contains('E') && !text.contains('e');
-        // The rows of a list are values of one field: its first row takes
-        // every value of the table and the field's bounds; each later row
-        // 1E+30 and one other value of the table in turn, so that the run
-        // stays short under the sanitizers too.
-        const int row = rowsSeen[{place.heading, place.token}]++;
-        std::vector<double> values(std::begin(probes), std::end(probes));
-        if (row > 0)
-            values = {probes[0], probes[1 + row % (std::size(probes) - 1)]};
-        bool bounded = row > 0;
+        const bool firstRow = columnsSeen.insert({place.heading, place.token}).second;
+        std::vector<double> values = firstRow ? probes : std::vector<double>{probes.front()};
+        bool bounded = false;
         for (size_t k = 0; k < values.size(); ++k) {
-            const QByteArray edited = WithNumber(lines, place, values[k]);
-            ++reads;
-            const std::optional<ReadFile> read = ReadAsOpened(edited);
-            if (!read)
-                continue;  // refused, naming its line
+            const double value = values[k];
+            const QByteArray edited = WithNumber(lines, place, value);
+            const std::optional<CheckedFile> read = CheckedAsRead(edited);
+            if (!read || read->read == original->read)
+                continue;  // refused, naming its line, or the same project
             const OutOfRangeValue* changed = ChangedValue(*read, *original);
-            // The field the check knows: its bounds are tried too.
+            // The field the check reads: its bounds are tried too.
             if (changed && !bounded) {
                 bounded = true;
-                const std::vector<double> bounds = BoundValues(changed->limits, code);
+                const std::vector<double> bounds = BoundValues(*changed->description, read->read.ShipData);
                 values.insert(values.end(), bounds.begin(), bounds.end());
             }
-            if (read->repaired)
+            ++opens;
+            const std::optional<OpenedFile> project = OpenedAsTheProgramOpensIt(edited, path);
+            if (!project)
                 continue;
-            if (read->Named()) {
-                // A run checks the project opened, which carries the stored
-                // plates' data onto the plates rebuilt.
-                TY_Rudder project = read->project;
-                project.RudderData.Blade.Plates = read->storedPlates;
-                if (OutOfRangeFaults(project.ShipData, project.RudderData).isEmpty())
-                    faults << QStringLiteral("line %1, value %2 = %3: named at open, not refused by a run")
-                                  .arg(place.line + 1)
-                                  .arg(place.token + 1)
-                                  .arg(values[k]);
+            // A derived value of the beam model is judged as the opening
+            // derives it, by the run below, not as the file holds it.
+            if (changed && !IsDerivedDCValue(read->read.RudderData, *changed)) {
+                const bool refused = !DescriptionTakes(*changed, read->read.ShipData);
+                const bool named = !changed->field.isEmpty();
+                if (refused != named)
+                    fault(place, value,
+                          refused ? QStringLiteral("its description refuses it, the check does not name it")
+                                  : QStringLiteral("named, though its description takes it"));
+            }
+            if (project->project == opened->project)
+                continue;
+            // The project as opened changed: a run refuses to start while a
+            // value named remains; else it computes, refusing nothing the
+            // opening did not name, and the values it stores keep within
+            // their ranges.
+            if (project->named) {
+                if (OutOfRangeFaults(project->project.ShipData, project->project.RudderData).isEmpty())
+                    fault(place, value, QStringLiteral("named at opening, not refused by a run"));
                 continue;
             }
-            // Not read, or taken as its form takes it.
-            if (read->project == original->project || changed)
-                continue;
-            // The project as opened: the same project computes the same.
-            const std::optional<TY_Rudder> project = OpenedProject(*read);
-            if (!project || *project == *opened)
-                continue;
             ++runs;
-            if (RunOf(*project) != before)
-                faults << QStringLiteral("line %1, value %2 = %3: not named, and a run computes otherwise")
-                              .arg(place.line + 1)
-                              .arg(place.token + 1)
-                              .arg(values[k]);
+            const RunShown run = RunOf(project->project);
+            // A value the run derives from a source within range is the
+            // source's to keep within its own (the linked values' tests).
+            const std::vector<OutOfRangeValue> stored =
+                ValuesOutOfRange(run.project.ShipData, run.project.RudderData);
+            if (run.RefusesForRange())
+                fault(place, value, QStringLiteral("not named at opening, refused by a run"));
+            else if (std::any_of(stored.begin(), stored.end(), [&run](const OutOfRangeValue& kept) {
+                         return !IsDerivedDCValue(run.project.RudderData, kept);
+                     }))
+                fault(place, value, QStringLiteral("a run stores a value outside its range"));
+            if (!changed && !project->repaired && !(run == before))
+                fault(place, value, QStringLiteral("not read by the check, and a run computes otherwise"));
         }
     }
-    RecordProperty("reads", reads);
+    RecordProperty("opens", opens);
     RecordProperty("runs", runs);
-    EXPECT_TRUE(faults.isEmpty()) << runs << " runs " << reads << " reads " << faults.size() << " faults in " << qPrintable(name) << ":\n"
-                                  << qPrintable(faults.mid(0, 400).join('\n'));
+    EXPECT_TRUE(faults.isEmpty()) << opens << " opens, " << runs << " runs, " << faults.size() << " faults in "
+                                  << qPrintable(name) << ":\n"
+                                  << qPrintable(faults.mid(0, 200).join('\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFixture, EveryNumberTest, ::testing::ValuesIn(FixtureFileNames().toVector()),

@@ -143,17 +143,17 @@ TEST_F(GenDataEditsTest, ValuesWithAProblemAreRefused)
          QStringLiteral(u"The ship name holds characters that the project file cannot store: Ωμέγα. "
                         "Please write them otherwise.")},
         {[] { return StoreGenDataNumber(GenDataNumber::Length, 1500); },
-         "The length must be a number above 0 and up to 500 m."},
+         "Length must be a number above 0 and at most 500 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::Draught, nan); },
-         "The draught must be a number above 0 and up to 100 m."},
+         "Draught must be a number above 0 and at most 100 m."},
         {[] { return StoreGenDataNumber(GenDataNumber::AsSpeed, -1); },
-         "The maximum astern speed must be a number from 0 to 100 knots."},
+         "Maximum astern speed must be a number from 0 to 100 knots."},
         {[inf] { return StoreGenDataNumber(GenDataNumber::GrHeight, inf); },
-         "The height of the graphical bounds must be a number from 0 to 1000 m."},
+         "Height of the graphical bounds must be a number from 0 to 1 000 m."},
         {[nan] { return StoreGenDataNumber(GenDataNumber::R2Astern, nan); },
-         "The r2 (astern) must be a number from 0 to 10."},
+         "r2 (astern) must be a number from 0 to 10."},
         {[] { return StoreGenDataNumber(GenDataNumber::AreaHP, -0.5f); },
-         "The area of rudder post or rudder horn must be a number from 0 to 1000 m2."},
+         "Area of rudder post or rudder horn must be a number from 0 to 1 000 m2."},
     };
     const TY_Rudder before = Project;
     for (const Case& c : cases) {
@@ -189,25 +189,25 @@ TEST_F(GenDataEditsTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         QString message;
     } cases[] = {
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrHeight, 1e30f); },
-         "The height of the graphical bounds must be a number from 0 to 1000 m."},
+         "Height of the graphical bounds must be a number from 0 to 1 000 m."},
         // A size of the drawing, though the data file reads it as a level.
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::GrBreadth, -5); },
-         "The breadth of the graphical bounds must be a number from 0 to 1000 m."},
+         "Breadth of the graphical bounds must be a number from 0 to 1 000 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 0); },
-         "The length must be a number above 0 and up to 500 m."},
+         "Length must be a number above 0 and at most 500 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Length, 1000); },
-         "The length must be a number above 0 and up to 500 m."},
+         "Length must be a number above 0 and at most 500 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::Draught, 0); },
-         "The draught must be a number above 0 and up to 100 m."},
+         "Draught must be a number above 0 and at most 100 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, 1e30f); },
-         "The maximum ahead service speed must be a number from 0 to 100 knots."},
+         "Maximum ahead service speed must be a number from 0 to 100 knots."},
         {codes::kInland,
          [] { return StoreGenDataNumber(GenDataNumber::AhSpeed, SpeedOfShown(200, 0, codes::kInland)); },
-         "The maximum ahead service speed must be a number from 0 to 185.2 km/h."},
+         "Maximum ahead service speed must be a number from 0 to 185.2 km/h."},
         {codes::kInland, [] { return StoreInlandRange({1, 2.5f}); },
-         "The X of the navigation range IN(X) must be a number from 0.3 to 2 m."},
+         "X of the navigation range IN(X) must be a number from 0.3 to 2 m."},
         {codes::kSteelShips, [] { return StoreGenDataNumber(GenDataNumber::R2Ahead, 12); },
-         "The r2 (ahead) must be a number from 0 to 10."},
+         "r2 (ahead) must be a number from 0 to 10."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -303,8 +303,12 @@ TEST_F(GenDataEditsTest, TheInlandXChoosesTheRange)
         EXPECT_EQ(inland.x, c.x);
         EXPECT_EQ(ui.boxes.size(), c.explained ? 1u : 0u);
     }
-    EXPECT_EQ(InlandXOfRange(0), 0.3f);
-    EXPECT_EQ(InlandXOfRange(1), 0.31f);
+    EXPECT_EQ(InlandXOfRange(0, 0.3f), 0.3f);
+    EXPECT_EQ(InlandXOfRange(0, 1.5f), 0.3f);
+    EXPECT_EQ(InlandXOfRange(1, 0.3f), 0.31f);
+    EXPECT_EQ(InlandXOfRange(1, 3.5f), 0.31f);
+    // A range chosen in place of a code out of its list keeps its X.
+    EXPECT_EQ(InlandXOfRange(1, 1.5f), 1.5f);
 }
 
 TEST_F(GenDataEditsTest, TheR2FactorsAreTypedOnlyForAUserDefinedProfile)

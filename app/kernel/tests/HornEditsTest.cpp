@@ -203,14 +203,13 @@ TEST_F(HornEditsTest, TheLinesOfARefusedRowNameTheRowAndTheSectionByItsKind)
     EXPECT_EQ(HornNodeProblem(Horn(), {0, 600, 0}, 3),
               "Some mistyping has been made for External Node n° 3 of Horn Vertical Section n° 1");
     EXPECT_EQ(HornWebProblem(Horn(), {0, -1001}, 2),
-              "The point Internal Node n° 2 of Horn Vertical Section n° 1 must be a number from -1000 to 1000 m.");
+              "Z of Internal Node n° 2 of Horn Vertical Section n° 1 must be a number from -1 000 to 1 000 m.");
     MakeHornSectionCurrent(1);
     EXPECT_EQ(HornNodeProblem(Horn(), {1, 0.2f, -1}, 3),
-              "The thickness of the segment ending at Node n° 3 of Horn Horizontal Section n° 1 must be a "
-              "number from 0 to 10 000 mm.");
+              "Thickness of Node n° 3 of Horn Horizontal Section n° 1 must be a number from 0 to 10 000 mm.");
     EXPECT_TRUE(HornNodeProblem(Horn(), {1, 0.2f, -1}, 1).isEmpty()) << "node 1 ends no segment";
     EXPECT_EQ(HornWebProblem(Horn(), {1.2f, -3}, 2),
-              "The thickness of Web n° 2 of Horn Horizontal Section n° 1 must be a number from 0 to 10 000 mm.");
+              "Thickness of Web n° 2 of Horn Horizontal Section n° 1 must be a number from 0 to 10 000 mm.");
 }
 
 TEST_F(HornEditsTest, ARowIsStoredIntoTheNodeOrWebAndTheSegmentEndingThere)

@@ -7,6 +7,7 @@
 
 #include "core/DisplayState.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -73,6 +74,47 @@ TEST_F(MaterialEditsTest, ARetypedMaterialTakesTheNewTypesDefaults)
     ExpectUnchanged(before);
 }
 
+// A type no list offers came from a file: choosing a type in its place
+// corrects the type alone. The material keeps its values, and a value the
+// new type does not take is named for correction on its row.
+TEST_F(MaterialEditsTest, ATypeChosenForOneOutOfItsListKeepsTheValues)
+{
+    const struct {
+        Long type;
+        std::array<Single, 4> held;  // yield, Young, butt weld, tensile
+        QString warning;
+    } cases[] = {
+        {kMatSteel, {355, 206000, kNoValue, 490}, QString()},
+        {kMatAluRolled, {120, 70000, 0.6f, 250}, QString()},
+        {kMatSteel, {355, 0, kNoValue, 490},
+         "Material 1 keeps its values; the type chosen does not take these, which are to be corrected on its "
+         "row:\rYoung Modulus of material 1 = 0, outside its range: from 1 000 to 500 000 N/mm2"},
+        {kMatAluRolled, {355, 206000, 0, 490},
+         "Material 1 keeps its values; the type chosen does not take these, which are to be corrected on its "
+         "row:\rButt Weld Coefficient of material 1 = 0, outside its range: above 0 and at most 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CMat& held = *Project.ShipData.Materials.Item(1);
+        held.SetStoredType(5);
+        held.SetStoredValues(c.held[0], c.held[1], c.held[2], c.held[3]);
+        ui.boxes.clear();
+        ASSERT_TRUE(RetypeMaterial(1, c.type));
+        EXPECT_EQ(Material(1).MatType(), c.type);
+        EXPECT_EQ(Material(1).Yield(), c.held[0]);
+        EXPECT_EQ(Material(1).Young(), c.held[1]);
+        EXPECT_EQ(Material(1).BWCoef(), c.held[2]);
+        EXPECT_EQ(Material(1).Tensile(), c.held[3]);
+        EXPECT_EQ(UndoCopy.ShipData.Materials.Item(1)->MatType(), 5);
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(ui.boxes.empty());
+        } else {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].text, c.warning);
+        }
+    }
+}
+
 TEST_F(MaterialEditsTest, RemovingAMaterialKeepsTheOthersReferences)
 {
     ASSERT_TRUE(RemoveMaterial(2));
@@ -134,17 +176,17 @@ TEST_F(MaterialEditsTest, AValueItsTypeUsesMustLieWithinItsRange)
         Single number;
         QString message;
     } cases[] = {
-        {1, V::Yield, 0, "The yield stress of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {1, V::Yield, 3550, "The yield stress of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {1, V::Tensile, -400, "The tensile strength of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {1, V::Tensile, 2000.5f, "The tensile strength of material 1 must be a number above 0 and up to 2000 N/mm2."},
-        {2, V::Young, 0, "The Young modulus of material 2 must be a number from 1000 to 500 000 N/mm2."},
-        {2, V::Young, 1, "The Young modulus of material 2 must be a number from 1000 to 500 000 N/mm2."},
-        {3, V::Young, 206, "The Young modulus of material 3 must be a number from 1000 to 500 000 N/mm2."},
-        {3, V::Young, 2060000, "The Young modulus of material 3 must be a number from 1000 to 500 000 N/mm2."},
-        {3, V::BWCoef, 0, "The butt weld coefficient of material 3 must be a number above 0 and up to 1."},
-        {3, V::BWCoef, 1.05f, "The butt weld coefficient of material 3 must be a number above 0 and up to 1."},
-        {3, V::Yield, nan, "The yield stress of material 3 must be a number above 0 and up to 2000 N/mm2."},
+        {1, V::Yield, 0, "Yield Stress of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {1, V::Yield, 3550, "Yield Stress of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {1, V::Tensile, -400, "Tensile Strength of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {1, V::Tensile, 2000.5f, "Tensile Strength of material 1 must be a number above 0 and at most 2 000 N/mm2."},
+        {2, V::Young, 0, "Young Modulus of material 2 must be a number from 1 000 to 500 000 N/mm2."},
+        {2, V::Young, 1, "Young Modulus of material 2 must be a number from 1 000 to 500 000 N/mm2."},
+        {3, V::Young, 206, "Young Modulus of material 3 must be a number from 1 000 to 500 000 N/mm2."},
+        {3, V::Young, 2060000, "Young Modulus of material 3 must be a number from 1 000 to 500 000 N/mm2."},
+        {3, V::BWCoef, 0, "Butt Weld Coefficient of material 3 must be a number above 0 and at most 1."},
+        {3, V::BWCoef, 1.05f, "Butt Weld Coefficient of material 3 must be a number above 0 and at most 1."},
+        {3, V::Yield, nan, "Yield Stress of material 3 must be a number above 0 and at most 2 000 N/mm2."},
         {4, V::Yield, 235, "Material 4 does not exist."},
     };
     const TY_Rudder before = Project;
@@ -180,11 +222,11 @@ TEST_F(MaterialEditsTest, AValueThatIsNotANumberOrOutOfRangeIsRefusedWhereverItS
         Single number;
         QString message;
     } cases[] = {
-        {1, V::Young, inf, "The Young modulus of material 1 must be a number from 1000 to 500 000 N/mm2."},
-        {1, V::BWCoef, -inf, "The butt weld coefficient of material 1 must be a number above 0 and up to 1."},
-        {2, V::BWCoef, nan, "The butt weld coefficient of material 2 must be a number above 0 and up to 1."},
-        {1, V::Young, 1, "The Young modulus of material 1 must be a number from 1000 to 500 000 N/mm2."},
-        {1, V::BWCoef, 2, "The butt weld coefficient of material 1 must be a number above 0 and up to 1."},
+        {1, V::Young, inf, "Young Modulus of material 1 must be a number from 1 000 to 500 000 N/mm2."},
+        {1, V::BWCoef, -inf, "Butt Weld Coefficient of material 1 must be a number above 0 and at most 1."},
+        {2, V::BWCoef, nan, "Butt Weld Coefficient of material 2 must be a number above 0 and at most 1."},
+        {1, V::Young, 1, "Young Modulus of material 1 must be a number from 1 000 to 500 000 N/mm2."},
+        {1, V::BWCoef, 2, "Butt Weld Coefficient of material 1 must be a number above 0 and at most 1."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {

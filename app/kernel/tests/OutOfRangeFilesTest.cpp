@@ -6,6 +6,7 @@
 #include "DriverTestSupport.h"
 #include "core/tests/FakeUi.h"
 
+#include "core/CodeTables.h"
 #include "core/Globals.h"
 #include "core/RudderFile.h"
 #include "core/RudderFileFormat.h"
@@ -82,7 +83,7 @@ Field Code(Long& value)
 struct Edit {
     const char* fixture;
     const char* field;  // as the warning names it
-    const char* range;  // as the warning gives it
+    const char* range;  // as the warning gives it, after the value
     std::function<Field(TY_Rudder&)> place;
     double atBound;
     double pastBound;
@@ -108,66 +109,68 @@ void Lean(TY_Rudder& p)
 }
 
 const Edit kEdits[] = {
-    {"coaster_3bearing_ice.rud", "Length", "0 to 500 m", [](TY_Rudder& p) { return Real(p.ShipData.Length); }, 500,
+    {"coaster_3bearing_ice.rud", "Length", "outside its range: above 0 and at most 500 m", [](TY_Rudder& p) { return Real(p.ShipData.Length); }, 500,
      500.1},
-    {"coaster_3bearing_ice.rud", "Draught", "0 to 100 m", [](TY_Rudder& p) { return Real(p.ShipData.Draught); }, 100,
+    {"coaster_3bearing_ice.rud", "Draught", "outside its range: above 0 and at most 100 m", [](TY_Rudder& p) { return Real(p.ShipData.Draught); }, 100,
      100.01},
-    {"coaster_3bearing_ice.rud", "Maximum ahead service speed", "0 to 100 knots",
+    {"coaster_3bearing_ice.rud", "Maximum ahead service speed", "outside its range: from 0 to 100 knots",
      [](TY_Rudder& p) { return Real(p.ShipData.AhSpeed); }, 100, 100.1},
-    {"coaster_3bearing_ice.rud", "Breadth of the graphical bounds", "0 to 1000 m",
+    {"coaster_3bearing_ice.rud", "Breadth of the graphical bounds", "outside its range: from 0 to 1 000 m",
      [](TY_Rudder& p) { return Real(p.ShipData.GrBreadth); }, 1000, 1000.1},
-    {"inland_cargo_110m.rud", "X of the inland navigation range", "0.3 to 2 m",
+    {"inland_cargo_110m.rud", "X of the navigation range IN(X)", "outside its range: from 0.3 to 2 m",
      [](TY_Rudder& p) { return Real(p.ShipData.INXRange); }, 2, 2.01},
-    {"inland_cargo_110m.rud", "X of the inland navigation range", "0.3 to 2 m",
+    {"inland_cargo_110m.rud", "X of the navigation range IN(X)", "outside its range: from 0.3 to 2 m",
      [](TY_Rudder& p) { return Real(p.ShipData.INXRange); }, 0.3, 0.29},
-    {"yacht_spade_42m.rud", "r2 (ahead)", "0 to 10", [](TY_Rudder& p) { return Real(p.RudderData.R2Ahead); }, 10,
+    {"yacht_spade_42m.rud", "r2 (ahead)", "outside its range: from 0 to 10", [](TY_Rudder& p) { return Real(p.RudderData.R2Ahead); }, 10,
      10.1},
-    {"coaster_3bearing_ice.rud", "Area of rudder post or rudder horn", "0 to 1000 m2",
+    {"coaster_3bearing_ice.rud", "Area of rudder post or rudder horn", "outside its range: from 0 to 1 000 m2",
      [](TY_Rudder& p) { return Real(p.RudderData.AreaHP); }, 1000, 1000.1},
-    {"coaster_3bearing_ice.rud", "Blade section S 1: level Z", "-1000 to 1000 m",
+    {"coaster_3bearing_ice.rud", "Z of Blade Section n° 1", "outside its range: from -1 000 to 1 000 m",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).z); }, 1000, 1000.1},
-    {"coaster_3bearing_ice.rud", "Blade section S 1: node 2: Y", "-500 to 500 m",
+    {"coaster_3bearing_ice.rud", "Y of Node n° 2 of Blade Section n° 1", "outside its range: from -500 to 500 m",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).Nodes(2).v); }, 500, 500.1},
-    {"coaster_3bearing_ice.rud", "Blade section S 2: location", "0 to 3",
+    {"coaster_3bearing_ice.rud", "Location of Blade Section n° 2", "not in its list: 1 to 3",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Sections(2).Loc); }, 3, 4},
-    {"coaster_3bearing_ice.rud", "Stock diameter at Z1", "0 to 5 m",
+    {"coaster_3bearing_ice.rud", "Stock diameter at Z1", "outside its range: above 0 and at most 5 m",
      [](TY_Rudder& p) { return Real(p.RudderData.DSto(1)); }, 5, 5.1},
-    {"coaster_3bearing_ice.rud", "Stock bearing material", "1 to 4",
+    {"coaster_3bearing_ice.rud", "Material of bearing", "not in its list: 1 to 4",
      [](TY_Rudder& p) { return Code(p.RudderData.BearMat); }, 4, 5},
-    {"coaster_3bearing_ice.rud", "Stock material", "0 to 5, the materials of the project",
+    {"coaster_3bearing_ice.rud", "Material of stock", "not in its list: 1 to 5",
      [](TY_Rudder& p) { return Code(p.RudderData.iMat); }, 5, 6},
-    {"coaster_3bearing_ice.rud", "Pintle 1: dU", "0 to 10 000 mm",
+    {"coaster_3bearing_ice.rud", "dU of pintle 1", "outside its range: from 0 to 10 000 mm",
      [](TY_Rudder& p) { return Real(p.RudderData.Pintle(1).dU); }, 10000, 10000.1},
-    {"coaster_3bearing_ice.rud", "Stiffener 1: orientation", "0 to 3",
+    {"coaster_3bearing_ice.rud", "Position of stiffener 1", "not in its list: 1 to 3",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Stiffeners(1).Orientation); }, 3, 4},
-    {"coaster_3bearing_ice.rud", "Stiffener 1: orientation", "0 to 3",
+    {"coaster_3bearing_ice.rud", "Position of stiffener 1", "not in its list: 1 to 3",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Stiffeners(1).Orientation); }, 0, 8},
-    {"coaster_3bearing_ice.rud", "Stiffener 1: angle", "-90 to 90 degrees, ends excluded",
+    {"coaster_3bearing_ice.rud", "Angle of stiffener 1", "outside its range: above -90 and below 90 degrees",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Stiffeners(1).Angle); }, -89.9, -90, Lean},
-    {"coaster_3bearing_ice.rud", "Stiffener 1: angle", "-90 to 90 degrees, ends excluded",
+    {"coaster_3bearing_ice.rud", "Angle of stiffener 1", "outside its range: above -90 and below 90 degrees",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Stiffeners(1).Angle); }, 89.9, 1E+30, Lean},
-    {"coaster_3bearing_ice.rud", "Plate 1: reinforcement type 1", "0 to 11",
+    {"coaster_3bearing_ice.rud", "First reinforcement of plate 1", "not in its list: 0 to 11",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(1).ReinfType1); }, 11, 12},
-    {"coaster_3bearing_ice.rud", "Plate 1: reinforcement type 1", "0 to 11",
+    {"coaster_3bearing_ice.rud", "First reinforcement of plate 1", "not in its list: 0 to 11",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(1).ReinfType1); }, 0, -3},
-    {"coaster_3bearing_ice.rud", "Plate 2: reinforcement type 2", "0 to 11",
-     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(2).ReinfType2); }, 11, 40},
-    {"coaster_3bearing_ice.rud", "Direct calculation: J50", "1 to 1 000 000 000 000 cm4",
+    {"coaster_3bearing_ice.rud", "Second reinforcement choice of plate 2", "not in its list: 0 to 11",
+     [](TY_Rudder& p) { return Code(p.RudderData.Blade.Plates(2).ReinfType2); }, 11, 40,
+     [](TY_Rudder& p) { p.RudderData.Blade.Plates(2).Thick2 = 12; }},
+    {"coaster_3bearing_ice.rud", "J50 of the direct calculation", "outside its range: from 1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.SoleBeam.Inertia); }, 1, 0.001},
-    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1 000 000 000 000 cm4",
+    {"coaster_3bearing_ice.rud", "J10 of the direct calculation", "outside its range: from 1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1e12, 1.1e12,
      [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
-    {"coaster_3bearing_ice.rud", "Direct calculation: J10", "1 to 1 000 000 000 000 cm4",
+    {"coaster_3bearing_ice.rud", "J10 of the direct calculation", "outside its range: from 1 to 1 000 000 000 000 cm4",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.BBlad(1).Inertia); }, 1, 0.001,
      [](TY_Rudder& p) { Unlink(p.RudderData.DC.BBlad(1)); }},
-    {"semispade_cargo_120m.rud", "Direct calculation: Spring", "1 to 10 000 000 000 000 N/m",
+    {"semispade_cargo_120m.rud", "Spring of the direct calculation", "outside its range: from 1 to 10 000 000 000 000 N/m",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.HornBeam.Value); }, 1e13, 1.1e13,
      [](TY_Rudder& p) { p.RudderData.DC.HornBeam.isLink = kFalse; }},
-    {"spade_container_200m.rud", "Direct calculation: C1", "0 to 1000 m",
+    {"spade_container_200m.rud", "C1 of the direct calculation", "outside its range: from 0 to 1 000 m",
      [](TY_Rudder& p) { return Real(p.RudderData.DC.C1); }, 0, -4.55},
-    {"spade_container_200m.rud", "Cone coupling: bending moment", "0 N.m or more",
-     [](TY_Rudder& p) { return Real(p.RudderData.Coupling.Cone.MF); }, 0, -1},
-    {"semispade_cargo_120m.rud", "Horn: d", "0 to 1000 m", [](TY_Rudder& p) { return Real(p.RudderData.Horn.d); },
+    {"spade_container_200m.rud", "Bending moment of the cone coupling", "outside its range: at least 0 N.m",
+     [](TY_Rudder& p) { return Real(p.RudderData.Coupling.Cone.MF); }, 0, -1,
+     [](TY_Rudder& p) { p.RudderData.eProfilType = codes::kHighLiftProfile; }},
+    {"semispade_cargo_120m.rud", "d of the horn", "outside its range: from 0 to 1 000 m", [](TY_Rudder& p) { return Real(p.RudderData.Horn.d); },
      1000, 1000.1},
 };
 
@@ -221,10 +224,10 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
         ASSERT_GT(OpenRudderFile(path, project, &repair), 0.0f);
         EXPECT_EQ(edit.place(project).Get(), double(Single(value)));
 
-        const QString named = QStringLiteral("%1 = %2, outside %3")
-                                  .arg(QString::fromLatin1(edit.field))
+        const QString named = QStringLiteral("%1 = %2, %3")
+                                  .arg(QString::fromUtf8(edit.field))
                                   .arg(MessageNumber(double(Single(value))))
-                                  .arg(QString::fromLatin1(edit.range));
+                                  .arg(QString::fromUtf8(edit.range));
         const QStringList faults = OutOfRangeFaults(project.ShipData, project.RudderData);
         if (past) {
             ASSERT_EQ(ui.boxes.size(), 1u);
@@ -311,7 +314,8 @@ TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
     EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
     EXPECT_EQ(ui.errorList,
               QStringList{QStringLiteral(
-                  "Error:  Direct calculation: C1 = -4.55, outside 0 to 1000 m: correct it to compute!")});
+                  "Error:  C1 of the direct calculation = -4.55, outside its range: from 0 to 1 000 m: correct it to "
+                  "compute!")});
     EXPECT_EQ(Results.StatusFlags(kFlagStockBeamModel), kFalse);
 
     ASSERT_TRUE(StoreDCInput({DCInput::C1}, 4.55f));
@@ -334,9 +338,9 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         const char* named;
     } cases[] = {
         {"stale-links/inland_cargo_110m.rud", [](TY_RudderData& r) { r.Blade.Sections(2).Nodes(2).u = 999; },
-         "Direct calculation: J10 (from blade section S 2) = "},
+         "J10 of the direct calculation (from blade section S 2) = "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
-         "Direct calculation: Spring (from horn section S 1) = "},
+         "Spring of the direct calculation (from horn section S 1) = "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -379,6 +383,7 @@ TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
     ZArray<TY_Plate>& plates = project.RudderData.Blade.Plates;
     for (TY_Plate& plate : plates) {
         plate.ReinfType1 = 40;
+        plate.Thick2 = 12;
         plate.ReinfType2 = 40;
     }
     const int count = 2 * plates.UBound();
@@ -392,7 +397,7 @@ TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
     ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
     ASSERT_EQ(ui.boxes.size(), 1u);
     const QStringList lines = ui.boxes[0].text.split(QChar(13));
-    EXPECT_EQ(lines.filter(QStringLiteral(" = 40, outside 0 to 11")).size(), kNamedOutOfRange);
+    EXPECT_EQ(lines.filter(QStringLiteral(" = 40, not in its list: 0 to 11")).size(), kNamedOutOfRange);
     EXPECT_EQ(lines.last(), QStringLiteral("and %1 more.").arg(count - kNamedOutOfRange));
 }
 
@@ -446,27 +451,34 @@ const QByteArray kMaterialColumns = "* eMaterialType";
 const FileValueCase kFileValueCases[] = {
     // The beam model takes a steel's modulus for every span.
     {"steel Young modulus of 2", "semispade_cargo_120m.rud", kMaterialColumns, 2, 2, "2",
-     {"Material 1: Young modulus = 2, outside 1000 to 500 000 N/mm2"}},
+     {"Young Modulus of material 1 = 2, outside its range: from 1 000 to 500 000 N/mm2"}},
     {"steel Young modulus of 0", "semispade_cargo_120m.rud", kMaterialColumns, 2, 2, "0",
-     {"Material 1: Young modulus = 0, outside 1000 to 500 000 N/mm2"}},
+     {"Young Modulus of material 1 = 0, outside its range: from 1 000 to 500 000 N/mm2"}},
     // The code decides which values are checked: it is checked itself.
     {"material type 5", "spade_container_200m.rud", kMaterialColumns, 3, 0, "5",
-     {"Material 2: material type = 5, outside 1 to 4"}},
+     {"Material type of material 2 = 5, not in its list: 1 to 4"}},
     {"material type -1", "spade_container_200m.rud", kMaterialColumns, 3, 0, "-1",
-     {"Material 2: material type = -1, outside 1 to 4"}},
+     {"Material type of material 2 = -1, not in its list: 1 to 4"}},
     {"yield stress of 0", "spade_container_200m.rud", kMaterialColumns, 3, 1, "0",
-     {"Material 2: yield stress = 0, outside 0 to 2000 N/mm2"}},
+     {"Yield Stress of material 2 = 0, outside its range: above 0 and at most 2 000 N/mm2"}},
     {"negative yield stress", "spade_container_200m.rud", kMaterialColumns, 3, 1, "-1",
-     {"Material 2: yield stress = -1, outside 0 to 2000 N/mm2"}},
+     {"Yield Stress of material 2 = -1, outside its range: above 0 and at most 2 000 N/mm2"}},
     {"negative tensile strength", "spade_container_200m.rud", kMaterialColumns, 3, 4, "-400",
-     {"Material 2: tensile strength = -400, outside 0 to 2000 N/mm2"}},
+     {"Tensile Strength of material 2 = -400, outside its range: above 0 and at most 2 000 N/mm2"}},
+    // A run reads the service notation under every rule set.
+    {"service notation 99", "spade_container_200m.rud", "* Service Notations", 1, 0, "99",
+     {"Service = 99, not in its list: 1 to 24"}},
+    {"service notation 0", "spade_container_200m.rud", "* Service Notations", 1, 0, "0",
+     {"Service = 0, not in its list: 1 to 24"}},
+    {"rule set 7", "spade_container_200m.rud", "* Is Zodoze data", 1, 1, "7",
+     {"Rule Set = 7, not in its list: 0 to 3"}},
     // A model given elsewhere needs every value.
     {"direct-calculation inertia of 0", "coaster_3bearing_ice.rud", "* Solepiece Beam", 2, 1, "0",
-     {"Direct calculation: J50 = 0, outside 1 to 1 000 000 000 000 cm4"}},
-    // A bolt entered by radius and angle still holds its x and y, which
-    // the centre of the bolts and the drawing read.
-    {"polar bolt's X", "coaster_3bearing_ice.rud", "*PolarCoordinates", 1, 1, "-1E+30",
-     {"Bolt 1: X = -1E+30, outside -1000 to 1000 m"}},
+     {"J50 of the direct calculation = 0, outside its range: from 1 to 1 000 000 000 000 cm4"}},
+    // A bolt entered by radius and angle: the angle, which its x and y
+    // follow.
+    {"polar bolt's angle", "coaster_3bearing_ice.rud", "*PolarCoordinates", 1, 4, "1E+09",
+     {"Alpha of bolt 1 = 1 000 000 000, outside its range: from -720 to 720 degrees"}},
 };
 
 class FileValueChecksTest : public ::testing::TestWithParam<FileValueCase> {};

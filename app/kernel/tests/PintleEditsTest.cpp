@@ -91,16 +91,16 @@ TEST_F(PintleEditsTest, ValuesTheFileCouldNotHoldAreRefused)
         const char* message;
     } cases[] = {
         {[] { return StorePintleNumber(1, PintleNumber::hm, -1); },
-         "The bearing length of a pintle must be a number from 0 to 10 000 mm."},
+         "Bearing Length of pintle 1 must be a number from 0 to 10 000 mm."},
         {[] { return StorePintleNumber(1, PintleNumber::dU, 10001); },
-         "The dU of a pintle must be a number from 0 to 10 000 mm."},
+         "dU of pintle 1 must be a number from 0 to 10 000 mm."},
         {[nan] { return StorePintleNumber(1, PintleNumber::lc, nan); },
-         "The lc of a pintle must be a number from 0 to 10 000 mm."},
+         "lc of pintle 1 must be a number from 0 to 10 000 mm."},
         {[] { return StorePintleNumber(1, PintleNumber::dOuter, 1e30f); },
-         "The external diameter of the massive part of a pintle must be a number from 0 to 10 000 mm."},
-        {[] { return StorePintleMaterial(1, PintleMaterial::Pintle, 3); }, "The pintle material 3 does not exist."},
-        {[] { return StorePintleMaterial(1, PintleMaterial::Gudgeon, -1); }, "The gudgeon material -1 does not exist."},
-        {[] { return StorePintleMaterial(1, PintleMaterial::Bearing, 5); }, "The bearing material 5 does not exist."},
+         "External diameter of massive part of pintle 1 must be a number from 0 to 10 000 mm."},
+        {[] { return StorePintleMaterial(1, PintleMaterial::Pintle, 3); }, "Material of pintle 1 must be one of its list: 1 or 2."},
+        {[] { return StorePintleMaterial(1, PintleMaterial::Gudgeon, -1); }, "Coupling's massive part (gudgeon) material of pintle 1 must be one of its list: 1 or 2."},
+        {[] { return StorePintleMaterial(1, PintleMaterial::Bearing, 5); }, "Bearing Material of pintle 1 must be one of its list: 1 to 4."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
@@ -139,7 +139,7 @@ TEST_F(PintleEditsTest, AMaterialTheTableLacksBlocksNoOtherEdit)
     EXPECT_FALSE(StorePintleMaterial(1, PintleMaterial::Pintle, 6));
     EXPECT_EQ(upper.PintleMat, 5);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "The pintle material 6 does not exist.");
+    EXPECT_EQ(ui.boxes[0].text, "Material of pintle 1 must be one of its list: 1 or 2.");
 }
 
 TEST(PintleFrames, TitlesByRudderType)

@@ -161,11 +161,11 @@ TEST_F(PlateEditsTest, InputsThatCannotBeStoredAreRefused)
         QString message;
     };
     for (const Case& c : {
-             Case{{nan, 1, 0, 0}, "The thickness of the first reinforcement must be a number from 0 to 10 000 mm."},
-             Case{{-1, 1, 0, 0}, "The thickness of the first reinforcement must be a number from 0 to 10 000 mm."},
-             Case{{8, 1, 20000, 0}, "The thickness of the second reinforcement choice must be a number from 0 to 10 000 mm."},
-             Case{{8, 12, 0, 0}, "The first reinforcement has no reinforcement type 12."},
-             Case{{8, 1, 0, -1}, "The second reinforcement choice has no reinforcement type -1."},
+             Case{{nan, 1, 0, 0}, "First reinforcement thickness must be a number from 0 to 10 000 mm."},
+             Case{{-1, 1, 0, 0}, "First reinforcement thickness must be a number from 0 to 10 000 mm."},
+             Case{{8, 1, 20000, 0}, "Second reinforcement choice thickness must be a number from 0 to 10 000 mm."},
+             Case{{8, 12, 0, 0}, "First reinforcement must be one of its list: 0 to 11."},
+             Case{{8, 1, 0, -1}, "Second reinforcement choice must be one of its list: 0 to 11."},
          }) {
         const TY_Rudder before = Project;
         ui.boxes.clear();

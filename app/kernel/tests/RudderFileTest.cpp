@@ -587,14 +587,15 @@ TEST_F(RudderFileTest, AMaterialNumberThatNamesNoMaterialIsKeptWithAWarning)
     EXPECT_EQ(r.Pintle(1).PintleMat, 1);
     ASSERT_EQ(ui.boxes.size(), 1u);
     const QString& text = ui.boxes[0].text;
-    const QString range = QStringLiteral(", outside 0 to 1, the materials of the project");
-    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Stock material = 3").arg(LineNumberOf(bytes, file.stock))
+    const QString range = QStringLiteral(", not in its list: 1");
+    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Material of stock = 3").arg(LineNumberOf(bytes, file.stock))
                               + range))
         << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Bolts: material = 2").arg(LineNumberOf(bytes, file.coupling[5]))
+    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Material of the bolts = 2")
+                                  .arg(LineNumberOf(bytes, file.coupling[5]))
                               + range))
         << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Pintle 1: gudgeon material = 4")
+    EXPECT_TRUE(text.contains(QStringLiteral("line %1: Coupling's massive part (gudgeon) material of pintle 1 = 4")
                                   .arg(LineNumberOf(bytes, file.pintles[1]))
                               + range))
         << qPrintable(text);
@@ -623,23 +624,23 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
     const auto pintleDiameter = [](const TY_Rudder& p) { return double(p.RudderData.Pintle(1).PintleDia); };
     const Case cases[] = {
         {"negative draught", [](MiniFile& f) { f.dimensions = " 100 \t-5 \t 12 \t 6 \t$"; }, dimensions,
-         [](const TY_Rudder& p) { return p.ShipData.Draught; }, -5, "Draught = -5, outside 0 to 100 m"},
+         [](const TY_Rudder& p) { return p.ShipData.Draught; }, -5, "Draught = -5, outside its range: above 0 and at most 100 m"},
         {"stock diameter of kilometres", [](MiniFile& f) { f.stock = " 1 \t 1 \t 3000 \t .25 \t 3.5 \t 5 \t 3.2 "; },
          stock, [](const TY_Rudder& p) { return p.RudderData.DSto(1); }, 3000,
-         "Stock diameter at Z1 = 3000, outside 0 to 5 m"},
+         "Stock diameter at Z1 = 3 000, outside its range: above 0 and at most 5 m"},
         {"stock diameter in millimetres", [](MiniFile& f) { f.stock = " 1 \t 1 \t .3 \t 250 \t 3.5 \t 5 \t 3.2 "; },
          stock, [](const TY_Rudder& p) { return p.RudderData.DSto(2); }, 250,
-         "Stock diameter at Z2 = 250, outside 0 to 5 m"},
+         "Stock diameter at Z2 = 250, outside its range: above 0 and at most 5 m"},
         {"Young modulus in kN/mm2", [](MiniFile& f) { f.material = " 3 \t 100 \t 70 \t .4 \t 400 "; }, material,
          [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Young(); }, 70,
-         "Material 1: Young modulus = 70, outside 1000 to 500 000 N/mm2"},
+         "Young Modulus of material 1 = 70, outside its range: from 1 000 to 500 000 N/mm2"},
         {"yield stress with a digit too many",
          [](MiniFile& f) { f.material = " 1 \t 2350 \t 206000 \t-9999999 \t 400 "; }, material,
          [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->Yield(); }, 2350,
-         "Material 1: yield stress = 2350, outside 0 to 2000 N/mm2"},
+         "Yield Stress of material 1 = 2 350, outside its range: above 0 and at most 2 000 N/mm2"},
         {"butt weld coefficient above 1", [](MiniFile& f) { f.material = " 3 \t 100 \t 70000 \t 4 \t 400 "; },
          material, [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->BWCoef(); }, 4,
-         "Material 1: butt weld coefficient = 4, outside 0 to 1"},
+         "Butt Weld Coefficient of material 1 = 4, outside its range: above 0 and at most 1"},
         {"butt weld coefficient above 1 of a steel, which does not use it",
          [](MiniFile& f) { f.material = " 1 \t 235 \t 206000 \t 4 \t 400 "; }, material,
          [](const TY_Rudder& p) { return p.ShipData.Materials.Item(1)->BWCoef(); }, 4, ""},
@@ -650,22 +651,22 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          },
          [](const MiniFile&) { return std::string(" .5 \t 1E+38 \t 0 "); },
          [](const TY_Rudder& p) { return p.RudderData.Blade.Sections(1).WebThick(1); }, double(1E+38f),
-         "Blade section S 1: web 1: thickness = 1E+38, outside 0 to 10 000 mm"},
+         "Thickness of Web n° 1 of Blade Section n° 1 = 1E+38, outside its range: from 0 to 10 000 mm"},
         {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; }, dimensions,
-         [](const TY_Rudder& p) { return p.ShipData.Length; }, 1000, "Length = 1000, outside 0 to 500 m"},
+         [](const TY_Rudder& p) { return p.ShipData.Length; }, 1000, "Length = 1 000, outside its range: above 0 and at most 500 m"},
         {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; }, dimensions,
          [](const TY_Rudder& p) { return p.ShipData.AhSpeed; }, double(1E+30f),
-         "Maximum ahead service speed = 1E+30, outside 0 to 100 knots"},
+         "Maximum ahead service speed = 1E+30, outside its range: from 0 to 100 knots"},
         {"graphical height of 1E30", [](MiniFile& f) { f.extent = " 1E+30 \t 3 "; },
          [](const MiniFile& f) { return f.extent; }, [](const TY_Rudder& p) { return p.ShipData.GrHeight; },
-         double(1E+30f), "Height of the graphical bounds = 1E+30, outside 0 to 1000 m"},
+         double(1E+30f), "Height of the graphical bounds = 1E+30, outside its range: from 0 to 1 000 m"},
         {"inland X of 3 m",
          [](MiniFile& f) {
              f.rules = "-1 \t 1 ";
              f.notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 3 \t-1 ";
          },
          notations, [](const TY_Rudder& p) { return p.ShipData.INXRange; }, 3,
-         "X of the inland navigation range = 3, outside 0.3 to 2 m"},
+         "X of the navigation range IN(X) = 3, outside its range: from 0.3 to 2 m"},
         {"inland X of 3 m under the steel rules",
          [](MiniFile& f) { f.notations = " 2 \t 1 \t 3 \t 2 \t 3 \t 1 \t 3 \t-1 "; }, notations,
          [](const TY_Rudder& p) { return p.ShipData.INXRange; }, 3, ""},
@@ -674,18 +675,18 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
              f.types = " 6 \t 1 \t 1 \t 7 ";
              f.propeller = " 50 \t 1 \t 3 \t 0 ";
          },
-         propeller, [](const TY_Rudder& p) { return p.RudderData.R2Ahead; }, 50, "r2 (ahead) = 50, outside 0 to 10"},
+         propeller, [](const TY_Rudder& p) { return p.RudderData.R2Ahead; }, 50, "r2 (ahead) = 50, outside its range: from 0 to 10"},
         {"r2 of 50 of a profile with its own", [](MiniFile& f) { f.propeller = " 50 \t 0 \t 3 \t 0 "; }, propeller,
          [](const TY_Rudder& p) { return p.RudderData.R2Ahead; }, 50, ""},
         {"negative horn area", [](MiniFile& f) { f.propeller = " 0 \t 0 \t 3 \t-2 "; }, propeller,
          [](const TY_Rudder& p) { return p.RudderData.AreaHP; }, -2,
-         "Area of rudder post or rudder horn = -2, outside 0 to 1000 m2"},
+         "Area of rudder post or rudder horn = -2, outside its range: from 0 to 1 000 m2"},
         {"negative pintle diameter",
          [](MiniFile& f) {
              f.types = " 2 \t 1 \t 1 \t 1 ";
              f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 ";
          },
-         pintleLine, pintleDiameter, -150, "Pintle 1: contact diameter = -150, outside 0 to 10 000 mm"},
+         pintleLine, pintleDiameter, -150, "dU of pintle 1, its contact diameter = -150, outside its range: from 0 to 10 000 mm"},
         {"a pintle of a rudder without pintles",
          [](MiniFile& f) {
              f.pintles[1] = "-150 \t 1 \t 180 \t 2 \t 160 \t 200 \t 140 \t 100 \t 250 \t 1 \t 210  220 ";
@@ -707,7 +708,7 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
         }
         ASSERT_EQ(ui.boxes.size(), 1u);
         const QString named = QStringLiteral("line %1: ").arg(LineNumberOf(bytes, c.changedLine(file)))
-                              + QString::fromLatin1(c.warning);
+                              + QString::fromUtf8(c.warning);
         EXPECT_TRUE(ui.boxes[0].text.contains(named)) << qPrintable(ui.boxes[0].text) << "\nnot " << qPrintable(named);
         EXPECT_TRUE(ui.boxes[0].text.contains(Path(QStringLiteral("open.rud")))) << qPrintable(ui.boxes[0].text);
     }

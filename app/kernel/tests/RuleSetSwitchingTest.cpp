@@ -205,6 +205,8 @@ TEST_F(RuleSetSwitchingTest, TheCaptionNamesTheNewRuleSet)
     } captionUi;
     ASSERT_TRUE(ChangeRuleSet(codes::kYachts));
     EXPECT_TRUE(captionUi.caption.endsWith(RuleSetLabel(codes::kYachts, 0))) << captionUi.caption.toStdString();
+    // "Bulk carrier CSR" is offered under the steel-ships rules.
+    ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
     ASSERT_TRUE(ChangeServiceNotation(codes::kBulkCarrierCsr));
     EXPECT_TRUE(captionUi.caption.endsWith(RuleSetLabel(codes::kCsrBulk, 0))) << captionUi.caption.toStdString();
     ASSERT_TRUE(ChangeServiceNotation(kTug));

@@ -105,7 +105,7 @@ TEST(RunInputChecks, ValuesOutOfRangeNamedUpToALimit)
         node = {2000, 1};
     const QStringList faults = OutOfRangeFaults(ship, rudder);
     ASSERT_EQ(faults.size(), 11);
-    EXPECT_EQ(faults[0], "Blade node 1: X = 2000, outside -1000 to 1000 m: correct it to compute!");
-    EXPECT_EQ(faults[9], "Blade node 10: X = 2000, outside -1000 to 1000 m: correct it to compute!");
+    EXPECT_EQ(faults[0], "X of node 1 = 2 000, outside its range: from -1 000 to 1 000 m: correct it to compute!");
+    EXPECT_EQ(faults[9], "X of node 10 = 2 000, outside its range: from -1 000 to 1 000 m: correct it to compute!");
     EXPECT_EQ(faults[10], "15 more values lie outside their ranges: correct them to compute!");
 }

@@ -78,20 +78,20 @@ TEST_F(StiffenerEditsTest, ValuesThatCannotBeStoredAreRefusedWhole)
 {
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const Single inf = std::numeric_limits<Single>::infinity();
-    const QString noLean = "The angle of stiffener 2 must be a number above -90 and below 90 degrees.";
+    const QString noLean = "Angle of stiffener 2 must be a number above -90 and below 90 degrees.";
     struct Case {
         StiffenerValues values;
         QString message;
     };
-    for (const Case& c : {Case{{kHorizontalStiffener, nan, 0}, "The position of stiffener 2 must be a number from -1000 to 1000 m."},
-                          Case{{kVerticalStiffener, 2000, 0}, "The position of stiffener 2 must be a number from -1000 to 1000 m."},
-                          Case{{kAlmostVerticalStiffener, 1, nan}, "The angle of stiffener 2 must be a number."},
-                          Case{{kAlmostVerticalStiffener, 1, inf}, "The angle of stiffener 2 must be a number."},
+    for (const Case& c : {Case{{kHorizontalStiffener, nan, 0}, "X or Z of stiffener 2 must be a number from -1 000 to 1 000 m."},
+                          Case{{kVerticalStiffener, 2000, 0}, "X or Z of stiffener 2 must be a number from -1 000 to 1 000 m."},
+                          Case{{kAlmostVerticalStiffener, 1, nan}, "Angle of stiffener 2 must be a number."},
+                          Case{{kAlmostVerticalStiffener, 1, inf}, "Angle of stiffener 2 must be a number."},
                           Case{{kAlmostVerticalStiffener, 1, 90}, noLean},
                           Case{{kAlmostVerticalStiffener, 1, -90}, noLean},
                           Case{{kAlmostVerticalStiffener, 1, 1e30f}, noLean},
                           Case{{kAlmostVerticalStiffener, 1, -135}, noLean},
-                          Case{{4, 1, 0}, "Stiffener 2 has no orientation 4."}}) {
+                          Case{{4, 1, 0}, "Position of stiffener 2 must be one of its list: 1 to 3."}}) {
         const TY_Rudder before = Project;
         ui.boxes.clear();
         EXPECT_FALSE(StoreStiffener(2, c.values));
@@ -218,7 +218,7 @@ TEST_F(StiffenerEditsTest, BladeMaterialStoredWithThePagesLabel)
     IsModified = kFalse;
     EXPECT_FALSE(StoreBladeMaterial(6, false));
     ExpectUnchanged(before);
-    EXPECT_EQ(ui.boxes.back().text, "The blade material 6 does not exist.");
+    EXPECT_EQ(ui.boxes.back().text, "Blade material must be one of its list: 1 to 5.");
 }
 
 }  // namespace

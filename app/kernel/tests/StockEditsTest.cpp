@@ -127,21 +127,21 @@ TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
         Single value;
         QString message;
     } cases[] = {
-        {StockNumber::Diameter, 1, -0.3f, "The stock diameter at Z1 must be a number above 0 and up to 5 m."},
-        {StockNumber::BearingHeight, 2, nan, "The bearing height at Z2 must be a number above 0 and up to 5 m."},
-        {StockNumber::BearingDiameter, 1, inf, "The bearing inner diameter at Z1 must be a number above 0 and up to 5 m."},
+        {StockNumber::Diameter, 1, -0.3f, "Stock diameter at Z1 must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingHeight, 2, nan, "Bearing height at Z2 must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingDiameter, 1, inf, "Bearing inner diameter at Z1 must be a number above 0 and at most 5 m."},
         // A size once given is never 0 again.
-        {StockNumber::Diameter, 1, 0, "The stock diameter at Z1 must be a number above 0 and up to 5 m."},
-        {StockNumber::BearingHeight, 1, 0, "The bearing height at Z1 must be a number above 0 and up to 5 m."},
-        {StockNumber::BearingDiameter, 2, 0, "The bearing inner diameter at Z2 must be a number above 0 and up to 5 m."},
+        {StockNumber::Diameter, 1, 0, "Stock diameter at Z1 must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingHeight, 1, 0, "Bearing height at Z1 must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingDiameter, 2, 0, "Bearing inner diameter at Z2 must be a number above 0 and at most 5 m."},
         // A size typed in millimetres.
-        {StockNumber::BearingDiameter, 2, 310, "The bearing inner diameter at Z2 must be a number above 0 and up to 5 m."},
-        {StockNumber::AxisX, 0, -inf, "The X coordinate of the stock axis must be a number from -1000 to 1000 m."},
-        {StockNumber::Level, 2, nan, "Z2 at midspan must be a number from -1000 to 1000 m."},
+        {StockNumber::BearingDiameter, 2, 310, "Bearing inner diameter at Z2 must be a number above 0 and at most 5 m."},
+        {StockNumber::AxisX, 0, -inf, "X coordinate of the stock axis must be a number from -1 000 to 1 000 m."},
+        {StockNumber::Level, 2, nan, "Z2 at midspan must be a number from -1 000 to 1 000 m."},
         // Values no rudder can have, which the data file would refuse.
-        {StockNumber::ConeLevel, 0, 7700, "Zcc at midspan must be a number from -1000 to 1000 m."},
-        {StockNumber::Level, 1, -1200, "Z1 at midspan must be a number from -1000 to 1000 m."},
-        {StockNumber::Diameter, 2, 1500, "The stock diameter at Z2 must be a number above 0 and up to 5 m."},
+        {StockNumber::ConeLevel, 0, 7700, "Zcc at midspan must be a number from -1 000 to 1 000 m."},
+        {StockNumber::Level, 1, -1200, "Z1 at midspan must be a number from -1 000 to 1 000 m."},
+        {StockNumber::Diameter, 2, 1500, "Stock diameter at Z2 must be a number above 0 and at most 5 m."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
@@ -158,9 +158,9 @@ TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
         bool (*store)(Long);
         Long material;
         QString message;
-    } materials[] = {{StoreStockMaterial, 3, "The stock material 3 does not exist."},
-                     {StoreStockMaterial, -1, "The stock material -1 does not exist."},
-                     {StoreBearingMaterial, 5, "The bearing material 5 does not exist."}};
+    } materials[] = {{StoreStockMaterial, 3, "Material of stock must be one of its list: 1 or 2."},
+                     {StoreStockMaterial, -1, "Material of stock must be one of its list: 1 or 2."},
+                     {StoreBearingMaterial, 5, "Material of bearing must be one of its list: 1 to 4."}};
     for (const auto& m : materials) {
         SCOPED_TRACE(m.message.toStdString());
         ui.boxes.clear();

@@ -168,7 +168,7 @@ TEST_F(BladeSectionFormTest, AnEditOfTheNameOrLocationKeepsTheLevelAsStored)
 
     boxes.clear();
     TypeInto(Box("TX_Z"), "");
-    EXPECT_EQ(BoxTexts(), QStringList{"The level Z of a section cannot be left empty: it keeps 3.142."});
+    EXPECT_EQ(BoxTexts(), QStringList{"Z of Blade Section n° 2 cannot be left empty: it keeps 3.142."});
     EXPECT_EQ(Blade().Sections(2).z, 3.14159f);
     TypeInto(Box("TX_Z"), "3.2");
     EXPECT_EQ(Blade().Sections(2).z, 3.2f);
@@ -216,7 +216,7 @@ TEST_F(BladeSectionFormTest, TextThatIsNotANumberInZNamesTheLevelOfTheSection)
     const QString kept = Box("TX_Z")->Text();
     const Single z = Blade().Sections(1).z;
     TypeInto(Box("TX_Z"), "1.2.3");
-    EXPECT_EQ(BoxTexts(), QStringList{"The level Z of a section must be a number: \"1.2.3\" is not one; it keeps "
+    EXPECT_EQ(BoxTexts(), QStringList{"Z of Blade Section n° 1 must be a number: \"1.2.3\" is not one; it keeps "
                                       + kept + "."});
     EXPECT_EQ(Box("TX_Z")->Text(), kept);
     EXPECT_EQ(Blade().Sections(1).z, z);
@@ -259,7 +259,7 @@ TEST_F(BladeSectionFormTest, InsertAfterCopiesTheCurrentWebAndUndoTakesItBack)
     EXPECT_EQ(Blade().Sections(1).WebHole(3), 0.25f);
     TypeInto(Box("TX_WH"), "-0.1");
     EXPECT_EQ(Blade().Sections(1).WebHole(3), 0.25f);
-    EXPECT_TRUE(Errors()->currentText().startsWith("The hole breadth of Web n° 3"));
+    EXPECT_TRUE(Errors()->currentText().startsWith("Hole breadth of Web n° 3")) << Errors()->currentText().toStdString();
     EXPECT_EQ(Box("TX_WH")->Text(), "0.250");
 
     Action("ME_EditUndo")->trigger();

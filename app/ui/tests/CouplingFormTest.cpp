@@ -205,7 +205,7 @@ TEST_F(CouplingFormTest, ConeValuesAreStoredAsOneUndoStepEach)
     const Single dn = Cone().Dn;
     TypeInto(ConeBox(kConeDn), "-5");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "The dn of the cone coupling must be a number from 0 to 10 000 mm.");
+    EXPECT_EQ(boxes[1].text, "dn of the cone coupling must be a number from 0 to 10 000 mm.");
     EXPECT_EQ(Cone().Dn, dn);
 
     // Enter walks the panel in its order.
@@ -334,11 +334,11 @@ TEST_F(CouplingFormTest, BoltRowsShowBothFormsAndKeepTheCircleOnlyWhenTheFormCha
     EXPECT_EQ(UndoLabel, "Flange data changes");
 }
 
-// A bolt's angle keeps to a turn either way, as the circle's start angle
-// does: beyond it the single the file keeps shows digits never typed, and
-// puts the bolt elsewhere than the angle says. An angle within it puts the
-// bolt where it says, and the file keeps it so.
-TEST_F(CouplingFormTest, ABoltAngleBeyondATurnIsRefusedAndAnAngleWithinIsKept)
+// A bolt's angle keeps to two turns either way, which every angle of a
+// generated circle keeps to: beyond it the single the file keeps shows
+// digits never typed, and puts the bolt elsewhere than the angle says. An
+// angle within it puts the bolt where it says, and the file keeps it so.
+TEST_F(CouplingFormTest, ABoltAngleBeyondTwoTurnsIsRefusedAndAnAngleWithinIsKept)
 {
     OpenCoupling("semispade_cargo_120m.rud");
     OpenBoltsPage();
@@ -350,12 +350,12 @@ TEST_F(CouplingFormTest, ABoltAngleBeyondATurnIsRefusedAndAnAngleWithinIsKept)
     });
     ASSERT_EQ(BoltRow(2)->ListIndex(), 1) << "bolt 2 is given by radius and angle";
     const TY_Bolts before = Bolts();
-    for (const char* typed : {"1E+09", "123456789012345678901234567890", "360.5", "-400"}) {
+    for (const char* typed : {"1E+09", "123456789012345678901234567890", "720.5", "-800"}) {
         SCOPED_TRACE(typed);
         boxes.clear();
         TypeInto(BoltRow(2)->Cell(CT_TH), QString::fromLatin1(typed));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes.front().text, "The angle of bolt 2 must be a number from -360 to 360 degrees.");
+        EXPECT_EQ(boxes.front().text, "Alpha of bolt 2 must be a number from -720 to 720 degrees.");
         EXPECT_EQ(BoltRow(2)->Cell(CT_TH)->Text(), "90.000");
     }
     EXPECT_TRUE(Bolts().NodeRT == before.NodeRT && Bolts().Nodexy == before.Nodexy);
@@ -418,9 +418,11 @@ TEST_F(CouplingFormTest, WizardOpensOnTheCircleOfTheBoltsAndAddKeepsIt)
     EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Bolts data changes");
 }
 
-// Bolts that lie on no circle: the dialog shows their number alone. OK
-// refuses values that give no circle with a message and stays open; the
-// bolts stay where they are.
+// Bolts that lie on no circle: the dialog shows their number alone. A value
+// its field does not take is refused as its box delivers it, with what the
+// box made of the typing, and the box shows the value before; OK refuses
+// values that give no circle with a message and stays open; the bolts stay
+// where they are.
 TEST_F(CouplingFormTest, WizardRefusesValuesThatGiveNoCircle)
 {
     OpenCoupling("semispade_cargo_120m.rud");
@@ -432,32 +434,54 @@ TEST_F(CouplingFormTest, WizardRefusesValuesThatGiveNoCircle)
         EXPECT_EQ(wizard->BoltCountBox()->Text(), "8");
         EXPECT_EQ(wizard->StartAngleBox()->Text(), "");
         EXPECT_EQ(wizard->DiameterBox()->Text(), "");
+        const QString count = QStringLiteral("Number of bolts must be a whole number from 1 to 100.");
+        const QString diameter = QStringLiteral("Bolts arrangement diameter must be a number above 0 and at most "
+                                                "1 000 m.");
         const struct {
-            const char* count;
+            Valuna* box;
+            const char* typed;
+            QString message;
+        } refused[] = {
+            {wizard->BoltCountBox(), "0", count},
+            {wizard->BoltCountBox(), "150", count},
+            // A point and a sign reach the boxes: 2.5 once gave 25 bolts and
+            // -1 a circle of 1 m.
+            {wizard->BoltCountBox(), "2.5", count},
+            {wizard->DiameterBox(), "-1", diameter},
+            {wizard->DiameterBox(), "0", diameter},
+            {wizard->DiameterBox(), "0.0004", diameter + " The field keeps 3 decimals: 0.0004 was rounded to 0.000."},
+            // Far from 0 the angles of a single stack the bolts.
+            {wizard->StartAngleBox(), "1e9",
+             "Start angle between the center of the first bolt and 0x axis must be a number from -360 to 360 "
+             "degrees."},
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.typed);
+            const QString shown = c.box->Text();
+            boxes.clear();
+            TypeInto(c.box, QString::fromLatin1(c.typed));
+            ASSERT_EQ(boxes.size(), 1u) << c.message.toStdString();
+            EXPECT_EQ(boxes.front().text, c.message);
+            EXPECT_EQ(c.box->Text(), shown) << "the value before";
+        }
+
+        // The values each box takes, which give no circle.
+        const struct {
             const char* angle;
             const char* diameter;
             QString message;
-        } cases[] = {
-            {"8", "0", "", "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-            {"8", "0", "0", "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-            {"0", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
-            {"150", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
-            // A point and a sign reach the boxes: 2.5 once gave 25 bolts and
-            // -1 a circle of 1 m.
-            {"2.5", "0", "0.5", "The number of bolts must be a whole number from 1 to 100."},
-            {"8", "0", "-1", "The bolts arrangement diameter must be a number above 0 and up to 1000 m."},
-            // Far from 0 the angles of a single stack the bolts.
-            {"8", "1e9", "0.5", "The start angle must be a number from -360 to 360 degrees."},
-            {"8", "0", "0.002",
+        } noCircle[] = {
+            {"0", "", diameter},
+            {"0", "0.002",
              "The bolts arrangement diameter is too small for 8 bolts: they would lie less than 1 mm apart. "
              "A diameter of 0.008 m or more keeps them apart."},
         };
-        for (const auto& c : cases) {
+        for (const auto& c : noCircle) {
             boxes.clear();
-            TypeInto(wizard->BoltCountBox(), QString::fromLatin1(c.count));
             TypeInto(wizard->StartAngleBox(), QString::fromLatin1(c.angle));
-            TypeInto(wizard->DiameterBox(), QString::fromLatin1(c.diameter));
-            EXPECT_EQ(wizard->BoltCountBox()->Text(), QString::fromLatin1(c.count)) << "shown as typed";
+            if (*c.diameter)
+                TypeInto(wizard->DiameterBox(), QString::fromLatin1(c.diameter));
+            ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
             wizard->OkButton()->click();
             ASSERT_EQ(boxes.size(), 1u) << c.message.toStdString();
             EXPECT_EQ(boxes.front().text, c.message);

@@ -204,12 +204,12 @@ TEST_F(DirectCalFormTest, ATypedFractionIsRoundedToTheWholeNumberShown)
     const Single spring = dc.HornBeam.Value;
     TypeInto(Box("TX_Spring"), "0.1234567");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Spring must be a number from 1 to 10 000 000 000 000 N/m. "
+    EXPECT_EQ(boxes[0].text, "Spring of the direct calculation must be a number from 1 to 10 000 000 000 000 N/m. "
                              "The field keeps whole numbers: 0.1234567 was rounded to 0.");
     EXPECT_EQ(dc.HornBeam.Value, spring);
     TypeInto(Box("TX_J40"), "-5");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "J40 must be a number from 1 to 1 000 000 000 000 cm4.");
+    EXPECT_EQ(boxes[1].text, "J40 of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4.");
 
     TypeInto(Box("TX_J40"), "125663.7");
     EXPECT_EQ(Box("TX_J40")->Text(), "125 664");
@@ -459,7 +459,7 @@ TEST_F(DirectCalFormTest, ATypedValueOutOfItsRangeIsRefusedNotClamped)
     EXPECT_EQ(Project.RudderData.DC.SoleBeam.Inertia, 95000);
     EXPECT_EQ(Box("TX_J50")->Text(), "95 000");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "J50 must be a number from 1 to 1 000 000 000 000 cm4.");
+    EXPECT_EQ(boxes[0].text, "J50 of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4.");
     EXPECT_TRUE(UndoLabel.isEmpty());
 }
 
@@ -477,11 +477,11 @@ TEST_F(DirectCalFormTest, WizardRefusesADiameterOutOfItsRangeNotClamped)
         EXPECT_EQ(diameter->Text(), "0.200");
         EXPECT_EQ(In<Valuna>(wizard, "TX_Inertie")->Text(), "7 854");
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "The diameter must be a number from 0 to 1000 m.");
+        EXPECT_EQ(boxes[0].text, "Diameter for J20 of the direct calculation must be a number above 0 and at most 1 000 m.");
         TypeInto(diameter, "100");
         EXPECT_EQ(diameter->Text(), "0.200");
         ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_EQ(boxes[1].text, "J20 must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 490 873 900 000 000.");
+        EXPECT_EQ(boxes[1].text, "J20 of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4. The chosen source gives 490 873 900 000 000.");
         In<QPushButton>(wizard, "BT_OK")->click();
     });
     EXPECT_TRUE(Project.RudderData.DC == before);

@@ -164,12 +164,12 @@ TEST_F(GenDataFormTest, InlandSpeedsInKmPerHourAndTheRangeX)
     EXPECT_EQ(Control<QLabel>("LabMain_8")->text(), "km/h");
 
     // The inland rules have no mixed profiles: a project holding one shows
-    // no profile, and keeps it through an edit.
+    // its code as not in the list, and keeps it through an edit.
     Project.RudderData.eProfilType = 8;
     ChooseObject(2);
     ChooseObject(1);
     Pages()->setCurrentIndex(2);
-    EXPECT_EQ(List("CB_BProf")->currentIndex(), -1);
+    EXPECT_EQ(List("CB_BProf")->currentText(), "8 (not in the list)");
     Pages()->setCurrentIndex(0);
 
     TypeInto(Box("TX_m_2"), "18.52");
@@ -323,7 +323,7 @@ TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldA
     Project.ShipData.ServiceNotation = 1;
     ChooseObject(2);
     ChooseObject(1);
-    EXPECT_EQ(List("CB_Serv")->currentIndex(), -1);
+    EXPECT_EQ(List("CB_Serv")->currentText(), "1 (not in the list)");
     TypeInto(Box("TX_m_0"), "43");
     EXPECT_EQ(Project.ShipData.Length, 43);
     EXPECT_EQ(Project.ShipData.ServiceNotation, 1);
@@ -417,10 +417,10 @@ TEST_F(GenDataFormTest, NumbersAShipCannotHaveAreRefusedWithTheirRange)
         const char* shown;
         QString message;
     } cases[] = {
-        {"TX_g_0", "1E30", "9.000", "The height of the graphical bounds must be a number from 0 to 1000 m."},
-        {"TX_m_0", "0", "120.000", "The length must be a number above 0 and up to 500 m."},
-        {"TX_m_0", "1000", "120.000", "The length must be a number above 0 and up to 500 m."},
-        {"TX_m_2", "1E30", "15.00", "The maximum ahead service speed must be a number from 0 to 100 knots."},
+        {"TX_g_0", "1E30", "9.000", "Height of the graphical bounds must be a number from 0 to 1 000 m."},
+        {"TX_m_0", "0", "120.000", "Length must be a number above 0 and at most 500 m."},
+        {"TX_m_0", "1000", "120.000", "Length must be a number above 0 and at most 500 m."},
+        {"TX_m_2", "1E30", "15.00", "Maximum ahead service speed must be a number from 0 to 100 knots."},
         // An emptied box is refused before the form sees it.
         {"TX_m_1", "", "7.500", "Draught cannot be left empty: it keeps 7.500."},
     };
@@ -455,12 +455,12 @@ TEST_F(GenDataFormTest, ASignOrANumberBeyondASingleIsRefusedByItsField)
         const char* typed;
         QString message;
     } cases[] = {
-        {0, Box("TX_m_0"), "-5", "The length must be a number above 0 and up to 500 m."},
-        {0, Box("TX_g_0"), "-5", "The height of the graphical bounds must be a number from 0 to 1000 m."},
-        {1, Row(1)->Cell(0), "-1", "The yield stress of material 1 must be a number"},
-        {1, Row(1)->Cell(1), "1e39", "The Young modulus of material 1 must be a number"},
-        {1, Row(1)->Cell(3), "1e400", "The tensile strength of material 1 must be a number"},
-        {1, Row(2)->Cell(0), "1e39", "The yield stress of material 2 must be a number"},
+        {0, Box("TX_m_0"), "-5", "Length must be a number above 0 and at most 500 m."},
+        {0, Box("TX_g_0"), "-5", "Height of the graphical bounds must be a number from 0 to 1 000 m."},
+        {1, Row(1)->Cell(0), "-1", "Yield Stress of material 1 must be a number"},
+        {1, Row(1)->Cell(1), "1e39", "Young Modulus of material 1 must be a number"},
+        {1, Row(1)->Cell(3), "1e400", "Tensile Strength of material 1 must be a number"},
+        {1, Row(2)->Cell(0), "1e39", "Yield Stress of material 2 must be a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -559,7 +559,7 @@ TEST_F(GenDataFormTest, AddingMaterialsFillsEveryList)
     boxes.clear();
     TypeInto(Row(3)->Cell(0), "0");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The yield stress of material 3 must be a number above 0 and up to 2000 N/mm2.");
+    EXPECT_EQ(boxes[0].text, "Yield Stress of material 3 must be a number above 0 and at most 2 000 N/mm2.");
     EXPECT_EQ(Row(3)->Cell(0)->Text(), "100.0");
 }
 
@@ -575,14 +575,14 @@ TEST_F(GenDataFormTest, MaterialValuesAndTheDraughtKeepToTheirRanges)
         const char* typed;
         const char* message;
     } cases[] = {
-        {Row(6)->Cell(1), "1", "The Young modulus of material 6 must be a number from 1000 to 500 000 N/mm2."},
-        {Row(6)->Cell(1), "70", "The Young modulus of material 6 must be a number from 1000 to 500 000 N/mm2."},
-        {Row(6)->Cell(0), "2350", "The yield stress of material 6 must be a number above 0 and up to 2000 N/mm2."},
-        {Row(6)->Cell(2), "4", "The butt weld coefficient of material 6 must be a number above 0 and up to 1."},
-        {Row(2)->Cell(3), "4900", "The tensile strength of material 2 must be a number above 0 and up to 2000 N/mm2."},
+        {Row(6)->Cell(1), "1", "Young Modulus of material 6 must be a number from 1 000 to 500 000 N/mm2."},
+        {Row(6)->Cell(1), "70", "Young Modulus of material 6 must be a number from 1 000 to 500 000 N/mm2."},
+        {Row(6)->Cell(0), "2350", "Yield Stress of material 6 must be a number above 0 and at most 2 000 N/mm2."},
+        {Row(6)->Cell(2), "4", "Butt Weld Coefficient of material 6 must be a number above 0 and at most 1."},
+        {Row(2)->Cell(3), "4900", "Tensile Strength of material 2 must be a number above 0 and at most 2 000 N/mm2."},
         // A value the cell rounds to 0 is told as rounded.
         {Row(6)->Cell(0), "0.04",
-         "The yield stress of material 6 must be a number above 0 and up to 2000 N/mm2. "
+         "Yield Stress of material 6 must be a number above 0 and at most 2 000 N/mm2. "
          "The field keeps 1 decimal: 0.04 was rounded to 0.0."},
     };
     for (const auto& c : cases) {
@@ -594,11 +594,11 @@ TEST_F(GenDataFormTest, MaterialValuesAndTheDraughtKeepToTheirRanges)
     Pages()->setCurrentIndex(0);
     boxes.clear();
     TypeInto(Box("TX_m_1"), "0");
-    EXPECT_EQ(BoxTexts(), QStringList{"The draught must be a number above 0 and up to 100 m."});
+    EXPECT_EQ(BoxTexts(), QStringList{"Draught must be a number above 0 and at most 100 m."});
     EXPECT_EQ(Box("TX_m_1")->Text(), "5.600");
     boxes.clear();
     TypeInto(Box("TX_m_1"), "0.0004");
-    EXPECT_EQ(BoxTexts(), QStringList{"The draught must be a number above 0 and up to 100 m. "
+    EXPECT_EQ(BoxTexts(), QStringList{"Draught must be a number above 0 and at most 100 m. "
                                       "The field keeps 3 decimals: 0.0004 was rounded to 0.000."});
     EXPECT_EQ(Box("TX_m_1")->Text(), "5.600");
 
@@ -683,5 +683,5 @@ TEST_F(GenDataFormTest, EnterWalksTheFieldsAndEveryInputIsReadByItsLabel)
         EXPECT_EQ(AccessibleLabel(input).remove('&').trimmed(), caption) << name;
     }
     EXPECT_EQ(AccessibleText(Box("TX_Id_0"), QAccessible::Name), "Ship Name");
-    EXPECT_EQ(AccessibleText(Row(2)->Cell(0), QAccessible::Name), "Material 2 yield stress");
+    EXPECT_EQ(AccessibleText(Row(2)->Cell(0), QAccessible::Name), "Yield Stress of material 2");
 }

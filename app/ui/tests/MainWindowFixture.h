@@ -11,6 +11,7 @@
 #include "graphics/GraphWindow.h"
 #include "core/Globals.h"
 #include "core/tests/SettingsFolder.h"
+#include "core/tests/TextPrinting.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -40,11 +41,6 @@
 #include <optional>
 #include <vector>
 
-// Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Shows in turn every page the visible tabs of the form offer, and checks
 // each with what the page's number says.

@@ -124,7 +124,7 @@ TEST_F(NodesFormTest, ACommittedCoordinateIsOneUndoStep)
 
     // An emptied cell is refused, and shows the stored value again.
     TypeInto(Z(3), "");
-    ASSERT_EQ(BoxTexts(), QStringList{"Z of node 3 must be a number from -1000 to 1000 m."});
+    ASSERT_EQ(BoxTexts(), QStringList{"Z of node 3 must be a number from -1 000 to 1 000 m."});
     EXPECT_EQ(Contour().Nodes(3).v, before.v);
     EXPECT_EQ(Z(3)->Text(), "0.400");
     EXPECT_EQ(UndoLabel, "Nodes data changes");

@@ -82,9 +82,11 @@ TEST_F(OutOfRangeFormsTest, TheFormsShowTheValuesAndTakeTheirReplacements)
     ASSERT_EQ(boxes.size(), 1u);
     const QStringList warning = boxes[0].text.split(QChar(13)).filter(QStringLiteral("line "));
     ASSERT_EQ(warning.size(), 3) << qPrintable(boxes[0].text);
-    EXPECT_TRUE(warning[0].endsWith("Length = 500.1, outside 0 to 500 m")) << qPrintable(warning[0]);
-    EXPECT_TRUE(warning[1].endsWith("Stock bearing material = 5, outside 1 to 4")) << qPrintable(warning[1]);
-    EXPECT_TRUE(warning[2].endsWith("Direct calculation: C1 = 1000.1, outside 0 to 1000 m")) << qPrintable(warning[2]);
+    EXPECT_TRUE(warning[0].endsWith("Length = 500.1, outside its range: above 0 and at most 500 m"))
+        << qPrintable(warning[0]);
+    EXPECT_TRUE(warning[1].endsWith("Material of bearing = 5, not in its list: 1 to 4")) << qPrintable(warning[1]);
+    EXPECT_TRUE(warning[2].endsWith("C1 of the direct calculation = 1 000.1, outside its range: from 0 to 1 000 m"))
+        << qPrintable(warning[2]);
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 
     // Shown as held, nothing changed.
@@ -94,7 +96,7 @@ TEST_F(OutOfRangeFormsTest, TheFormsShowTheValuesAndTakeTheirReplacements)
     EXPECT_EQ(Box("TX_C1")->Text(), "1000.100");
     ChooseObject(2);
     auto* bearingMaterial = Control<QComboBox>("CB_BMat");
-    EXPECT_EQ(bearingMaterial->currentIndex(), -1);
+    EXPECT_EQ(bearingMaterial->currentText(), "5 (not in the list)");
     EXPECT_EQ(Project.ShipData.Length, 500.1f);
     EXPECT_EQ(Project.RudderData.BearMat, 5);
     EXPECT_FALSE(window->windowTitle().contains(" *"));
@@ -104,15 +106,17 @@ TEST_F(OutOfRangeFormsTest, TheFormsShowTheValuesAndTakeTheirReplacements)
     Compute();
     EXPECT_EQ(BoxTexts(), QStringList{"Computation failed!"});
     EXPECT_EQ(ErrorLines(),
-              (QStringList{"Error:  Length = 500.1, outside 0 to 500 m: correct it to compute!",
-                           "Error:  Stock bearing material = 5, outside 1 to 4: correct it to compute!",
-                           "Error:  Direct calculation: C1 = 1000.1, outside 0 to 1000 m: correct it to compute!"}));
+              (QStringList{"Error:  Length = 500.1, outside its range: above 0 and at most 500 m: correct it to "
+                           "compute!",
+                           "Error:  Material of bearing = 5, not in its list: 1 to 4: correct it to compute!",
+                           "Error:  C1 of the direct calculation = 1 000.1, outside its range: from 0 to 1 000 m: "
+                           "correct it to compute!"}));
     EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
 
     // Each form takes a valid value; the project then computes.
     boxes.clear();
     bearingMaterial->setFocus();
-    QTest::keyClick(bearingMaterial, Qt::Key_Down);
+    QTest::keyClick(bearingMaterial, Qt::Key_Home);
     EXPECT_EQ(Project.RudderData.BearMat, 1);
     ChooseObject(1);
     TypeInto(Box("TX_m_0"), "200");

@@ -142,14 +142,14 @@ TEST_F(PintleFormTest, ASizeNoRudderHasIsRefused)
     EXPECT_TRUE(Project == before);
     EXPECT_TRUE(UndoLabel.isEmpty());
     EXPECT_EQ(Box("dG", 1)->Text(), "125.00");
-    EXPECT_EQ(BoxTexts(), QStringList{"The dG of a pintle must be a number from 0 to 10 000 mm."});
+    EXPECT_EQ(BoxTexts(), QStringList{"dG of pintle 2 must be a number from 0 to 10 000 mm."});
     // A minus sign, once dropped so that -5 read 5, reaches the check.
     const QString hm = Box("hm", 1)->Text();
     TypeInto(Box("hm", 1), "-5");
     EXPECT_TRUE(Project == before);
     EXPECT_EQ(Box("hm", 1)->Text(), hm);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "The bearing length of a pintle must be a number from 0 to 10 000 mm.");
+    EXPECT_EQ(boxes[1].text, "Bearing Length of pintle 2 must be a number from 0 to 10 000 mm.");
 }
 
 TEST_F(PintleFormTest, OnePintleUnderTheCsrRules)
@@ -179,9 +179,10 @@ TEST_F(PintleFormTest, ANewProjectsPintlesShowNoBearingMaterial)
     EXPECT_FALSE(window->windowTitle().contains(" *"));
 }
 
-// A pintle without a material, gudgeon material or bearing material (or
-// with a number the table lacks) shows lists without a choice and keeps
-// what it holds, however often the form is shown; a choice is one edit.
+// A pintle without a material, gudgeon material or bearing material shows
+// lists without a choice, one with a number the table lacks that number as
+// not in the list; each keeps what it holds, however often the form is
+// shown; a choice is one edit.
 TEST_F(PintleFormTest, APartWithoutAMaterialShowsNoChoiceUntilOneIsChosen)
 {
     ASSERT_FALSE(Start('"' + CopyFixture("coaster_3bearing_ice.rud") + '"'));
@@ -199,7 +200,8 @@ TEST_F(PintleFormTest, APartWithoutAMaterialShowsNoChoiceUntilOneIsChosen)
     EXPECT_FALSE(window->windowTitle().contains(" *"));
     for (const char* list : {"PintMat", "GudgMat", "BearMat"})
         EXPECT_EQ(List(list, 0)->currentIndex(), -1) << list;
-    EXPECT_EQ(List("PintMat", 1)->currentIndex(), -1);
+    EXPECT_EQ(List("PintMat", 1)->currentText(),
+              QStringLiteral("%1 (not in the list)").arg(Project.ShipData.Materials.Count() + 1));
     EXPECT_GT(List("PintMat", 0)->count(), 1);
 
     List("PintMat", 0)->setCurrentIndex(1);

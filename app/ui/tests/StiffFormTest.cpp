@@ -228,9 +228,9 @@ TEST_F(StiffFormTest, WithoutOutlineNodesNothingIsAddedOrDeleted)
     EXPECT_FALSE(Grid()->DeleteButton()->isEnabled());
     EXPECT_EQ(ShownStiffeners(), (std::vector<int>{1, 2, 3, 4, 5})) << "still shown";
     auto* material = Control<QComboBox>("CB_BMat");
-    EXPECT_EQ(material->count(), 5);
-    EXPECT_EQ(material->currentIndex(), -1);
-    EXPECT_EQ(Blade().Contour.iMat, 7) << "a material the table lacks shows as none, kept as it is";
+    EXPECT_EQ(material->count(), 6);
+    EXPECT_EQ(material->currentText(), "7 (not in the list)");
+    EXPECT_EQ(Blade().Contour.iMat, 7) << "a material the table lacks shows its number, kept as it is";
     EXPECT_EQ(AccessibleLabel(material), "Blade material:");
 }
 
@@ -245,7 +245,7 @@ TEST_F(StiffFormTest, AnAngleThatLaysTheStiffenerLevelIsRefusedNamingIt)
         boxes.clear();
         TypeInto(Angle(3), typed);
         ASSERT_EQ(boxes.size(), 1u) << typed;
-        EXPECT_EQ(boxes[0].text, "The angle of stiffener 8 must be a number above -90 and below 90 degrees.");
+        EXPECT_EQ(boxes[0].text, "Angle of stiffener 8 must be a number above -90 and below 90 degrees.");
         EXPECT_EQ(Blade().Stiffeners(8).Angle, 0) << typed;
     }
     TypeInto(Angle(3), "-12.5");

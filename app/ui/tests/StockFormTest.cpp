@@ -155,7 +155,7 @@ TEST_F(StockFormTest, AnEmptiedBoxIsRefusedAndShowsTheStoredValue)
     OpenStock("spade_container_200m.rud");
     const TY_Rudder before = Project;
     TypeInto(Box("TX_BLow_1"), "");
-    ASSERT_EQ(BoxTexts(), QStringList{"The stock diameter at Z1 cannot be left empty: it keeps 1.020."});
+    ASSERT_EQ(BoxTexts(), QStringList{"Stock diameter at Z1 cannot be left empty: it keeps 1.020."});
     EXPECT_EQ(Box("TX_BLow_1")->Text(), "1.020");
     EXPECT_TRUE(Project == before);
     EXPECT_FALSE(IsModified);
@@ -171,7 +171,7 @@ TEST_F(StockFormTest, AnEmptiedBoxIsRefusedAndShowsTheStoredValue)
     // A value outside the data file's range names the field and the range.
     boxes.clear();
     TypeInto(Box("TX_BUp_1"), "1500");
-    ASSERT_EQ(BoxTexts(), QStringList{"The stock diameter at Z2 must be a number above 0 and up to 5 m."});
+    ASSERT_EQ(BoxTexts(), QStringList{"Stock diameter at Z2 must be a number above 0 and at most 5 m."});
     EXPECT_EQ(Project.RudderData.DSto(2), before.RudderData.DSto(2));
 }
 
@@ -187,10 +187,10 @@ TEST_F(StockFormTest, SizesOfTheStockAreAbove0AndInMetres)
         const char* typed;
         const char* message;
     } cases[] = {
-        {"TX_BLow_1", "0", "The stock diameter at Z1 must be a number above 0 and up to 5 m."},
-        {"TX_BLow_2", "0", "The bearing height at Z1 must be a number above 0 and up to 5 m."},
-        {"TX_BUp_3", "0", "The bearing inner diameter at Z2 must be a number above 0 and up to 5 m."},
-        {"TX_BUp_1", "560", "The stock diameter at Z2 must be a number above 0 and up to 5 m."},
+        {"TX_BLow_1", "0", "Stock diameter at Z1 must be a number above 0 and at most 5 m."},
+        {"TX_BLow_2", "0", "Bearing height at Z1 must be a number above 0 and at most 5 m."},
+        {"TX_BUp_3", "0", "Bearing inner diameter at Z2 must be a number above 0 and at most 5 m."},
+        {"TX_BUp_1", "560", "Stock diameter at Z2 must be a number above 0 and at most 5 m."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -260,9 +260,9 @@ TEST_F(StockFormTest, TextThatIsNotANumberIsRefusedAndChangesNothing)
         const char* box;
         const char* message;
     } cases[] = {
-        {"TX_X", "The X coordinate of the stock axis must be a number: \"1.2.3\" is not one; it keeps %1."},
-        {"TX_BLow_2", "The bearing height at Z1 must be a number: \"1.2.3\" is not one; it keeps %1."},
-        {"TX_BUp_2", "The bearing height at Z2 must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_X", "X coordinate of the stock axis must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_BLow_2", "Bearing height at Z1 must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_BUp_2", "Bearing height at Z2 must be a number: \"1.2.3\" is not one; it keeps %1."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
