@@ -540,6 +540,18 @@ bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
     return !std::move(walk).Found().empty();
 }
 
+std::optional<OutOfRangeValue> DerivedValueOutOfRange(const TY_RudderData& rudder, const DCModelRow& row,
+                                                      double derived, const QString& said)
+{
+    if (FieldTakes(row.valueField, derived, NoShip()))
+        return std::nullopt;
+    QString source = LinkedSourceText(rudder, row.kind);
+    if (!said.isEmpty())
+        source.insert(source.size() - 1, QStringLiteral(": ") + said);
+    return OutOfRangeValue{&row.valueField, &DCValueOf(rudder.DC, row.kind), derived,
+                           FieldName(row.valueField) + source, derived, FieldRangeText(row.valueField, NoShip())};
+}
+
 QString OutOfRangeText(const OutOfRangeValue& value)
 {
     return FieldValueText(value.field, value.shown, value.range, value.description->kind == FieldKind::Code);

@@ -37,6 +37,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct OutOfRangeValue {
@@ -78,6 +79,14 @@ bool IsNamedOutOfRange(const TY_Rudder& project, const void* place);
 // value), or its diameter. Nothing is derived from it until it is
 // corrected.
 bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind);
+
+// A value of the rudder type's model (row) as its source gives it
+// (derived), where the row's range does not take it: named with its source,
+// and with what the derivation said to the user where it said something, at
+// the place of the value the project holds. Unlike the value the project
+// holds, a derived 0 is never a value not given yet.
+std::optional<OutOfRangeValue> DerivedValueOutOfRange(const TY_RudderData& rudder, const DCModelRow& row,
+                                                      double derived, const QString& said);
 
 // "Stock diameter at Z1 = 1 200, outside its range: above 0 and at most 5 m".
 QString OutOfRangeText(const OutOfRangeValue& value);

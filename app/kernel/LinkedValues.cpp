@@ -2,7 +2,6 @@
 
 #include "core/SameValue.h"
 #include "core/UiServices.h"
-#include "kernel/BoundedValues.h"
 #include "kernel/DCModelRows.h"
 
 #include <algorithm>
@@ -13,7 +12,8 @@ namespace {
 // Stands in for the user's interface while a linked value is derived: a
 // derivation that would report a fault or ask the user something (a horn
 // section not calculable, a horn without its d) cannot be done here, and
-// says so in `spoke`. The interface installed before comes back at the end.
+// what it would say first is kept in `said`. The interface installed before
+// comes back at the end.
 class LinkDerivationUi : public UiServices {
 public:
     LinkDerivationUi() : previous_(&Ui()) { InstallUi(this); }
@@ -21,23 +21,29 @@ public:
     LinkDerivationUi(const LinkDerivationUi&) = delete;
     LinkDerivationUi& operator=(const LinkDerivationUi&) = delete;
 
-    MsgAnswer MessageBox(const QString&, const QString&, MsgButtons, MsgIcon) override
+    MsgAnswer MessageBox(const QString& text, const QString&, MsgButtons, MsgIcon) override
     {
-        spoke = true;
+        Say(text);
         return MsgAnswer::Cancel;
     }
-    std::optional<QString> PromptText(const QString&, const QString&, const QString&) override
+    std::optional<QString> PromptText(const QString& prompt, const QString&, const QString&) override
     {
-        spoke = true;
+        Say(prompt);
         return std::nullopt;
     }
 
-    bool spoke = false;
+    QString said;
 
 protected:
-    void AppendErrorLine(const QString&) override { spoke = true; }
+    void AppendErrorLine(const QString& text) override { Say(text); }
 
 private:
+    void Say(const QString& text)
+    {
+        if (said.isEmpty())
+            said = text.trimmed().isEmpty() ? QStringLiteral("cannot be derived") : text.trimmed();
+    }
+
     UiServices* previous_;
 };
 
@@ -61,10 +67,17 @@ bool NamesListedSection(const TY_RudderData& rudder, DCLinkKind kind)
     return rudder.Blade.Sections.InBounds(BladeBeamOf(rudder.DC, kind).idSec);
 }
 
-// The row with the value its source gives, derived as a run derives it with
-// the link kept; nothing when the source gives none without a word to the
-// user, or none that is finite.
-std::optional<TY_DCData> DerivedRow(const TY_RudderData& rudder, DCLinkKind kind)
+// What the source of a value gives, derived as a run derives it with the
+// link kept: the row holding it, and what the derivation said to the user
+// (empty where it said nothing).
+struct Derivation {
+    TY_DCData row;
+    QString said;
+};
+
+// Nothing where nothing is derived: the value follows no source, or its
+// source lies outside its range or names a section the list does not hold.
+std::optional<Derivation> Derive(const TY_RudderData& rudder, DCLinkKind kind)
 {
     if (!DerivesLinkedValue(kind) || LinkSourceOutOfRange(rudder, kind))
         return std::nullopt;
@@ -82,9 +95,24 @@ std::optional<TY_DCData> DerivedRow(const TY_RudderData& rudder, DCLinkKind kind
     }
     LinkDerivationUi quiet;
     UpdateDCLinkedValue(scratch, kind);
-    if (quiet.spoke || !std::isfinite(DCRowValue(scratch.DC, kind)))
+    return Derivation{scratch.DC, quiet.said};
+}
+
+// A value the project can hold: derived without a word to the user, and
+// finite.
+bool IsUsable(const Derivation& derived, DCLinkKind kind)
+{
+    return derived.said.isEmpty() && std::isfinite(DCRowValue(derived.row, kind));
+}
+
+// The row with the value its source gives; nothing when the source gives
+// none, or none the project can hold.
+std::optional<TY_DCData> DerivedRow(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    const std::optional<Derivation> derived = Derive(rudder, kind);
+    if (!derived || !IsUsable(*derived, kind))
         return std::nullopt;
-    return scratch.DC;
+    return derived->row;
 }
 
 // The stored row shows what the derived one holds: its value, and for a
@@ -148,6 +176,22 @@ void FollowLinkedValues(TY_RudderData& rudder)
             TakeDerivedValue(followed, *derived, row.kind);
     }
     rudder.DC = followed;
+}
+
+std::vector<OutOfRangeValue> UnderivedLinkedValuesOutOfRange(const TY_RudderData& rudder)
+{
+    std::vector<OutOfRangeValue> found;
+    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+        if (!ShowsValue(row) || !FollowsSource(rudder.DC, row.kind))
+            continue;
+        const std::optional<Derivation> derived = Derive(rudder, row.kind);
+        if (!derived || (IsUsable(*derived, row.kind) && HoldsDerived(rudder.DC, derived->row, row.kind)))
+            continue;  // what the project holds is what a run computes with
+        const double value = DCRowValue(derived->row, row.kind);
+        if (std::optional<OutOfRangeValue> outside = DerivedValueOutOfRange(rudder, row, value, derived->said))
+            found.push_back(std::move(*outside));
+    }
+    return found;
 }
 
 void ClearFollowedValues(TY_DCData& dc, Long rudderType)

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/DCSupportData.h"
 
 #include <vector>
@@ -41,6 +42,16 @@ std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_RudderData& rudder);
 // value without a word to the user and the stored value is not that value
 // already (IsSameLinkedValue).
 void FollowLinkedValues(TY_RudderData& rudder);
+
+// The values of the model that follow a source within its range which a
+// run would derive outside the values' own ranges, where the project holds
+// another value for them: the source gives none without a word to the user
+// (a horn without its d gives a spring of 0) or none finite (a horn of d
+// 1E-30 m), so the project keeps what it held. Each is named with its
+// source and the value a run would compute with; the opening names them and
+// a run refuses to start while one remains, as for a value typed out of
+// range (BoundedValues.h).
+std::vector<OutOfRangeValue> UnderivedLinkedValuesOutOfRange(const TY_RudderData& rudder);
 
 // The values of the model that follow their sources set to 0 (with a stock
 // beam's diameter where it follows the stock's): what remains are the

@@ -13,6 +13,7 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
+#include "kernel/LinkedValues.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectCommit.h"
 #include "kernel/ProjectRecompute.h"
@@ -29,7 +30,8 @@ const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, lin
 const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
 
 // The values outside the ranges of the forms, each with the line it came
-// from: the record read (its derived values as they now are), and the
+// from: the record read (its derived values as they now are, and the linked
+// values its sources give no value for that a run could take), and the
 // plates as the file stores them.
 QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, TY_Rudder& scratch)
 {
@@ -37,6 +39,8 @@ QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, TY_Rudder& sc
     std::swap(rebuilt, scratch.RudderData.Blade.Plates);
     std::vector<OutOfRangeValue> outside = ValuesOutOfRange(scratch.ShipData, scratch.RudderData);
     std::swap(rebuilt, scratch.RudderData.Blade.Plates);
+    const std::vector<OutOfRangeValue> derived = UnderivedLinkedValuesOutOfRange(scratch.RudderData);
+    outside.insert(outside.end(), derived.begin(), derived.end());
     const std::vector<OutOfRangeValue> plates = PlateValuesOutOfRange(reader.StoredPlates());
     outside.insert(outside.end(), plates.begin(), plates.end());
     QStringList lines;

@@ -2,6 +2,7 @@
 
 #include "core/CodeTables.h"
 #include "kernel/BoundedValues.h"
+#include "kernel/LinkedValues.h"
 #include "kernel/RuleRatios.h"
 
 #include <QStringList>
@@ -83,7 +84,9 @@ QString DraughtFault(const TY_ShipData& ship)
 
 QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder)
 {
-    const std::vector<OutOfRangeValue> outside = ValuesOutOfRange(ship, rudder);
+    std::vector<OutOfRangeValue> outside = ValuesOutOfRange(ship, rudder);
+    const std::vector<OutOfRangeValue> derived = UnderivedLinkedValuesOutOfRange(rudder);
+    outside.insert(outside.end(), derived.begin(), derived.end());
     QStringList faults;
     for (size_t k = 0; k < outside.size() && k < size_t(kNamedOutOfRange); ++k)
         faults << OutOfRangeText(outside[k]) + QStringLiteral(": correct it to compute!");

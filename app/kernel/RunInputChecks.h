@@ -26,7 +26,8 @@ QString BladeMaterialFault(const TY_ShipData& ship, const TY_RudderData& rudder)
 QString DraughtFault(const TY_ShipData& ship);
 
 // The values outside the ranges their forms take (a data file brought them,
-// BoundedValues.h): one error line each, naming the value and its range; a
+// BoundedValues.h), and the linked values a run would derive outside theirs
+// (LinkedValues.h): one error line each, naming the value and its range; a
 // long list names the first ones and counts the rest. A run does not start
 // while one remains.
 QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder);

@@ -8,6 +8,7 @@
 #include "core/tests/FakeUi.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/ConeKey.h"
+#include "kernel/DCModelRows.h"
 #include "kernel/DCResultsFile.h"
 #include "kernel/MissingMaterials.h"
 #include "kernel/RuleRatios.h"
@@ -181,8 +182,15 @@ TEST(ComputationDriver, ErrorLinesOfAChosenAssessmentMakeTheRunPartial)
              p.RudderData.Coupling.Flange.Bolts.PolarCoordinates.Erase();
          },
          "Error:  Coupling computation failed! No bolts!"},
+        // The spring keeps the value it holds: one following the section
+        // would have none to compute with, and the run would not start (the
+        // out-of-range tests).
         {"horn section without nodes", kSemiSpade,
-         [](TY_Rudder& p) { p.RudderData.Horn.HornSectH(1).Nodes.Erase(); }, "Horn section nb. 1 not calculable"},
+         [](TY_Rudder& p) {
+             p.RudderData.Horn.HornSectH(1).Nodes.Erase();
+             HornValueOf(p.RudderData.DC, kLinkHornSpring).isLink = kFalse;
+         },
+         "Horn section nb. 1 not calculable"},
         {"cone without the level of its mid-span", kSpadeCone, [](TY_Rudder& p) { p.RudderData.ZCCMid = 0; },
          "Error:  Zcc at midspan not input: Bending moment in cone coupling not considered!"},
     };

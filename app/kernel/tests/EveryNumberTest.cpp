@@ -360,15 +360,9 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
             }
             ++runs;
             const RunShown run = RunOf(project->project);
-            // A value the run derives from a source within range is the
-            // source's to keep within its own (the linked values' tests).
-            const std::vector<OutOfRangeValue> stored =
-                ValuesOutOfRange(run.project.ShipData, run.project.RudderData);
             if (run.RefusesForRange())
                 fault(place, value, QStringLiteral("not named at opening, refused by a run"));
-            else if (std::any_of(stored.begin(), stored.end(), [&run](const OutOfRangeValue& kept) {
-                         return !IsDerivedDCValue(run.project.RudderData, kept);
-                     }))
+            else if (!ValuesOutOfRange(run.project.ShipData, run.project.RudderData).empty())
                 fault(place, value, QStringLiteral("a run stores a value outside its range"));
             if (!changed && !project->repaired && !(run == before))
                 fault(place, value, QStringLiteral("not read by the check, and a run computes otherwise"));

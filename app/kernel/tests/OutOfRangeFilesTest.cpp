@@ -328,8 +328,11 @@ TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
 
 // A value within its range may give a linked value outside the linked
 // value's own: a blade section node at X = 999 m gives J10 beyond 1E+12 cm4,
-// a horn plate of 1E-30 mm a spring below 1 N/m. The opening names it with
-// its source and the run refuses it, as it does a value typed out of range.
+// a horn plate of 1E-30 mm a spring below 1 N/m; a horn of d 1E-30 m gives
+// no finite spring, and one without its d none at all, so the file's spring
+// is kept while a run would compute with what the horn gives. The opening
+// names it with its source and the run refuses it, as it does a value typed
+// out of range.
 TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRefused)
 {
     const struct {
@@ -341,6 +344,13 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
          "J10 of the direct calculation (from blade section S 2) = "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
          "Spring of the direct calculation (from horn section S 1) = "},
+        {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 1e-30f; },
+         "Spring of the direct calculation (from horn section S 1) = inf, outside its range: from 1 to "},
+        {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 0; },
+         "Spring of the direct calculation (from horn section S 1: You have to input a value for d of the horn!) = 0, "
+         "outside its range: from 1 to "},
+        {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Nodes.Erase(); },
+         "Spring of the direct calculation (from horn section S 1: Horn section nb. 1 not calculable) = 0, "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -208,3 +208,38 @@ TEST_F(OutOfRangeFormsTest, KeptValuesAreShownAsTheyAre)
     EXPECT_EQ(young->Text(), "206000.0");
     EXPECT_FALSE(young->isEnabled());
 }
+
+// A source the user gives within its range may give no value a run can take
+// for the linked value that follows it: the horn of a semi-spade rudder
+// without its d gives the linked spring none. Compute refuses, naming the
+// spring with its source, until the source is corrected; the project keeps
+// the spring it held.
+TEST_F(OutOfRangeFormsTest, ASourceGivingNoLinkedValueIsNamedUntilCorrected)
+{
+    ASSERT_FALSE(Start('"' + CopyFixture(QStringLiteral("semispade_cargo_120m.rud")) + '"'));
+    window->showNormal();
+    window->resize(1280, 800);
+    Activate();
+    const Single spring = Project.RudderData.DC.HornBeam.Value;
+    ChooseObject(6);
+    const QString d = Box("TX_Main_1")->Text();
+    boxes.clear();
+    TypeInto(Box("TX_Main_1"), "0");
+    ASSERT_EQ(Project.RudderData.Horn.d, 0.0f);
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, spring);
+
+    Compute();
+    EXPECT_EQ(BoxTexts(), QStringList{"Computation failed!"});
+    EXPECT_EQ(ErrorLines(), QStringList{"Error:  Spring of the direct calculation (from horn section S 1: You have to "
+                                        "input a value for d of the horn!) = 0, outside its range: from 1 to "
+                                        "10 000 000 000 000 N/m: correct it to compute!"});
+    EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
+
+    ChooseObject(6);
+    TypeInto(Box("TX_Main_1"), d);
+    boxes.clear();
+    Compute();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Computation SUCCESSFULLY")) << qPrintable(ErrorLines().join('\n'));
+    EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, spring);
+}
