@@ -9,7 +9,8 @@
 // - an Undo that a message promised gives back what it promised, whatever
 //   steps the program took on its own in between;
 // - a ship back under its own rules has its own notations again;
-// - a linked value outside its range is one the run refuses;
+// - a linked value outside its range, as the project holds it or as a run
+//   would derive it, is one the run refuses;
 // - a save, opened again, is the project in memory.
 #include "DriverTestSupport.h"
 #include "EditTest.h"
@@ -20,6 +21,7 @@
 #include "kernel/BladeNodeEdits.h"
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/BoundedValues.h"
+#include "kernel/DCSupportData.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/HornEdits.h"
@@ -30,6 +32,7 @@
 #include "kernel/ProjectComputation.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/RuleSetSwitching.h"
+#include "kernel/RunInputChecks.h"
 #include "kernel/StiffenerEdits.h"
 #include "kernel/StockEdits.h"
 
@@ -219,15 +222,26 @@ protected:
         UserStep([&] { return StoreBladeNode(k, node); });
     }
 
-    // A source of derived values: a node of a blade section, a stock
-    // diameter or the stock axis; now and then a value outside its range, which is refused,
-    // or one at the edge of it, which may give a linked value outside its
-    // own.
+    // A source of derived values: a node of a blade section, the horn's d, a
+    // stock diameter or the stock axis; now and then a value outside its
+    // range, which is refused, or one at the edge of it, which may give a
+    // linked value outside its own, or none at all.
     void EditSource(std::mt19937& random)
     {
         const int extreme = std::uniform_int_distribution<int>(0, 7)(random);
         const bool outside = extreme == 0;
         const double factor = std::uniform_real_distribution<double>(0.9, 1.1)(random);
+        if (codes::RudderTypeHasHorn(Project.RudderData.eRudderType)
+            && std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+            const Single d = Project.RudderData.Horn.d;
+            const Single edges[] = {0, 1e-30f, 1e-5f};
+            UserStep([&] {
+                return StoreHornNumber(HornNumber::d, outside      ? 5000.0f
+                                                      : extreme < 4 ? edges[extreme - 1]
+                                                                    : Millimetres(d * factor + 0.01));
+            });
+            return;
+        }
         TY_Blade& blade = Project.RudderData.Blade;
         if (blade.Sections.UBound() > 0 && std::uniform_int_distribution<int>(0, 1)(random) == 0) {
             blade.CurSection = Integer(std::uniform_int_distribution<int>(1, blade.Sections.UBound())(random));
@@ -345,6 +359,33 @@ protected:
         }
     }
 
+    // Every value a run would derive for the model outside its range (a
+    // horn of d 1E-30 m gives no finite spring, one without its d none) is
+    // one the run refuses to start with: named with its source, or the
+    // source named for its own value.
+    void CheckRunDerivedValueRanges()
+    {
+        const TY_RudderData& rudder = Project.RudderData;
+        const QStringList faults = OutOfRangeFaults(Project.ShipData, rudder);
+        const std::vector<FakeUi::Box> boxes = ui.boxes;
+        const QStringList calls = ui.calls;
+        const QStringList errors = ui.errorList;
+        TY_RudderData derived = rudder;
+        UpdateDCBeams(derived);
+        ui.boxes = boxes;
+        ui.calls = calls;
+        ui.errorList = errors;
+        for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
+            const Single value = DCRowValue(derived.DC, row.kind);
+            if (row.valueName.isEmpty() || !IsDCValueDerived(rudder.DC, row.kind)
+                || row.valueField.range.Contains(value) || LinkSourceOutOfRange(rudder, row.kind))
+                continue;
+            EXPECT_FALSE(faults.filter(row.valueName).isEmpty())
+                << qPrintable(row.valueName) << " = " << value << " as a run derives it, and the run does not refuse:\n"
+                << qPrintable(faults.join('\n'));
+        }
+    }
+
     void CheckNotations() const
     {
         if (Project.ShipData.RuleSet == home_.ruleSet) {
@@ -365,10 +406,11 @@ protected:
         }
     }
 
-    void Check() const
+    void Check()
     {
         CheckDerivedData();
         CheckLinkedValueRanges();
+        CheckRunDerivedValueRanges();
         CheckNotations();
     }
 
