@@ -359,10 +359,12 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         if (row.valueName.isEmpty())
             continue;
         // A value taken from its source meets the range of a typed one, and
-        // is named with its source.
+        // is named with its source. A run computes with it as it is: a 0
+        // there is no value not given.
         const Single& value = DCValueOf(dc, kind);
-        const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && value == 0);
-        const QString source = within || !IsDCValueDerived(dc, kind) ? QString() : LinkedSourceText(rudder, kind);
+        const bool derived = IsDCValueDerived(dc, kind);
+        const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && !derived && value == 0);
+        const QString source = within || !derived ? QString() : LinkedSourceText(rudder, kind);
         walk.Checked(row.valueField, &value, value, within, {0, 0, nullptr, &source});
     }
 }

@@ -260,12 +260,31 @@ protected:
             UserStep([x] { return StoreStockNumber(StockNumber::AxisX, 0, x); });
             return;
         }
-        const int bearing = std::uniform_int_distribution<int>(1, 2)(random);
+        // A diameter of 1E-30 m, within its range, gives a beam that follows
+        // it an inertia of 0.
+        const int bearing = StockBearingToEdit(random);
         const Single diameter = StockNumberOf(Project.RudderData, StockNumber::Diameter, bearing);
         UserStep([&] {
             return StoreStockNumber(StockNumber::Diameter, bearing,
-                                    outside ? 5000.0f : Millimetres(diameter * factor + 0.01));
+                                    outside        ? 5000.0f
+                                    : extreme <= 2 ? 1e-30f
+                                                   : Millimetres(diameter * factor + 0.01));
         });
+    }
+
+    // A stock bearing whose diameter a beam of the model follows, where the
+    // rudder type has one; else either.
+    int StockBearingToEdit(std::mt19937& random) const
+    {
+        const TY_RudderData& rudder = Project.RudderData;
+        std::vector<int> followed;
+        for (const DCModelRow& row : DCModelRows(rudder.eRudderType))
+            if ((row.kind == kLinkStock1 || row.kind == kLinkStock2) && !row.valueName.isEmpty()
+                && IsDCValueDerived(rudder.DC, row.kind) && StockBeamOf(rudder.DC, row.kind).isLink != kFalse)
+                followed.push_back(row.kind == kLinkStock1 ? 1 : 2);
+        if (followed.empty())
+            return std::uniform_int_distribution<int>(1, 2)(random);
+        return followed[std::uniform_int_distribution<size_t>(0, followed.size() - 1)(random)];
     }
 
     void SwitchRuleSet(std::mt19937& random)

@@ -349,6 +349,8 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 0; },
          "Spring of the direct calculation (from horn section S 1: You have to input a value for d of the horn!) = 0, "
          "outside its range: from 1 to "},
+        {"semispade_bulk_180m.rud", [](TY_RudderData& r) { r.DSto(1) = 1e-30f; },
+         "J30 of the direct calculation (from a diameter of 1E-30 m) = 0, outside its range: "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Nodes.Erase(); },
          "Spring of the direct calculation (from horn section S 1: Horn section nb. 1 not calculable) = 0, "},
     };
