@@ -185,8 +185,10 @@ std::vector<OutOfRangeValue> UnderivedLinkedValuesOutOfRange(const TY_RudderData
         if (!ShowsValue(row) || !FollowsSource(rudder.DC, row.kind))
             continue;
         const std::optional<Derivation> derived = Derive(rudder, row.kind);
-        if (!derived || (IsUsable(*derived, row.kind) && HoldsDerived(rudder.DC, derived->row, row.kind)))
-            continue;  // what the project holds is what a run computes with
+        // Where the project holds what a run computes with, the range walk
+        // checks the value itself.
+        if (!derived || HoldsDerived(rudder.DC, derived->row, row.kind))
+            continue;
         const double value = DCRowValue(derived->row, row.kind);
         if (std::optional<OutOfRangeValue> outside = DerivedValueOutOfRange(rudder, row, value, derived->said))
             found.push_back(std::move(*outside));

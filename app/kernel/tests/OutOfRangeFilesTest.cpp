@@ -349,6 +349,13 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 0; },
          "Spring of the direct calculation (from horn section S 1: You have to input a value for d of the horn!) = 0, "
          "outside its range: from 1 to "},
+        // Held as the source gives it: named once.
+        {"semispade_cargo_120m.rud",
+         [](TY_RudderData& r) {
+             r.Horn.d = 0;
+             r.DC.HornBeam.Value = 0;
+         },
+         "Spring of the direct calculation (from horn section S 1) = 0, outside its range: from 1 to "},
         {"semispade_bulk_180m.rud", [](TY_RudderData& r) { r.DSto(1) = 1e-30f; },
          "J30 of the direct calculation (from a diameter of 1E-30 m) = 0, outside its range: "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Nodes.Erase(); },
@@ -363,7 +370,9 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
             ASSERT_TRUE(LoadFixture(QString::fromLatin1(c.fixture), project));
         }
         c.change(project.RudderData);
-        ASSERT_TRUE(ValuesOutOfRange(project.ShipData, project.RudderData).empty()) << "the source is within range";
+        const QString value = QString::fromLatin1(c.named).section(QStringLiteral(" (from"), 0, 0);
+        for (const OutOfRangeValue& outside : ValuesOutOfRange(project.ShipData, project.RudderData))
+            ASSERT_TRUE(outside.field.startsWith(value)) << "the source is within range: " << qPrintable(outside.field);
         QString path = folder.filePath(QStringLiteral("derived.rud"));
         ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
         ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
@@ -379,6 +388,7 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         RunComputation(opened.ShipData, opened.RudderData, results);
         EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
         EXPECT_FALSE(ui.errorList.filter(QString::fromLatin1(c.named)).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+        EXPECT_EQ(ui.errorList.filter(value).size(), 1) << qPrintable(ui.errorList.join('\n'));
     }
 }
 
