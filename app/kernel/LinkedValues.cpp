@@ -196,6 +196,14 @@ std::vector<OutOfRangeValue> UnderivedLinkedValuesOutOfRange(const TY_RudderData
     return found;
 }
 
+std::vector<OutOfRangeValue> ValuesARunRefuses(const TY_ShipData& ship, const TY_RudderData& rudder)
+{
+    std::vector<OutOfRangeValue> refused = ValuesOutOfRange(ship, rudder);
+    const std::vector<OutOfRangeValue> derived = UnderivedLinkedValuesOutOfRange(rudder);
+    refused.insert(refused.end(), derived.begin(), derived.end());
+    return refused;
+}
+
 void ClearFollowedValues(TY_DCData& dc, Long rudderType)
 {
     for (const DCModelRow& row : DCModelRows(rudderType)) {

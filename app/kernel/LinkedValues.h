@@ -53,6 +53,10 @@ void FollowLinkedValues(TY_RudderData& rudder);
 // range (BoundedValues.h).
 std::vector<OutOfRangeValue> UnderivedLinkedValuesOutOfRange(const TY_RudderData& rudder);
 
+// Every value a run refuses to start with: the project's values outside
+// their ranges (ValuesOutOfRange), then the linked values above.
+std::vector<OutOfRangeValue> ValuesARunRefuses(const TY_ShipData& ship, const TY_RudderData& rudder);
+
 // The values of the model that follow their sources set to 0 (with a stock
 // beam's diameter where it follows the stock's): what remains are the
 // links themselves and the values the user gave.

@@ -37,10 +37,8 @@ QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, TY_Rudder& sc
 {
     ZArray<TY_Plate> rebuilt;
     std::swap(rebuilt, scratch.RudderData.Blade.Plates);
-    std::vector<OutOfRangeValue> outside = ValuesOutOfRange(scratch.ShipData, scratch.RudderData);
+    std::vector<OutOfRangeValue> outside = ValuesARunRefuses(scratch.ShipData, scratch.RudderData);
     std::swap(rebuilt, scratch.RudderData.Blade.Plates);
-    const std::vector<OutOfRangeValue> derived = UnderivedLinkedValuesOutOfRange(scratch.RudderData);
-    outside.insert(outside.end(), derived.begin(), derived.end());
     const std::vector<OutOfRangeValue> plates = PlateValuesOutOfRange(reader.StoredPlates());
     outside.insert(outside.end(), plates.begin(), plates.end());
     QStringList lines;

@@ -84,9 +84,7 @@ QString DraughtFault(const TY_ShipData& ship)
 
 QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder)
 {
-    std::vector<OutOfRangeValue> outside = ValuesOutOfRange(ship, rudder);
-    const std::vector<OutOfRangeValue> derived = UnderivedLinkedValuesOutOfRange(rudder);
-    outside.insert(outside.end(), derived.begin(), derived.end());
+    const std::vector<OutOfRangeValue> outside = ValuesARunRefuses(ship, rudder);
     QStringList faults;
     for (size_t k = 0; k < outside.size() && k < size_t(kNamedOutOfRange); ++k)
         faults << OutOfRangeText(outside[k]) + QStringLiteral(": correct it to compute!");
