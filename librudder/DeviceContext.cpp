@@ -351,6 +351,11 @@ int DeviceContext::TextLeft(int x, const QString& text) const
     return x;
 }
 
+QPoint DeviceContext::BaselineLeft(int x, int y, const QString& text) const
+{
+    return painter_.combinedTransform().inverted().map(TextOrigin(x, y, text)).toPoint();
+}
+
 int DeviceContext::AverageCharWidth() const
 {
     return int(Lines().averageCharWidth / DeviceUnitsPerLogicalX());

@@ -116,6 +116,9 @@ public:
     QSize TextExtent(const QString& text) const;
     // Where the text written at x begins, by the text alignment (logical).
     int TextLeft(int x, const QString& text) const;
+    // Where the base line of the text written at (x, y) begins, by the text
+    // alignment (logical).
+    QPoint BaselineLeft(int x, int y, const QString& text) const;
     // The box (logical units) that the glyphs of the text written at (x, y)
     // ink, rounded outward: for digits, from their foot to their top.
     QRect TextInk(int x, int y, const QString& text) const;

@@ -111,10 +111,11 @@ bool DrawnItems::MeetsLines(const QRect& box) const
     });
 }
 
-bool DrawnItems::AnyNearer(const QRect& box, double distance) const
+bool DrawnItems::AnyNearer(const QRect& box, double distance, const QSize& textGap) const
 {
     const int reach = int(std::ceil(distance));
-    const QRect around = box.adjusted(-reach, -reach, reach, reach);
+    const QRect aroundText = box.adjusted(-textGap.width(), -textGap.height(), textGap.width(), textGap.height());
+    const QRect around = box.adjusted(-reach, -reach, reach, reach) | aroundText;
     FileNewItems(around);
     return drawnGrid_->AnyNear(around, [&](int item) {
         const size_t k = size_t(item / kKinds);
@@ -127,7 +128,27 @@ bool DrawnItems::AnyNearer(const QRect& box, double distance) const
         case kRectangle:
             return BoxDistance(dc_.DrawnRectangles()[k], box) < distance;
         default:
-            return BoxDistance(dc_.WrittenTexts()[k], box) < distance;
+            return aroundText.intersects(dc_.WrittenTexts()[k]);
+        }
+    });
+}
+
+bool DrawnItems::MarkOrTextNearer(const QLine& segment, double distance, const QRect& own) const
+{
+    const int reach = int(std::ceil(distance));
+    const QRect around = QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    FileNewItems(around);
+    return drawnGrid_->AnyNear(around, [&](int item) {
+        const size_t k = size_t(item / kKinds);
+        switch (item % kKinds) {
+        case kRectangle: {
+            const QRect& mark = dc_.DrawnRectangles()[k];
+            return BoxDistance(mark, own) >= distance && SegmentDistance(segment, mark) < distance;
+        }
+        case kText:
+            return SegmentDistance(segment, dc_.WrittenTexts()[k]) < distance;
+        default:
+            return false;
         }
     });
 }

@@ -41,9 +41,17 @@ public:
     // are node marks, far smaller than a label, so that meeting one is
     // meeting its outline).
     bool MeetsLines(const QRect& box) const;
-    // Whether a segment or a rectangle drawn, or the ink of a text written,
-    // comes nearer the box than the distance (logical units).
-    bool AnyNearer(const QRect& box, double distance) const;
+    // Whether a segment or a rectangle drawn comes nearer the box than the
+    // distance (logical units), or the ink of a text written meets the box
+    // grown by the text gap: across by its width, up and down by its
+    // height. Two texts side by side keep the wider gap, so as not to be
+    // read as one.
+    bool AnyNearer(const QRect& box, double distance, const QSize& textGap) const;
+    // Whether a rectangle drawn (a mark) or the ink of a text written comes
+    // nearer the segment than the distance: a leader may cross the lines,
+    // and the marks that come within the distance of the box `own` (those
+    // at what it names), never another mark or a text.
+    bool MarkOrTextNearer(const QLine& segment, double distance, const QRect& own) const;
 
 private:
     // What the device context kept, by kind: the items of the grid are

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,13 @@ constexpr int kLabelRings = 8;
 // How many rings of places around a zone's centroid or a label's usual
 // place, a quarter of a text's height apart, are tried for it.
 constexpr int kZoneRings = 12;
+// The places of a label with a leader: rings around what it names, half a
+// text's height apart, from a text's height away to this many heights: a
+// short leader.
+constexpr int kLeaderHeights = 6;
+// In as many directions: steep enough to pass between the numbers of a
+// crowded node's neighbours.
+constexpr int kLeaderDirections = 32;
 // The least gap between the ink of a label and other ink, in millimetres
 // of the device, beyond half the width of the lines.
 constexpr double kInkGapMm = 0.15;
@@ -29,9 +37,15 @@ constexpr double kInkGapMm = 0.15;
 // there to stand near.
 constexpr int kSizeTenths = 10;
 constexpr size_t kSmallerTextPlaces = 16;
-// A scale number is shifted along its scale, or away from it, by quarters
-// of its width or height, up to the whole.
+// A scale number is shifted along its scale by quarters of its width, up to
+// twice it (a line through its middle is then cleared), or away from it by
+// quarters of its height, up to the whole.
 constexpr int kScaleShifts = 4;
+constexpr int kScaleShiftsAlong = 8;
+// A node's number is told apart from the others' by the nodes nearest it,
+// at most this many: where more crowd round it, a place farther than half
+// the distance to the last of them does not count as its own.
+constexpr size_t kMostNeighbours = 24;
 
 // The box a label written at (x, y) from its baseline covers, in logical
 // units with y growing upward: a quarter of its height below the baseline,
@@ -50,7 +64,8 @@ int LabelGap(const QSize& extent)
 using Suits = std::function<bool(const QRect& box)>;
 
 // The first of the places (baselines' left ends) whose label box keeps
-// clear of the labels written and the line gap to the lines drawn, and
+// clear of the labels written (a blank beside them, LabelGap above and
+// below) and the line gap to the lines drawn, and
 // that it suits; else the first clear of the labels that only touches the
 // lines, and that it suits; else the first clear of the labels that it
 // suits, the lines aside; else the first clear of the labels; none when no
@@ -60,6 +75,8 @@ std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QP
                                           int lineGap, const Suits& suits, int passCount = 4)
 {
     const int gap = LabelGap(extent);
+    // Beside another label, at least a blank away.
+    const int blank = std::max(gap, view.dc.TextExtent(QStringLiteral(" ")).width());
     enum Known : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
     struct Checks {
         Known free = kUnknown;
@@ -87,7 +104,7 @@ std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QP
             const Pass& pass = passes[p];
             Checks& c = checks[i];
             const QRect box = LabelBox(places[i], extent);
-            if (!holds(c.free, [&] { return !view.drawn.MeetsLabel(box.adjusted(-gap, -gap, gap, gap)); }))
+            if (!holds(c.free, [&] { return !view.drawn.MeetsLabel(box.adjusted(-blank, -gap, blank, gap)); }))
                 continue;
             // Without a line gap, clear by the gap is clear: asked once.
             const int by = pass.byGap ? lineGap : 0;
@@ -155,13 +172,15 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
 }
 
 // The point and the rings around it, step apart: along the axes, then
-// across, ring after ring.
-std::vector<QPoint> RingsAround(const QPoint& centre, int step, int rings)
+// across, ring after ring, from ring `first` on.
+std::vector<QPoint> RingsAround(const QPoint& centre, int step, int rings, int first = 1)
 {
-    std::vector<QPoint> points = {centre};
+    std::vector<QPoint> points;
+    if (first == 0)
+        points.push_back(centre);
     const int x = centre.x();
     const int y = centre.y();
-    for (int ring = 1; ring <= rings; ++ring) {
+    for (int ring = std::max(first, 1); ring <= rings; ++ring) {
         const int d = ring * step;
         points.insert(points.end(), {{x + d, y}, {x - d, y}, {x, y + d}, {x, y - d}, {x + d, y + d}, {x - d, y + d},
                                      {x + d, y - d}, {x - d, y - d}});
@@ -183,9 +202,24 @@ QPoint CentredLabelPlace(const QPoint& middle, const QSize& extent)
 std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, const QPolygon& zone)
 {
     std::vector<QPoint> places;
-    for (const QPoint& middle : RingsAround(centre, std::max(1, extent.height() / 4), kZoneRings))
+    for (const QPoint& middle : RingsAround(centre, std::max(1, extent.height() / 4), kZoneRings, 0))
         if (zone.containsPoint(middle, Qt::OddEvenFill))
             places.push_back(CentredLabelPlace(middle, extent));
+    return places;
+}
+
+// The places centred on the points, nearest the middle first.
+std::vector<QPoint> NearestFirst(const QPoint& middle, const std::vector<QPoint>& points, const QSize& extent)
+{
+    std::vector<std::pair<qint64, QPoint>> byDistance;
+    byDistance.reserve(points.size());
+    for (const QPoint& m : points)
+        byDistance.emplace_back(SquaredDistance(m, middle), m);
+    SortNearestFirst(byDistance, 0);
+    std::vector<QPoint> places;
+    places.reserve(byDistance.size());
+    for (const auto& [distance, m] : byDistance)
+        places.push_back(CentredLabelPlace(m, extent));
     return places;
 }
 
@@ -193,13 +227,22 @@ std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, c
 // after ring around, a quarter of its height apart, nearest first.
 std::vector<QPoint> PlacesAround(const QPoint& middle, const QSize& extent)
 {
-    std::vector<std::pair<qint64, QPoint>> byDistance;
-    for (const QPoint& m : RingsAround(middle, std::max(1, extent.height() / 4), kZoneRings))
-        byDistance.emplace_back(SquaredDistance(m, middle), m);
-    SortNearestFirst(byDistance, 0);
+    return NearestFirst(middle, RingsAround(middle, std::max(1, extent.height() / 4), kZoneRings, 0), extent);
+}
+
+// The places of a label with a leader to the point: circles around it half
+// a text's height apart, from a text's height away up to kLeaderHeights,
+// each in kLeaderDirections directions round from the right.
+std::vector<QPoint> LeaderPlaces(const QPoint& anchor, const QSize& extent)
+{
+    const int step = std::max(1, extent.height() / 2);
     std::vector<QPoint> places;
-    for (const auto& [distance, m] : byDistance)
-        places.push_back(CentredLabelPlace(m, extent));
+    for (int ring = 2; ring <= 2 * kLeaderHeights; ++ring)
+        for (int direction = 0; direction < kLeaderDirections; ++direction) {
+            const double angle = 2 * std::numbers::pi * direction / kLeaderDirections;
+            const QPoint middle = anchor + QPointF(ring * step * std::cos(angle), ring * step * std::sin(angle)).toPoint();
+            places.push_back(CentredLabelPlace(middle, extent));
+        }
     return places;
 }
 
@@ -228,22 +271,80 @@ void WriteKeptLabel(View& view, const QPoint& place, const QString& text, const 
         qWarning("Too many nodes");
 }
 
-// How far the ink of a label keeps from the middle of a line and from the
-// ink of another text (logical units): half the widest line drawn and a
-// gap.
-double InkClearance(const DeviceContext& dc)
+// How far the ink of a label keeps from other ink (logical units): from
+// the middle of a line half the widest line drawn and a gap; from the ink
+// of another text the same gap, at least an eighth of the text's height,
+// above and below it, and beside it the width of a blank of the current
+// font, so that two numbers side by side are not read as one.
+struct Clearance {
+    double line = 0;
+    QSize text;
+};
+
+Clearance ClearanceOf(const DeviceContext& dc)
 {
     const double device = dc.WidestLine() / 2 + kInkGapMm * dc.DeviceUnitsPerMm();
-    return device / std::min(dc.DeviceUnitsPerLogicalX(), dc.DeviceUnitsPerLogicalY());
+    const double line = device / std::min(dc.DeviceUnitsPerLogicalX(), dc.DeviceUnitsPerLogicalY());
+    const QSize blank = dc.TextExtent(QStringLiteral(" "));
+    return {line, QSize(blank.width(), std::max(int(std::ceil(line)), LabelGap(blank)))};
 }
 
-// Whether ink in the box reads clear: inside the view's window, the
-// clearance away from every line drawn and every text written.
-bool ReadsClear(const View& view, const QRect& ink, double clearance)
+// Whether ink in the box reads clear: inside the view's window, clear of
+// every line drawn and every text written.
+bool ReadsClear(const View& view, const QRect& ink, const Clearance& clearance)
 {
-    const int c = int(std::ceil(clearance));
+    const int c = int(std::ceil(clearance.line));
     return view.dc.Window().normalized().contains(ink.adjusted(-c, -c, c, c))
-           && !view.drawn.AnyNearer(ink, clearance);
+           && !view.drawn.AnyNearer(ink, clearance.line, clearance.text);
+}
+
+// What a label with a leader names: the point the leader ends at, how far
+// from it the leader starts (a node's mark is not crossed), and where the
+// marks it may cross lie: those at what it names.
+struct LeaderAnchor {
+    QPoint point;
+    int start = 0;
+    QRect own;
+};
+
+// The leader from the anchor to the ink of a label written away from it:
+// along the line to the ink's middle, from the anchor's start to the
+// clearance from a line and the gap between texts short of the ink; none
+// when it would be shorter than the least length, too short to be seen as
+// a leader.
+std::optional<QLine> LeaderTo(const LeaderAnchor& anchor, const QRect& ink, const Clearance& clearance, int least)
+{
+    const int c = int(std::ceil(clearance.line)) + clearance.text.height();
+    const QRectF around = QRectF(ink.adjusted(-c, -c, c, c));
+    const QPointF from = anchor.point;
+    const QPointF to = QRectF(ink).center();
+    if (around.contains(from))
+        return std::nullopt;
+    // Where the line from the anchor enters the box around the ink.
+    double enter = 0;
+    const double d[] = {from.x() - to.x(), to.x() - from.x(), from.y() - to.y(), to.y() - from.y()};
+    const double q[] = {from.x() - around.left(), around.right() - from.x(), from.y() - around.top(),
+                        around.bottom() - from.y()};
+    for (int i = 0; i < 4; ++i)
+        if (d[i] < 0)
+            enter = std::max(enter, q[i] / d[i]);
+    const QPointF end = from + enter * (to - from);
+    const double length = std::hypot(end.x() - from.x(), end.y() - from.y());
+    if (length < anchor.start + least)
+        return std::nullopt;
+    const QPointF start = from + (end - from) * (anchor.start / length);
+    return QLine(start.toPoint(), end.toPoint());
+}
+
+// The leader of the label of the ink when one at least half the label's
+// height long can be drawn clear of the marks and the texts.
+std::optional<QLine> ClearLeader(const View& view, const LeaderAnchor& anchor, const QRect& ink,
+                                 const Clearance& clearance, const QSize& extent)
+{
+    const std::optional<QLine> leader = LeaderTo(anchor, ink, clearance, extent.height() / 2);
+    if (!leader || view.drawn.MarkOrTextNearer(*leader, clearance.line, anchor.own))
+        return std::nullopt;
+    return leader;
 }
 
 // The sizes a label that does not read clear is tried at, in points: its
@@ -260,38 +361,97 @@ std::vector<double> SizesToTry(double points)
 
 using PlacesFor = std::function<std::vector<QPoint>(const QSize& extent)>;
 
-// Writes the text (current font, baseline left) from the usual place when
-// it reads clear there; else from the first of the places made for each
-// size to try (a smaller one at the nearest places alone) where it reads
-// clear and that suits, at that size; else from the usual place.
-WrittenLabel WriteReadableLabel(View& view, const QString& text, const QPoint& usual, const PlacesFor& placesFor,
-                                const Suits& suits)
+// How a label is searched for: the places near what it names for a text
+// of an extent, which of their boxes suit it, what a leader points at from
+// farther places, and which of those (by their boxes) stand among other
+// items' labels, to be tried after the rest; none by default.
+struct LabelSearch {
+    PlacesFor near;
+    Suits suits;
+    LeaderAnchor anchor;
+    Suits amongOthers = nullptr;
+};
+
+// A place found for a label: its baseline's left end, its size, and the
+// leader drawn to it, if any.
+struct FoundPlace {
+    QPoint place;
+    double points = 0;
+    std::optional<QLine> leader;
+};
+
+// How far the search for a label's place goes: the places near what it
+// names, or also those a leader reaches.
+enum class Reach { kNear, kLeader };
+
+// The first place where the text reads clear: the usual place, at its own
+// size; else the places near what it names that suit it, at its own size,
+// then a tenth smaller at a time at the nearest of them; else, when the
+// search reaches them, the places of a leader clear of the marks and
+// texts, at its own size, then smaller at the nearest. None when no place
+// reads clear at any size.
+std::optional<FoundPlace> FindReadablePlace(View& view, const QString& text, const QPoint& usual,
+                                            const LabelSearch& search, Reach reach, const Clearance& clearance)
 {
     DeviceContext& dc = view.dc;
-    const QFont own = dc.Painter().font();
-    const double points = dc.FontPoints();
+    const double own = dc.FontPoints();
     // The ink of a text written from a place is that written from the
     // origin, moved by the place.
-    const double clearance = InkClearance(dc);
-    if (!ReadsClear(view, dc.TextInk(0, 0, text).translated(usual), clearance)) {
-        const std::vector<double> sizes = SizesToTry(points);
+    if (ReadsClear(view, dc.TextInk(0, 0, text).translated(usual), clearance))
+        return FoundPlace{usual, own, std::nullopt};
+    const std::vector<double> sizes = SizesToTry(own);
+    for (const bool leader : {false, true}) {
+        if (leader && reach == Reach::kNear)
+            break;
         for (size_t s = 0; s < sizes.size(); ++s) {
             dc.SetFontPoints(sizes[s]);
             const QSize extent = dc.TextExtent(text);
             const QRect ink = dc.TextInk(0, 0, text);
-            const std::vector<QPoint> places = placesFor(extent);
+            std::vector<QPoint> places = leader ? LeaderPlaces(search.anchor.point, extent) : search.near(extent);
+            if (leader && search.amongOthers)
+                std::stable_partition(places.begin(), places.end(), [&](const QPoint& place) {
+                    return !search.amongOthers(LabelBox(place, extent));
+                });
             const size_t tried = s == 0 ? places.size() : std::min(places.size(), kSmallerTextPlaces);
-            for (size_t k = 0; k < tried; ++k)
-                if (suits(LabelBox(places[k], extent)) && ReadsClear(view, ink.translated(places[k]), clearance)) {
-                    WriteKeptLabel(view, places[k], text, extent);
-                    dc.Painter().setFont(own);
-                    return {places[k], sizes[s]};
-                }
+            for (size_t k = 0; k < tried; ++k) {
+                const QRect placed = ink.translated(places[k]);
+                const QRect box = LabelBox(places[k], extent);
+                if (!leader && !search.suits(box))
+                    continue;
+                if (!ReadsClear(view, placed, clearance))
+                    continue;
+                if (!leader)
+                    return FoundPlace{places[k], sizes[s], std::nullopt};
+                if (const std::optional<QLine> line = ClearLeader(view, search.anchor, placed, clearance, extent))
+                    return FoundPlace{places[k], sizes[s], line};
+            }
         }
-        dc.Painter().setFont(own);
     }
-    WriteKeptLabel(view, usual, text, dc.TextExtent(text));
-    return {usual, points};
+    return std::nullopt;
+}
+
+// Writes the text (current font, baseline left) where FindReadablePlace
+// finds, at that size, with its leader in the text's colour. Where it finds
+// none, a search that reached the leaders' places writes it from the usual
+// place; one that did not writes nothing.
+std::optional<WrittenLabel> WriteReadableLabel(View& view, const QString& text, const QPoint& usual,
+                                               const LabelSearch& search, Reach reach)
+{
+    DeviceContext& dc = view.dc;
+    KeepTools keep(dc);
+    const double own = dc.FontPoints();
+    std::optional<FoundPlace> found = FindReadablePlace(view, text, usual, search, reach, ClearanceOf(dc));
+    if (!found && reach == Reach::kNear)
+        return std::nullopt;
+    if (!found)
+        found = FoundPlace{usual, own, std::nullopt};
+    dc.SetFontPoints(found->points);
+    WriteKeptLabel(view, found->place, text, dc.TextExtent(text));
+    if (found->leader) {
+        dc.SetPen(dc.TextColour(), 0);
+        dc.Line(found->leader->x1(), found->leader->y1(), found->leader->x2(), found->leader->y2());
+    }
+    return WrittenLabel{found->place, found->points};
 }
 
 bool Anywhere(const QRect&)
@@ -301,24 +461,18 @@ bool Anywhere(const QRect&)
 
 // The nodes of a view filed by their places, to tell whether a point
 // stands nearer one node than any other: asked for every place tried for
-// a number, and read for most of them from the node's neighbours.
+// a number, and read from the node's nearest neighbours.
 class NodePlaces {
 public:
-    // Filed in cells of the side, and of the reach: the nodes within reach
-    // of a node are kept for it, nearest first, at its first question.
+    // Filed in cells of the side; a node's neighbours are looked for
+    // within the reach.
     NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach)
-        : grid_(view.dc.Window(), side),
-          reachGrid_(view.dc.Window(), reach),
-          window_(view.dc.Window().normalized()),
-          reach_(std::max(reach, 1))
+        : grid_(view.dc.Window(), side), side_(std::max(side, 1)), reach_(std::max(reach, 1))
     {
         for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
             places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
-            const QRect at(places_.back(), QSize(1, 1));
-            grid_.AddBox(int(places_.size()) - 1, at);
-            reachGrid_.AddBox(int(places_.size()) - 1, at);
+            grid_.AddBox(int(places_.size()) - 1, QRect(places_.back(), QSize(1, 1)));
         }
-        nearest_.assign(places_.size(), kUnknown);
         neighbours_.resize(places_.size());
     }
 
@@ -326,97 +480,85 @@ public:
     const QPoint& At(size_t k) const { return places_[k]; }
 
     // Whether no node at another place than node k stands nearer the point
-    // than it. Within half the distance to the node nearest node k, none
-    // can.
+    // than it. A node nearer the point stands nearer node k than twice the
+    // point's distance: among the neighbours, when they reach that far.
     bool NoneNearer(size_t k, const QPoint& point) const
     {
-        const QPoint& node = places_[k];
-        const qint64 own = SquaredDistance(point, node);
-        if (4 * own < NearestOther(k))
-            return true;
-        // A node nearer the point than node k stands nearer node k than
-        // twice the point's distance: within reach, one of its neighbours.
-        if (4 * own <= qint64(reach_) * reach_) {
-            for (const auto& [squared, other] : Neighbours(k)) {
-                if (squared >= 4 * own)
-                    return true;
-                if (SquaredDistance(point, other) < own)
-                    return false;
-            }
-            return true;
+        const qint64 own = SquaredDistance(point, places_[k]);
+        const Neighbours& near = NeighboursOf(k);
+        for (const auto& [squared, other] : near.nodes) {
+            if (squared >= 4 * own)
+                return true;
+            if (SquaredDistance(point, other) < own)
+                return false;
         }
-        const int r = int(std::ceil(std::sqrt(double(own)))) + 1;
-        const QRect around(point - QPoint(r, r), point + QPoint(r, r));
-        return !grid_.AnyNear(around, [&](int item) {
-            const QPoint& other = places_[size_t(item)];
-            return other != node && SquaredDistance(point, other) < own;
-        });
+        return near.all || 4 * own <= near.reached;
     }
 
 private:
-    static constexpr qint64 kUnknown = -1;
-    static constexpr qint64 kNone = std::numeric_limits<qint64>::max();
+    // The nodes at other places nearest node k, with the squares of their
+    // distances, nearest first: all those within reach (all), or at most
+    // kMostNeighbours of the nearest, every node nearer than the square
+    // `reached` among them.
+    struct Neighbours {
+        std::vector<std::pair<qint64, QPoint>> nodes;
+        bool all = false;
+        qint64 reached = 0;
+    };
 
-    // The square of the distance from node k to the nearest node at
-    // another place; kNone when there is none in reach of the window.
-    qint64 NearestOther(size_t k) const
+    // Looked for within a square around the node that doubles until it
+    // holds enough of them or the reach: the work follows the nodes near
+    // it, however many crowd the view.
+    const Neighbours& NeighboursOf(size_t k) const
     {
-        if (nearest_[k] != kUnknown)
-            return nearest_[k];
-        const QPoint& node = places_[k];
-        qint64 nearest = kNone;
-        // Around the node, farther each time, until a node within the
-        // distance searched is found: none outside it is nearer.
-        const qint64 farthest = qint64(window_.width()) + window_.height();
-        for (qint64 r = 1; nearest == kNone || nearest > r * r; r *= 2) {
-            if (r > 2 * farthest)
-                break;
-            const QRect around(node - QPoint(int(r), int(r)), node + QPoint(int(r), int(r)));
-            grid_.AnyNear(around, [&](int item) {
-                const QPoint& other = places_[size_t(item)];
-                if (other != node)
-                    nearest = std::min(nearest, SquaredDistance(node, other));
-                return false;
-            });
-        }
-        nearest_[k] = nearest;
-        return nearest;
-    }
-
-    // The nodes at other places than node k within reach of it, with the
-    // squares of their distances, nearest first.
-    const std::vector<std::pair<qint64, QPoint>>& Neighbours(size_t k) const
-    {
-        std::optional<std::vector<std::pair<qint64, QPoint>>>& kept = neighbours_[k];
+        std::optional<Neighbours>& kept = neighbours_[k];
         if (kept)
             return *kept;
         kept.emplace();
+        std::vector<std::pair<qint64, QPoint>>& found = kept->nodes;
         const QPoint& node = places_[k];
-        const QRect around(node - QPoint(reach_, reach_), node + QPoint(reach_, reach_));
-        reachGrid_.AnyNear(around, [&](int item) {
-            const QPoint& other = places_[size_t(item)];
-            const qint64 squared = SquaredDistance(node, other);
-            if (other != node && squared <= qint64(reach_) * reach_)
-                kept->emplace_back(squared, other);
-            return false;
-        });
-        std::sort(kept->begin(), kept->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+        for (int half = side_;; half *= 2) {
+            const int h = std::min(half, reach_);
+            const qint64 within = qint64(h) * h;
+            found.clear();
+            grid_.AnyNear(QRect(node - QPoint(h, h), node + QPoint(h, h)), [&](int item) {
+                const QPoint& other = places_[size_t(item)];
+                const qint64 squared = SquaredDistance(node, other);
+                if (other != node && squared <= within)
+                    found.emplace_back(squared, other);
+                return false;
+            });
+            std::sort(found.begin(), found.end(), nearer);
+            if (found.size() > kMostNeighbours) {
+                found.resize(kMostNeighbours);
+                kept->reached = found.back().first;
+                break;
+            }
+            if (h == reach_) {
+                kept->all = true;
+                break;
+            }
+            if (found.size() == kMostNeighbours) {
+                kept->reached = within;
+                break;
+            }
+        }
         return *kept;
     }
 
     DrawnGrid grid_;
-    DrawnGrid reachGrid_;
-    QRect window_;
+    int side_;
     int reach_;
     std::vector<QPoint> places_;
-    mutable std::vector<qint64> nearest_;
-    mutable std::vector<std::optional<std::vector<std::pair<qint64, QPoint>>>> neighbours_;
+    mutable std::vector<std::optional<Neighbours>> neighbours_;
 };
 
 // The number of node i at the nearest place around it clear of the labels
 // written and the lines drawn so far, and nearer to it than to any other
-// node: read as no other node's number.
-void WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int offset)
+// node: read as no other node's number. False, writing nothing, when the
+// search does not reach far enough to find a place.
+bool WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int offset, Reach reach)
 {
     DeviceContext& dc = view.dc;
     const QPoint& node = nodes.At(k);
@@ -438,7 +580,13 @@ void WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int o
     std::optional<QPoint> free = FirstFreeLabelPlace(view, {usual}, extent, 0, suits, 1);
     if (!free)
         free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, suits);
-    WriteReadableLabel(view, text, free.value_or(usual), placesFor, suits);
+    // A leader starts beyond the node's mark, and may cross the marks within
+    // a number's height of the node: nodes so close that their marks run
+    // into one, which leave a crowded node's number no way out else.
+    const int half = NodeMarkHalfSide(view);
+    const int near = std::max(half, extent.height());
+    const LeaderAnchor anchor{node, (3 * half) / 2, QRect(node - QPoint(near, near), node + QPoint(near, near))};
+    return WriteReadableLabel(view, text, free.value_or(usual), {placesFor, suits, anchor}, reach).has_value();
 }
 
 }  // namespace
@@ -448,8 +596,16 @@ WrittenLabel WriteLabel(View& view, int x, int y, const QString& text)
     BaselineLeft align(view.dc);
     const QPoint usual(x, y);
     const QPoint middle = LabelBox(usual, view.dc.TextExtent(text)).center();
-    return WriteReadableLabel(
-        view, text, usual, [&](const QSize& extent) { return PlacesAround(middle, extent); }, Anywhere);
+    return *WriteReadableLabel(view, text, usual,
+                               {[&](const QSize& extent) { return PlacesAround(middle, extent); }, Anywhere,
+                                {middle, 0, QRect(middle, QSize(1, 1))}},
+                               Reach::kLeader);
+}
+
+WrittenLabel WriteAlignedLabel(View& view, int x, int y, const QString& text)
+{
+    const QPoint place = view.dc.BaselineLeft(x, y, text);
+    return WriteLabel(view, place.x(), place.y(), text);
 }
 
 void WriteLabelAgain(View& view, const WrittenLabel& label, const QString& text)
@@ -465,6 +621,7 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     DeviceContext& dc = view.dc;
     BaselineLeft align(dc);
     KeepTools keep(dc);
+    KeepTextColour keepColour(dc);
     dc.SetTextColour(colour);
     const int offset = (12 * NodeMarkHalfSide(view)) / 10;
     const int side = dc.TextExtent(QStringLiteral("0")).height();
@@ -472,21 +629,60 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     // node, for the places up to eight numbers' heights beyond the offset:
     // those of every ring.
     const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side));
+    // The numbers that find no place near their nodes come last, with
+    // leaders, clear of all the others.
+    std::vector<int> away;
     for (int i = nodes.LBound(); i <= last; ++i)
-        WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset);
+        if (!WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset, Reach::kNear))
+            away.push_back(i);
+    for (int i : away)
+        WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset, Reach::kLeader);
 }
 
-void WriteZoneNumber(View& view, int x, int y, int number, const QPolygon& zone)
+namespace {
+
+// The number of a zone centred on its centroid, or at the nearest place
+// within it clear of the labels written and the lines drawn so far; else
+// clear of the labels; else on the centroid: moved where it reads clear.
+// False, writing nothing, when the search does not reach far enough to
+// find a place.
+bool WriteZoneNumber(View& view, const ZoneNumber& zone, const Suits& amongOthers, Reach reach)
+{
+    const QString text = QString::number(zone.number);
+    const QSize extent = view.dc.TextExtent(text);
+    const std::optional<QPoint> free = FirstFreeLabelPlace(view, ZoneLabelPlaces(zone.centre, extent, zone.outline),
+                                                           extent, LabelGap(extent), Anywhere);
+    const LabelSearch search{[&](const QSize& e) { return ZoneLabelPlaces(zone.centre, e, zone.outline); },
+                             Anywhere, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))}, amongOthers};
+    return WriteReadableLabel(view, text, free.value_or(CentredLabelPlace(zone.centre, extent)), search, reach)
+        .has_value();
+}
+
+}  // namespace
+
+void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones)
 {
     BaselineLeft align(view.dc);
-    const QPoint centre(x, y);
-    const QString text = QString::number(number);
-    const QSize extent = view.dc.TextExtent(text);
-    const std::optional<QPoint> free =
-        FirstFreeLabelPlace(view, ZoneLabelPlaces(centre, extent, zone), extent, LabelGap(extent), Anywhere);
-    WriteReadableLabel(
-        view, text, free.value_or(CentredLabelPlace(centre, extent)),
-        [&](const QSize& e) { return ZoneLabelPlaces(centre, e, zone); }, Anywhere);
+    // The numbers that find no place within their zones come last, with
+    // leaders, clear of all the others, away from the zones where they can:
+    // within another zone a number reads as that zone's.
+    std::vector<const ZoneNumber*> away;
+    for (const ZoneNumber& zone : zones)
+        if (!WriteZoneNumber(view, zone, nullptr, Reach::kNear))
+            away.push_back(&zone);
+    if (away.empty())
+        return;
+    DrawnGrid outlines(view.dc.Window(), view.dc.TextExtent(QStringLiteral("0")).height());
+    for (size_t k = 0; k < zones.size(); ++k)
+        outlines.AddBox(int(k), zones[k].outline.boundingRect());
+    const Suits inAZone = [&](const QRect& box) {
+        const QPoint middle = box.center();
+        return outlines.AnyNear(QRect(middle, QSize(1, 1)), [&](int k) {
+            return zones[size_t(k)].outline.containsPoint(middle, Qt::OddEvenFill);
+        });
+    };
+    for (const ZoneNumber* zone : away)
+        WriteZoneNumber(view, *zone, inAZone, Reach::kLeader);
 }
 
 void WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoint& along, const QPoint& away)
@@ -498,11 +694,11 @@ void WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoin
         return QPoint(direction.x() * extent.width() / kScaleShifts, direction.y() * extent.height() / kScaleShifts);
     };
     std::vector<QPoint> shifts;
-    for (int k = 1; k <= kScaleShifts; ++k)
+    for (int k = 1; k <= kScaleShiftsAlong; ++k)
         shifts.insert(shifts.end(), {k * step(along), -k * step(along)});
     for (int k = 1; k <= kScaleShifts; ++k)
         shifts.push_back(k * step(away));
-    const double clearance = InkClearance(dc);
+    const Clearance clearance = ClearanceOf(dc);
     QPoint shift;
     if (!ReadsClear(view, ink, clearance)) {
         const auto clear = std::find_if(shifts.begin(), shifts.end(), [&](const QPoint& tried) {

@@ -69,7 +69,7 @@ TEST(LabelPlacement, ANumberThatReadsClearKeepsItsUsualPlaceAndSize)
         const QPointF usual((node.u + 2) * 50 + 2, (9 - node.v) * 50 - 2);
         EXPECT_EQ(numbers[0].points[0], usual);
         EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
-        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 
@@ -102,7 +102,7 @@ TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
             canvas.Draw(rudder, options);
             const std::vector<Primitive> numbers = Numbers(canvas.device);
             ASSERT_EQ(numbers.size(), outline.size() - 1);
-            EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+            EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
             for (const Primitive& number : numbers)
                 EXPECT_GE(number.font.pixelSize(), PixelsOf(6)) << number.text.toStdString();
         }
@@ -110,17 +110,19 @@ TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
 
 // A zone of the plates too low for a number of its size: the number stands
 // within it at a smaller size, clear of its sides; one too low even at
-// 6 pt keeps its usual size and place.
-TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerDownToSixPoints)
+// 6 pt stands beside it at its own size, with a leader in its colour from
+// the zone's middle, clear of everything.
+TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerThenALeader)
 {
     struct Case {
         const char* name;
         Single height;  // m, 0.05 m a device unit
-        bool fits;
+        int pixels;     // the number's size: 10 pt, or 6 pt and more
+        bool leader;
     };
-    const Case cases[] = {{"a number of 10 pt fits", 0.9f, true},
-                          {"one of 6 pt fits", 0.4f, true},
-                          {"none fits", 0.15f, false}};
+    const Case cases[] = {{"a number of 10 pt fits", 0.9f, PixelsOf(10), false},
+                          {"one of 6 pt fits", 0.4f, PixelsOf(6), false},
+                          {"none fits", 0.15f, PixelsOf(10), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TY_RudderData rudder;
@@ -133,12 +135,13 @@ TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerDownToSixPoints)
         canvas.Draw(rudder, options);
         const std::vector<Primitive> numbers = Numbers(canvas.device);
         ASSERT_EQ(numbers.size(), 1u);
-        EXPECT_GE(numbers[0].font.pixelSize(), PixelsOf(6));
-        EXPECT_LE(numbers[0].font.pixelSize(), PixelsOf(10));
-        if (c.fits)
-            EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        if (c.pixels == PixelsOf(10))
+            EXPECT_EQ(numbers[0].font.pixelSize(), c.pixels);
         else
-            EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
+            EXPECT_GE(numbers[0].font.pixelSize(), c.pixels);
+        const std::vector<Primitive> leaders = canvas.device.WithPen(Primitive::Line, numbers[0].pen.color());
+        EXPECT_EQ(leaders.size(), c.leader ? 1u : 0u);
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 
@@ -185,7 +188,7 @@ TEST(LabelPlacement, AScaleNumberCrossedByALineMovesAlongItsScale)
         canvas.Finish();
         const std::vector<QString> texts = canvas.device.Texts();
         EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("1")), texts.end());
-        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 
@@ -208,7 +211,7 @@ TEST(LabelPlacement, FlangeNodeNumbersKeepClearOfTheBoltsAndTheAxes)
     TraceFlangeCoupling(canvas.painter.get(), &project.RudderData, 1, 1, &options);
     canvas.Finish();
     EXPECT_EQ(Numbers(canvas.device).size(), 6u);  // five nodes and the origin's 0
-    EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+    EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }
 
 }  // namespace
