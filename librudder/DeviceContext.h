@@ -24,6 +24,9 @@
 
 namespace rudder {
 
+// What a font measures on a kind of device (DeviceContext.cpp).
+struct FontMeasures;
+
 // A colour as the records hold it: 0x00BBGGRR, red in the low byte.
 QColor ColourOf(Long rgb);
 
@@ -64,6 +67,7 @@ public:
     explicit DeviceContext(QPainter& painter);
 
     QPainter& Painter() { return painter_; }
+    const QPainter& Painter() const { return painter_; }
 
     // The window (logical origin and extent) and the device units per
     // logical unit along each axis.
@@ -160,6 +164,8 @@ public:
     };
 
 private:
+    // The measures of the painter's font on its device.
+    FontMeasures& CurrentMeasures() const;
     const FontLines& Lines() const;
     TextMeasure Measure(const QString& text) const;
     double PixelsOfPoints(double points) const;
@@ -182,6 +188,9 @@ private:
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;
+    mutable FontMeasures* measures_ = nullptr;
+    mutable QFont measuredFont_;
+    mutable unsigned measuresGeneration_ = 0;
 };
 
 // Puts back the pen, brush and font a routine found selected.

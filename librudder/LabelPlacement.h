@@ -10,10 +10,14 @@
 // size or, failing that, smaller, down to kSmallestTextPoints; failing
 // that, to the nearest place a few text heights away where it reads clear
 // with a leader from what it names, a thin line in its colour that crosses
-// no mark and no text, at its own size or smaller. Where no place is clear
-// at any size it keeps the usual one. What lies near a label is read from
-// the grids of what the view has drawn (View::drawn), so that writing every
-// label of a view costs in proportion to the labels and the lines.
+// no mark and no text, at its own size (LabelSearch.h). Where no place is
+// clear it keeps the usual one. What lies near a label is read from the
+// grids of what the view has drawn (View::drawn), so that writing every
+// label of a view costs in proportion to the labels and the lines; a node
+// or zone number, or a label, whose search would be answered as when it was
+// last made is written where it was found without searching
+// (LabelMemory.h), and on screen a node or zone number found at another
+// scale of the view stays where it was while it reads clear there.
 #pragma once
 
 #include <QColor>

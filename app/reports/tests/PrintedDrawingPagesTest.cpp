@@ -175,15 +175,25 @@ QRect WordBox(const PdfWord& word)
                  QPoint(int(std::lround(word.xMax * pixels)) - 1, int(std::lround(word.yMax * pixels)) - 1));
 }
 
+// The band of a word's box its capitals and figures stand in: below the
+// room the font keeps above its capitals, above the room it keeps below its
+// base line.
+QRect GlyphBand(const QRect& box)
+{
+    return box.adjusted(0, box.height() * 17 / 100, 0, -box.height() * 19 / 100);
+}
+
 // What the text inks within the word's box: inked as printed, not without
 // the text. A word's box reaches above its capitals and below its base
 // line, over a neighbour's glyphs: a pixel also within the box of another
-// of the words is the word's only where its box's middle is the nearer.
-// Where the text finds no ink, the word's box.
+// of the words is the word's where it lies in the word's glyph band and not
+// in the other's, or in both or neither and nearer the middle of the
+// word's box.
 QList<QPoint> TextPixels(const QImage& printed, const QImage& drawing, const PdfWord& word,
                          const QList<PdfWord>& words)
 {
     const QRect box = WordBox(word);
+    const QRect band = GlyphBand(box);
     const auto squaredDistance = [](const QPoint& a, const QPoint& b) {
         const QPoint d = a - b;
         return qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
@@ -201,8 +211,14 @@ QList<QPoint> TextPixels(const QImage& printed, const QImage& drawing, const Pdf
                 continue;
             const QPoint pixel(x, y);
             const qint64 own = squaredDistance(pixel, box.center());
+            const bool inBand = band.contains(pixel);
             const bool theirs = std::any_of(neighbours.begin(), neighbours.end(), [&](const QRect& other) {
-                return other.contains(pixel) && squaredDistance(pixel, other.center()) < own;
+                if (!other.contains(pixel))
+                    return false;
+                const bool inTheirBand = GlyphBand(other).contains(pixel);
+                if (inBand != inTheirBand)
+                    return inTheirBand;
+                return squaredDistance(pixel, other.center()) < own;
             });
             if (!theirs)
                 pixels << pixel;
