@@ -15,7 +15,8 @@
 //
 // The blade drawing's cost against the nodes it numbers: its paint beside the
 // blade geometry form on the fixture of 15 contour nodes and on copies with
-// the nodes doubled up to 225 (BM_BladeGeometryPaint, with the time per node),
+// the nodes doubled up to 897, 64 times the fixture's edges
+// (BM_BladeGeometryPaint, with the time per node),
 // and at 113 nodes a resize and an edit of a node's coordinate, each until
 // the window is painted again.
 #include "MainWindowSteps.h"
@@ -86,11 +87,11 @@ QString FixturePath(const char* fixture)
 }
 
 // The fixture of 15 contour nodes (the last closing the contour) that the
-// blade drawing's benchmarks double, up to four times: 29, 57, 113 and 225
-// nodes.
+// blade drawing's benchmarks double, up to six times: 29, 57, 113, 225, 449
+// and 897 nodes.
 constexpr const char* kFifteenNodeFixture = "semispade_cargo_120m";
 constexpr int kFixtureContourNodes = 15;
-constexpr int kMostDoublings = 4;
+constexpr int kMostDoublings = 6;
 constexpr int kNodesOfResizeAndEdit = 113;
 
 // The contour nodes after doubling the fixture's the times: each edge cut

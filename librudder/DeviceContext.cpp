@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +231,8 @@ struct FontMeasures {
     QFontMetricsF metrics;
     DeviceContext::FontLines lines;
     QHash<QString, DeviceContext::TextMeasure> texts;
+    // The texts written in the font, laid out once.
+    QHash<QString, QStaticText> written;
 };
 
 namespace {
@@ -284,7 +287,7 @@ FontMeasures& MeasuresOf(const QFont& font, const QPaintDevice* device)
     const QFontMetricsF metrics(font, device);
     const DeviceContext::FontLines lines{metrics.ascent(), metrics.descent(), metrics.height(),
                                          metrics.averageCharWidth()};
-    fonts.push_back(std::make_unique<FontMeasures>(FontMeasures{font, type, dpiX, dpiY, metrics, lines, {}}));
+    fonts.push_back(std::make_unique<FontMeasures>(FontMeasures{font, type, dpiX, dpiY, metrics, lines, {}, {}}));
     return *fonts.back();
 }
 
@@ -321,6 +324,21 @@ DeviceContext::TextMeasure DeviceContext::Measure(const QString& text) const
     return measure;
 }
 
+const QStaticText& DeviceContext::StaticText(const QString& text) const
+{
+    FontMeasures& font = CurrentMeasures();
+    auto kept = font.written.find(text);
+    if (kept == font.written.end()) {
+        if (font.written.size() >= kMostMeasuredTexts)
+            font.written.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), painter_.font());
+        kept = font.written.insert(text, laidOut);
+    }
+    return *kept;
+}
+
 QPointF DeviceContext::TextOrigin(int x, int y, const QString& text) const
 {
     const FontLines& lines = Lines();
@@ -352,7 +370,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
     painter_.setWorldMatrixEnabled(false);
     painter_.setViewTransformEnabled(false);
     painter_.setPen(QPen(textColour_));
-    painter_.drawText(origin, text);
+    painter_.drawStaticText(origin - QPointF(0, lines.ascent), StaticText(text));
     painter_.setWorldMatrixEnabled(world);
     painter_.setViewTransformEnabled(view);
     painter_.setPen(pen);

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 
 #include <optional>
@@ -168,6 +169,8 @@ private:
     FontMeasures& CurrentMeasures() const;
     const FontLines& Lines() const;
     TextMeasure Measure(const QString& text) const;
+    // The text laid out in the current font, kept for the next time.
+    const QStaticText& StaticText(const QString& text) const;
     double PixelsOfPoints(double points) const;
     // The device point where the text written at (x, y) begins on its base
     // line, by the text alignment.

@@ -7,7 +7,9 @@
 namespace rudder {
 
 NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach)
-    : grid_(view.dc.Window(), side), side_(std::max(side, 1)), reach_(std::max(reach, 1))
+    // Cells of a quarter of the reach: a square as large as the reach reads
+    // no more than a few of them.
+    : grid_(view.dc.Window(), std::max(side, reach / 4)), side_(std::max(side, 1)), reach_(std::max(reach, 1))
 {
     for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
         places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));

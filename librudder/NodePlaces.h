@@ -24,8 +24,7 @@ public:
     // the distance to the last of them does not count as its own.
     static constexpr size_t kMostNeighbours = 24;
 
-    // Filed in cells of the side; a node's neighbours are looked for
-    // within the reach.
+    // A node's neighbours are looked for from the side out to the reach.
     NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach);
 
     // The place of node k, counted from 0.
