@@ -264,6 +264,14 @@ void BM_ResizeRedraw(benchmark::State& state, const QString& path)
     state.counters["painted_share"] = painted.Pixels() / double(state.iterations()) / windowPixels;
 }
 
+// The drawing drawn again and the window painted; apart so that callgrind
+// can count one: --toggle-collect='*RepaintDrawing*'.
+__attribute__((noinline)) void RepaintDrawing(GraphWindow* drawing)
+{
+    drawing->RefreshGraphic();
+    Settle();
+}
+
 // The blade drawing beside the blade geometry form drawn again and the
 // window painted; the counter is the time per contour node (µs).
 void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
@@ -278,8 +286,7 @@ void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        drawing->RefreshGraphic();
-        Settle();
+        RepaintDrawing(drawing);
         const double paint = double(timer.nsecsElapsed()) * 1e-9;
         seconds += paint;
         state.SetIterationTime(paint);
@@ -291,6 +298,13 @@ void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
 // with Enter, timed from the key to the window painted again: the edit
 // stored with its undo step, the plates rebuilt and the drawing drawn.
 // The value goes back and forth, so that every commit changes the node.
+// callgrind counts one commit with --toggle-collect='*CommitTyped*'.
+__attribute__((noinline)) void CommitTyped(Valuna* cell)
+{
+    QTest::keyClick(cell, Qt::Key_Return);
+    Settle();
+}
+
 void BM_EditRedraw(benchmark::State& state, int nodes)
 {
     StartedWindow started(DoubledProjects().at(nodes), kWindowSize);
@@ -311,8 +325,7 @@ void BM_EditRedraw(benchmark::State& state, int nodes)
         Settle();
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(x, Qt::Key_Return);
-        Settle();
+        CommitTyped(x);
         state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
     }
 }

@@ -47,7 +47,7 @@ std::vector<TY_PointUV> CrowdedNodes()
 // The nodes' numbers and the numbers of two zones of a strip narrower than
 // them, drawn on a recording device of the width showing (-0.5, -0.5) to
 // (2, 1.5): a view at a scale of the device's width.
-Painted Paint(const std::vector<TY_PointUV>& points, int width, bool printer)
+Painted Paint(const std::vector<TY_PointUV>& points, int width, bool printer, bool lines = true)
 {
     ZArray<TY_PointUV> nodes;
     nodes.ReDim(1, int(points.size()));
@@ -65,8 +65,10 @@ Painted Paint(const std::vector<TY_PointUV>& points, int width, bool printer)
         rudder::DrawView(&painter, &options, 2, [&](View& view) {
             const QPolygon strip({{300, 0}, {308, 0}, {308, 180}, {300, 180}});
             view.dc.Polygon(strip);
-            rudder::DrawNodePolyline(view, nodes);
-            rudder::DrawNodeMarks(view, nodes);
+            if (lines) {
+                rudder::DrawNodePolyline(view, nodes);
+                rudder::DrawNodeMarks(view, nodes);
+            }
             rudder::NumberNodes(view, nodes);
             rudder::WriteZoneNumbers(view, {{{304, 90}, 30, strip}, {{304, 40}, 31, strip}});
         });
@@ -110,6 +112,20 @@ TEST_F(LabelMemory, AViewWithANodeMovedWritesTheNumbersAsAFreshPaint)
         EXPECT_EQ(remembered.texts, fresh.texts);
         EXPECT_EQ(remembered.touched, std::vector<std::string>());
     }
+}
+
+// The numbers alone, with no line or mark at the nodes: node 9 moved
+// beside node 3 leaves what was drawn before node 3's number as it was, but
+// not which node a place stands nearest; node 3's number is placed again.
+TEST_F(LabelMemory, ANodeMovedWhereNothingIsDrawnPlacesTheNumbersNearItAgain)
+{
+    std::vector<TY_PointUV> moved = CrowdedNodes();
+    Paint(moved, 600, false, false);
+    moved[8] = {moved[2].u + 0.03f, moved[2].v + 0.04f};
+    const Painted remembered = Paint(moved, 600, false, false);
+    rudder::ForgetLabels();
+    const Painted fresh = Paint(moved, 600, false, false);
+    EXPECT_EQ(remembered.texts, fresh.texts);
 }
 
 // Drawn smaller: on screen the places kept read clear at the new scale or
