@@ -16,7 +16,6 @@
 #include "kernel/ConeKey.h"
 #include "kernel/DCBeamModel.h"
 #include "kernel/DCResults.h"
-#include "kernel/DCSupportData.h"
 #include "kernel/FlangeCoupling.h"
 #include "kernel/ForceAndTorque.h"
 #include "kernel/HornSections.h"
@@ -26,10 +25,8 @@
 #include "kernel/PolygonTools.h"
 #include "kernel/ResultFields.h"
 #include "kernel/RuleCoefficients.h"
-#include "kernel/RudderFlags.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
-#include "kernel/SectionShapes.h"
 #include "kernel/StockDiameters.h"
 
 #include <QString>
@@ -90,8 +87,8 @@ bool IsSet(Boolean flag)
 // One computation run over the project's records.
 class ComputationRun {
 public:
-    ComputationRun(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results)
-        : ship_(ship), rudder_(rudder), results_(results)
+    ComputationRun(const TY_Rudder& project, TY_ResRudder& results)
+        : project_(project), ship_(project.ShipData), rudder_(project.RudderData), results_(results)
     {
     }
 
@@ -137,8 +134,9 @@ private:
         return ship_.RuleSet == codes::kInland && ship_.ServiceNotation == codes::kTug;
     }
 
-    TY_ShipData& ship_;
-    TY_RudderData& rudder_;
+    const TY_Rudder& project_;
+    const TY_ShipData& ship_;
+    const TY_RudderData& rudder_;
     TY_ResRudder& results_;
     bool iceCase_ = false;
     Integer forceStatus_ = kForceOk;
@@ -221,7 +219,7 @@ Outcome ComputationRun::ChoiceHasItsLoads()
 // A value outside the range its form takes would reach the results.
 Outcome ComputationRun::ValuesWithinRanges()
 {
-    const QStringList faults = OutOfRangeFaults(ship_, rudder_);
+    const QStringList faults = OutOfRangeFaults(project_, UsesBeamModel() ? BeamModel::Read : BeamModel::IfGiven);
     for (const QString& fault : faults)
         PostErrorLine(fault);
     return faults.isEmpty() ? Outcome::Continue : Outcome::Failed;
@@ -233,12 +231,8 @@ Outcome ComputationRun::MaterialsAndBlade()
         PostDirectLine(QStringLiteral("No materials input!"));
         return Outcome::Failed;
     }
-    // The project's blade data are derived at every edit of the blade; a
-    // record whose data are stale is prepared here. The section shapes are
-    // derived here once for every step that reads them, so that no result
-    // rests on the path by which the record was last changed.
-    PrepareStaleBlade(rudder_);
-    DeriveSectionShapes(rudder_);
+    // The blade data, like every value derived from what the user gave,
+    // are the project's (ProjectRecompute.h): an open outline has no plates.
     if (!IsSet(rudder_.IsBladeClosed)) {
         PostDirectLine(QStringLiteral("Blade edges not closed! or not enough nodes for blade edges!"));
         return Outcome::Failed;
@@ -251,11 +245,6 @@ Outcome ComputationRun::RuleDataAndAxis()
     SetHornFlag(rudder_, results_.RuleData);
     SetServiceFlag(ship_.ServiceNotation, results_.RuleData, ship_.RuleSet);
     ComputeRuleSpeeds(ship_, results_.RuleData);
-    // The flags the run reads follow from the project itself, whether or not
-    // the main window refreshed its menus since the last edit.
-    SetRudderFlags(rudder_);
-    SetPintleCount(rudder_);
-
     Single firstCutOut = 0;
     Single secondCutOut = 0;
     Integer status = kStockAxisOk;
@@ -329,7 +318,6 @@ Outcome ComputationRun::StockStep()
     if (UsesBeamModel()) {
         // Whatever happens now, no model of an earlier run stays behind.
         GoverningBeamModel = BeamInput{};
-        UpdateDCBeams(rudder_);
         if (!IsSet(CheckDirectCalcData(rudder_, results_))) {
             PostPlainLine(QStringLiteral("A problem was found with the Beam Model, please check your data"));
             return Outcome::Failed;
@@ -456,7 +444,7 @@ void ComputationRun::SectionStep()
     const bool checked = codes::IsSeaGoingRuleSet(ship_.RuleSet);
     for (int i = 1; i <= rudder_.Blade.Sections.UBound(); ++i) {
         Ui().ShowStatusText(QStringLiteral("Compute Blade Section nb. ") + QString::number(i));
-        TY_BladeSection& section = rudder_.Blade.Sections(i);
+        const TY_BladeSection& section = rudder_.Blade.Sections(i);
         if (section.Nodes.UBound() <= 1)
             continue;
         SectionResult& result = results_.SectionResults(i);
@@ -576,9 +564,6 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
                                              "not calculable!"));
         }
     }
-    AffectConeKeyRecord(rudder_.Coupling.Cone);
-    Ui().AffectConeKeyVals();
-
     Integer status = kConeOk;
     const TY_Cone& cone = rudder_.Coupling.Cone;
     CheckMaterial(cone.iMAt, QStringLiteral("cone"));
@@ -769,7 +754,7 @@ void ShowOutcome(Outcome outcome)
 
 } // namespace
 
-void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results)
+void RunComputation(const TY_Rudder& project, TY_ResRudder& results)
 {
     RunGuard guard;
     if (!guard.Acquired())
@@ -780,7 +765,7 @@ void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& resu
     Ui().ShowStatusText(QString());
     ResetResults(results);
 
-    ComputationRun run(ship, rudder, results);
+    ComputationRun run(project, results);
     Outcome outcome = Outcome::Failed;
     try {
         outcome = run.Steps();

@@ -75,8 +75,8 @@ QString ValueProblem(const ValueField& field, Single value, int number = 0)
 void TakeBolt(TY_Bolts& bolts, Integer number, const BoltEntry& entry)
 {
     bolts.PolarCoordinates(number) = entry.polar ? kTrue : kFalse;
+    // The other form follows with the project's derived data.
     (entry.polar ? bolts.NodeRT(number) : bolts.Nodexy(number)) = entry.point;
-    FollowBoltPlace(bolts, number);
 }
 
 bool HoldsBolt(const TY_Bolts& bolts, Integer number)

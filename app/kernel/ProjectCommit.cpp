@@ -4,10 +4,34 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "kernel/LinkedValues.h"
 #include "kernel/ProjectRecompute.h"
 #include "kernel/ValueUpdates.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// The linked values the change left out of date because their sources now
+// give none the project can hold, each named with what it keeps.
+QStringList NewlyUnderived(const TY_Rudder& before, const TY_Rudder& after)
+{
+    const std::vector<OutOfRangeValue> were = UnderivedLinkedValues(before);
+    QStringList lines;
+    for (const OutOfRangeValue& value : UnderivedLinkedValues(after)) {
+        const bool isNew = std::none_of(were.begin(), were.end(),
+                                       [&value](const OutOfRangeValue& was) { return was.text == value.text; });
+        if (isNew)
+            lines << value.text
+                         + QStringLiteral(". It keeps %1 %2 until its source is corrected.")
+                               .arg(MessageNumber(*static_cast<const Single*>(value.place)),
+                                    QLatin1String(value.description->range.unit));
+    }
+    return lines;
+}
+
+}  // namespace
 
 void CommitProjectChange(TY_Rudder changed, const QString& label)
 {
@@ -15,7 +39,8 @@ void CommitProjectChange(TY_Rudder changed, const QString& label)
     const TY_DCData edited = changed.RudderData.DC;
     const RecomputeReport report = RecomputeDerived(changed, &Project);
     const QStringList followed =
-        DCValueUpdates(edited, changed.RudderData.DC, changed.RudderData.eRudderType, QStringLiteral("This edit"));
+        DCValueUpdates(edited, changed.RudderData.DC, changed.RudderData.eRudderType, QStringLiteral("This edit"))
+        + NewlyUnderived(Project, changed);
     const TY_Rudder before = Project;
     // Assigned, not moved: the lists that keep their length keep their
     // memory, and what refers to an element of one stays valid.

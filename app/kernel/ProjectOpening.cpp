@@ -11,7 +11,6 @@
 #include "core/RudderFileReader.h"
 #include "core/UiServices.h"
 #include "kernel/BladePreparation.h"
-#include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/LinkedValues.h"
 #include "kernel/PlateRebuild.h"
@@ -37,7 +36,7 @@ QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, TY_Rudder& sc
 {
     ZArray<TY_Plate> rebuilt;
     std::swap(rebuilt, scratch.RudderData.Blade.Plates);
-    std::vector<OutOfRangeValue> outside = ValuesARunRefuses(scratch.ShipData, scratch.RudderData);
+    std::vector<OutOfRangeValue> outside = ValuesARunRefuses(scratch);
     std::swap(rebuilt, scratch.RudderData.Blade.Plates);
     const std::vector<OutOfRangeValue> plates = PlateValuesOutOfRange(reader.StoredPlates());
     outside.insert(outside.end(), plates.begin(), plates.end());
@@ -100,8 +99,8 @@ int DeriveAsOpened(TY_Rudder& project)
     return lost;
 }
 
-// The whole read into the scratch record, its bolts' places followed and
-// its derived data brought up to date; throws on anything that stops it.
+// The whole read into the scratch record and its derived data brought up
+// to date; throws on anything that stops it.
 // outside receives the values outside their ranges. When bringing the
 // derived data up to date changed what the file holds, repair (if given)
 // receives what it changed.
@@ -109,7 +108,6 @@ Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& ou
                    std::optional<OpeningRepair>* repair)
 {
     const Single version = ReadAsStored(reader, scratch);
-    FollowBoltPlaces(scratch.RudderData.Coupling.Flange.Bolts);
     const TY_Rudder asRead = scratch;
     const bool closed = OfferToCloseContour(scratch.RudderData);
     const int lost = DeriveAsOpened(scratch);
@@ -191,6 +189,12 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     if (codes::IsKnownRuleSet(ruleSet))
         SetRuleFlags(ruleSet);
     return version;
+}
+
+void NewProject(TY_Rudder& project)
+{
+    NewRudderDefaults(project);
+    RecomputeDerived(project, nullptr);
 }
 
 void PrepareReadProject(TY_Rudder& project)

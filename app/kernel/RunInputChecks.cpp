@@ -82,9 +82,9 @@ QString DraughtFault(const TY_ShipData& ship)
     return QStringLiteral("Draught is negative! Blade plating not calculable!");
 }
 
-QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder)
+QStringList OutOfRangeFaults(const TY_Rudder& project, BeamModel model)
 {
-    const std::vector<OutOfRangeValue> outside = ValuesARunRefuses(ship, rudder);
+    const std::vector<OutOfRangeValue> outside = ValuesARunRefuses(project, model);
     QStringList faults;
     for (size_t k = 0; k < outside.size() && k < size_t(kNamedOutOfRange); ++k)
         faults << OutOfRangeText(outside[k]) + QStringLiteral(": correct it to compute!");

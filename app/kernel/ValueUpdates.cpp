@@ -1,7 +1,13 @@
 #include "kernel/ValueUpdates.h"
 
+#include "HornSectionNumbers.h"
+
+#include "core/CouplingFields.h"
 #include "core/RudderFileFormat.h"
 #include "kernel/DCModelRows.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -14,6 +20,33 @@ bool IsLinkedToSection(const TY_DCData& dc, DCLinkKind kind)
 QString YesNo(Boolean flag)
 {
     return flag != kFalse ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+void LeverUpdates(const TY_HornData& before, const TY_HornData& after, const QString& doer, QStringList& lines)
+{
+    const int count = std::min(before.HornSectH.UBound(), after.HornSectH.UBound());
+    for (int h = 1; h <= count; ++h) {
+        const Single was = before.HornSectH(h).HornSecValue3;
+        const Single is = after.HornSectH(h).HornSecValue3;
+        if (WrittenDifferently(was, is))
+            lines << UpdatedLine(
+                doer, QStringLiteral("the torsion lever of horn section S %1").arg(HornListPosition(after, h)),
+                WrittenWithUnit(was, QStringLiteral("m")), WrittenWithUnit(is, QStringLiteral("m")));
+    }
+}
+
+// The coordinates of a bolt's place in one of its forms, each as its field
+// names it ("X of bolt 3").
+void BoltFormUpdates(const ZArray<TY_PointUV>& before, const ZArray<TY_PointUV>& after, const ValueField& first,
+                     const ValueField& second, const QString& doer, QStringList& lines)
+{
+    const int count = std::min(before.UBound(), after.UBound());
+    for (int k = 1; k <= count; ++k)
+        for (const auto& [field, was, is] : {std::tuple{&first, before(k).u, after(k).u},
+                                             std::tuple{&second, before(k).v, after(k).v}})
+            if (WrittenDifferently(was, is))
+                lines << UpdatedLine(doer, FieldName(*field, k), WrittenWithUnit(was, QLatin1String(field->range.unit)),
+                                     WrittenWithUnit(is, QLatin1String(field->range.unit)));
 }
 
 }  // namespace
@@ -67,10 +100,15 @@ QStringList KeptValueUpdates(const TY_RudderData& before, const TY_RudderData& a
         lines << UpdatedLine(doer, QStringLiteral("the number of pintles"), QString::number(before.NbPintles),
                              QString::number(after.NbPintles) + QStringLiteral(", the number of the rudder type"));
     lines << DCValueUpdates(before.DC, after.DC, after.eRudderType, doer);
+    LeverUpdates(before.Horn, after.Horn, doer, lines);
     const Boolean keyWas = before.Coupling.Cone.WithKey;
     const Boolean keyIs = after.Coupling.Cone.WithKey;
     if (keyWas != keyIs)
         lines << UpdatedLine(doer, QStringLiteral("the key of the cone coupling"), YesNo(keyWas),
                              YesNo(keyIs) + QStringLiteral(", as its lock key gives"));
+    const TY_Bolts& boltsWere = before.Coupling.Flange.Bolts;
+    const TY_Bolts& boltsAre = after.Coupling.Flange.Bolts;
+    BoltFormUpdates(boltsWere.Nodexy, boltsAre.Nodexy, fields::kBoltX, fields::kBoltY, doer, lines);
+    BoltFormUpdates(boltsWere.NodeRT, boltsAre.NodeRT, fields::kBoltRadius, fields::kBoltAngle, doer, lines);
     return lines;
 }

@@ -37,10 +37,11 @@ const QString kPositionFormat = QStringLiteral("# ##0.000");
 
 struct Page {
     PrintTarget& target;
+    const TY_Rudder& project;
     const TY_RudderData& rudder;
     double right;
 
-    ValueOrigin OriginOf(DCLinkKind kind) const { return LinkedValueOrigin(rudder, kind); }
+    ValueOrigin OriginOf(DCLinkKind kind) const { return LinkedValueOrigin(project, kind); }
 };
 
 // A value is printed as calculated for its source only when it is what the
@@ -129,17 +130,6 @@ QString HornSectionText(const TY_RudderData& rudder, Long index)
     return HornSectionLabel(rudder.Horn, Integer(index));
 }
 
-// "S2 - name (x = 1.250 m)", the name as the record holds it.
-QString SolepieceSectionText(const TY_RudderData& rudder, Long index)
-{
-    const QString number = QStringLiteral("S") + QString::number(index);
-    if (!rudder.SolepieceSections.InBounds(index))
-        return number;
-    const TY_HornSectionV& section = rudder.SolepieceSections(index);
-    return number + QStringLiteral(" - ") + RecordText(section.Name) + QStringLiteral(" (x = ")
-           + FormatNumber(section.ZLoc, kLengthFormat) + QStringLiteral(" m)");
-}
-
 // ---- Blocks
 
 // A value that a section may give: the value the user gave on one row, or
@@ -199,12 +189,13 @@ void PrintBladeBeam(const Page& page, const QString& heading, const QString& len
                      lengthOnly);
 }
 
+// No solepiece section gives a value (LinkedValueOrigin): the inertia is
+// the user's, whatever section it names.
 void PrintSolepieceBeam(const Page& page)
 {
     const TY_BeamBlade& beam = page.rudder.DC.SoleBeam;
-    const QString section = beam.idSec == 0 ? QString() : SolepieceSectionText(page.rudder, beam.idSec);
     PrintSectionBeam(page, QStringLiteral("Solepiece:"), QStringLiteral("L50"), beam,
-                     BeamInertia(QStringLiteral("solepiece section"), section, beam, false), false);
+                     BeamInertia(QStringLiteral("solepiece section"), QString(), beam, false), false);
 }
 
 // The inertia of a stock beam: the user's, or the one its diameter gives.
@@ -416,9 +407,10 @@ void PrintBeamModel(const Page& page)
 
 } // namespace
 
-void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder)
+void PrintDirectCalculationData(PrintTarget& target, const TY_Rudder& project)
 {
-    const Page page{target, rudder, TabX(target, kRight)};
+    const TY_RudderData& rudder = project.RudderData;
+    const Page page{target, project, rudder, TabX(target, kRight)};
     ReportBlock title;
     title.AddTitle(target, QStringLiteral("DIRECT CALCULATION DATA"), page.right, 1);
     title.AddEmpty(2);

@@ -136,7 +136,7 @@ void FM_Main::ME_New_Click()
     IsModified = kFalse;
     UndoLabel.clear();
     PathSettings.CurrentDB.clear();
-    NewRudderDefaults(Project);
+    NewProject(Project);
     IsInlandRules = kFalse;
     IsCSRRules = kFalse;
     IsYachtRules = kFalse;

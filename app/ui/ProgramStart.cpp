@@ -8,7 +8,6 @@
 #include "core/Globals.h"
 #include "core/LibraryBinding.h"
 #include "core/Messages.h"
-#include "core/ProjectDefaults.h"
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
@@ -23,7 +22,7 @@ namespace {
 
 void StartNewProject()
 {
-    NewRudderDefaults(Project);
+    NewProject(Project);
     PathSettings.CurrentDB.clear();
 }
 

@@ -51,7 +51,7 @@ bool ComputeFixture(const QString& fileName, TY_Rudder& project, TY_ResRudder& r
         return false;
     ChooseAllAssessments(results);
     FakeUi ui;
-    RunComputation(project.ShipData, project.RudderData, results);
+    RunComputation(project, results);
     record.outcome = ui.boxes.empty() ? QString() : ui.boxes.back().text;
     record.errorLines = ui.errorList;
     return true;

@@ -156,10 +156,13 @@ HornCase TypeNine(Single zLoc)
 TEST(HornSectionForces, AboveTheUpperSupportTheSignedBearingReactionCounts)
 {
     HornCase c = TypeNine(3.5f);  // above zU - ZMidHornLow = 3
+    // The lever, as the project derives it: from the centre of the area to
+    // the stock axis.
+    const Single e = 0.5f - 0.2f;
+    EXPECT_FLOAT_EQ(HornTorsionLever(c.rudder, 1), e);
+    c.rudder.Horn.HornSectH(1).HornSecValue3 = e;
     HornSectionForces(1, kTrue, c.rudder, c.results);
     const HornSectionResult& r = c.results.HornResults(1);
-    const Single e = 0.5f - 0.2f;
-    EXPECT_FLOAT_EQ(c.rudder.Horn.HornSectH(1).HornSecValue3, e);
     for (int cond = 1; cond <= 2; ++cond) {
         const Single B1 = 1000.0f * Single(cond);
         EXPECT_EQ(r.LowerSupportForce(cond), B1);

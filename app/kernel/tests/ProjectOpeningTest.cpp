@@ -185,7 +185,7 @@ TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
     EXPECT_EQ(repair->platesLost, 0);
     EXPECT_EQ(repair->valuesUpdated, QStringList{line});
     EXPECT_EQ(repair->asStored.RudderData.DC.BBlad(1).Inertia, 42000);
-    EXPECT_TRUE(OutOfDateLinkedValues(Project.RudderData).empty());
+    EXPECT_TRUE(OutOfDateLinkedValues(Project).empty());
     EXPECT_TRUE(ui.boxes.empty()) << "told when the window records the repair";
 
     RecordOpeningRepair(*repair);
@@ -212,7 +212,7 @@ TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
     // Undo gives back the file's value, out of date.
     UndoDataChange();
     EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 42000);
-    EXPECT_TRUE((LinkedValueOrigin(Project.RudderData, kLinkBlade1) == ValueOrigin::OutOfDate));
+    EXPECT_TRUE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::OutOfDate));
 }
 
 // The fixtures' plates fit their blades: nothing to repair, nothing told.

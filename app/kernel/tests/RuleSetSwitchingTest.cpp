@@ -89,7 +89,7 @@ protected:
     {
         TY_ResRudder results;
         ChooseAllAssessments(results);
-        RunComputation(Project.ShipData, Project.RudderData, results);
+        RunComputation(Project, results);
         return results;
     }
 
@@ -457,7 +457,7 @@ TEST_F(RuleSetSwitchingTest, ARunAfterARoundTripTakesTheIceLoads)
     ASSERT_TRUE(ChangeRuleSet(codes::kSteelShips));
     TY_ResRudder results;
     ChooseAllAssessments(results);
-    RunComputation(Project.ShipData, Project.RudderData, results);
+    RunComputation(Project, results);
     EXPECT_GT(results.IceForces.CR(1), 0);
     EXPECT_GT(results.StockIceMat.DMaxBendDC, 0);
 }

@@ -3,6 +3,7 @@
 // step, derived as a run derives them.
 #include "kernel/SectionLinks.h"
 #include "kernel/LinkedValues.h"
+#include "kernel/ProjectRecompute.h"
 
 #include "FixtureEditTest.h"
 
@@ -117,11 +118,11 @@ TEST_F(LinkedValuesTest, AnEditOfASourceCarriesItsLinkedValues)
 
         EXPECT_EQ(UndoLabel, c.label);
         EXPECT_TRUE(UndoCopy == before) << "one Undo gives back the source and its value";
-        TY_RudderData run = Project.RudderData;
-        UpdateDCBeams(run);
+        TY_Rudder fresh = Project;
+        RecomputeDerived(fresh, nullptr);
         EXPECT_NE(DCRowValue(Project.RudderData.DC, c.kind), DCRowValue(before.RudderData.DC, c.kind));
-        EXPECT_EQ(DCRowValue(Project.RudderData.DC, c.kind), DCRowValue(run.DC, c.kind));
-        EXPECT_TRUE(OutOfDateLinkedValues(Project.RudderData).empty());
+        EXPECT_EQ(DCRowValue(Project.RudderData.DC, c.kind), DCRowValue(fresh.RudderData.DC, c.kind));
+        EXPECT_TRUE(OutOfDateLinkedValues(Project).empty());
         ASSERT_FALSE(ui.errorList.isEmpty());
         EXPECT_TRUE(ui.errorList.first().startsWith(QString::fromLatin1(c.line))) << qPrintable(ui.errorList.first());
         EXPECT_TRUE(ui.boxes.empty());
@@ -129,7 +130,7 @@ TEST_F(LinkedValuesTest, AnEditOfASourceCarriesItsLinkedValues)
 }
 
 // A horn without its d gives no spring: the edit keeps the stored one,
-// without a question, and it shows as out of date.
+// without a question, names it, and it shows as out of date.
 TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
 {
     Open(QStringLiteral("semispade_cargo_120m.rud"));
@@ -139,10 +140,12 @@ TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
     ASSERT_TRUE(StoreHornNumber(HornNumber::e, 0.95f));
     EXPECT_EQ(Project.RudderData.DC.HornBeam.Value, spring);
     EXPECT_EQ(Project.RudderData.DC.HornBeam.isLink, kTrue);
-    EXPECT_TRUE((LinkedValueOrigin(Project.RudderData, kLinkHornSpring) == ValueOrigin::OutOfDate));
-    EXPECT_FALSE((LinkedValueOrigin(Project.RudderData, kLinkBlade1) == ValueOrigin::OutOfDate));
+    EXPECT_TRUE((LinkedValueOrigin(Project, kLinkHornSpring) == ValueOrigin::OutOfDate));
+    EXPECT_FALSE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::OutOfDate));
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_TRUE(ui.errorList.isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_EQ(ui.errorList,
+              QStringList{"Spring of the direct calculation cannot be derived from horn section S 1 while d of the horn "
+                          "is 0. It keeps 22 893 110 N/m until its source is corrected."});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/tests/FakeUi.h"
 #include "kernel/LinkedValues.h"
+#include "kernel/ProjectRecompute.h"
 #include "reports/PageWidth.h"
 #include "reports/PrDirectCalculationData.h"
 #include "reports/PrGeneralData.h"
@@ -36,8 +37,8 @@ QString LineAfter(const QString& page, const QString& text, const QString& start
     return at < 0 ? QString() : LineOf(page.mid(at), start);
 }
 
-// The main window marks every project as having a beam model whenever it
-// refreshes its menus; a project read in a test has not been through that.
+// Every rudder type's project has a beam model (its recompute derives the
+// flag); one made in a test may not have been through it.
 QString PrintDirectCalculation(TY_Rudder& project)
 {
     project.RudderData.HasDCModel = kTrue;
@@ -208,7 +209,7 @@ void PrintPage(PrintTarget& target, int item, TY_Rudder& project)
 {
     switch (item) {
     case kDataGeneral: PrintGeneralData(target, project); break;
-    case kDataDirectCalculation: PrintDirectCalculationData(target, project.RudderData); break;
+    case kDataDirectCalculation: PrintDirectCalculationData(target, project); break;
     case kDataPintles: PrintPintleData(target, project); break;
     default: ADD_FAILURE() << "no page for item " << item;
     }
@@ -403,7 +404,7 @@ TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
     // A value taken without its link is calculated for its section while
     // it is what the section gives.
     dc.Jth.isLink = kTrue;
-    FollowLinkedValues(project.RudderData);
+    FollowLinkedValues(project);
     dc.Jth.isLink = kFalse;
     page = PrintDirectCalculation(project);
     EXPECT_TRUE(HasText(page, "Jth factor\n(calculated for horn section S 1 - ")) << page;
@@ -413,6 +414,7 @@ TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
 {
     FakeUi ui;
     TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
+    const TY_Rudder opened = project;
     TY_RudderData& rudder = project.RudderData;
     rudder.DC.BBlad(1).idSec = 4;
     rudder.DC.BBlad(1).isLink = kFalse;
@@ -420,12 +422,18 @@ TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
     SetRecordText(rudder.SolepieceSections(1).Name, QStringLiteral(" Sole_1 "));
     rudder.SolepieceSections(1).ZLoc = 1.25f;
     rudder.DC.SoleBeam.idSec = 1;
+    RecomputeDerived(project, &opened);
     const QString page = PrintDirectCalculation(project);
     // No section gives the value of a link to a section that is gone: it is
     // the user's.
     EXPECT_FALSE(HasText(page, "blade section S 4")) << page;
-    // The solepiece section's name prints as it stands.
-    EXPECT_TRUE(HasText(page, "(calculated for solepiece section S1 - Sole_1 (x = 1.250 m))")) << page;
+    // Nor does a solepiece section give one, linked or not: the solepiece's
+    // inertia is the user's whatever section it names.
+    rudder.DC.SoleBeam.isLink = kTrue;
+    for (const QString& solepiece : {page, PrintDirectCalculation(project)}) {
+        EXPECT_FALSE(HasText(solepiece, "solepiece section")) << solepiece;
+        EXPECT_FALSE(LineAfter(solepiece, "Solepiece:", "Inertia (input by the user)").isEmpty()) << solepiece;
+    }
 }
 
 // A rudder-type change shows rows the project never gave a value: a 0 is

@@ -409,7 +409,7 @@ TEST_P(NamedValuesFormsTest, ANamedValueIsShownInItsBoxAndCorrectedThere)
                 TakeServedValue(unchanged.RudderData.DC, opened.RudderData.DC, served->kind);
         if (NamedValue(*field))
             faults << name + QStringLiteral(": still named once corrected");
-        else if (!OutOfRangeFaults(Project.ShipData, Project.RudderData).isEmpty())
+        else if (!OutOfRangeFaults(Project).isEmpty())
             faults << name + QStringLiteral(": Compute refuses once corrected");
         else if (correction == held.value && scale == 1 && BoxText(*field, correction).toFloat() == Single(correction)
                  && !(unchanged == opened))
