@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/ProjectCommit.h"
 
 #include <cmath>
@@ -236,7 +237,7 @@ bool StoreGenDataChoice(GenDataChoice choice, Long value)
     if (field && Refused(ChoiceProblem(*field, value, Project.ShipData)))
         return false;
     TY_Rudder changed = Project;
-    if (choice == GenDataChoice::ProfileType) {
+    if (choice == GenDataChoice::ProfileType && !IsNamedOutOfRange(Project, &Project.RudderData.eProfilType)) {
         changed.RudderData.R2Ahead = ShownR2(Project.RudderData, 1);
         changed.RudderData.R2Astern = ShownR2(Project.RudderData, 2);
     }
@@ -324,7 +325,7 @@ bool StoreInlandRange(const InlandRange& inland)
     const TY_ShipData& ship = Project.ShipData;
     if (inland.range == ship.INRange && inland.x == ship.INXRange)
         return false;
-    if (!fields::kInlandX.range.Contains(inland.x)) {
+    if (inland.x != ship.INXRange && !fields::kInlandX.range.Contains(inland.x)) {
         WarningBox(FieldProblem(fields::kInlandX, inland.x, Project.ShipData));
         return false;
     }
@@ -333,6 +334,22 @@ bool StoreInlandRange(const InlandRange& inland)
     changed.ShipData.INXRange = inland.x;
     CommitGenData(changed);
     return true;
+}
+
+bool ChooseInlandRange(Long range)
+{
+    const TY_ShipData& ship = Project.ShipData;
+    if (IsNamedOutOfRange(Project, &ship.INRange))
+        return StoreInlandRange({range, ship.INXRange});
+    return StoreInlandRange({range, InlandXOfRange(range, ship.INXRange)});
+}
+
+bool StoreInlandX(Single typed)
+{
+    const TY_ShipData& ship = Project.ShipData;
+    if (IsNamedOutOfRange(Project, &ship.INXRange))
+        return StoreInlandRange({ship.INRange, typed});
+    return StoreInlandRange(InlandRangeOfX(typed));
 }
 
 bool ShowsPassengerBox(const TY_ShipData& ship)

@@ -207,9 +207,13 @@ void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
 // The rule set a service chosen under the rule set puts the ship under:
 // "Bulk carrier CSR" is assessed under the CSR rules (the inland rules do
 // not offer it), and any other service falls back from them to the
-// steel-ships rules.
+// steel-ships rules. A rule set no list offers (a data file brought it)
+// waits for its own correction: the ship left no rules it could keep
+// notations of.
 Long RuleSetForService(Long ruleSet, Long service)
 {
+    if (!codes::IsKnownRuleSet(ruleSet))
+        return ruleSet;
     if (service == kBulkCarrierCsr)
         return ruleSet == codes::kInland ? ruleSet : codes::kCsrBulk;
     return ruleSet == codes::kCsrBulk ? codes::kSteelShips : ruleSet;
@@ -285,7 +289,10 @@ bool ChangeRuleSet(Long ruleSet)
     if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == Project.ShipData.RuleSet)
         return false;
     TY_Rudder changed = Project;
-    SwitchRuleSet(changed, ruleSet);
+    if (codes::IsKnownRuleSet(changed.ShipData.RuleSet))
+        SwitchRuleSet(changed, ruleSet);
+    else
+        changed.ShipData.RuleSet = ruleSet;
     CommitProject(changed, false);
     return true;
 }
@@ -297,10 +304,14 @@ bool ChangeServiceNotation(Long serviceNotation)
         || Refused(FieldProblem(fields::kServiceNotation, serviceNotation, ship)))
         return false;
     TY_Rudder changed = Project;
-    ChooseService(changed.ShipData, serviceNotation);
-    const Long ruleSet = RuleSetForService(changed.ShipData.RuleSet, serviceNotation);
-    if (ruleSet != changed.ShipData.RuleSet)
-        SwitchRuleSet(changed, ruleSet);
+    if (FieldHolds(fields::kServiceNotation, double(ship.ServiceNotation), ship)) {
+        ChooseService(changed.ShipData, serviceNotation);
+        const Long ruleSet = RuleSetForService(changed.ShipData.RuleSet, serviceNotation);
+        if (ruleSet != changed.ShipData.RuleSet)
+            SwitchRuleSet(changed, ruleSet);
+    } else {
+        changed.ShipData.ServiceNotation = serviceNotation;
+    }
     CommitProject(changed, true);
     return true;
 }

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QStringList FixtureFileNames()
 {
     return QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).entryList({QStringLiteral("*.rud")}, QDir::Files, QDir::Name);
@@ -36,6 +38,20 @@ QByteArray SavedText(const TY_Rudder& project)
     writer.WriteShipData(project.ShipData);
     writer.WriteRudderSections(project.RudderData);
     return text;
+}
+
+QString SavedTextDifference(const QByteArray& actual, const QByteArray& expected)
+{
+    if (actual == expected)
+        return QString();
+    const QList<QByteArray> is = actual.split('\n');
+    const QList<QByteArray> was = expected.split('\n');
+    for (qsizetype k = 0; k < std::max(is.size(), was.size()); ++k)
+        if (is.value(k) != was.value(k))
+            return QStringLiteral("line %1 is \"%2\", not \"%3\"")
+                .arg(k + 1)
+                .arg(QString::fromLatin1(is.value(k).trimmed()), QString::fromLatin1(was.value(k).trimmed()));
+    return QStringLiteral("the texts differ");
 }
 
 void ChooseAllAssessments(TY_ResRudder& results)
