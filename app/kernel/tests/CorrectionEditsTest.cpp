@@ -246,6 +246,10 @@ TEST_F(CorrectionEditsTest, AnInlandXCorrectedKeepsTheRange)
     SetRuleFlags(codes::kInland);
     for (const Long range : {0, 1}) {
         for (const Single wrong : {0.0f, 0.2f, 2.5f}) {
+            // A tug's X not given under the range IN is the rules' least, not
+            // a value the opening names.
+            if (range == codes::kInlandRangeIN && wrong == 0)
+                continue;
             for (const Single typed : {0.3f, 0.31f, 1.2f, 2.0f}) {
                 Project = opened;
                 Project.ShipData.INRange = range;
