@@ -14,6 +14,7 @@
 #include "kernel/ProjectCommit.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/StiffenerEdits.h"
+#include "kernel/StockEdits.h"
 
 #include "FixtureEditTest.h"
 
@@ -93,6 +94,36 @@ TEST_F(ProjectComputationTest, ARunNamesTheHeldValuesItBringsUpToDate)
         UndoDataChange();
         EXPECT_EQ(SavedText(Project), SavedText(before));
     }
+}
+
+// A file written before the torsion levers were derived (each 0): the
+// opening names the levers it brings up to date; after the user's edit of a
+// stock diameter a run changes nothing, so Undo gives the diameter back; a
+// second run changes nothing either.
+TEST_F(ProjectComputationTest, ARunKeepsTheUsersUndoAfterTheOpeningBroughtTheLeversUpToDate)
+{
+    std::optional<OpeningRepair> repair;
+    ASSERT_GT(OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/stale-levers/semispade_bulk_180m.rud"), Project,
+                             &repair),
+              0);
+    ASSERT_TRUE(repair.has_value());
+    EXPECT_EQ(repair->valuesUpdated.filter("updated the torsion lever of horn section S ").size(), 3)
+        << qPrintable(repair->valuesUpdated.join('\n'));
+    RecordOpeningRepair(*repair);
+    const Single diameter = Project.RudderData.DSto(1);
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Diameter, 1, diameter + 0.01f));
+    const QString label = UndoLabel;
+    const TY_Rudder edited = Project;
+    Compute();
+    EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(Project == edited);
+    EXPECT_EQ(UndoLabel, label);
+    UndoProjectChange();
+    EXPECT_EQ(Project.RudderData.DSto(1), diameter);
+    const TY_Rudder undone = Project;
+    Compute();
+    EXPECT_TRUE(Project == undone);
+    EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
 }
 
 // Every fixture: a run right after the opening changes nothing a save
