@@ -450,6 +450,47 @@ TEST(OutOfRangeFixturesTest, ALinkedValueKeptOutOfDateFollowsOnceItsSourceIsCorr
     Results = TY_ResRudder();
 }
 
+// Every value the beam model reads is checked as its field: a horn spring
+// written 0, not linked, beside values taken from their sections, is named
+// at the opening and by the run, which never ends on the beam model's
+// general message for it; a run with the beam model takes no value of it as
+// not given, even in a model given nowhere.
+TEST(OutOfRangeFixturesTest, ASpringOfZeroIsNamedAtOpeningAndByTheRun)
+{
+    const QString spring = QStringLiteral("Spring of the direct calculation = 0, outside its range: from 1 to ");
+    QTemporaryDir folder;
+    TY_Rudder project;
+    {
+        FakeUi ui;
+        ASSERT_TRUE(LoadFixture(QStringLiteral("semispade_cargo_120m.rud"), project));
+    }
+    project.RudderData.DC.HornBeam = {0, 0, kFalse};
+    QString path = folder.filePath(QStringLiteral("spring.rud"));
+    ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
+    ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+
+    FakeUi ui;
+    TY_Rudder opened;
+    ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.boxes[0].text.contains(spring)) << qPrintable(ui.boxes[0].text);
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RunComputation(opened, results);
+    EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+    EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
+
+    // A model given nowhere opens without a word; a run with the beam model
+    // names each of its values.
+    opened.RudderData.DC = TY_DCData{};
+    ui.errorList.clear();
+    EXPECT_TRUE(OutOfRangeFaults(opened).isEmpty());
+    RunComputation(opened, results);
+    EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
+}
+
 // A file with many such values names the first ones and counts the rest,
 // so that the warning stays on the screen.
 TEST(OutOfRangeFixturesTest, AWarningNamesTheFirstValuesAndCountsTheRest)
