@@ -226,8 +226,9 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
     clear(fields::kAsternSpeed, ship.AsSpeed);
     clear(fields::kStockAxisX, data.X);
     for (int b = 1; b <= 2; ++b) {
-        clear(fields::kStockBearings[b - 1].height, data.HBear(b));
-        clear(fields::kStockBearings[b - 1].level, data.ZMid(b));
+        const fields::StockBearingFields& bearing = fields::StockBearingFieldsOf(data.eRudderType, b);
+        clear(bearing.height, data.HBear(b));
+        clear(bearing.level, data.ZMid(b));
     }
     ZArray<TY_PointUV>& nodes = data.Blade.Contour.Nodes;
     for (int i = 1; i <= nodes.UBound(); ++i) {

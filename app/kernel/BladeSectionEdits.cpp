@@ -47,10 +47,10 @@ void CommitSection(TY_BladeSection changed, const QString& label)
     CommitRudderChange(std::move(rudder), label);
 }
 
-// "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
+// The node as the error lines name it: "node 3 of blade section S 2".
 QString SectionNodePlace(Integer node, Integer section)
 {
-    return QStringLiteral("Node n° %1 of Blade Section n° %2").arg(node).arg(section);
+    return QStringLiteral("node %1 of blade section S %2").arg(node).arg(section);
 }
 
 Integer CurrentNumber()

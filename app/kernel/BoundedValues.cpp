@@ -222,7 +222,7 @@ void WalkStock(Walk& walk, const TY_RudderData& rudder)
     // and the upper bearing's size are read whatever the bearings.
     const int bearings = codes::RudderTypeHasOneStockBearing(rudder.eRudderType) ? 1 : 2;
     for (int i = 1; i <= 2; ++i) {
-        const fields::StockBearingFields& bearing = fields::kStockBearings[i - 1];
+        const fields::StockBearingFields& bearing = fields::StockBearingFieldsOf(rudder.eRudderType, i);
         if (i <= bearings)
             walk.Value(bearing.level, rudder.ZMid(i));
         walk.Value(bearing.diameter, rudder.DSto(i));
@@ -276,13 +276,13 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     if (HasOwnUpperHornBearing(type))
         walk.Value(fields::kHornUpperBearing, horn.ZMidHornUp);
     WalkHornFactors(walk, horn);
-    // Each section as the form numbers it, among those of its kind.
+    // Each section as the form's list numbers it, by its place in the list.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
         if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section))
-            WalkHornSection(walk, horn.HornSectH(entry.Section), entry.Section, type);
+            WalkHornSection(walk, horn.HornSectH(entry.Section), p, type);
         else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section))
-            WalkHornSection(walk, horn.HornSectV(entry.Section), entry.Section, type);
+            WalkHornSection(walk, horn.HornSectV(entry.Section), p, type);
     }
 }
 
@@ -525,7 +525,7 @@ bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
         const TY_BeamStock& beam = StockBeamOf(dc, kind);
         if (kind != kLinkSolePintle && beam.isLink != kFalse) {
             const int bearing = kind == kLinkStock1 ? 1 : 2;
-            walk.Value(fields::kStockBearings[bearing - 1].diameter, rudder.DSto(bearing));
+            walk.Value(fields::StockBearingFieldsOf(rudder.eRudderType, bearing).diameter, rudder.DSto(bearing));
         } else {
             walk.Value(fields::kDCDiameter, beam.Diam);
         }
@@ -533,7 +533,8 @@ bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
         const Long section = HornValueOf(dc, kind).idSec;
         WalkHornFactors(walk, rudder.Horn);
         if (rudder.Horn.HornSectH.InBounds(section))
-            WalkHornSection(walk, rudder.Horn.HornSectH(section), int(section), rudder.eRudderType);
+            WalkHornSection(walk, rudder.Horn.HornSectH(section), HornListPosition(rudder.Horn, Integer(section)),
+                            rudder.eRudderType);
     } else {
         const Long section = BladeBeamOf(dc, kind).idSec;
         if (rudder.Blade.Sections.InBounds(section))

@@ -609,8 +609,8 @@ TEST(ComputationDriver, ABearingReachingDownToTheHornsLowerLevelIsRefusedBeforeT
     DriverRun run(kSemiSpadeCone, [z2](TY_Rudder& p) { p.RudderData.HBear(1) = 2 * (p.RudderData.ZMid(1) - z2); });
     run.Compute();
     ASSERT_EQ(run.ui.errorList,
-              QStringList{"Error:  Bearing height at Z1 = 10.7, outside its range: above 0 and at most 5 m: correct it to "
-                          "compute!"});
+              QStringList{"Error:  Bearing height (Lower rudder stock bearing) = 10.7, outside its range: above 0 and "
+                          "at most 5 m: correct it to compute!"});
     EXPECT_EQ(run.results.ConeResult.BendingMoment, 0);
     EXPECT_EQ(run.Outcome(), kFailed);
 }
