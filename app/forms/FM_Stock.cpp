@@ -155,7 +155,8 @@ void FM_Stock::RefreshControls()
     const bool hornLevel = LowerLevelIsTheHornBearings(rudder.eRudderType);
     LB_Coment->setVisible(hornLevel);
     SetCaption(lowLevelCaption_,
-               FieldCaption(fields::kLowerStockBearing.level, hornLevel ? QStringLiteral(" (**):") : QStringLiteral(":")));
+               FieldCaption(fields::kLowerStockBearing.level,
+                            hornLevel ? QStringLiteral(" (**):") : QStringLiteral(":")));
 
     FR_StckCC_CSR->setVisible(ShowsConeLevel(Project) || IsNamed(&rudder.ZCCMid));
     BT_Shaft->hide();

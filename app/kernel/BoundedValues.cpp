@@ -9,6 +9,7 @@
 #include "core/PintleFields.h"
 #include "core/StockFields.h"
 #include "core/records/HornSectionNumbers.h"
+#include "core/MessageTexts.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 
@@ -314,11 +315,11 @@ QString LinkedSourceText(const TY_RudderData& rudder, DCLinkKind kind)
 {
     const TY_DCData& dc = rudder.DC;
     if (IsStockBeamKind(kind))
-        return QStringLiteral(" (from a diameter of %1 m)").arg(MessageNumber(StockBeamOf(dc, kind).Diam));
+        return MessageText(Message::kFromDiameter).arg(MessageNumber(StockBeamOf(dc, kind).Diam));
     if (IsHornValueKind(kind))
-        return QStringLiteral(" (from horn section S %1)")
+        return MessageText(Message::kFromHornSection)
             .arg(HornListPosition(rudder.Horn, Integer(HornValueOf(dc, kind).idSec)));
-    return QStringLiteral(" (from blade section S %1)").arg(BladeBeamOf(dc, kind).idSec);
+    return MessageText(Message::kFromBladeSection).arg(BladeBeamOf(dc, kind).idSec);
 }
 
 // The rows the direct-calculation form shows for the rudder type: the

@@ -3,6 +3,7 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/HornSections.h"
@@ -268,9 +269,7 @@ Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
         if (row.length == DCLengthSource::None || length > 0)
             continue;
         ok = false;
-        Ui().PostErrorLine(QStringLiteral("Error: %1 of the direct calculation has a length of %2 m! "
-                                          "Check the levels of blade, bearings and horn.")
-                               .arg(row.frame, MetresText(length)));
+        Ui().PostErrorLine(MessageText(Message::kSpanLength).arg(row.frame, MetresText(length)));
     }
     return ToBoolean(ok);
 }

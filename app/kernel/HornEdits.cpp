@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
+#include "core/MessageTexts.h"
 #include "kernel/HornSections.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionLinks.h"
@@ -243,7 +244,7 @@ QString HornSectionMaterialProblem(Long material)
 
 QString HornSectionNameProblem(const QString& name)
 {
-    return TypedTextProblem(QStringLiteral("horn section name"), name);
+    return TypedTextProblem(MessageText(Message::kHornSectionNameWords), name);
 }
 
 bool StoreHornSectionName(const QString& name)
@@ -364,10 +365,10 @@ QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, I
     const TY_ShipData& ship = Project.ShipData;
     const Integer number = SectionNumber(horn);
     if (!FieldTakes(x, values.X, ship) || !FieldTakes(y, values.Y, ship))
-        return QStringLiteral("Some mistyping has been made for %1 %2 of %3 horn section S %4")
-            .arg(horizontal ? QStringLiteral("node") : QStringLiteral("external node"))
+        return MessageText(Message::kHornNodeMistyped)
+            .arg(MessageText(horizontal ? Message::kHornNode : Message::kHornExternalNode))
             .arg(node)
-            .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
+            .arg(MessageText(horizontal ? Message::kHornHorizontal : Message::kHornVertical))
             .arg(number);
     if (horizontal && node > 1)
         return FieldProblem(fields::kHornNodeThickness, values.Thick, ship, node, number);

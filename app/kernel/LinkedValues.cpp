@@ -2,6 +2,7 @@
 
 #include "core/SameValue.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCModelRows.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ private:
     void Say(const QString& text)
     {
         if (said.isEmpty())
-            said = text.trimmed().isEmpty() ? QStringLiteral("cannot be derived") : text.trimmed();
+            said = text.trimmed().isEmpty() ? MessageText(Message::kCannotBeDerived) : text.trimmed();
     }
 
     UiServices* previous_;

@@ -8,6 +8,7 @@
 #include "core/RudderFile.h"
 #include "core/SameValue.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/DCModelRows.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QString kComputationDoer = QStringLiteral("The computation");
 
 void HornLeverUpdates(const TY_HornData& before, const TY_HornData& after, QStringList& lines)
 {
@@ -31,8 +31,8 @@ void HornLeverUpdates(const TY_HornData& before, const TY_HornData& after, QStri
         const Single was = before.HornSectH(h).HornSecValue3;
         const Single is = after.HornSectH(h).HornSecValue3;
         if (WrittenDifferently(was, is))
-            lines << UpdatedLine(kComputationDoer,
-                                 QStringLiteral("the torsion lever of horn section S %1").arg(HornListPosition(after, h)),
+            lines << UpdatedLine(MessageText(Message::kTheComputation),
+                                 MessageText(Message::kTorsionLever).arg(HornListPosition(after, h)),
                                  WrittenWithUnit(was, QStringLiteral("m")), WrittenWithUnit(is, QStringLiteral("m")));
     }
 }
@@ -108,7 +108,7 @@ TY_RudderData WithRunUpdates(const TY_RudderData& project, const TY_RudderData& 
 
 QStringList StoredValueUpdates(const TY_RudderData& before, const TY_RudderData& after)
 {
-    QStringList lines = KeptValueUpdates(before, after, kComputationDoer);
+    QStringList lines = KeptValueUpdates(before, after, MessageText(Message::kTheComputation));
     HornLeverUpdates(before.Horn, after.Horn, lines);
     return lines;
 }
@@ -119,7 +119,7 @@ void RunProjectComputation(TY_ResRudder& results)
     // first. An open outline is left to the run, which asks once whether to
     // close it.
     if (IsContourClosed(Project.RudderData.Blade.Contour.Nodes))
-        RebuildProjectPlates(QStringLiteral("Undo after this computation also gives back the values it updates."));
+        RebuildProjectPlates(MessageText(Message::kComputationUndoNote));
     TY_Rudder ran = Project;
     RunComputation(ran.ShipData, ran.RudderData, results);
 

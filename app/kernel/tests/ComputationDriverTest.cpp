@@ -83,8 +83,8 @@ TEST(ComputationDriver, SuccessfulRunNamesEachStepAndEnablesTheResults)
     EXPECT_EQ(run.OutcomeIcon(), MsgIcon::Information);
     EXPECT_TRUE(run.ui.errorList.isEmpty()) << qPrintable(run.ui.errorList.join('\n'));
     const QStringList expected = {"", "Compute Blade", "Rudder force and torque", "Rule Stock Diameter",
-                                  "Compute Blade Section nb. 1", "Compute Blade Section nb. 2",
-                                  "Compute Blade Section nb. 3", "Compute Blade Section nb. 4", "Compute Coupling",
+                                  "Compute Blade Section S 1", "Compute Blade Section S 2",
+                                  "Compute Blade Section S 3", "Compute Blade Section S 4", "Compute Coupling",
                                   "Compute Pintles", "Compute Blade Plating", ""};
     EXPECT_EQ(run.ui.statusTexts, expected);
     EXPECT_EQ(run.ui.calls.first(), "SetCursorShape: hourglass");
@@ -190,7 +190,7 @@ TEST(ComputationDriver, ErrorLinesOfAChosenAssessmentMakeTheRunPartial)
              p.RudderData.Horn.HornSectH(1).Nodes.Erase();
              HornValueOf(p.RudderData.DC, kLinkHornSpring).isLink = kFalse;
          },
-         "Horn section nb. 1 not calculable"},
+         "Horizontal horn section S 1 not calculable"},
         {"cone without the level of its mid-span", kSpadeCone, [](TY_Rudder& p) { p.RudderData.ZCCMid = 0; },
          "Error:  Zcc at midspan not input: Bending moment in cone coupling not considered!"},
     };
@@ -439,8 +439,8 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
                  index(k + 1) = horn.SectionIndex(k);
              horn.SectionIndex = index;
          },
-         "stock, blade, horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. Without a "
-         "bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
+         "stock, blade, horizontal horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. "
+         "Without a bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
         {"a keyed cone and its key", kSemiSpadeCone,
          [](TY_Rudder& p) {
              p.RudderData.Coupling.Cone.WithLockKey = kFalse;

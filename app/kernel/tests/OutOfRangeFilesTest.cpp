@@ -343,23 +343,24 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         {"stale-links/inland_cargo_110m.rud", [](TY_RudderData& r) { r.Blade.Sections(2).Nodes(2).u = 999; },
          "J10 of the direct calculation (from blade section S 2) = "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
-         "Spring of the direct calculation (from horn section S 1) = "},
+         "Spring of the direct calculation (from horizontal horn section S 1) = "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 1e-30f; },
-         "Spring of the direct calculation (from horn section S 1) = inf, outside its range: from 1 to "},
+         "Spring of the direct calculation (from horizontal horn section S 1) = inf, outside its range: from 1 to "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 0; },
-         "Spring of the direct calculation (from horn section S 1: You have to input a value for d of the horn!) = 0, "
-         "outside its range: from 1 to "},
+         "Spring of the direct calculation (from horizontal horn section S 1: You have to input a value for d of "
+         "the horn!) = 0, outside its range: from 1 to "},
         // Held as the source gives it: named once.
         {"semispade_cargo_120m.rud",
          [](TY_RudderData& r) {
              r.Horn.d = 0;
              r.DC.HornBeam.Value = 0;
          },
-         "Spring of the direct calculation (from horn section S 1) = 0, outside its range: from 1 to "},
+         "Spring of the direct calculation (from horizontal horn section S 1) = 0, outside its range: from 1 to "},
         {"semispade_bulk_180m.rud", [](TY_RudderData& r) { r.DSto(1) = 1e-30f; },
          "J30 of the direct calculation (from a diameter of 1E-30 m) = 0, outside its range: "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Nodes.Erase(); },
-         "Spring of the direct calculation (from horn section S 1: Horn section nb. 1 not calculable) = 0, "},
+         "Spring of the direct calculation (from horizontal horn section S 1: Horizontal horn section S 1 not "
+         "calculable) = 0, "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -59,7 +59,7 @@ TEST_F(ProjectComputationTest, ARunNamesTheStoredValuesItUpdated)
     const Case cases[] = {
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = 2.1e8f; },
          {"The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m.",
-          "The computation updated the torsion lever of horn section S 1 from 0 m to 0.5276935 m."}},
+          "The computation updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
         {"inland_cargo_110m.rud", [](TY_Rudder& p) { p.RudderData.DC.BBlad(1).Inertia = 42000; },
          {"The computation updated J10 from 42000 cm4 to 168668.9 cm4."}},
         {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.NbPintles = 1; },

@@ -230,9 +230,10 @@ TEST_F(OutOfRangeFormsTest, ASourceGivingNoLinkedValueIsNamedUntilCorrected)
 
     Compute();
     EXPECT_EQ(BoxTexts(), QStringList{"Computation failed!"});
-    EXPECT_EQ(ErrorLines(), QStringList{"Error:  Spring of the direct calculation (from horn section S 1: You have to "
-                                        "input a value for d of the horn!) = 0, outside its range: from 1 to "
-                                        "10 000 000 000 000 N/m: correct it to compute!"});
+    EXPECT_EQ(ErrorLines(),
+              QStringList{"Error:  Spring of the direct calculation (from horizontal horn section S 1: You have to "
+                          "input a value for d of the horn!) = 0, outside its range: from 1 to "
+                          "10 000 000 000 000 N/m: correct it to compute!"});
     EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
 
     ChooseObject(6);
