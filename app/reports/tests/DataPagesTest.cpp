@@ -492,11 +492,12 @@ TEST(PintleDataPage, TwoPintlesUnderTheirNames)
     ASSERT_TRUE(HasText(page, "Lower Pintle")) << page;
     EXPECT_LT(page.indexOf("Upper Pintle"), page.indexOf("Lower Pintle")) << page;
     EXPECT_TRUE(LineOf(page, "Diameter (contact diameter)").endsWith("200.00 (mm)")) << page;
-    EXPECT_TRUE(LineOf(page, "Pintle material").endsWith(". ST400")) << page;
+    // Each row is captioned as the pintle's frame on its form captions it.
+    EXPECT_TRUE(LineOf(page, "Material").endsWith(". ST400")) << page;
     EXPECT_TRUE(LineOf(page, "ti .").contains(". 230.00 (mm)")) << page;
     EXPECT_TRUE(LineOf(page, "lc .").endsWith("230.00 (mm)")) << page;
     EXPECT_TRUE(LineOf(page, "External diameter of massive part").endsWith("330.00 (mm)")) << page;
-    EXPECT_FALSE(HasText(page, "Massive part material")) << page;
+    EXPECT_FALSE(HasText(page, "Coupling's massive part (gudgeon) material")) << page;
     EXPECT_FALSE(HasText(page, "tS")) << page;
 }
 
@@ -506,7 +507,7 @@ TEST(PintleDataPage, CsrRulesWithOnePintle)
     TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
     const QString page = PrintItem(project, kDataPintles);
     EXPECT_FALSE(HasText(page, "Pintle\n")) << page;
-    EXPECT_TRUE(LineOf(page, "Massive part material").endsWith(". ST300")) << page;
+    EXPECT_TRUE(LineOf(page, "Coupling's massive part (gudgeon) material").endsWith(". ST300")) << page;
     EXPECT_TRUE(LineOf(page, "tS .").endsWith("430.00 (mm)")) << page;
     EXPECT_FALSE(HasText(page, "\nti ")) << page;
     EXPECT_FALSE(HasText(page, "\nlc ")) << page;
@@ -520,7 +521,7 @@ TEST(PintleDataPage, MaterialsThatAreMissing)
     project.RudderData.Pintle(1).GudgeonMat = 12;  // beyond the collection
     project.RudderData.Pintle(1).PintleBearMat = 0;
     const QString page = PrintItem(project, kDataPintles);
-    for (const char* row : {"Pintle material", "Massive part material", "Bearing material"})
+    for (const char* row : {"Material", "Coupling's massive part (gudgeon) material", "Bearing Material"})
         EXPECT_TRUE(LineOf(page, row).endsWith("No material!")) << row << "\n" << page;
 }
 

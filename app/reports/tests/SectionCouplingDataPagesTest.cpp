@@ -410,10 +410,10 @@ TEST_F(SectionCouplingDataPages, CircularFlangeWithBoltsInPolarCoordinates)
     ASSERT_EQ(pages.size(), 2) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
     for (const char* text :
-         {"HORIZONTAL COUPLING FLANGE", "Flange:", "Flange material (Yield / Tensile) 300 / 520 (N/mm2)",
-          "A Locking Key is provided between Flanges NO", "Coupling Flange is welded onto the Stock NO",
-          "Flange has a circular geometry.", "Diameter of Flange 0.620 (m)",
-          "Bolts:", "Bolt material (Yield / Tensile) 640 / 800 (N/mm2)", "Bolt diameter 60.00 (mm)"})
+         {"HORIZONTAL COUPLING FLANGE", "Flange:", "Material (Yield / Tensile) 300 / 520 (N/mm2)",
+          "Locking key NO", "Coupling flange is welded onto the stock NO", "Flange has a circular geometry.",
+          "Diameter 0.620 (m)", "Bolts:", "Material (Yield / Tensile) 640 / 800 (N/mm2)",
+          "One Bolt Diameter 60.00 (mm)"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
     EXPECT_FALSE(HasText(data, "Node Nb."));
     EXPECT_EQ(LinesAfter(data, "Bolt Nb.", 1), QStringList({"1 -- -- 0.225 30.0"}));
@@ -452,10 +452,10 @@ TEST_F(SectionCouplingDataPages, FlangeWithoutGeometryNorBoltsHasNoDrawing)
     const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
     ASSERT_EQ(pages.size(), 1) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
-    for (const char* text :
-         {"No input for Flange geometry!", "No Bolts!", "Flange material (Yield / Tensile) No material!",
-          "Bolt material (Yield / Tensile) No material!"})
+    for (const char* text : {"No input for Flange geometry!", "No Bolts!"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
+    // The flange's material and the bolts', each under its heading.
+    EXPECT_EQ(data.count(QStringLiteral("Material (Yield / Tensile) No material!")), 2) << data;
     EXPECT_FALSE(HasText(data, "Bolt Nb."));
     EXPECT_FALSE(HasText(data, "geometry:"));
 }
@@ -468,8 +468,8 @@ TEST_F(SectionCouplingDataPages, KeyedConeUnderTheCommonStructuralRules)
     const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
     ASSERT_EQ(pages.size(), 1) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
-    for (const char* text : {"CONE COUPLINGS", "Material of the massive part (gudgeon) ST300", "Coupling type with key",
-                             "Key material ST450", "Geometric properties", "dU 560.00 (mm)", "tS 500.00 (mm)",
+    for (const char* text : {"CONE COUPLINGS", "Material of the massive part ST300", "Type of the cone coupling with key",
+                             "Key Material ST450", "Geometric properties", "dU 560.00 (mm)", "tS 500.00 (mm)",
                              "d0 510.00 (mm)", "tN 100.00 (mm)", "dN 540.00 (mm)", "dG 360.00 (mm)"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
     const QString outerDiameter = LineOf(data, "dE, external diameter of the massive");
@@ -490,11 +490,11 @@ TEST_F(SectionCouplingDataPages, ConeWithHydraulicArrangementsHasNoKey)
     cone.MF = 1234.5f;
     cone.MT = 678;
     const QString data = WithoutLeaders(PrintDataReportPdf(project, {kDataCouplings}).join("\f"));
-    for (const char* text : {"Coupling type with hydraulic arrangements", "ti 1 000.00 (mm)", "lc 1 000.00 (mm)",
+    for (const char* text : {"Type of the cone coupling with hydraulic arrangements", "ti 1 000.00 (mm)", "lc 1 000.00 (mm)",
                              "Bending moment provided by the manufacturer 1 234.50 (N.m)",
                              "Torsional moment provided by the manufacturer 678.00 (N.m)"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
-    EXPECT_FALSE(HasText(data, "Key material"));
+    EXPECT_FALSE(HasText(data, "Key Material"));
     EXPECT_FALSE(HasText(data, "tS "));
     EXPECT_EQ(cone.WithKey, kTrue);
     EXPECT_FALSE(ui.calls.contains(QStringLiteral("AffectConeKeyVals")));
