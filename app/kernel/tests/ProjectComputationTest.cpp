@@ -64,7 +64,7 @@ TEST_F(ProjectComputationTest, ARunNamesTheHeldValuesItBringsUpToDate)
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = 2.1e8f; },
          {"The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."}},
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.Horn.HornSectH(1).HornSecValue3 = 0; },
-         {"The computation updated the torsion lever of horn section S 1 from 0 m to 0.5276935 m."}},
+         {"The computation updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
         {"inland_cargo_110m.rud", [](TY_Rudder& p) { p.RudderData.DC.BBlad(1).Inertia = 42000; },
          {"The computation updated J10 from 42000 cm4 to 168668.9 cm4."}},
         {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.NbPintles = 1; },
@@ -107,7 +107,7 @@ TEST_F(ProjectComputationTest, ARunKeepsTheUsersUndoAfterTheOpeningBroughtTheLev
                              &repair),
               0);
     ASSERT_TRUE(repair.has_value());
-    EXPECT_EQ(repair->valuesUpdated.filter("updated the torsion lever of horn section S ").size(), 3)
+    EXPECT_EQ(repair->valuesUpdated.filter("updated the torsion lever of horizontal horn section S ").size(), 3)
         << qPrintable(repair->valuesUpdated.join('\n'));
     RecordOpeningRepair(*repair);
     const Single diameter = Project.RudderData.DSto(1);

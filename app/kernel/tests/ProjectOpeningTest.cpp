@@ -240,7 +240,7 @@ TEST_F(ProjectOpeningTest, KeptValuesTheOpeningBringsUpToDateAreNamedAndOneUndoA
          {"Opening the file updated R of bolt 1 from 0.4 m to 0.3300015 m.",
           "Opening the file updated Alpha of bolt 1 from 22.5 degrees to 22.44625 degrees."}},
         {"lever not derived", " 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 ",
-         {"Opening the file updated the torsion lever of horn section S 1 from 0 m to 0.5276935 m."}},
+         {"Opening the file updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
         // Kept to the millimetre, the lever is the same value.
         {"lever to the millimetre", " 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t .528 \t 2.35 ", {}},
     };

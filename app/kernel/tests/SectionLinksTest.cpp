@@ -151,11 +151,13 @@ TEST_F(LinkedValuesTest, AnEditNeverStoresALinkedValueItsBoxRefuses)
              node.X = 999;
              return StoreSectionNodeValues(2, node);
          },
-         kLinkBlade1, "J10 of the direct calculation would be 58 697 120 000 000 cm4 from blade section S 2 (X of "},
+         kLinkBlade1, "J10 of the direct calculation would be 58 697 120 000 000 cm4 from blade section S 2 (X of "
+         "node 2 of blade section S 2 = 999 m)"},
         {"semispade_cargo_120m.rud", 0, [] { return StoreHornNumber(HornNumber::d, 5e-5f); }, kLinkHornSpring,
          "Spring of the direct calculation would be "},
         {"semispade_cargo_120m.rud", 0, [] { return StoreHornNumber(HornNumber::d, 1e-30f); }, kLinkHornSpring,
-         "Spring of the direct calculation would be inf N/m from horn section S 1 (d of the horn = 1E-30 m)"},
+         "Spring of the direct calculation would be inf N/m from horizontal horn section S 1 (d of the horn = "
+         "1E-30 m)"},
         {"semispade_bulk_180m.rud", 0, [] { return StoreStockNumber(StockNumber::Diameter, 1, 1e-30f); }, kLinkStock1,
          "J30 of the direct calculation would be 0 cm4 from a diameter of 1E-30 m, outside its range"},
     };
@@ -192,8 +194,8 @@ TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
     EXPECT_FALSE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::OutOfDate));
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(ui.errorList,
-              QStringList{"Spring of the direct calculation cannot be derived from horn section S 1 while d of the horn "
-                          "is 0. It keeps 22 893 110 N/m until its source is corrected."});
+              QStringList{"Spring of the direct calculation cannot be derived from horizontal horn section S 1 while d "
+                          "of the horn is 0. It keeps 22 893 110 N/m until its source is corrected."});
 }
 
 }  // namespace
