@@ -136,7 +136,7 @@ void BM_RunComputation(benchmark::State& state, const QString& path)
             results.StatusFlags(flag) = kTrue;
         results.StatusFlags(kUseDirectCalculation) = kTrue;
         const long before = Ui().ErrorLinesPosted();
-        RunComputation(project.ShipData, project.RudderData, results);
+        RunComputation(project, results);
         errorLines = Ui().ErrorLinesPosted() - before;
         benchmark::DoNotOptimize(results.StatusFlags(kFlagBladeGeometry));
     }

@@ -220,7 +220,7 @@ void BM_Compute(benchmark::State& state, QString path)
     TY_Rudder project = OpenedProject(state, path);
     for (auto _ : state) {
         TY_ResRudder results = EveryAssessment();
-        TimeIteration(state, [&] { RunComputation(project.ShipData, project.RudderData, results); });
+        TimeIteration(state, [&] { RunComputation(project, results); });
     }
 }
 
@@ -264,7 +264,7 @@ void BM_Print(benchmark::State& state, const QString& path, Print print)
     TY_Rudder project = OpenedProject(state, path);
     SetRudderFlags(project.RudderData);
     TY_ResRudder results = EveryAssessment();
-    RunComputation(project.ShipData, project.RudderData, results);
+    RunComputation(project, results);
     const ZArray<Integer> blade = AllOf(project.RudderData.Blade.Sections.UBound());
     const ZArray<Integer> horn = AllOf(project.RudderData.Horn.HornSectH.UBound());
     const QTemporaryDir folder;

@@ -215,6 +215,11 @@ int NavigationTextId(Long navigation)
     return IsKnownNavigation(navigation) ? 400 + navigation : 400;
 }
 
+bool InlandRangeReadsX(Long range, Long serviceNotation, Single x)
+{
+    return range == kInlandRangeINX || (serviceNotation == kTug && x != 0);
+}
+
 std::u16string InlandRangeName(Long range)
 {
     switch (range) {

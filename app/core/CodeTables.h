@@ -107,7 +107,13 @@ inline bool IsKnownNavigation(Long navigation)
 int NavigationTextId(Long navigation);  // 400 ("unknown") outside 1-5
 
 // Inland range: list positions 0 "IN", 1 "IN(X)".
+constexpr Long kInlandRangeIN = 0;
+constexpr Long kInlandRangeINX = 1;
 std::u16string InlandRangeName(Long range);
+// Whether the rudder force reads the X of IN(X): under that range, and for
+// a tug, which the rules give IN(X) with X at least 1.2 whatever its range
+// (an X not given, 0, is that least).
+bool InlandRangeReadsX(Long range, Long serviceNotation, Single x);
 
 // Material types 0 to 4.
 int MaterialTypeTextId(Long type);       // 0 outside 0-4

@@ -13,3 +13,13 @@ bool IsSameComputedValue(double a, double b)
     const double seventhDigit = std::pow(10.0, std::floor(std::log10(larger)) - 6);
     return std::abs(a - b) <= kSameValueDigitUnits * seventhDigit;
 }
+
+bool IsSameKeptValue(double kept, double derived, int keptDecimals)
+{
+    if (IsSameComputedValue(kept, derived))
+        return true;
+    if (!std::isfinite(derived))
+        return false;
+    const double scale = std::pow(10.0, keptDecimals);
+    return IsSameComputedValue(kept, std::round(derived * scale) / scale);
+}

@@ -16,3 +16,11 @@ inline constexpr double kSameValueDigitUnits = 4;
 // at most kSameValueDigitUnits units of the seventh significant digit of
 // the larger in magnitude. A value that is not a number is no value's.
 bool IsSameComputedValue(double a, double b);
+
+// Whether a derived value the project keeps (a data file, the link wizard)
+// is the value its derivation gives: the same computed value, or the
+// derivation rounded to the decimals the value is kept with (a torsion
+// lever kept to the millimetre, 0.824 m for 0.8240038 m; an inertia the
+// wizard stores as a whole number). Fewer decimals are another value: 0.8 m
+// or 0 m is not 0.8240038 m.
+bool IsSameKeptValue(double kept, double derived, int keptDecimals);

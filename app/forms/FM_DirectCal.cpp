@@ -259,7 +259,7 @@ void FM_DirectCal::RefreshControls()
     if (codes::IsRudderType(rudder.eRudderType)) {
         if (rudder.eRudderType != frameType_)
             BuildFrame(rudder.eRudderType);
-        FillFrame(ShownDCData(rudder), OutOfDateLinkedValues(rudder));
+        FillFrame(rudder.DC, OutOfDateLinkedValues(Project));
         RefreshLengthColors();
     }
     IsFillingControls = saved;

@@ -41,8 +41,8 @@ private:
     void AddRow(QWidget* group, const DCModelRow& row);
     void AddSpadePositions(QWidget* group);
     Valuna* NewInputBox(QWidget* parent, const ValueField& field, const DCInput& input);
-    // Shows the data a save writes, with the lengths the levels give
-    // (ShownDCData), and which linked values are out of date.
+    // Shows the project's data, with the lengths the levels give, and which
+    // linked values are out of date.
     void FillFrame(const TY_DCData& dc, const std::vector<DCLinkKind>& outOfDate);
     void RefreshLengthColors();
     void StoreInput(const DCInput& input, const Valuna* box);

@@ -803,7 +803,7 @@ void FM_GenData::InlandRangeClicked()
         RefreshControls();
         return;
     }
-    AfterEdit(StoreInlandRange({*range, InlandXOfRange(*range, Project.ShipData.INXRange)}));
+    AfterEdit(ChooseInlandRange(*range));
     ShowInlandX();
     if (*range == 1)
         NextFocus(this);
@@ -813,7 +813,7 @@ void FM_GenData::InlandXChanged()
 {
     if (IsFillingControls)
         return;
-    AfterEdit(StoreInlandRange(InlandRangeOfX(TX_INXrange->SingleValue())));
+    AfterEdit(StoreInlandX(TX_INXrange->SingleValue()));
     ShowInlandX();
 }
 

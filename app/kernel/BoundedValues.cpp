@@ -9,10 +9,13 @@
 #include "core/PintleFields.h"
 #include "core/StockFields.h"
 #include "core/records/HornSectionNumbers.h"
+#include "core/MessageTexts.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,7 +34,12 @@ struct Place {
 // each would cost more than all the checks.
 class Walk {
 public:
-    Walk(const TY_ShipData& ship, bool everyValue) : ship_(ship), everyValue_(everyValue) {}
+    // Every value checked is kept with everyValue, and named too with
+    // nameEvery.
+    Walk(const TY_ShipData& ship, bool everyValue, bool nameEvery = false)
+        : ship_(ship), everyValue_(everyValue || nameEvery), nameEvery_(nameEvery)
+    {
+    }
 
     // A value against what a project may hold of its field (FieldHolds).
     void Value(const ValueField& field, const Single& value, Place place = {})
@@ -73,7 +81,7 @@ private:
     [[gnu::noinline]] void Keep(const ValueField& field, const void* at, double value, double shown, bool within,
                                 Place place, const ValueRange* shownRange = nullptr)
     {
-        if (within) {
+        if (within && !nameEvery_) {
             found_.push_back({&field, at, value, {}, 0, {}});
             return;
         }
@@ -86,6 +94,7 @@ private:
 
     const TY_ShipData& ship_;
     bool everyValue_;
+    bool nameEvery_;
     std::vector<OutOfRangeValue> found_;
 };
 
@@ -102,13 +111,14 @@ void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
     walk.Code(fields::kRuleSet, ship.RuleSet);
     walk.Code(fields::kServiceNotation, ship.ServiceNotation);
     // The navigation coefficient of the rudder force: a notation of the
-    // sea-going rules, an inland range of the inland rules, whose X a tug
-    // takes under either range.
+    // sea-going rules, an inland range of the inland rules, whose X the
+    // range IN(X) reads, and a tug under either range.
     if (codes::IsSeaGoingRuleSet(ruleSet))
         walk.Code(fields::kNavigation, ship.Navigation);
     if (ruleSet == codes::kInland) {
         walk.Code(fields::kInlandRange, ship.INRange);
-        walk.Value(fields::kInlandX, ship.INXRange);
+        if (codes::InlandRangeReadsX(ship.INRange, ship.ServiceNotation, ship.INXRange))
+            walk.Value(fields::kInlandX, ship.INXRange);
     }
     if (codes::RuleSetHasIceClasses(ruleSet))
         walk.Code(fields::kIceClass, ship.IceClass);
@@ -222,7 +232,7 @@ void WalkStock(Walk& walk, const TY_RudderData& rudder)
     // and the upper bearing's size are read whatever the bearings.
     const int bearings = codes::RudderTypeHasOneStockBearing(rudder.eRudderType) ? 1 : 2;
     for (int i = 1; i <= 2; ++i) {
-        const fields::StockBearingFields& bearing = fields::kStockBearings[i - 1];
+        const fields::StockBearingFields& bearing = fields::StockBearingFieldsOf(rudder.eRudderType, i);
         if (i <= bearings)
             walk.Value(bearing.level, rudder.ZMid(i));
         walk.Value(bearing.diameter, rudder.DSto(i));
@@ -276,23 +286,14 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     if (HasOwnUpperHornBearing(type))
         walk.Value(fields::kHornUpperBearing, horn.ZMidHornUp);
     WalkHornFactors(walk, horn);
-    // Each section as the form numbers it, among those of its kind.
+    // Each section as the form's list numbers it, by its place in the list.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
         if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section))
-            WalkHornSection(walk, horn.HornSectH(entry.Section), entry.Section, type);
+            WalkHornSection(walk, horn.HornSectH(entry.Section), p, type);
         else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section))
-            WalkHornSection(walk, horn.HornSectV(entry.Section), entry.Section, type);
+            WalkHornSection(walk, horn.HornSectV(entry.Section), p, type);
     }
-}
-
-// The value a row of the beam model carries: an inertia, a horn factor or
-// the horn spring.
-const Single& DCValueOf(const TY_DCData& dc, DCLinkKind kind)
-{
-    return IsHornValueKind(kind)   ? HornValueOf(dc, kind).Value
-           : IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Inertia
-                                   : BladeBeamOf(dc, kind).Inertia;
 }
 
 // The section a linked value follows: one of the blade's or the horn's.
@@ -309,24 +310,13 @@ void WalkLinkedSection(Walk& walk, const TY_DCData& dc, const DCModelRow& row, c
                  {0, 0, &row.valueName});
 }
 
-// " (from blade section S 2)": where a linked value comes from.
-QString LinkedSourceText(const TY_RudderData& rudder, DCLinkKind kind)
-{
-    const TY_DCData& dc = rudder.DC;
-    if (IsStockBeamKind(kind))
-        return QStringLiteral(" (from a diameter of %1 m)").arg(MessageNumber(StockBeamOf(dc, kind).Diam));
-    if (IsHornValueKind(kind))
-        return QStringLiteral(" (from horn section S %1)")
-            .arg(HornListPosition(rudder.Horn, Integer(HornValueOf(dc, kind).idSec)));
-    return QStringLiteral(" (from blade section S %1)").arg(BladeBeamOf(dc, kind).idSec);
-}
-
 // The rows the direct-calculation form shows for the rudder type: the
 // values, typed or taken from a section or diameter (and that diameter),
 // the typed span lengths, and C1 and C2 where the type takes them. A model
-// with one of its values typed needs them all (DCFields.h); in a model typed
-// nowhere, a new project's, a value may still be 0.
-void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
+// the beam model reads, or with one of its values given (typed, or taken
+// from its source), needs them all (DCFields.h); in a model given nowhere,
+// a new project's, a value may still be 0.
+void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder, BeamModel model)
 {
     const TY_DCData& dc = rudder.DC;
     if (HasSpadePositions(rudder.eRudderType)) {
@@ -334,8 +324,8 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         walk.Value(fields::kC2, dc.C2);
     }
     const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
-    const bool given = std::any_of(rows.begin(), rows.end(), [&dc](const DCModelRow& row) {
-        return !row.valueName.isEmpty() && !IsDCValueLinked(dc, row.kind) && DCValueOf(dc, row.kind) != 0;
+    const bool given = model == BeamModel::Read || std::any_of(rows.begin(), rows.end(), [&dc](const DCModelRow& row) {
+        return !row.valueName.isEmpty() && (IsDCValueDerived(dc, row.kind) || DCRowValue(dc, row.kind) != 0);
     });
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;
@@ -361,10 +351,11 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder)
         // A value taken from its source meets the range of a typed one, and
         // is named with its source. A run computes with it as it is: a 0
         // there is no value not given.
-        const Single& value = DCValueOf(dc, kind);
+        const Single& value = DCRowValue(dc, kind);
         const bool derived = IsDCValueDerived(dc, kind);
-        const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && !derived && value == 0);
-        const QString source = within || !derived ? QString() : LinkedSourceText(rudder, kind);
+        const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && value == 0);
+        const QString source =
+            within || !derived ? QString() : MessageText(Message::kFromSource).arg(LinkSourceName(rudder, kind));
         walk.Checked(row.valueField, &value, value, within, {0, 0, nullptr, &source});
     }
 }
@@ -467,7 +458,55 @@ void WalkPintles(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudde
     }
 }
 
-std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_RudderData& rudder, bool everyValue)
+// The values a linked value of the kind is derived from: a value of its
+// section (with the horn's d and e for the horn spring, which reads them),
+// or its diameter.
+void WalkLinkSource(Walk& walk, const TY_RudderData& rudder, DCLinkKind kind)
+{
+    const TY_DCData& dc = rudder.DC;
+    if (IsStockBeamKind(kind)) {
+        const TY_BeamStock& beam = StockBeamOf(dc, kind);
+        if (kind != kLinkSolePintle && beam.isLink != kFalse) {
+            const int bearing = kind == kLinkStock1 ? 1 : 2;
+            walk.Value(fields::StockBearingFieldsOf(rudder.eRudderType, bearing).diameter, rudder.DSto(bearing));
+        } else {
+            walk.Value(fields::kDCDiameter, beam.Diam);
+        }
+    } else if (IsHornValueKind(kind)) {
+        const Long section = HornValueOf(dc, kind).idSec;
+        if (kind == kLinkHornSpring)
+            WalkHornFactors(walk, rudder.Horn);
+        if (rudder.Horn.HornSectH.InBounds(section))
+            WalkHornSection(walk, rudder.Horn.HornSectH(section), HornListPosition(rudder.Horn, Integer(section)),
+                            rudder.eRudderType);
+    } else {
+        const Long section = BladeBeamOf(dc, kind).idSec;
+        if (rudder.Blade.Sections.InBounds(section))
+            WalkBladeSection(walk, rudder.Blade.Sections(section), int(section));
+    }
+}
+
+// A value this near an end of its range, as a share of the end's size (of
+// 1 for an end below 1), is the one a derivation out of range comes from:
+// the other values of a source lie about a whole share from either end.
+constexpr double kNearAnEnd = 0.01;
+
+// How near the number lies to the nearer end of its field's range, as a
+// share of that end's size. A code, a range without ends, and 0, which many
+// fields hold for none (no hole, no lever), are never near.
+double ShareFromAnEnd(const ValueField& field, double value)
+{
+    double share = std::numeric_limits<double>::infinity();
+    if (field.kind == FieldKind::Code || value == 0)
+        return share;
+    for (const double end : {field.range.low, field.range.high})
+        if (std::fabs(end) < double(std::numeric_limits<float>::max()))
+            share = std::min(share, std::fabs(value - end) / std::max(std::fabs(end), 1.0));
+    return share;
+}
+
+std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_RudderData& rudder, bool everyValue,
+                                         BeamModel model)
 {
     Walk walk(ship, everyValue);
     WalkShip(walk, ship, rudder);
@@ -477,7 +516,7 @@ std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_Rudde
     WalkBladeSections(walk, rudder.Blade);
     WalkStock(walk, rudder);
     WalkHorn(walk, rudder);
-    WalkDirectCalculation(walk, rudder);
+    WalkDirectCalculation(walk, rudder, model);
     WalkCoupling(walk, ship, rudder);
     WalkPintles(walk, ship, rudder);
     return std::move(walk).Found();
@@ -485,14 +524,14 @@ std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_Rudde
 
 }  // namespace
 
-std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder)
+std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder, BeamModel model)
 {
-    return WalkProject(ship, rudder, false);
+    return WalkProject(ship, rudder, false, model);
 }
 
-std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder)
+std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder, BeamModel model)
 {
-    return WalkProject(ship, rudder, true);
+    return WalkProject(ship, rudder, true, model);
 }
 
 std::vector<OutOfRangeValue> PlateValuesOutOfRange(const ZArray<TY_Plate>& plates)
@@ -520,41 +559,52 @@ bool IsNamedOutOfRange(const TY_Rudder& project, const void* place)
 bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind)
 {
     Walk walk(NoShip(), false);
-    const TY_DCData& dc = rudder.DC;
-    if (IsStockBeamKind(kind)) {
-        const TY_BeamStock& beam = StockBeamOf(dc, kind);
-        if (kind != kLinkSolePintle && beam.isLink != kFalse) {
-            const int bearing = kind == kLinkStock1 ? 1 : 2;
-            walk.Value(fields::kStockBearings[bearing - 1].diameter, rudder.DSto(bearing));
-        } else {
-            walk.Value(fields::kDCDiameter, beam.Diam);
-        }
-    } else if (IsHornValueKind(kind)) {
-        const Long section = HornValueOf(dc, kind).idSec;
-        WalkHornFactors(walk, rudder.Horn);
-        if (rudder.Horn.HornSectH.InBounds(section))
-            WalkHornSection(walk, rudder.Horn.HornSectH(section), int(section), rudder.eRudderType);
-    } else {
-        const Long section = BladeBeamOf(dc, kind).idSec;
-        if (rudder.Blade.Sections.InBounds(section))
-            WalkBladeSection(walk, rudder.Blade.Sections(section), int(section));
-    }
+    WalkLinkSource(walk, rudder, kind);
     return !std::move(walk).Found().empty();
 }
 
-std::optional<OutOfRangeValue> DerivedValueOutOfRange(const TY_RudderData& rudder, const DCModelRow& row,
-                                                      double derived, const QString& said)
+QString LinkSourceName(const TY_RudderData& rudder, DCLinkKind kind)
 {
-    if (FieldTakes(row.valueField, derived, NoShip()))
-        return std::nullopt;
-    QString source = LinkedSourceText(rudder, row.kind);
-    if (!said.isEmpty())
-        source.insert(source.size() - 1, QStringLiteral(": ") + said);
-    return OutOfRangeValue{&row.valueField, &DCValueOf(rudder.DC, row.kind), derived,
-                           FieldName(row.valueField) + source, derived, FieldRangeText(row.valueField, NoShip())};
+    const TY_DCData& dc = rudder.DC;
+    if (IsStockBeamKind(kind)) {
+        // A stock beam linked to the stock takes the stock's diameter.
+        const TY_BeamStock& beam = StockBeamOf(dc, kind);
+        const bool stock = kind != kLinkSolePintle && beam.isLink != kFalse;
+        const Single diameter = stock ? rudder.DSto(kind == kLinkStock1 ? 1 : 2) : beam.Diam;
+        return MessageText(Message::kSourceDiameter).arg(MessageNumber(diameter));
+    }
+    if (IsHornValueKind(kind))
+        return MessageText(Message::kSourceHornSection)
+            .arg(HornListPosition(rudder.Horn, Integer(HornValueOf(dc, kind).idSec)));
+    return MessageText(Message::kSourceBladeSection).arg(BladeBeamOf(dc, kind).idSec);
+}
+
+QString LinkSourceValueNearAnEnd(const TY_RudderData& rudder, DCLinkKind kind)
+{
+    if (IsStockBeamKind(kind))
+        return QString();
+    Walk walk(NoShip(), false, true);
+    WalkLinkSource(walk, rudder, kind);
+    const std::vector<OutOfRangeValue> values = std::move(walk).Found();
+    const OutOfRangeValue* nearest = nullptr;
+    double nearestShare = kNearAnEnd;
+    for (const OutOfRangeValue& value : values) {
+        const double share = ShareFromAnEnd(*value.description, value.value);
+        if (share < nearestShare) {
+            nearest = &value;
+            nearestShare = share;
+        }
+    }
+    if (!nearest)
+        return QString();
+    const QString unit = QString::fromLatin1(nearest->description->range.unit);
+    return MessageText(Message::kNamedValue)
+        .arg(nearest->field, MessageNumber(nearest->value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
 }
 
 QString OutOfRangeText(const OutOfRangeValue& value)
 {
+    if (!value.text.isEmpty())
+        return value.text;
     return FieldValueText(value.field, value.shown, value.range, value.description->kind == FieldKind::Code);
 }

@@ -13,13 +13,15 @@
 //
 // The walk visits the values a run reads, and the form shows each of them
 // (a box that the project does not use otherwise appears while its value is
-// named): the inland range and its X under the inland rules, the navigation
+// named): the inland range under the inland rules and its X where the
+// range IN(X), or a tug that gives one, reads it, the navigation
 // notation under the others, the ice class under the rule sets that have
 // them, r2 where the profile has it typed, the upper stock bearing's sizes
 // whatever the bearings (the stock above it takes the torsion), the horn and
 // its sections where it has a horn, the direct-calculation values its model
 // shows (one taken from a section or diameter named with its source, which
-// is where it is corrected), the coupling of its type (the
+// is where it is corrected; every one needed when a run uses the beam
+// model), the coupling of its type (the
 // cone's ti and lc or ts by the rule set, its key material where it has a
 // key, the maker's moments where the profile asks for them), its pintles'
 // sizes by the rule set, every material with its type and the values the
@@ -52,15 +54,26 @@ struct OutOfRangeValue {
     QString field;
     double shown = 0;
     QString range;
+    // The whole sentence, where the value is one a source would give rather
+    // than one the project holds (LinkedValues.h); empty otherwise.
+    QString text = {};
 };
 
+// Whether the walk reads the direct-calculation model as a run that uses
+// the beam model reads it, every value needed (a 0 there is no value not
+// given), or as the project holds it, where a model given nowhere may
+// still hold 0s.
+enum class BeamModel { IfGiven, Read };
+
 // The project's values outside their ranges, in the order of the forms.
-std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder);
+std::vector<OutOfRangeValue> ValuesOutOfRange(const TY_ShipData& ship, const TY_RudderData& rudder,
+                                              BeamModel model = BeamModel::IfGiven);
 
 // Every value the walk checks, in its order, whether within its range or
 // not; one within has no name or range text. For the tests that prove the
 // walk against the descriptions and the run.
-std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder);
+std::vector<OutOfRangeValue> ValuesChecked(const TY_ShipData& ship, const TY_RudderData& rudder,
+                                           BeamModel model = BeamModel::IfGiven);
 
 // The same for plates held apart from the project (the plates a data file
 // stores, before they are carried onto the rebuilt zones).
@@ -76,18 +89,21 @@ bool BladeGeometryOutOfRange(const TY_Blade& blade);
 bool IsNamedOutOfRange(const TY_Rudder& project, const void* place);
 
 // Whether a value the linked value of `kind` is derived from lies outside
-// its range: a value of its section (with the horn's d and e for a horn
-// value), or its diameter. Nothing is derived from it until it is
+// its range: a value of its section (with the horn's d and e for the horn
+// spring), or its diameter. Nothing is derived from it until it is
 // corrected.
 bool LinkSourceOutOfRange(const TY_RudderData& rudder, DCLinkKind kind);
 
-// A value of the rudder type's model (row) as its source gives it
-// (derived), where the row's range does not take it: named with its source,
-// and with what the derivation said to the user where it said something, at
-// the place of the value the project holds. Unlike the value the project
-// holds, a derived 0 is never a value not given yet.
-std::optional<OutOfRangeValue> DerivedValueOutOfRange(const TY_RudderData& rudder, const DCModelRow& row,
-                                                      double derived, const QString& said);
+// The source of a linked value as the messages name it: "blade section S
+// 1", "horn section S 2", "a diameter of 0.3 m".
+QString LinkSourceName(const TY_RudderData& rudder, DCLinkKind kind);
+
+// The value of the source that lies nearest an end of its range, where one
+// lies near it, as a message names it ("X of node 1 of blade section S 1 =
+// 999 m", "d of the horn = 0.0001 m"): the value a derivation out of range
+// comes from, which the user corrects. Empty where none lies near an end,
+// and for a diameter, which the source's name gives.
+QString LinkSourceValueNearAnEnd(const TY_RudderData& rudder, DCLinkKind kind);
 
 // "Stock diameter at Z1 = 1 200, outside its range: above 0 and at most 5 m".
 QString OutOfRangeText(const OutOfRangeValue& value);

@@ -1,7 +1,7 @@
 // The computation run: the one entry of the rule computation.
 //
-// RunComputation resets the results record, prepares and checks the blade,
-// computes the blade geometry, then runs the assessments chosen in the
+// RunComputation resets the results record, checks the blade, computes the
+// blade geometry, then runs the assessments chosen in the
 // results' StatusFlags 10 to 15 in a fixed order: rudder force and torque,
 // stock diameters (with the direct-calculation beam model when StatusFlags 20
 // is set), blade sections, horn sections, coupling, pintles and blade
@@ -22,24 +22,24 @@
 // run that does not compute the stock with the beam model.
 extern BeamInput GoverningBeamModel;
 
-// Runs the computation on the project's records. The caller sets StatusFlags
-// 10 to 15 (the assessments chosen) and 20 (use the beam model) first. The
-// pintle count follows the rudder type. A run does not start while a value
-// lies outside the range its form takes, or a material number names no
-// material of the table (RunInputChecks.h): it names each one and fails. A
-// part without a material (its number 0) keeps none: it is computed with the
-// rules' reference factor k = 1 (the blade's beam model with the reference
-// steel's modulus), and the run names every such part, and every bearing
-// without its bearing material, in one warning line, which leaves the
-// outcome as it is. The values the run updates in the project are told by
-// the program's Compute (ProjectComputation.h). A call made while a run is
-// under way (from events let through during it) returns at once and changes
-// nothing.
-//
-// The flags of the rudder data that the run reads (RudderFlags.h) and the
-// pintle count are derived from the project before any rule is applied,
-// so a result never depends on whether the main window refreshed them.
-void RunComputation(TY_ShipData& ship, TY_RudderData& rudder, TY_ResRudder& results);
+// Runs the computation on the project as its recompute left it
+// (ProjectRecompute.h): every value derived from what the user gave (the
+// blade's plates, the section shapes, the beam lengths and the values that
+// follow their sources, the torsion levers, the pintle count, the cone's
+// key) is read as the project holds it, and the run changes nothing in it;
+// a caller holding a record as read brings it up to date first. The caller
+// sets StatusFlags 10 to 15 (the assessments chosen) and 20 (use the beam
+// model) first. A run does not start while a value it reads lies outside
+// the range its form takes, a value that follows its source is not the
+// value the source gives, or a material number names no material of the
+// table (RunInputChecks.h): it names each one and fails. A part without a
+// material (its number 0) keeps none: it is computed with the rules'
+// reference factor k = 1 (the blade's beam model with the reference steel's
+// modulus), and the run names every such part, and every bearing without
+// its bearing material, in one warning line, which leaves the outcome as it
+// is. A call made while a run is under way (from events let through during
+// it) returns at once.
+void RunComputation(const TY_Rudder& project, TY_ResRudder& results);
 
 // True for the rudder types with a horn: 4, 7, 8, 9 and 10.
 Boolean IsHornRudder(Long rudderType);

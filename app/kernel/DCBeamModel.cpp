@@ -6,6 +6,7 @@
 #include "core/LibraryVersions.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCSupportData.h"
 #include "kernel/MissingMaterials.h"
 #include "kernel/RuleCoefficients.h"
@@ -25,34 +26,65 @@ struct SpanSource {
     Single Inertia = 0;
 };
 
-SpanSource SpanOf(const TY_BeamBlade& b) { return {b.Length, b.Inertia}; }
-SpanSource SpanOf(const TY_BeamStock& b) { return {b.Length, b.Inertia}; }
+// The models of the spade rudders (6 and 6 bis) are statically
+// determinate: the stiffness does not change the moments, so each span
+// takes the inertia 1 whatever the project holds.
+Single ModelInertia(Long rudderType, Single inertia)
+{
+    return codes::RudderTypeIsSpade(rudderType) ? 1 : inertia;
+}
+
+SpanSource SpanOf(Long rudderType, const TY_BeamBlade& b)
+{
+    return {b.Length, ModelInertia(rudderType, b.Inertia)};
+}
+
+SpanSource SpanOf(Long rudderType, const TY_BeamStock& b)
+{
+    return {b.Length, ModelInertia(rudderType, b.Inertia)};
+}
 
 // The spans of the model from the bottom up; empty for types without one.
 std::vector<SpanSource> ModelSpans(const TY_RudderData& rudder)
 {
     const TY_DCData& dc = rudder.DC;
+    const Long t = rudder.eRudderType;
     using enum codes::RudderTypeNumber;
     switch (rudder.eRudderType) {
     case kRudderType2:
-        return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1))};
-    case kRudderType4: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(1))};
+        return {SpanOf(t, dc.SoleBeamPintle), SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BBlad(2)), SpanOf(t, dc.BStock(1))};
+    case kRudderType4:
+        return {SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BBlad(2)), SpanOf(t, dc.BBlad(3)), SpanOf(t, dc.BStock(1))};
     case kRudderType5:
-        return {SpanOf(dc.SoleBeamPintle), SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
-    case kRudderType6: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+        return {SpanOf(t, dc.SoleBeamPintle), SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BStock(1)), SpanOf(t, dc.BStock(2))};
+    case kRudderType6: return {SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BStock(1)), SpanOf(t, dc.BStock(2))};
     case kRudderType7:
-    case kRudderType9: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BStock(1)), SpanOf(dc.BStock(2))};
+    case kRudderType9:
+        return {SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BBlad(2)), SpanOf(t, dc.BStock(1)), SpanOf(t, dc.BStock(2))};
     case kRudderType8:
-    case kRudderType10: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BBlad(2)), SpanOf(dc.BBlad(3)), SpanOf(dc.BStock(2))};
-    case kRudderType6Bis: return {SpanOf(dc.BBlad(1)), SpanOf(dc.BStock(1))};
+    case kRudderType10:
+        return {SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BBlad(2)), SpanOf(t, dc.BBlad(3)), SpanOf(t, dc.BStock(2))};
+    case kRudderType6Bis: return {SpanOf(t, dc.BBlad(1)), SpanOf(t, dc.BStock(1))};
     default: return {};
     }
 }
 
 bool HasNoModel(Long rudderType) { return codes::RudderTypeHasUniformLoad(rudderType); }
 
-bool NearZero(const TY_BeamBlade& b) { return IsNearZero(b.Inertia * b.Length); }
-bool NearZero(const TY_BeamStock& b) { return IsNearZero(b.Inertia * b.Length); }
+bool NearZero(const SpanSource& span)
+{
+    return IsNearZero(span.Inertia * span.Length);
+}
+
+bool NearZero(Long rudderType, const TY_BeamBlade& b)
+{
+    return NearZero(SpanOf(rudderType, b));
+}
+
+bool NearZero(Long rudderType, const TY_BeamStock& b)
+{
+    return NearZero(SpanOf(rudderType, b));
+}
 
 // The values the model of the rudder type divides by or rests on.
 bool HasNearZeroValue(const TY_RudderData& rudder)
@@ -70,30 +102,29 @@ bool HasNearZeroValue(const TY_RudderData& rudder)
 
     if (type == codes::kRudderType6 && IsNearZero(dc.C1 + dc.C2))
         return true;
-    if (!codes::RudderTypeIsSpade(type) && NearZero(dc.BBlad(1)))
+    if (!codes::RudderTypeIsSpade(type) && NearZero(type, dc.BBlad(1)))
         return true;
     if (is({kRudderType2, kRudderType4, kRudderType7, kRudderType8, kRudderType9, kRudderType10})
-        && NearZero(dc.BBlad(2)))
+        && NearZero(type, dc.BBlad(2)))
         return true;
-    if (is({kRudderType4, kRudderType8, kRudderType10}) && NearZero(dc.BBlad(3)))
+    if (is({kRudderType4, kRudderType8, kRudderType10}) && NearZero(type, dc.BBlad(3)))
         return true;
     if (type == codes::kRudderType7 && IsNearZero(dc.HornBeam.Value))
         return true;
     if (codes::RudderTypeIsHornSpringCase(type) && hornFactors)
         return true;
-    if (codes::RudderTypeHasSolepiece(type) && (NearZero(dc.SoleBeam) || NearZero(dc.SoleBeamPintle)))
+    if (codes::RudderTypeHasSolepiece(type) && (NearZero(type, dc.SoleBeam) || NearZero(type, dc.SoleBeamPintle)))
         return true;
-    if (!is({kRudderType8, kRudderType10, kRudderType6Bis}) && NearZero(dc.BStock(1)))
+    if (!is({kRudderType8, kRudderType10, kRudderType6Bis}) && NearZero(type, dc.BStock(1)))
         return true;
-    if (!is({kRudderType2, kRudderType4, kRudderType6Bis}) && NearZero(dc.BStock(2)))
+    if (!is({kRudderType2, kRudderType4, kRudderType6Bis}) && NearZero(type, dc.BStock(2)))
         return true;
     return false;
 }
 
-void LowerBearingBox(const char* where, const char* type)
+void LowerBearingBox(Message where, const char* type)
 {
-    Ui().MessageBox(QStringLiteral("Lower stock bearing is %1 the rudder.\r\nRudder type should be %2!")
-                        .arg(QLatin1String(where), QLatin1String(type)),
+    Ui().MessageBox(MessageText(Message::kLowerStockBearingPlace).arg(MessageText(where), QLatin1String(type)),
                     ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -194,11 +225,11 @@ Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& res
     if (!codes::IsRudderType(type))
         return kFalse;
     if (type == codes::kRudderType6 && rudder.ZMid(1) < results.AxisZHigh) {
-        LowerBearingBox("inside", "6 bis");
+        LowerBearingBox(Message::kLowerStockBearingInside, "6 bis");
         return kFalse;
     }
     if (type == codes::kRudderType6Bis && rudder.ZMid(1) > results.AxisZHigh) {
-        LowerBearingBox("outside", "6");
+        LowerBearingBox(Message::kLowerStockBearingOutside, "6");
         return kFalse;
     }
     bool ok = !HasNearZeroValue(rudder);
@@ -260,7 +291,7 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
         // A matrix that cannot be inverted, or coefficients that are not
         // numbers (a horn inertia of 0), give no springs.
         if (detA == 0 || !std::isfinite(detA)) {
-            Ui().MessageBox(QStringLiteral("Error in computation of k11, k12, k22 coef.: detA = 0!"),
+            Ui().MessageBox(MessageText(Message::kSupportCoefficients),
                             ApplicationTitle(), MsgButtons::Ok, MsgIcon::Critical);
             EmptyBeam(beam);
             return kFalse;
@@ -315,7 +346,7 @@ Integer SolveBeamModel(Long rudderType, BeamInput& beam)
         RequireLibraryVersion(BeamSolverVersion());
         return dll::CBeam(&beam);
     } catch (const LibraryError& error) {
-        PostError(QStringLiteral("Error:"), {QString::fromLocal8Bit(error.what())});
+        PostError(MessageText(Message::kErrorPrefix), {QString::fromLocal8Bit(error.what())});
         return 0;
     }
 }

@@ -3,8 +3,20 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/ProjectCommit.h"
+
+namespace {
+
+// Whether a value typed over the project's value corrects it: the opening
+// names it out of its range.
+bool CorrectsHeldValue(const Single& held)
+{
+    return IsNamedOutOfRange(Project, &held);
+}
+
+}  // namespace
 
 ValueField DCInputField(const DCInput& input)
 {
@@ -46,16 +58,18 @@ bool StoreDCInput(const DCInput& input, double typed)
     case DCInput::Value:
         if (IsHornValueKind(kind)) {
             TY_BeamLink& link = HornValueOf(dc, kind);
+            if (!CorrectsHeldValue(HornValueOf(Project.RudderData.DC, kind).Value))
+                link.idSec = 0;
             link.Value = value;
-            link.idSec = 0;
         } else if (IsStockBeamKind(kind)) {
             TY_BeamStock& beam = StockBeamOf(dc, kind);
             beam.Inertia = value;
             beam.InertiaFromDiam = kFalse;
         } else {
             TY_BeamBlade& beam = BladeBeamOf(dc, kind);
+            if (!CorrectsHeldValue(BladeBeamOf(Project.RudderData.DC, kind).Inertia))
+                beam.idSec = 0;
             beam.Inertia = value;
-            beam.idSec = 0;
         }
         break;
     }

@@ -30,9 +30,12 @@ QString DCInputProblem(const DCInput& input, double value);
 // Stores a typed value as the undo step "Direct Calculation data changes".
 // A typed value no longer comes from a source: a section number of the
 // record is cleared, an inertia of a stock beam no longer comes from its
-// diameter; whether the value is linked is left as it is. A value with a
-// problem is refused with a message and the project stays as it was (no
-// undo step); the result is false then.
+// diameter; whether the value is linked is left as it is. A value typed
+// over one the opening names out of its range corrects it: the section
+// number stays as the file gave it (a stock beam's diameter would give its
+// inertia again, so the typed inertia still no longer comes from it). A
+// value with a problem is refused with a message and the project stays as
+// it was (no undo step); the result is false then.
 bool StoreDCInput(const DCInput& input, double typed);
 
 // Puts the direct-calculation data, changed on a copy, in place as the undo

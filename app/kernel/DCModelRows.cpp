@@ -154,7 +154,7 @@ Single DCRowLength(const TY_DCData& dc, DCLinkKind kind)
     return IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
 }
 
-Single DCRowValue(const TY_DCData& dc, DCLinkKind kind)
+const Single& DCRowValue(const TY_DCData& dc, DCLinkKind kind)
 {
     if (IsHornValueKind(kind))
         return HornValueOf(dc, kind).Value;

@@ -78,7 +78,7 @@ ValueField DCValueField(Long rudderType, DCLinkKind kind);
 // The length of a row's span and the value it carries, from the record the
 // kind designates.
 Single DCRowLength(const TY_DCData& dc, DCLinkKind kind);
-Single DCRowValue(const TY_DCData& dc, DCLinkKind kind);
+const Single& DCRowValue(const TY_DCData& dc, DCLinkKind kind);
 // Whether the value follows its source and so cannot be typed. The two
 // solepiece values can always be typed.
 bool IsDCValueLinked(const TY_DCData& dc, DCLinkKind kind);

@@ -1,8 +1,12 @@
 #include "kernel/DCSupportData.h"
 
+#include "HornSectionNumbers.h"
+
 #include "core/CodeTables.h"
+#include "core/GeneralTools.h"
 #include "core/DisplayNames.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/HornSections.h"
@@ -22,42 +26,34 @@ Single BladeSectionInertia(const TY_RudderData& rudder, Long i)
     return scratch.Total.SumY2A * 1.0e8f;
 }
 
-// The result of ComputeHornSection on horizontal horn section i, or nothing
-// without that section.
-bool HornSectionProperties(const TY_RudderData& rudder, Long i, HornSectionResult& scratch)
+// What horizontal horn section i gives the value of the kind: the spring
+// constant, an inertia or the torsional constant.
+LinkSourceValue HornSectionValue(const TY_RudderData& rudder, Long kind, Long i)
 {
+    LinkSourceValue given;
     if (i == 0 || !rudder.Horn.HornSectH.InBounds(i))
-        return false;
-    ComputeHornSection(Integer(i), rudder.Horn, scratch);
-    return true;
-}
-
-// A link without a section number is dropped.
-template <class Link>
-bool KeepLink(Link& link)
-{
-    link.isLink = ToBoolean(link.isLink != 0 && link.idSec > 0);
-    return link.isLink != 0;
-}
-
-// A horn value (spring or factor) from its linked horn section.
-void UpdateHornLink(TY_RudderData& rudder, TY_BeamLink& link, Long kind)
-{
-    if (!KeepLink(link))
-        return;
-    link.Value = 0;
-    Single unusedDiameter = 0;
-    LinkedInertia(rudder, kind, kFalse, 0, link.idSec, unusedDiameter, link.Value);
-}
-
-void UpdateSoleBeam(TY_RudderData& rudder)
-{
-    TY_BeamBlade& beam = rudder.DC.SoleBeam;
-    if (!KeepLink(beam))
-        return;
-    beam.Inertia = 0;
-    Single unusedDiameter = 0;
-    LinkedInertia(rudder, kLinkSoleBeam, kFalse, 0, beam.idSec, unusedDiameter, beam.Inertia);
+        return given;
+    const TY_HornData& horn = rudder.Horn;
+    HornSectionResult scratch;
+    if (!HornSectionProperties(horn.HornSectH(i), horn.d, horn.e, scratch)) {
+        given.fault = LinkFault::NotCalculable;
+        return given;
+    }
+    switch (kind) {
+    case kLinkHornSpring:
+        given.value = scratch.Z;
+        if (horn.d == 0)
+            given.fault = LinkFault::HornWithoutD;
+        break;
+    case kLinkJ1h:
+    case kLinkJ2h:
+        given.value = scratch.Total.SumY2A * 1.0e8f;
+        break;
+    default:
+        given.value = scratch.Jth * 1.0e8f;
+        break;
+    }
+    return given;
 }
 
 void SetBladeLength(TY_RudderData& rudder, int k, Single length)
@@ -70,28 +66,13 @@ void SetStockLength(TY_RudderData& rudder, int k, Single length)
     rudder.DC.BStock(k).Length = length;
 }
 
-// The models of types 6 and 11 are statically determinate: the stiffness
-// does not change the moments, so each beam takes the inertia 1.
-void SetUnitInertia(TY_BeamBlade& beam, Single length)
-{
-    beam.Length = length;
-    beam.Inertia = 1;
-}
+}  // namespace
 
-void SetUnitInertia(TY_BeamStock& beam, Single length)
-{
-    beam.Length = length;
-    beam.Inertia = 1;
-}
-
-// The beam lengths of the rudder type from the levels of the blade, the
-// stock bearings and the horn (and the unit inertias of the spade types),
-// with the messages of the stock-axis crossing check.
 void DeriveDCBeamLengths(TY_RudderData& rudder)
 {
     Single zb = 0, zt = 0, z2 = 0, z4 = 0, ha = 0, hb = 0;
     Integer status = 0;
-    CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, zb, zt, z2, z4, ha, hb, status, kTrue);
+    CheckStockAxisCrossings(rudder.Blade.Contour.Nodes, rudder.X, rudder, zb, zt, z2, z4, ha, hb, status, kFalse);
 
     TY_DCData& dc = rudder.DC;
     const Single zLow = rudder.ZMid(1);
@@ -117,9 +98,9 @@ void DeriveDCBeamLengths(TY_RudderData& rudder)
         SetStockLength(rudder, 2, zUp - zLow);
         break;
     case kRudderType6:
-        SetUnitInertia(dc.BBlad(1), zt - zb);
-        SetUnitInertia(dc.BStock(1), zLow - zt);
-        SetUnitInertia(dc.BStock(2), zUp - zLow);
+        SetBladeLength(rudder, 1, zt - zb);
+        SetStockLength(rudder, 1, zLow - zt);
+        SetStockLength(rudder, 2, zUp - zLow);
         break;
     case kRudderType7:
     case kRudderType9:
@@ -136,15 +117,13 @@ void DeriveDCBeamLengths(TY_RudderData& rudder)
         SetStockLength(rudder, 2, zUp - zt);
         break;
     case kRudderType6Bis:
-        SetUnitInertia(dc.BBlad(1), zLow - zb);
-        SetUnitInertia(dc.BStock(1), zUp - zLow);
+        SetBladeLength(rudder, 1, zLow - zb);
+        SetStockLength(rudder, 1, zUp - zLow);
         break;
     default:
         break;
     }
 }
-
-}  // namespace
 
 Single CircleInertia(Single d)
 {
@@ -152,112 +131,59 @@ Single CircleInertia(Single d)
     return pi * d * d * d * d / 64;
 }
 
-void LinkedInertia(const TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
-                   Single& diameter, Single& result)
+LinkSourceValue SourceValueOf(const TY_RudderData& rudder, Long kind, bool useStockDiameter, Single diameter,
+                              Long section)
 {
-    HornSectionResult horn;
+    LinkSourceValue given;
     switch (kind) {
     case kLinkBlade1:
     case kLinkBlade2:
     case kLinkBlade3:
-        result = BladeSectionInertia(rudder, section);
+        given.value = BladeSectionInertia(rudder, section);
         break;
     case kLinkStock1:
-    case kLinkStock2: {
-        const Single d = useStockDiameter ? rudder.DSto(kind == kLinkStock1 ? 1 : 2) : value;
-        result = CircleInertia(100 * d);
-        diameter = d;
-        break;
-    }
-    case kLinkHornSpring:
-        result = HornSectionProperties(rudder, section, horn) ? horn.Z : 0;
-        break;
-    case kLinkSoleBeam:
-        // No solepiece section property exists to link to.
-        result = 0;
+    case kLinkStock2:
+        given.diameter = useStockDiameter ? rudder.DSto(kind == kLinkStock1 ? 1 : 2) : diameter;
+        given.value = CircleInertia(100 * given.diameter);
         break;
     case kLinkSolePintle:
-        result = CircleInertia(100 * value);
-        diameter = value;
+        given.diameter = diameter;
+        given.value = CircleInertia(100 * diameter);
         break;
+    case kLinkHornSpring:
     case kLinkJ1h:
     case kLinkJ2h:
-        result = HornSectionProperties(rudder, section, horn) ? horn.Total.SumY2A * 1.0e8f : 0;
-        break;
     case kLinkJth:
-        result = HornSectionProperties(rudder, section, horn) ? horn.Jth * 1.0e8f : 0;
+        given = HornSectionValue(rudder, kind, section);
+        break;
+    default:
+        // No solepiece section property exists to take a value from.
+        break;
+    }
+    return given;
+}
+
+void LinkedInertia(const TY_RudderData& rudder, Long kind, Boolean useStockDiameter, Single value, Long section,
+                   Single& diameter, Single& result)
+{
+    if (kind < kLinkBlade1 || kind > kLinkJth)
+        return;
+    const LinkSourceValue given = SourceValueOf(rudder, kind, useStockDiameter != kFalse, value, section);
+    if (IsStockBeamKind(DCLinkKind(kind)))
+        diameter = given.diameter;
+    result = Single(given.value);
+    switch (given.fault) {
+    case LinkFault::NotCalculable:
+        Ui().PostErrorLine(
+            MessageText(Message::kHornSectionNotCalculable).arg(HornListPosition(rudder.Horn, Integer(section))));
+        break;
+    case LinkFault::HornWithoutD:
+        Ui().MessageBox(MessageText(Message::kHornNeedsD), ApplicationTitle(), MsgButtons::OkCancel,
+                        MsgIcon::Exclamation);
         break;
     default:
         break;
     }
-}
-
-void UpdateDCSectionBeam(TY_RudderData& rudder, Long kind, Single& inertia)
-{
-    TY_BeamBlade& beam = rudder.DC.BBlad(int(kind) + 1);
-    if (!KeepLink(beam))
-        return;
-    inertia = 0;
-    Single unusedDiameter = 0;
-    LinkedInertia(rudder, kind, kFalse, 0, beam.idSec, unusedDiameter, inertia);
-}
-
-void UpdateDCLinkedBeam(Long kind, TY_RudderData& rudder)
-{
-    TY_BeamStock* beam = nullptr;
-    if (kind == kLinkStock1)
-        beam = &rudder.DC.BStock(1);
-    else if (kind == kLinkStock2)
-        beam = &rudder.DC.BStock(2);
-    else if (kind == kLinkSolePintle)
-        beam = &rudder.DC.SoleBeamPintle;
-    if (!beam || beam->InertiaFromDiam == 0)
-        return;
-    if (kind == kLinkSolePintle) {
-        Single unchanged = beam->Diam;
-        LinkedInertia(rudder, kind, kFalse, beam->Diam, 0, unchanged, beam->Inertia);
-        return;
-    }
-    LinkedInertia(rudder, kind, beam->isLink, beam->Diam, 0, beam->Diam, beam->Inertia);
-}
-
-void UpdateDCHornData(TY_RudderData& rudder)
-{
-    UpdateHornLink(rudder, rudder.DC.J1h, kLinkJ1h);
-    UpdateHornLink(rudder, rudder.DC.J2h, kLinkJ2h);
-    UpdateHornLink(rudder, rudder.DC.Jth, kLinkJth);
-}
-
-void UpdateDCLinkedValue(TY_RudderData& rudder, DCLinkKind kind)
-{
-    if (IsStockBeamKind(kind))
-        UpdateDCLinkedBeam(kind, rudder);
-    else if (IsHornValueKind(kind))
-        UpdateHornLink(rudder, HornValueOf(rudder.DC, kind), kind);
-    else if (kind == kLinkSoleBeam)
-        UpdateSoleBeam(rudder);
-    else
-        UpdateDCSectionBeam(rudder, kind, BladeBeamOf(rudder.DC, kind).Inertia);
-}
-
-void UpdateDCBeams(TY_RudderData& rudder)
-{
-    DeriveDCBeamLengths(rudder);
-    for (const DCModelRow& row : DCModelRows(rudder.eRudderType))
-        if (!row.valueName.isEmpty())
-            UpdateDCLinkedValue(rudder, row.kind);
-}
-
-TY_DCData ShownDCData(const TY_RudderData& rudder)
-{
-    TY_RudderData updated = rudder;
-    DeriveDCBeamLengths(updated);
-    TY_DCData shown = rudder.DC;
-    for (int k = 1; k <= 3; ++k)
-        shown.BBlad(k).Length = updated.DC.BBlad(k).Length;
-    for (int k = 1; k <= 2; ++k)
-        shown.BStock(k).Length = updated.DC.BStock(k).Length;
-    return shown;
 }
 
 Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
@@ -268,9 +194,7 @@ Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
         if (row.length == DCLengthSource::None || length > 0)
             continue;
         ok = false;
-        Ui().PostErrorLine(QStringLiteral("Error: %1 of the direct calculation has a length of %2 m! "
-                                          "Check the levels of blade, bearings and horn.")
-                               .arg(row.frame, MetresText(length)));
+        Ui().PostErrorLine(MessageText(Message::kSpanLength).arg(row.frame, MetresText(length)));
     }
     return ToBoolean(ok);
 }

@@ -9,6 +9,8 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
+#include "kernel/BoundedValues.h"
+#include "core/MessageTexts.h"
 #include "kernel/ProjectCommit.h"
 
 #include <cmath>
@@ -128,8 +130,8 @@ QString GenDataTextOf(const TY_ShipData& ship, GenDataText text)
 
 QString GenDataTextProblem(GenDataText text, const QString& value)
 {
-    const char* const names[] = {"ship name", "builder", "description of the job"};
-    return TypedTextProblem(QString::fromLatin1(names[int(text)]), value);
+    const Message names[] = {Message::kShipNameWords, Message::kBuilderWords, Message::kJobDescriptionWords};
+    return TypedTextProblem(MessageText(names[int(text)]), value);
 }
 
 bool StoreGenDataText(GenDataText text, const QString& value)
@@ -236,7 +238,7 @@ bool StoreGenDataChoice(GenDataChoice choice, Long value)
     if (field && Refused(ChoiceProblem(*field, value, Project.ShipData)))
         return false;
     TY_Rudder changed = Project;
-    if (choice == GenDataChoice::ProfileType) {
+    if (choice == GenDataChoice::ProfileType && !IsNamedOutOfRange(Project, &Project.RudderData.eProfilType)) {
         changed.RudderData.R2Ahead = ShownR2(Project.RudderData, 1);
         changed.RudderData.R2Astern = ShownR2(Project.RudderData, 2);
     }
@@ -255,7 +257,7 @@ QString NozzleNumberProblem(Single value)
 {
     if (std::isfinite(value))
         return QString();
-    return QStringLiteral("A value of the steering nozzle must be a number.");
+    return MessageText(Message::kNozzleValueNotANumber);
 }
 
 bool StoreNozzleNumber(NozzleNumber number, int k, Single value)
@@ -307,13 +309,11 @@ InlandRange InlandRangeOfX(Single typed)
     if (typed == kLowestInlandX)
         return {0, typed};
     if (typed < kLowestInlandX) {
-        WarningBox(QStringLiteral("The X of the navigation range IN(X) cannot be below 0.3 m: "
-                                  "the range IN is taken."));
+        WarningBox(MessageText(Message::kInlandRangeBelow));
         return {0, kLowestInlandX};
     }
     if (!(typed <= kHighestInlandX)) {
-        WarningBox(QStringLiteral("The X of the navigation range IN(X) cannot be above 2 m: "
-                                  "X is set to 1.00 m."));
+        WarningBox(MessageText(Message::kInlandRangeAbove));
         return {1, 1};
     }
     return {1, typed};
@@ -324,7 +324,7 @@ bool StoreInlandRange(const InlandRange& inland)
     const TY_ShipData& ship = Project.ShipData;
     if (inland.range == ship.INRange && inland.x == ship.INXRange)
         return false;
-    if (!fields::kInlandX.range.Contains(inland.x)) {
+    if (inland.x != ship.INXRange && !fields::kInlandX.range.Contains(inland.x)) {
         WarningBox(FieldProblem(fields::kInlandX, inland.x, Project.ShipData));
         return false;
     }
@@ -333,6 +333,22 @@ bool StoreInlandRange(const InlandRange& inland)
     changed.ShipData.INXRange = inland.x;
     CommitGenData(changed);
     return true;
+}
+
+bool ChooseInlandRange(Long range)
+{
+    const TY_ShipData& ship = Project.ShipData;
+    if (IsNamedOutOfRange(Project, &ship.INRange))
+        return StoreInlandRange({range, ship.INXRange});
+    return StoreInlandRange({range, InlandXOfRange(range, ship.INXRange)});
+}
+
+bool StoreInlandX(Single typed)
+{
+    const TY_ShipData& ship = Project.ShipData;
+    if (IsNamedOutOfRange(Project, &ship.INXRange))
+        return StoreInlandRange({ship.INRange, typed});
+    return StoreInlandRange(InlandRangeOfX(typed));
 }
 
 bool ShowsPassengerBox(const TY_ShipData& ship)

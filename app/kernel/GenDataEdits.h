@@ -64,7 +64,9 @@ const ValueField* GenDataChoiceField(GenDataChoice choice);
 // A code its list does not offer is refused with a message. A new rudder
 // type gives the pintle count and the blade's cut-out levels;
 // a new profile takes the r2 factors it showed (its coefficients, unless
-// they were typed), which a user-defined profile starts from.
+// they were typed), which a user-defined profile starts from. A code the
+// opening names out of its list is corrected: the code alone changes, a
+// profile keeping the r2 factors the file gave.
 bool StoreGenDataChoice(GenDataChoice choice, Long value);
 
 // ---- The steering nozzle's data (for nozzle data only): its numbers gd(k),
@@ -96,9 +98,8 @@ Single SpeedOfShown(Single shown, Single storedKnots, Long ruleSet);
 
 // ---- The inland range "IN" or "IN(X)" with its X in metres.
 
-// The X a range is given when it is chosen from the list: IN(X) keeps an X
-// of its own the project holds (a range code corrected from out of its
-// list), else takes 0.31 m.
+// The X a range is given when it is chosen from the list: IN is 0.3 m;
+// IN(X) keeps an X of its own the project holds, else takes 0.31 m.
 Single InlandXOfRange(Long range, Single heldX);
 struct InlandRange {
     Long range = 0;  // 0 "IN", 1 "IN(X)"
@@ -109,9 +110,17 @@ struct InlandRange {
 // "IN" with 0.3 m; above 2 m, "IN(X)" with 1 m; otherwise "IN(X)" with the
 // X. A replaced X is explained in a message.
 InlandRange InlandRangeOfX(Single typed);
-// Stores the range with its X as one edit; an X outside its range is
-// refused with a message.
+// Stores the range with its X as one edit; a new X outside its range is
+// refused with a message (the X the project holds is not checked).
 bool StoreInlandRange(const InlandRange& inland);
+// The range chosen from the list, with the X InlandXOfRange gives it; a
+// range code the opening names out of its list is corrected, keeping the
+// X the project holds.
+bool ChooseInlandRange(Long range);
+// A typed X, with the range InlandRangeOfX gives it; an X the opening names
+// out of its range is corrected, keeping the range: one outside its range
+// is refused with a message.
+bool StoreInlandX(Single typed);
 
 // ---- What the form shows by the rule set.
 

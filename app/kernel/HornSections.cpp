@@ -6,6 +6,7 @@
 #include "core/GeneralTools.h"
 #include "core/LengthUnits.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/PolygonTools.h"
 #include "kernel/NotCalculable.h"
 #include "kernel/RuleCoefficients.h"
@@ -22,9 +23,9 @@ namespace {
 
 // Horizontal section i (in HornSectH) is named by its number in the horn's
 // section list, as the user knows it.
-void PostNotCalculable(const QString& what, const TY_HornData& horn, Integer i)
+void PostNotCalculable(Message what, const TY_HornData& horn, Integer i)
 {
-    Ui().PostErrorLine(what + QString::number(HornListPosition(horn, i)) + QStringLiteral(" not calculable"));
+    Ui().PostErrorLine(MessageText(what).arg(HornListPosition(horn, i)));
 }
 
 // The nodes from large x to small x with their arc coefficients.
@@ -100,6 +101,50 @@ bool CellWallSum(const TY_HornSectionH& section, Single& sumUT)
 
 bool IsAllowable(Single allowable) { return allowable > 0 && std::isfinite(allowable); }
 
+// The plating and webs' sums, the centre, the torsion cell's and the webs'
+// areas.
+void HornSectionSums(const TY_HornSectionH& section, HornSectionResult& result)
+{
+    const int n = section.Nodes.UBound();
+    // Horn sections count every segment for both sides of the centre line.
+    ZArray<Boolean> sym;
+    if (n > 1) {
+        sym.ReDim(1, n - 1);
+        for (Boolean& flag : sym)
+            flag = kTrue;
+    }
+    PlatingLineSums(section.Nodes, section.Thick, sym, section.ArcCoef, result.Plating);
+    result.Total = result.Plating;
+    HornWebSums(section, result.Total);
+    result.Total.SumX2A -= result.Total.CentreX * result.Total.CentreX * result.Total.Area;
+    result.CellArea = 2 * HalfCellArea(section);
+    result.WebArea = result.Total.Area - result.Plating.Area;
+}
+
+// Fb, Ft, SumUT, Jth and, with the horn's d, the spring constant Z; false,
+// with nothing written, when the section has a plate of no thickness or no
+// bending inertia.
+bool HornTorsion(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result)
+{
+    Single sumUT = 0;
+    const Single inertia = result.Total.SumY2A;
+    const Single cell2 = result.CellArea * result.CellArea;
+    if (!CellWallSum(section, sumUT) || !(sumUT > 0) || !(inertia > 0) || !(cell2 > 0))
+        return false;
+    const Single fb = d * d * d * 1.3f * 1.0e-8f / (6180 * inertia);
+    const Single ft = e * e * d * 1.0e-8f / (cell2 * 3140) * sumUT;
+    result.SumUT = sumUT;
+    result.Jth = 4 * cell2 / sumUT;
+    result.Fb = fb;
+    result.Ft = ft;
+    if (d != 0) {
+        result.Z = 1 / (fb + ft);
+        result.Fb = fb * 1.0e8f;
+        result.Ft = ft * 1.0e8f;
+    }
+    return true;
+}
+
 }  // namespace
 
 void HornWebCrossings(TY_HornSectionH& section)
@@ -130,67 +175,48 @@ void HornWebSums(const TY_HornSectionH& section, SectionSums& sums)
     sums.CentreY = sums.Area != 0 ? sums.SumYA / sums.Area : 0;
 }
 
-Boolean HornTorsionAndSpring(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result)
+bool HornSectionProperties(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result)
 {
-    Single sumUT = 0;
-    const Single inertia = result.Total.SumY2A;
-    const Single cell2 = result.CellArea * result.CellArea;
-    if (!CellWallSum(section, sumUT) || !(sumUT > 0) || !(inertia > 0) || !(cell2 > 0))
-        return kFalse;
+    if (!section.Nodes.IsDim())
+        return false;
+    HornSectionSums(section, result);
+    return result.Total.Area != 0 && result.CellArea != 0 && HornTorsion(section, d, e, result);
+}
 
-    const Single fb = d * d * d * 1.3f * 1.0e-8f / (6180 * inertia);
-    const Single ft = e * e * d * 1.0e-8f / (cell2 * 3140) * sumUT;
-    result.SumUT = sumUT;
-    result.Jth = 4 * cell2 / sumUT;
-    result.Fb = fb;
-    result.Ft = ft;
-    if (d != 0) {
-        result.Z = 1 / (fb + ft);
-    } else if (Ui().MessageBox(QStringLiteral("You have to input a value for d of the horn!"), ApplicationTitle(),
-                               MsgButtons::OkCancel, MsgIcon::Exclamation)
-               == MsgAnswer::Cancel) {
-        return kTrue;
-    }
-    result.Fb = fb * 1.0e8f;
-    result.Ft = ft * 1.0e8f;
-    return kTrue;
+Single HornTorsionLever(const TY_RudderData& rudder, Integer i)
+{
+    const TY_HornSectionH& section = rudder.Horn.HornSectH(i);
+    HornSectionResult sums;
+    if (section.Nodes.IsDim())
+        HornSectionSums(section, sums);
+    return std::max(0.0f, sums.Total.CentreX - (rudder.X - section.XOrigin));
 }
 
 void ComputeHornSection(Integer i, const TY_HornData& horn, HornSectionResult& result)
 {
-    const QString sectionText = QStringLiteral("Horn section nb. ");
-    if (!horn.HornSectH.InBounds(i) || !horn.HornSectH(i).Nodes.IsDim()) {
-        PostNotCalculable(sectionText, horn, i);
+    const bool calculable =
+        horn.HornSectH.InBounds(i) && HornSectionProperties(horn.HornSectH(i), horn.d, horn.e, result);
+    if (!calculable) {
+        PostNotCalculable(Message::kHornSectionNotCalculable, horn, i);
         return;
     }
-    const TY_HornSectionH& section = horn.HornSectH(i);
-    const int n = section.Nodes.UBound();
-
-    // Horn sections count every segment for both sides of the centre line.
-    ZArray<Boolean> sym;
-    if (n > 1) {
-        sym.ReDim(1, n - 1);
-        for (Boolean& flag : sym)
-            flag = kTrue;
+    // Without the horn's d there is no spring constant; the flexibilities
+    // are kept at the scale of the results once the user has been told.
+    if (horn.d == 0
+        && Ui().MessageBox(MessageText(Message::kHornNeedsD), ApplicationTitle(), MsgButtons::OkCancel,
+                           MsgIcon::Exclamation)
+               != MsgAnswer::Cancel) {
+        result.Fb *= 1.0e8f;
+        result.Ft *= 1.0e8f;
     }
-    PlatingLineSums(section.Nodes, section.Thick, sym, section.ArcCoef, result.Plating);
-    result.Total = result.Plating;
-    HornWebSums(section, result.Total);
-    result.Total.SumX2A -= result.Total.CentreX * result.Total.CentreX * result.Total.Area;
-
-    result.CellArea = 2 * HalfCellArea(section);
-    result.WebArea = result.Total.Area - result.Plating.Area;
-
-    if (result.Total.Area == 0 || result.CellArea == 0 || !HornTorsionAndSpring(section, horn.d, horn.e, result))
-        PostNotCalculable(sectionText, horn, i);
 }
 
-void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudder, TY_ResRudder& results)
+void HornSectionForces(Integer i, Boolean directCalculation, const TY_RudderData& rudder, TY_ResRudder& results)
 {
     if (!results.HornResults.InBounds(i) || !rudder.Horn.HornSectH.InBounds(i))
         return;
     HornSectionResult& r = results.HornResults(i);
-    TY_HornSectionH& section = rudder.Horn.HornSectH(i);
+    const TY_HornSectionH& section = rudder.Horn.HornSectH(i);
     const Long type = rudder.eRudderType;
     const Single hornLow = rudder.Horn.ZMidHornLow;
 
@@ -205,15 +231,15 @@ void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudd
     const DCCaseResults& dc = ice ? results.IceDC : results.NormalDC;
     const ForceSet& forces = ice ? results.IceForces : results.NormalForces;
 
-    const Single e = std::max(0.0f, r.Total.CentreX - (rudder.X - section.XOrigin));
-    section.HornSecValue3 = e;
+    // The torsion lever is derived with the project (ProjectRecompute.h).
+    const Single e = section.HornSecValue3;
 
     // The simplified lower support force shares the moment about the lower
     // stock bearing; the lever runs over the blade top.
     const Single zG = results.BladeGeoResult.Centroid.v;
     const Single lever = (rudder.ZMid(1) - results.AxisZHigh) + (results.AxisZHigh - hornLow);
     if (!useDC && lever == 0)
-        PostNotCalculable(QStringLiteral("Horn section nb. "), rudder.Horn, i);
+        PostNotCalculable(Message::kHornSectionNotCalculable, rudder.Horn, i);
 
     for (int c = 1; c <= 2; ++c) {
         Single B1 = 0;
@@ -300,16 +326,13 @@ void HornSectionStresses(Integer i, const TY_RudderData& rudder, const Materials
         }
     }
 
-    const char* what = nullptr;
     switch (status) {
-    case 1: what = "Bending stress for horn section nb. "; break;
-    case 2: what = "Stress du to shear force for horn section nb. "; break;
-    case 3: what = "Stress du to torsion for horn section nb. "; break;
-    case 5: what = "Combined stress for horn section nb. "; break;
+    case 1: PostNotCalculable(Message::kHornBendingNotCalculable, rudder.Horn, i); break;
+    case 2: PostNotCalculable(Message::kHornShearNotCalculable, rudder.Horn, i); break;
+    case 3: PostNotCalculable(Message::kHornTorsionNotCalculable, rudder.Horn, i); break;
+    case 5: PostNotCalculable(Message::kHornCombinedNotCalculable, rudder.Horn, i); break;
     default: break;
     }
-    if (what)
-        PostNotCalculable(QString::fromLatin1(what), rudder.Horn, i);
 }
 
 Single HornMinThickness(const TY_HornSectionH& section)

@@ -13,9 +13,9 @@
 // Properties, torsion cell, Jth and spring constant of horizontal horn
 // section i into the result, from the section's shape as derived
 // (HornWebCrossings). A section that cannot be calculated is reported "not
-// calculable" in the error list. The error lines of this file name section i
-// by its number in the horn's section list ("Horn section nb. 4"), as the
-// user knows it.
+// calculable" in the error list; a horn without its d asks for it. The
+// error lines of this file name section i by its number in the horn's
+// section list ("Horn section nb. 4"), as the user knows it.
 void ComputeHornSection(Integer i, const TY_HornData& horn, HornSectionResult& result);
 
 // ArcCoef, WebFaceY1 and WebFaceY2 of the section.
@@ -25,17 +25,26 @@ void HornWebCrossings(TY_HornSectionH& section);
 // and sets the centre.
 void HornWebSums(const TY_HornSectionH& section, SectionSums& sums);
 
-// Fb, Ft, SumUT, Jth and Z from the section and the result's Total and
-// CellArea. False, with nothing written, when the section has a plate of no
-// thickness or no bending inertia. A d of 0 asks the user to enter one and
-// leaves Z unset.
-Boolean HornTorsionAndSpring(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result);
+// The section's sums, torsion cell, Fb, Ft, SumUT, Jth and, with the horn's
+// d, the spring constant Z (ComputeHornSection without a word to the user).
+// False when the section cannot be calculated: no nodes, no area, a plate
+// of no thickness or no bending inertia.
+bool HornSectionProperties(const TY_HornSectionH& section, Single d, Single e, HornSectionResult& result);
+
+// The torsion lever of horizontal horn section i: from the centre of its
+// area to the stock axis, 0 where the centre lies behind it (m). A section
+// without nodes has its centre at its origin.
+Single HornTorsionLever(const TY_RudderData& rudder, Integer i);
+
+// A data file may keep a lever to the millimetre: kept so, it is the lever
+// its section gives (core/SameValue.h: IsSameKeptValue).
+inline constexpr int kTorsionLeverDecimals = 3;
 
 // Support forces, shear force, bending moment and torsional moment of
-// section i for both conditions into HornResults(i); writes the torsion
-// lever into the section's HornSecValue3. With direct calculation the forces
+// section i for both conditions into HornResults(i), with the torsion lever
+// the project derived (HornSecValue3). With direct calculation the forces
 // come from the beam model's node reactions.
-void HornSectionForces(Integer i, Boolean directCalculation, TY_RudderData& rudder, TY_ResRudder& results);
+void HornSectionForces(Integer i, Boolean directCalculation, const TY_RudderData& rudder, TY_ResRudder& results);
 
 // Section modulus, material factor, smallest thickness, stresses and checks
 // of section i. A stress that cannot be formed is reported once per section

@@ -1,51 +1,14 @@
 #include "kernel/LinkedValues.h"
 
+#include "core/HornFields.h"
 #include "core/SameValue.h"
-#include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCModelRows.h"
+#include "kernel/DCSupportData.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Stands in for the user's interface while a linked value is derived: a
-// derivation that would report a fault or ask the user something (a horn
-// section not calculable, a horn without its d) cannot be done here, and
-// what it would say first is kept in `said`. The interface installed before
-// comes back at the end.
-class LinkDerivationUi : public UiServices {
-public:
-    LinkDerivationUi() : previous_(&Ui()) { InstallUi(this); }
-    ~LinkDerivationUi() override { InstallUi(previous_); }
-    LinkDerivationUi(const LinkDerivationUi&) = delete;
-    LinkDerivationUi& operator=(const LinkDerivationUi&) = delete;
-
-    MsgAnswer MessageBox(const QString& text, const QString&, MsgButtons, MsgIcon) override
-    {
-        Say(text);
-        return MsgAnswer::Cancel;
-    }
-    std::optional<QString> PromptText(const QString& prompt, const QString&, const QString&) override
-    {
-        Say(prompt);
-        return std::nullopt;
-    }
-
-    QString said;
-
-protected:
-    void AppendErrorLine(const QString& text) override { Say(text); }
-
-private:
-    void Say(const QString& text)
-    {
-        if (said.isEmpty())
-            said = text.trimmed().isEmpty() ? QStringLiteral("cannot be derived") : text.trimmed();
-    }
-
-    UiServices* previous_;
-};
 
 // Whether the value follows its source: a section value linked to a section
 // (whether or not the list holds it), a stock beam's inertia taken from a
@@ -59,80 +22,72 @@ bool FollowsSource(const TY_DCData& dc, DCLinkKind kind)
     return (IsHornValueKind(kind) ? HornValueOf(dc, kind).isLink : BladeBeamOf(dc, kind).isLink) != kFalse;
 }
 
-// The section a section value names, when the list holds it.
-bool NamesListedSection(const TY_RudderData& rudder, DCLinkKind kind)
+// The section a section value names, where the list holds it; 0 otherwise.
+Long ListedSection(const TY_RudderData& rudder, DCLinkKind kind)
 {
-    if (IsHornValueKind(kind))
-        return rudder.Horn.HornSectH.InBounds(HornValueOf(rudder.DC, kind).idSec);
-    return rudder.Blade.Sections.InBounds(BladeBeamOf(rudder.DC, kind).idSec);
-}
-
-// What the source of a value gives, derived as a run derives it with the
-// link kept: the row holding it, and what the derivation said to the user
-// (empty where it said nothing).
-struct Derivation {
-    TY_DCData row;
-    QString said;
-};
-
-// Nothing where nothing is derived: the value follows no source, or its
-// source lies outside its range or names a section the list does not hold.
-std::optional<Derivation> Derive(const TY_RudderData& rudder, DCLinkKind kind)
-{
-    if (!DerivesLinkedValue(kind) || LinkSourceOutOfRange(rudder, kind))
-        return std::nullopt;
-    TY_RudderData scratch = rudder;
-    if (IsStockBeamKind(kind)) {
-        if (StockBeamOf(rudder.DC, kind).InertiaFromDiam == kFalse)
-            return std::nullopt;
-    } else {
-        if (!NamesListedSection(rudder, kind))
-            return std::nullopt;
-        if (IsHornValueKind(kind))
-            HornValueOf(scratch.DC, kind).isLink = kTrue;
-        else
-            BladeBeamOf(scratch.DC, kind).isLink = kTrue;
+    if (IsHornValueKind(kind)) {
+        const Long section = HornValueOf(rudder.DC, kind).idSec;
+        return rudder.Horn.HornSectH.InBounds(section) ? section : 0;
     }
-    LinkDerivationUi quiet;
-    UpdateDCLinkedValue(scratch, kind);
-    return Derivation{scratch.DC, quiet.said};
+    const Long section = BladeBeamOf(rudder.DC, kind).idSec;
+    return rudder.Blade.Sections.InBounds(section) ? section : 0;
 }
 
-// A value the project can hold: derived without a word to the user, and
-// finite.
-bool IsUsable(const Derivation& derived, DCLinkKind kind)
+// What the source of the value gives, as a run computes with it: nothing
+// where the value has no source (no diameter to take it from, a section
+// the list does not hold) or a value of the source lies outside its range.
+TY_LinkSource DeriveSource(const TY_RudderData& rudder, DCLinkKind kind)
 {
-    return derived.said.isEmpty() && std::isfinite(DCRowValue(derived.row, kind));
-}
-
-// The row with the value its source gives; nothing when the source gives
-// none, or none the project can hold.
-std::optional<TY_DCData> DerivedRow(const TY_RudderData& rudder, DCLinkKind kind)
-{
-    const std::optional<Derivation> derived = Derive(rudder, kind);
-    if (!derived || !IsUsable(*derived, kind))
-        return std::nullopt;
-    return derived->row;
-}
-
-// The stored row shows what the derived one holds: its value, and for a
-// stock beam its diameter.
-bool HoldsDerived(const TY_DCData& stored, const TY_DCData& derived, DCLinkKind kind)
-{
-    if (!IsSameLinkedValue(DCRowValue(stored, kind), DCRowValue(derived, kind)))
-        return false;
-    return !IsStockBeamKind(kind) || IsSameComputedValue(StockBeamOf(stored, kind).Diam, StockBeamOf(derived, kind).Diam);
-}
-
-void TakeDerivedValue(TY_DCData& target, const TY_DCData& derived, DCLinkKind kind)
-{
+    TY_LinkSource source;
+    if (!DerivesLinkedValue(kind) || LinkSourceOutOfRange(rudder, kind))
+        return source;
+    LinkSourceValue given;
     if (IsStockBeamKind(kind)) {
-        StockBeamOf(target, kind).Inertia = StockBeamOf(derived, kind).Inertia;
-        StockBeamOf(target, kind).Diam = StockBeamOf(derived, kind).Diam;
-    } else if (IsHornValueKind(kind)) {
-        HornValueOf(target, kind).Value = HornValueOf(derived, kind).Value;
+        const TY_BeamStock& beam = StockBeamOf(rudder.DC, kind);
+        if (beam.InertiaFromDiam == kFalse)
+            return source;
+        const bool stockDiameter = kind != kLinkSolePintle && beam.isLink != kFalse;
+        given = SourceValueOf(rudder, kind, stockDiameter, beam.Diam, 0);
     } else {
-        BladeBeamOf(target, kind).Inertia = BladeBeamOf(derived, kind).Inertia;
+        const Long section = ListedSection(rudder, kind);
+        if (section == 0)
+            return source;
+        given = SourceValueOf(rudder, kind, false, 0, section);
+    }
+    source.Gives = kTrue;
+    source.Fault = Integer(given.fault);
+    source.Value = given.value;
+    source.Diameter = given.diameter;
+    return source;
+}
+
+// Whether the project can hold what the source gives as the value of the
+// field: given without a word to the user, finite and within its range.
+bool Holdable(const TY_LinkSource& source, const ValueField& field)
+{
+    return source.Gives != kFalse && LinkFault(source.Fault) == LinkFault::None && std::isfinite(source.Value)
+           && field.range.Contains(source.Value);
+}
+
+// The stored row shows what the source gives: its value, and for a stock
+// beam its diameter.
+bool HoldsSourceValue(const TY_DCData& stored, const TY_LinkSource& source, DCLinkKind kind)
+{
+    if (source.Gives == kFalse || !IsSameLinkedValue(DCRowValue(stored, kind), source.Value))
+        return false;
+    return !IsStockBeamKind(kind) || IsSameComputedValue(StockBeamOf(stored, kind).Diam, source.Diameter);
+}
+
+void TakeSourceValue(TY_DCData& dc, const TY_LinkSource& source, DCLinkKind kind)
+{
+    const Single value = Single(source.Value);
+    if (IsStockBeamKind(kind)) {
+        StockBeamOf(dc, kind).Inertia = value;
+        StockBeamOf(dc, kind).Diam = source.Diameter;
+    } else if (IsHornValueKind(kind)) {
+        HornValueOf(dc, kind).Value = value;
+    } else {
+        BladeBeamOf(dc, kind).Inertia = value;
     }
 }
 
@@ -141,70 +96,105 @@ bool ShowsValue(const DCModelRow& row)
     return !row.valueName.isEmpty();
 }
 
-}  // namespace
-
-bool IsSameLinkedValue(Single stored, Single derived)
+// Why the value does not follow what its source gives, as the opening, an
+// edit and a run name it.
+QString UnderivedText(const TY_RudderData& rudder, const DCModelRow& row, const TY_LinkSource& source)
 {
-    return IsSameComputedValue(stored, derived) || stored == std::round(derived);
+    const QString name = FieldName(row.valueField);
+    const QString from = LinkSourceName(rudder, row.kind);
+    switch (LinkFault(source.Fault)) {
+    case LinkFault::NotCalculable:
+        return MessageText(Message::kSourceNotCalculable).arg(name, from);
+    case LinkFault::HornWithoutD:
+        return MessageText(Message::kSourceWithoutValue).arg(name, from, FieldName(fields::kHornD));
+    default:
+        break;
+    }
+    const QString nearAnEnd = LinkSourceValueNearAnEnd(rudder, row.kind);
+    const QString value = MessageNumber(source.Value) + QLatin1Char(' ') + QLatin1String(row.valueField.range.unit);
+    return MessageText(Message::kSourceGivesOutOfRange)
+        .arg(name, value, from,
+             nearAnEnd.isEmpty() ? QString() : MessageText(Message::kSourceValueNearAnEnd).arg(nearAnEnd),
+             row.valueField.range.Wording());
 }
 
-ValueOrigin LinkedValueOrigin(const TY_RudderData& rudder, DCLinkKind kind)
+}  // namespace
+
+bool IsSameLinkedValue(Single stored, double derived)
 {
-    const std::optional<TY_DCData> derived = DerivedRow(rudder, kind);
-    if (derived && HoldsDerived(rudder.DC, *derived, kind))
+    return IsSameKeptValue(stored, derived, 0);
+}
+
+ValueOrigin LinkedValueOrigin(const TY_Rudder& project, DCLinkKind kind)
+{
+    const TY_RudderData& rudder = project.RudderData;
+    const TY_LinkSource& source = project.LinkSources(kind);
+    if (Holdable(source, DCValueField(rudder.eRudderType, kind)) && HoldsSourceValue(rudder.DC, source, kind))
         return ValueOrigin::Source;
     return FollowsSource(rudder.DC, kind) ? ValueOrigin::OutOfDate : ValueOrigin::User;
 }
 
-std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_RudderData& rudder)
+std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_Rudder& project)
 {
     std::vector<DCLinkKind> kinds;
-    for (const DCModelRow& row : DCModelRows(rudder.eRudderType))
-        if (ShowsValue(row) && LinkedValueOrigin(rudder, row.kind) == ValueOrigin::OutOfDate)
+    for (const DCModelRow& row : DCModelRows(project.RudderData.eRudderType))
+        if (ShowsValue(row) && LinkedValueOrigin(project, row.kind) == ValueOrigin::OutOfDate)
             kinds.push_back(row.kind);
     return kinds;
 }
 
-void FollowLinkedValues(TY_RudderData& rudder)
+void FollowLinkedValues(TY_Rudder& project)
 {
-    TY_DCData followed = rudder.DC;
-    for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
-        if (!ShowsValue(row) || !FollowsSource(rudder.DC, row.kind))
-            continue;
-        const std::optional<TY_DCData> derived = DerivedRow(rudder, row.kind);
-        if (derived && !HoldsDerived(rudder.DC, *derived, row.kind))
-            TakeDerivedValue(followed, *derived, row.kind);
+    TY_RudderData& rudder = project.RudderData;
+    project.LinkSources = decltype(project.LinkSources){};
+    const std::vector<DCModelRow>& rows = DCModelRows(rudder.eRudderType);
+    for (const DCModelRow& row : rows)
+        if (ShowsValue(row))
+            project.LinkSources(row.kind) = DeriveSource(rudder, row.kind);
+    for (const DCModelRow& row : rows) {
+        const TY_LinkSource& source = project.LinkSources(row.kind);
+        if (ShowsValue(row) && FollowsSource(rudder.DC, row.kind) && Holdable(source, row.valueField)
+            && !HoldsSourceValue(rudder.DC, source, row.kind))
+            TakeSourceValue(rudder.DC, source, row.kind);
     }
-    rudder.DC = followed;
 }
 
-std::vector<OutOfRangeValue> UnderivedLinkedValuesOutOfRange(const TY_RudderData& rudder)
+std::vector<OutOfRangeValue> UnderivedLinkedValues(const TY_Rudder& project)
 {
+    const TY_RudderData& rudder = project.RudderData;
     std::vector<OutOfRangeValue> found;
     for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
         if (!ShowsValue(row) || !FollowsSource(rudder.DC, row.kind))
             continue;
-        const std::optional<Derivation> derived = Derive(rudder, row.kind);
-        // Where the project holds what a run computes with, the range walk
-        // checks the value itself.
-        if (!derived || HoldsDerived(rudder.DC, derived->row, row.kind))
+        // Where the project holds what the source gives, the range walk
+        // checks the value itself; a value the project could hold but was
+        // given back as a file held it is brought up to date before a run.
+        const TY_LinkSource& source = project.LinkSources(row.kind);
+        if (source.Gives == kFalse || HoldsSourceValue(rudder.DC, source, row.kind)
+            || Holdable(source, row.valueField))
             continue;
-        const double value = DCRowValue(derived->row, row.kind);
-        if (std::optional<OutOfRangeValue> outside = DerivedValueOutOfRange(rudder, row, value, derived->said))
-            found.push_back(std::move(*outside));
+        const double value = std::isfinite(source.Value) ? source.Value : 0;
+        found.push_back(OutOfRangeValue{&row.valueField, &DCRowValue(rudder.DC, row.kind), value,
+                                        FieldName(row.valueField), value, row.valueField.range.Wording(),
+                                        UnderivedText(rudder, row, source)});
     }
     return found;
 }
 
-std::vector<OutOfRangeValue> ValuesARunRefuses(const TY_ShipData& ship, const TY_RudderData& rudder)
+std::vector<OutOfRangeValue> ValuesARunRefuses(const TY_Rudder& project, BeamModel model)
 {
-    std::vector<OutOfRangeValue> refused = ValuesOutOfRange(ship, rudder);
-    const std::vector<OutOfRangeValue> derived = UnderivedLinkedValuesOutOfRange(rudder);
-    refused.insert(refused.end(), derived.begin(), derived.end());
+    std::vector<OutOfRangeValue> refused = ValuesOutOfRange(project.ShipData, project.RudderData, model);
+    const std::vector<OutOfRangeValue> underived = UnderivedLinkedValues(project);
+    refused.insert(refused.end(), underived.begin(), underived.end());
     return refused;
 }
 
 void ClearFollowedValues(TY_DCData& dc, Long rudderType)
+{
+    TakeFollowedValues(dc, TY_DCData{}, rudderType);
+}
+
+void TakeFollowedValues(TY_DCData& dc, const TY_DCData& from, Long rudderType)
 {
     for (const DCModelRow& row : DCModelRows(rudderType)) {
         const DCLinkKind kind = row.kind;
@@ -212,15 +202,15 @@ void ClearFollowedValues(TY_DCData& dc, Long rudderType)
             continue;
         if (IsStockBeamKind(kind)) {
             TY_BeamStock& beam = StockBeamOf(dc, kind);
-            beam.Inertia = 0;
+            beam.Inertia = StockBeamOf(from, kind).Inertia;
             // The diameter follows the stock's where the beam is linked to
             // it; otherwise the user gave it.
             if (kind != kLinkSolePintle && beam.isLink != kFalse)
-                beam.Diam = 0;
+                beam.Diam = StockBeamOf(from, kind).Diam;
         } else if (IsHornValueKind(kind)) {
-            HornValueOf(dc, kind).Value = 0;
+            HornValueOf(dc, kind).Value = HornValueOf(from, kind).Value;
         } else {
-            BladeBeamOf(dc, kind).Inertia = 0;
+            BladeBeamOf(dc, kind).Inertia = BladeBeamOf(from, kind).Inertia;
         }
     }
 }

@@ -47,6 +47,10 @@ inline constexpr const char* kValuesUpdatedLabel = "Values brought up to date";
 // emptied.
 Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<OpeningRepair>* repair = nullptr);
 
+// A new project: the defaults (NewRudderDefaults) with their derived data
+// as the recompute gives them (ProjectRecompute.h).
+void NewProject(TY_Rudder& project);
+
 // A project read otherwise than from a data file (a DOS-era import) made
 // ready as an opening makes one: an open outline offered to be closed, the
 // derived data brought up to date (plates without outlines rebuilt), an

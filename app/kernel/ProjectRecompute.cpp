@@ -1,11 +1,16 @@
 #include "kernel/ProjectRecompute.h"
 
 #include "core/CodeTables.h"
+#include "core/SameValue.h"
 #include "kernel/BladePreparation.h"
+#include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/ConeKey.h"
+#include "kernel/DCSupportData.h"
+#include "kernel/HornSections.h"
 #include "kernel/LinkedValues.h"
 #include "kernel/Pintles.h"
+#include "kernel/RudderFlags.h"
 #include "kernel/SectionShapes.h"
 
 #include <algorithm>
@@ -87,14 +92,49 @@ void DeriveSections(TY_Rudder& project, RecomputeContext&)
     DeriveSectionShapes(project.RudderData);
 }
 
+// ---- The flags that follow the rudder's types
+
+bool FlagInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
+{
+    const TY_RudderData& was = before.RudderData;
+    const TY_RudderData& is = after.RudderData;
+    return was.eRudderType != is.eRudderType || was.eBladType != is.eBladType || was.eProfilType != is.eProfilType;
+}
+
+void DeriveFlags(TY_Rudder& project, RecomputeContext&)
+{
+    SetRudderFlags(project.RudderData);
+}
+
+// ---- The span lengths of the beam model
+
+bool BeamLengthInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
+{
+    const TY_RudderData& was = before.RudderData;
+    const TY_RudderData& is = after.RudderData;
+    return was.eRudderType != is.eRudderType || was.Blade.Contour.Nodes != is.Blade.Contour.Nodes || was.X != is.X
+           || was.ZMid != is.ZMid || was.Horn.ZMidHornLow != is.Horn.ZMidHornLow
+           || was.Horn.ZMidHornUp != is.Horn.ZMidHornUp;
+}
+
+void DeriveBeamLengths(TY_Rudder& project, RecomputeContext&)
+{
+    DeriveDCBeamLengths(project.RudderData);
+}
+
 // ---- The direct-calculation values that follow their sources
 
 // The links of the model (what follows which source), without the values
-// that follow: a value given back by Undo is not a change of its source.
+// that follow (a value given back by Undo is not a change of its source)
+// nor the span lengths, which no source reads.
 TY_DCData LinksOf(const TY_DCData& dc, Long rudderType)
 {
     TY_DCData links = dc;
     ClearFollowedValues(links, rudderType);
+    for (int k = 1; k <= 3; ++k)
+        links.BBlad(k).Length = 0;
+    for (int k = 1; k <= 2; ++k)
+        links.BStock(k).Length = 0;
     return links;
 }
 
@@ -108,12 +148,56 @@ bool LinkedValueInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
 
 void DeriveLinkedValues(TY_Rudder& project, RecomputeContext&)
 {
-    FollowLinkedValues(project.RudderData);
+    FollowLinkedValues(project);
 }
 
 void TakeStoredLinkedValues(TY_Rudder& project, const TY_Rudder& stored)
 {
-    project.RudderData.DC = stored.RudderData.DC;
+    TakeFollowedValues(project.RudderData.DC, stored.RudderData.DC, project.RudderData.eRudderType);
+}
+
+// ---- The torsion levers of the horizontal horn sections
+
+// What a lever reads: the stock axis and its section, whatever the lever it
+// holds (a lever given back by Undo is no change of what it reads).
+bool LeverInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
+{
+    const TY_RudderData& was = before.RudderData;
+    const TY_RudderData& is = after.RudderData;
+    if (was.X != is.X || was.Horn.HornSectH.UBound() != is.Horn.HornSectH.UBound())
+        return true;
+    for (int h = 1; h <= is.Horn.HornSectH.UBound(); ++h) {
+        const TY_HornSectionH& section = is.Horn.HornSectH(h);
+        if (was.Horn.HornSectH(h).HornSecValue3 == section.HornSecValue3) {
+            if (was.Horn.HornSectH(h) != section)
+                return true;
+            continue;
+        }
+        TY_HornSectionH other = was.Horn.HornSectH(h);
+        other.HornSecValue3 = section.HornSecValue3;
+        if (other != section)
+            return true;
+    }
+    return false;
+}
+
+void DeriveLevers(TY_Rudder& project, RecomputeContext&)
+{
+    TY_RudderData& rudder = project.RudderData;
+    for (int h = 1; h <= rudder.Horn.HornSectH.UBound(); ++h) {
+        Single& lever = rudder.Horn.HornSectH(h).HornSecValue3;
+        const Single derived = HornTorsionLever(rudder, Integer(h));
+        if (!IsSameKeptValue(lever, derived, kTorsionLeverDecimals))
+            lever = derived;
+    }
+}
+
+void TakeStoredLevers(TY_Rudder& project, const TY_Rudder& stored)
+{
+    ZArray<TY_HornSectionH>& sections = project.RudderData.Horn.HornSectH;
+    const ZArray<TY_HornSectionH>& kept = stored.RudderData.Horn.HornSectH;
+    for (int h = 1; h <= sections.UBound() && h <= kept.UBound(); ++h)
+        sections(h).HornSecValue3 = kept(h).HornSecValue3;
 }
 
 // ---- The pintle count
@@ -157,15 +241,52 @@ void TakeStoredConeKey(TY_Rudder& project, const TY_Rudder& stored)
     project.RudderData.Coupling.Cone.WithKey = stored.RudderData.Coupling.Cone.WithKey;
 }
 
+// ---- The form each bolt was not entered by
+
+// What the other form reads: the form each bolt was entered by, whatever
+// the other holds (one given back by Undo is no change of what it reads).
+bool BoltInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
+{
+    const TY_Bolts& was = before.RudderData.Coupling.Flange.Bolts;
+    const TY_Bolts& is = after.RudderData.Coupling.Flange.Bolts;
+    if (was.PolarCoordinates != is.PolarCoordinates || was.Nodexy.UBound() != is.Nodexy.UBound()
+        || was.NodeRT.UBound() != is.NodeRT.UBound())
+        return true;
+    for (int k = 1; k <= is.PolarCoordinates.UBound(); ++k) {
+        const bool polar = is.PolarCoordinates(k) != kFalse;
+        const ZArray<TY_PointUV>& entered = polar ? is.NodeRT : is.Nodexy;
+        const ZArray<TY_PointUV>& enteredBefore = polar ? was.NodeRT : was.Nodexy;
+        if (entered.InBounds(k) && entered(k) != enteredBefore(k))
+            return true;
+    }
+    return false;
+}
+
+void DeriveBolts(TY_Rudder& project, RecomputeContext&)
+{
+    FollowBoltPlaces(project.RudderData.Coupling.Flange.Bolts);
+}
+
+void TakeStoredBolts(TY_Rudder& project, const TY_Rudder& stored)
+{
+    TY_Bolts& bolts = project.RudderData.Coupling.Flange.Bolts;
+    bolts.Nodexy = stored.RudderData.Coupling.Flange.Bolts.Nodexy;
+    bolts.NodeRT = stored.RudderData.Coupling.Flange.Bolts.NodeRT;
+}
+
 // In the order they are derived: the plates read the contour's closure,
-// the linked values read the section shapes.
+// the linked values and the levers read the section shapes.
 constexpr DerivedDatum kDerivedData[] = {
     {ContourFieldInputsDiffer, DeriveContourFields, nullptr},
     {BladeInputsDiffer, DeriveBlade, nullptr},
     {SectionInputsDiffer, DeriveSections, nullptr},
+    {FlagInputsDiffer, DeriveFlags, nullptr},
+    {BeamLengthInputsDiffer, DeriveBeamLengths, nullptr},
     {LinkedValueInputsDiffer, DeriveLinkedValues, TakeStoredLinkedValues},
+    {LeverInputsDiffer, DeriveLevers, TakeStoredLevers},
     {PintleCountInputsDiffer, DerivePintleCount, TakeStoredPintleCount},
     {ConeKeyInputsDiffer, DeriveConeKey, TakeStoredConeKey},
+    {BoltInputsDiffer, DeriveBolts, TakeStoredBolts},
 };
 
 }  // namespace
@@ -184,6 +305,14 @@ void TakeStoredDerivedData(TY_Rudder& project, const TY_Rudder& stored)
     for (const DerivedDatum& datum : kDerivedData)
         if (datum.takeStored)
             datum.takeStored(project, stored);
+}
+
+void DeriveKeptData(TY_Rudder& project)
+{
+    RecomputeContext context{WaitingPlates::Keep, {}};
+    for (const DerivedDatum& datum : kDerivedData)
+        if (datum.takeStored)
+            datum.derive(project, context);
 }
 
 bool PlatesBuiltFromOutline(const ZArray<TY_Plate>& plates)

@@ -3,14 +3,17 @@
 // Every value the program derives from what the user gave is one datum of
 // the list in ProjectRecompute.cpp, which says what it reads: the contour's
 // extents and cut-out levels, the stiffeners' cut lines with the plating
-// zones and whether the plates fit the blade, the section shapes, the values
-// of the direct-calculation model that follow their sources, the pintle
-// count and the key of a cone coupling. After any change (an edit of any
-// kind, a correction, a rule-set switch, a rudder-type change, the opening,
-// Undo, the run) the recompute derives again each datum whose inputs
-// differ from the project before the change, in the order of the list, so
-// that a datum may read one before it. Callers hand the project before and
-// after; they never choose what is derived.
+// zones and whether the plates fit the blade, the section shapes, the flags
+// that follow the rudder's types, the span lengths of the beam model, what
+// the sources of the model's values give and the values that follow them,
+// the torsion levers of the horn sections, the pintle count, the key of a
+// cone coupling and the form each bolt was not entered by. After any change
+// (an edit of any kind, a correction, a rule-set switch, a rudder-type
+// change, the opening, Undo) the recompute derives again each datum whose
+// inputs differ from the project before the change, in the order of the
+// list, so that a datum may read one before it. Callers hand the project
+// before and after; they never choose what is derived. Nothing else derives
+// them: a run computes on the project as the recompute left it.
 //
 // A datum left as it is although its inputs would give another value is
 // one the user kept (an Undo that gave back what a file held) or one that
@@ -42,10 +45,16 @@ RecomputeReport RecomputeDerived(TY_Rudder& project, const TY_Rudder* before,
                                  WaitingPlates waiting = WaitingPlates::Keep);
 
 // The derived values that a data file keeps (the linked direct-calculation
-// values, the pintle count, the cone's key) taken from stored, the project
-// as a file holds them: with its plates as the file stores them, waiting
-// while they would lose data, what Undo of an opening repair gives back.
+// values, the torsion levers, the pintle count, the cone's key, the bolts'
+// other form) taken from stored, the project as a file holds them: with its
+// plates as the file stores them, waiting while they would lose data, what
+// Undo of an opening repair gives back.
 void TakeStoredDerivedData(TY_Rudder& project, const TY_Rudder& stored);
+
+// The derived values that a data file keeps brought up to date whatever
+// they read: those an Undo gave back as a file held them are derived again,
+// as a run needs them.
+void DeriveKeptData(TY_Rudder& project);
 
 // Whether the plates were built from an outline, each holding its own. A
 // file's plates held as it stores them (centroid and data alone) are not.

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/ProjectCommit.h"
@@ -207,9 +208,13 @@ void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
 // The rule set a service chosen under the rule set puts the ship under:
 // "Bulk carrier CSR" is assessed under the CSR rules (the inland rules do
 // not offer it), and any other service falls back from them to the
-// steel-ships rules.
+// steel-ships rules. A rule set no list offers (a data file brought it)
+// waits for its own correction: the ship left no rules it could keep
+// notations of.
 Long RuleSetForService(Long ruleSet, Long service)
 {
+    if (!codes::IsKnownRuleSet(ruleSet))
+        return ruleSet;
     if (service == kBulkCarrierCsr)
         return ruleSet == codes::kInland ? ruleSet : codes::kCsrBulk;
     return ruleSet == codes::kCsrBulk ? codes::kSteelShips : ruleSet;
@@ -231,16 +236,16 @@ void ChooseService(TY_ShipData& ship, Long service)
 
 // The notations a switch names when it changes them.
 struct NotationRow {
-    const char* name;
+    Message name;
     Long ShipNotations::*code;
     QString (*nameOf)(Long);
 };
 
 const NotationRow kNotationRows[] = {
-    {"service notation", &ShipNotations::service, ShipTypeName},
-    {"navigation notation", &ShipNotations::navigation, NavigationName},
-    {"ice class", &ShipNotations::iceClass, IceClassName},
-    {"blade profile", &ShipNotations::profile, BladeProfileName},
+    {Message::kServiceNotation, &ShipNotations::service, ShipTypeName},
+    {Message::kNavigationNotation, &ShipNotations::navigation, NavigationName},
+    {Message::kIceClass, &ShipNotations::iceClass, IceClassName},
+    {Message::kBladeProfile, &ShipNotations::profile, BladeProfileName},
 };
 
 // The names of the ship's notations as its rule set names them: the names
@@ -273,8 +278,8 @@ void CommitProject(const TY_Rudder& changed, bool serviceChosen)
         const NotationRow& row = kNotationRows[k];
         if (was.*row.code == is.*row.code || (serviceChosen && row.code == &ShipNotations::service))
             continue;
-        Ui().PostErrorLine(QStringLiteral("The new rule set changed the %1 from %2 to %3.")
-                               .arg(QLatin1String(row.name), namesBefore[qsizetype(k)], namesAfter[qsizetype(k)]));
+        Ui().PostErrorLine(MessageText(Message::kRuleSetChanged)
+                               .arg(MessageText(row.name), namesBefore[qsizetype(k)], namesAfter[qsizetype(k)]));
     }
 }
 
@@ -285,7 +290,10 @@ bool ChangeRuleSet(Long ruleSet)
     if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == Project.ShipData.RuleSet)
         return false;
     TY_Rudder changed = Project;
-    SwitchRuleSet(changed, ruleSet);
+    if (codes::IsKnownRuleSet(changed.ShipData.RuleSet))
+        SwitchRuleSet(changed, ruleSet);
+    else
+        changed.ShipData.RuleSet = ruleSet;
     CommitProject(changed, false);
     return true;
 }
@@ -297,10 +305,14 @@ bool ChangeServiceNotation(Long serviceNotation)
         || Refused(FieldProblem(fields::kServiceNotation, serviceNotation, ship)))
         return false;
     TY_Rudder changed = Project;
-    ChooseService(changed.ShipData, serviceNotation);
-    const Long ruleSet = RuleSetForService(changed.ShipData.RuleSet, serviceNotation);
-    if (ruleSet != changed.ShipData.RuleSet)
-        SwitchRuleSet(changed, ruleSet);
+    if (FieldHolds(fields::kServiceNotation, double(ship.ServiceNotation), ship)) {
+        ChooseService(changed.ShipData, serviceNotation);
+        const Long ruleSet = RuleSetForService(changed.ShipData.RuleSet, serviceNotation);
+        if (ruleSet != changed.ShipData.RuleSet)
+            SwitchRuleSet(changed, ruleSet);
+    } else {
+        changed.ShipData.ServiceNotation = serviceNotation;
+    }
     CommitProject(changed, true);
     return true;
 }

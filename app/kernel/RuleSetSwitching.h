@@ -35,6 +35,11 @@
 // One undo step "Main data changes" recorded before the change; each
 // notation the switch changes is named in the error list. False, and
 // nothing changed, for the rule set already chosen or an unknown code.
+//
+// A rule set no list offers (a data file brought it, and the opening named
+// it) is corrected, not left: the rule set alone changes, the ship keeping
+// its notations and what it keeps across rule sets as the file gave them;
+// a notation the new rules do not offer is named until it is corrected.
 bool ChangeRuleSet(Long ruleSet);
 
 // Changes the service notation. "Bulk carrier CSR" switches to the CSR
@@ -49,4 +54,10 @@ bool ChangeRuleSet(Long ruleSet);
 // names the other notations it changed. False, and nothing changed, for the
 // service already chosen, and for one the rule set's list does not offer
 // (with a message).
+//
+// A service the rule set's list does not offer (a data file brought it) is
+// corrected: the service alone changes, the rule set, the ice class and
+// what the ship keeps across rule sets staying as the file gave them. Under
+// a rule set no list offers the service alone changes too: the rule set
+// waits for its own correction.
 bool ChangeServiceNotation(Long serviceNotation);

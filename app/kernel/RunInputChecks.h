@@ -6,6 +6,7 @@
 
 #include "TY_Rudder.h"
 #include "core/results/TY_ResRudder.h"
+#include "kernel/BoundedValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,8 @@ QString BladeMaterialFault(const TY_ShipData& ship, const TY_RudderData& rudder)
 QString DraughtFault(const TY_ShipData& ship);
 
 // The values outside the ranges their forms take (a data file brought them,
-// BoundedValues.h), and the linked values a run would derive outside theirs
-// (LinkedValues.h): one error line each, naming the value and its range; a
-// long list names the first ones and counts the rest. A run does not start
-// while one remains.
-QStringList OutOfRangeFaults(const TY_ShipData& ship, const TY_RudderData& rudder);
+// BoundedValues.h; the beam model read as `model` says), and the linked
+// values that do not follow what their sources give (LinkedValues.h): one
+// error line each, naming the value and its range; a long list names the
+// first ones and counts the rest. A run does not start while one remains.
+QStringList OutOfRangeFaults(const TY_Rudder& project, BeamModel model = BeamModel::IfGiven);

@@ -1,7 +1,14 @@
 #include "kernel/ValueUpdates.h"
 
+#include "HornSectionNumbers.h"
+
+#include "core/CouplingFields.h"
 #include "core/RudderFileFormat.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCModelRows.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -13,7 +20,34 @@ bool IsLinkedToSection(const TY_DCData& dc, DCLinkKind kind)
 
 QString YesNo(Boolean flag)
 {
-    return flag != kFalse ? QStringLiteral("YES") : QStringLiteral("NO");
+    return MessageText(flag != kFalse ? Message::kYes : Message::kNo);
+}
+
+void LeverUpdates(const TY_HornData& before, const TY_HornData& after, const QString& doer, QStringList& lines)
+{
+    const int count = std::min(before.HornSectH.UBound(), after.HornSectH.UBound());
+    for (int h = 1; h <= count; ++h) {
+        const Single was = before.HornSectH(h).HornSecValue3;
+        const Single is = after.HornSectH(h).HornSecValue3;
+        if (WrittenDifferently(was, is))
+            lines << UpdatedLine(
+                doer, MessageText(Message::kTorsionLever).arg(HornListPosition(after, h)),
+                WrittenWithUnit(was, QStringLiteral("m")), WrittenWithUnit(is, QStringLiteral("m")));
+    }
+}
+
+// The coordinates of a bolt's place in one of its forms, each as its field
+// names it ("X of bolt 3").
+void BoltFormUpdates(const ZArray<TY_PointUV>& before, const ZArray<TY_PointUV>& after, const ValueField& first,
+                     const ValueField& second, const QString& doer, QStringList& lines)
+{
+    const int count = std::min(before.UBound(), after.UBound());
+    for (int k = 1; k <= count; ++k)
+        for (const auto& [field, was, is] : {std::tuple{&first, before(k).u, after(k).u},
+                                             std::tuple{&second, before(k).v, after(k).v}})
+            if (WrittenDifferently(was, is))
+                lines << UpdatedLine(doer, FieldName(*field, k), WrittenWithUnit(was, QLatin1String(field->range.unit)),
+                                     WrittenWithUnit(is, QLatin1String(field->range.unit)));
 }
 
 }  // namespace
@@ -33,14 +67,14 @@ QString WrittenWithUnit(Single value, const QString& unit)
 
 QString UpdatedLine(const QString& doer, const QString& what, const QString& before, const QString& after)
 {
-    return QStringLiteral("%1 updated %2 from %3 to %4.").arg(doer, what, before, after);
+    return MessageText(Message::kValueUpdated).arg(doer, what, before, after);
 }
 
 QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long rudderType, const QString& doer)
 {
     QStringList lines;
     for (const DCModelRow& row : DCModelRows(rudderType)) {
-        const QString name = row.valueName.isEmpty() ? row.frame + QStringLiteral(" inertia") : row.valueName;
+        const QString name = row.valueName.isEmpty() ? MessageText(Message::kRowInertia).arg(row.frame) : row.valueName;
         const QString unit = row.unit.isEmpty() ? QStringLiteral("cm4") : row.unit;
         const Single was = DCRowValue(before, row.kind);
         const Single is = DCRowValue(after, row.kind);
@@ -50,11 +84,11 @@ QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long
             const Single diameterWas = StockBeamOf(before, row.kind).Diam;
             const Single diameterIs = StockBeamOf(after, row.kind).Diam;
             if (WrittenDifferently(diameterWas, diameterIs))
-                lines << UpdatedLine(doer, QStringLiteral("the diameter of ") + name,
+                lines << UpdatedLine(doer, MessageText(Message::kDiameterOf).arg(name),
                                      WrittenWithUnit(diameterWas, QStringLiteral("m")),
                                      WrittenWithUnit(diameterIs, QStringLiteral("m")));
         } else if (IsLinkedToSection(before, row.kind) && !IsLinkedToSection(after, row.kind)) {
-            lines << QStringLiteral("%1 dropped the link of %2, which names no section.").arg(doer, name);
+            lines << MessageText(Message::kLinkDropped).arg(doer, name);
         }
     }
     return lines;
@@ -64,13 +98,18 @@ QStringList KeptValueUpdates(const TY_RudderData& before, const TY_RudderData& a
 {
     QStringList lines;
     if (before.NbPintles != after.NbPintles)
-        lines << UpdatedLine(doer, QStringLiteral("the number of pintles"), QString::number(before.NbPintles),
-                             QString::number(after.NbPintles) + QStringLiteral(", the number of the rudder type"));
+        lines << UpdatedLine(doer, MessageText(Message::kPintleCount), QString::number(before.NbPintles),
+                             MessageText(Message::kPintleCountOfType).arg(after.NbPintles));
     lines << DCValueUpdates(before.DC, after.DC, after.eRudderType, doer);
+    LeverUpdates(before.Horn, after.Horn, doer, lines);
     const Boolean keyWas = before.Coupling.Cone.WithKey;
     const Boolean keyIs = after.Coupling.Cone.WithKey;
     if (keyWas != keyIs)
-        lines << UpdatedLine(doer, QStringLiteral("the key of the cone coupling"), YesNo(keyWas),
-                             YesNo(keyIs) + QStringLiteral(", as its lock key gives"));
+        lines << UpdatedLine(doer, MessageText(Message::kConeKey), YesNo(keyWas),
+                             MessageText(Message::kConeKeyByLock).arg(YesNo(keyIs)));
+    const TY_Bolts& boltsWere = before.Coupling.Flange.Bolts;
+    const TY_Bolts& boltsAre = after.Coupling.Flange.Bolts;
+    BoltFormUpdates(boltsWere.Nodexy, boltsAre.Nodexy, fields::kBoltX, fields::kBoltY, doer, lines);
+    BoltFormUpdates(boltsWere.NodeRT, boltsAre.NodeRT, fields::kBoltRadius, fields::kBoltAngle, doer, lines);
     return lines;
 }

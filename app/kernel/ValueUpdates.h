@@ -26,5 +26,6 @@ QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long
 
 // One line for each derived value a data file keeps that a save writes
 // differently in the two records: the pintle count, the values of the beam
-// model (DCValueUpdates) and the key of a cone coupling.
+// model (DCValueUpdates), the torsion levers of the horn sections, the key
+// of a cone coupling and the bolts' places in either form.
 QStringList KeptValueUpdates(const TY_RudderData& before, const TY_RudderData& after, const QString& doer);

@@ -15,7 +15,6 @@
 
 #include "core/Globals.h"
 #include "core/TitleBlockFill.h"
-#include "kernel/DCSupportData.h"
 
 namespace {
 
@@ -37,13 +36,7 @@ void PrintDataPage(PrintTarget& target, int item, DataReport& report)
         break;
     case kDataHornSections: PrintHornSectionsData(target, report.project, report.hornSelection, TraceInfo); break;
     case kDataCouplings: PrintCouplingData(target, report.project, TraceInfo); break;
-    case kDataDirectCalculation: {
-        // What the form shows; printing leaves the project as it is.
-        TY_RudderData shown = report.project.RudderData;
-        shown.DC = ShownDCData(report.project.RudderData);
-        PrintDirectCalculationData(target, shown);
-        break;
-    }
+    case kDataDirectCalculation: PrintDirectCalculationData(target, report.project); break;
     case kDataPintles: PrintPintleData(target, report.project); break;
     default: break;
     }

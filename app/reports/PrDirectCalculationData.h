@@ -11,8 +11,9 @@
 #include "TY_Rudder.h"
 
 // Prints the page at the print position, from the values the project holds
-// (the report gives the lengths the levels give now); a linked value that is
-// not what its source gives now is printed as not up to date with it, not
-// as calculated for it. The last line stays open. A rudder
-// without a beam model prints that no direct calculation can be made.
-void PrintDirectCalculationData(PrintTarget& target, const TY_RudderData& rudder);
+// (the span lengths derived from the levels among them); a value is printed
+// as calculated for a section only when it is what the section gives now
+// (LinkedValueOrigin), one that follows its section and is not as not up to
+// date with it. The last line stays open. A rudder without a beam model
+// prints that no direct calculation can be made.
+void PrintDirectCalculationData(PrintTarget& target, const TY_Rudder& project);

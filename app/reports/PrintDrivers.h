@@ -22,8 +22,7 @@
 // The chosen items are settings.PrintItems. A selection holds one flag per
 // blade (horizontal horn) section, from 1; not dimensioned when none was
 // chosen, and the section pages then print nothing. The pages change
-// nothing in the project; the direct-calculation page prints its values as
-// the form shows them (ShownDCData).
+// nothing in the project.
 void PrintDataItems(PrintTarget& target, const TY_Rudder& project, TY_PrintSettings& settings,
                     const ZArray<Integer>& bladeSelection, const ZArray<Integer>& hornSelection);
 void PrintResultItems(PrintTarget& target, const TY_Rudder& project, const TY_ResRudder& results,

@@ -17,7 +17,6 @@
 #include "forms/FormTools.h"
 #include "graphics/PictureMemory.h"
 #include "kernel/DCResultsFile.h"
-#include "kernel/RudderFlags.h"
 #include "reports/ProgramLogo.h"
 
 #include <QAction>
@@ -380,10 +379,8 @@ void FM_Main::RefreshMenuToolBar()
 {
     const Boolean saved = BeginUpdating(IsFillingControls);
     RefreshUndoMenu();
-    TY_RudderData& rudder = Project.RudderData;
-
-    // The object menus follow the flags the computation derives too.
-    SetRudderFlags(rudder);
+    // The object menus follow the flags the project derives from its types.
+    const TY_RudderData& rudder = Project.RudderData;
     if (rudder.IsSinglePlate == kFalse) {
         SetObjectEnabled(kStiffeningButton, true);
         SetObjectEnabled(kBladeSectionButton, true);

@@ -346,10 +346,25 @@ struct TY_NozzleData {
     bool operator==(const TY_NozzleData&) const = default;
 };
 
+// What the source of a value of the direct-calculation model (a blade or
+// horn section, the horn, a diameter) gives, as the project's recompute last
+// derived it (kernel/LinkedValues.h). Kept with the project so that the
+// forms, the pages and a run read it instead of deriving it again; never
+// saved.
+struct TY_LinkSource {
+    Boolean Gives = 0;    // the source was derived: it is one the value may follow, within its ranges
+    Integer Fault = 0;    // why it gives no value a run could take without a word to the user (0 none)
+    double Value = 0;     // what it gives (cm4 or N/m), not always a finite number
+    Single Diameter = 0;  // for a stock-type beam, the diameter the value comes from (m)
+    bool operator==(const TY_LinkSource&) const = default;
+};
+
 // Copying a TY_Rudder copies everything it holds, the materials included.
 struct TY_Rudder {
     TY_ShipData ShipData;
     TY_NozzleData NozzleData;
     TY_RudderData RudderData;
+    // Indexed by the link kind of the model's row (kernel/DCModelRows.h).
+    Fixed<TY_LinkSource, 0, 10> LinkSources;
     bool operator==(const TY_Rudder&) const = default;
 };

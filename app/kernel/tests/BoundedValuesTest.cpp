@@ -82,7 +82,8 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
          {"J10 of the direct calculation", "J20 of the direct calculation", "J30 of the direct calculation",
           "J40 of the direct calculation", "Spring of the direct calculation"}},
         // A value taken from its source meets the range of a typed one, and
-        // is named with its source.
+        // is named with its source; the model is given in part, and needs
+        // the values it lacks as well.
         {"linked blade beam inertia",
          [&](TestProject& p) {
              horn(p);
@@ -91,7 +92,8 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.DC.BBlad(1).idSec = 1;
              p.rudder.Blade.Sections.ReDim(1, 1);
          },
-         {"J10 of the direct calculation (from blade section S 1)"}},
+         {"J10 of the direct calculation (from blade section S 1)", "J20 of the direct calculation",
+          "J30 of the direct calculation", "J40 of the direct calculation", "Spring of the direct calculation"}},
         {"C1 of the spade rudder", [](TestProject& p) { p.rudder.DC.C1 = -4.55f; }, {"C1 of the direct calculation"}},
         {"C1 of the spade rudder 6 bis, which takes none",
          [](TestProject& p) {
@@ -117,12 +119,35 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
              p.rudder.ZCCMid = 2000;
          },
          {}},
-        {"inland X under the inland rules",
+        {"inland X under the range IN(X)",
          [](TestProject& p) {
              p.ship.RuleSet = codes::kInland;
+             p.ship.INRange = codes::kInlandRangeINX;
              p.ship.INXRange = 5;
          },
          {"X of the navigation range IN(X)"}},
+        // The range IN reads no X, but for a tug's, where one is given: the
+        // rules give a tug IN(X) with X at least 1.2.
+        {"inland X under the range IN",
+         [](TestProject& p) {
+             p.ship.RuleSet = codes::kInland;
+             p.ship.INXRange = 0;
+         },
+         {}},
+        {"inland X of a tug under the range IN",
+         [](TestProject& p) {
+             p.ship.RuleSet = codes::kInland;
+             p.ship.ServiceNotation = codes::kTug;
+             p.ship.INXRange = 5;
+         },
+         {"X of the navigation range IN(X)"}},
+        {"inland X of a tug not given",
+         [](TestProject& p) {
+             p.ship.RuleSet = codes::kInland;
+             p.ship.ServiceNotation = codes::kTug;
+             p.ship.INXRange = 0;
+         },
+         {}},
         {"inland X under the steel rules", [](TestProject& p) { p.ship.INXRange = 5; }, {}},
         {"material numbers", [&](TestProject& p) {
              p.rudder.iMat = 2;
@@ -137,9 +162,9 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
     }
 }
 
-// A horn section is named as its form numbers it, among the sections of its
-// kind, wherever it stands in the horn's section list.
-TEST(BoundedValues, HornSectionsByTheirNumberAmongTheirKind)
+// A horn section is named as its form's list numbers it, by its place in the
+// horn's section list, whatever its kind.
+TEST(BoundedValues, HornSectionsByTheirPlaceInTheList)
 {
     TestProject project;
     project.rudder.eRudderType = codes::kRudderType4;
@@ -151,7 +176,7 @@ TEST(BoundedValues, HornSectionsByTheirNumberAmongTheirKind)
     horn.SectionIndex(2) = {1, kTrue};
     horn.HornSectH(1).ZLoc = 2000;
     EXPECT_EQ(project.Named(),
-              QStringList{"Z location of section from the mid-height of lower bearing of Horn Horizontal Section n° 1"});
+              QStringList{"Z location of section from the mid-height of lower bearing of horizontal horn section S 2"});
 }
 
 // A name is made of its place and the value's own name, at every depth.
@@ -168,7 +193,7 @@ TEST(BoundedValues, NamedFromTheirPlaces)
     blade.Sections(2).WebPos.ReDim(1, 1);
     blade.Sections(2).WebPos(1) = 2000;
     EXPECT_EQ(project.Named(), (QStringList{"Yield Stress of material 1", "X of node 2",
-                                            "Y of Node n° 3 of Blade Section n° 2", "X of Web n° 1 of Blade Section n° 2"}));
+                                            "Y of node 3 of blade section S 2", "X of web 1 of blade section S 2"}));
 
     TestProject flanged;
     flanged.rudder.eCouplingType = codes::kHorizontalFlange;

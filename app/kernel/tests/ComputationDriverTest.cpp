@@ -11,6 +11,7 @@
 #include "kernel/DCModelRows.h"
 #include "kernel/DCResultsFile.h"
 #include "kernel/MissingMaterials.h"
+#include "kernel/ProjectRecompute.h"
 #include "kernel/RuleRatios.h"
 
 #include <stdexcept>
@@ -42,9 +43,10 @@ TY_Rudder Loaded(const QString& fixture)
     return project;
 }
 
-// One run of a fixture, changed before the run, with the assessments given
-// (all of them when none is given). The fake user interface records the run
-// only, not the reading of the fixture.
+// One run of a fixture, changed before the run as an edit changes it (its
+// derived data following), with the assessments given (all of them when
+// none is given). The fake user interface records the run only, not the
+// reading of the fixture.
 struct DriverRun {
     TY_Rudder project;
     TY_ResRudder results;
@@ -54,15 +56,18 @@ struct DriverRun {
         std::initializer_list<int> chosen = {})
         : project(Loaded(fixture))
     {
-        if (change)
+        if (change) {
+            const TY_Rudder before = project;
             change(project);
+            RecomputeDerived(project, &before, WaitingPlates::Rebuild);
+        }
         if (chosen.size() == 0)
             ChooseAllAssessments(results);
         for (int flag : chosen)
             results.StatusFlags(flag) = kTrue;
     }
 
-    void Compute() { RunComputation(project.ShipData, project.RudderData, results); }
+    void Compute() { RunComputation(project, results); }
     QString Outcome() const { return ui.boxes.empty() ? QString() : ui.boxes.back().text; }
     MsgIcon OutcomeIcon() const { return ui.boxes.empty() ? MsgIcon::None : ui.boxes.back().icon; }
     QString LastCall(const QString& prefix) const
@@ -83,8 +88,8 @@ TEST(ComputationDriver, SuccessfulRunNamesEachStepAndEnablesTheResults)
     EXPECT_EQ(run.OutcomeIcon(), MsgIcon::Information);
     EXPECT_TRUE(run.ui.errorList.isEmpty()) << qPrintable(run.ui.errorList.join('\n'));
     const QStringList expected = {"", "Compute Blade", "Rudder force and torque", "Rule Stock Diameter",
-                                  "Compute Blade Section nb. 1", "Compute Blade Section nb. 2",
-                                  "Compute Blade Section nb. 3", "Compute Blade Section nb. 4", "Compute Coupling",
+                                  "Compute Blade Section S 1", "Compute Blade Section S 2",
+                                  "Compute Blade Section S 3", "Compute Blade Section S 4", "Compute Coupling",
                                   "Compute Pintles", "Compute Blade Plating", ""};
     EXPECT_EQ(run.ui.statusTexts, expected);
     EXPECT_EQ(run.ui.calls.first(), "SetCursorShape: hourglass");
@@ -190,7 +195,7 @@ TEST(ComputationDriver, ErrorLinesOfAChosenAssessmentMakeTheRunPartial)
              p.RudderData.Horn.HornSectH(1).Nodes.Erase();
              HornValueOf(p.RudderData.DC, kLinkHornSpring).isLink = kFalse;
          },
-         "Horn section nb. 1 not calculable"},
+         "Horizontal horn section S 1 not calculable"},
         {"cone without the level of its mid-span", kSpadeCone, [](TY_Rudder& p) { p.RudderData.ZCCMid = 0; },
          "Error:  Zcc at midspan not input: Bending moment in cone coupling not considered!"},
     };
@@ -280,7 +285,7 @@ TEST(ComputationDriver, SecondRunCannotStartWhileOneIsUnderWay)
         {
             FakeUi::ShowStatusText(text);
             if (text == "Compute Blade" && restarts++ == 0)
-                RunComputation(project->ShipData, project->RudderData, *results);
+                RunComputation(*project, *results);
         }
     };
     TY_Rudder project;
@@ -290,7 +295,7 @@ TEST(ComputationDriver, SecondRunCannotStartWhileOneIsUnderWay)
     RestartingUi ui;
     ui.project = &project;
     ui.results = &results;
-    RunComputation(project.ShipData, project.RudderData, results);
+    RunComputation(project, results);
 
     EXPECT_EQ(ui.restarts, 1);
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -318,7 +323,7 @@ TEST(ComputationDriver, UnexpectedErrorInAStepFailsTheRun)
     ThrowingUi ui;
     const Boolean saved = DebugMode;
     DebugMode = kTrue;  // the error trap shows what it caught
-    RunComputation(project.ShipData, project.RudderData, results);
+    RunComputation(project, results);
     DebugMode = saved;
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_TRUE(ui.boxes.front().text.contains("RunComputation")) << qPrintable(ui.boxes.front().text);
@@ -439,8 +444,8 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
                  index(k + 1) = horn.SectionIndex(k);
              horn.SectionIndex = index;
          },
-         "stock, blade, horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. Without a "
-         "bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
+         "stock, blade, horizontal horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. "
+         "Without a bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
         {"a keyed cone and its key", kSemiSpadeCone,
          [](TY_Rudder& p) {
              p.RudderData.Coupling.Cone.WithLockKey = kFalse;
@@ -491,17 +496,17 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
     EXPECT_TRUE(complete.ui.errorList.isEmpty()) << qPrintable(complete.ui.errorList.join('\n'));
 }
 
-TEST(ComputationDriver, ConeKeyFollowsTheLockKeyBeforeTheConeIsComputed)
+// The cone's key is the project's, derived from its lock key with the
+// change; a run reads it as the project holds it.
+TEST(ComputationDriver, ConeKeyFollowsTheLockKeyWithTheProject)
 {
     for (Boolean lockKey : {kTrue, kFalse}) {
-        DriverRun run(kSpadeCone, [lockKey](TY_Rudder& p) {
-            p.RudderData.Coupling.Cone.WithLockKey = lockKey;
-            p.RudderData.Coupling.Cone.WithKey = lockKey;
-        });
-        run.Compute();
+        DriverRun run(kSpadeCone, [lockKey](TY_Rudder& p) { p.RudderData.Coupling.Cone.WithLockKey = lockKey; });
         EXPECT_EQ(run.project.RudderData.Coupling.Cone.WithKey, lockKey ? kFalse : kTrue);
-        const qsizetype refresh = run.ui.calls.indexOf("AffectConeKeyVals");
-        EXPECT_GT(refresh, run.ui.calls.indexOf("ShowStatusText: Compute Coupling"));
+        const TY_Rudder before = run.project;
+        run.Compute();
+        EXPECT_TRUE(run.project == before);
+        EXPECT_TRUE(run.Outcome().startsWith(kSuccess)) << qPrintable(run.Outcome());
     }
 }
 
@@ -609,8 +614,8 @@ TEST(ComputationDriver, ABearingReachingDownToTheHornsLowerLevelIsRefusedBeforeT
     DriverRun run(kSemiSpadeCone, [z2](TY_Rudder& p) { p.RudderData.HBear(1) = 2 * (p.RudderData.ZMid(1) - z2); });
     run.Compute();
     ASSERT_EQ(run.ui.errorList,
-              QStringList{"Error:  Bearing height at Z1 = 10.7, outside its range: above 0 and at most 5 m: correct it to "
-                          "compute!"});
+              QStringList{"Error:  Bearing height (Lower rudder stock bearing) = 10.7, outside its range: above 0 and "
+                          "at most 5 m: correct it to compute!"});
     EXPECT_EQ(run.results.ConeResult.BendingMoment, 0);
     EXPECT_EQ(run.Outcome(), kFailed);
 }
@@ -628,45 +633,27 @@ TEST(ComputationDriver, AssessmentsNeedingTheStockLoadsAreRefusedWithoutIt)
         EXPECT_EQ(run.results.StatusFlags(flag), kFalse) << flag;
 }
 
-// The flags a run reads follow from the project itself, not from whatever a
-// main window last left in the record: a single-plate profile set on a
-// project whose flag is stale is computed as a single plate, and the other
-// way round, with no main window at all.
-TEST(ComputationDriver, RunDerivesTheFlagsItReadsFromTheProject)
+// The flags the run reads (a single plate picks the plating formula) are
+// the project's, derived from its types with every change.
+TEST(ComputationDriver, FlagsTheRunReadsFollowTheTypesWithTheProject)
 {
     const struct {
         Long profile;
-        Boolean stale;
         Boolean singlePlate;
     } cases[] = {
-        {codes::kSinglePlateProfile, kFalse, kTrue},
-        {1, kTrue, kFalse},
+        {codes::kSinglePlateProfile, kTrue},
+        {1, kFalse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
-        const auto withFlags = [&c](Boolean singlePlate, Boolean horn) {
-            return [&c, singlePlate, horn](TY_Rudder& p) {
-                p.RudderData.eProfilType = c.profile;
-                p.RudderData.IsSinglePlate = singlePlate;
-                p.RudderData.HasHorn = horn;
-                p.RudderData.HasDCModel = kFalse;
-            };
-        };
         // The coaster is a rudder of type 2, without a horn.
-        DriverRun stale(kIceCoaster, withFlags(c.stale, kTrue), {kAskPlating});
-        stale.Compute();
-        DriverRun derived(kIceCoaster, withFlags(c.singlePlate, kFalse), {kAskPlating});
-        derived.Compute();
-
-        const TY_RudderData& r = stale.project.RudderData;
+        DriverRun run(kIceCoaster, [&c](TY_Rudder& p) { p.RudderData.eProfilType = c.profile; }, {kAskPlating});
+        const TY_RudderData& r = run.project.RudderData;
         EXPECT_EQ(r.IsSinglePlate, c.singlePlate);
         EXPECT_EQ(r.HasHorn, kFalse);
         EXPECT_EQ(r.HasDCModel, kTrue);
-        EXPECT_EQ(stale.Outcome(), derived.Outcome());
-        ASSERT_GT(stale.results.PlatingResult.PlateResults.UBound(), 0);
-        EXPECT_EQ(stale.results.PlatingResult, derived.results.PlatingResult)
-            << "plate 1: " << stale.results.PlatingResult.PlateResults(1).TRule << " mm against "
-            << derived.results.PlatingResult.PlateResults(1).TRule << " mm";
+        run.Compute();
+        EXPECT_GT(run.results.PlatingResult.PlateResults.UBound(), 0);
     }
 }
 

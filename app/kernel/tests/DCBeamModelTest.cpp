@@ -118,8 +118,11 @@ TEST(CheckDirectCalcData, NearZeroValuesFailOnlyTheTypesThatUseThem)
         {"Jth", [](TY_DCData& d) { d.Jth.Value = 0; }, {9, 10}},
         {"SoleBeam", [](TY_DCData& d) { d.SoleBeam.Inertia = 0; }, {2, 5}},
         {"SoleBeamPintle", [](TY_DCData& d) { d.SoleBeamPintle.Inertia = 0; }, {2, 5}},
-        {"BStock(1)", [](TY_DCData& d) { d.BStock(1).Inertia = 0; }, {2, 4, 5, 6, 7, 9}},
-        {"BStock(2)", [](TY_DCData& d) { d.BStock(2).Inertia = 0; }, {5, 6, 7, 8, 9, 10}},
+        // The spade rudders' models take a unit inertia whatever the project
+        // holds: their lengths alone count.
+        {"BStock(1)", [](TY_DCData& d) { d.BStock(1).Inertia = 0; }, {2, 4, 5, 7, 9}},
+        {"BStock(2)", [](TY_DCData& d) { d.BStock(2).Inertia = 0; }, {5, 7, 8, 9, 10}},
+        {"length of BStock(1)", [](TY_DCData& d) { d.BStock(1).Length = 0; }, {2, 4, 5, 6, 7, 9, 11}},
     };
     for (const Case& c : cases) {
         for (Long type : kModelTypes) {

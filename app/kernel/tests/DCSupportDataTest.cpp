@@ -132,7 +132,7 @@ TEST(LinkedInertia, HornValuesFromAHornSection)
     EXPECT_TRUE(ui.errorList.isEmpty());
 }
 
-TEST(UpdateDCBeams, LengthsOfEveryTypeFromTheLevels)
+TEST(DeriveDCBeamLengths, LengthsOfEveryTypeFromTheLevels)
 {
     FakeUi ui;
     struct Row {
@@ -156,110 +156,64 @@ TEST(UpdateDCBeams, LengthsOfEveryTypeFromTheLevels)
     };
     for (const Row& row : table) {
         TY_RudderData r = Rudder(row.type, row.contour(), row.zLow, row.zUp);
-        UpdateDCBeams(r);
+        DeriveDCBeamLengths(r);
         const std::string where = "type " + std::to_string(row.type);
         for (int k = 1; k <= 3; ++k)
             EXPECT_FLOAT_EQ(r.DC.BBlad(k).Length, row.blade[k - 1]) << where << " blade " << k;
         for (int k = 1; k <= 2; ++k)
             EXPECT_FLOAT_EQ(r.DC.BStock(k).Length, row.stock[k - 1]) << where << " stock " << k;
-        const bool unitInertia = row.type == 6 || row.type == 11;
-        EXPECT_EQ(r.DC.BBlad(1).Inertia, unitInertia ? 1 : 1234) << where;
-        EXPECT_EQ(r.DC.BStock(1).Inertia, unitInertia ? 1 : 1234) << where;
+        // The spade rudders' unit inertias are the beam model's, not the
+        // project's.
+        EXPECT_EQ(r.DC.BBlad(1).Inertia, 1234) << where;
+        EXPECT_EQ(r.DC.BStock(1).Inertia, 1234) << where;
     }
     EXPECT_TRUE(ui.errorList.isEmpty());
 }
 
-TEST(UpdateDCBeams, TypesWithoutModelChangeNothing)
+TEST(DeriveDCBeamLengths, TypesWithoutModelChangeNothing)
 {
     for (Long type : {1, 3}) {
         TY_RudderData r = Rudder(type, PlainBlade(), 5, 7);
         r.DC.BBlad(1).isLink = kTrue;
         const TY_DCData before = r.DC;
-        UpdateDCBeams(r);
+        DeriveDCBeamLengths(r);
         EXPECT_EQ(r.DC, before);
     }
 }
 
-TEST(UpdateDCBeams, IncoherentBladeIsReportedAndTheRunGoesOn)
+// The derivation says nothing: a run tells an incoherent blade itself,
+// before it reads a length.
+TEST(DeriveDCBeamLengths, IncoherentBladeGivesLengthsFromUnsetLevelsSilently)
 {
     FakeUi ui;
     TY_RudderData r = Rudder(7, PlainBlade(), 5, 7);  // a horn rudder needs four crossings
-    UpdateDCBeams(r);
-    EXPECT_EQ(ui.errorList, QStringList{"Incoherence between Blade and Stock axis"});
+    DeriveDCBeamLengths(r);
+    EXPECT_TRUE(ui.errorList.isEmpty());
     // The unset levels read 0.
     EXPECT_FLOAT_EQ(r.DC.BBlad(1).Length, 1.5f);
     EXPECT_FLOAT_EQ(r.DC.BStock(1).Length, 5);
 }
 
-TEST(UpdateDCBeams, LinksFollowTheirSources)
-{
-    FakeUi ui;
-    TY_RudderData r = Rudder(9, OneCutOutBlade(), 5, 7);
-    r.Blade.Sections.ReDim(1, 1);
-    r.Blade.Sections(1) = dcfixture::PlateSection();
-    r.Horn.d = 2;
-    r.Horn.e = 0.5f;
-    r.Horn.HornSectH.ReDim(1, 1);
-    r.Horn.HornSectH(1) = dcfixture::BoxHornSection(false);
-    r.DSto(2) = 0.25f;
-    r.DC.BBlad(1) = {0, 777, 0, kTrue};   // a link without a section is dropped
-    r.DC.BBlad(2) = {0, 777, 1, kTrue};   // linked to blade section 1
-    r.DC.BStock(1) = {0, 0.3f, kFalse, 555, kTrue};  // typed inertia
-    r.DC.BStock(2) = {0, 0.3f, kTrue, 555, kTrue};   // from the stock diameter
-    r.DC.J1h = {1, 1, kTrue};
-    r.DC.J2h = {2, 0, kTrue};
-    r.DC.Jth = {3, 1, kFalse};
-    UpdateDCBeams(r);
-
-    EXPECT_EQ(r.DC.BBlad(1).isLink, kFalse);
-    EXPECT_EQ(r.DC.BBlad(1).Inertia, 777);
-    EXPECT_EQ(r.DC.BBlad(2).isLink, kTrue);
-    EXPECT_NEAR(r.DC.BBlad(2).Inertia, 2.0e4f, 1.0f);
-    EXPECT_FLOAT_EQ(r.DC.BStock(1).Diam, 0.3f);
-    EXPECT_EQ(r.DC.BStock(1).Inertia, 555);
-    EXPECT_FLOAT_EQ(r.DC.BStock(2).Diam, 0.25f);
-    EXPECT_NEAR(r.DC.BStock(2).Inertia, 19174.8f, 0.05f);
-    EXPECT_NEAR(r.DC.J1h.Value, 9.0667e4f, 5.0f);
-    EXPECT_EQ(r.DC.J2h.isLink, kFalse);
-    EXPECT_EQ(r.DC.J2h.Value, 2);
-    EXPECT_EQ(r.DC.Jth.Value, 3);
-}
-
-// The data as the form shows them: the values a save writes, however
-// stale, with the lengths the levels give; the rudder is left as it is.
-TEST(ShownDCData, GivesTheStoredValuesWithTheDerivedLengths)
+// The lengths alone are derived: the values the model carries, however
+// stale, and the typed lengths of the solepiece stay as they are.
+TEST(DeriveDCBeamLengths, LeavesEveryOtherValueAsItIs)
 {
     FakeUi ui;
     TY_RudderData r = Rudder(4, PlainBlade(), 5, 7);
     r.Blade.Sections.ReDim(1, 1);
     r.Blade.Sections(1) = dcfixture::PlateSection();
     r.DC.BBlad(2) = {0, 2833468, 1, kTrue};  // stored before the section changed
-    const TY_RudderData before = r;
-
-    const TY_DCData shown = ShownDCData(r);
-    EXPECT_TRUE(r == before);
-    EXPECT_EQ(shown.BBlad(2).Inertia, 2833468);
-    EXPECT_EQ(shown.BBlad(1).Length, 1.5f);
-    TY_DCData stored = before.DC;
-    for (int k = 1; k <= 3; ++k)
-        stored.BBlad(k).Length = shown.BBlad(k).Length;
-    for (int k = 1; k <= 2; ++k)
-        stored.BStock(k).Length = shown.BStock(k).Length;
-    EXPECT_TRUE(shown == stored);
-}
-
-TEST(UpdateDCBeams, SolepieceBeamsOfTypeTwo)
-{
-    TY_RudderData r = Rudder(2, OneCutOutBlade(), 5, 7);
     r.DC.SoleBeamPintle = {0.5f, 0.1f, kTrue, 1, kFalse};
     r.DC.SoleBeam = {3.0f, 8.0e4f, 2, kTrue};
-    UpdateDCBeams(r);
-    EXPECT_FLOAT_EQ(r.DC.SoleBeamPintle.Diam, 0.1f);
-    EXPECT_NEAR(r.DC.SoleBeamPintle.Inertia, 490.87f, 0.01f);
-    EXPECT_FLOAT_EQ(r.DC.SoleBeamPintle.Length, 0.5f);
-    // No solepiece section property exists: a linked solepiece beam has none.
-    EXPECT_EQ(r.DC.SoleBeam.Inertia, 0);
-    EXPECT_FLOAT_EQ(r.DC.SoleBeam.Length, 3.0f);
+    TY_RudderData expected = r;
+    DeriveDCBeamLengths(r);
+    EXPECT_EQ(r.DC.BBlad(2).Inertia, 2833468);
+    EXPECT_EQ(r.DC.BBlad(1).Length, 1.5f);
+    for (int k = 1; k <= 3; ++k)
+        expected.DC.BBlad(k).Length = r.DC.BBlad(k).Length;
+    for (int k = 1; k <= 2; ++k)
+        expected.DC.BStock(k).Length = r.DC.BStock(k).Length;
+    EXPECT_TRUE(r == expected);
 }
 
 // Bearing levels out of order for the rudder type give a negative length,
@@ -268,14 +222,14 @@ TEST(CheckDCBeamLengths, LevelsOutOfOrderAreReported)
 {
     FakeUi ui;
     TY_RudderData r = Rudder(6, PlainBlade(), 3.5f, 7);  // lower bearing inside a spade rudder
-    UpdateDCBeams(r);
+    DeriveDCBeamLengths(r);
     EXPECT_EQ(CheckDCBeamLengths(r), kFalse);
     ASSERT_EQ(ui.errorList.size(), 1);
     EXPECT_EQ(ui.errorList[0], "Error: Beam 2 of the direct calculation has a length of -0.500 m! "
                                "Check the levels of blade, bearings and horn.");
 
     r = Rudder(6, PlainBlade(), 5, 7);
-    UpdateDCBeams(r);
+    DeriveDCBeamLengths(r);
     EXPECT_EQ(CheckDCBeamLengths(r), kTrue);
     EXPECT_EQ(ui.errorList.size(), 1);
 }

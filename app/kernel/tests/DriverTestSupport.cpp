@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QStringList FixtureFileNames()
 {
     return QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).entryList({QStringLiteral("*.rud")}, QDir::Files, QDir::Name);
@@ -38,6 +40,20 @@ QByteArray SavedText(const TY_Rudder& project)
     return text;
 }
 
+QString SavedTextDifference(const QByteArray& actual, const QByteArray& expected)
+{
+    if (actual == expected)
+        return QString();
+    const QList<QByteArray> is = actual.split('\n');
+    const QList<QByteArray> was = expected.split('\n');
+    for (qsizetype k = 0; k < std::max(is.size(), was.size()); ++k)
+        if (is.value(k) != was.value(k))
+            return QStringLiteral("line %1 is \"%2\", not \"%3\"")
+                .arg(k + 1)
+                .arg(QString::fromLatin1(is.value(k).trimmed()), QString::fromLatin1(was.value(k).trimmed()));
+    return QStringLiteral("the texts differ");
+}
+
 void ChooseAllAssessments(TY_ResRudder& results)
 {
     for (int i = kAskStock; i <= kAskPintles; ++i)
@@ -51,7 +67,7 @@ bool ComputeFixture(const QString& fileName, TY_Rudder& project, TY_ResRudder& r
         return false;
     ChooseAllAssessments(results);
     FakeUi ui;
-    RunComputation(project.ShipData, project.RudderData, results);
+    RunComputation(project, results);
     record.outcome = ui.boxes.empty() ? QString() : ui.boxes.back().text;
     record.errorLines = ui.errorList;
     return true;

@@ -26,6 +26,10 @@ int DeriveAsOpened(TY_Rudder& project);
 // The project as a save writes it, without the file's header block.
 QByteArray SavedText(const TY_Rudder& project);
 
+// Empty when the saved texts are the same, else their first line that
+// differs, as "line 28 is "…", not "…"".
+QString SavedTextDifference(const QByteArray& actual, const QByteArray& expected);
+
 // Every assessment chosen and the beam model on, as the computation dialog
 // leaves the flags when all its boxes are ticked.
 void ChooseAllAssessments(TY_ResRudder& results);

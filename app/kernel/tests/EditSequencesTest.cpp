@@ -44,6 +44,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -337,6 +338,17 @@ protected:
                                                   << " where its source gives " << value(fresh.RudderData);
             }
         }
+        for (int h = 1; h <= now.Horn.HornSectH.UBound(); ++h) {
+            const auto lever = [h](const TY_RudderData& rudder) { return rudder.Horn.HornSectH(h).HornSecValue3; };
+            if (lever(now) != lever(fresh.RudderData)) {
+                EXPECT_TRUE(heldAsUndone(lever)) << "torsion lever of horn section " << h << " is " << lever(now)
+                                                 << " where its section gives " << lever(fresh.RudderData);
+            }
+        }
+        const auto bolts = [](const TY_RudderData& rudder) { return rudder.Coupling.Flange.Bolts; };
+        if (bolts(now) != bolts(fresh.RudderData)) {
+            EXPECT_TRUE(heldAsUndone(bolts)) << "the bolts' other form";
+        }
         const auto pintles = [](const TY_RudderData& rudder) { return rudder.NbPintles; };
         if (pintles(now) != pintles(fresh.RudderData)) {
             EXPECT_TRUE(heldAsUndone(pintles)) << "pintle count";
@@ -345,6 +357,14 @@ protected:
         if (key(now) != key(fresh.RudderData)) {
             EXPECT_TRUE(heldAsUndone(key)) << "cone key";
         }
+    }
+
+    // The horn sections as derived, with the levers they hold.
+    static ZArray<TY_HornSectionH> WithLeversOf(ZArray<TY_HornSectionH> sections, const ZArray<TY_HornSectionH>& levers)
+    {
+        for (int h = 1; h <= sections.UBound() && h <= levers.UBound(); ++h)
+            sections(h).HornSecValue3 = levers(h).HornSecValue3;
+        return sections;
     }
 
     void CheckDerivedData() const
@@ -359,7 +379,16 @@ protected:
         EXPECT_TRUE(now.Blade.Plates == derived.Blade.Plates) << "plates";
         EXPECT_EQ(now.Blade.PlatesFitBlade, derived.Blade.PlatesFitBlade) << "whether the plates fit";
         EXPECT_TRUE(now.Blade.Sections == derived.Blade.Sections) << "blade section shapes";
-        EXPECT_TRUE(now.Horn.HornSectH == derived.Horn.HornSectH) << "horn section shapes";
+        EXPECT_TRUE(now.Horn.HornSectH == WithLeversOf(derived.Horn.HornSectH, now.Horn.HornSectH))
+            << "horn section shapes";
+        EXPECT_TRUE((std::tuple{now.IsSinglePlate, now.HasHorn, now.HasDCModel}
+                     == std::tuple{derived.IsSinglePlate, derived.HasHorn, derived.HasDCModel}))
+            << "the flags of the rudder's types";
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(now.DC.BBlad(k).Length, derived.DC.BBlad(k).Length) << "length of blade beam " << k;
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_EQ(now.DC.BStock(k).Length, derived.DC.BStock(k).Length) << "length of stock beam " << k;
+        EXPECT_TRUE(Project.LinkSources == fresh.LinkSources) << "what the sources of linked values give";
         CheckKeptDerivedData(fresh);
     }
 
@@ -378,29 +407,26 @@ protected:
         }
     }
 
-    // Every value a run would derive for the model outside its range (a
-    // horn of d 1E-30 m gives no finite spring, one without its d none) is
-    // one the run refuses to start with: named with its source, or the
-    // source named for its own value.
-    void CheckRunDerivedValueRanges()
+    // A run computes with what the project holds: a value that follows a
+    // source within its ranges and is not what the source gives is one the
+    // run refuses to start with (a horn of d 1E-30 m gives no finite spring,
+    // one without its d none, a node far away an inertia no form takes),
+    // unless an Undo gave it back as a file held it, which the program's
+    // Compute brings up to date first.
+    void CheckRunReadsWhatSourcesGive() const
     {
         const TY_RudderData& rudder = Project.RudderData;
-        const QStringList faults = OutOfRangeFaults(Project.ShipData, rudder);
-        const std::vector<FakeUi::Box> boxes = ui.boxes;
-        const QStringList calls = ui.calls;
-        const QStringList errors = ui.errorList;
-        TY_RudderData derived = rudder;
-        UpdateDCBeams(derived);
-        ui.boxes = boxes;
-        ui.calls = calls;
-        ui.errorList = errors;
+        const QStringList faults = OutOfRangeFaults(Project);
         for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
-            const Single value = DCRowValue(derived.DC, row.kind);
-            if (row.valueName.isEmpty() || !IsDCValueDerived(rudder.DC, row.kind)
-                || row.valueField.range.Contains(value) || LinkSourceOutOfRange(rudder, row.kind))
+            const TY_LinkSource& source = Project.LinkSources(row.kind);
+            const Single value = DCRowValue(rudder.DC, row.kind);
+            if (row.valueName.isEmpty() || !IsDCValueDerived(rudder.DC, row.kind) || source.Gives == kFalse
+                || IsSameLinkedValue(value, source.Value))
                 continue;
-            EXPECT_FALSE(faults.filter(row.valueName).isEmpty())
-                << qPrintable(row.valueName) << " = " << value << " as a run derives it, and the run does not refuse:\n"
+            const bool heldAsUndone = held_ && DCRowValue(held_->first.RudderData.DC, row.kind) == value;
+            EXPECT_TRUE(heldAsUndone || !faults.filter(row.valueName).isEmpty())
+                << qPrintable(row.valueName) << " = " << value << " where its source gives " << source.Value
+                << ", and the run does not refuse:\n"
                 << qPrintable(faults.join('\n'));
         }
     }
@@ -429,7 +455,7 @@ protected:
     {
         CheckDerivedData();
         CheckLinkedValueRanges();
-        CheckRunDerivedValueRanges();
+        CheckRunReadsWhatSourcesGive();
         CheckNotations();
     }
 

@@ -207,7 +207,7 @@ RunShown RunOf(const TY_Rudder& opened)
     if (codes::IsKnownRuleSet(project.ShipData.RuleSet))
         SetRuleFlags(project.ShipData.RuleSet);
     ChooseAllAssessments(run.results);
-    RunComputation(project.ShipData, project.RudderData, run.results);
+    RunComputation(project, run.results);
     run.shown = ui.errorList;
     if (!ui.boxes.empty())
         run.shown << ui.boxes.back().text;
@@ -354,7 +354,7 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
             // opening did not name, and the values it stores keep within
             // their ranges.
             if (project->named) {
-                if (OutOfRangeFaults(project->project.ShipData, project->project.RudderData).isEmpty())
+                if (OutOfRangeFaults(project->project).isEmpty())
                     fault(place, value, QStringLiteral("named at opening, not refused by a run"));
                 continue;
             }

@@ -947,15 +947,18 @@ FixtureProject YachtSpade()
     return fixture;
 }
 
-// The values of the direct-calculation model each as the file writes it
+// The derived values a file keeps (the values of the direct-calculation
+// model, the horn sections' torsion levers) each as the file writes it
 // (seven significant digits), so that the file holds the project exactly.
-void LinkedValuesAsWritten(TY_Rudder& project)
+void DerivedValuesAsWritten(TY_Rudder& project)
 {
     const auto asWritten = [](Single& value) { value = std::stof(rudfile::PointForm(value)); };
     TY_DCData& dc = project.RudderData.DC;
     for (Single* value : {&dc.BBlad(1).Inertia, &dc.BBlad(2).Inertia, &dc.BBlad(3).Inertia, &dc.BStock(1).Inertia,
                           &dc.BStock(2).Inertia, &dc.HornBeam.Value, &dc.J1h.Value, &dc.J2h.Value, &dc.Jth.Value})
         asWritten(*value);
+    for (TY_HornSectionH& section : project.RudderData.Horn.HornSectH)
+        asWritten(section.HornSecValue3);
 }
 
 }  // namespace
@@ -973,7 +976,7 @@ std::vector<FixtureProject> AllFixtureProjects()
     for (FixtureProject& fixture : projects) {
         // The derived data, as an opening derives them.
         RecomputeDerived(fixture.project, nullptr);
-        LinkedValuesAsWritten(fixture.project);
+        DerivedValuesAsWritten(fixture.project);
     }
     return projects;
 }

@@ -129,7 +129,8 @@ TEST_F(HornSectionListTest, ACopyIsAppendedOfTheSameKindWithTheSourcesDataButNot
     EXPECT_TRUE(copy.WebThick == source.WebThick);
     EXPECT_EQ(copy.CurNode, 0);
     EXPECT_EQ(copy.CurWeb, 0);
-    EXPECT_EQ(copy.HornSecValue3, 0);
+    // Its torsion lever is the project's, derived from its own place.
+    EXPECT_EQ(copy.HornSecValue3, HornTorsionLever(Project.RudderData, 4));
     TY_HornSectionH derived = copy;
     HornWebCrossings(derived);
     EXPECT_TRUE(copy.WebFaceY1.IsDim());

@@ -80,7 +80,7 @@ TEST(ComputeHornSection, SectionsThatCannotBeCalculated)
     HornSectionResult r;
     ComputeHornSection(1, horn, r);
     EXPECT_EQ(r, HornSectionResult{});
-    EXPECT_EQ(ui.errorList, QStringList{"Horn section nb. 1 not calculable"});
+    EXPECT_EQ(ui.errorList, QStringList{"Horizontal horn section S 1 not calculable"});
 
     // A plate without thickness opens the cell: no torsional constant, no
     // spring.
@@ -91,7 +91,7 @@ TEST(ComputeHornSection, SectionsThatCannotBeCalculated)
     EXPECT_EQ(r.Z, 0);
     EXPECT_EQ(r.Jth, 0);
     EXPECT_EQ(ui.errorList.size(), 2);
-    EXPECT_EQ(ui.errorList[1], "Horn section nb. 1 not calculable");
+    EXPECT_EQ(ui.errorList[1], "Horizontal horn section S 1 not calculable");
 }
 
 TEST(ComputeHornSection, MissingHornHeightAsksForIt)
@@ -156,10 +156,13 @@ HornCase TypeNine(Single zLoc)
 TEST(HornSectionForces, AboveTheUpperSupportTheSignedBearingReactionCounts)
 {
     HornCase c = TypeNine(3.5f);  // above zU - ZMidHornLow = 3
+    // The lever, as the project derives it: from the centre of the area to
+    // the stock axis.
+    const Single e = 0.5f - 0.2f;
+    EXPECT_FLOAT_EQ(HornTorsionLever(c.rudder, 1), e);
+    c.rudder.Horn.HornSectH(1).HornSecValue3 = e;
     HornSectionForces(1, kTrue, c.rudder, c.results);
     const HornSectionResult& r = c.results.HornResults(1);
-    const Single e = 0.5f - 0.2f;
-    EXPECT_FLOAT_EQ(c.rudder.Horn.HornSectH(1).HornSecValue3, e);
     for (int cond = 1; cond <= 2; ++cond) {
         const Single B1 = 1000.0f * Single(cond);
         EXPECT_EQ(r.LowerSupportForce(cond), B1);
@@ -254,5 +257,5 @@ TEST(HornSectionStresses, WithoutWebsTheShearCannotBeFormed)
         EXPECT_EQ(r.EquivalentCheck(c).Ratio, kRatioNotCalculable);
         EXPECT_NE(r.BendingCheck(c).Ratio, kRatioNotCalculable);
     }
-    EXPECT_EQ(ui.errorList, QStringList{"Stress du to shear force for horn section nb. 1 not calculable"});
+    EXPECT_EQ(ui.errorList, QStringList{"Stress du to shear force for horizontal horn section S 1 not calculable"});
 }

@@ -13,7 +13,9 @@
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/ComputationDriver.h"
+#include "kernel/BladeSectionEdits.h"
 #include "kernel/DCDataEdits.h"
+#include "kernel/LinkedValues.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/RunInputChecks.h"
 
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <optional>
@@ -54,6 +58,37 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 QString FixturePath(const QString& name)
 {
     return QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(name);
+}
+
+// A fixture as another program would write it after changing it: loaded,
+// changed, saved into the folder as `name`. `loaded` gets the fixture as it
+// was read.
+QString SavedChangedFixture(const QTemporaryDir& folder, const QString& fixture, const QString& name,
+                            const std::function<void(TY_Rudder&)>& change, TY_Rudder* loaded = nullptr)
+{
+    TY_Rudder project;
+    {
+        FakeUi ui;
+        if (!LoadFixture(fixture, project))
+            return {};
+    }
+    if (loaded)
+        *loaded = project;
+    change(project);
+    QString path = folder.filePath(name);
+    if (!CreateRudderFile(path, TestStamp()) || !SaveRudderFile(path, project, kFalse, TestStamp()))
+        return {};
+    return path;
+}
+
+// A run of the open project completes; the project is closed after it.
+void ExpectARunCompletesAndClose(const FakeUi& ui)
+{
+    RunComputation(Project, Results);
+    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation SUCCESSFULLY completed!")))
+        << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
+    Project = TY_Rudder();
+    Results = TY_ResRudder();
 }
 
 // A field of the project: a number or a code.
@@ -125,11 +160,11 @@ const Edit kEdits[] = {
      10.1},
     {"coaster_3bearing_ice.rud", "Area of rudder post or rudder horn", "outside its range: from 0 to 1 000 m2",
      [](TY_Rudder& p) { return Real(p.RudderData.AreaHP); }, 1000, 1000.1},
-    {"coaster_3bearing_ice.rud", "Z of Blade Section n° 1", "outside its range: from -1 000 to 1 000 m",
+    {"coaster_3bearing_ice.rud", "Z of blade section S 1", "outside its range: from -1 000 to 1 000 m",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).z); }, 1000, 1000.1},
-    {"coaster_3bearing_ice.rud", "Y of Node n° 2 of Blade Section n° 1", "outside its range: from -500 to 500 m",
+    {"coaster_3bearing_ice.rud", "Y of node 2 of blade section S 1", "outside its range: from -500 to 500 m",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).Nodes(2).v); }, 500, 500.1},
-    {"coaster_3bearing_ice.rud", "Location of Blade Section n° 2", "not in its list: 1 to 3",
+    {"coaster_3bearing_ice.rud", "Location of blade section S 2", "not in its list: 1 to 3",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Sections(2).Loc); }, 3, 4},
     {"coaster_3bearing_ice.rud", "Stock diameter at Z1", "outside its range: above 0 and at most 5 m",
      [](TY_Rudder& p) { return Real(p.RudderData.DSto(1)); }, 5, 5.1},
@@ -228,7 +263,7 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
                                   .arg(QString::fromUtf8(edit.field))
                                   .arg(MessageNumber(double(Single(value))))
                                   .arg(QString::fromUtf8(edit.range));
-        const QStringList faults = OutOfRangeFaults(project.ShipData, project.RudderData);
+        const QStringList faults = OutOfRangeFaults(project);
         if (past) {
             ASSERT_EQ(ui.boxes.size(), 1u);
             const QStringList lines = ui.boxes[0].text.split(QChar(13));
@@ -241,10 +276,13 @@ TEST_P(OutOfRangeFilesTest, OpensKeepsWarnsAndSavesTheSameBytes)
             EXPECT_EQ(faults[0], named + QStringLiteral(": correct it to compute!"));
         } else {
             // A value at its bound may give a linked value beyond that
-            // value's own range: such a value alone is named, with its source.
+            // value's own range: such a value alone is named, with its source
+            // (held by the project, or as the source would give it).
             const auto derivedOnly = [](const QStringList& lines) {
                 const QStringList named = lines.filter(QStringLiteral(", outside "));
-                return named.filter(QStringLiteral(" (from ")).size() == named.size();
+                return std::all_of(named.begin(), named.end(), [](const QString& line) {
+                    return line.contains(QStringLiteral(" (from ")) || line.contains(QStringLiteral(" would be "));
+                });
             };
             for (const FakeUi::Box& box : ui.boxes)
                 EXPECT_TRUE(derivedOnly(box.text.split(QChar(13)))) << qPrintable(box.text);
@@ -283,7 +321,7 @@ TEST(OutOfRangeFixturesTest, EveryFixtureOpensWithoutAWarningAndSavesTheSameByte
         TY_Rudder project;
         ASSERT_GT(OpenRudderFile(path, project), 0.0f) << qPrintable(name);
         EXPECT_TRUE(ui.boxes.empty()) << qPrintable(name) << ": " << qPrintable(ui.boxes[0].text);
-        EXPECT_TRUE(OutOfRangeFaults(project.ShipData, project.RudderData).isEmpty()) << qPrintable(name);
+        EXPECT_TRUE(OutOfRangeFaults(project).isEmpty()) << qPrintable(name);
         ASSERT_TRUE(SaveRudderFile(path, project, kFalse, generator)) << qPrintable(name);
         EXPECT_TRUE(ReadBytes(path) == fixture) << qPrintable(name);
     }
@@ -295,21 +333,15 @@ TEST(OutOfRangeFixturesTest, EveryFixtureOpensWithoutAWarningAndSavesTheSameByte
 TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
 {
     QTemporaryDir folder;
-    TY_Rudder original;
-    {
-        FakeUi ui;
-        ASSERT_TRUE(LoadFixture(QStringLiteral("spade_container_200m.rud"), original));
-    }
-    original.RudderData.DC.C1 = -4.55f;
-    const QString path = folder.filePath(QStringLiteral("negative_c1.rud"));
-    QString created = path;
-    ASSERT_TRUE(CreateRudderFile(created, TestStamp()));
-    ASSERT_TRUE(SaveRudderFile(created, original, kFalse, TestStamp()));
+    const QString path = SavedChangedFixture(folder, QStringLiteral("spade_container_200m.rud"),
+                                             QStringLiteral("negative_c1.rud"),
+                                             [](TY_Rudder& p) { p.RudderData.DC.C1 = -4.55f; });
+    ASSERT_FALSE(path.isEmpty());
 
     FakeUi ui;
     ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
     ChooseAllAssessments(Results);
-    RunComputation(Project.ShipData, Project.RudderData, Results);
+    RunComputation(Project, Results);
     ASSERT_FALSE(ui.boxes.empty());
     EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
     EXPECT_EQ(ui.errorList,
@@ -319,20 +351,16 @@ TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
     EXPECT_EQ(Results.StatusFlags(kFlagStockBeamModel), kFalse);
 
     ASSERT_TRUE(StoreDCInput({DCInput::C1}, 4.55f));
-    RunComputation(Project.ShipData, Project.RudderData, Results);
-    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation SUCCESSFULLY completed!")))
-        << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
-    Project = TY_Rudder();
-    Results = TY_ResRudder();
+    ExpectARunCompletesAndClose(ui);
 }
 
 // A value within its range may give a linked value outside the linked
 // value's own: a blade section node at X = 999 m gives J10 beyond 1E+12 cm4,
 // a horn plate of 1E-30 mm a spring below 1 N/m; a horn of d 1E-30 m gives
-// no finite spring, and one without its d none at all, so the file's spring
-// is kept while a run would compute with what the horn gives. The opening
-// names it with its source and the run refuses it, as it does a value typed
-// out of range.
+// no finite spring, one without its d none at all. The project never holds
+// such a value: the file's is kept, out of date, the opening names what the
+// source would give with the value of the source that gives it, the run
+// refuses it, and a save of the project as opened writes the file's bytes.
 TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRefused)
 {
     const struct {
@@ -341,55 +369,135 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         const char* named;
     } cases[] = {
         {"stale-links/inland_cargo_110m.rud", [](TY_RudderData& r) { r.Blade.Sections(2).Nodes(2).u = 999; },
-         "J10 of the direct calculation (from blade section S 2) = "},
+         "J10 of the direct calculation would be 58 697 120 000 000 cm4 from blade section S 2 (X of node 2 of blade "
+         "section S 2 = 999 m), outside its range: from 1 to 1 000 000 000 000 cm4"},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
-         "Spring of the direct calculation (from horn section S 1) = "},
+         "Spring of the direct calculation would be 9.724051E-23 N/m from horizontal horn section S 1 (Thickness "
+         "of node 2 of horizontal horn section S 1 = 1E-30 mm), outside its range: from 1 to "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 1e-30f; },
-         "Spring of the direct calculation (from horn section S 1) = inf, outside its range: from 1 to "},
+         "Spring of the direct calculation would be inf N/m from horizontal horn section S 1 (d of the horn = "
+         "1E-30 m), outside its range: from 1 to "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 0; },
-         "Spring of the direct calculation (from horn section S 1: You have to input a value for d of the horn!) = 0, "
-         "outside its range: from 1 to "},
-        // Held as the source gives it: named once.
+         "Spring of the direct calculation cannot be derived from horizontal horn section S 1 while d of the horn is "
+         "0"},
+        // Held as the source gives it: the value itself is named.
         {"semispade_cargo_120m.rud",
          [](TY_RudderData& r) {
              r.Horn.d = 0;
              r.DC.HornBeam.Value = 0;
          },
-         "Spring of the direct calculation (from horn section S 1) = 0, outside its range: from 1 to "},
+         "Spring of the direct calculation (from horizontal horn section S 1) = 0, outside its range: from 1 to "},
         {"semispade_bulk_180m.rud", [](TY_RudderData& r) { r.DSto(1) = 1e-30f; },
-         "J30 of the direct calculation (from a diameter of 1E-30 m) = 0, outside its range: "},
+         "J30 of the direct calculation would be 0 cm4 from a diameter of 1E-30 m, outside its range: "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Nodes.Erase(); },
-         "Spring of the direct calculation (from horn section S 1: Horn section nb. 1 not calculable) = 0, "},
+         "Spring of the direct calculation cannot be derived from horizontal horn section S 1, which cannot be "
+         "calculated"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         QTemporaryDir folder;
         TY_Rudder project;
-        {
-            FakeUi ui;
-            ASSERT_TRUE(LoadFixture(QString::fromLatin1(c.fixture), project));
-        }
-        c.change(project.RudderData);
-        const QString value = QString::fromLatin1(c.named).section(QStringLiteral(" (from"), 0, 0);
+        const QString path =
+            SavedChangedFixture(folder, QString::fromLatin1(c.fixture), QStringLiteral("derived.rud"),
+                                [&](TY_Rudder& p) {
+                                    c.change(p.RudderData);
+                                    project = p;
+                                });
+        ASSERT_FALSE(path.isEmpty());
+        const QRegularExpression named(QStringLiteral(" \\(from | would be | cannot be "));
+        const QString value = QString::fromUtf8(c.named).section(named, 0, 0);
         for (const OutOfRangeValue& outside : ValuesOutOfRange(project.ShipData, project.RudderData))
             ASSERT_TRUE(outside.field.startsWith(value)) << "the source is within range: " << qPrintable(outside.field);
-        QString path = folder.filePath(QStringLiteral("derived.rud"));
-        ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
-        ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+        const QByteArray bytes = ReadBytes(path);
 
         FakeUi ui;
         TY_Rudder opened;
         std::optional<OpeningRepair> repair;
         ASSERT_GT(OpenRudderFile(path, opened, &repair), 0.0f);
         ASSERT_FALSE(ui.boxes.empty());
-        EXPECT_TRUE(ui.boxes.front().text.contains(QString::fromLatin1(c.named))) << qPrintable(ui.boxes.front().text);
+        EXPECT_TRUE(ui.boxes.front().text.contains(QString::fromUtf8(c.named))) << qPrintable(ui.boxes.front().text);
+        // The file's value is kept; a repair brings up to date only what else
+        // follows the source (a horn section's torsion lever).
+        if (repair.has_value()) {
+            EXPECT_TRUE(repair->valuesUpdated.filter(value).isEmpty()) << qPrintable(repair->valuesUpdated.join('\n'));
+        }
         TY_ResRudder results;
         ChooseAllAssessments(results);
-        RunComputation(opened.ShipData, opened.RudderData, results);
+        RunComputation(opened, results);
         EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
-        EXPECT_FALSE(ui.errorList.filter(QString::fromLatin1(c.named)).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+        EXPECT_FALSE(ui.errorList.filter(QString::fromUtf8(c.named)).isEmpty()) << qPrintable(ui.errorList.join('\n'));
         EXPECT_EQ(ui.errorList.filter(value).size(), 1) << qPrintable(ui.errorList.join('\n'));
+        ASSERT_TRUE(SaveRudderFile(path, repair ? repair->asStored : opened, kFalse, TestStamp()));
+        EXPECT_TRUE(ReadBytes(path) == bytes) << "a save writes the file's bytes, once a repair is undone";
     }
+}
+
+// The file with J10 linked to a blade section whose node lies at X = 999 m:
+// J10 is kept as the file holds it and shows as out of date; the run
+// refuses it; once the node is corrected on its form, J10 follows the
+// section and the project computes.
+TEST(OutOfRangeFixturesTest, ALinkedValueKeptOutOfDateFollowsOnceItsSourceIsCorrected)
+{
+    QTemporaryDir folder;
+    TY_Rudder project;
+    const QString path =
+        SavedChangedFixture(folder, QStringLiteral("inland_cargo_110m.rud"), QStringLiteral("far_node.rud"),
+                            [](TY_Rudder& p) { p.RudderData.Blade.Sections(2).Nodes(2).u = 999; }, &project);
+    ASSERT_FALSE(path.isEmpty());
+    const TY_PointUV node = project.RudderData.Blade.Sections(2).Nodes(2);
+    const Single j10 = project.RudderData.DC.BBlad(1).Inertia;
+
+    FakeUi ui;
+    ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
+    EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, j10);
+    EXPECT_TRUE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::OutOfDate));
+    ChooseAllAssessments(Results);
+    RunComputation(Project, Results);
+    EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+
+    Project.RudderData.Blade.CurSection = 2;
+    SectionNodeValues values = SectionNodeValuesOf(Project.RudderData.Blade.Sections(2), 2);
+    values.X = node.u;
+    ASSERT_TRUE(StoreSectionNodeValues(2, values));
+    EXPECT_TRUE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::Source));
+    EXPECT_TRUE(IsSameLinkedValue(Project.RudderData.DC.BBlad(1).Inertia, j10));
+    ExpectARunCompletesAndClose(ui);
+}
+
+// Every value the beam model reads is checked as its field: a horn spring
+// written 0, not linked, beside values taken from their sections, is named
+// at the opening and by the run, which never ends on the beam model's
+// general message for it; a run with the beam model takes no value of it as
+// not given, even in a model given nowhere.
+TEST(OutOfRangeFixturesTest, ASpringOfZeroIsNamedAtOpeningAndByTheRun)
+{
+    const QString spring = QStringLiteral("Spring of the direct calculation = 0, outside its range: from 1 to ");
+    QTemporaryDir folder;
+    const QString path = SavedChangedFixture(folder, QStringLiteral("semispade_cargo_120m.rud"),
+                                             QStringLiteral("spring.rud"),
+                                             [](TY_Rudder& p) { p.RudderData.DC.HornBeam = {0, 0, kFalse}; });
+    ASSERT_FALSE(path.isEmpty());
+
+    FakeUi ui;
+    TY_Rudder opened;
+    ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.boxes[0].text.contains(spring)) << qPrintable(ui.boxes[0].text);
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RunComputation(opened, results);
+    EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+    EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
+
+    // A model given nowhere opens without a word; a run with the beam model
+    // names each of its values.
+    opened.RudderData.DC = TY_DCData{};
+    ui.errorList.clear();
+    EXPECT_TRUE(OutOfRangeFaults(opened).isEmpty());
+    RunComputation(opened, results);
+    EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
 }
 
 // A file with many such values names the first ones and counts the rest,
@@ -536,7 +644,7 @@ TEST_P(FileValueChecksTest, AFileValueTheFormsRefuseIsNamedAndRefusedByARun)
         EXPECT_EQ(savedLines[k], editedLines[k]) << "line " << k + 1;
 
     ChooseAllAssessments(Results);
-    RunComputation(Project.ShipData, Project.RudderData, Results);
+    RunComputation(Project, Results);
     ASSERT_FALSE(ui.boxes.empty());
     EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
     for (const QString& named : c.named)
@@ -561,7 +669,7 @@ TEST(FileValueChecksTest, APartWhoseYieldFallsBackToTheReferenceIsNamed)
     ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
     EXPECT_TRUE(ui.boxes.empty());
     ChooseAllAssessments(Results);
-    RunComputation(Project.ShipData, Project.RudderData, Results);
+    RunComputation(Project, Results);
     EXPECT_FALSE(ui.errorList.filter(QStringLiteral("with the reference factor k = 1: stock (the yield stress of "
                                                     "material 2 is near 0)"))
                      .isEmpty())

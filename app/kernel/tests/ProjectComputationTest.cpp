@@ -1,7 +1,8 @@
-// The program's Compute on its project: the stored values a run brings up to
-// date are named, the project shows it has changes to save, and one Undo
-// gives back what it held; a run that changes nothing a save writes leaves
-// the project as it was.
+// The program's Compute on its project: the derived values a file keeps that
+// an Undo gave back as the file held them are brought up to date before the
+// run, named, the project shows it has changes to save, and one Undo gives
+// back what it held; a run right after an opening or an edit changes
+// nothing.
 #include "kernel/ProjectComputation.h"
 
 #include "core/DisplayState.h"
@@ -13,6 +14,7 @@
 #include "kernel/ProjectCommit.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/StiffenerEdits.h"
+#include "kernel/StockEdits.h"
 
 #include "FixtureEditTest.h"
 
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -47,9 +50,10 @@ protected:
 
 }  // namespace
 
-// The values a run updates in the fixtures, each named with what the file
-// held and what a save now writes.
-TEST_F(ProjectComputationTest, ARunNamesTheStoredValuesItUpdated)
+// The derived values held as a file held them (an Undo of the opening's
+// repair gives them back so), each named with what the file held and what
+// a save now writes.
+TEST_F(ProjectComputationTest, ARunNamesTheHeldValuesItBringsUpToDate)
 {
     struct Case {
         QString fixture;
@@ -58,8 +62,9 @@ TEST_F(ProjectComputationTest, ARunNamesTheStoredValuesItUpdated)
     };
     const Case cases[] = {
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = 2.1e8f; },
-         {"The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m.",
-          "The computation updated the torsion lever of horn section S 1 from 0 m to 0.5276935 m."}},
+         {"The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."}},
+        {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.Horn.HornSectH(1).HornSecValue3 = 0; },
+         {"The computation updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
         {"inland_cargo_110m.rud", [](TY_Rudder& p) { p.RudderData.DC.BBlad(1).Inertia = 42000; },
          {"The computation updated J10 from 42000 cm4 to 168668.9 cm4."}},
         {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.NbPintles = 1; },
@@ -91,9 +96,38 @@ TEST_F(ProjectComputationTest, ARunNamesTheStoredValuesItUpdated)
     }
 }
 
-// Every fixture: the run marks the project modified exactly when a save
-// would write something else than before it, and then names what; a second
-// run has nothing left to update.
+// A file written before the torsion levers were derived (each 0): the
+// opening names the levers it brings up to date; after the user's edit of a
+// stock diameter a run changes nothing, so Undo gives the diameter back; a
+// second run changes nothing either.
+TEST_F(ProjectComputationTest, ARunKeepsTheUsersUndoAfterTheOpeningBroughtTheLeversUpToDate)
+{
+    std::optional<OpeningRepair> repair;
+    ASSERT_GT(OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/stale-levers/semispade_bulk_180m.rud"), Project,
+                             &repair),
+              0);
+    ASSERT_TRUE(repair.has_value());
+    EXPECT_EQ(repair->valuesUpdated.filter("updated the torsion lever of horizontal horn section S ").size(), 3)
+        << qPrintable(repair->valuesUpdated.join('\n'));
+    RecordOpeningRepair(*repair);
+    const Single diameter = Project.RudderData.DSto(1);
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Diameter, 1, diameter + 0.01f));
+    const QString label = UndoLabel;
+    const TY_Rudder edited = Project;
+    Compute();
+    EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(Project == edited);
+    EXPECT_EQ(UndoLabel, label);
+    UndoProjectChange();
+    EXPECT_EQ(Project.RudderData.DSto(1), diameter);
+    const TY_Rudder undone = Project;
+    Compute();
+    EXPECT_TRUE(Project == undone);
+    EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
+}
+
+// Every fixture: a run right after the opening changes nothing a save
+// writes; were it to, it would mark the project modified and name what.
 TEST_F(ProjectComputationTest, ARunThatChangesWhatASaveWritesSaysSo)
 {
     for (const QString& fixture : FixtureFileNames()) {
@@ -120,15 +154,19 @@ TEST_F(ProjectComputationTest, ARunThatChangesWhatASaveWritesSaysSo)
 namespace {
 
 // A file of the fixture with its stiffener at Z = 2.8 m moved to 2.6 m:
-// six of its twelve stored plates fit no zone the blade gives.
+// six of its twelve stored plates fit no zone the blade gives. The torsion
+// lever of its first horn section is left 0, as a file written before the
+// levers were derived holds it.
 QString FileWhosePlatesDoNotFit(const QTemporaryDir& folder)
 {
     QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QStringLiteral("semispade_cargo_120m.rud")));
     EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
     QByteArray bytes = fixture.readAll();
-    const QByteArray stiffener = "\r\n 1 \t 2.8 \t 0 ";
-    EXPECT_TRUE(bytes.contains(stiffener));
-    bytes.replace(stiffener, "\r\n 1 \t 2.6 \t 0 ");
+    for (const auto& [from, to] : {std::pair<QByteArray, QByteArray>{"\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "},
+                                   {" 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 "}}) {
+        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+        bytes.replace(from, to);
+    }
     const QString path = folder.filePath(QStringLiteral("plates.rud"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -139,9 +177,10 @@ QString FileWhosePlatesDoNotFit(const QTemporaryDir& folder)
 }  // namespace
 
 // A message that says Undo brings plate data back stays true whatever steps
-// the program then takes on its own: a run that updates stored values (the
-// fixture's torsion levers), a Print Data or the plate page join the step
-// promised, and one Undo gives back the project as it was before it.
+// the program then takes on its own: a run that brings held values up to
+// date (the file's torsion lever, held with the plates as the file stores
+// them), a Print Data or the plate page join the step promised, and one
+// Undo gives back the project as it was before it.
 TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnSteps)
 {
     QTemporaryDir folder;
@@ -149,12 +188,14 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
     const struct {
         const char* promise;
         std::function<void()> make;  // shows the promise
+        bool runUpdates;             // a run then brings a held value up to date
     } promises[] = {
         {"a stiffener deleted",
          [] {
              Project.RudderData.Blade.CurStiffener = 1;
              ASSERT_TRUE(DeleteCurrentStiffener(std::nullopt));
-         }},
+         },
+         false},
         {"the opening of a file whose plates do not fit",
          [&] {
              std::optional<OpeningRepair> repair;
@@ -162,7 +203,8 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
              UndoLabel.clear();
              ASSERT_TRUE(repair.has_value());
              RecordOpeningRepair(*repair);
-         }},
+         },
+         false},
         {"Print Data rebuilding plates held as the file stores them",
          [&] {
              std::optional<OpeningRepair> repair;
@@ -170,7 +212,8 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
              Project = repair->asStored;
              UndoLabel.clear();
              ASSERT_GT(RebuildProjectPlates(), 0);
-         }},
+         },
+         true},
     };
     const std::pair<const char*, std::function<void()>> followers[] = {
         {"a run", [this] { Compute(); }},
@@ -184,10 +227,11 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
             ui.boxes.clear();
             promise.make();
             ASSERT_FALSE(ui.boxes.empty());
-            EXPECT_TRUE(ui.boxes.back().text.contains("Undo brings them back")) << qPrintable(ui.boxes.back().text);
+            EXPECT_TRUE(std::any_of(ui.boxes.begin(), ui.boxes.end(),
+                                    [](const FakeUi::Box& box) { return box.text.contains("Undo brings them back"); }));
             const TY_Rudder promised = UndoCopy;
             follow();
-            EXPECT_TRUE(ui.errorList.join('\n').contains("The computation updated the torsion lever"))
+            EXPECT_EQ(ui.errorList.join('\n').contains("The computation updated the torsion lever"), promise.runUpdates)
                 << "the run takes a step of its own";
             UndoProjectChange();
             EXPECT_TRUE(Project == promised);
@@ -204,14 +248,14 @@ TEST_F(ProjectComputationTest, AValueOffInItsSeventhDigitIsTheSameValue)
         TY_Rudder opened;
         ASSERT_TRUE(LoadFixture(fixture, opened));
         for (const DCModelRow& row : DCModelRows(opened.RudderData.eRudderType)) {
-            if (row.valueName.isEmpty() || LinkedValueOrigin(opened.RudderData, row.kind) != ValueOrigin::Source
+            if (row.valueName.isEmpty() || LinkedValueOrigin(opened, row.kind) != ValueOrigin::Source
                 || !IsDCValueLinked(opened.RudderData.DC, row.kind))
                 continue;
             // The value the source gives, unrounded.
-            TY_RudderData derived = opened.RudderData;
-            ClearFollowedValues(derived.DC, derived.eRudderType);
+            TY_Rudder derived = opened;
+            ClearFollowedValues(derived.RudderData.DC, derived.RudderData.eRudderType);
             FollowLinkedValues(derived);
-            const Single value = DCRowValue(derived.DC, row.kind);
+            const Single value = DCRowValue(derived.RudderData.DC, row.kind);
             const double digit = std::pow(10.0, std::floor(std::log10(std::abs(value))));
             for (const int place : {7, 5}) {
                 SCOPED_TRACE(fixture.toStdString() + " " + row.valueName.toStdString() + " off in digit "

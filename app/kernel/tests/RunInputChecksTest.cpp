@@ -97,13 +97,12 @@ TEST(RunInputChecks, ValuesOutOfRangeNamedUpToALimit)
 {
     TY_Rudder project;
     NewRudderDefaults(project);
-    const TY_ShipData& ship = project.ShipData;
     TY_RudderData& rudder = project.RudderData;
-    EXPECT_TRUE(OutOfRangeFaults(ship, rudder).isEmpty());
+    EXPECT_TRUE(OutOfRangeFaults(project).isEmpty());
     rudder.Blade.Contour.Nodes.ReDim(1, 25);
     for (TY_PointUV& node : rudder.Blade.Contour.Nodes)
         node = {2000, 1};
-    const QStringList faults = OutOfRangeFaults(ship, rudder);
+    const QStringList faults = OutOfRangeFaults(project);
     ASSERT_EQ(faults.size(), 11);
     EXPECT_EQ(faults[0], "X of node 1 = 2 000, outside its range: from -1 000 to 1 000 m: correct it to compute!");
     EXPECT_EQ(faults[9], "X of node 10 = 2 000, outside its range: from -1 000 to 1 000 m: correct it to compute!");

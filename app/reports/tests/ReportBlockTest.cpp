@@ -1,7 +1,7 @@
 #include "PdfTargetFixture.h"
 
 #include "core/CodeTables.h"
-#include "kernel/DCSupportData.h"
+#include "kernel/ProjectRecompute.h"
 #include "reports/PrDirectCalculationData.h"
 #include "reports/PrHornSectionsResults.h"
 #include "reports/PrStockResults.h"
@@ -151,9 +151,8 @@ TEST_F(ReportBlocks, PagesTheFixturesLackPrintTheLinesTheyCounted)
     for (Long type : {codes::kRudderType9, codes::kRudderType10}) {
         project.RudderData.eRudderType = type;
         PrintStockResults(*target, project, results);
-        project.RudderData.HasDCModel = kTrue;
-        UpdateDCBeams(project.RudderData);
-        PrintDirectCalculationData(*target, project.RudderData);
+        RecomputeDerived(project, nullptr);
+        PrintDirectCalculationData(*target, project);
     }
     TY_ResRudder simplified = results;
     simplified.StatusFlags(kUseDirectCalculation) = 0;

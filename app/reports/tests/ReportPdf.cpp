@@ -65,7 +65,7 @@ TY_ResRudder ComputeProject(TY_Rudder& project, std::initializer_list<int> asked
     for (int flag : asked)
         results.StatusFlags(flag) = kTrue;
     results.StatusFlags(kUseDirectCalculation) = kTrue;
-    RunComputation(project.ShipData, project.RudderData, results);
+    RunComputation(project, results);
     return results;
 }
 

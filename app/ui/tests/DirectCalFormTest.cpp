@@ -9,6 +9,7 @@
 #include "../InputFormArea.h"
 
 #include "forms/InputForm.h"
+#include "kernel/StockEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,7 @@ TEST_F(DirectCalFormTest, SolepieceModelShowsItsLengthsAndGroupedValues)
     QLabel* l40 = Length("L40");
     EXPECT_TRUE(l40->text().endsWith(" m"));
     EXPECT_TRUE(IsGrey(TextColour(l40))) << TextColour(l40).name().toStdString();
-    Project.RudderData.ZMid(1) = 1;
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Level, 1, 1));
     Form()->RefreshControls();
     EXPECT_TRUE(l40->text().startsWith("-"));
     EXPECT_TRUE(IsRed(TextColour(l40))) << TextColour(l40).name().toStdString();

@@ -695,12 +695,23 @@ TEST_F(FileCommandsTest, ASaveWritesDroppedPlateDataOnlyAtTheUsersWord)
 }
 
 // Given back by Undo, plates that the computation's rebuild drops stay one
-// Undo away: the values the run then updates join the rebuild's step, so
-// that the Undo its warning promised gives back the plates and the values
-// as they were, and the next save asks before it writes the loss.
+// Undo away: the values the Compute command then brings up to date (a
+// torsion lever the file holds as 0, given back by the same Undo) join the
+// rebuild's step, so that the Undo its warning promised gives back the
+// plates and the values as they were, and the next save asks before it
+// writes the loss.
 TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
 {
     const QString path = WriteProjectWithoutLineAt28(WorkFolder());
+    {
+        QByteArray bytes = ReadFile(path);
+        const QByteArray lever = " 5 \t .9 \t .5276935 \t 2.35 ";
+        ASSERT_TRUE(bytes.contains(lever));
+        bytes.replace(lever, " 5 \t .9 \t 0 \t 2.35 ");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     ASSERT_FALSE(StartWith({path}));
     const QByteArray opened = ReadFile(path);
     Action("ME_EditUndo")->trigger();

@@ -8,6 +8,7 @@
 
 #include "core/DisplayState.h"
 #include "forms/InputForm.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -105,6 +106,7 @@ TEST_F(FormSwitchingTest, EveryObjectShowsItsForm)
 {
     // A rudder with a horn and two pintles offers every object.
     Project.RudderData.eRudderType = 4;
+    RecomputeDerived(Project, nullptr);
     window->RefreshMenuToolBar();
     for (int object = 1; object <= 9; ++object) {
         QAction* button = Action(qPrintable(QStringLiteral("SS_Objects_%1").arg(object - 1)));

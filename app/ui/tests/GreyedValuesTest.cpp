@@ -10,6 +10,7 @@
 #include "forms/InputForm.h"
 #include "forms/PagedGrid.h"
 #include "forms/UC_Grid.h"
+#include "kernel/StockEdits.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -127,7 +128,7 @@ TEST_F(GreyedValuesTest, ANegativeLengthOfTheDirectCalculationIsReadable)
 {
     Open("coaster_3bearing_ice.rud", 7);
     // A middle level of 1 m makes L40 negative.
-    Project.RudderData.ZMid(1) = 1;
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Level, 1, 1));
     auto* form = window->findChild<InputForm*>("FM_DirectCal");
     ASSERT_NE(form, nullptr);
     form->RefreshControls();

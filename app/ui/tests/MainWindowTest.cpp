@@ -6,6 +6,7 @@
 #include "core/DisplayState.h"
 #include "core/GeneralTools.h"
 #include "core/Messages.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -115,6 +116,8 @@ TEST_F(MainWindowTest, ObjectMenusFollowTheProject)
         rudder.eRudderType = c.rudderType;
         rudder.eCouplingType = c.coupling;
         rudder.NbPintles = c.pintles;
+        // As an edit leaves the project: its flags derived from its types.
+        RecomputeDerived(Project, nullptr);
         window->RefreshMenuToolBar();
         EXPECT_EQ(EnabledObjects(), c.enabled);
         EXPECT_EQ(rudder.HasDCModel, kTrue);

@@ -10,7 +10,9 @@
 #include "core/RudderFile.h"
 #include "forms/MaterialTable.h"
 #include "forms/UC_Material.h"
+#include "kernel/BoundedValues.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/tests/DriverTestSupport.h"
 
 #include <QComboBox>
 
@@ -141,6 +143,65 @@ TEST_F(OutOfRangeFormsTest, TheFormsShowTheValuesAndTakeTheirReplacements)
     EXPECT_EQ(saved.RudderData.BearMat, 1);
 }
 
+// A correction changes the value corrected and nothing else. The coaster's
+// file holds a rule set no list offers, with a charter yacht that was a
+// yacht under the steel-ships rules, and a J10 of 0 that was once taken
+// from a blade section: J10 typed into its box and the yacht rules chosen
+// from the list, the file saved and read back holds those two values
+// changed, the section number and what the ship keeps across rule sets as
+// the file gave them (the yacht it was stayed 17, not 24).
+TEST_F(OutOfRangeFormsTest, ACorrectionSavesTheValueCorrectedAndNothingElse)
+{
+    SaveEditedCopy(
+        "coaster_3bearing_ice.rud",
+        [](TY_Rudder& p) {
+            TY_ShipData& ship = p.ShipData;
+            ship.RuleSet = 7;
+            ship.ServiceNotation = codes::kCharterYacht;
+            ship.ServiceNotationSaved = codes::kYacht;
+            ship.NavigationSaved = 4;
+            TY_BeamBlade& j10 = p.RudderData.DC.BBlad(1);
+            j10.isLink = kFalse;
+            j10.Inertia = 0;
+        },
+        QStringLiteral("corrections.rud"));
+    const QString path = QDir(WorkFolder()).filePath(QStringLiteral("corrections.rud"));
+    TY_Rudder expected;
+    ASSERT_GT(OpenRudderFile(path, expected), 0.0f);
+    ASSERT_NE(expected.RudderData.DC.BBlad(1).idSec, 0);
+    expected.ShipData.RuleSet = codes::kYachts;
+    expected.RudderData.DC.BBlad(1).Inertia = 2833468;
+
+    boxes.clear();
+    ASSERT_FALSE(Start('"' + path + '"'));
+    window->showNormal();
+    window->resize(1280, 800);
+    Activate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("Rule Set = 7, not in its list")) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(boxes[0].text.contains("J10 of the direct calculation = 0, outside its range"))
+        << qPrintable(boxes[0].text);
+
+    boxes.clear();
+    ChooseObject(7);
+    TypeInto(Box("TX_J10"), "2833468");
+    ChooseObject(1);
+    auto* ruleSets = Control<QComboBox>("CB_RuleSet");
+    EXPECT_EQ(ruleSets->currentText(), "7 (not in the list)");
+    ruleSets->setFocus();
+    QTest::keyClick(ruleSets, Qt::Key_Up);
+    EXPECT_TRUE(boxes.empty()) << qPrintable(BoxTexts().join('\n'));
+    EXPECT_TRUE(ErrorLines().filter("The new rule set changed").isEmpty()) << qPrintable(ErrorLines().join('\n'));
+
+    const QByteArray saved = SaveAndOpenAgain();
+    const QByteArray written = SavedText(expected);
+    EXPECT_EQ(SavedTextDifference(saved.right(written.size()), written), QString());
+    EXPECT_EQ(Project.ShipData.RuleSet, codes::kYachts);
+    EXPECT_EQ(Project.ShipData.ServiceNotationSaved, codes::kYacht);
+    EXPECT_EQ(Project.RudderData.DC.BBlad(1).idSec, expected.RudderData.DC.BBlad(1).idSec);
+    EXPECT_FALSE(IsNamedOutOfRange(Project, &Project.RudderData.DC.BBlad(1).Inertia));
+}
+
 // A kept value is shown as it is, so that the value the opening names is the
 // one the form shows, and the user sees what to correct: the boxes showed
 // C1 = -3.81 and L50 = -0.01 m as 0, a spring of -1.28E+08 N/m as 0 and an
@@ -230,9 +291,8 @@ TEST_F(OutOfRangeFormsTest, ASourceGivingNoLinkedValueIsNamedUntilCorrected)
 
     Compute();
     EXPECT_EQ(BoxTexts(), QStringList{"Computation failed!"});
-    EXPECT_EQ(ErrorLines(), QStringList{"Error:  Spring of the direct calculation (from horn section S 1: You have to "
-                                        "input a value for d of the horn!) = 0, outside its range: from 1 to "
-                                        "10 000 000 000 000 N/m: correct it to compute!"});
+    EXPECT_EQ(ErrorLines(), QStringList{"Error:  Spring of the direct calculation cannot be derived from horizontal "
+                                        "horn section S 1 while d of the horn is 0: correct it to compute!"});
     EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
 
     ChooseObject(6);

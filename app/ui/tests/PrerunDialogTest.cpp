@@ -5,6 +5,7 @@
 
 #include "core/RudderFile.h"
 #include "graphics/MessageIcons.h"
+#include "kernel/ProjectRecompute.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,6 +192,7 @@ TEST_F(PrerunDialogTest, CheckAllNeverTicksADisabledBox)
     Project.RudderData.eRudderType = 6;
     Project.RudderData.NbPintles = 0;
     Project.RudderData.eCouplingType = 4;
+    RecomputeDerived(Project, nullptr);
     window->RefreshMenuToolBar();
     FM_Prerun dialog(window.get());
     EXPECT_FALSE(dialog.Box(FM_Prerun::kPintles)->isEnabled());

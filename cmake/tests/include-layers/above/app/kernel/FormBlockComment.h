@@ -1,0 +1,2 @@
+#pragma once
+#include "Top.h" /* for the top */

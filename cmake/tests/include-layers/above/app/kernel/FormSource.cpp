@@ -1,0 +1,2 @@
+#include "FormSource.h"
+#include "kernel/Top.h"

@@ -1,0 +1,2 @@
+#include "LoopSecond.h"
+#include "../kernel/LoopFirst.h"

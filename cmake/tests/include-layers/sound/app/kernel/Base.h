@@ -1,0 +1,4 @@
+#pragma once
+// #include "Top.h"
+#include "core/Top.h"
+#include "Missing.h"

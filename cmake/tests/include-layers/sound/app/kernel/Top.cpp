@@ -1,0 +1,3 @@
+#include "../kernel/Top.h"
+#include "app/kernel/Middle.h"
+  #include <kernel/Base.h> // the base

@@ -1,0 +1,5 @@
+#pragma once
+#include <vector>
+#include "Middle.h"
+# include "kernel/Base.h"
+#include "core/Top.h"

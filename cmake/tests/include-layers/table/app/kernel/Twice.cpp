@@ -1,0 +1,1 @@
+#include "Twice.h"
