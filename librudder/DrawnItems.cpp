@@ -33,11 +33,21 @@ bool SegmentMeetsBox(const QLine& segment, const QRect& box)
     return enter <= leave;
 }
 
-double BoxDistance(const QRect& a, const QRect& b)
+namespace {
+
+// The square of the distance between two boxes, 0 where they meet.
+double SquaredBoxDistance(const QRect& a, const QRect& b)
 {
     const double dx = std::max({0.0, double(a.left()) - b.right(), double(b.left()) - a.right()});
     const double dy = std::max({0.0, double(a.top()) - b.bottom(), double(b.top()) - a.bottom()});
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+double BoxDistance(const QRect& a, const QRect& b)
+{
+    return std::sqrt(SquaredBoxDistance(a, b));
 }
 
 double SegmentDistance(const QLine& segment, const QRect& box)
@@ -45,18 +55,19 @@ double SegmentDistance(const QLine& segment, const QRect& box)
     if (SegmentMeetsBox(segment, box))
         return 0;
     // Apart, the nearest points are an end of the segment and the box, or a
-    // corner of the box and the segment.
-    const auto toBox = [&](const QPoint& p) { return BoxDistance(QRect(p, QSize(1, 1)), box); };
+    // corner of the box and the segment: the least of their squares, and
+    // one root.
+    const auto toBox = [&](const QPoint& p) { return SquaredBoxDistance(QRect(p, QSize(1, 1)), box); };
     const QPointF a = segment.p1();
     const QPointF d = QPointF(segment.p2()) - a;
     const double length = QPointF::dotProduct(d, d);
     const auto toSegment = [&](const QPointF& p) {
         const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length, 0.0, 1.0) : 0.0;
-        const QPointF nearest = a + t * d;
-        return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+        const QPointF apart = p - (a + t * d);
+        return QPointF::dotProduct(apart, apart);
     };
-    return std::min({toBox(segment.p1()), toBox(segment.p2()), toSegment(box.topLeft()), toSegment(box.topRight()),
-                     toSegment(box.bottomLeft()), toSegment(box.bottomRight())});
+    return std::sqrt(std::min({toBox(segment.p1()), toBox(segment.p2()), toSegment(box.topLeft()),
+                               toSegment(box.topRight()), toSegment(box.bottomLeft()), toSegment(box.bottomRight())}));
 }
 
 DrawnItems::Filed& DrawnItems::FiledItems(std::optional<Filed>& filed, const QRect& box) const
@@ -71,6 +82,10 @@ DrawnItems::Filed& DrawnItems::FiledItems(std::optional<Filed>& filed, const QRe
 
 void DrawnItems::FileNewItems(const QRect& box) const
 {
+    // Most questions come with nothing drawn since the last.
+    if (drawnFiled_ && filed_[kSegment] == dc_.DrawnSegments().size()
+        && filed_[kRectangle] == dc_.DrawnRectangles().size() && filed_[kText] == dc_.WrittenTexts().size())
+        return;
     Filed& filed = FiledItems(drawnFiled_, box);
     const std::vector<QLine>& segments = dc_.DrawnSegments();
     for (size_t& k = filed_[kSegment]; k < segments.size(); ++k) {
@@ -183,7 +198,10 @@ std::optional<DrawnWitness> DrawnItems::NearerItem(const QRect& box, double dist
 {
     const int reach = int(std::ceil(distance));
     const QRect aroundText = box.adjusted(-textGap.width(), -textGap.height(), textGap.width(), textGap.height());
-    const QRect around = box.adjusted(-reach, -reach, reach, reach) | aroundText;
+    // The box grown by the reach and by the text gap, whichever is wider.
+    const int across = std::max(reach, textGap.width());
+    const int upAndDown = std::max(reach, textGap.height());
+    const QRect around = box.adjusted(-across, -upAndDown, across, upAndDown);
     FileNewItems(around);
     if (const std::optional<QPoint> cell = drawnFiled_->lines.MarkedCellIn(box))
         return CellWitness(DrawnWitness::kLineCell, drawnFiled_->lines, *cell);

@@ -110,17 +110,18 @@ std::optional<QPoint> InkCells::MarkedCellIn(const QRect& box) const
     const qint64 r1 = std::min<qint64>(floorDiv(bottom - area_.top(), side) - 1, rows_ - 1);
     if (r0 > r1)
         return std::nullopt;
+    // Word by word across, each word's span of columns read down the rows.
     const int firstWord = int(c0 / kBitsPerWord);
     const int lastWord = int(c1 / kBitsPerWord);
-    for (int row = int(r0); row <= int(r1); ++row) {
-        const std::uint64_t* words = &bits_[size_t(row) * size_t(wordsPerRow_)];
-        for (int w = firstWord; w <= lastWord; ++w) {
-            const int from = w == firstWord ? int(c0 % kBitsPerWord) : 0;
-            const int to = w == lastWord ? int(c1 % kBitsPerWord) : kBitsPerWord - 1;
-            const std::uint64_t span = (~std::uint64_t(0) >> (kBitsPerWord - 1 - to)) & (~std::uint64_t(0) << from);
-            if (const std::uint64_t marked = words[w] & span)
+    const std::uint64_t all = ~std::uint64_t(0);
+    for (int w = firstWord; w <= lastWord; ++w) {
+        const int from = w == firstWord ? int(c0 % kBitsPerWord) : 0;
+        const int to = w == lastWord ? int(c1 % kBitsPerWord) : kBitsPerWord - 1;
+        const std::uint64_t span = (all >> (kBitsPerWord - 1 - to)) & (all << from);
+        size_t at = size_t(r0) * size_t(wordsPerRow_) + size_t(w);
+        for (int row = int(r0); row <= int(r1); ++row, at += size_t(wordsPerRow_))
+            if (const std::uint64_t marked = bits_[at] & span)
                 return QPoint(w * kBitsPerWord + std::countr_zero(marked), row);
-        }
     }
     return std::nullopt;
 }

@@ -138,11 +138,10 @@ std::optional<FoundPlace> PlaceAtOtherScale(View& view, const QString& text, con
     return found;
 }
 
-// PlaceOfLabel, remembered for any scale.
-std::optional<FoundPlace> PlaceAtAnyScale(View& view, const QString& text, const LabelKey& key, const QPoint& usual,
-                                          const LabelSearch& search, Reach reach)
+// The place found, remembered for any scale.
+std::optional<FoundPlace> KeptForAnyScale(View& view, const QString& text, const LabelKey& key,
+                                          const LabelSearch& search, const std::optional<FoundPlace>& found)
 {
-    const std::optional<FoundPlace> found = PlaceOfLabel(view, text, usual, search, reach);
     if (found) {
         DeviceContext& dc = view.dc;
         const double own = dc.FontPoints();
@@ -154,6 +153,13 @@ std::optional<FoundPlace> PlaceAtAnyScale(View& view, const QString& text, const
         dc.SetFontPoints(own);
     }
     return found;
+}
+
+// PlaceOfLabel, remembered for any scale.
+std::optional<FoundPlace> PlaceAtAnyScale(View& view, const QString& text, const LabelKey& key, const QPoint& usual,
+                                          const LabelSearch& search, Reach reach)
+{
+    return KeptForAnyScale(view, text, key, search, PlaceOfLabel(view, text, usual, search, reach));
 }
 
 // The label (current font, baseline left) written where its finder finds,
@@ -216,6 +222,18 @@ bool WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int o
         const LabelSearch search{placesFor, questions.suits, anchor};
         if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
             return again;
+        if (reach == Reach::kAway) {
+            // The first search tried every place near at every size, and
+            // what was written since only crowds them more: a leader, else
+            // the first place clear of the labels, as a search that reads
+            // nothing clear leaves it. Never a place nearer another node
+            // without a leader, where it reads as that node's number.
+            if (std::optional<FoundPlace> led
+                = KeptForAnyScale(view, text, anyScale, search, PlaceWithLeader(view, text, search)))
+                return led;
+            const std::optional<QPoint> free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, questions.suits);
+            return std::optional<FoundPlace>(FoundPlace{free.value_or(usual), dc.FontPoints(), std::nullopt});
+        }
         std::optional<QPoint> free = FirstFreeLabelPlace(view, {usual}, extent, 0, questions.suits, 1);
         if (!free)
             free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, questions.suits);

@@ -31,8 +31,50 @@ std::vector<double> SizesToTry(double points)
     return sizes;
 }
 
+// The first place of a leader clear of the marks and texts, at the
+// current size: a text stands away from what it names where there is room
+// for it. None when none reads clear.
+std::optional<FoundPlace> LeaderPlaceFound(const View& view, const QString& text, const LabelSearch& search,
+                                           const Clearance& clearance)
+{
+    const DeviceContext& dc = view.dc;
+    const double own = dc.FontPoints();
+    const QSize extent = dc.TextExtent(text);
+    const QRect ink = dc.TextInk(0, 0, text);
+    const std::vector<LeaderPlace> places = LeaderPlaces(search.anchor.point, extent);
+    // A leader that meets a mark or a text in one direction meets it farther
+    // along: that direction is not tried again. The places among other
+    // items' labels come after the others.
+    std::vector<bool> inOthers;
+    if (search.amongOthers)
+        for (const LeaderPlace& at : places)
+            inOthers.push_back(search.amongOthers(LabelBox(at.place, extent)));
+    std::array<bool, kLeaderDirections> blocked{};
+    for (const bool amongOthers : {false, true}) {
+        if (amongOthers && inOthers.empty())
+            break;
+        for (size_t k = 0; k < places.size(); ++k) {
+            const LeaderPlace& at = places[k];
+            if (blocked[size_t(at.direction)] || (!inOthers.empty() && inOthers[k] != amongOthers))
+                continue;
+            const QRect placed = ink.translated(at.place);
+            if (!ReadsClear(view, placed, clearance))
+                continue;
+            const std::optional<QLine> leader = LeaderTo(search.anchor, placed, clearance, extent.height() / 2);
+            if (!leader)
+                continue;
+            if (view.drawn.MarkOrTextNearer(*leader, clearance.line, search.anchor.own)) {
+                blocked[size_t(at.direction)] = true;
+                continue;
+            }
+            return FoundPlace{at.place, own, leader};
+        }
+    }
+    return std::nullopt;
+}
+
 // The first place where the text reads clear: the usual place, at its own
-// size; else the places near what it names that suit it, at its own size,
+// size, where it suits the label; else the places near what it names that suit it, at its own size,
 // then a fifth smaller at a time at the nearest of them; else, when the
 // search reaches them, the places of a leader clear of the marks and
 // texts, at its own size. None when no place reads clear.
@@ -42,8 +84,10 @@ std::optional<FoundPlace> FindReadablePlace(View& view, const QString& text, con
     DeviceContext& dc = view.dc;
     const double own = dc.FontPoints();
     // The ink of a text written from a place is that written from the
-    // origin, moved by the place.
-    if (ReadsClear(view, dc.TextInk(0, 0, text).translated(usual), clearance))
+    // origin, moved by the place. A usual place the label does not suit
+    // (nearer another node than its own) is no place for it either.
+    if (search.suits(LabelBox(usual, dc.TextExtent(text)))
+        && ReadsClear(view, dc.TextInk(0, 0, text).translated(usual), clearance))
         return FoundPlace{usual, own, std::nullopt};
     const std::vector<double> sizes = SizesToTry(own);
     if (reach != Reach::kAway)
@@ -59,38 +103,8 @@ std::optional<FoundPlace> FindReadablePlace(View& view, const QString& text, con
         }
     if (reach == Reach::kNear)
         return std::nullopt;
-    // With a leader, at its own size alone: a text stands away from what it
-    // names where there is room for it.
     dc.SetFontPoints(own);
-    const QSize extent = dc.TextExtent(text);
-    const QRect ink = dc.TextInk(0, 0, text);
-    const std::vector<LeaderPlace> places = LeaderPlaces(search.anchor.point, extent);
-    // A leader that meets a mark or a text in one direction meets it farther
-    // along: that direction is not tried again. The places among other
-    // items' labels come after the others.
-    std::vector<bool> inOthers(places.size(), false);
-    if (search.amongOthers)
-        for (size_t k = 0; k < places.size(); ++k)
-            inOthers[k] = search.amongOthers(LabelBox(places[k].place, extent));
-    std::array<bool, kLeaderDirections> blocked{};
-    for (const bool amongOthers : {false, true})
-        for (size_t k = 0; k < places.size(); ++k) {
-            const LeaderPlace& at = places[k];
-            if (blocked[size_t(at.direction)] || inOthers[k] != amongOthers)
-                continue;
-            const QRect placed = ink.translated(at.place);
-            if (!ReadsClear(view, placed, clearance))
-                continue;
-            const std::optional<QLine> leader = LeaderTo(search.anchor, placed, clearance, extent.height() / 2);
-            if (!leader)
-                continue;
-            if (view.drawn.MarkOrTextNearer(*leader, clearance.line, search.anchor.own)) {
-                blocked[size_t(at.direction)] = true;
-                continue;
-            }
-            return FoundPlace{at.place, own, leader};
-        }
-    return std::nullopt;
+    return LeaderPlaceFound(view, text, search, clearance);
 }
 
 }  // namespace
@@ -199,6 +213,11 @@ std::optional<FoundPlace> PlaceOfLabel(View& view, const QString& text, const QP
     if (!found && reach != Reach::kNear)
         found = FoundPlace{usual, own, std::nullopt};
     return found;
+}
+
+std::optional<FoundPlace> PlaceWithLeader(View& view, const QString& text, const LabelSearch& search)
+{
+    return LeaderPlaceFound(view, text, search, ClearanceOf(view.dc));
 }
 
 bool Anywhere(const QRect&)

@@ -88,15 +88,20 @@ struct LabelSearch {
 enum class Reach { kNear, kNearThenAway, kAway };
 
 // The place where the text (current font, baseline left) is written: the
-// first place where it reads clear, from the usual place at its own size,
-// then the places near what it names that suit it, at its own size, then a
-// fifth smaller at a time at the nearest of them, then, as far as the
-// search reaches, the places of a leader clear of the marks and texts, at
-// its own size. Where none reads clear, a search that reached the leaders'
-// places takes the usual place at the text's own size; one near what it
-// names alone, none. The font is put back.
+// first place where it reads clear, from the usual place at its own size
+// where that suits it, then the places near what it names that suit it, at
+// its own size, then a fifth smaller at a time at the nearest of them,
+// then, as far as the search reaches, the places of a leader clear of the
+// marks and texts, at its own size. Where none reads clear, a search that
+// reached the leaders' places takes the usual place at the text's own
+// size; one near what it names alone, none. The font is put back.
 std::optional<FoundPlace> PlaceOfLabel(View& view, const QString& text, const QPoint& usual, const LabelSearch& search,
                                        Reach reach);
+
+// The place of a leader's label alone, at the current size: the first of
+// the leaders' places (PlaceOfLabel's last) where the text reads clear and
+// a leader reaches it clear of the marks and texts; none when none does.
+std::optional<FoundPlace> PlaceWithLeader(View& view, const QString& text, const LabelSearch& search);
 
 // A place suits any label.
 bool Anywhere(const QRect& box);
