@@ -20,7 +20,11 @@ inline constexpr ValueField kStockMaterial{.caption = "Material of stock",
 
 // A bearing's level, the stock diameter there, the bearing's height and its
 // inner diameter, in the order of the form's frames; index 0 the lower (or
-// only) bearing at Z1, 1 the upper one at Z2.
+// only) bearing at Z1, 1 the upper one at Z2. A bearing is checked where its
+// height and inner diameter are both given.
+inline constexpr const char* kHeightWithoutDiameter =
+    "A bearing is checked where its inner diameter is given too: beside an inner diameter of 0 its height changes "
+    "nothing.";
 struct StockBearingFields {
     ValueField level;
     ValueField diameter;
@@ -39,7 +43,8 @@ inline constexpr StockBearingFields kStockBearings[2] = {
       .decimals = 3,
       .object = kStockObject,
       .box = "TX_BLow_2",
-      .place = "at Z1"},
+      .place = "at Z1",
+      .noEndChangesARun = kHeightWithoutDiameter},
      {.caption = "Bearing inner diameter",
       .range = bounds::kStockSize,
       .decimals = 3,
@@ -57,7 +62,8 @@ inline constexpr StockBearingFields kStockBearings[2] = {
       .decimals = 3,
       .object = kStockObject,
       .box = "TX_BUp_2",
-      .place = "at Z2"},
+      .place = "at Z2",
+      .noEndChangesARun = kHeightWithoutDiameter},
      {.caption = "Bearing inner diameter",
       .range = bounds::kStockSize,
       .decimals = 3,
