@@ -1,9 +1,9 @@
 // Random sequences of what a user does to a project, from every fixture, the
-// stale-links file and files another tool spoiled: typed edits (values out
-// of range among them, and the correction of a value the opening named),
-// stiffener and node moves, rule-set switches, rudder-type changes, Compute,
-// Print Data, the plate page, Undo, Save and opening the file again. After
-// every step:
+// stale-links file, files another tool spoiled and the generated projects
+// (GeneratedProjects.h): typed edits (values out of range among them, and
+// the correction of a value the opening named), stiffener and node moves,
+// rule-set switches, rudder-type changes, Compute, Print Data, the plate
+// page, Undo, Save and opening the file again. After every step:
 // - each derived datum is what the project's inputs give, or one an Undo
 //   gave back as a file held it and whose inputs have not changed since;
 // - an Undo that a message promised gives back what it promised, whatever
@@ -14,6 +14,7 @@
 // - a save, opened again, is the project in memory.
 #include "DriverTestSupport.h"
 #include "EditTest.h"
+#include "GeneratedProjects.h"
 
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
@@ -50,11 +51,12 @@
 namespace {
 
 // A project file to start from: a fixture, as another tool may have left
-// it.
+// it, or a generated project.
 struct Start {
     const char* name;
     const char* fixture;
     std::function<void(QByteArray&)> spoil;
+    const GeneratedProject* generated = nullptr;
 };
 
 QByteArray Replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to)
@@ -91,6 +93,14 @@ const Start kStarts[] = {
     {"stale links and an open outline", "stale-links/inland_cargo_110m.rud",
      [](QByteArray& bytes) { bytes = Replaced(bytes, " 0\t 2.2\t\r\n 0\t 0\t\r\n", " 0\t 2.2\t\r\n 0\t .1\t\r\n"); }},
 };
+
+std::vector<Start> GeneratedStarts()
+{
+    std::vector<Start> starts;
+    for (const GeneratedProject& project : GeneratedProjects())
+        starts.push_back({project.name, project.fixture, {}, &project});
+    return starts;
+}
 
 void PrintTo(const Start& start, std::ostream* out)
 {
@@ -140,9 +150,14 @@ protected:
     void SetUp() override
     {
         EditTest::SetUp();
-        QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(GetParam().fixture)));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        bytes_ = fixture.readAll();
+        if (GetParam().generated) {
+            bytes_ = GeneratedFile(*GetParam().generated);
+        } else {
+            QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(GetParam().fixture)));
+            ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+            bytes_ = fixture.readAll();
+        }
+        ASSERT_FALSE(bytes_.isEmpty());
         if (GetParam().spoil)
             GetParam().spoil(bytes_);
         path_ = folder_.filePath(QStringLiteral("project.rud"));
@@ -566,11 +581,14 @@ TEST_P(EditSequencesTest, DerivedDataAndPromisesHoldWhateverTheUserDoes)
         Run(seed, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, EditSequencesTest, ::testing::ValuesIn(kStarts),
-                         [](const ::testing::TestParamInfo<Start>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(u' ', u'_');
-                             return name.toStdString();
-                         });
+std::string StartName(const ::testing::TestParamInfo<Start>& info)
+{
+    QString name = QString::fromLatin1(info.param.name);
+    name.replace(u' ', u'_');
+    return name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, EditSequencesTest, ::testing::ValuesIn(kStarts), StartName);
+INSTANTIATE_TEST_SUITE_P(Generated, EditSequencesTest, ::testing::ValuesIn(GeneratedStarts()), StartName);
 
 }  // namespace

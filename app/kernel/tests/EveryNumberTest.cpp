@@ -1,11 +1,13 @@
-// Every number of every fixture file, set in turn to values no form takes
-// (±1E+30, 0, -1, 1E-30) and to the bounds of its field and one step past
-// each, as another program or a text editor would write them: every row of
-// every list at the bounds of its field, each list under its own heading. The file is opened as the program opens it (its
-// repairs and followed links included), and each value is judged against
-// its field's description (ValueField.h: the range the form takes, the
-// codes its list offers, and when the project uses it), not against the
-// check:
+// Every number of every fixture file, and every number the generator
+// varied in the generated projects (GeneratedProjects.h), set in turn to
+// values no form takes (±1E+30, 0, -1, 1E-30) and to the bounds of its
+// field and one step past each, as another program or a text editor would
+// write them: every row of every list at the bounds of its field, each list
+// under its own heading.
+// The file is opened as the program opens it (its repairs and followed
+// links included), and each value is judged against its field's
+// description (ValueField.h: the range the form takes, the codes its list
+// offers, and when the project uses it), not against the check:
 // - a value the check reads is named at opening exactly when its
 //   description refuses it, and a run refuses to start while it remains;
 // - whenever the project as opened changed and nothing is named, a run
@@ -25,6 +27,7 @@
 // the description gives is the concern of the forms' test of the same
 // values (ui/tests/NamedValuesFormsTest.cpp).
 #include "DriverTestSupport.h"
+#include "GeneratedProjects.h"
 #include "ResultsDump.h"
 #include "core/tests/FakeUi.h"
 
@@ -50,14 +53,49 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
-QByteArray EveryNumberFixture(const QString& name)
+// A file whose numbers are edited: a fixture, or a generated project.
+struct NumbersFile {
+    QString name;  // the fixture's file name, or the generated project's
+    const GeneratedProject* generated = nullptr;
+};
+
+void PrintTo(const NumbersFile& file, std::ostream* out)
+{
+    *out << qPrintable(file.name);
+}
+
+QByteArray FixtureBytes(const QString& name)
 {
     QFile file(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray BytesOf(const NumbersFile& numbers)
+{
+    return numbers.generated ? GeneratedFile(*numbers.generated) : FixtureBytes(numbers.name);
+}
+
+std::vector<NumbersFile> FixtureFiles()
+{
+    std::vector<NumbersFile> files;
+    for (const QString& name : FixtureFileNames())
+        files.push_back({name});
+    return files;
+}
+
+std::vector<NumbersFile> GeneratedFiles()
+{
+    std::vector<NumbersFile> files;
+    for (const GeneratedProject& project : GeneratedProjects())
+        files.push_back({QString::fromLatin1(project.name) + QStringLiteral(".rud"), &project});
+    return files;
 }
 
 // A number's place in the file: its line (from 0) and its place among the
@@ -127,6 +165,22 @@ std::vector<NumberPlace> NumbersOf(const QList<QByteArray>& lines)
                 places.push_back({line, token, heading});
     }
     return places;
+}
+
+// The numbers of a generated project's file on the lines the fixture it
+// was made from does not hold under the same heading: those the generator
+// varied. The others were judged on the fixture, each file a run of its
+// own under the sanitizers.
+std::vector<NumberPlace> VariedNumbers(const QList<QByteArray>& lines, const QList<QByteArray>& fixture)
+{
+    std::set<std::pair<QByteArray, QByteArray>> held;
+    for (const NumberPlace& place : NumbersOf(fixture))
+        held.insert({fixture[place.heading], fixture[place.line]});
+    std::vector<NumberPlace> varied;
+    for (const NumberPlace& place : NumbersOf(lines))
+        if (!held.contains({lines[place.heading], lines[place.line]}))
+            varied.push_back(place);
+    return varied;
 }
 
 QByteArray WithNumber(QList<QByteArray> lines, const NumberPlace& place, double value)
@@ -404,14 +458,14 @@ struct EndsOfTheValue {
     bool Unexplained() const { return tried && !ends.empty() && !changeTheRun && !*description->noEndChangesARun; }
 };
 
-class EveryNumberTest : public ::testing::TestWithParam<QString> {};
+class EveryNumberTest : public ::testing::TestWithParam<NumbersFile> {};
 
 }  // namespace
 
 TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
 {
-    const QString name = GetParam();
-    const QByteArray bytes = EveryNumberFixture(name);
+    const QString name = GetParam().name;
+    const QByteArray bytes = BytesOf(GetParam());
     ASSERT_FALSE(bytes.isEmpty());
     const QList<QByteArray> lines = bytes.split('\n');
     QTemporaryDir folder;
@@ -433,7 +487,10 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
     };
     int opens = 0;
     int runs = 0;
-    for (const NumberPlace& place : NumbersOf(lines)) {
+    const std::vector<NumberPlace> places =
+        GetParam().generated ? VariedNumbers(lines, FixtureBytes(QString::fromLatin1(GetParam().generated->fixture)).split('\n'))
+                             : NumbersOf(lines);
+    for (const NumberPlace& place : places) {
         const bool firstRow = columnsSeen.insert({place.heading, place.token}).second;
         std::vector<double> values = firstRow ? probes : std::vector<double>{probes.front()};
         bool bounded = false;
@@ -513,7 +570,10 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
                                   << qPrintable(faults.mid(0, 200).join('\n'));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFixture, EveryNumberTest, ::testing::ValuesIn(FixtureFileNames().toVector()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.section('.', 0, 0).toStdString();
-                         });
+std::string FileName(const ::testing::TestParamInfo<NumbersFile>& info)
+{
+    return info.param.name.section('.', 0, 0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFixture, EveryNumberTest, ::testing::ValuesIn(FixtureFiles()), FileName);
+INSTANTIATE_TEST_SUITE_P(Generated, EveryNumberTest, ::testing::ValuesIn(GeneratedFiles()), FileName);
