@@ -31,8 +31,8 @@ struct MaterialValueField {
     void (CMat::*set)(Single);
 };
 
-// A cell of material k's row of the table; unread, the parts whose
-// material a run reads it for.
+// A cell of material k's row of the table; unread says for which parts a
+// run reads the value (ValueField::noEndChangesARun).
 inline constexpr ValueField MaterialCell(const char* caption, const ValueRange& range, int decimals, const char* box,
                                          const char* unread)
 {
