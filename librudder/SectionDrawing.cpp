@@ -21,7 +21,9 @@ T ValueAt(const ZArray<T>& list, int i)
 }
 
 // The arc between two nodes, a parabola in x of curvature k through both:
-// y = y0 + k (x - x0)^2 + (dy / dx - k dx)(x - x0), drawn in 20 pieces.
+// y = y0 + k (x - x0)^2 + (dy / dx - k dx)(x - x0), drawn in 20 pieces
+// with one pen (a pen set for each piece made a printed section's pages
+// hold the pen again before each piece).
 void DrawCurveBetweenNodes(View& view, const TY_PointUV& first, const TY_PointUV& second, Single k,
                            QColor colour)
 {
@@ -31,12 +33,14 @@ void DrawCurveBetweenNodes(View& view, const TY_PointUV& first, const TY_PointUV
         DrawWorldLine(view, second, colour, first.u, first.v, Qt::SolidLine, 1);
         return;
     }
+    KeepTools keep(view.dc);
+    view.dc.SetPen(colour, 1, Qt::SolidLine);
     TY_PointUV previous = first;
     for (int j = 1; j <= 20; ++j) {
         const Single x = first.u + Single(j) * dx / 20;
         const Single t = x - first.u;
         const TY_PointUV next{x, first.v + k * t * t + (dy / dx - k * dx) * t};
-        DrawWorldLine(view, next, colour, previous.u, previous.v, Qt::SolidLine, 1);
+        view.dc.Line(view.L(previous.u), view.L(previous.v), view.L(next.u), view.L(next.v));
         previous = next;
     }
 }

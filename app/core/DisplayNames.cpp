@@ -139,11 +139,11 @@ Long ShipTypeGroup(Long shipType)
         return 1;
     if (IsOneOf(shipType, {3, 4}))
         return 3;
-    if (IsOneOf(shipType, {5, 24}))
+    if (IsOneOf(shipType, {5, 17, 24}))
         return 5;
     if (IsOneOf(shipType, {7, 20, 22}))
         return 7;
-    if (IsOneOf(shipType, {8, 9, 10, 21}))
+    if (IsOneOf(shipType, {6, 8, 9, 10, 21}))
         return 10;
     if (IsOneOf(shipType, {15, 16}))
         return 15;
@@ -155,9 +155,9 @@ bool IsSameShipTypeGroup(Long group, Long shipType)
     switch (group) {
     case 1: return IsOneOf(shipType, {1, 14, 19});
     case 3: return IsOneOf(shipType, {3, 4});
-    case 5: return IsOneOf(shipType, {5, 24});
+    case 5: return IsOneOf(shipType, {5, 17, 24});
     case 7: return IsOneOf(shipType, {7, 20, 22});
-    case 10: return IsOneOf(shipType, {8, 9, 10, 21});
+    case 10: return IsOneOf(shipType, {6, 8, 9, 10, 21});
     case 15: return IsOneOf(shipType, {15, 16});
     default: return shipType == group;
     }

@@ -71,7 +71,9 @@ QStringList BearingMaterialItems();
 QString RecordText(const ZText& text);
 
 // The representative ship type of the type's group, used as the ship type
-// under the inland rule set.
+// under the inland rule set, whose list holds every representative: the
+// yacht goes with the passenger ship (as the charter yacht does), the oil
+// tanker with the tankers.
 Long ShipTypeGroup(Long shipType);
 // Whether the ship type belongs to the group whose representative is group
 // (type 23 belongs to none here).

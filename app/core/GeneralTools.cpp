@@ -21,6 +21,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include "MessageTexts.h"
 
 namespace {
 
@@ -196,11 +197,8 @@ bool SafeFileMove(const QString& source, const QString& target, Integer* attempt
         throw std::runtime_error(QStringLiteral("Saving %1 failed (%2), and so did its recovery copy %3 (%4)")
                                      .arg(target, error, recovery, recoveryError)
                                      .toStdString());
-    Ui().MessageBox(QStringLiteral("An error occured while saving file: ") + target + kCarriageReturn + error
-                        + kCarriageReturn + QStringLiteral("A local recovery copy has been saved onto your desktop: ")
-                        + recovery + kCarriageReturn
-                        + QStringLiteral("It is hightly recommended you close the application and fetch the recovery."),
-                    ApplicationTitle() + QStringLiteral(" - Error during save"), MsgButtons::Ok,
+    Ui().MessageBox(MessageText(Message::kSaveRecovery).arg(target, error, recovery),
+                    MessageText(Message::kSaveRecoveryTitle).arg(ApplicationTitle()), MsgButtons::Ok,
                     MsgIcon::Critical);
     return false;
 }

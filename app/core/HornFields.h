@@ -2,8 +2,8 @@
 // data, and each section's material, location, nodes and webs. A horizontal
 // section's nodes carry the thickness of the segment that ends at each; its
 // webs a position and a thickness. A vertical section's two tables are its
-// external and internal curves, points (Y, Z). A section is numbered among
-// the sections of its kind, as the form's title band and messages name it.
+// external and internal curves, points (Y, Z). A section is numbered by its
+// place in the horn's section list, as the form's list names it ("S 4").
 #pragma once
 
 #include "core/CodeTables.h"
@@ -49,7 +49,7 @@ inline constexpr ValueField kHornE{.caption = "e at d/2",
 inline constexpr ValueField kHornHorizontalMaterial{.caption = "Material",
                                                     .object = kHornSectionObject,
                                                     .box = "CB_Mat",
-                                                    .place = "of Horn Horizontal Section n° %1",
+                                                    .place = "of horizontal horn section S %1",
                                                     .kind = FieldKind::Code,
                                                     .codes = MaterialNumbers};
 inline constexpr ValueField kHornHorizontalLocation{.caption =
@@ -58,55 +58,55 @@ inline constexpr ValueField kHornHorizontalLocation{.caption =
                                                     .decimals = 3,
                                                     .object = kHornSectionObject,
                                                     .box = "TX_X_0",
-                                                    .place = "of Horn Horizontal Section n° %1"};
+                                                    .place = "of horizontal horn section S %1"};
 inline constexpr ValueField kHornHorizontalPintleLocation{
     .caption = "Z location of section from the mid-height of bearing",
     .range = bounds::kLevel,
     .decimals = 3,
     .object = kHornSectionObject,
     .box = "TX_X_0",
-    .place = "of Horn Horizontal Section n° %1"};
+    .place = "of horizontal horn section S %1"};
 inline constexpr ValueField kHornXOrigin{.caption = "X origin of horn reference system",
                                          .range = bounds::kLevel,
                                          .decimals = 3,
                                          .object = kHornSectionObject,
                                          .box = "TX_X_1",
-                                         .place = "of Horn Horizontal Section n° %1"};
+                                         .place = "of horizontal horn section S %1"};
 inline constexpr ValueField kHornNodeX{.caption = "X",
                                        .range = bounds::kSectionNodeX,
                                        .decimals = 3,
                                        .object = kHornSectionObject,
                                        .box = "UC_Nodes",
                                        .cell = 1,
-                                       .place = "of Node n° %1 of Horn Horizontal Section n° %2"};
+                                       .place = "of node %1 of horizontal horn section S %2"};
 inline constexpr ValueField kHornNodeY{.caption = "Y",
                                        .range = bounds::kSectionNodeY,
                                        .decimals = 3,
                                        .object = kHornSectionObject,
                                        .box = "UC_Nodes",
                                        .cell = 2,
-                                       .place = "of Node n° %1 of Horn Horizontal Section n° %2"};
+                                       .place = "of node %1 of horizontal horn section S %2"};
 inline constexpr ValueField kHornNodeThickness{.caption = "Thickness",
                                                .range = bounds::kMillimetres,
                                                .decimals = 3,
                                                .object = kHornSectionObject,
                                                .box = "UC_Nodes",
                                                .cell = 4,
-                                               .place = "of Node n° %1 of Horn Horizontal Section n° %2"};
+                                               .place = "of node %1 of horizontal horn section S %2"};
 inline constexpr ValueField kHornWebX{.caption = "X",
                                       .range = bounds::kLevel,
                                       .decimals = 3,
                                       .object = kHornSectionObject,
                                       .box = "UC_Webs",
                                       .cell = 1,
-                                      .place = "of Web n° %1 of Horn Horizontal Section n° %2"};
+                                      .place = "of web %1 of horizontal horn section S %2"};
 inline constexpr ValueField kHornWebThickness{.caption = "Thickness",
                                               .range = bounds::kMillimetres,
                                               .decimals = 3,
                                               .object = kHornSectionObject,
                                               .box = "UC_Webs",
                                               .cell = 2,
-                                              .place = "of Web n° %1 of Horn Horizontal Section n° %2"};
+                                              .place = "of web %1 of horizontal horn section S %2"};
 
 // ---- A vertical section
 
@@ -116,7 +116,7 @@ inline constexpr const char* kDrawnNotComputed = "A vertical section is drawn, n
 inline constexpr ValueField kHornVerticalMaterial{.caption = "Material",
                                                   .object = kHornSectionObject,
                                                   .box = "CB_Mat",
-                                                  .place = "of Horn Vertical Section n° %1",
+                                                  .place = "of vertical horn section S %1",
                                                   .kind = FieldKind::Code,
                                                   .codes = MaterialNumbers};
 inline constexpr ValueField kHornVerticalLocation{.caption = "Location",
@@ -124,7 +124,7 @@ inline constexpr ValueField kHornVerticalLocation{.caption = "Location",
                                                   .decimals = 3,
                                                   .object = kHornSectionObject,
                                                   .box = "TX_X_0",
-                                                  .place = "of Horn Vertical Section n° %1",
+                                                  .place = "of vertical horn section S %1",
                                                   .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornExternalY{.caption = "Y",
                                            .range = bounds::kSectionNodeX,
@@ -132,7 +132,7 @@ inline constexpr ValueField kHornExternalY{.caption = "Y",
                                            .object = kHornSectionObject,
                                            .box = "UC_Nodes",
                                            .cell = 1,
-                                           .place = "of External Node n° %1 of Horn Vertical Section n° %2",
+                                           .place = "of external node %1 of vertical horn section S %2",
                                            .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornExternalZ{.caption = "Z",
                                            .range = bounds::kSectionNodeY,
@@ -140,7 +140,7 @@ inline constexpr ValueField kHornExternalZ{.caption = "Z",
                                            .object = kHornSectionObject,
                                            .box = "UC_Nodes",
                                            .cell = 2,
-                                           .place = "of External Node n° %1 of Horn Vertical Section n° %2",
+                                           .place = "of external node %1 of vertical horn section S %2",
                                            .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornInternalY{.caption = "Y",
                                            .range = bounds::kLevel,
@@ -148,7 +148,7 @@ inline constexpr ValueField kHornInternalY{.caption = "Y",
                                            .object = kHornSectionObject,
                                            .box = "UC_Webs",
                                            .cell = 1,
-                                           .place = "of Internal Node n° %1 of Horn Vertical Section n° %2",
+                                           .place = "of internal node %1 of vertical horn section S %2",
                                            .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornInternalZ{.caption = "Z",
                                            .range = bounds::kLevel,
@@ -156,7 +156,7 @@ inline constexpr ValueField kHornInternalZ{.caption = "Z",
                                            .object = kHornSectionObject,
                                            .box = "UC_Webs",
                                            .cell = 2,
-                                           .place = "of Internal Node n° %1 of Horn Vertical Section n° %2",
+                                           .place = "of internal node %1 of vertical horn section S %2",
                                            .noEndChangesARun = kDrawnNotComputed};
 
 }  // namespace fields

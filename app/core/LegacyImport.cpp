@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "MessageTexts.h"
 
 namespace {
 
@@ -132,14 +133,15 @@ QStringList ClearValuesNotFinite(TY_Shaft& shaft)
     QStringList warnings;
     const struct {
         Single& value;
-        const char* name;
-    } fields[] = {{shaft.d, "diameter d"}, {shaft.a, "a"}, {shaft.b, "b"}, {shaft.l, "l"}};
+        QString name;
+    } fields[] = {{shaft.d, MessageText(Message::kShaftDiameter)},
+                  {shaft.a, QStringLiteral("a")},
+                  {shaft.b, QStringLiteral("b")},
+                  {shaft.l, QStringLiteral("l")}};
     for (const auto& field : fields) {
         if (std::isfinite(field.value))
             continue;
-        warnings << QStringLiteral("the shaft's %1 %2 is not a number; it is set to 0.")
-                        .arg(QString::fromLatin1(field.name))
-                        .arg(double(field.value));
+        warnings << MessageText(Message::kImportShaftNotANumber).arg(field.name).arg(double(field.value));
         field.value = 0;
     }
     return warnings;
@@ -170,10 +172,9 @@ QStringList ClearMaterialValuesOutOfRange(MaterialsRef& materials)
             const ValueField& field = fields[v].field;
             const QString name = FieldName(field, int(k));
             const QString why = std::isfinite(held) ? FieldValueText(name, held, field.range.Wording(), false)
-                                                    : QStringLiteral("%1 is not a number").arg(name);
-            warnings << QStringLiteral("%1; its type's value %2 is taken.")
-                            .arg(why)
-                            .arg(MessageNumber((typed.*fields[v].get)()));
+                                                    : MessageText(Message::kImportNotANumber).arg(name);
+            warnings << MessageText(Message::kImportTypeValueTaken)
+                            .arg(why, MessageNumber((typed.*fields[v].get)()));
             cleared = true;
         }
         if (cleared)
@@ -214,9 +215,9 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
         if (FieldHolds(field, value, ship))
             return;
         const QString name = FieldName(field, first);
-        warnings << (std::isfinite(value) ? FieldValueText(name, value, FieldRangeText(field, ship), false)
-                                          : QStringLiteral("%1 is not a number").arg(name))
-                        + QStringLiteral("; it is set to 0.");
+        warnings << MessageText(Message::kImportSetTo0)
+                        .arg(std::isfinite(value) ? FieldValueText(name, value, FieldRangeText(field, ship), false)
+                                                  : MessageText(Message::kImportNotANumber).arg(name));
         value = 0;
     };
     TY_RudderData& data = rudder.RudderData;
@@ -226,8 +227,9 @@ QStringList ClearValuesOutOfRange(TY_Rudder& rudder)
     clear(fields::kAsternSpeed, ship.AsSpeed);
     clear(fields::kStockAxisX, data.X);
     for (int b = 1; b <= 2; ++b) {
-        clear(fields::kStockBearings[b - 1].height, data.HBear(b));
-        clear(fields::kStockBearings[b - 1].level, data.ZMid(b));
+        const fields::StockBearingFields& bearing = fields::StockBearingFieldsOf(data.eRudderType, b);
+        clear(bearing.height, data.HBear(b));
+        clear(bearing.level, data.ZMid(b));
     }
     ZArray<TY_PointUV>& nodes = data.Blade.Contour.Nodes;
     for (int i = 1; i <= nodes.UBound(); ++i) {
@@ -253,7 +255,7 @@ LegacyImportStatus ImportRulFile(const QString& path, TY_Rudder& rudder)
     if (result != LegacyImportStatus::FileMissing) {
         MapLegacyRecord(*legacy, rudder);
         for (const QString& warning : ClearValuesOutOfRange(rudder))
-            PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
+            PostError(MessageText(Message::kWarningPrefix), {path + QStringLiteral(", ") + warning});
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include "MessageTexts.h"
 
 namespace {
 
@@ -216,15 +217,13 @@ void ReportError(const QString& place, const RuntimeError& error)
 {
     if (!DebugMode)
         return;
-    QString where = QStringLiteral("in ") + place;
-    if (error.line > 0)
-        where += QStringLiteral(" line ") + QString::number(error.line);
-    const QString text = QStringLiteral("Error ") + QString::number(error.number) + QStringLiteral(" : ")
-                         + kCarriageReturn + error.description + kCarriageReturn + where
-                         + kCarriageReturn + QStringLiteral("Continue ?");
+    const QString where = error.line > 0 ? MessageText(Message::kErrorPlaceLine).arg(place).arg(error.line)
+                                         : MessageText(Message::kErrorPlace).arg(place);
+    const QString text =
+        MessageText(Message::kErrorContinue).arg(QString::number(error.number), error.description, where);
     const QString source = error.source.isEmpty() ? ApplicationTitle() : error.source;
     const MsgAnswer answer =
-        Ui().MessageBox(text, source + QStringLiteral(" error"), MsgButtons::YesNo, MsgIcon::Exclamation);
+        Ui().MessageBox(text, MessageText(Message::kErrorSource).arg(source), MsgButtons::YesNo, MsgIcon::Exclamation);
     if (answer == MsgAnswer::No)
         EndProgram();
 }

@@ -17,16 +17,12 @@
 
 #include <exception>
 #include <optional>
+#include "MessageTexts.h"
 
 using namespace rudfile;
 
 namespace {
 
-const QString kNotSaved = QStringLiteral("The file :²¤²was not saved: ¤");
-const QString kNotSavedNowhere = QStringLiteral(
-    "The file :²¤²was not saved: ¤²No copy of the project could be written anywhere; it is still open, unsaved.");
-const QString kNotSavedKeptIn =
-    QStringLiteral("The file :²¤²was not saved: ¤²The whole project has been written to ¤; fetch it from there.");
 
 }  // namespace
 
@@ -71,7 +67,7 @@ QString AskOtherName(const QString& path)
     try {
         return AskFileName(QStringLiteral("rud"), path, QStringLiteral("Save as..."), FileText(kFileFilter), true);
     } catch (const std::exception& error) {
-        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, QString::fromLocal8Bit(error.what())});
         return QString();
     }
 }
@@ -92,12 +88,12 @@ bool ReplaceFileContent(const QString& path, const QByteArray& content, bool bac
         error = QString::fromLocal8Bit(failure.what());
     }
     if (temporary.isEmpty() || !WriteWholeFile(temporary, content, error)) {
-        ShowMessage(kNotSavedNowhere, {path, error});
+        ShowMessage(MessageText(Message::kFileNotSavedNowhere), {path, error});
         return false;
     }
     if (backup && QFileInfo::exists(path) && !BackupRudderFile(path, QStringLiteral(".bak"), &error)) {
         QFile::remove(temporary);
-        ShowMessage(kNotSaved, {path, QStringLiteral("its backup copy could not be made: ") + error});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, MessageText(Message::kBackupNotMade).arg(error)});
         return false;
     }
     try {
@@ -108,7 +104,8 @@ bool ReplaceFileContent(const QString& path, const QByteArray& content, bool bac
         return false;
     } catch (const std::exception& failure) {
         // Even the recovery copy failed: the temporary file holds the project.
-        ShowMessage(kNotSavedKeptIn, {path, QString::fromLocal8Bit(failure.what()), temporary});
+        ShowMessage(MessageText(Message::kFileNotSavedKeptIn),
+                    {path, QString::fromLocal8Bit(failure.what()), temporary});
         return false;
     }
 }
@@ -186,7 +183,7 @@ std::optional<FileStamp> StampFor(const QString& path)
     try {
         return CurrentFileStamp();
     } catch (const std::exception& error) {
-        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, QString::fromLocal8Bit(error.what())});
         return std::nullopt;
     }
 }
@@ -209,7 +206,7 @@ bool WriteProject(const QString& path, const QByteArray& oldContent, const TY_Ru
     try {
         content = RudderFileContent(oldContent, project, stamp);
     } catch (const std::exception& failure) {
-        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, QString::fromLocal8Bit(failure.what())});
         return false;
     }
     if (!ReplaceFileContent(path, content, backup != kFalse))
@@ -238,7 +235,7 @@ bool CreateRudderFile(QString& path, const FileStamp& stamp)
     try {
         content = HeaderBlock(stamp);
     } catch (const std::exception& error) {
-        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(error.what())});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, QString::fromLocal8Bit(error.what())});
         return false;
     }
     return ReplaceFileContent(path, content, false);
@@ -274,7 +271,7 @@ bool SaveRudderFile(const QString& path, const TY_Rudder& project, Boolean backu
     QByteArray oldContent;
     QString error;
     if (!ReadWholeFile(path, oldContent, error)) {
-        ShowMessage(kNotSaved, {path, error});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, error});
         return false;
     }
     return WriteProject(path, oldContent, project, backup, stamp);
@@ -302,11 +299,11 @@ bool SaveRudderFileAs(QString& path, const QString& headerFile, const TY_Rudder&
         if (headerFile.isEmpty() || !QFileInfo::exists(headerFile))
             header = HeaderBlock(stamp);
         else if (!ReadWholeFile(headerFile, header, error)) {
-            ShowMessage(kNotSaved, {path, error});
+            ShowMessage(MessageText(Message::kFileNotSaved), {path, error});
             return false;
         }
     } catch (const std::exception& failure) {
-        ShowMessage(kNotSaved, {path, QString::fromLocal8Bit(failure.what())});
+        ShowMessage(MessageText(Message::kFileNotSaved), {path, QString::fromLocal8Bit(failure.what())});
         return false;
     }
     return WriteProject(path, header, project, backup, stamp);

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <utility>
+#include "MessageTexts.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ Single ReadMargin(const QString& key, const QString& defaultText, const QString&
 
 void ReportUnsavedSettings(const QString& fileName, const QString& error)
 {
-    ShowMessage(QStringLiteral(u"The settings file :²¤²was not saved: ¤"), {SettingsFilePath(fileName), error});
+    ShowMessage(MessageText(Message::kSettingsNotSaved), {SettingsFilePath(fileName), error});
 }
 
 } // namespace
@@ -65,7 +66,7 @@ void ReadRudderIniConfig(const QString& fileName, TY_PathSettings& paths)
 
         paths.BAKFile = Integer(ReadProfileInt(kConfig, QStringLiteral("BAKFile"), -1, fileName));
     } catch (const std::exception& error) {
-        ShowMessage(QStringLiteral("Application Error: ²¤²in sub : ²¤"),
+        ShowMessage(MessageText(Message::kSettingsReadError),
                     {QString::fromLocal8Bit(error.what()), QStringLiteral("ReadRudderIniConfig")});
     }
 }

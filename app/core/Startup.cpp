@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "RudderIni.h"
 #include "UiServices.h"
+#include "MessageTexts.h"
 
 QString ParseArguments(const QStringList& arguments, Boolean& debugFlag)
 {
@@ -29,13 +30,13 @@ bool CheckLibraryVersions(const std::vector<LibraryVersionQuery>& libraries)
     if (DebugMode) {
         const QString folder = ReadIniString(QStringLiteral("Config"), QStringLiteral("Dodari_Reri"),
                                              PathSettings.RudderPath, QString::fromLatin1(kSettingsFileName));
-        Ui().MessageBox(QStringLiteral("Debug : change dir to exe dir : ") + folder, ApplicationTitle(),
+        Ui().MessageBox(MessageText(Message::kDebugFolder).arg(folder), ApplicationTitle(),
                         MsgButtons::Ok, MsgIcon::None);
         ChangeDirectory(folder);
     }
     const std::optional<QVariantList> mismatch = LibraryVersionMismatch(libraries);
     if (!mismatch)
         return true;
-    ShowMessage(LibraryVersionTemplate() + QStringLiteral(u"²Must end!"), *mismatch);
+    ShowMessage(LibraryVersionTemplate() + MessageText(Message::kMustEnd), *mismatch);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "TypedTexts.h"
 
 #include "RudderFileFormat.h"
+#include "MessageTexts.h"
 
 namespace {
 
@@ -35,7 +36,5 @@ QString TypedTextProblem(const QString& field, const QString& typed)
     const QString missing = CharactersNotHeld(typed);
     if (missing.isEmpty())
         return QString();
-    return QStringLiteral("The %1 holds characters that the project file cannot store: %2. "
-                          "Please write them otherwise.")
-        .arg(field, missing);
+    return MessageText(Message::kTypedTextCharacters).arg(field, missing);
 }

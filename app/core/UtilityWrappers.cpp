@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <vector>
+#include "MessageTexts.h"
 
 namespace {
 
@@ -58,15 +59,13 @@ bool CheckRegionalSettings()
     if (dll::IsRegionalOK() == kTrue)
         return true;
     const MsgAnswer answer = Ui().MessageBox(
-        ExpandLineBreaks(QStringLiteral(
-            "Decimal symbol and/or digit grouping symbol are not set correctly in your Windows Regional "
-            "Settings.²Do you want to adjust them automatically ?²²(Program will be closed if you choose 'No'.)")),
+        ExpandLineBreaks(MessageText(Message::kLocaleSymbols)),
         ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Question);
     if (answer != MsgAnswer::Yes)
         return false;
     if (dll::SetRegionalOK() == kTrue)
         return true;
-    WarningBox(QStringLiteral("Automatic adjustment for Regional Settings failed"));
+    WarningBox(MessageText(Message::kLocaleAdjustmentFailed));
     return false;
 }
 
@@ -85,7 +84,7 @@ QString AskFileName(const QString& defaultExtension, const QString& initialName,
         return QString();
     const QString path = QString::fromUtf8(buffer.data());
     if (save && FileExist(path) && !QFileInfo(path).isWritable()) {
-        WarningBox(QStringLiteral("File ") + path + QStringLiteral(" is read only"));
+        WarningBox(MessageText(Message::kFileReadOnly).arg(path));
         return QString();
     }
     return path;

@@ -21,6 +21,14 @@ std::vector<Long> CodesOfRange(const ValueRange& range)
     return codes;
 }
 
+// The name with the field's frame, where it has one.
+QString WithFrame(const QString& name, const ValueField& field)
+{
+    if (*field.frame == '\0')
+        return name;
+    return name + QStringLiteral(" (") + QString::fromUtf8(field.frame) + QLatin1Char(')');
+}
+
 }  // namespace
 
 std::vector<Long> MaterialNumbers(const TY_ShipData& ship)
@@ -31,27 +39,33 @@ std::vector<Long> MaterialNumbers(const TY_ShipData& ship)
     return numbers;
 }
 
+QString FieldCaptionText(const ValueField& field)
+{
+    QString caption = QString::fromUtf8(field.caption).trimmed();
+    // "&&" reads "&"; a single "&" marks the access key.
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
 QString FieldName(const ValueField& field, int first, int second)
 {
-    QString name = QString::fromUtf8(field.caption).trimmed();
-    // "&&" reads "&"; a single "&" marks the access key.
-    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    name.remove(QLatin1Char('&'));
-    name.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    const QString name = FieldCaptionText(field);
     QString place = QString::fromUtf8(field.place);
     const bool numbered = place.contains(QStringLiteral("%1"));
     if (place.isEmpty() || (numbered && first == 0))
-        return name;
+        return WithFrame(name, field);
     if (place.contains(QStringLiteral("%2")))
         place = place.arg(first).arg(second);
     else if (numbered)
         place = place.arg(first);
-    return name + QLatin1Char(' ') + place;
+    return WithFrame(name + QLatin1Char(' ') + place, field);
 }
 
 QString FieldName(const ValueField& field, const QString& of)
 {
-    return FieldName(ValueField{.caption = field.caption}) + QLatin1Char(' ') + QString::fromUtf8(field.place).arg(of);
+    return WithFrame(FieldCaptionText(field) + QLatin1Char(' ') + QString::fromUtf8(field.place).arg(of), field);
 }
 
 bool FieldTakes(const ValueField& field, double value, const TY_ShipData& ship)

@@ -37,9 +37,14 @@ struct ValueField {
     // 2 Y, 3 Z, 4 Th, 5 the row's list); 0 for a box of its own.
     int cell = 0;
     // Where several boxes share the caption, what tells this one apart, with
-    // the numbers of its place: "at Z%1", "of bolt %1", "of node %1 of
-    // blade section S %2".
+    // the numbers of its place: "of bolt %1", "of node %1 of blade section
+    // S %2".
     const char* place = "";
+    // Where boxes of other frames share the caption, the titled frame of
+    // its form that holds the box, as the form titles it ("Upper rudder
+    // stock bearing"): the messages name the box "Bearing height (Upper
+    // rudder stock bearing)".
+    const char* frame = "";
     FieldKind kind = FieldKind::Number;
     // A code's list offers the whole numbers of the range, or the codes of
     // the function given.
@@ -58,10 +63,14 @@ struct ValueField {
 // part's material (0 none).
 std::vector<Long> MaterialNumbers(const TY_ShipData& ship);
 
+// The caption as the form shows it, without the access-key mark ("Draught"):
+// what a page prints beside the field's value, under its frame's title.
+QString FieldCaptionText(const ValueField& field);
+
 // The name the messages give the field: its caption without the access-key
-// mark, and its place with the numbers given ("Bearing height at Z2"); a
-// place whose first number is 0 (none given: an edit of several plates) is
-// left out.
+// mark, its place with the numbers given ("Angle of stiffener 2") and its
+// frame ("Bearing height (Upper rudder stock bearing)"); a place whose first
+// number is 0 (none given: an edit of several plates) is left out.
 QString FieldName(const ValueField& field, int first = 0, int second = 0);
 // The same with a place that names another field: "Diameter for J30".
 QString FieldName(const ValueField& field, const QString& of);

@@ -9,6 +9,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "graphics/MessageIcons.h"
 #include "graphics/ObjectPicking.h"
 #include "kernel/ConeKey.h"
@@ -167,7 +168,7 @@ QToolButton* FM_Coupling::NewInfoButton(const QString& name, const QString& text
     button->setAccessibleName(text);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [text] {
-        Ui().MessageBox(text, ApplicationTitle() + QStringLiteral(" - Cone Coupling"), MsgButtons::Ok,
+        Ui().MessageBox(text, MessageText(Message::kConeCouplingTitle).arg(ApplicationTitle()), MsgButtons::Ok,
                         MsgIcon::Information);
     });
     return button;

@@ -60,7 +60,7 @@ FM_Stock::FM_Stock(QWidget* parent) : InputForm(parent)
     lowGrid->addWidget(LB_Coment, lowGrid->rowCount(), 0, 1, 3);
     layout->addWidget(FR_LowBear);
 
-    FR_UpBear = new QGroupBox(QStringLiteral("Upper rudder stock bearing"), this);
+    FR_UpBear = new QGroupBox(QString::fromUtf8(fields::kUpperStockBearing.frame), this);
     FR_UpBear->setObjectName(QStringLiteral("FR_UpBear"));
     BuildBearingFrame(FR_UpBear, TX_BUp, 2);
     layout->addWidget(FR_UpBear);
@@ -115,7 +115,9 @@ std::vector<FM_Stock::NumberBox> FM_Stock::NumberBoxes() const
 void FM_Stock::BuildBearingFrame(QGroupBox* frame, std::array<Valuna*, 4>& boxes, int level)
 {
     auto* grid = new QGridLayout(frame);
-    const fields::StockBearingFields& bearing = fields::kStockBearings[level - 1];
+    // The lower bearing's boxes are those of the only one, in a frame
+    // titled for the rudder type (RefreshControls).
+    const fields::StockBearingFields& bearing = level == 1 ? fields::kLowerStockBearing : fields::kUpperStockBearing;
     const ValueField* numbers[] = {&bearing.level, &bearing.diameter, &bearing.height, &bearing.innerDiameter};
     for (size_t i = 0; i < boxes.size(); ++i) {
         boxes[i] = NewFieldBox(frame, *numbers[i]);
@@ -140,8 +142,7 @@ void FM_Stock::RefreshControls()
     // one is named: the stock above it takes the torsion, so a run reads
     // them.
     const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
-    FR_LowBear->setTitle(oneBearing ? QStringLiteral("Rudder stock bearing")
-                                    : QStringLiteral("Lower rudder stock bearing"));
+    FR_LowBear->setTitle(QString::fromUtf8(fields::StockBearingFieldsOf(rudder.eRudderType, 1).frame));
     auto* upperGrid = static_cast<QGridLayout*>(FR_UpBear->layout());
     const Single* upperValues[] = {&rudder.ZMid(2), &rudder.DSto(2), &rudder.HBear(2), &rudder.DiBear(2)};
     bool upperShown = false;
@@ -154,7 +155,8 @@ void FM_Stock::RefreshControls()
     const bool hornLevel = LowerLevelIsTheHornBearings(rudder.eRudderType);
     LB_Coment->setVisible(hornLevel);
     SetCaption(lowLevelCaption_,
-               FieldCaption(fields::kStockBearings[0].level, hornLevel ? QStringLiteral(" (**):") : QStringLiteral(":")));
+               FieldCaption(fields::kLowerStockBearing.level,
+                            hornLevel ? QStringLiteral(" (**):") : QStringLiteral(":")));
 
     FR_StckCC_CSR->setVisible(ShowsConeLevel(Project) || IsNamed(&rudder.ZCCMid));
     BT_Shaft->hide();

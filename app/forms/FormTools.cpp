@@ -5,6 +5,7 @@
 #include "core/DisplayNames.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "kernel/BoundedValues.h"
 
 #include <QAbstractItemModel>
@@ -506,10 +507,10 @@ QString RoundingNote(const Valuna& box)
     if (box.RoundedFrom().isEmpty() || box.SingleValue() != 0)
         return QString();
     const int decimals = std::max<int>(box.Precision(), 0);
-    const QString kept = decimals == 0   ? QStringLiteral("whole numbers")
-                         : decimals == 1 ? QStringLiteral("1 decimal")
-                                         : QStringLiteral("%1 decimals").arg(decimals);
-    return QStringLiteral("The field keeps %1: %2 was rounded to %3.").arg(kept, box.RoundedFrom(), box.Text());
+    const QString kept = decimals == 0   ? MessageText(Message::kWholeNumbers)
+                         : decimals == 1 ? MessageText(Message::kOneDecimal)
+                                         : MessageText(Message::kDecimals).arg(decimals);
+    return MessageText(Message::kTypingRounded).arg(kept, box.RoundedFrom(), box.Text());
 }
 
 void InstallRefusalMessages()

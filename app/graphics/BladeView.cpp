@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/InputObjects.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/PolygonTools.h"
 
 #include <exception>
@@ -129,22 +130,22 @@ std::optional<QString> ItemTemplate(Long object, ObjectKind kind, Integer page)
     case kNothing:
         return QString();
     case kBladeNode:
-        return QStringLiteral("Node ¤ ");
+        return StatusText(Status::kNodeUnderPointer);
     case kStiffener:
         if (object == kStiffeningObject && page == kStiffenersPage)
-            return QStringLiteral("Stiffener ¤ ");
+            return StatusText(Status::kStiffenerUnderPointer);
         break;
     case kPlate:
         if (object == kStiffeningObject && page == kPlatesPage)
-            return QStringLiteral("Plate nb. ¤ ");
+            return StatusText(Status::kPlateUnderPointer);
         break;
     case kFlangeNode:
         if (object == kCouplingObject)
-            return QStringLiteral("Node ¤ ");
+            return StatusText(Status::kNodeUnderPointer);
         break;
     case kBolt:
         if (object == kCouplingObject)
-            return QStringLiteral("Bolt ¤ ");
+            return StatusText(Status::kBoltUnderPointer);
         break;
     default:
         return QString();

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/PlaneGeometry.h"
 #include "kernel/PolygonTools.h"
 
@@ -77,7 +78,8 @@ void Trapped(Step step)
         step();
     } catch (const std::exception& error) {
         if (DebugMode)
-            PostError(QStringLiteral("Error :"), {QString::fromUtf8(error.what()), QStringLiteral("- FindObject")});
+            PostError(MessageText(Message::kErrorPrefixSpaced),
+                      {QString::fromUtf8(error.what()), MessageText(Message::kPointerFailed)});
     }
 }
 

@@ -120,8 +120,34 @@ bool DrawBladeView(QPainter& painter, const ReportViewPlace& place, TY_TraceInfo
                      kBladeDrawing);
 }
 
-// The library draws the current section of the rudder data it is handed:
-// a section view hands it a copy with the printed section current.
+// The library draws the current section of the rudder data it is handed,
+// about the stock axis: a section view hands it the printed section alone,
+// made current, not a copy of the whole rudder.
+TY_RudderData PrintedBladeSection(const TY_RudderData& rudder, Integer element)
+{
+    TY_RudderData printed;
+    printed.X = rudder.X;
+    printed.Blade.Sections.ReDim(1, 1);
+    printed.Blade.Sections(1) = rudder.Blade.Sections(element);
+    printed.Blade.CurSection = 1;
+    return printed;
+}
+
+// A horn section is drawn about its own origin: the stock axis stands at
+// its abscissa from there.
+TY_RudderData PrintedHornSection(const TY_RudderData& rudder, Integer element)
+{
+    const TY_HornSectionH& section = rudder.Horn.HornSectH(element);
+    TY_RudderData printed;
+    printed.X = rudder.X - section.XOrigin;
+    printed.Horn.HornSectH.ReDim(1, 1);
+    printed.Horn.HornSectH(1) = section;
+    printed.Horn.SectionIndex.ReDim(1, 1);
+    printed.Horn.SectionIndex(1) = TY_HornSectionRef{1, kTrue};
+    printed.Horn.CurHornSection = 1;
+    return printed;
+}
+
 bool DrawBladeSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
                           const TY_Rudder& project, QSizeF area)
 {
@@ -134,9 +160,8 @@ bool DrawBladeSectionView(QPainter& painter, const ReportViewPlace& place, Integ
     PrepareSectionView(&rudder.Blade.Sections(element), nullptr, r, kBladeSectionView);
     r.Style.ShowGraduations = kTrue;
     SetSectionViewFlags(rudder, element, r);
-    TY_RudderData printed = rudder;
-    printed.Blade.CurSection = element;
-    return PrintView(painter, place, printed, r, extent, DrawingHeight(project.ShipData), area, kBladeSectionDrawing);
+    return PrintView(painter, place, PrintedBladeSection(rudder, element), r, extent, DrawingHeight(project.ShipData),
+                     area, kBladeSectionDrawing);
 }
 
 bool DrawHornSectionView(QPainter& painter, const ReportViewPlace& place, Integer element, TY_TraceInfo& r,
@@ -149,16 +174,11 @@ bool DrawHornSectionView(QPainter& painter, const ReportViewPlace& place, Intege
     InitTraceInfo(r, kSectionUnit, kSectionScale, kLabelSize, kTrue, kTrue, kTrue, kTrue);
     const Single extent =
         SectionViewExtent(rudder.Blade.Contour.Nodes, project.ShipData.GrBreadth, kHornSectionView);
-    const TY_HornSectionH& section = horn.HornSectH(element);
-    PrepareSectionView(nullptr, &section, r, kHornSectionView);
+    PrepareSectionView(nullptr, &horn.HornSectH(element), r, kHornSectionView);
     r.Style.ShowGraduations = kTrue;
     SetHornSectionViewFlags(rudder, element, r);
-    TY_RudderData printed = rudder;
-    printed.Horn.CurHornSection = HornListPosition(horn, element);
-    // The section is drawn about its own origin: the stock axis stands at
-    // its abscissa from there.
-    printed.X -= section.XOrigin;
-    return PrintView(painter, place, printed, r, extent, DrawingHeight(project.ShipData), area, kHornSectionDrawing);
+    return PrintView(painter, place, PrintedHornSection(rudder, element), r, extent, DrawingHeight(project.ShipData),
+                     area, kHornSectionDrawing);
 }
 
 bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_TraceInfo& options,

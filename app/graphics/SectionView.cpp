@@ -14,6 +14,7 @@
 #include "core/InputObjects.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/PolygonTools.h"
 
@@ -42,9 +43,8 @@ Extremes ExtremesOf(const ZArray<TY_PointUV>& nodes)
 void WarnNoOutline(Single breadthOrHeight)
 {
     PostError(0);
-    PostError(QStringLiteral("Warning:"), {breadthOrHeight == 0
-                                               ? QStringLiteral("no input for blade geometry and for rudder breadth!")
-                                               : QStringLiteral("no input for blade geometry!")});
+    PostError(MessageText(Message::kWarningPrefix),
+              {MessageText(breadthOrHeight == 0 ? Message::kNoBladeGeometryNorBreadth : Message::kNoBladeGeometry)});
 }
 
 // The entry of the horn's section list the section views show: the current
@@ -432,7 +432,7 @@ QString SectionViewNote(const TY_RudderData& rudder, Long object)
     const TY_HornSectionRef& entry = horn.SectionIndex(horn.CurHornSection);
     if (entry.IsHorizontal)
         return {};
-    return QStringLiteral("S %1 is a vertical section: no level to show").arg(horn.CurHornSection);
+    return StatusText(Status::kVerticalHornSectionHasNoLevel).arg(horn.CurHornSection);
 }
 
 void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Single x, Single y, Integer page)
@@ -448,9 +448,9 @@ void SectionViewPointerMoved(TY_RudderData& rudder, SectionPicture picture, Sing
         else if (kind == kSectionLevel)
             ShowObjectText(QStringLiteral("¤"), {LevelName(rudder, object, index)});
         else if (kind == kSectionNode || kind == kHornSectionNode)
-            ShowObjectText(QStringLiteral("Node ¤ "), {int(index)});
+            ShowObjectText(StatusText(Status::kNodeUnderPointer), {int(index)});
         else
-            ShowObjectText(QStringLiteral("Web ¤ "), {int(index)});
+            ShowObjectText(StatusText(Status::kWebUnderPointer), {int(index)});
     } catch (const std::exception& error) {
         ReportPointerError("Error :", " - MouseMove", error);
     }

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 
 #include <exception>
 
@@ -20,12 +21,12 @@ void PaintView(ViewPicture& picture, const std::function<QString()>& draw)
     }
     if (!failure.isEmpty()) {
         picture.Clear();
-        PostError(QStringLiteral("Error:"), {failure, QStringLiteral("- Drawing")});
+        PostError(MessageText(Message::kErrorPrefix), {failure, MessageText(Message::kDrawingFailed)});
     }
     picture.EndDrawing();
 }
 
 QString Traced(Long result, const char* call)
 {
-    return result != 0 ? QString() : QString::fromLatin1(call) + QStringLiteral(" drew nothing");
+    return result != 0 ? QString() : MessageText(Message::kDrewNothing).arg(QLatin1String(call));
 }

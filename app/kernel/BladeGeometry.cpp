@@ -1,6 +1,7 @@
 #include "kernel/BladeGeometry.h"
 
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "kernel/MeanHeightBreadth.h"
 #include "kernel/PlaneGeometry.h"
 #include "kernel/PolygonCutting.h"
@@ -80,8 +81,7 @@ void ComputeBladeGeometry(const TY_RudderData& rudder, Boolean hornFlag, Single 
     // A level that misses the blade, or only runs along its outline, leaves
     // no two parts: the run goes on without them.
     if (parts.UBound() < 2) {
-        PostError(QStringLiteral("Error:"),
-                  {QStringLiteral(" Wrong input for Z of the flat part in Blade Geometry!")});
+        PostError(MessageText(Message::kErrorPrefix), {MessageText(Message::kFlatPartZ)});
         return;
     }
     result.APart(1) = areaAbove;

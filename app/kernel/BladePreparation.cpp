@@ -4,6 +4,7 @@
 #include "core/GeneralTools.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/PlaneGeometry.h"
 #include "kernel/PointGrid.h"
@@ -177,9 +178,7 @@ void CheckContourClosed(PointArray& nodes, Boolean& flag)
     flag = ToBoolean(IsContourClosed(nodes));
     if (flag || PointCount(nodes) <= 2)
         return;
-    const QString question = QStringLiteral(
-        "The edges of the Blade profile do not form a closed contour!\r\r"
-        "Do you want to automatically close the contour now?");
+    const QString question = MessageText(Message::kContourNotClosed);
     if (Ui().MessageBox(question, ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Exclamation)
         != MsgAnswer::Yes)
         return;
@@ -370,7 +369,7 @@ void CheckStockAxisCrossings(const PointArray& nodes, Single x, const TY_RudderD
     lowest = highest = secondLevel = fourthLevel = firstCutOutHeight = secondCutOutHeight = 0;
     auto fail = [&] {
         if (show)
-            Ui().PostErrorLine(QStringLiteral("Incoherence between Blade and Stock axis"));
+            Ui().PostErrorLine(MessageText(Message::kBladeAxisIncoherent));
         status = kStockAxisIncoherent;
     };
 

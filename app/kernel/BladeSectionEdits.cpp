@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
 #include "core/ValueBounds.h"
+#include "core/MessageTexts.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionProperties.h"
 #include "kernel/ProjectCommit.h"
@@ -47,11 +48,7 @@ void CommitSection(TY_BladeSection changed, const QString& label)
     CommitRudderChange(std::move(rudder), label);
 }
 
-// "of Node n° 3 of Blade Section n° 2"-style places the error lines name.
-QString SectionNodePlace(Integer node, Integer section)
-{
-    return QStringLiteral("Node n° %1 of Blade Section n° %2").arg(node).arg(section);
-}
+
 
 Integer CurrentNumber()
 {
@@ -230,7 +227,7 @@ QString BladeSectionLocationProblem(Long location)
 
 QString BladeSectionNameProblem(const QString& name)
 {
-    return TypedTextProblem(QStringLiteral("blade section name"), name);
+    return TypedTextProblem(MessageText(Message::kBladeSectionNameWords), name);
 }
 
 bool StoreBladeSectionName(const QString& name)
@@ -287,7 +284,7 @@ QString SectionNodeProblem(const SectionNodeValues& values, Integer node, Intege
 {
     const TY_ShipData& ship = Project.ShipData;
     if (!FieldTakes(fields::kBladeSectionNodeX, values.X, ship) || !FieldTakes(fields::kBladeSectionNodeY, values.Y, ship))
-        return QStringLiteral("Some mistyping has been made for ") + SectionNodePlace(node, section);
+        return MessageText(Message::kBladeNodeMistyped).arg(node).arg(section);
     if (node > 1)
         return FieldProblem(fields::kBladeSectionThickness, values.Thick, ship, node, section);
     return QString();

@@ -9,6 +9,7 @@
 #include "core/PintleFields.h"
 #include "core/StockFields.h"
 #include "core/records/HornSectionNumbers.h"
+#include "core/MessageTexts.h"
 #include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 
@@ -231,7 +232,7 @@ void WalkStock(Walk& walk, const TY_RudderData& rudder)
     // and the upper bearing's size are read whatever the bearings.
     const int bearings = codes::RudderTypeHasOneStockBearing(rudder.eRudderType) ? 1 : 2;
     for (int i = 1; i <= 2; ++i) {
-        const fields::StockBearingFields& bearing = fields::kStockBearings[i - 1];
+        const fields::StockBearingFields& bearing = fields::StockBearingFieldsOf(rudder.eRudderType, i);
         if (i <= bearings)
             walk.Value(bearing.level, rudder.ZMid(i));
         walk.Value(bearing.diameter, rudder.DSto(i));
@@ -285,13 +286,13 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     if (HasOwnUpperHornBearing(type))
         walk.Value(fields::kHornUpperBearing, horn.ZMidHornUp);
     WalkHornFactors(walk, horn);
-    // Each section as the form numbers it, among those of its kind.
+    // Each section as the form's list numbers it, by its place in the list.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
         if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section))
-            WalkHornSection(walk, horn.HornSectH(entry.Section), entry.Section, type);
+            WalkHornSection(walk, horn.HornSectH(entry.Section), p, type);
         else if (!entry.IsHorizontal && horn.HornSectV.InBounds(entry.Section))
-            WalkHornSection(walk, horn.HornSectV(entry.Section), entry.Section, type);
+            WalkHornSection(walk, horn.HornSectV(entry.Section), p, type);
     }
 }
 
@@ -354,7 +355,7 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder, BeamModel mo
         const bool derived = IsDCValueDerived(dc, kind);
         const bool within = FieldTakes(row.valueField, value, NoShip()) || (!given && value == 0);
         const QString source =
-            within || !derived ? QString() : QStringLiteral(" (from %1)").arg(LinkSourceName(rudder, kind));
+            within || !derived ? QString() : MessageText(Message::kFromSource).arg(LinkSourceName(rudder, kind));
         walk.Checked(row.valueField, &value, value, within, {0, 0, nullptr, &source});
     }
 }
@@ -467,7 +468,7 @@ void WalkLinkSource(Walk& walk, const TY_RudderData& rudder, DCLinkKind kind)
         const TY_BeamStock& beam = StockBeamOf(dc, kind);
         if (kind != kLinkSolePintle && beam.isLink != kFalse) {
             const int bearing = kind == kLinkStock1 ? 1 : 2;
-            walk.Value(fields::kStockBearings[bearing - 1].diameter, rudder.DSto(bearing));
+            walk.Value(fields::StockBearingFieldsOf(rudder.eRudderType, bearing).diameter, rudder.DSto(bearing));
         } else {
             walk.Value(fields::kDCDiameter, beam.Diam);
         }
@@ -476,7 +477,8 @@ void WalkLinkSource(Walk& walk, const TY_RudderData& rudder, DCLinkKind kind)
         if (kind == kLinkHornSpring)
             WalkHornFactors(walk, rudder.Horn);
         if (rudder.Horn.HornSectH.InBounds(section))
-            WalkHornSection(walk, rudder.Horn.HornSectH(section), int(section), rudder.eRudderType);
+            WalkHornSection(walk, rudder.Horn.HornSectH(section), HornListPosition(rudder.Horn, Integer(section)),
+                            rudder.eRudderType);
     } else {
         const Long section = BladeBeamOf(dc, kind).idSec;
         if (rudder.Blade.Sections.InBounds(section))
@@ -569,12 +571,12 @@ QString LinkSourceName(const TY_RudderData& rudder, DCLinkKind kind)
         const TY_BeamStock& beam = StockBeamOf(dc, kind);
         const bool stock = kind != kLinkSolePintle && beam.isLink != kFalse;
         const Single diameter = stock ? rudder.DSto(kind == kLinkStock1 ? 1 : 2) : beam.Diam;
-        return QStringLiteral("a diameter of %1 m").arg(MessageNumber(diameter));
+        return MessageText(Message::kSourceDiameter).arg(MessageNumber(diameter));
     }
     if (IsHornValueKind(kind))
-        return QStringLiteral("horn section S %1")
+        return MessageText(Message::kSourceHornSection)
             .arg(HornListPosition(rudder.Horn, Integer(HornValueOf(dc, kind).idSec)));
-    return QStringLiteral("blade section S %1").arg(BladeBeamOf(dc, kind).idSec);
+    return MessageText(Message::kSourceBladeSection).arg(BladeBeamOf(dc, kind).idSec);
 }
 
 QString LinkSourceValueNearAnEnd(const TY_RudderData& rudder, DCLinkKind kind)
@@ -596,8 +598,8 @@ QString LinkSourceValueNearAnEnd(const TY_RudderData& rudder, DCLinkKind kind)
     if (!nearest)
         return QString();
     const QString unit = QString::fromLatin1(nearest->description->range.unit);
-    return nearest->field + QStringLiteral(" = ") + MessageNumber(nearest->value)
-           + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    return MessageText(Message::kNamedValue)
+        .arg(nearest->field, MessageNumber(nearest->value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
 }
 
 QString OutOfRangeText(const OutOfRangeValue& value)

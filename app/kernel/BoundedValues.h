@@ -13,13 +13,15 @@
 //
 // The walk visits the values a run reads, and the form shows each of them
 // (a box that the project does not use otherwise appears while its value is
-// named): the inland range and its X under the inland rules, the navigation
+// named): the inland range under the inland rules and its X where the
+// range IN(X), or a tug that gives one, reads it, the navigation
 // notation under the others, the ice class under the rule sets that have
 // them, r2 where the profile has it typed, the upper stock bearing's sizes
 // whatever the bearings (the stock above it takes the torsion), the horn and
 // its sections where it has a horn, the direct-calculation values its model
 // shows (one taken from a section or diameter named with its source, which
-// is where it is corrected), the coupling of its type (the
+// is where it is corrected; every one needed when a run uses the beam
+// model), the coupling of its type (the
 // cone's ti and lc or ts by the rule set, its key material where it has a
 // key, the maker's moments where the profile asks for them), its pintles'
 // sizes by the rule set, every material with its type and the values the

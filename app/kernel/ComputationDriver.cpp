@@ -8,6 +8,7 @@
 #include "core/LengthUnits.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladeGeometry.h"
 #include "kernel/BladePlating.h"
 #include "kernel/BladePreparation.h"
@@ -76,7 +77,7 @@ void PostPlainLine(const QString& text)
 
 void PostErrorLine(const QString& text)
 {
-    PostError(QStringLiteral("Error: "), {text});
+    PostError(MessageText(Message::kErrorLine), {text});
 }
 
 bool IsSet(Boolean flag)
@@ -228,13 +229,13 @@ Outcome ComputationRun::ValuesWithinRanges()
 Outcome ComputationRun::MaterialsAndBlade()
 {
     if (ship_.Materials.Count() == 0) {
-        PostDirectLine(QStringLiteral("No materials input!"));
+        PostDirectLine(MessageText(Message::kNoMaterials));
         return Outcome::Failed;
     }
     // The blade data, like every value derived from what the user gave,
     // are the project's (ProjectRecompute.h): an open outline has no plates.
     if (!IsSet(rudder_.IsBladeClosed)) {
-        PostDirectLine(QStringLiteral("Blade edges not closed! or not enough nodes for blade edges!"));
+        PostDirectLine(MessageText(Message::kBladeNotClosed));
         return Outcome::Failed;
     }
     return Outcome::Continue;
@@ -260,7 +261,7 @@ Outcome ComputationRun::RuleDataAndAxis()
 
 Outcome ComputationRun::BladeGeometryStep()
 {
-    Ui().ShowStatusText(QStringLiteral("Compute Blade"));
+    Ui().ShowStatusText(StatusText(Status::kComputeBlade));
     Integer status = kBladeGeoOk;
     ComputeBladeGeometry(rudder_, results_.RuleData.HornFlag, results_.AxisZCutLow, results_.BladeGeoResult, status);
     switch (status) {
@@ -268,16 +269,16 @@ Outcome ComputationRun::BladeGeometryStep()
         results_.StatusFlags(kFlagBladeGeometry) = kTrue;
         return Outcome::Continue;
     case kBladeGeoNoContour:
-        PostPlainLine(QStringLiteral("No input data for blade geometry!"));
+        PostPlainLine(MessageText(Message::kNoBladeGeometryInput));
         break;
     case kBladeGeoNoArea:
-        PostPlainLine(QStringLiteral("No blade area defined!"));
+        PostPlainLine(MessageText(Message::kNoBladeArea));
         break;
     case kBladeGeoAxisMisses:
-        PostPlainLine(QStringLiteral("Wrong input data for Z of the stock!"));
+        PostPlainLine(MessageText(Message::kWrongStockZ));
         break;
     case kBladeGeoMeanError:
-        PostPlainLine(QStringLiteral("Error in Hmean or Bmean computation!"));
+        PostPlainLine(MessageText(Message::kHmeanBmeanError));
         break;
     default:
         break;
@@ -290,7 +291,7 @@ Outcome ComputationRun::BladeGeometryStep()
 Outcome ComputationRun::ForceStep()
 {
     iceCase_ = ComputesIceForceSet(ship_);
-    Ui().ShowStatusText(QStringLiteral("Rudder force and torque"));
+    Ui().ShowStatusText(StatusText(Status::kForceAndTorque));
     const RuleSpeeds& speeds = results_.RuleData.RuleSpeeds;
     const Single factor = codes::ForceSpeedFactor(ship_.RuleSet);
     Fixed<Single, 1, 2> v;
@@ -305,7 +306,7 @@ Outcome ComputationRun::ForceStep()
         return Outcome::Partial;
     }
     if (forceStatus_ == kForceNoBendingMoment)
-        PostPlainLine(QStringLiteral("Wrong input data for lower bearing! Bending moment not computed!"));
+        PostPlainLine(MessageText(Message::kLowerBearingNoBendingMoment));
     else
         results_.StatusFlags(kFlagForces) = kTrue;
     return Outcome::Continue;
@@ -313,19 +314,19 @@ Outcome ComputationRun::ForceStep()
 
 Outcome ComputationRun::StockStep()
 {
-    Ui().ShowStatusText(QStringLiteral("Rule Stock Diameter"));
+    Ui().ShowStatusText(StatusText(Status::kRuleStockDiameter));
     reachedStock_ = true;
     if (UsesBeamModel()) {
         // Whatever happens now, no model of an earlier run stays behind.
         GoverningBeamModel = BeamInput{};
         if (!IsSet(CheckDirectCalcData(rudder_, results_))) {
-            PostPlainLine(QStringLiteral("A problem was found with the Beam Model, please check your data"));
+            PostPlainLine(MessageText(Message::kBeamModelProblem));
             return Outcome::Failed;
         }
         results_.StatusFlags(kFlagStockBeamModel) = kTrue;
         stockStepOpen_ = true;
         if (!codes::RudderTypeHasUniformLoad(rudder_.eRudderType))
-            CheckMaterial(rudder_.Blade.Contour.iMat, QStringLiteral("blade"));
+            CheckMaterial(rudder_.Blade.Contour.iMat, MessageText(Message::kPartBlade));
         if (BeamModelsOfForceSet(results_.NormalForces, results_.NormalDC, kFalse, normalModels_) != Outcome::Continue)
             return FailStockStep();
     }
@@ -342,7 +343,7 @@ Outcome ComputationRun::StockStep()
         // The lower-bearing geometry is that of the normal set, already
         // reported when it failed there.
         if (iceStatus == kForceNoBendingMoment && forceStatus_ == kForceOk) {
-            PostPlainLine(QStringLiteral("Wrong input data for lower bearing! Bending moment not computed!"));
+            PostPlainLine(MessageText(Message::kLowerBearingNoBendingMoment));
             results_.StatusFlags(kFlagForces) = kFalse;
         }
         if (IsSet(results_.StatusFlags(kFlagStockBeamModel))
@@ -367,12 +368,12 @@ Outcome ComputationRun::BeamModelsOfForceSet(ForceSet& forces, DCCaseResults& dc
     for (int c = 1; c <= 2; ++c) {
         BeamInput beam;
         if (!IsSet(BuildBeamModel(ship_, rudder_, beam, forces, c, results_))) {
-            PostPlainLine(QStringLiteral("Inconsistence in the Direct Calculation data"));
+            PostPlainLine(MessageText(Message::kDirectCalculationInconsistent));
             return Outcome::Failed;
         }
         if (SolveBeamModel(rudder_.eRudderType, beam) == 0) {
             CursorDefault();
-            Ui().MessageBox(QStringLiteral("Error: CBeam DLL call failed!"), ApplicationTitle(), MsgButtons::Ok,
+            Ui().MessageBox(MessageText(Message::kBeamSolverFailed), ApplicationTitle(), MsgButtons::Ok,
                             MsgIcon::Exclamation);
             CursorHourglass();
             return Outcome::Failed;
@@ -395,8 +396,8 @@ void ComputationRun::StockDiametersOfForceSet(const ForceSet& forces, StockResul
                                               StockResult& withMaterial)
 {
     const Boolean useBeam = results_.StatusFlags(kUseDirectCalculation);
-    CheckMaterial(rudder_.iMat, QStringLiteral("stock"));
-    withoutMaterial_.CheckBearing(rudder_.BearMat, QStringLiteral("stock bearings"));
+    CheckMaterial(rudder_.iMat, MessageText(Message::kPartStock));
+    withoutMaterial_.CheckBearing(rudder_.BearMat, MessageText(Message::kPartStockBearings));
     ComputeStockDiameters(0, kFalse, useBeam, ship_, rudder_, forces, reference);
     ComputeStockDiameters(rudder_.iMat, results_.RuleData.ServiceFlag, useBeam, ship_, rudder_, forces, withMaterial);
 }
@@ -443,7 +444,7 @@ void ComputationRun::SectionStep()
     // The inland rules give the sections their properties but no stress check.
     const bool checked = codes::IsSeaGoingRuleSet(ship_.RuleSet);
     for (int i = 1; i <= rudder_.Blade.Sections.UBound(); ++i) {
-        Ui().ShowStatusText(QStringLiteral("Compute Blade Section nb. ") + QString::number(i));
+        Ui().ShowStatusText(StatusText(Status::kComputeBladeSection).arg(i));
         const TY_BladeSection& section = rudder_.Blade.Sections(i);
         if (section.Nodes.UBound() <= 1)
             continue;
@@ -457,14 +458,14 @@ void ComputationRun::SectionStep()
             MarkNotCalculable(result);
             continue;
         }
-        CheckMaterial(blade, QStringLiteral("blade"));
+        CheckMaterial(blade, MessageText(Message::kPartBlade));
         Integer status = CheckSectionStresses(results_.BladeMaterialK, kFalse, result, results_.IceGoverns,
                                               ship_.RuleSet, results_.RuleData.HornFlag);
         if (section.Loc == kSectionInWayOfRecess)
             status |= CheckSectionStresses(results_.BladeMaterialK, kTrue, result, results_.IceGoverns,
                                            ship_.RuleSet, results_.RuleData.HornFlag);
         if (status != kSectionChecked)
-            PostDirectLine(QStringLiteral("Blade section nb. ") + QString::number(i) + QStringLiteral(" not calculable"));
+            PostDirectLine(MessageText(Message::kBladeSectionNotCalculable).arg(i));
     }
 }
 
@@ -479,7 +480,7 @@ void ComputationRun::HornSectionStep()
         ComputeHornSection(Integer(i), rudder_.Horn, results_.HornResults(i));
         HornSectionForces(Integer(i), results_.StatusFlags(kUseDirectCalculation), rudder_, results_);
         CheckMaterial(rudder_.Horn.HornSectH(i).iMat,
-                      QStringLiteral("horn section S %1").arg(HornListPosition(rudder_.Horn, Integer(i))));
+                      MessageText(Message::kPartHornSection).arg(HornListPosition(rudder_.Horn, Integer(i))));
         HornSectionStresses(Integer(i), rudder_, ship_.Materials, results_.HornResults(i), useIce, ship_.RuleSet);
     }
 }
@@ -488,7 +489,7 @@ Outcome ComputationRun::CouplingStep()
 {
     if (!IsSet(results_.StatusFlags(kAskCoupling)))
         return Outcome::Continue;
-    Ui().ShowStatusText(QStringLiteral("Compute Coupling"));
+    Ui().ShowStatusText(StatusText(Status::kComputeCoupling));
     reachedCoupling_ = true;
     const StockResult& stock = IsSet(results_.IceGoverns) ? results_.StockIceMat : results_.StockNormalMat;
     const bool beam = UsesBeamModel();
@@ -505,31 +506,31 @@ Outcome ComputationRun::CouplingStep()
 Outcome ComputationRun::FlangeStep(const StockResult& stock, Single bendingDiameter)
 {
     Integer status = kFlangeOk;
-    CheckMaterial(rudder_.Coupling.Flange.iMat, QStringLiteral("flange"));
-    CheckMaterial(rudder_.Coupling.Flange.Bolts.iMat, QStringLiteral("bolts"));
+    CheckMaterial(rudder_.Coupling.Flange.iMat, MessageText(Message::kPartFlange));
+    CheckMaterial(rudder_.Coupling.Flange.Bolts.iMat, MessageText(Message::kPartBolts));
     ComputeFlangeCoupling(rudder_.Coupling.Flange, ship_.Materials, bendingDiameter, stock.K1,
                           results_.FlangeResult, ship_.RuleSet, status);
     switch (status) {
     case kFlangeOk:
         return Outcome::Continue;
     case kFlangeNoBolts:
-        PostErrorLine(QStringLiteral("Coupling computation failed! No bolts!"));
+        PostErrorLine(MessageText(Message::kNoBolts));
         return Outcome::Continue;
     case kFlangeBoltsOutside:
-        PostErrorLine(QStringLiteral("Coupling computation failed! Bolts out of flange!"));
+        PostErrorLine(MessageText(Message::kBoltsOutOfFlange));
         return Outcome::Continue;
     case kFlangeNoOutline:
-        PostErrorLine(QStringLiteral("Coupling computation failed! No flange!"));
+        PostErrorLine(MessageText(Message::kNoFlange));
         return Outcome::Continue;
     case kFlangeNoBoltMaterial:
-        PostErrorLine(QStringLiteral("Rule flange thickness computation failed! No bolts material!"));
+        PostErrorLine(MessageText(Message::kNoBoltsMaterial));
         return Outcome::Partial;
     case kFlangeNoStockDiameter:
-        PostErrorLine(QStringLiteral("Coupling computation failed! No rule stock diameter!"));
+        PostErrorLine(MessageText(Message::kNoRuleStockDiameter));
         MarkNotCalculable(results_.FlangeResult);
         return Outcome::Partial;
     default:
-        PostErrorLine(QStringLiteral("Coupling computation failed!"));
+        PostErrorLine(MessageText(Message::kCouplingFailed));
         return Outcome::Partial;
     }
 }
@@ -556,19 +557,18 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
     bool momentKnown = true;
     if (UsesBeamModel()) {
         if (rudder_.ZCCMid == 0) {
-            PostErrorLine(QStringLiteral("Zcc at midspan not input: Bending moment in cone coupling not considered!"));
+            PostErrorLine(MessageText(Message::kConeLevelNotInput));
         } else if (beamModelSolved_ && GoverningBeamModel.Spans.UBound() > 0) {
             momentKnown = ConeMomentFromBeamModel(M);
             if (!momentKnown)
-                PostErrorLine(QStringLiteral("Zcc at midspan outside the beam model: Bending moment in cone coupling "
-                                             "not calculable!"));
+                PostErrorLine(MessageText(Message::kConeLevelOutsideBeamModel));
         }
     }
     Integer status = kConeOk;
     const TY_Cone& cone = rudder_.Coupling.Cone;
-    CheckMaterial(cone.iMAt, QStringLiteral("cone"));
+    CheckMaterial(cone.iMAt, MessageText(Message::kPartCone));
     if (HasConeKey(cone))
-        CheckMaterial(cone.iKeyMat, QStringLiteral("cone key"));
+        CheckMaterial(cone.iKeyMat, MessageText(Message::kPartConeKey));
     ComputeConeCoupling(ship_.RuleSet, rudder_.Coupling.Cone, ship_.Materials, stock.K1, rudder_.iMat,
                         torsionDiameter, MetresToMillimetres(rudder_.DSto(2)), std::fabs(M), results_.ConeResult,
                         status);
@@ -578,17 +578,17 @@ Outcome ComputationRun::ConeStep(const StockResult& stock, Single torsionDiamete
     case kConeOk:
         return Outcome::Continue;
     case kConeWrongGeometry:
-        PostErrorLine(QStringLiteral("Coupling computation failed! Wrong input for cone geometry!"));
+        PostErrorLine(MessageText(Message::kWrongConeGeometry));
         return Outcome::Partial;
     case kConeNullMeanDiameter:
-        PostErrorLine(QStringLiteral("Mean diameter of conical bore is null! Taper On Dia Min not computed!"));
+        PostErrorLine(MessageText(Message::kConicalBoreNull));
         return Outcome::Continue;
     case kConeNoStockDiameter:
-        PostErrorLine(QStringLiteral("Coupling computation failed! No rule stock diameter!"));
+        PostErrorLine(MessageText(Message::kNoRuleStockDiameter));
         MarkNotCalculable(results_.ConeResult);
         return Outcome::Partial;
     default:
-        PostErrorLine(QStringLiteral("Coupling computation failed!"));
+        PostErrorLine(MessageText(Message::kCouplingFailed));
         return Outcome::Partial;
     }
 }
@@ -597,35 +597,30 @@ Outcome ComputationRun::PintleStep()
 {
     if (!IsSet(results_.StatusFlags(kAskPintles)))
         return Outcome::Continue;
-    Ui().ShowStatusText(QStringLiteral("Compute Pintles"));
+    Ui().ShowStatusText(StatusText(Status::kComputePintles));
     reachedPintles_ = true;
     Integer status = kPintleOk;
     const int count = std::min<int>(rudder_.NbPintles, rudder_.Pintle.UBound());
     const QStringList names = PintleNames(count);
     for (int i = 1; i <= count; ++i) {
-        const QString name = names.value(i - 1, QStringLiteral("pintle")).toLower();
+        const QString name = names.value(i - 1, MessageText(Message::kPartPintle)).toLower();
         CheckMaterial(rudder_.Pintle(i).PintleMat, name);
-        CheckMaterial(rudder_.Pintle(i).GudgeonMat, QStringLiteral("gudgeon of the ") + name);
-        withoutMaterial_.CheckBearing(rudder_.Pintle(i).PintleBearMat, QStringLiteral("bearing of the ") + name);
+        CheckMaterial(rudder_.Pintle(i).GudgeonMat, MessageText(Message::kPartGudgeonOf).arg(name));
+        withoutMaterial_.CheckBearing(rudder_.Pintle(i).PintleBearMat, MessageText(Message::kPartBearingOf).arg(name));
         ComputePintle(ship_.RuleSet, rudder_, i, ship_.Materials, results_, status);
     }
-    static const char* const kTexts[] = {
-        "",
-        "A Pintle computation failed! No mat. selected for pintle.",
-        "A Pintle computation failed! Null pintle diameter!",
-        "A Pintle computation failed! Null pintle bearing length!",
-        "A Pintle computation failed! Null tS of pintle cone coupling.",
-        "A Pintle computation failed! Null outer diameter of the pintle gudgeon.",
-        "A Pintle computation failed! Null dG of pintle cone coupling.",
-        "A Pintle computation failed! Null ti of pintle cone coupling.",
-        "A Pintle computation failed! Null lc of pintle cone coupling.",
+    // The messages of the statuses kPintleNoMaterial to kPintleNullLc.
+    static const Message kTexts[] = {
+        Message::kPintleNoMaterial,  Message::kPintleNullDiameter,        Message::kPintleNullBearingLength,
+        Message::kPintleNullTs,      Message::kPintleNullGudgeonDiameter, Message::kPintleNullDg,
+        Message::kPintleNullTi,      Message::kPintleNullLc,
     };
     if (status == kPintleOk)
         return Outcome::Continue;
     if (status >= kPintleNoMaterial && status <= kPintleNullLc)
-        PostErrorLine(QString::fromLatin1(kTexts[status]));
+        PostErrorLine(MessageText(kTexts[status - kPintleNoMaterial]));
     else
-        PostErrorLine(QStringLiteral("A Pintle computation failed!"));
+        PostErrorLine(MessageText(Message::kPintleFailed));
     return Outcome::Partial;
 }
 
@@ -647,7 +642,7 @@ Outcome ComputationRun::PlatingStep()
     if (!IsSet(results_.StatusFlags(kAskPlating)))
         return Outcome::Continue;
     if (rudder_.Blade.Plates.UBound() == 0) {
-        PostErrorLine(QStringLiteral("Blade plating computation failed! No plates!"));
+        PostErrorLine(MessageText(Message::kNoPlates));
         return Outcome::Partial;
     }
     // The rule thicknesses would fall to the corrosion addition or be no
@@ -657,11 +652,11 @@ Outcome ComputationRun::PlatingStep()
         PostErrorLine(draughtFault);
     if (!draughtFault.isEmpty() || !bladeMaterialUsable_)
         return Outcome::Partial;
-    Ui().ShowStatusText(QStringLiteral("Compute Blade Plating"));
+    Ui().ShowStatusText(StatusText(Status::kComputeBladePlating));
     const Single iceAhead = results_.RuleData.RuleSpeeds.VIceAhead;
     const Single V = ship_.RuleSet == codes::kYachts ? Single(MaxOf(iceAhead, {ship_.AhSpeed})) : iceAhead;
     Integer status = kPlatingOk;
-    CheckMaterial(rudder_.Blade.Contour.iMat, QStringLiteral("blade"));
+    CheckMaterial(rudder_.Blade.Contour.iMat, MessageText(Message::kPartBlade));
     ComputeBladePlating(rudder_, rudder_.Blade, results_, ship_.Materials, ship_.Draught, V, rudder_.IsSinglePlate,
                         ship_.RuleSet, PlatingNavCoef(), status);
     if (status == kPlatingOk) {
@@ -669,7 +664,7 @@ Outcome ComputationRun::PlatingStep()
         return Outcome::Continue;
     }
     if (status == kPlatingWrongPlates)
-        PostErrorLine(QStringLiteral("Blade plating computation failed! Wrong plates or stiffeners input data!"));
+        PostErrorLine(MessageText(Message::kWrongPlatingInput));
     return Outcome::Partial;
 }
 
@@ -714,9 +709,9 @@ void ComputationRun::CheckResultsAreFinite()
     constexpr int kNamed = 10;
     const QStringList fields = NonFiniteResultFields(results_);
     for (int i = 0; i < fields.size() && i < kNamed; ++i)
-        PostErrorLine(fields[i] + QStringLiteral(" is not a finite number: not calculable!"));
+        PostErrorLine(MessageText(Message::kResultNotFinite).arg(fields[i]));
     if (fields.size() > kNamed)
-        PostErrorLine(QStringLiteral("%1 more results are not finite numbers: not calculable!").arg(fields.size() - kNamed));
+        PostErrorLine(MessageText(Message::kMoreResultsNotFinite).arg(fields.size() - kNamed));
 }
 
 void ComputationRun::CheckMaterial(Long index, const QString& part)
@@ -728,25 +723,25 @@ void ComputationRun::PostPartsWithoutMaterial()
 {
     const QString warning = withoutMaterial_.WarningText();
     if (!warning.isEmpty())
-        PostError(QStringLiteral("Warning: "), {warning});
+        PostError(MessageText(Message::kWarningPrefix) + u' ', {warning});
 }
 
 void ShowOutcome(Outcome outcome)
 {
     CursorDefault();
     Ui().ShowStatusText(QString());
-    const QString more = kCarriageReturn + QStringLiteral("You can print or display results!");
+    const QString more = kCarriageReturn + MessageText(Message::kPrintOrDisplay);
     switch (outcome) {
     case Outcome::Continue:
-        Ui().MessageBox(QStringLiteral("Computation SUCCESSFULLY completed!") + more, ApplicationTitle(),
+        Ui().MessageBox(MessageText(Message::kComputationSucceeded) + more, ApplicationTitle(),
                         MsgButtons::Ok, MsgIcon::Information);
         break;
     case Outcome::Partial:
-        Ui().MessageBox(QStringLiteral("Computation PARTIALLY completed!") + more, ApplicationTitle(),
+        Ui().MessageBox(MessageText(Message::kComputationPartial) + more, ApplicationTitle(),
                         MsgButtons::Ok, MsgIcon::Information);
         break;
     case Outcome::Failed:
-        Ui().MessageBox(QStringLiteral("Computation failed!"), ApplicationTitle(), MsgButtons::Ok,
+        Ui().MessageBox(MessageText(Message::kComputationFailed), ApplicationTitle(), MsgButtons::Ok,
                         MsgIcon::Critical);
         break;
     }

@@ -4,6 +4,7 @@
 #include "core/GridPaging.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "kernel/ConeKey.h"
 #include "kernel/ListElements.h"
 #include "kernel/PolygonTools.h"
@@ -120,8 +121,7 @@ QString BoltSpacingProblem(Integer count, Single startAngle, Single diameter)
 {
     if (BoltsStayApart(CirclePlaces(BoltCircle(count, startAngle, diameter))))
         return QString();
-    return QStringLiteral("The bolts arrangement diameter is too small for %1 bolts: they would lie less than 1 mm "
-                          "apart. A diameter of %2 m or more keeps them apart.")
+    return MessageText(Message::kBoltCircleTooSmall)
         .arg(count)
         .arg(MessageNumber(ApartCircleDiameter(count)));
 }

@@ -6,6 +6,7 @@
 #include "core/LibraryVersions.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCSupportData.h"
 #include "kernel/MissingMaterials.h"
 #include "kernel/RuleCoefficients.h"
@@ -121,10 +122,9 @@ bool HasNearZeroValue(const TY_RudderData& rudder)
     return false;
 }
 
-void LowerBearingBox(const char* where, const char* type)
+void LowerBearingBox(Message where, const char* type)
 {
-    Ui().MessageBox(QStringLiteral("Lower stock bearing is %1 the rudder.\r\nRudder type should be %2!")
-                        .arg(QLatin1String(where), QLatin1String(type)),
+    Ui().MessageBox(MessageText(Message::kLowerStockBearingPlace).arg(MessageText(where), QLatin1String(type)),
                     ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -225,11 +225,11 @@ Boolean CheckDirectCalcData(const TY_RudderData& rudder, const TY_ResRudder& res
     if (!codes::IsRudderType(type))
         return kFalse;
     if (type == codes::kRudderType6 && rudder.ZMid(1) < results.AxisZHigh) {
-        LowerBearingBox("inside", "6 bis");
+        LowerBearingBox(Message::kLowerStockBearingInside, "6 bis");
         return kFalse;
     }
     if (type == codes::kRudderType6Bis && rudder.ZMid(1) > results.AxisZHigh) {
-        LowerBearingBox("outside", "6");
+        LowerBearingBox(Message::kLowerStockBearingOutside, "6");
         return kFalse;
     }
     bool ok = !HasNearZeroValue(rudder);
@@ -291,7 +291,7 @@ Boolean BuildBeamModel(const TY_ShipData& ship, const TY_RudderData& rudder, Bea
         // A matrix that cannot be inverted, or coefficients that are not
         // numbers (a horn inertia of 0), give no springs.
         if (detA == 0 || !std::isfinite(detA)) {
-            Ui().MessageBox(QStringLiteral("Error in computation of k11, k12, k22 coef.: detA = 0!"),
+            Ui().MessageBox(MessageText(Message::kSupportCoefficients),
                             ApplicationTitle(), MsgButtons::Ok, MsgIcon::Critical);
             EmptyBeam(beam);
             return kFalse;
@@ -346,7 +346,7 @@ Integer SolveBeamModel(Long rudderType, BeamInput& beam)
         RequireLibraryVersion(BeamSolverVersion());
         return dll::CBeam(&beam);
     } catch (const LibraryError& error) {
-        PostError(QStringLiteral("Error:"), {QString::fromLocal8Bit(error.what())});
+        PostError(MessageText(Message::kErrorPrefix), {QString::fromLocal8Bit(error.what())});
         return 0;
     }
 }

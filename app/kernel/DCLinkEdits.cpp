@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCDataEdits.h"
 #include "kernel/DCModelRows.h"
 
@@ -157,7 +158,7 @@ QString LinkedValueProblem(DCLinkKind kind, const DCLinkedValue& linked)
     if (!DerivesLinkedValue(kind) || value.range.Contains(linked.value))
         return QString();
     return OutOfRangeMessage(FieldName(value), value.range)
-           + QStringLiteral(" The chosen source gives %1.").arg(MessageNumber(double(linked.value)));
+           + MessageText(Message::kLinkedValueSource).arg(MessageNumber(double(linked.value)));
 }
 
 LinkStore StoreLinkChoice(DCLinkKind kind, const DCLinkChoice& chosen, Single value)

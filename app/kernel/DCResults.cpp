@@ -2,6 +2,7 @@
 
 #include "core/CodeTables.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 
 #include <QString>
 
@@ -319,9 +320,7 @@ void BladeSectionLoads(const TY_RudderData& rudder, const ZArray<TY_BladeSection
             BeamResultsAtZ(sections(i).z, z0, spans, M, V, R);
         } else if (j == 1 && !ice) {
             // Never the loads of another section: the section is reported.
-            Ui().PostErrorLine(QStringLiteral("Error: Blade section nb. %1 lies outside the beam model: "
-                                              "its moment and shear force are set to 0!")
-                                   .arg(i));
+            Ui().PostErrorLine(MessageText(Message::kBladeSectionOutsideBeamModel).arg(i));
         }
         SectionResult& r = results(i);
         if (ice) {

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/SafeWrite.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/DCResults.h"
 
@@ -134,9 +135,9 @@ void CreateDCResultsFile(const TY_ShipData& ship, const TY_RudderData& rudder, c
     QString error;
     WriteDCResultsFile(path, ship, GoverningBeamModel, z0, status, error);
     if (status == 0)
-        Ui().MessageBox(QStringLiteral("File ") + path + QStringLiteral(" created!"), ApplicationTitle(),
-                        MsgButtons::Ok, MsgIcon::Information);
+        Ui().MessageBox(MessageText(Message::kDCFileCreated).arg(path), ApplicationTitle(), MsgButtons::Ok,
+                        MsgIcon::Information);
     else
-        Ui().MessageBox(QStringLiteral("Error creating file: ") + path + QStringLiteral("!") + kCarriageReturn + error,
-                        ApplicationTitle(), MsgButtons::Ok, MsgIcon::Critical);
+        Ui().MessageBox(MessageText(Message::kDCFileNotCreated).arg(path, error), ApplicationTitle(), MsgButtons::Ok,
+                        MsgIcon::Critical);
 }

@@ -6,6 +6,7 @@
 #include "core/GeneralTools.h"
 #include "core/DisplayNames.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/HornSections.h"
@@ -173,11 +174,11 @@ void LinkedInertia(const TY_RudderData& rudder, Long kind, Boolean useStockDiame
     result = Single(given.value);
     switch (given.fault) {
     case LinkFault::NotCalculable:
-        Ui().PostErrorLine(QStringLiteral("Horn section nb. %1 not calculable")
-                               .arg(HornListPosition(rudder.Horn, Integer(section))));
+        Ui().PostErrorLine(
+            MessageText(Message::kHornSectionNotCalculable).arg(HornListPosition(rudder.Horn, Integer(section))));
         break;
     case LinkFault::HornWithoutD:
-        Ui().MessageBox(QString::fromLatin1(kHornWithoutD), ApplicationTitle(), MsgButtons::OkCancel,
+        Ui().MessageBox(MessageText(Message::kHornNeedsD), ApplicationTitle(), MsgButtons::OkCancel,
                         MsgIcon::Exclamation);
         break;
     default:
@@ -193,9 +194,7 @@ Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
         if (row.length == DCLengthSource::None || length > 0)
             continue;
         ok = false;
-        Ui().PostErrorLine(QStringLiteral("Error: %1 of the direct calculation has a length of %2 m! "
-                                          "Check the levels of blade, bearings and horn.")
-                               .arg(row.frame, MetresText(length)));
+        Ui().PostErrorLine(MessageText(Message::kSpanLength).arg(row.frame, MetresText(length)));
     }
     return ToBoolean(ok);
 }

@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
 #include "kernel/BoundedValues.h"
+#include "core/MessageTexts.h"
 #include "kernel/ProjectCommit.h"
 
 #include <cmath>
@@ -129,8 +130,8 @@ QString GenDataTextOf(const TY_ShipData& ship, GenDataText text)
 
 QString GenDataTextProblem(GenDataText text, const QString& value)
 {
-    const char* const names[] = {"ship name", "builder", "description of the job"};
-    return TypedTextProblem(QString::fromLatin1(names[int(text)]), value);
+    const Message names[] = {Message::kShipNameWords, Message::kBuilderWords, Message::kJobDescriptionWords};
+    return TypedTextProblem(MessageText(names[int(text)]), value);
 }
 
 bool StoreGenDataText(GenDataText text, const QString& value)
@@ -256,7 +257,7 @@ QString NozzleNumberProblem(Single value)
 {
     if (std::isfinite(value))
         return QString();
-    return QStringLiteral("A value of the steering nozzle must be a number.");
+    return MessageText(Message::kNozzleValueNotANumber);
 }
 
 bool StoreNozzleNumber(NozzleNumber number, int k, Single value)
@@ -308,13 +309,11 @@ InlandRange InlandRangeOfX(Single typed)
     if (typed == kLowestInlandX)
         return {0, typed};
     if (typed < kLowestInlandX) {
-        WarningBox(QStringLiteral("The X of the navigation range IN(X) cannot be below 0.3 m: "
-                                  "the range IN is taken."));
+        WarningBox(MessageText(Message::kInlandRangeBelow));
         return {0, kLowestInlandX};
     }
     if (!(typed <= kHighestInlandX)) {
-        WarningBox(QStringLiteral("The X of the navigation range IN(X) cannot be above 2 m: "
-                                  "X is set to 1.00 m."));
+        WarningBox(MessageText(Message::kInlandRangeAbove));
         return {1, 1};
     }
     return {1, typed};

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TypedTexts.h"
+#include "core/MessageTexts.h"
 #include "kernel/HornSections.h"
 #include "kernel/ListElements.h"
 #include "kernel/SectionLinks.h"
@@ -53,12 +54,11 @@ bool IsHorizontalCurrent(const TY_HornData& horn)
     return entry && entry->IsHorizontal != kFalse;
 }
 
-// The current section's number among those of its kind, as its form and
-// messages number it ("Horn Horizontal Section n° 2").
+// The current section's number in the horn's section list, as the form's
+// list and the messages number it ("horizontal horn section S 4").
 Integer SectionNumber(const TY_HornData& horn)
 {
-    const TY_HornSectionRef* entry = CurrentHornSectionEntry(horn);
-    return entry ? entry->Section : Integer(0);
+    return CurrentHornSectionEntry(horn) ? CurrentHornSectionPosition(horn) : Integer(0);
 }
 
 void WriteHornNode(TY_HornData& horn, Integer k, const HornNodeValues& values)
@@ -244,7 +244,7 @@ QString HornSectionMaterialProblem(Long material)
 
 QString HornSectionNameProblem(const QString& name)
 {
-    return TypedTextProblem(QStringLiteral("horn section name"), name);
+    return TypedTextProblem(MessageText(Message::kHornSectionNameWords), name);
 }
 
 bool StoreHornSectionName(const QString& name)
@@ -365,10 +365,10 @@ QString HornNodeProblem(const TY_HornData& horn, const HornNodeValues& values, I
     const TY_ShipData& ship = Project.ShipData;
     const Integer number = SectionNumber(horn);
     if (!FieldTakes(x, values.X, ship) || !FieldTakes(y, values.Y, ship))
-        return QStringLiteral("Some mistyping has been made for %1 n° %2 of Horn %3 Section n° %4")
-            .arg(horizontal ? QStringLiteral("Node") : QStringLiteral("External Node"))
+        return MessageText(Message::kHornNodeMistyped)
+            .arg(MessageText(horizontal ? Message::kHornNode : Message::kHornExternalNode))
             .arg(node)
-            .arg(horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical"))
+            .arg(MessageText(horizontal ? Message::kHornHorizontal : Message::kHornVertical))
             .arg(number);
     if (horizontal && node > 1)
         return FieldProblem(fields::kHornNodeThickness, values.Thick, ship, node, number);

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/ValueBounds.h"
+#include "core/MessageTexts.h"
 #include "kernel/ProjectCommit.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool ListIsFull(const TY_HornData& horn)
 {
     if (horn.SectionIndex.UBound() < bounds::kListCount.high)
         return false;
-    WarningBox(QStringLiteral("No more horn sections can be added."));
+    WarningBox(MessageText(Message::kNoMoreHornSections));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/GeneralTools.h"
 #include "core/LengthUnits.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/PolygonTools.h"
 #include "kernel/NotCalculable.h"
 #include "kernel/RuleCoefficients.h"
@@ -22,9 +23,9 @@ namespace {
 
 // Horizontal section i (in HornSectH) is named by its number in the horn's
 // section list, as the user knows it.
-void PostNotCalculable(const QString& what, const TY_HornData& horn, Integer i)
+void PostNotCalculable(Message what, const TY_HornData& horn, Integer i)
 {
-    Ui().PostErrorLine(what + QString::number(HornListPosition(horn, i)) + QStringLiteral(" not calculable"));
+    Ui().PostErrorLine(MessageText(what).arg(HornListPosition(horn, i)));
 }
 
 // The nodes from large x to small x with their arc coefficients.
@@ -196,13 +197,13 @@ void ComputeHornSection(Integer i, const TY_HornData& horn, HornSectionResult& r
     const bool calculable =
         horn.HornSectH.InBounds(i) && HornSectionProperties(horn.HornSectH(i), horn.d, horn.e, result);
     if (!calculable) {
-        PostNotCalculable(QStringLiteral("Horn section nb. "), horn, i);
+        PostNotCalculable(Message::kHornSectionNotCalculable, horn, i);
         return;
     }
     // Without the horn's d there is no spring constant; the flexibilities
     // are kept at the scale of the results once the user has been told.
     if (horn.d == 0
-        && Ui().MessageBox(QString::fromLatin1(kHornWithoutD), ApplicationTitle(), MsgButtons::OkCancel,
+        && Ui().MessageBox(MessageText(Message::kHornNeedsD), ApplicationTitle(), MsgButtons::OkCancel,
                            MsgIcon::Exclamation)
                != MsgAnswer::Cancel) {
         result.Fb *= 1.0e8f;
@@ -238,7 +239,7 @@ void HornSectionForces(Integer i, Boolean directCalculation, const TY_RudderData
     const Single zG = results.BladeGeoResult.Centroid.v;
     const Single lever = (rudder.ZMid(1) - results.AxisZHigh) + (results.AxisZHigh - hornLow);
     if (!useDC && lever == 0)
-        PostNotCalculable(QStringLiteral("Horn section nb. "), rudder.Horn, i);
+        PostNotCalculable(Message::kHornSectionNotCalculable, rudder.Horn, i);
 
     for (int c = 1; c <= 2; ++c) {
         Single B1 = 0;
@@ -325,16 +326,13 @@ void HornSectionStresses(Integer i, const TY_RudderData& rudder, const Materials
         }
     }
 
-    const char* what = nullptr;
     switch (status) {
-    case 1: what = "Bending stress for horn section nb. "; break;
-    case 2: what = "Stress du to shear force for horn section nb. "; break;
-    case 3: what = "Stress du to torsion for horn section nb. "; break;
-    case 5: what = "Combined stress for horn section nb. "; break;
+    case 1: PostNotCalculable(Message::kHornBendingNotCalculable, rudder.Horn, i); break;
+    case 2: PostNotCalculable(Message::kHornShearNotCalculable, rudder.Horn, i); break;
+    case 3: PostNotCalculable(Message::kHornTorsionNotCalculable, rudder.Horn, i); break;
+    case 5: PostNotCalculable(Message::kHornCombinedNotCalculable, rudder.Horn, i); break;
     default: break;
     }
-    if (what)
-        PostNotCalculable(QString::fromLatin1(what), rudder.Horn, i);
 }
 
 Single HornMinThickness(const TY_HornSectionH& section)

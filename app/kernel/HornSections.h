@@ -25,9 +25,6 @@ void HornWebCrossings(TY_HornSectionH& section);
 // and sets the centre.
 void HornWebSums(const TY_HornSectionH& section, SectionSums& sums);
 
-// What a horn without its d cannot give: the spring constant.
-inline constexpr const char* kHornWithoutD = "You have to input a value for d of the horn!";
-
 // The section's sums, torsion cell, Fb, Ft, SumUT, Jth and, with the horn's
 // d, the spring constant Z (ComputeHornSection without a word to the user).
 // False when the section cannot be calculated: no nodes, no area, a plate

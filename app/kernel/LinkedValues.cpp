@@ -2,6 +2,7 @@
 
 #include "core/HornFields.h"
 #include "core/SameValue.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/DCSupportData.h"
 
@@ -103,16 +104,17 @@ QString UnderivedText(const TY_RudderData& rudder, const DCModelRow& row, const 
     const QString from = LinkSourceName(rudder, row.kind);
     switch (LinkFault(source.Fault)) {
     case LinkFault::NotCalculable:
-        return QStringLiteral("%1 cannot be derived from %2, which cannot be calculated").arg(name, from);
+        return MessageText(Message::kSourceNotCalculable).arg(name, from);
     case LinkFault::HornWithoutD:
-        return QStringLiteral("%1 cannot be derived from %2 while %3 is 0").arg(name, from, FieldName(fields::kHornD));
+        return MessageText(Message::kSourceWithoutValue).arg(name, from, FieldName(fields::kHornD));
     default:
         break;
     }
     const QString nearAnEnd = LinkSourceValueNearAnEnd(rudder, row.kind);
     const QString value = MessageNumber(source.Value) + QLatin1Char(' ') + QLatin1String(row.valueField.range.unit);
-    return QStringLiteral("%1 would be %2 from %3%4, outside its range: %5")
-        .arg(name, value, from, nearAnEnd.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(nearAnEnd),
+    return MessageText(Message::kSourceGivesOutOfRange)
+        .arg(name, value, from,
+             nearAnEnd.isEmpty() ? QString() : MessageText(Message::kSourceValueNearAnEnd).arg(nearAnEnd),
              row.valueField.range.Wording());
 }
 

@@ -5,6 +5,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "kernel/ProjectCommit.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ bool IsMaterial(Long position)
 
 QString NoSuchMaterial(Long position)
 {
-    return QStringLiteral("Material %1 does not exist.").arg(position);
+    return MessageText(Message::kNoSuchMaterial).arg(position);
 }
 
 // After a retype that kept the material's values: names those the new type
@@ -41,9 +42,7 @@ void TellValuesTheTypeRefuses(const CMat& material, Long position)
     }
     if (refused.isEmpty())
         return;
-    WarningBox(QStringLiteral("Material %1 keeps its values; the type chosen does not take these, which are to be "
-                              "corrected on its row:")
-                   .arg(position)
+    WarningBox(MessageText(Message::kMaterialKeepsValues).arg(position)
                + kCarriageReturn + refused.join(kCarriageReturn));
 }
 

@@ -3,6 +3,7 @@
 #include "core/GeneralTools.h"
 #include "core/UiServices.h"
 #include "core/results/BladeGeoResult.h"
+#include "core/MessageTexts.h"
 #include "kernel/PlaneGeometry.h"
 
 #include <algorithm>
@@ -61,9 +62,9 @@ struct MeanOfMidpoints {
     Single Mean() const { return sum / Single(count); }
 };
 
-void ShowMeanError(const char* text)
+void ShowMeanError(Message text)
 {
-    Ui().MessageBox(QString::fromLatin1(text), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+    Ui().MessageBox(MessageText(text), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -106,13 +107,13 @@ void ComputeMeanHeightBreadth(const PointArray& polygon, const TY_PointUV& centr
 
     if (top.count == 0 || bottom.count == 0) {
         status = kBladeGeoMeanError;
-        ShowMeanError("Error in computation of Hmean!");
+        ShowMeanError(Message::kHmeanError);
     } else {
         hmean = top.Mean() - bottom.Mean();
     }
     if (higherU.count == 0 || lowerU.count == 0) {
         status = kBladeGeoMeanError;
-        ShowMeanError("Error in computation of Bmean!");
+        ShowMeanError(Message::kBmeanError);
     } else {
         bmean = higherU.Mean() - lowerU.Mean();
     }

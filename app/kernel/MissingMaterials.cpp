@@ -2,6 +2,7 @@
 
 #include "core/GeneralTools.h"
 #include "core/ValueBounds.h"
+#include "core/MessageTexts.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void PartsWithoutMaterial::Check(const MaterialsRef& materials, Long index, cons
     if (!NamesMaterial(materials, index))
         Note(parts_, part);
     else if (IsNearZero(materials.Item(index)->Yield()))
-        Note(parts_, QStringLiteral("%1 (the yield stress of material %2 is near 0)").arg(part).arg(index));
+        Note(parts_, MessageText(Message::kNearZeroYield).arg(part).arg(index));
 }
 
 void PartsWithoutMaterial::CheckBearing(Long bearingMaterial, const QString& bearing)
@@ -43,10 +44,8 @@ QString PartsWithoutMaterial::WarningText() const
 {
     QStringList sentences;
     if (!parts_.isEmpty())
-        sentences << QStringLiteral("Computed without a material, with the reference factor k = 1: %1.")
-                         .arg(parts_.join(QStringLiteral(", ")));
+        sentences << MessageText(Message::kWithoutMaterial).arg(parts_.join(QStringLiteral(", ")));
     if (!bearings_.isEmpty())
-        sentences << QStringLiteral("Without a bearing material, no allowable pressure: %1.")
-                         .arg(bearings_.join(QStringLiteral(", ")));
+        sentences << MessageText(Message::kWithoutBearingMaterial).arg(bearings_.join(QStringLiteral(", ")));
     return sentences.join(QLatin1Char(' '));
 }

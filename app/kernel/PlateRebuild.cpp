@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/RudderFile.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/ProjectCommit.h"
@@ -19,7 +20,7 @@ namespace {
 // "1 plate", "6 plates".
 QString PlateCountText(int count)
 {
-    return count == 1 ? QStringLiteral("1 plate") : QStringLiteral("%1 plates").arg(count);
+    return count == 1 ? MessageText(Message::kOnePlate) : MessageText(Message::kPlates).arg(count);
 }
 
 // The project with the plates rebuilt, and what the rebuild changed beyond
@@ -92,10 +93,7 @@ bool RebuildPlatesForSave(const QString& file)
     if (!file.isEmpty() && ReadStoredPlates(file, stored))
         lost = std::max(lost, PlateDataLostToFile(stored, rebuilt.project.RudderData.Blade.Plates));
     if (lost > 0) {
-        const QString question =
-            QStringLiteral("Saving writes the plates without the thicknesses and reinforcements of %1, which no "
-                           "longer fit the blade outline and stiffeners.\r\rSave the plates without these data?")
-                .arg(PlateCountText(lost));
+        const QString question = MessageText(Message::kSavePlatesWithoutData).arg(PlateCountText(lost));
         if (Ui().MessageBox(question, ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Exclamation)
             != MsgAnswer::Yes)
             return false;
@@ -106,7 +104,5 @@ bool RebuildPlatesForSave(const QString& file)
 
 QString PlatesKeptRemedy()
 {
-    return QStringLiteral(
-        " Undo brings them back: they keep their data once the outline and stiffeners are as they were when "
-        "these plates were made.");
+    return MessageText(Message::kPlatesKeptRemedy);
 }

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "kernel/LinkedValues.h"
+#include "core/MessageTexts.h"
 #include "kernel/ProjectRecompute.h"
 #include "kernel/ValueUpdates.h"
 
@@ -24,9 +25,9 @@ QStringList NewlyUnderived(const TY_Rudder& before, const TY_Rudder& after)
                                        [&value](const OutOfRangeValue& was) { return was.text == value.text; });
         if (isNew)
             lines << value.text
-                         + QStringLiteral(". It keeps %1 %2 until its source is corrected.")
-                               .arg(MessageNumber(*static_cast<const Single*>(value.place)),
-                                    QLatin1String(value.description->range.unit));
+                         + MessageText(Message::kKeptUntilSourceCorrected)
+                               .arg(MessageNumber(*static_cast<const Single*>(value.place)) + QLatin1Char(' ')
+                                    + QLatin1String(value.description->range.unit));
     }
     return lines;
 }
@@ -39,7 +40,7 @@ void CommitProjectChange(TY_Rudder changed, const QString& label)
     const TY_DCData edited = changed.RudderData.DC;
     const RecomputeReport report = RecomputeDerived(changed, &Project);
     const QStringList followed =
-        DCValueUpdates(edited, changed.RudderData.DC, changed.RudderData.eRudderType, QStringLiteral("This edit"))
+        DCValueUpdates(edited, changed.RudderData.DC, changed.RudderData.eRudderType, MessageText(Message::kThisEdit))
         + NewlyUnderived(Project, changed);
     const TY_Rudder before = Project;
     // Assigned, not moved: the lists that keep their length keep their
@@ -52,9 +53,7 @@ void CommitProjectChange(TY_Rudder changed, const QString& label)
     for (const QString& line : followed)
         Ui().PostErrorLine(line);
     if (report.platesLost > 0) {
-        WarningBox(PlatesLostMessage(report.platesLost)
-                   + QStringLiteral(" Undo brings them back, with the outline and stiffeners as they were before "
-                                    "this change."));
+        WarningBox(PlatesLostMessage(report.platesLost) + MessageText(Message::kPlatesBackByUndo));
         PromiseUndo();
     }
 }
@@ -75,9 +74,6 @@ void UndoProjectChange()
 
 QString PlatesLostMessage(int lost)
 {
-    const QString plates = lost == 1 ? QStringLiteral("1 plate") : QStringLiteral("%1 plates").arg(lost);
-    return QStringLiteral(
-               "Rebuilding the plates from the blade outline and the stiffeners dropped the thicknesses and "
-               "reinforcements of %1.")
-        .arg(plates);
+    const QString plates = lost == 1 ? MessageText(Message::kOnePlate) : MessageText(Message::kPlates).arg(lost);
+    return MessageText(Message::kPlatesLost).arg(plates);
 }

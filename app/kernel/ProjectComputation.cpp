@@ -3,6 +3,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectRecompute.h"
@@ -17,7 +18,7 @@ QStringList TakeKeptValuesUpToDate()
     TY_Rudder updated = Project;
     DeriveKeptData(updated);
     const QStringList lines =
-        KeptValueUpdates(Project.RudderData, updated.RudderData, QStringLiteral("The computation"));
+        KeptValueUpdates(Project.RudderData, updated.RudderData, MessageText(Message::kTheComputation));
     if (updated == Project)
         return lines;
     ProgramChangedFrom(Project, QString::fromLatin1(kRunUpdatesLabel));
@@ -29,7 +30,7 @@ QStringList TakeKeptValuesUpToDate()
 
 void RunProjectComputation(TY_ResRudder& results)
 {
-    RebuildProjectPlates(QStringLiteral("Undo after this computation also gives back the values it updates."));
+    RebuildProjectPlates(MessageText(Message::kComputationUndoNote));
     const QStringList updates = TakeKeptValuesUpToDate();
     RunComputation(Project, results);
     // Told after the run, which starts with an empty error list.

@@ -10,6 +10,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderFileReader.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/BladePreparation.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/LinkedValues.h"
@@ -25,8 +26,6 @@ using namespace rudfile;
 
 namespace {
 
-const QString kDamagedFile = QStringLiteral("The file :²¤²cannot be read, line ¤: ¤.²Nothing was loaded.");
-const QString kUnreadableFile = QStringLiteral("The file :²¤²cannot be read: ¤");
 
 // The values outside the ranges of the forms, each with the line it came
 // from: the record read (its derived values as they now are, and the linked
@@ -43,7 +42,7 @@ QStringList ValuesOutOfRangeAsRead(const RudderFileReader& reader, TY_Rudder& sc
     QStringList lines;
     for (const OutOfRangeValue& value : outside) {
         const int line = reader.LineOf(value.place);
-        lines << (line > 0 ? QStringLiteral("line %1: ").arg(line) : QString()) + OutOfRangeText(value);
+        lines << (line > 0 ? MessageText(Message::kFileOutOfRangeLine).arg(line) : QString()) + OutOfRangeText(value);
     }
     return lines;
 }
@@ -54,14 +53,11 @@ void WarnValuesOutOfRange(const QString& path, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    QStringList text{QStringLiteral("The file :"), path,
-                     QStringLiteral("holds values outside the ranges of their forms."),
-                     QStringLiteral("They are kept as read; Compute refuses to run until each is corrected on its "
-                                    "form."),
-                     QString()};
+    QStringList text{MessageText(Message::kTheFile), path, MessageText(Message::kFileOutOfRange),
+                     MessageText(Message::kFileOutOfRangeKept), QString()};
     text << lines.mid(0, kNamedOutOfRange);
     if (lines.size() > kNamedOutOfRange)
-        text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
+        text << MessageText(Message::kAndMore).arg(lines.size() - kNamedOutOfRange);
     CursorDefault();
     Ui().MessageBox(text.join(kCarriageReturn), ApplicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
@@ -113,7 +109,7 @@ Single ReadProject(RudderFileReader& reader, TY_Rudder& scratch, QStringList& ou
     const int lost = DeriveAsOpened(scratch);
     outside = ValuesOutOfRangeAsRead(reader, scratch);
     QStringList updated =
-        KeptValueUpdates(asRead.RudderData, scratch.RudderData, QStringLiteral("Opening the file"));
+        KeptValueUpdates(asRead.RudderData, scratch.RudderData, MessageText(Message::kOpeningTheFile));
     if (repair && (closed || lost > 0 || !updated.isEmpty())) {
         TY_Rudder asStored = asRead;
         RecomputeDerived(asStored, nullptr);
@@ -131,13 +127,12 @@ void TellValuesUpdated(const QStringList& lines)
         return;
     for (const QString& line : lines)
         Ui().PostErrorLine(line);
-    QStringList text{QStringLiteral("The file holds values that no longer follow what they are derived from:"),
-                     QString()};
+    QStringList text{MessageText(Message::kFileStaleValues), QString()};
     text << lines.mid(0, kNamedOutOfRange);
     if (lines.size() > kNamedOutOfRange)
-        text << QStringLiteral("and %1 more.").arg(lines.size() - kNamedOutOfRange);
+        text << MessageText(Message::kAndMore).arg(lines.size() - kNamedOutOfRange);
     text << QString()
-         << QStringLiteral("Undo gives back the values the file holds; the file keeps them until it is saved.");
+         << MessageText(Message::kFileStaleValuesUndo);
     WarningBox(text.join(kCarriageReturn));
     PromiseUndo();
 }
@@ -155,7 +150,7 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
     QByteArray content;
     QString error;
     if (!ReadWholeFile(path, content, error)) {
-        ShowMessage(kUnreadableFile, {path, error});
+        ShowMessage(MessageText(Message::kFileUnreadable), {path, error});
         return 0;
     }
 
@@ -172,15 +167,15 @@ Single OpenRudderFile(const QString& path, TY_Rudder& project, std::optional<Ope
             warnings = reader.Warnings();
             stored = reader.StoredPlates();
         } catch (const RudderFileError& failure) {
-            ShowMessage(kDamagedFile, {path, failure.line, failure.reason});
+            ShowMessage(MessageText(Message::kFileDamaged), {path, failure.line, failure.reason});
             return 0;
         } catch (const std::exception& failure) {
-            ShowMessage(kUnreadableFile, {path, QString::fromLocal8Bit(failure.what())});
+            ShowMessage(MessageText(Message::kFileUnreadable), {path, QString::fromLocal8Bit(failure.what())});
             return 0;
         }
     }
     for (const QString& warning : warnings)
-        PostError(QStringLiteral("Warning:"), {path + QStringLiteral(", ") + warning});
+        PostError(MessageText(Message::kWarningPrefix), {path + QStringLiteral(", ") + warning});
     WarnValuesOutOfRange(path, outside);
 
     project = std::move(scratch);
@@ -212,9 +207,8 @@ void RecordOpeningRepair(const OpeningRepair& repair)
                                               : kContourClosedLabel;
     DataChangedFrom(repair.asStored, QString::fromLatin1(label));
     if (repair.platesLost > 0) {
-        WarningBox(QStringLiteral("The plates stored in the file do not all fit its blade outline and stiffeners. ")
-                   + PlatesLostMessage(repair.platesLost) + PlatesKeptRemedy()
-                   + QStringLiteral(" The file keeps them until it is saved."));
+        WarningBox(MessageText(Message::kFilePlatesDoNotFit) + PlatesLostMessage(repair.platesLost)
+                   + PlatesKeptRemedy() + MessageText(Message::kFileKeepsThemUntilSaved));
         PromiseUndo();
     }
     TellValuesUpdated(repair.valuesUpdated);

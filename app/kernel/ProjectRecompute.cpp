@@ -125,11 +125,16 @@ void DeriveBeamLengths(TY_Rudder& project, RecomputeContext&)
 // ---- The direct-calculation values that follow their sources
 
 // The links of the model (what follows which source), without the values
-// that follow: a value given back by Undo is not a change of its source.
+// that follow (a value given back by Undo is not a change of its source)
+// nor the span lengths, which no source reads.
 TY_DCData LinksOf(const TY_DCData& dc, Long rudderType)
 {
     TY_DCData links = dc;
     ClearFollowedValues(links, rudderType);
+    for (int k = 1; k <= 3; ++k)
+        links.BBlad(k).Length = 0;
+    for (int k = 1; k <= 2; ++k)
+        links.BStock(k).Length = 0;
     return links;
 }
 
@@ -162,9 +167,15 @@ bool LeverInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
     if (was.X != is.X || was.Horn.HornSectH.UBound() != is.Horn.HornSectH.UBound())
         return true;
     for (int h = 1; h <= is.Horn.HornSectH.UBound(); ++h) {
-        TY_HornSectionH section = was.Horn.HornSectH(h);
-        section.HornSecValue3 = is.Horn.HornSectH(h).HornSecValue3;
-        if (section != is.Horn.HornSectH(h))
+        const TY_HornSectionH& section = is.Horn.HornSectH(h);
+        if (was.Horn.HornSectH(h).HornSecValue3 == section.HornSecValue3) {
+            if (was.Horn.HornSectH(h) != section)
+                return true;
+            continue;
+        }
+        TY_HornSectionH other = was.Horn.HornSectH(h);
+        other.HornSecValue3 = section.HornSecValue3;
+        if (other != section)
             return true;
     }
     return false;

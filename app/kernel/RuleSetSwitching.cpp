@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/ProjectCommit.h"
@@ -235,16 +236,16 @@ void ChooseService(TY_ShipData& ship, Long service)
 
 // The notations a switch names when it changes them.
 struct NotationRow {
-    const char* name;
+    Message name;
     Long ShipNotations::*code;
     QString (*nameOf)(Long);
 };
 
 const NotationRow kNotationRows[] = {
-    {"service notation", &ShipNotations::service, ShipTypeName},
-    {"navigation notation", &ShipNotations::navigation, NavigationName},
-    {"ice class", &ShipNotations::iceClass, IceClassName},
-    {"blade profile", &ShipNotations::profile, BladeProfileName},
+    {Message::kServiceNotation, &ShipNotations::service, ShipTypeName},
+    {Message::kNavigationNotation, &ShipNotations::navigation, NavigationName},
+    {Message::kIceClass, &ShipNotations::iceClass, IceClassName},
+    {Message::kBladeProfile, &ShipNotations::profile, BladeProfileName},
 };
 
 // The names of the ship's notations as its rule set names them: the names
@@ -277,8 +278,8 @@ void CommitProject(const TY_Rudder& changed, bool serviceChosen)
         const NotationRow& row = kNotationRows[k];
         if (was.*row.code == is.*row.code || (serviceChosen && row.code == &ShipNotations::service))
             continue;
-        Ui().PostErrorLine(QStringLiteral("The new rule set changed the %1 from %2 to %3.")
-                               .arg(QLatin1String(row.name), namesBefore[qsizetype(k)], namesAfter[qsizetype(k)]));
+        Ui().PostErrorLine(MessageText(Message::kRuleSetChanged)
+                               .arg(MessageText(row.name), namesBefore[qsizetype(k)], namesAfter[qsizetype(k)]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "kernel/RunInputChecks.h"
 
 #include "core/CodeTables.h"
+#include "core/MessageTexts.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/LinkedValues.h"
 #include "kernel/RuleRatios.h"
@@ -15,7 +16,7 @@ using codes::kUserDefinedProfile;
 
 QString ForceNotComputed(const QString& cause)
 {
-    return cause + QStringLiteral(" Rudder force not computed!");
+    return MessageText(Message::kForceNotComputed).arg(cause);
 }
 
 }  // namespace
@@ -24,19 +25,19 @@ QString ForceInputFault(const TY_ShipData& ship, const TY_RudderData& rudder, co
 {
     if (rudder.eProfilType == kUserDefinedProfile) {
         if (!IsPositiveNumber(rudder.R2Ahead))
-            return ForceNotComputed(QStringLiteral("User defined profile: r2 (ahead) must be above 0!"));
+            return ForceNotComputed(MessageText(Message::kR2AheadNotPositive));
         if (!IsPositiveNumber(rudder.R2Astern))
-            return ForceNotComputed(QStringLiteral("User defined profile: r2 (astern) must be above 0!"));
+            return ForceNotComputed(MessageText(Message::kR2AsternNotPositive));
     } else if (!IsPositiveNumber(forces.K2(1)) || !IsPositiveNumber(forces.K2(2))) {
-        return ForceNotComputed(QStringLiteral("The blade profile has no profile coefficient!"));
+        return ForceNotComputed(MessageText(Message::kNoProfileCoefficient));
     }
     if (!IsPositiveNumber(forces.NavCoef)) {
         if (ship.RuleSet == codes::kInland)
-            return ForceNotComputed(QStringLiteral("The inland navigation range has no navigation coefficient!"));
-        return ForceNotComputed(QStringLiteral("The navigation notation has no navigation coefficient!"));
+            return ForceNotComputed(MessageText(Message::kNoInlandNavigationCoefficient));
+        return ForceNotComputed(MessageText(Message::kNoNavigationCoefficient));
     }
     if (!IsPositiveNumber(forces.CR(1)) || !IsPositiveNumber(forces.CR(2)))
-        return QStringLiteral("Rudder force not calculable! Check the speeds and the blade.");
+        return MessageText(Message::kForceNotCalculable);
     return QString();
 }
 
@@ -44,17 +45,17 @@ QString AssessmentsWithoutLoadsFault(const TY_ResRudder& results)
 {
     if (results.StatusFlags(kAskStock) != kFalse)
         return QString();
-    const std::pair<int, const char*> needing[] = {
-        {kAskSections, "Blade Section"}, {kAskHornSections, "Horn Section"}, {kAskCoupling, "Coupling"},
-        {kAskPintles, "Pintles"}};
+    const std::pair<int, Message> needing[] = {{kAskSections, Message::kBladeSectionAssessment},
+                                               {kAskHornSections, Message::kHornSectionAssessment},
+                                               {kAskCoupling, Message::kCouplingAssessment},
+                                               {kAskPintles, Message::kPintlesAssessment}};
     QStringList chosen;
     for (const auto& [flag, name] : needing)
         if (results.StatusFlags(flag) != kFalse)
-            chosen << QString::fromLatin1(name);
+            chosen << MessageText(name);
     if (chosen.isEmpty())
         return QString();
-    return chosen.join(QStringLiteral(", ")) + QStringLiteral(" cannot be computed without Stock Diameter, "
-                                                              "which gives their loads!");
+    return MessageText(Message::kWithoutStockDiameter).arg(chosen.join(QStringLiteral(", ")));
 }
 
 QString BladeMaterialFault(const TY_ShipData& ship, const TY_RudderData& rudder)
@@ -70,8 +71,7 @@ QString BladeMaterialFault(const TY_ShipData& ship, const TY_RudderData& rudder)
     case kMatAluExtruded:
         return QString();
     default:
-        return QStringLiteral("Blade material %1 is of no known material type! Blade sections and plating not calculable!")
-            .arg(index);
+        return MessageText(Message::kBladeMaterialType).arg(index);
     }
 }
 
@@ -79,7 +79,7 @@ QString DraughtFault(const TY_ShipData& ship)
 {
     if (ship.Draught >= 0 && std::isfinite(ship.Draught))
         return QString();
-    return QStringLiteral("Draught is negative! Blade plating not calculable!");
+    return MessageText(Message::kDraughtNegative);
 }
 
 QStringList OutOfRangeFaults(const TY_Rudder& project, BeamModel model)
@@ -87,9 +87,8 @@ QStringList OutOfRangeFaults(const TY_Rudder& project, BeamModel model)
     const std::vector<OutOfRangeValue> outside = ValuesARunRefuses(project, model);
     QStringList faults;
     for (size_t k = 0; k < outside.size() && k < size_t(kNamedOutOfRange); ++k)
-        faults << OutOfRangeText(outside[k]) + QStringLiteral(": correct it to compute!");
+        faults << MessageText(Message::kCorrectItToCompute).arg(OutOfRangeText(outside[k]));
     if (outside.size() > size_t(kNamedOutOfRange))
-        faults << QStringLiteral("%1 more values lie outside their ranges: correct them to compute!")
-                      .arg(outside.size() - size_t(kNamedOutOfRange));
+        faults << MessageText(Message::kMoreOutOfRange).arg(outside.size() - size_t(kNamedOutOfRange));
     return faults;
 }

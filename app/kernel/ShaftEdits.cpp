@@ -3,6 +3,7 @@
 #include "core/DisplayState.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "kernel/ProjectCommit.h"
 
 #include <cmath>
@@ -20,13 +21,13 @@ Single TY_Shaft::*ShaftNumberField(ShaftNumber number)
     return &TY_Shaft::d;
 }
 
-const char* ShaftNumberName(ShaftNumber number)
+QString ShaftNumberName(ShaftNumber number)
 {
     switch (number) {
-    case ShaftNumber::d: return "diameter d";
-    case ShaftNumber::a: return "a";
-    case ShaftNumber::b: return "b";
-    case ShaftNumber::l: return "l";
+    case ShaftNumber::d: return MessageText(Message::kShaftDiameter);
+    case ShaftNumber::a: return QStringLiteral("a");
+    case ShaftNumber::b: return QStringLiteral("b");
+    case ShaftNumber::l: return QStringLiteral("l");
     }
     return "";
 }
@@ -43,7 +44,7 @@ QString ShaftNumberProblem(ShaftNumber number, Single value)
     // Infinity would be written to the data file as a text no read accepts.
     if (std::isfinite(value))
         return QString();
-    return QStringLiteral("The shaft's %1 must be a number.").arg(QString::fromLatin1(ShaftNumberName(number)));
+    return MessageText(Message::kShaftValueNotANumber).arg(ShaftNumberName(number));
 }
 
 bool StoreShaftNumber(ShaftNumber number, Single value)

@@ -4,6 +4,7 @@
 #include "core/GridPaging.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "kernel/ListElements.h"
 #include "kernel/PlateRebuild.h"
 #include "kernel/ProjectCommit.h"
@@ -63,7 +64,7 @@ QString StiffenerValuesProblem(Integer number, const StiffenerValues& values)
     if (!problem.isEmpty())
         return problem;
     if (!std::isfinite(values.Angle))
-        return QStringLiteral("%1 must be a number.").arg(FieldName(fields::kStiffenerAngle, number));
+        return MessageText(Message::kValueNotANumber).arg(FieldName(fields::kStiffenerAngle, number));
     // Only an almost vertical stiffener leans; the others keep the angle
     // they hold, unused.
     if (values.Orientation == kAlmostVerticalStiffener)

@@ -49,7 +49,8 @@ Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearin
 
 const ValueField& StockNumberField(StockNumber number, int bearing)
 {
-    const fields::StockBearingFields& bearingFields = fields::kStockBearings[bearing == 2 ? 1 : 0];
+    const fields::StockBearingFields& bearingFields =
+        fields::StockBearingFieldsOf(Project.RudderData.eRudderType, bearing == 2 ? 2 : 1);
     switch (number) {
     case StockNumber::AxisX: return fields::kStockAxisX;
     case StockNumber::Level: return bearingFields.level;

@@ -19,7 +19,8 @@ enum class StockNumber { AxisX, Level, Diameter, BearingHeight, BearingDiameter,
 Single StockNumberOf(const TY_RudderData& rudder, StockNumber number, int bearing);
 
 // The number's description (StockFields.h); the bearing 1 or 2 chooses the
-// bearing of a bearing's numbers.
+// bearing of a bearing's numbers, framed as the project's rudder type
+// frames it.
 const ValueField& StockNumberField(StockNumber number, int bearing);
 
 // Why the value cannot be stored as the number, empty when it can: a value

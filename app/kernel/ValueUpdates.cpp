@@ -4,6 +4,7 @@
 
 #include "core/CouplingFields.h"
 #include "core/RudderFileFormat.h"
+#include "core/MessageTexts.h"
 #include "kernel/DCModelRows.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ bool IsLinkedToSection(const TY_DCData& dc, DCLinkKind kind)
 
 QString YesNo(Boolean flag)
 {
-    return flag != kFalse ? QStringLiteral("YES") : QStringLiteral("NO");
+    return MessageText(flag != kFalse ? Message::kYes : Message::kNo);
 }
 
 void LeverUpdates(const TY_HornData& before, const TY_HornData& after, const QString& doer, QStringList& lines)
@@ -30,7 +31,7 @@ void LeverUpdates(const TY_HornData& before, const TY_HornData& after, const QSt
         const Single is = after.HornSectH(h).HornSecValue3;
         if (WrittenDifferently(was, is))
             lines << UpdatedLine(
-                doer, QStringLiteral("the torsion lever of horn section S %1").arg(HornListPosition(after, h)),
+                doer, MessageText(Message::kTorsionLever).arg(HornListPosition(after, h)),
                 WrittenWithUnit(was, QStringLiteral("m")), WrittenWithUnit(is, QStringLiteral("m")));
     }
 }
@@ -66,14 +67,14 @@ QString WrittenWithUnit(Single value, const QString& unit)
 
 QString UpdatedLine(const QString& doer, const QString& what, const QString& before, const QString& after)
 {
-    return QStringLiteral("%1 updated %2 from %3 to %4.").arg(doer, what, before, after);
+    return MessageText(Message::kValueUpdated).arg(doer, what, before, after);
 }
 
 QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long rudderType, const QString& doer)
 {
     QStringList lines;
     for (const DCModelRow& row : DCModelRows(rudderType)) {
-        const QString name = row.valueName.isEmpty() ? row.frame + QStringLiteral(" inertia") : row.valueName;
+        const QString name = row.valueName.isEmpty() ? MessageText(Message::kRowInertia).arg(row.frame) : row.valueName;
         const QString unit = row.unit.isEmpty() ? QStringLiteral("cm4") : row.unit;
         const Single was = DCRowValue(before, row.kind);
         const Single is = DCRowValue(after, row.kind);
@@ -83,11 +84,11 @@ QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long
             const Single diameterWas = StockBeamOf(before, row.kind).Diam;
             const Single diameterIs = StockBeamOf(after, row.kind).Diam;
             if (WrittenDifferently(diameterWas, diameterIs))
-                lines << UpdatedLine(doer, QStringLiteral("the diameter of ") + name,
+                lines << UpdatedLine(doer, MessageText(Message::kDiameterOf).arg(name),
                                      WrittenWithUnit(diameterWas, QStringLiteral("m")),
                                      WrittenWithUnit(diameterIs, QStringLiteral("m")));
         } else if (IsLinkedToSection(before, row.kind) && !IsLinkedToSection(after, row.kind)) {
-            lines << QStringLiteral("%1 dropped the link of %2, which names no section.").arg(doer, name);
+            lines << MessageText(Message::kLinkDropped).arg(doer, name);
         }
     }
     return lines;
@@ -97,15 +98,15 @@ QStringList KeptValueUpdates(const TY_RudderData& before, const TY_RudderData& a
 {
     QStringList lines;
     if (before.NbPintles != after.NbPintles)
-        lines << UpdatedLine(doer, QStringLiteral("the number of pintles"), QString::number(before.NbPintles),
-                             QString::number(after.NbPintles) + QStringLiteral(", the number of the rudder type"));
+        lines << UpdatedLine(doer, MessageText(Message::kPintleCount), QString::number(before.NbPintles),
+                             MessageText(Message::kPintleCountOfType).arg(after.NbPintles));
     lines << DCValueUpdates(before.DC, after.DC, after.eRudderType, doer);
     LeverUpdates(before.Horn, after.Horn, doer, lines);
     const Boolean keyWas = before.Coupling.Cone.WithKey;
     const Boolean keyIs = after.Coupling.Cone.WithKey;
     if (keyWas != keyIs)
-        lines << UpdatedLine(doer, QStringLiteral("the key of the cone coupling"), YesNo(keyWas),
-                             YesNo(keyIs) + QStringLiteral(", as its lock key gives"));
+        lines << UpdatedLine(doer, MessageText(Message::kConeKey), YesNo(keyWas),
+                             MessageText(Message::kConeKeyByLock).arg(YesNo(keyIs)));
     const TY_Bolts& boltsWere = before.Coupling.Flange.Bolts;
     const TY_Bolts& boltsAre = after.Coupling.Flange.Bolts;
     BoltFormUpdates(boltsWere.Nodexy, boltsAre.Nodexy, fields::kBoltX, fields::kBoltY, doer, lines);

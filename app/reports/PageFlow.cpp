@@ -106,6 +106,7 @@ void InitPrintTarget(PrintTarget& target, TY_PrintSettings& settings)
     if (!settings.SymbolFont.isEmpty())
         SymbolFontOfLastDocument() = settings.SymbolFont;
     target.SymbolFontName = SymbolFontOfLastDocument();
+    target.LoginName = GetLoginName();
     target.CurrentX = 0;
     target.CurrentY = 0;
     target.ResetPainter();
@@ -163,7 +164,7 @@ void PrintPageFooter(PrintTarget& target)
     const double footerLine = target.ScaleHeight() - settings.FootMargin;
 
     UseSettingsFont(target, settings.FontSize - 4);
-    const QString login = GetLoginName();
+    const QString& login = target.LoginName;
     target.CurrentX = target.ScaleLeft();
     target.CurrentY = footerLine - target.TextHeight(login);
     target.Print(login);

@@ -21,7 +21,7 @@ inline constexpr int kForcePageBreak = 200;
 // X = 0 lies LeftMargin cm right of the printable area's left edge; the
 // font is FontName (an empty name keeps Arial) at FontSize; a non-empty
 // SymbolFont becomes the face of "~"-marked characters (an empty one keeps
-// the face of the previous document).
+// the face of the previous document); the footers' login name is read.
 void InitPrintTarget(PrintTarget& target, TY_PrintSettings& settings);
 
 // After a drawing made straight on the painter: the painter back in the
@@ -43,8 +43,9 @@ bool NewPageIfNeeded(PrintTarget& target, int lines = 0, bool noFooter = false);
 // would reach the text at the right of its line is shortened in its middle.
 void PrintPageHeader(PrintTarget& target);
 
-// The page footer: adds 1 to the page counter, prints the login name at the
-// bottom left and "Page " with the counter centred.
+// The page footer: adds 1 to the page counter, prints the login name read
+// for the document (InitPrintTarget) at the bottom left and "Page " with
+// the counter centred.
 void PrintPageFooter(PrintTarget& target);
 
 // CurrentY grows by one text line divided by the divisor (2: half a line,

@@ -11,6 +11,7 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
 #include "core/GeneralTools.h"
+#include "core/StockFields.h"
 
 namespace {
 
@@ -72,34 +73,36 @@ void PrintStockData(PrintTarget& target, const TY_RudderData& rudder, const Mate
 {
     ReportBlock block;
     block.AddBlockHeading(QStringLiteral("Stock Data"), right);
-    AddValueLine(block, QStringLiteral("X stock (*)"), Metres(rudder.X));
+    AddValueLine(block, FieldCaptionText(fields::kStockAxisX) + QStringLiteral(" (*)"), Metres(rudder.X));
 
     const CMat* material = rudder.iMat > 0 ? materials.Item(rudder.iMat) : nullptr;
-    AddValueLine(block, QStringLiteral("Stock material"),
+    AddValueLine(block, FieldCaptionText(fields::kStockMaterial),
                  material ? MaterialShortName(*material) + FormatNumber(material->Yield(), QStringLiteral("### ##0"))
                           : QString::fromLatin1(kNoMaterialText));
 
+    const QString bearingMaterial = FieldCaptionText(fields::kStockBearingMaterial);
     if (materials.Count() == 0 || rudder.BearMat == 0)
-        AddValueLine(block, QStringLiteral("Bearing material"), QString::fromLatin1(kNoMaterialText));
+        AddValueLine(block, bearingMaterial, QString::fromLatin1(kNoMaterialText));
     else
-        AddValueLine(block, QStringLiteral("Bearing material"), BearingMaterialName(rudder.BearMat),
-                     kBearingNameColumn);
+        AddValueLine(block, bearingMaterial, BearingMaterialName(rudder.BearMat), kBearingNameColumn);
     block.Print(target, 1);
     PrintAtColumn(target, kLabelColumn, kUserSystemNote, true);
     NewLines(target, 3);
 }
 
-// The block of stock bearing k (1 lower or only, 2 upper); a new page
-// begins with an empty line above it.
-void PrintStockBearing(PrintTarget& target, const TY_RudderData& rudder, int k, const QString& title)
+// The block of stock bearing k (1 lower or only, 2 upper), titled and
+// labelled as its frame on the form; a new page begins with an empty line
+// above it.
+void PrintStockBearing(PrintTarget& target, const TY_RudderData& rudder, int k)
 {
+    const fields::StockBearingFields& bearing = fields::StockBearingFieldsOf(rudder.eRudderType, k);
     ReportBlock block;
-    block.AddSubtitle(kLabelColumn, title);
+    block.AddSubtitle(kLabelColumn, QString::fromUtf8(bearing.frame));
     block.AddEmpty();
-    AddValueLine(block, QStringLiteral("Z at midspan (Z%1)").arg(k), Metres(rudder.ZMid(k)));
-    AddValueLine(block, QStringLiteral("Stock diameter at Z%1").arg(k), Metres(rudder.DSto(k)));
-    AddValueLine(block, QStringLiteral("Bearing height"), Metres(rudder.HBear(k)));
-    AddValueLine(block, QStringLiteral("Bearing inner diameter"), Metres(rudder.DiBear(k)));
+    AddValueLine(block, FieldCaptionText(bearing.level), Metres(rudder.ZMid(k)));
+    AddValueLine(block, FieldCaptionText(bearing.diameter), Metres(rudder.DSto(k)));
+    AddValueLine(block, FieldCaptionText(bearing.height), Metres(rudder.HBear(k)));
+    AddValueLine(block, FieldCaptionText(bearing.innerDiameter), Metres(rudder.DiBear(k)));
     block.Print(target, 1);
 }
 
@@ -125,12 +128,10 @@ void PrintBladeGeometryData(PrintTarget& target, const TY_Rudder& project, const
     target.EndLine();
 
     PrintStockData(target, rudder, project.ShipData.Materials, right);
-    const bool oneBearing = codes::RudderTypeHasOneStockBearing(rudder.eRudderType);
-    PrintStockBearing(target, rudder, 1,
-                      oneBearing ? QStringLiteral("Rudder stock bearing") : QStringLiteral("Lower rudder stock bearing"));
+    PrintStockBearing(target, rudder, 1);
     target.EndLine();
-    if (!oneBearing)
-        PrintStockBearing(target, rudder, 2, QStringLiteral("Upper rudder stock bearing"));
+    if (!codes::RudderTypeHasOneStockBearing(rudder.eRudderType))
+        PrintStockBearing(target, rudder, 2);
 
     if (nodes.IsDim())
         PrintDrawingPage(target, QStringLiteral("Blade geometry:"), right, 0, options, kReportBladeView, project);

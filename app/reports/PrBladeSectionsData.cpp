@@ -6,6 +6,7 @@
 #include "SectionDataTables.h"
 #include "TextPrimitives.h"
 
+#include "core/BladeFields.h"
 #include "core/DisplayNames.h"
 
 using namespace sectioncol;
@@ -26,14 +27,13 @@ ReportBlock BladeSectionHeader(PrintTarget& target, const TY_Rudder& project, in
     header.AddPlainTitle(target, QStringLiteral("Blade section ") + SectionShortLabel(index, RecordText(section.Name)),
                          TabX(target, kRight), 0);
     header.AddRule(kLabel, kRight);
-    header.AddLine(
-        [location](PrintTarget& t) { PrintLeaderRow(t, kLabel, QStringLiteral("Location"), kThird, location); });
-    header.AddLine([level](PrintTarget& t) {
-        PrintLeaderRow(t, kLabel, QStringLiteral("Z of the blade section"), kThird, level);
-    });
-    header.AddLine([material](PrintTarget& t) {
-        PrintLeaderRow(t, kLabel, QStringLiteral("Blade material (Yield/ Tensile)"), kThird, material);
-    });
+    // The rows read as the section's form captions them.
+    const auto row = [&header](const QString& label, const QString& value) {
+        header.AddLine([label, value](PrintTarget& t) { PrintLeaderRow(t, kLabel, label, kThird, value); });
+    };
+    row(FieldCaptionText(fields::kBladeSectionLocation), location);
+    row(FieldCaptionText(fields::kBladeSectionLevel), level);
+    row(FieldCaptionText(fields::kBladeMaterial) + QStringLiteral(" (Yield/ Tensile)"), material);
     header.AddEmpty();
     return header;
 }

@@ -7,6 +7,7 @@
 #include "TextPrimitives.h"
 
 #include "core/CodeTables.h"
+#include "core/CouplingFields.h"
 #include "kernel/ConeKey.h"
 
 namespace {
@@ -51,12 +52,11 @@ ReportBlock ConeGeneralData(PrintTarget& target, const TY_Cone& cone, const TY_R
     ReportBlock block;
     block.AddTitle(target, QStringLiteral("CONE COUPLINGS"), TabX(target, kRight), 1);
     block.AddEmpty();
-    AddRow(block, kLabel, QStringLiteral("Material of the massive part (gudgeon)"),
-           MaterialNameText(materials, cone.iMAt));
-    AddRow(block, kLabel, QStringLiteral("Coupling type"),
+    AddRow(block, kLabel, FieldName(fields::kConeMaterial), MaterialNameText(materials, cone.iMAt));
+    AddRow(block, kLabel, FieldName(fields::kConeType),
            cone.WithLockKey != 0 ? QStringLiteral("with hydraulic arrangements") : QStringLiteral("with key"));
     if (HasConeKey(cone))
-        AddRow(block, kLabel, QStringLiteral("Key material"), MaterialNameText(materials, cone.iKeyMat));
+        AddRow(block, kLabel, FieldName(fields::kConeKeyMaterial), MaterialNameText(materials, cone.iKeyMat));
     if (codes::ProfileHasMakersMoments(project.RudderData.eProfilType)) {
         AddRow(block, kLabel, QStringLiteral("Bending moment provided by the manufacturer"), MomentText(cone.MF));
         AddRow(block, kLabel, QStringLiteral("Torsional moment provided by the manufacturer"), MomentText(cone.MT));

@@ -158,93 +158,102 @@ void AddSectionValue(const Page& page, ReportBlock& block, const SectionValue& v
     AddRow(block, QStringLiteral("Link to the ") + value.sectionKind, LinkText(value.isLink));
 }
 
-SectionValue BeamInertia(const QString& sectionKind, const QString& section, const TY_BeamBlade& beam,
-                         bool outOfDate)
+SectionValue BeamInertia(const QString& name, const QString& sectionKind, const QString& section,
+                         const TY_BeamBlade& beam, bool outOfDate)
 {
-    return {QStringLiteral("Inertia"), UserLabel(QStringLiteral("Inertia"), beam.Inertia), sectionKind, section,
-            Inertia(beam.Inertia), beam.isLink, outOfDate};
+    return {name, UserLabel(name, beam.Inertia), sectionKind, section, Inertia(beam.Inertia), beam.isLink, outOfDate};
+}
+
+// The form's row of the kind in the rudder type's model: its frame heads
+// the beam's block on the page, its names label the block's rows.
+const DCModelRow& RowOf(const Page& page, DCLinkKind kind)
+{
+    const std::vector<DCModelRow>& rows = DCModelRows(page.rudder.eRudderType);
+    const auto row = std::find_if(rows.begin(), rows.end(), [kind](const DCModelRow& r) { return r.kind == kind; });
+    static const DCModelRow kNone;
+    return row != rows.end() ? *row : kNone;
+}
+
+QString Heading(const DCModelRow& row)
+{
+    return row.frame + u':';
 }
 
 // A beam of blade sections: its length, and its inertia unless the length
 // alone is asked.
-void PrintSectionBeam(const Page& page, const QString& heading, const QString& lengthName, const TY_BeamBlade& beam,
-                      const SectionValue& inertia, bool lengthOnly)
+void PrintSectionBeam(const Page& page, const DCModelRow& row, const TY_BeamBlade& beam, const SectionValue& inertia,
+                      bool lengthOnly)
 {
-    ReportBlock block = BlockHead(page, heading);
-    AddRow(block, lengthName, Length(beam.Length));
+    ReportBlock block = BlockHead(page, Heading(row));
+    AddRow(block, row.lengthName, Length(beam.Length));
     if (!lengthOnly)
         AddSectionValue(page, block, inertia);
     PrintBeamBlock(page, block, lengthOnly);
 }
 
-void PrintBladeBeam(const Page& page, const QString& heading, const QString& lengthName, DCLinkKind kind,
-                    bool lengthOnly = false)
+void PrintBladeBeam(const Page& page, DCLinkKind kind, bool lengthOnly)
 {
+    const DCModelRow& row = RowOf(page, kind);
     const TY_BeamBlade& beam = BladeBeamOf(page.rudder.DC, kind);
     const ValueOrigin origin = page.OriginOf(kind);
     const QString section =
         origin == ValueOrigin::User || beam.idSec == 0 ? QString() : BladeSectionText(page.rudder, beam.idSec);
-    PrintSectionBeam(page, heading, lengthName, beam,
-                     BeamInertia(QStringLiteral("blade section"), section, beam, origin == ValueOrigin::OutOfDate),
-                     lengthOnly);
+    PrintSectionBeam(
+        page, row, beam,
+        BeamInertia(row.valueName, QStringLiteral("blade section"), section, beam, origin == ValueOrigin::OutOfDate),
+        lengthOnly);
 }
 
 // No solepiece section gives a value (LinkedValueOrigin): the inertia is
 // the user's, whatever section it names.
 void PrintSolepieceBeam(const Page& page)
 {
+    const DCModelRow& row = RowOf(page, kLinkSoleBeam);
     const TY_BeamBlade& beam = page.rudder.DC.SoleBeam;
-    PrintSectionBeam(page, QStringLiteral("Solepiece:"), QStringLiteral("L50"), beam,
-                     BeamInertia(QStringLiteral("solepiece section"), QString(), beam, false), false);
+    PrintSectionBeam(page, row, beam,
+                     BeamInertia(row.valueName, QStringLiteral("solepiece section"), QString(), beam, false), false);
 }
 
 // The inertia of a stock beam: the user's, or the one its diameter gives.
-void AddStockInertia(ReportBlock& block, const QString& diameterFormat, const TY_BeamStock& beam, bool outOfDate)
+void AddStockInertia(ReportBlock& block, const QString& name, const QString& diameterFormat, const TY_BeamStock& beam,
+                     bool outOfDate)
 {
     if (beam.InertiaFromDiam == 0) {
-        AddRow(block, UserLabel(QStringLiteral("Inertia"), beam.Inertia), Inertia(beam.Inertia));
+        AddRow(block, UserLabel(name, beam.Inertia), Inertia(beam.Inertia));
         return;
     }
     AddRow(block,
-           QStringLiteral("Inertia (") + SourceWording(outOfDate) + QStringLiteral("a stock diameter = ")
+           name + QStringLiteral(" (") + SourceWording(outOfDate) + QStringLiteral("a stock diameter = ")
                + FormatNumber(beam.Diam, diameterFormat)
                + QStringLiteral(" (m))"),
            Inertia(beam.Inertia));
     AddRow(block, QStringLiteral("Link to the stock diameter "), LinkText(beam.isLink));
 }
 
-void PrintStockBeam(const Page& page, const QString& diameterFormat, const QString& heading,
-                    const QString& lengthName, DCLinkKind kind, bool lengthOnly = false)
+// A stock beam, or the solepiece's pintle beam, whose diameter has a
+// format of its own.
+void PrintStockBeam(const Page& page, DCLinkKind kind, bool lengthOnly)
 {
+    const DCModelRow& row = RowOf(page, kind);
     const TY_BeamStock& beam = StockBeamOf(page.rudder.DC, kind);
-    ReportBlock block = BlockHead(page, heading);
-    AddRow(block, lengthName, Length(beam.Length));
+    const QString& diameterFormat = kind == kLinkSolePintle ? kPintleDiameterFormat : kStockDiameterFormat;
+    ReportBlock block = BlockHead(page, Heading(row));
+    AddRow(block, row.lengthName, Length(beam.Length));
     if (!lengthOnly)
-        AddStockInertia(block, diameterFormat, beam, page.OriginOf(kind) == ValueOrigin::OutOfDate);
+        AddStockInertia(block, row.valueName, diameterFormat, beam, page.OriginOf(kind) == ValueOrigin::OutOfDate);
     PrintBeamBlock(page, block, lengthOnly);
 }
 
-void PrintStockBeam(const Page& page, const QString& heading, const QString& lengthName, DCLinkKind kind,
-                    bool lengthOnly = false)
+// A value of the horn that a horizontal horn section may give, named as
+// the form's row names it ("Spring", "Inertia J1h").
+SectionValue HornValue(const Page& page, DCLinkKind kind, const QString& value)
 {
-    PrintStockBeam(page, kStockDiameterFormat, heading, lengthName, kind, lengthOnly);
-}
-
-void PrintSolepiecePintleBeam(const Page& page)
-{
-    PrintStockBeam(page, kPintleDiameterFormat, QStringLiteral("Beam 1:"), QStringLiteral("L20"), kLinkSolePintle);
-}
-
-// A value of the horn that a horizontal horn section may give: its name,
-// and the quantity a user gives ("Jth").
-SectionValue HornValue(const Page& page, const QString& name, const QString& quantity, DCLinkKind kind,
-                       const QString& value)
-{
+    const QString name = RowOf(page, kind).valueName;
     const TY_BeamLink& link = HornValueOf(page.rudder.DC, kind);
     const ValueOrigin origin = page.OriginOf(kind);
     const QString section =
         origin == ValueOrigin::User || link.idSec == 0 ? QString() : HornSectionText(page.rudder, link.idSec);
-    return {name, UserLabel(quantity, link.Value), QStringLiteral("horn section"), section, value, link.isLink,
+    return {name, UserLabel(name, link.Value), QStringLiteral("horizontal horn section"), section, value, link.isLink,
             origin == ValueOrigin::OutOfDate};
 }
 
@@ -252,9 +261,8 @@ void PrintHornSpring(const Page& page)
 {
     const TY_BeamLink& spring = page.rudder.DC.HornBeam;
     const SectionValue value =
-        HornValue(page, QStringLiteral("Spring constant"), QStringLiteral("Spring constant"),
-                  kLinkHornSpring, FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
-    ReportBlock block = BlockHead(page, QStringLiteral("Horn:"));
+        HornValue(page, kLinkHornSpring, FormatNumber(spring.Value, kInertiaFormat) + QStringLiteral(" (N/m)"));
+    ReportBlock block = BlockHead(page, Heading(RowOf(page, kLinkHornSpring)));
     AddSectionValue(page, block, value);
     PrintBlock(page, block);
 }
@@ -263,16 +271,13 @@ void PrintHornInertias(const Page& page)
 {
     const TY_DCData& dc = page.rudder.DC;
     const SectionValue inertias[] = {
-        HornValue(page, QStringLiteral("J1h inertia"), QStringLiteral("J1h inertia"), kLinkJ1h,
-                  Inertia(dc.J1h.Value)),
-        HornValue(page, QStringLiteral("J2h inertia"), QStringLiteral("J2h inertia"), kLinkJ2h,
-                  Inertia(dc.J2h.Value)),
-        HornValue(page, QStringLiteral("Jth factor"), QStringLiteral("Jth"), kLinkJth,
-                  Inertia(dc.Jth.Value)),
+        HornValue(page, kLinkJ1h, Inertia(dc.J1h.Value)),
+        HornValue(page, kLinkJ2h, Inertia(dc.J2h.Value)),
+        HornValue(page, kLinkJth, Inertia(dc.Jth.Value)),
     };
     // The heading stays with the first value; each value keeps its rows
     // together, an empty line before it.
-    ReportBlock first = BlockHead(page, QStringLiteral("Horn:"));
+    ReportBlock first = BlockHead(page, Heading(RowOf(page, kLinkJ1h)));
     AddSectionValue(page, first, inertias[0]);
     PrintBlock(page, first);
     for (size_t i = 1; i < std::size(inertias); ++i) {
@@ -294,69 +299,44 @@ void PrintSpadePositions(const Page& page)
 
 // ---- The beam model of each rudder type
 
-enum class BeamKind { Blade, Stock, SolepiecePintle };
 // What closes a model after its beams.
 enum class ModelEnd { None, Solepiece, HornSpring, HornInertias };
 
-struct ModelBeam {
-    BeamKind kind;
-    int index;  // in BBlad or BStock
-    const char* lengthName;
-};
-
 struct BeamModel {
     double sketchWidth = 0;  // 0: the type has no beam model
-    std::vector<ModelBeam> beams;
+    // The beams as the sketch and the form number them, from the bottom.
+    std::vector<DCLinkKind> beams;
     ModelEnd end = ModelEnd::None;
 };
 
-// The beams of each type's model as its sketch numbers them, from the
-// bottom; spade rudders (6 and 6 bis) print their lengths only.
+// The beams of each type's model; spade rudders (6 and 6 bis) print their
+// lengths only.
 BeamModel ModelOf(Long rudderType)
 {
-    using enum BeamKind;
     using enum codes::RudderTypeNumber;
     switch (rudderType) {
     case kRudderType2:
-        return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Blade, 2, "L30"}, {Stock, 1, "L40"}},
-                ModelEnd::Solepiece};
-    case kRudderType4:
-        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 1, "L40"}},
-                ModelEnd::HornSpring};
+        return {5, {kLinkSolePintle, kLinkBlade1, kLinkBlade2, kLinkStock1}, ModelEnd::Solepiece};
+    case kRudderType4: return {5.5, {kLinkBlade1, kLinkBlade2, kLinkBlade3, kLinkStock1}, ModelEnd::HornSpring};
     case kRudderType5:
-        return {5, {{SolepiecePintle, 0, "L20"}, {Blade, 1, "L10"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
-                ModelEnd::Solepiece};
-    case kRudderType6: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}, {Stock, 2, "L30"}}, ModelEnd::None};
-    case kRudderType7:
-        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
-                ModelEnd::HornSpring};
-    case kRudderType8:
-        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
-                ModelEnd::HornSpring};
-    case kRudderType9:
-        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Stock, 1, "L30"}, {Stock, 2, "L40"}},
-                ModelEnd::HornInertias};
+        return {5, {kLinkSolePintle, kLinkBlade1, kLinkStock1, kLinkStock2}, ModelEnd::Solepiece};
+    case kRudderType6: return {4, {kLinkBlade1, kLinkStock1, kLinkStock2}, ModelEnd::None};
+    case kRudderType7: return {5.5, {kLinkBlade1, kLinkBlade2, kLinkStock1, kLinkStock2}, ModelEnd::HornSpring};
+    case kRudderType8: return {5.5, {kLinkBlade1, kLinkBlade2, kLinkBlade3, kLinkStock2}, ModelEnd::HornSpring};
+    case kRudderType9: return {5.5, {kLinkBlade1, kLinkBlade2, kLinkStock1, kLinkStock2}, ModelEnd::HornInertias};
     case kRudderType10:
-        return {5.5, {{Blade, 1, "L10"}, {Blade, 2, "L20"}, {Blade, 3, "L30"}, {Stock, 2, "L40"}},
-                ModelEnd::HornInertias};
-    case kRudderType6Bis: return {4, {{Blade, 1, "L10"}, {Stock, 1, "L20"}}, ModelEnd::None};
+        return {5.5, {kLinkBlade1, kLinkBlade2, kLinkBlade3, kLinkStock2}, ModelEnd::HornInertias};
+    case kRudderType6Bis: return {4, {kLinkBlade1, kLinkStock1}, ModelEnd::None};
     default: return {};
     }
 }
 
-void PrintModelBeam(const Page& page, int position, const ModelBeam& beam, bool lengthOnly)
+void PrintModelBeam(const Page& page, DCLinkKind kind, bool lengthOnly)
 {
-    const QString heading = QStringLiteral("Beam %1:").arg(position);
-    const QString length = QString::fromLatin1(beam.lengthName);
-    switch (beam.kind) {
-    case BeamKind::Blade:
-        PrintBladeBeam(page, heading, length, DCLinkKind(kLinkBlade1 + beam.index - 1), lengthOnly);
-        break;
-    case BeamKind::Stock:
-        PrintStockBeam(page, heading, length, DCLinkKind(kLinkStock1 + beam.index - 1), lengthOnly);
-        break;
-    case BeamKind::SolepiecePintle: PrintSolepiecePintleBeam(page); break;
-    }
+    if (IsStockBeamKind(kind))
+        PrintStockBeam(page, kind, lengthOnly);
+    else
+        PrintBladeBeam(page, kind, lengthOnly);
 }
 
 void PrintModelEnd(const Page& page, ModelEnd end)
@@ -395,7 +375,7 @@ void PrintBeamModel(const Page& page)
                 PrintSpadePositions(page);
             page.target.EndLine();
         }
-        PrintModelBeam(page, int(i + 1), model.beams[i], spade);
+        PrintModelBeam(page, model.beams[i], spade);
     }
     if (model.end != ModelEnd::None) {
         page.target.EndLine();

@@ -9,6 +9,10 @@
 #include "TableHeads.h"
 #include "TextPrimitives.h"
 
+#include "core/CouplingFields.h"
+
+#include <algorithm>
+
 namespace {
 
 // The page's text columns.
@@ -97,16 +101,17 @@ void PrintFlange(PrintTarget& target, const TY_Flange& flange, const MaterialsRe
     block.AddEmpty(2);
     block.AddSubtitle(kLabel, QStringLiteral("Flange:"));
     block.AddEmpty();
-    AddValueLine(block, QStringLiteral("Flange material  (Yield / Tensile)"),
+    // The rows read as the flange page of the coupling form captions them.
+    AddValueLine(block, FieldCaptionText(fields::kFlangeMaterial) + QStringLiteral("  (Yield / Tensile)"),
                  YieldTensileText(StrengthsOf(materials, flange.iMat), kStressUnit));
-    AddValueLine(block, QStringLiteral("A Locking Key is provided between Flanges"), YesNo(flange.WithLockKey));
-    AddValueLine(block, QStringLiteral("Coupling Flange is welded onto the Stock"), YesNo(flange.Welded));
+    AddValueLine(block, FieldCaptionText(fields::kFlangeLockKey), YesNo(flange.WithLockKey));
+    AddValueLine(block, FieldCaptionText(fields::kFlangeWelded), YesNo(flange.Welded));
     if (flange.IsCircular != 0) {
         block.AddLine(
             [](PrintTarget& t) { PrintAtColumn(t, kLabel, QStringLiteral("Flange has a circular geometry.")); });
         const QString diameter = FormatNumber(flange.FlangeDia, kLengthFormat) + QStringLiteral(" (m)");
         block.AddLine([diameter](PrintTarget& t) {
-            PrintLeaderRow(t, kLabel, QStringLiteral("Diameter of Flange"), kValue, diameter);
+            PrintLeaderRow(t, kLabel, FieldCaptionText(fields::kFlangeDiameter), kValue, diameter);
         });
     } else if (!flange.FlangeNodes.IsDim()) {
         block.AddLine(
@@ -127,9 +132,10 @@ void PrintBolts(PrintTarget& target, const TY_Bolts& bolts, const MaterialsRef& 
     ReportBlock block;
     block.AddSubtitle(kLabel, QStringLiteral("Bolts:"));
     block.AddEmpty();
-    AddValueLine(block, QStringLiteral("Bolt material  (Yield / Tensile)"),
+    // The rows read as the bolts page of the coupling form captions them.
+    AddValueLine(block, FieldCaptionText(fields::kBoltMaterial) + QStringLiteral("  (Yield / Tensile)"),
                  YieldTensileText(StrengthsOf(materials, bolts.iMat), kStressUnit));
-    AddValueLine(block, QStringLiteral("Bolt diameter"),
+    AddValueLine(block, FieldCaptionText(fields::kBoltDiameter),
                  FormatNumber(bolts.DiaB, kDiameterFormat) + QStringLiteral(" (mm)"));
     block.Print(target);
     if (bolts.Nodexy.UBound() != 0) {

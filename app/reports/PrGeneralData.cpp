@@ -10,7 +10,13 @@
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
+#include "core/BladeFields.h"
+#include "core/CouplingFields.h"
 #include "core/DisplayState.h"
+#include "core/GeneralDataFields.h"
+#include "core/HornFields.h"
+#include "core/StockFields.h"
+#include "core/records/HornSectionNumbers.h"
 #include "kernel/RuleCoefficients.h"
 
 #include <algorithm>
@@ -185,15 +191,15 @@ void PrintNotationBlock(PrintTarget& target, double right, const TY_ShipData& sh
 {
     ReportBlock block = HeadedBlock(QStringLiteral("Notation"), right);
     QString ruleSet = RuleSetLabel(ship.RuleSet, 0);
-    AddLeaderRow(block, QStringLiteral("Rule Set"), ruleSet.remove(QStringLiteral(" SELECTED")).trimmed());
-    AddLeaderRow(block, QStringLiteral("Service"), ShipTypeName(ship.ServiceNotation).trimmed());
+    AddLeaderRow(block, FieldCaptionText(fields::kRuleSet), ruleSet.remove(QStringLiteral(" SELECTED")).trimmed());
+    AddLeaderRow(block, FieldCaptionText(fields::kServiceNotation), ShipTypeName(ship.ServiceNotation).trimmed());
     if (ship.RuleSet == codes::kInland)
-        AddLeaderRow(block, QStringLiteral("Navigation Range"), NavigationRangeText(ship));
+        AddLeaderRow(block, FieldCaptionText(fields::kInlandRange), NavigationRangeText(ship));
     else
-        AddLeaderRow(block, QStringLiteral("Navigation"), NavigationName(ship.Navigation).trimmed());
+        AddLeaderRow(block, FieldCaptionText(fields::kNavigation), NavigationName(ship.Navigation).trimmed());
     // The line of the ice row stays empty where the rules have no ice class.
     if (ship.RuleSet != codes::kCsrBulk)
-        AddLeaderRow(block, QStringLiteral("Ice strengthening"), IceClassName(ship.IceClass).trimmed());
+        AddLeaderRow(block, FieldCaptionText(fields::kIceClass), IceClassName(ship.IceClass).trimmed());
     else
         block.AddEmpty();
     block.Print(target);
@@ -213,17 +219,18 @@ void AddUnitRow(ReportBlock& block, const QString& label, const QString& value, 
 void PrintMainDataBlock(PrintTarget& target, double right, const TY_ShipData& ship)
 {
     ReportBlock block = HeadedBlock(QStringLiteral("Main Data"), right);
-    AddUnitRow(block, QStringLiteral("Ship Length"), FormatNumber(ship.Length, kLengthFormat), QStringLiteral("(m)"));
-    AddUnitRow(block, QStringLiteral("Ship Draught"), FormatNumber(ship.Draught, kLengthFormat),
+    AddUnitRow(block, FieldCaptionText(fields::kLength), FormatNumber(ship.Length, kLengthFormat),
+               QStringLiteral("(m)"));
+    AddUnitRow(block, FieldCaptionText(fields::kDraught), FormatNumber(ship.Draught, kLengthFormat),
                QStringLiteral("(m)"));
     block.AddEmpty();
 
     const bool inland = ship.RuleSet == codes::kInland;
     const Single factor = inland ? kKmhPerKnot : 1.0f;
     const QString unit = inland ? QStringLiteral("(km/h)") : QStringLiteral("(Knots)");
-    AddUnitRow(block, QStringLiteral("Maximum ahead service speed"),
-               FormatNumber(Single(ship.AhSpeed * factor), kSpeedFormat), unit);
-    AddUnitRow(block, QStringLiteral("Maximum astern speed"), FormatNumber(Single(ship.AsSpeed * factor), kSpeedFormat),
+    AddUnitRow(block, FieldCaptionText(fields::kAheadSpeed), FormatNumber(Single(ship.AhSpeed * factor), kSpeedFormat),
+               unit);
+    AddUnitRow(block, FieldCaptionText(fields::kAsternSpeed), FormatNumber(Single(ship.AsSpeed * factor), kSpeedFormat),
                unit);
     block.Print(target);
 }
@@ -231,8 +238,10 @@ void PrintMainDataBlock(PrintTarget& target, double right, const TY_ShipData& sh
 void PrintGraphicalBoundsBlock(PrintTarget& target, double right, const TY_ShipData& ship)
 {
     ReportBlock block = HeadedBlock(QStringLiteral("Graphical Bounds (*)"), right);
-    AddUnitRow(block, QStringLiteral("Height"), FormatNumber(ship.GrHeight, kLengthFormat), QStringLiteral("(m)"));
-    AddUnitRow(block, QStringLiteral("Breadth"), FormatNumber(ship.GrBreadth, kLengthFormat), QStringLiteral("(m)"));
+    AddUnitRow(block, FieldCaptionText(fields::kGraphicalHeight), FormatNumber(ship.GrHeight, kLengthFormat),
+               QStringLiteral("(m)"));
+    AddUnitRow(block, FieldCaptionText(fields::kGraphicalBreadth), FormatNumber(ship.GrBreadth, kLengthFormat),
+               QStringLiteral("(m)"));
     block.AddLine([](PrintTarget& t) {
         PrintAtColumn(t, kLabel, QStringLiteral("(*) values input by the user (independents of the rudder geometry)"),
                       true);
@@ -299,8 +308,9 @@ void PrintAssignmentRow(PrintTarget& target, const QString& label, const QString
 // The material of each part of the rudder.
 void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials, const TY_RudderData& rudder)
 {
-    PrintAssignmentRow(target, QStringLiteral("Stock material (Yield/Tensile)"), StrengthText(materials, rudder.iMat));
-    PrintAssignmentRow(target, QStringLiteral("Blade material"), StrengthText(materials, rudder.Blade.Contour.iMat));
+    PrintAssignmentRow(target, FieldName(fields::kStockMaterial) + QStringLiteral(" (Yield/Tensile)"),
+                       StrengthText(materials, rudder.iMat));
+    PrintAssignmentRow(target, FieldName(fields::kBladeMaterial), StrengthText(materials, rudder.Blade.Contour.iMat));
     const ZArray<TY_HornSectionH>& horn = rudder.Horn.HornSectH;
     if (horn.IsDim()) {
         for (int32_t i = 1; i <= horn.UBound(); ++i) {
@@ -308,7 +318,9 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
             // one pushes the value onto a row of its own. A row asks for 3
             // lines when its label fits, more for one that wraps onto further
             // lines.
-            const QString label = QStringLiteral("Material for Horn Section ") + HornSectionLabel(rudder.Horn, Integer(i));
+            const QString section = HornSectionLabel(rudder.Horn, Integer(i));
+            const QString label = FieldName(fields::kHornHorizontalMaterial, HornListPosition(rudder.Horn, Integer(i)))
+                                  + section.mid(section.indexOf(QStringLiteral(" - ")));
             const QString strength = StrengthText(materials, horn(i).iMat);
             StartRow(target, std::max(3, 1 + PlainLabelRowLines(target, kLabel, label, kLongValue, strength)));
             PrintPlainLabelRow(target, kLabel, label, kLongValue, strength);
@@ -317,13 +329,12 @@ void PrintMaterialAssignments(PrintTarget& target, const MaterialsRef& materials
     }
     const TY_Coupling& coupling = rudder.Coupling;
     if (rudder.eCouplingType == codes::kCone)
-        PrintAssignmentRow(target, QStringLiteral("Cone material"), StrengthText(materials, coupling.Cone.iMAt));
+        PrintAssignmentRow(target, FieldName(fields::kConeMaterial), StrengthText(materials, coupling.Cone.iMAt));
     if (rudder.eCouplingType == codes::kHorizontalFlange) {
-        PrintAssignmentRow(target, QStringLiteral("Flange material"), StrengthText(materials, coupling.Flange.iMat));
-        PrintAssignmentRow(target, QStringLiteral("Bolts material"),
-                           StrengthText(materials, coupling.Flange.Bolts.iMat));
+        PrintAssignmentRow(target, FieldName(fields::kFlangeMaterial), StrengthText(materials, coupling.Flange.iMat));
+        PrintAssignmentRow(target, FieldName(fields::kBoltMaterial), StrengthText(materials, coupling.Flange.Bolts.iMat));
     }
-    PrintAssignmentRow(target, QStringLiteral("Bearing material"),
+    PrintAssignmentRow(target, FieldName(fields::kStockBearingMaterial),
                        rudder.BearMat == 0 ? QString::fromLatin1(kNoMaterialText)
                                            : BearingMaterialName(rudder.BearMat));
 }
@@ -356,7 +367,7 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     PrintBlockHeading(target, QStringLiteral("Rudder Main Data"), right);
     const QString type = rudder.eRudderType == kRudderType6Bis ? QStringLiteral("6 bis")
                                                                       : QString::number(rudder.eRudderType);
-    PrintLeaderRow(target, kLabel, QStringLiteral("Rudder Type ") + type, kLongValue,
+    PrintLeaderRow(target, kLabel, FieldCaptionText(fields::kRudderType) + u' ' + type, kLongValue,
                    RudderTypeName(rudder.eRudderType));
     NewLines(target, 2);
 
@@ -369,10 +380,9 @@ void PrintRudderTypeRows(PrintTarget& target, double right, const TY_RudderData&
     // The picture's last line, and an empty one.
     NewLines(target, 2);
 
-    PrintAssignmentRow(target, QStringLiteral("Stock Coupling"), CouplingTypeName(rudder.eCouplingType));
-    PrintAssignmentRow(target, QStringLiteral("Blade location compared to propeller"),
-                       BladeLocationName(rudder.Propeller));
-    PrintAssignmentRow(target, QStringLiteral("Blade type"), BladeTypeName(rudder.eBladType));
+    PrintAssignmentRow(target, FieldCaptionText(fields::kCouplingType), CouplingTypeName(rudder.eCouplingType));
+    PrintAssignmentRow(target, FieldCaptionText(fields::kPropellerLocation), BladeLocationName(rudder.Propeller));
+    PrintAssignmentRow(target, FieldCaptionText(fields::kBladeType), BladeTypeName(rudder.eBladType));
 }
 
 // The picture of a profile below its rows, after an empty line.
@@ -393,13 +403,13 @@ void PrintProfileRows(PrintTarget& target, const TY_RudderData& rudder)
 {
     const Long profile = rudder.eProfilType;
     ReportBlock block;
-    AddLeaderRow(block, QStringLiteral("Blade Profile"), BladeProfileName(profile));
+    AddLeaderRow(block, FieldCaptionText(fields::kProfileType), BladeProfileName(profile));
     // A user-defined profile carries its own coefficients.
     const bool userDefined = profile == kUserDefinedProfile;
     const Single ahead = userDefined ? rudder.R2Ahead : ProfileCoefK2(Integer(profile), 1);
     const Single astern = userDefined ? rudder.R2Astern : ProfileCoefK2(Integer(profile), 2);
-    AddLeaderRow(block, QStringLiteral("r2 (ahead)"), FormatNumber(ahead, kR2Format));
-    AddLeaderRow(block, QStringLiteral("r2 (astern)"), FormatNumber(astern, kR2Format));
+    AddLeaderRow(block, FieldCaptionText(fields::kR2Ahead), FormatNumber(ahead, kR2Format));
+    AddLeaderRow(block, FieldCaptionText(fields::kR2Astern), FormatNumber(astern, kR2Format));
     const int picture = pictures::GeneralDataProfilePicture(profile);
     if (picture >= 0)
         AddProfilePicture(block, picture);
@@ -413,7 +423,7 @@ void PrintRudderMainDataBlock(PrintTarget& target, double right, const TY_Rudder
 {
     PrintRudderTypeRows(target, right, rudder);
     PrintProfileRows(target, rudder);
-    PrintAssignmentRow(target, QStringLiteral("Area of rudder post or horn"),
+    PrintAssignmentRow(target, FieldCaptionText(fields::kHornArea),
                        FormatNumber(rudder.AreaHP, kAreaFormat) + QStringLiteral(" (m2)"));
 }
 

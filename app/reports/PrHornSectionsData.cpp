@@ -10,6 +10,7 @@
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
+#include "core/HornFields.h"
 
 using namespace sectioncol;
 
@@ -31,15 +32,16 @@ void PrintHornLevels(PrintTarget& target, const TY_RudderData& rudder)
                           QStringLiteral("(m)"), QString(), value);
         });
     };
+    // Captioned as the horn section form captions them.
+    const QString userSystem = QStringLiteral(" in the user reference system");
     if (codes::RudderTypeHasUpperHornBearing(rudder.eRudderType)) {
-        row(QStringLiteral("Z at mid-height of lower bearing in the user reference system"), horn.ZMidHornLow);
-        row(QStringLiteral("Z at mid-height of upper bearing in the user reference system"),
-            codes::UpperHornBearingLevel(rudder));
+        row(FieldCaptionText(fields::kHornLowerBearing) + userSystem, horn.ZMidHornLow);
+        row(FieldCaptionText(fields::kHornUpperBearing) + userSystem, codes::UpperHornBearingLevel(rudder));
     } else {
-        row(QStringLiteral("Z at mid-height of pintle bearing in the user reference system"), horn.ZMidHornLow);
+        row(FieldCaptionText(fields::kHornPintleBearing) + userSystem, horn.ZMidHornLow);
     }
-    row(QStringLiteral("d"), horn.d);
-    row(QStringLiteral("e at d/2"), horn.e);
+    row(FieldCaptionText(fields::kHornD), horn.d);
+    row(FieldCaptionText(fields::kHornE), horn.e);
     block.AddEmpty();
     block.Print(target);
 }
@@ -56,17 +58,15 @@ void PrintHornSectionHeader(PrintTarget& target, const TY_HornData& horn, int in
     const TY_HornSectionH& section = horn.HornSectH(index);
     const double right = TabX(target, kRight);
     ReportBlock block;
-    block.AddPlainTitle(target, QStringLiteral("Horn section: ") + HornSectionShortLabel(horn, Integer(index)), right,
-                        0);
+    block.AddPlainTitle(target, QStringLiteral("Horizontal horn section ") + HornSectionShortLabel(horn, Integer(index)),
+                        right, 0);
     block.AddRule(kLabel, kRight);
-    AddLeaderRow(block, QStringLiteral("Horn section material (Yield/ Tensile)"),
+    // The rows read as the horn section form captions them.
+    AddLeaderRow(block, FieldCaptionText(fields::kHornHorizontalMaterial) + QStringLiteral(" (Yield/ Tensile)"),
                  SectionMaterialText(materials, section.iMat));
-    AddLeaderRow(block,
-                 codes::RudderTypeIsHornSpringCase(rudderType)
-                     ? QStringLiteral("z location of section from the mid-height of lower pintle")
-                     : QStringLiteral("z location of section from the mid-height of pintle"),
+    AddLeaderRow(block, FieldCaptionText(HornHorizontalLocationField(rudderType)),
                  FormatNumber(section.ZLoc, kLevelFormat) + QStringLiteral(" (m)"));
-    AddLeaderRow(block, QStringLiteral("X horn reference system origin"),
+    AddLeaderRow(block, FieldCaptionText(fields::kHornXOrigin),
                  section.XOrigin == 0 ? QStringLiteral("No horn reference system")
                                       : FormatNumber(section.XOrigin, kLevelFormat) + QStringLiteral(" (m)"));
     block.AddEmpty();

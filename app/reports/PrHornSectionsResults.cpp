@@ -8,6 +8,7 @@
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
+#include "core/HornFields.h"
 
 namespace {
 
@@ -33,17 +34,19 @@ void AddValueRow(ReportBlock& block, const QString& format, const QString& label
 void AddHornLevels(ReportBlock& block, const TY_RudderData& rudder)
 {
     const TY_HornData& horn = rudder.Horn;
-    const auto row = [&block](const char* label, Single value) {
-        AddValueRow(block, kLevelFormat, QString::fromLatin1(label), kRightColumn, QStringLiteral("(m)"), value);
+    const auto row = [&block](const QString& label, Single value) {
+        AddValueRow(block, kLevelFormat, label, kRightColumn, QStringLiteral("(m)"), value);
     };
+    // Captioned as the horn section form captions them.
+    const QString userSystem = QStringLiteral(" in the user reference system");
     if (codes::RudderTypeHasUpperHornBearing(rudder.eRudderType)) {
-        row("Z at mid-height of lower bearing in the user reference system", horn.ZMidHornLow);
-        row("Z at mid-height of upper bearing in the user reference system", codes::UpperHornBearingLevel(rudder));
+        row(FieldCaptionText(fields::kHornLowerBearing) + userSystem, horn.ZMidHornLow);
+        row(FieldCaptionText(fields::kHornUpperBearing) + userSystem, codes::UpperHornBearingLevel(rudder));
     } else {
-        row("Z at mid-height of pintle bearing in the user reference system", horn.ZMidHornLow);
+        row(FieldCaptionText(fields::kHornPintleBearing) + userSystem, horn.ZMidHornLow);
     }
-    row("d", horn.d);
-    row("e at d/2", horn.e);
+    row(FieldCaptionText(fields::kHornD), horn.d);
+    row(FieldCaptionText(fields::kHornE), horn.e);
 }
 
 void AddMaterialRow(ReportBlock& block, const QString& label, const QString& text)
@@ -66,10 +69,7 @@ void AddHornMaterial(ReportBlock& block, const MaterialStrengths& strengths, Sin
 // The section's level, then an empty line.
 void AddSectionLevel(ReportBlock& block, Long rudderType, Single z)
 {
-    AddMaterialRow(block,
-                   codes::RudderTypeIsHornSpringCase(rudderType)
-                       ? QStringLiteral("z location of section from the mid-height of lower pintle")
-                       : QStringLiteral("z location of section from the mid-height of pintle"),
+    AddMaterialRow(block, FieldCaptionText(HornHorizontalLocationField(rudderType)),
                    FormatNumber(z, QStringLiteral("##0.000")) + QStringLiteral("  (m)"));
     block.AddEmpty();
 }
@@ -157,7 +157,7 @@ void PrintHornSection(PrintTarget& target, int i, const TY_Rudder& project, cons
     // The name prints as the user typed it.
     ReportBlock head;
     head.AddPlainTitle(target,
-                       QStringLiteral("Horn section: ")
+                       QStringLiteral("Horizontal horn section ")
                            + (section ? HornSectionShortLabel(rudder.Horn, Integer(i)) : SectionShortLabel(i, QString())),
                        right, 0);
     head.AddRule(kLabelColumn, kRightColumn);

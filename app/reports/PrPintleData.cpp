@@ -10,6 +10,9 @@
 
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
+#include "core/PintleFields.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -42,17 +45,18 @@ void AddRow(ReportBlock& block, int labelColumn, const QString& label, int value
     });
 }
 
-// The rows of the pintle itself and the empty line after them.
-void AddPintleRows(ReportBlock& block, const TY_Pintle& pintle, const TY_ShipData& ship)
+// The rows of the pintle itself and the empty line after them, captioned
+// as the pintle's frames on its form caption them.
+void AddPintleRows(ReportBlock& block, const TY_Pintle& pintle, const fields::PintleFields& form,
+                   const TY_ShipData& ship)
 {
     AddRow(block, kLabel, QStringLiteral("Diameter (contact diameter)"), kValue, Length(pintle.PintleDia));
-    AddRow(block, kLabel, QStringLiteral("Pintle material"), kValue,
-           MaterialNameText(ship.Materials, pintle.PintleMat));
+    AddRow(block, kLabel, FieldCaptionText(form.material), kValue, MaterialNameText(ship.Materials, pintle.PintleMat));
     if (ship.RuleSet == codes::kCsrBulk)
-        AddRow(block, kLabel, QStringLiteral("Massive part material"), kValue,
+        AddRow(block, kLabel, FieldCaptionText(form.gudgeonMaterial), kValue,
                MaterialNameText(ship.Materials, pintle.GudgeonMat));
-    AddRow(block, kLabel, QStringLiteral("Bearing length"), kValue, Length(pintle.hm));
-    AddRow(block, kLabel, QStringLiteral("Bearing material"), kValue,
+    AddRow(block, kLabel, FieldCaptionText(form.hm), kValue, Length(pintle.hm));
+    AddRow(block, kLabel, FieldCaptionText(form.bearingMaterial), kValue,
            pintle.PintleBearMat == 0 ? QString::fromLatin1(kNoMaterialText)
                                      : BearingMaterialName(pintle.PintleBearMat));
     block.AddEmpty();
@@ -106,7 +110,7 @@ void PrintPintleData(PrintTarget& target, const TY_Rudder& project)
             rows.AddSubtitle(kLabel, PintleName(rudder, i));
             rows.AddEmpty();
         }
-        AddPintleRows(rows, pintle, project.ShipData);
+        AddPintleRows(rows, pintle, fields::kPintles[size_t(std::clamp(i, 1, 3) - 1)], project.ShipData);
         rows.Print(target);
         ConeBlock(pintle, rudder, ruleSet).Print(target);
     }

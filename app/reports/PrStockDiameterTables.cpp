@@ -8,6 +8,7 @@
 
 #include "core/CodeTables.h"
 #include "core/LengthUnits.h"
+#include "core/StockFields.h"
 
 namespace {
 
@@ -237,19 +238,14 @@ bool PrintBearingBlock(PrintTarget& target, int bearing, const TY_RudderData& ru
     target.EndLine();
     target.EndLine();
     ReportBlock block;
-    if (HasOneStockBearing(rudder.eRudderType)) {
-        block.AddSubtitle(kLabel, QStringLiteral("Rudder Stock Bearing"));
-    } else if (bearing == 1) {
-        block.AddSubtitle(kLabel, QStringLiteral("Rudder Stock Lower Bearing"));
-    } else {
-        block.AddSubtitle(kLabel, QStringLiteral("Rudder Stock Upper Bearing"));
-        if (rudder.DiBear(2) == 0 && rudder.HBear(2) == 0) {
-            block.AddLine([](PrintTarget& target) {
-                PrintBoldAtColumn(target, kLabel, QStringLiteral("No value input! Please check your data."));
-            });
-            block.Print(target);
-            return false;
-        }
+    // Titled as the stock form titles the bearing's frame.
+    block.AddSubtitle(kLabel, QString::fromUtf8(fields::StockBearingFieldsOf(rudder.eRudderType, bearing).frame));
+    if (bearing == 2 && rudder.DiBear(2) == 0 && rudder.HBear(2) == 0) {
+        block.AddLine([](PrintTarget& target) {
+            PrintBoldAtColumn(target, kLabel, QStringLiteral("No value input! Please check your data."));
+        });
+        block.Print(target);
+        return false;
     }
     AddBearingDimension(block, QStringLiteral("Actual bearing inner diameter dm"), rudder.DiBear(bearing));
     AddBearingDimension(block, QStringLiteral("Actual bearing length hm"), rudder.HBear(bearing));

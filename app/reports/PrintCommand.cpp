@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/RudderIni.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "kernel/PlateRebuild.h"
 
 #include <QPrinter>
@@ -74,9 +75,8 @@ void PrintOnPrinter(ReportKind kind, const SectionChoice& sections)
     PrintTarget target(printer);
     if (!target.IsActive()) {
         WarningBox(CurrentPrinter().IsPdfFile()
-                       ? QStringLiteral("The PDF file cannot be written:") + kCarriageReturn + CurrentPrinter().pdfFile
-                       : QStringLiteral("The printer ") + CurrentPrinter().printerName
-                             + QStringLiteral(" cannot be used."));
+                       ? MessageText(Message::kPdfNotWritable).arg(CurrentPrinter().pdfFile)
+                       : MessageText(Message::kPrinterUnusable).arg(CurrentPrinter().printerName));
         return;
     }
     PrintReport(target, kind, sections);

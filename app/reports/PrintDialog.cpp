@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/UiServices.h"
 #include "core/ValueBounds.h"
+#include "core/MessageTexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -390,7 +391,7 @@ bool FM_Print::MarginsAccepted()
                / 10.0),
         1);
     auto goOn = [this](const QString& text) {
-        const MsgAnswer answer = Ui().MessageBox(text + kCarriageReturn + QStringLiteral("Continue ?"),
+        const MsgAnswer answer = Ui().MessageBox(MessageText(Message::kPrintContinue).arg(text),
                                                  ApplicationTitle(), MsgButtons::OkCancel, MsgIcon::Exclamation);
         if (answer == MsgAnswer::Ok)
             return true;
@@ -398,11 +399,10 @@ bool FM_Print::MarginsAccepted()
         return false;
     };
     if ((settings_.FootMargin < unprintable || settings_.BottomMargin < unprintable)
-        && !goOn(QStringLiteral("Foot and bottom margin should be greater than ")
-                 + FormatNumber(unprintable, QStringLiteral("#0.0"))))
+        && !goOn(MessageText(Message::kMarginsBelowFooter).arg(FormatNumber(unprintable, QStringLiteral("#0.0")))))
         return false;
     if (settings_.BottomMargin < settings_.FootMargin
-        && !goOn(QStringLiteral("Bottom margin should be greater than foot margin.")))
+        && !goOn(MessageText(Message::kBottomBelowFoot)))
         return false;
     return true;
 }
@@ -411,20 +411,19 @@ bool FM_Print::PdfFileAccepted()
 {
     const QString path = CurrentPrinter().pdfFile;
     if (path.isEmpty()) {
-        WarningBox(QStringLiteral("Please enter the name of the PDF file."));
+        WarningBox(MessageText(Message::kNoPdfFileName));
         pdfFile_->setFocus();
         return false;
     }
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir() || !folder.isDir() || !folder.isWritable() || (file.exists() && !file.isWritable())) {
-        WarningBox(QStringLiteral("The PDF file cannot be written:") + kCarriageReturn + path);
+        WarningBox(MessageText(Message::kPdfNotWritable).arg(path));
         pdfFile_->setFocus();
         return false;
     }
     if (file.exists()
-        && Ui().MessageBox(QStringLiteral("The file ") + path + QStringLiteral(" exists already.") + kCarriageReturn
-                               + QStringLiteral("Replace it?"),
+        && Ui().MessageBox(MessageText(Message::kPdfExists).arg(path),
                            ApplicationTitle(), MsgButtons::YesNo, MsgIcon::Question)
                != MsgAnswer::Yes) {
         pdfFile_->setFocus();
@@ -439,7 +438,7 @@ bool FM_Print::ReadChoice()
     if (!GetControls())
         return false;
     if (!AnyItemTicked()) {
-        WarningBox(QStringLiteral("Please choose an item to print"));
+        WarningBox(MessageText(Message::kNoPrintItem));
         return false;
     }
     return true;

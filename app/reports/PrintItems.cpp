@@ -1,6 +1,7 @@
 #include "PrintItems.h"
 
 #include "core/Messages.h"
+#include "core/MessageTexts.h"
 
 namespace {
 
@@ -10,18 +11,18 @@ struct ResultItemNeeds {
     const char* name;
     int askedFlag;    // StatusFlags element set when the user asked for it
     int runFlag;      // StatusFlags element set when the run's step succeeded, -1 none
-    const char* missing;
+    Message missing;
 };
 
 // Items 1 to 7 of the result report.
 const ResultItemNeeds kResultItems[] = {
-    {"Blade - Geometry & Forces", kAskStock, -1, "Rudder force not computed"},
-    {"Stock Diameter", kAskStock, kFlagStockBeamModel, "Stock diameter not computed"},
-    {"Blade Plating", kAskPlating, kFlagPlating, "Blade plating not computed"},
-    {"Blade Sections", kAskSections, kFlagSections, "No Blade section computed"},
-    {"Horn Sections", kAskHornSections, -1, "No Horn section computed"},
-    {"Coupling", kAskCoupling, -1, "Coupling not computed"},
-    {"Pintles", kAskPintles, -1, "No Pintle computed"},
+    {"Blade - Geometry & Forces", kAskStock, -1, Message::kRudderForceNotComputed},
+    {"Stock Diameter", kAskStock, kFlagStockBeamModel, Message::kStockDiameterNotComputed},
+    {"Blade Plating", kAskPlating, kFlagPlating, Message::kBladePlatingNotComputed},
+    {"Blade Sections", kAskSections, kFlagSections, Message::kNoBladeSectionComputed},
+    {"Horn Sections", kAskHornSections, -1, Message::kNoHornSectionComputed},
+    {"Coupling", kAskCoupling, -1, Message::kCouplingNotComputed},
+    {"Pintles", kAskPintles, -1, Message::kNoPintleComputed},
 };
 
 const char* const kDataItems[kDataItemCount] = {
@@ -62,6 +63,6 @@ bool CheckResultAvailable(int item, const TY_ResRudder& results)
     const bool available = results.StatusFlags(needs.askedFlag) != kFalse
                            && (needs.runFlag < 0 || results.StatusFlags(needs.runFlag) != kFalse);
     if (!available)
-        WarningBox(QString::fromLatin1(needs.missing) + QStringLiteral(": Associated results cannot be printed!"));
+        WarningBox(MessageText(Message::kResultsMissing).arg(MessageText(needs.missing)));
     return available;
 }

@@ -17,12 +17,17 @@ namespace {
 // Lines are drawn 0.1 mm wide: a fine rule on any printer.
 constexpr double kLineWidthCm = 0.01;
 
+// The texts kept shaped in one font: some thousand, a few pages' worth of
+// different texts.
+constexpr qsizetype kShapedTextsKept = 4096;
+
 } // namespace
 
 PrintTarget::PrintTarget(QPrinter& printer)
     : printer_(printer)
 {
     painter_.begin(&printer_);
+    unitsPerCm_ = ::DeviceUnitsPerCm(printer_);
     font_ = QFont(QString::fromLatin1(kDefaultFontName), 10);
     ResetPainter();
 }
@@ -62,7 +67,7 @@ double PrintTarget::PaperHeight() const
 
 double PrintTarget::DeviceUnitsPerCm() const
 {
-    return ::DeviceUnitsPerCm(printer_);
+    return unitsPerCm_;
 }
 
 QPointF PrintTarget::ToDevice(double x, double y) const
@@ -81,23 +86,49 @@ void PrintTarget::SetFontSize(double points)
     font_.setPointSizeF(points < 1.0 ? 1.0 : points);
 }
 
+PrintTarget::FontFacts& PrintTarget::Facts() const
+{
+    for (std::optional<FontFacts>& facts : fonts_)
+        if (facts && facts->font == font_)
+            return *facts;
+    std::optional<FontFacts>& facts = fonts_[nextFont_];
+    nextFont_ = (nextFont_ + 1) % fonts_.size();
+    const QFont printerFont(font_, &printer_);
+    const QFontMetricsF metrics(printerFont, &printer_);
+    facts = FontFacts{font_, printerFont, metrics.ascent(), metrics.height(), {}};
+    return *facts;
+}
+
+const ShapedText& PrintTarget::Shaped(const QString& text) const
+{
+    FontFacts& facts = Facts();
+    const auto kept = facts.shaped.constFind(text);
+    if (kept != facts.shaped.cend())
+        return *kept;
+    if (facts.shaped.size() >= kShapedTextsKept)
+        facts.shaped.clear();
+    return *facts.shaped.insert(text, ShapeText(text, facts.printerFont, printer_));
+}
+
 double PrintTarget::TextWidth(const QString& text) const
 {
-    return QFontMetricsF(font_, &printer_).horizontalAdvance(text) / DeviceUnitsPerCm();
+    if (text.isEmpty())
+        return 0;
+    return Shaped(text).width / DeviceUnitsPerCm();
 }
 
 QString PrintTarget::ElidedText(const QString& text, double width) const
 {
     if (TextWidth(text) <= width)
         return text;
-    const QFontMetricsF metrics(font_, &printer_);
+    const QFontMetricsF metrics(Facts().printerFont, &printer_);
     return metrics.elidedText(text, Qt::ElideMiddle, std::max(0.0, width) * DeviceUnitsPerCm());
 }
 
 double PrintTarget::TextHeight(const QString& text) const
 {
     const qsizetype lines = text.count(u'\n') + 1;
-    return lines * QFontMetricsF(font_, &printer_).height() / DeviceUnitsPerCm();
+    return lines * Facts().height / DeviceUnitsPerCm();
 }
 
 double PrintTarget::LineHeight() const
@@ -118,31 +149,17 @@ void PrintTarget::Print(const QString& text)
 {
     if (text.isEmpty())
         return;
+    const ShapedText& shaped = Shaped(text);
     if (painter_.isActive())
-        DrawWords(text, CurrentX);
-    CurrentX += TextWidth(text);
+        DrawWords(shaped, CurrentX);
+    CurrentX += shaped.width / DeviceUnitsPerCm();
 }
 
-// Each run of characters between blanks is drawn on its own at its place in
-// the line: the PDF then holds no blank glyphs, which some fonts would map
-// to tabs when text is copied out of the file.
-void PrintTarget::DrawWords(const QString& text, double x)
+void PrintTarget::DrawWords(const ShapedText& text, double x)
 {
-    painter_.setFont(font_);
-    const QFontMetricsF metrics(font_, &printer_);
-    const QPointF start = ToDevice(x, CurrentY) + QPointF(0, metrics.ascent());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == u' ') {
-            ++i;
-            continue;
-        }
-        qsizetype end = text.indexOf(u' ', i);
-        if (end < 0)
-            end = text.size();
-        painter_.drawText(start + QPointF(metrics.horizontalAdvance(text.left(i)), 0), text.mid(i, end - i));
-        i = end;
-    }
+    const QPointF start = ToDevice(x, CurrentY) + QPointF(0, Facts().ascent);
+    for (const QGlyphRun& word : text.words)
+        painter_.drawGlyphRun(start, word);
 }
 
 void PrintTarget::PrintLeaders(int count)
@@ -164,19 +181,19 @@ void PrintTarget::DrawLeaders(int count, double width)
     const QGlyphRun& dot = LeaderDot();
     double x = CurrentX;
     if (dot.glyphIndexes().isEmpty()) {
+        const ShapedText& leader = Shaped(Leader());
         for (int k = 0; k < count; ++k) {
-            DrawWords(Leader(), x);
+            DrawWords(leader, x);
             x += width;
         }
         return;
     }
-    painter_.setFont(font_);
-    const QFontMetricsF metrics(font_, &printer_);
-    const QPointF dotOffset(metrics.horizontalAdvance(Leader().left(1)), 0);
+    const QFontMetricsF metrics(Facts().printerFont, &printer_);
+    const QPointF dotOffset(metrics.horizontalAdvance(Leader().left(1)), metrics.ascent());
     QList<QPointF> places;
     places.reserve(count);
     for (int k = 0; k < count; ++k) {
-        places << ToDevice(x, CurrentY) + QPointF(0, metrics.ascent()) + dotOffset;
+        places << ToDevice(x, CurrentY) + dotOffset;
         x += width;
     }
     QGlyphRun dots = dot;
@@ -189,7 +206,7 @@ const QGlyphRun& PrintTarget::LeaderDot()
 {
     if (!leaderFont_ || *leaderFont_ != font_) {
         leaderFont_ = font_;
-        QTextLayout layout(Leader().right(1), font_, &printer_);
+        QTextLayout layout(Leader().right(1), Facts().printerFont, &printer_);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();

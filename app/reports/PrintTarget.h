@@ -14,15 +14,19 @@
 // grid: column n lies at X = (n - 1) x the font's average character width.
 #pragma once
 
+#include "ShapedText.h"
+
 #include "core/PrintSettings.h"
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QImage;
@@ -85,8 +89,13 @@ public:
     void SetItalic(bool italic) { font_.setItalic(italic); }
     // The face for "~"-marked characters.
     QString SymbolFontName;
+    // The user's login name, which the page footers print: read from the
+    // system once for a document (InitPrintTarget).
+    QString LoginName;
 
     // ---- Text
+    // Each text is shaped once in a font (ShapedText.h), for its width and
+    // its print.
     double TextWidth(const QString& text) const;
     // The text as it stands when it is at most width cm wide in the current
     // font, else shortened in its middle ("…" in place of what is left out)
@@ -130,8 +139,21 @@ public:
     void EndDoc();
 
 private:
-    // Draws the words of the text, the text starting at x on the line.
-    void DrawWords(const QString& text, double x);
+    // What the target reads of a font, once for each font: the font made
+    // for the printer, its measures in device units, and the texts shaped
+    // in it (a report prints a few hundred texts again and again: units,
+    // heads, numbers; past a bound they are shaped afresh).
+    struct FontFacts {
+        QFont font;
+        QFont printerFont;
+        double ascent = 0;
+        double height = 0;
+        QHash<QString, ShapedText> shaped;
+    };
+    FontFacts& Facts() const;
+    const ShapedText& Shaped(const QString& text) const;
+    // Draws the text's words, the text starting at x on the line.
+    void DrawWords(const ShapedText& text, double x);
     void DrawLeaders(int count, double width);
     // The leader's dot in the current font, shaped as Print shapes it; a
     // glyph run without glyphs when the font has no dot.
@@ -142,10 +164,15 @@ private:
     TY_PrintSettings* settings_ = nullptr;
     QFont font_;
     double scaleLeft_ = 0;
+    // The printer's resolution, which stays while it prints.
+    double unitsPerCm_ = 0;
     // The column width of the font last asked for.
     mutable std::optional<QFont> columnFont_;
     mutable double columnWidth_ = 0;
     // The leader's dot of the font last asked for.
     std::optional<QFont> leaderFont_;
     QGlyphRun leaderDot_;
+    // The facts of the fonts used, kept in a ring: a report uses a few.
+    mutable std::array<std::optional<FontFacts>, 8> fonts_;
+    mutable size_t nextFont_ = 0;
 };

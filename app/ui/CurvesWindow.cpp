@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/PrintSettings.h"
 #include "core/RudderIni.h"
+#include "core/MessageTexts.h"
 #include "forms/FormTools.h"
 #include "graphics/CurveDrawing.h"
 #include "kernel/ComputationDriver.h"
@@ -460,7 +461,7 @@ void FM_Curves::PrintCurves()
         printer.setPageOrientation(QPageLayout::Landscape);
         PrintTarget target(printer);
         if (!target.IsActive()) {
-            WarningBox(QStringLiteral("The curves could not be printed."));
+            WarningBox(MessageText(Message::kCurvesNotPrinted));
             return;
         }
         const CurveSource source{state_, Project.RudderData, GoverningBeamModel.Spans, PrintSettings.FontName};

@@ -14,6 +14,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
+#include "core/MessageTexts.h"
 #include "forms/FM_GenData.h"
 #include "forms/InputForm.h"
 #include "forms/FormTools.h"
@@ -60,10 +61,10 @@ Boolean BackupFlag()
 QString ImportFailureTemplate(LegacyImportStatus status)
 {
     switch (status) {
-    case LegacyImportStatus::FileMissing: return QStringLiteral(u"File ¤ not found!");
-    case LegacyImportStatus::ReadError: return QStringLiteral(u"Error reading file ¤!");
+    case LegacyImportStatus::FileMissing: return MessageText(Message::kImportFileMissing);
+    case LegacyImportStatus::ReadError: return MessageText(Message::kImportReadError);
     case LegacyImportStatus::NoGeneralData:
-    case LegacyImportStatus::NoRudderData: return QStringLiteral(u"File ¤ is not a complete rudder project!");
+    case LegacyImportStatus::NoRudderData: return MessageText(Message::kImportNotARudderProject);
     case LegacyImportStatus::Done: break;
     }
     return QString();
@@ -268,13 +269,8 @@ void FM_Main::NozzleNotice()
 {
     const QString kept = PathSettings.CurrentDB;
     ME_New_Click();
-    MessageBox(QStringLiteral("The Steering Nozzle display has been discontinued as no calculation was provided.")
-                   + kCarriageReturn
-                   + QStringLiteral("Please follow further releases of the ZODOZE software for Steering Nozzle "
-                                    "assessment.")
-                   + kCarriageReturn + kCarriageReturn + QStringLiteral("The \"") + kept
-                   + QStringLiteral("\" database will not be open."),
-               QStringLiteral("Information note for ") + ApplicationTitle(), MsgButtons::Ok, MsgIcon::Information);
+    MessageBox(MessageText(Message::kNozzleDiscontinued).arg(kept),
+               MessageText(Message::kNozzleNoteTitle).arg(ApplicationTitle()), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void FM_Main::ME_About_Click()

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/UiServices.h"
+#include "core/MessageTexts.h"
 #include "graphics/MessageIcons.h"
 #include "kernel/ProjectComputation.h"
 
@@ -166,11 +167,11 @@ void FM_Prerun::Compute()
 {
     const TY_ShipData& ship = Project.ShipData;
     if (!AnyTicked()) {
-        WarningBox(QStringLiteral("Choose an item to compute!"));
+        WarningBox(MessageText(Message::kChooseAnItem));
         return;
     }
     if (ship.RuleSet == codes::kYachts && (ship.Length > kYachtRulesMaxLength || ship.MoreThan36Pax != kFalse)) {
-        WarningBox(QStringLiteral("Rule Set in BASIC SHIP DATA must be Zarn Rules - Steel Ships!"));
+        WarningBox(MessageText(Message::kRuleSetMustBeSteel));
         return;
     }
     // The choice is written only once it is accepted.

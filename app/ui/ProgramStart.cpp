@@ -11,6 +11,7 @@
 #include "core/RudderFile.h"
 #include "core/RudderIni.h"
 #include "core/UtilityWrappers.h"
+#include "core/MessageTexts.h"
 #include "graphics/TraceOptions.h"
 #include "kernel/ProjectOpening.h"
 
@@ -36,7 +37,7 @@ bool OpenStartProject(std::optional<OpeningRepair>& repair)
         return true;
     }
     if (!IsRudderFile(PathSettings.CurrentDB)) {
-        ShowMessage(QStringLiteral("Database file on command line or in Zodoze.ini invalid"));
+        ShowMessage(MessageText(Message::kDatabaseOnStartInvalid));
         PathSettings.CurrentDB = AskFileName(QStringLiteral("rud"), QString(), QStringLiteral("Select database"),
                                              FormatRudderText(StringId(100)), false);
         if (!FileExist(PathSettings.CurrentDB))
@@ -86,7 +87,7 @@ std::optional<int> Main(FM_Main& window, SingleInstance& instance, const QString
         ready = PrepareProject(arguments, libraries, repair);
     } catch (const LibraryError& error) {
         // A library the program cannot do without is missing.
-        ShowMessage(QString::fromLocal8Bit(error.what()) + QStringLiteral(u"²Must end!"));
+        ShowMessage(QString::fromLocal8Bit(error.what()) + MessageText(Message::kMustEnd));
     }
     if (!ready) {
         CursorDefault();

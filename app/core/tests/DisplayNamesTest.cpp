@@ -1,11 +1,14 @@
 #include "core/CodeTables.h"
 #include "core/DisplayNames.h"
+#include "core/GeneralDataLists.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,13 @@ TEST(DisplayNames, ShipTypeGroupsAndIceClassAdaptation)
     EXPECT_TRUE(IsSameShipTypeGroup(10, 21));
     EXPECT_EQ(ShipTypeGroup(11), 11);
     EXPECT_TRUE(IsSameShipTypeGroup(11, 11));
+    // The inland list holds every group's representative: a steel-ships
+    // service switched to the inland rules is one a run takes.
+    const std::vector<Long> inland = ServiceNotationCodes(codes::kInland);
+    for (const Long service : ServiceNotationCodes(codes::kSteelShips)) {
+        EXPECT_NE(std::find(inland.begin(), inland.end(), ShipTypeGroup(service)), inland.end()) << service;
+        EXPECT_EQ(IsSameShipTypeGroup(ShipTypeGroup(service), service), service != 23) << service;
+    }
 
     EXPECT_EQ(AdaptIceClass(3, 23, 1, 0), 13);
     EXPECT_EQ(AdaptIceClass(8, 23, 1, 0), 15);

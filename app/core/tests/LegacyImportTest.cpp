@@ -227,8 +227,8 @@ TEST(LegacyMapping, ValuesAShipCannotHaveOrThatAreNotNumbersAreClearedAndNamed)
                            "Maximum ahead service speed = 1E+30, outside its range: from 0 to 100 knots; it is set to "
                            "0.",
                            "Maximum astern speed is not a number; it is set to 0.",
-                           "Bearing height at Z1 = 10, outside its range: above 0 and at most 5 m; it is set to 0.",
-                           "Bearing height at Z2 = 10, outside its range: above 0 and at most 5 m; it is set to 0.",
+                           "Bearing height (Rudder stock bearing) = 10, outside its range: above 0 and at most 5 m; it is set to 0.",
+                           "Bearing height (Upper rudder stock bearing) = 10, outside its range: above 0 and at most 5 m; it is set to 0.",
                            "the shaft's b inf is not a number; it is set to 0.",
                            "Young Modulus of material 1 is not a number; its type's value 206 000 is taken.",
                            "Young Modulus of material 2 = 20 600 000, outside its range: from 1 000 to 500 000 N/mm2; "

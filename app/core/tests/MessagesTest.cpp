@@ -1,6 +1,7 @@
 #include "FakeUi.h"
 
 #include "core/Globals.h"
+#include "core/MessageTexts.h"
 #include "core/Messages.h"
 
 #include <gtest/gtest.h>
@@ -155,3 +156,14 @@ TEST_F(ReportErrorTest, AsksToContinueInDebugMode)
 }
 
 } // namespace
+
+// The program runs on Linux: no message sends the user to another
+// platform's settings, such as the decimal symbol's "Windows Regional
+// Settings", where the system's locale settings are meant.
+TEST(MessageTexts, NoMessageNamesAnotherPlatformsSettings)
+{
+    for (const QString& text : AllMessageTexts() + AllStatusTexts())
+        for (const char* other : {"Windows", "Regional Settings", "Control Panel"})
+            EXPECT_FALSE(text.contains(QString::fromLatin1(other), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(MessageText(Message::kLocaleSymbols).contains(QStringLiteral("the system's locale settings")));
+}

@@ -229,11 +229,11 @@ TEST_F(BladeSectionEditsTest, AHeaderFieldWithAProblemIsRefused)
         QString message;
     } cases[] = {
         {[nan] { return StoreBladeSectionLevel(nan); },
-         "Z of Blade Section n° 2 must be a number from -1 000 to 1 000 m."},
+         "Z of blade section S 2 must be a number from -1 000 to 1 000 m."},
         {[] { return StoreBladeSectionLevel(1000.5f); },
-         "Z of Blade Section n° 2 must be a number from -1 000 to 1 000 m."},
-        {[] { return StoreBladeSectionLocation(4); }, "Location of Blade Section n° 2 must be one of its list: 1 to 3."},
-        {[] { return StoreBladeSectionLocation(-1); }, "Location of Blade Section n° 2 must be one of its list: 1 to 3."},
+         "Z of blade section S 2 must be a number from -1 000 to 1 000 m."},
+        {[] { return StoreBladeSectionLocation(4); }, "Location of blade section S 2 must be one of its list: 1 to 3."},
+        {[] { return StoreBladeSectionLocation(-1); }, "Location of blade section S 2 must be one of its list: 1 to 3."},
         // The data file would save the name as "? ??????".
         {[] { return StoreBladeSectionName(QStringLiteral(u"Ψ Секция")); },
          QStringLiteral(u"The blade section name holds characters that the project file cannot store: ΨСекция. "
@@ -290,7 +290,7 @@ TEST_F(BladeSectionEditsTest, ANodeRowIsStoredWithTheSegmentEndingThere)
 TEST_F(BladeSectionEditsTest, ANodeRowBeyondTheLimitsPostsItsErrorLineAndStoresNothing)
 {
     UseFourSections();
-    const QString mistyping = QStringLiteral("Some mistyping has been made for Node n° 3 of Blade Section n° 2");
+    const QString mistyping = QStringLiteral("Some mistyping has been made for node 3 of blade section S 2");
     const struct {
         SectionNodeValues values;
         QString line;
@@ -301,7 +301,7 @@ TEST_F(BladeSectionEditsTest, ANodeRowBeyondTheLimitsPostsItsErrorLineAndStoresN
         {{1, -500.5f, 12, kTrue}, mistyping},
         {{std::numeric_limits<float>::quiet_NaN(), 0, 12, kTrue}, mistyping},
         {{1, 0.1f, -0.5f, kTrue},
-         "Thickness of Node n° 3 of Blade Section n° 2 must be a number from 0 to 10 000 mm."},
+         "Thickness of node 3 of blade section S 2 must be a number from 0 to 10 000 mm."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
@@ -329,7 +329,7 @@ TEST_F(BladeSectionEditsTest, AWebRowIsStoredOrRefusedWithItsErrorLine)
     const TY_Rudder before = Project;
     UndoLabel.clear();
     IsModified = kFalse;
-    const QString place = QStringLiteral("Web n° 2 of Blade Section n° 2");
+    const QString place = QStringLiteral("web 2 of blade section S 2");
     const struct {
         SectionWebValues values;
         QString line;
@@ -422,7 +422,7 @@ TEST_F(BladeSectionEditsTest, AnInsertionOrDeletionThatCannotBeMadeRecordsNothin
     const TY_Rudder before = Project;
     // A typing slip in the row shown refuses the whole step.
     EXPECT_FALSE(AddBladeSectionNode(SectionNodeValues{1000.5f, 0, 0, kFalse}));
-    EXPECT_EQ(ui.errorList, QStringList{"Some mistyping has been made for Node n° 3 of Blade Section n° 2"});
+    EXPECT_EQ(ui.errorList, QStringList{"Some mistyping has been made for node 3 of blade section S 2"});
     EXPECT_FALSE(DeleteBladeSectionWeb(SectionWebValues{1, -2, 0}));
     ExpectUnchanged(before);
 

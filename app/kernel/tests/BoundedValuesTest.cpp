@@ -162,9 +162,9 @@ TEST(BoundedValues, NamedWhereTheProjectUsesThem)
     }
 }
 
-// A horn section is named as its form numbers it, among the sections of its
-// kind, wherever it stands in the horn's section list.
-TEST(BoundedValues, HornSectionsByTheirNumberAmongTheirKind)
+// A horn section is named as its form's list numbers it, by its place in the
+// horn's section list, whatever its kind.
+TEST(BoundedValues, HornSectionsByTheirPlaceInTheList)
 {
     TestProject project;
     project.rudder.eRudderType = codes::kRudderType4;
@@ -176,7 +176,7 @@ TEST(BoundedValues, HornSectionsByTheirNumberAmongTheirKind)
     horn.SectionIndex(2) = {1, kTrue};
     horn.HornSectH(1).ZLoc = 2000;
     EXPECT_EQ(project.Named(),
-              QStringList{"Z location of section from the mid-height of lower bearing of Horn Horizontal Section n° 1"});
+              QStringList{"Z location of section from the mid-height of lower bearing of horizontal horn section S 2"});
 }
 
 // A name is made of its place and the value's own name, at every depth.
@@ -193,7 +193,7 @@ TEST(BoundedValues, NamedFromTheirPlaces)
     blade.Sections(2).WebPos.ReDim(1, 1);
     blade.Sections(2).WebPos(1) = 2000;
     EXPECT_EQ(project.Named(), (QStringList{"Yield Stress of material 1", "X of node 2",
-                                            "Y of Node n° 3 of Blade Section n° 2", "X of Web n° 1 of Blade Section n° 2"}));
+                                            "Y of node 3 of blade section S 2", "X of web 1 of blade section S 2"}));
 
     TestProject flanged;
     flanged.rudder.eCouplingType = codes::kHorizontalFlange;

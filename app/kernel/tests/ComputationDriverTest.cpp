@@ -88,8 +88,8 @@ TEST(ComputationDriver, SuccessfulRunNamesEachStepAndEnablesTheResults)
     EXPECT_EQ(run.OutcomeIcon(), MsgIcon::Information);
     EXPECT_TRUE(run.ui.errorList.isEmpty()) << qPrintable(run.ui.errorList.join('\n'));
     const QStringList expected = {"", "Compute Blade", "Rudder force and torque", "Rule Stock Diameter",
-                                  "Compute Blade Section nb. 1", "Compute Blade Section nb. 2",
-                                  "Compute Blade Section nb. 3", "Compute Blade Section nb. 4", "Compute Coupling",
+                                  "Compute Blade Section S 1", "Compute Blade Section S 2",
+                                  "Compute Blade Section S 3", "Compute Blade Section S 4", "Compute Coupling",
                                   "Compute Pintles", "Compute Blade Plating", ""};
     EXPECT_EQ(run.ui.statusTexts, expected);
     EXPECT_EQ(run.ui.calls.first(), "SetCursorShape: hourglass");
@@ -195,7 +195,7 @@ TEST(ComputationDriver, ErrorLinesOfAChosenAssessmentMakeTheRunPartial)
              p.RudderData.Horn.HornSectH(1).Nodes.Erase();
              HornValueOf(p.RudderData.DC, kLinkHornSpring).isLink = kFalse;
          },
-         "Horn section nb. 1 not calculable"},
+         "Horizontal horn section S 1 not calculable"},
         {"cone without the level of its mid-span", kSpadeCone, [](TY_Rudder& p) { p.RudderData.ZCCMid = 0; },
          "Error:  Zcc at midspan not input: Bending moment in cone coupling not considered!"},
     };
@@ -444,8 +444,8 @@ TEST(ComputationDriver, PartsWithoutAMaterialAreNamedInOneWarning)
                  index(k + 1) = horn.SectionIndex(k);
              horn.SectionIndex = index;
          },
-         "stock, blade, horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. Without a "
-         "bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
+         "stock, blade, horizontal horn section S 3, flange, bolts, gudgeon of the upper pintle, lower pintle. "
+         "Without a bearing material, no allowable pressure: stock bearings, bearing of the lower pintle."},
         {"a keyed cone and its key", kSemiSpadeCone,
          [](TY_Rudder& p) {
              p.RudderData.Coupling.Cone.WithLockKey = kFalse;
@@ -614,8 +614,8 @@ TEST(ComputationDriver, ABearingReachingDownToTheHornsLowerLevelIsRefusedBeforeT
     DriverRun run(kSemiSpadeCone, [z2](TY_Rudder& p) { p.RudderData.HBear(1) = 2 * (p.RudderData.ZMid(1) - z2); });
     run.Compute();
     ASSERT_EQ(run.ui.errorList,
-              QStringList{"Error:  Bearing height at Z1 = 10.7, outside its range: above 0 and at most 5 m: correct it to "
-                          "compute!"});
+              QStringList{"Error:  Bearing height (Lower rudder stock bearing) = 10.7, outside its range: above 0 and "
+                          "at most 5 m: correct it to compute!"});
     EXPECT_EQ(run.results.ConeResult.BendingMoment, 0);
     EXPECT_EQ(run.Outcome(), kFailed);
 }

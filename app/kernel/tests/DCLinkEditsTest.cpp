@@ -79,7 +79,7 @@ TEST_F(DCLinkEditsTest, HornSectionsAreNamedByTheirPlaceInTheHornsList)
     // Item 3, the section without nodes, cannot be computed: the error line
     // names it as the list does.
     EXPECT_EQ(LinkedValueOf(Rudder(), kLinkJ1h, {3, false, 0}).value, 0);
-    EXPECT_EQ(ui.errorList, QStringList{"Horn section nb. 4 not calculable"});
+    EXPECT_EQ(ui.errorList, QStringList{"Horizontal horn section S 4 not calculable"});
 }
 
 TEST_F(DCLinkEditsTest, TheChoiceTheRecordHolds)

@@ -378,7 +378,7 @@ TEST(BladeSectionLoads, SectionOutsideTheBeamGetsNoLoadsAndIsReported)
     EXPECT_EQ(results(3).QNormal(1), 1250);
     ASSERT_EQ(ui.errorList.size(), 1);
     EXPECT_EQ(ui.errorList[0],
-              "Error: Blade section nb. 2 lies outside the beam model: its moment and shear force are set to 0!");
+              "Error: Blade section S 2 lies outside the beam model: its moment and shear force are set to 0!");
 
     // The other condition and the ice set: the same zero, no repeated line.
     BladeSectionLoads(rudder, sections, kZ0, beam.Spans, 2, results, kFalse);

@@ -190,7 +190,7 @@ TEST_F(HornEditsTest, NodeCoordinatesBeyondTheLimitsAreRefusedWithABeepAndTheirL
         } else {
             ExpectUnchanged(before);
             EXPECT_TRUE(ui.calls.contains("Beep"));
-            EXPECT_EQ(ui.errorList, QStringList{"Some mistyping has been made for Node n° 2 of Horn Horizontal Section n° 2"});
+            EXPECT_EQ(ui.errorList, QStringList{"Some mistyping has been made for node 2 of horizontal horn section S 3"});
         }
         Project = before;
         IsModified = kFalse;
@@ -201,15 +201,15 @@ TEST_F(HornEditsTest, TheLinesOfARefusedRowNameTheRowAndTheSectionByItsKind)
 {
     MakeHornSectionCurrent(2);
     EXPECT_EQ(HornNodeProblem(Horn(), {0, 600, 0}, 3),
-              "Some mistyping has been made for External Node n° 3 of Horn Vertical Section n° 1");
+              "Some mistyping has been made for external node 3 of vertical horn section S 2");
     EXPECT_EQ(HornWebProblem(Horn(), {0, -1001}, 2),
-              "Z of Internal Node n° 2 of Horn Vertical Section n° 1 must be a number from -1 000 to 1 000 m.");
+              "Z of internal node 2 of vertical horn section S 2 must be a number from -1 000 to 1 000 m.");
     MakeHornSectionCurrent(1);
     EXPECT_EQ(HornNodeProblem(Horn(), {1, 0.2f, -1}, 3),
-              "Thickness of Node n° 3 of Horn Horizontal Section n° 1 must be a number from 0 to 10 000 mm.");
+              "Thickness of node 3 of horizontal horn section S 1 must be a number from 0 to 10 000 mm.");
     EXPECT_TRUE(HornNodeProblem(Horn(), {1, 0.2f, -1}, 1).isEmpty()) << "node 1 ends no segment";
     EXPECT_EQ(HornWebProblem(Horn(), {1.2f, -3}, 2),
-              "Thickness of Web n° 2 of Horn Horizontal Section n° 1 must be a number from 0 to 10 000 mm.");
+              "Thickness of web 2 of horizontal horn section S 1 must be a number from 0 to 10 000 mm.");
 }
 
 TEST_F(HornEditsTest, ARowIsStoredIntoTheNodeOrWebAndTheSegmentEndingThere)

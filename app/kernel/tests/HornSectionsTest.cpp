@@ -80,7 +80,7 @@ TEST(ComputeHornSection, SectionsThatCannotBeCalculated)
     HornSectionResult r;
     ComputeHornSection(1, horn, r);
     EXPECT_EQ(r, HornSectionResult{});
-    EXPECT_EQ(ui.errorList, QStringList{"Horn section nb. 1 not calculable"});
+    EXPECT_EQ(ui.errorList, QStringList{"Horizontal horn section S 1 not calculable"});
 
     // A plate without thickness opens the cell: no torsional constant, no
     // spring.
@@ -91,7 +91,7 @@ TEST(ComputeHornSection, SectionsThatCannotBeCalculated)
     EXPECT_EQ(r.Z, 0);
     EXPECT_EQ(r.Jth, 0);
     EXPECT_EQ(ui.errorList.size(), 2);
-    EXPECT_EQ(ui.errorList[1], "Horn section nb. 1 not calculable");
+    EXPECT_EQ(ui.errorList[1], "Horizontal horn section S 1 not calculable");
 }
 
 TEST(ComputeHornSection, MissingHornHeightAsksForIt)
@@ -257,5 +257,5 @@ TEST(HornSectionStresses, WithoutWebsTheShearCannotBeFormed)
         EXPECT_EQ(r.EquivalentCheck(c).Ratio, kRatioNotCalculable);
         EXPECT_NE(r.BendingCheck(c).Ratio, kRatioNotCalculable);
     }
-    EXPECT_EQ(ui.errorList, QStringList{"Stress du to shear force for horn section nb. 1 not calculable"});
+    EXPECT_EQ(ui.errorList, QStringList{"Stress du to shear force for horizontal horn section S 1 not calculable"});
 }

@@ -129,11 +129,11 @@ const Edit kEdits[] = {
      10.1},
     {"coaster_3bearing_ice.rud", "Area of rudder post or rudder horn", "outside its range: from 0 to 1 000 m2",
      [](TY_Rudder& p) { return Real(p.RudderData.AreaHP); }, 1000, 1000.1},
-    {"coaster_3bearing_ice.rud", "Z of Blade Section n° 1", "outside its range: from -1 000 to 1 000 m",
+    {"coaster_3bearing_ice.rud", "Z of blade section S 1", "outside its range: from -1 000 to 1 000 m",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).z); }, 1000, 1000.1},
-    {"coaster_3bearing_ice.rud", "Y of Node n° 2 of Blade Section n° 1", "outside its range: from -500 to 500 m",
+    {"coaster_3bearing_ice.rud", "Y of node 2 of blade section S 1", "outside its range: from -500 to 500 m",
      [](TY_Rudder& p) { return Real(p.RudderData.Blade.Sections(1).Nodes(2).v); }, 500, 500.1},
-    {"coaster_3bearing_ice.rud", "Location of Blade Section n° 2", "not in its list: 1 to 3",
+    {"coaster_3bearing_ice.rud", "Location of blade section S 2", "not in its list: 1 to 3",
      [](TY_Rudder& p) { return Code(p.RudderData.Blade.Sections(2).Loc); }, 3, 4},
     {"coaster_3bearing_ice.rud", "Stock diameter at Z1", "outside its range: above 0 and at most 5 m",
      [](TY_Rudder& p) { return Real(p.RudderData.DSto(1)); }, 5, 5.1},
@@ -348,27 +348,29 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         const char* named;
     } cases[] = {
         {"stale-links/inland_cargo_110m.rud", [](TY_RudderData& r) { r.Blade.Sections(2).Nodes(2).u = 999; },
-         "J10 of the direct calculation would be 58 697 120 000 000 cm4 from blade section S 2 (X of Node n° 2 of "
-         "Blade Section n° 2 = 999 m), outside its range: from 1 to 1 000 000 000 000 cm4"},
+         "J10 of the direct calculation would be 58 697 120 000 000 cm4 from blade section S 2 (X of node 2 of blade "
+         "section S 2 = 999 m), outside its range: from 1 to 1 000 000 000 000 cm4"},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Thick(1) = 1e-30f; },
-         "Spring of the direct calculation would be 9.724051E-23 N/m from horn section S 1 (Thickness of Node n° 2 "
-         "of Horn Horizontal Section n° 1 = 1E-30 mm), outside its range: from 1 to "},
+         "Spring of the direct calculation would be 9.724051E-23 N/m from horizontal horn section S 1 (Thickness "
+         "of node 2 of horizontal horn section S 1 = 1E-30 mm), outside its range: from 1 to "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 1e-30f; },
-         "Spring of the direct calculation would be inf N/m from horn section S 1 (d of the horn = 1E-30 m), "
-         "outside its range: from 1 to "},
+         "Spring of the direct calculation would be inf N/m from horizontal horn section S 1 (d of the horn = "
+         "1E-30 m), outside its range: from 1 to "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.d = 0; },
-         "Spring of the direct calculation cannot be derived from horn section S 1 while d of the horn is 0"},
+         "Spring of the direct calculation cannot be derived from horizontal horn section S 1 while d of the horn is "
+         "0"},
         // Held as the source gives it: the value itself is named.
         {"semispade_cargo_120m.rud",
          [](TY_RudderData& r) {
              r.Horn.d = 0;
              r.DC.HornBeam.Value = 0;
          },
-         "Spring of the direct calculation (from horn section S 1) = 0, outside its range: from 1 to "},
+         "Spring of the direct calculation (from horizontal horn section S 1) = 0, outside its range: from 1 to "},
         {"semispade_bulk_180m.rud", [](TY_RudderData& r) { r.DSto(1) = 1e-30f; },
          "J30 of the direct calculation would be 0 cm4 from a diameter of 1E-30 m, outside its range: "},
         {"semispade_cargo_120m.rud", [](TY_RudderData& r) { r.Horn.HornSectH(1).Nodes.Erase(); },
-         "Spring of the direct calculation cannot be derived from horn section S 1, which cannot be calculated"},
+         "Spring of the direct calculation cannot be derived from horizontal horn section S 1, which cannot be "
+         "calculated"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -448,6 +450,47 @@ TEST(OutOfRangeFixturesTest, ALinkedValueKeptOutOfDateFollowsOnceItsSourceIsCorr
         << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
     Project = TY_Rudder();
     Results = TY_ResRudder();
+}
+
+// Every value the beam model reads is checked as its field: a horn spring
+// written 0, not linked, beside values taken from their sections, is named
+// at the opening and by the run, which never ends on the beam model's
+// general message for it; a run with the beam model takes no value of it as
+// not given, even in a model given nowhere.
+TEST(OutOfRangeFixturesTest, ASpringOfZeroIsNamedAtOpeningAndByTheRun)
+{
+    const QString spring = QStringLiteral("Spring of the direct calculation = 0, outside its range: from 1 to ");
+    QTemporaryDir folder;
+    TY_Rudder project;
+    {
+        FakeUi ui;
+        ASSERT_TRUE(LoadFixture(QStringLiteral("semispade_cargo_120m.rud"), project));
+    }
+    project.RudderData.DC.HornBeam = {0, 0, kFalse};
+    QString path = folder.filePath(QStringLiteral("spring.rud"));
+    ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
+    ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+
+    FakeUi ui;
+    TY_Rudder opened;
+    ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_TRUE(ui.boxes[0].text.contains(spring)) << qPrintable(ui.boxes[0].text);
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RunComputation(opened, results);
+    EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+    EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
+
+    // A model given nowhere opens without a word; a run with the beam model
+    // names each of its values.
+    opened.RudderData.DC = TY_DCData{};
+    ui.errorList.clear();
+    EXPECT_TRUE(OutOfRangeFaults(opened).isEmpty());
+    RunComputation(opened, results);
+    EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
 }
 
 // A file with many such values names the first ones and counts the rest,

@@ -14,6 +14,7 @@
 #include "kernel/ProjectCommit.h"
 #include "kernel/ProjectOpening.h"
 #include "kernel/StiffenerEdits.h"
+#include "kernel/StockEdits.h"
 
 #include "FixtureEditTest.h"
 
@@ -63,7 +64,7 @@ TEST_F(ProjectComputationTest, ARunNamesTheHeldValuesItBringsUpToDate)
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = 2.1e8f; },
          {"The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."}},
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.Horn.HornSectH(1).HornSecValue3 = 0; },
-         {"The computation updated the torsion lever of horn section S 1 from 0 m to 0.5276935 m."}},
+         {"The computation updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
         {"inland_cargo_110m.rud", [](TY_Rudder& p) { p.RudderData.DC.BBlad(1).Inertia = 42000; },
          {"The computation updated J10 from 42000 cm4 to 168668.9 cm4."}},
         {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.NbPintles = 1; },
@@ -93,6 +94,36 @@ TEST_F(ProjectComputationTest, ARunNamesTheHeldValuesItBringsUpToDate)
         UndoDataChange();
         EXPECT_EQ(SavedText(Project), SavedText(before));
     }
+}
+
+// A file written before the torsion levers were derived (each 0): the
+// opening names the levers it brings up to date; after the user's edit of a
+// stock diameter a run changes nothing, so Undo gives the diameter back; a
+// second run changes nothing either.
+TEST_F(ProjectComputationTest, ARunKeepsTheUsersUndoAfterTheOpeningBroughtTheLeversUpToDate)
+{
+    std::optional<OpeningRepair> repair;
+    ASSERT_GT(OpenRudderFile(QStringLiteral(ZODOZE_TEST_DATA_DIR "/stale-levers/semispade_bulk_180m.rud"), Project,
+                             &repair),
+              0);
+    ASSERT_TRUE(repair.has_value());
+    EXPECT_EQ(repair->valuesUpdated.filter("updated the torsion lever of horizontal horn section S ").size(), 3)
+        << qPrintable(repair->valuesUpdated.join('\n'));
+    RecordOpeningRepair(*repair);
+    const Single diameter = Project.RudderData.DSto(1);
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Diameter, 1, diameter + 0.01f));
+    const QString label = UndoLabel;
+    const TY_Rudder edited = Project;
+    Compute();
+    EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_TRUE(Project == edited);
+    EXPECT_EQ(UndoLabel, label);
+    UndoProjectChange();
+    EXPECT_EQ(Project.RudderData.DSto(1), diameter);
+    const TY_Rudder undone = Project;
+    Compute();
+    EXPECT_TRUE(Project == undone);
+    EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
 }
 
 // Every fixture: a run right after the opening changes nothing a save

@@ -9,10 +9,12 @@
 #include "core/Globals.h"
 #include "core/RudderFile.h"
 #include "kernel/BladePreparation.h"
-#include "kernel/PlateRebuild.h"
-#include "kernel/ProjectOpening.h"
 #include "kernel/LinkedValues.h"
+#include "kernel/PlateRebuild.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/ProjectOpening.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -213,6 +215,66 @@ TEST_F(ProjectOpeningTest, ALinkedValueOutOfDateFollowsItsSourceOneUndoAway)
     UndoDataChange();
     EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 42000);
     EXPECT_TRUE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::OutOfDate));
+}
+
+// Derived values a file keeps that no longer follow what they are derived
+// from: a bolt entered by its radius and angle whose x lies 13 mm (or
+// 1E+30 m) off them, a cartesian bolt whose R lies off its x and y, the
+// torsion levers of a file written before they were derived (0). The
+// opening brings each up to date, names it, and one Undo gives the file's
+// back, which a save then writes as the file held it.
+TEST_F(ProjectOpeningTest, KeptValuesTheOpeningBringsUpToDateAreNamedAndOneUndoAway)
+{
+    const struct {
+        const char* name;
+        QByteArray from, to;
+        QStringList lines;
+    } cases[] = {
+        {"polar bolt 13 mm off", " 0 \t .305 \t .126 \t .33 \t 22.5 ", "-1 \t .318 \t .126 \t .33 \t 22.5 ",
+         {"Opening the file updated X of bolt 1 from 0.318 m to 0.3048803 m.",
+          "Opening the file updated Y of bolt 1 from 0.126 m to 0.1262855 m."}},
+        {"polar bolt far off", " 0 \t .305 \t .126 \t .33 \t 22.5 ", "-1 \t-1E+30 \t .126 \t .33 \t 22.5 ",
+         {"Opening the file updated X of bolt 1 from -1E+30 m to 0.3048803 m.",
+          "Opening the file updated Y of bolt 1 from 0.126 m to 0.1262855 m."}},
+        {"cartesian bolt's radius", " 0 \t .305 \t .126 \t .33 \t 22.5 ", " 0 \t .305 \t .126 \t .4 \t 22.5 ",
+         {"Opening the file updated R of bolt 1 from 0.4 m to 0.3300015 m.",
+          "Opening the file updated Alpha of bolt 1 from 22.5 degrees to 22.44625 degrees."}},
+        {"lever not derived", " 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 ",
+         {"Opening the file updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
+        // Kept to the millimetre, the lever is the same value.
+        {"lever to the millimetre", " 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t .528 \t 2.35 ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        ui.boxes.clear();
+        ui.errorList.clear();
+        const QString path = EditedFixture(c.from, c.to);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        std::optional<OpeningRepair> repair;
+        ASSERT_GT(OpenRudderFile(path, Project, &repair), 0);
+        ASSERT_EQ(repair.has_value(), !c.lines.isEmpty());
+        if (!repair)
+            continue;
+        EXPECT_EQ(repair->valuesUpdated, c.lines);
+        RecordOpeningRepair(*repair);
+        EXPECT_EQ(IsModified, kTrue);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(ui.boxes[0].text.contains(line)) << qPrintable(ui.boxes[0].text);
+
+        UndoProjectChange();
+        ASSERT_TRUE(SaveRudderFile(path, Project, kFalse, {QStringLiteral("Zodoze test data"),
+                                                           QStringLiteral("Fixture generator"), QString(),
+                                                           QDateTime(QDate(2024, 1, 15), QTime(9, 0))}));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        EXPECT_TRUE(saved == bytes) << "the save after Undo writes the file's bytes";
+        file.close();
+    }
 }
 
 // The fixtures' plates fit their blades: nothing to repair, nothing told.

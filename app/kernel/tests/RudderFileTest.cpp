@@ -651,7 +651,7 @@ TEST_F(RudderFileTest, ValuesOutOfRangeAreKeptWithAWarning)
          },
          [](const MiniFile&) { return std::string(" .5 \t 1E+38 \t 0 "); },
          [](const TY_Rudder& p) { return p.RudderData.Blade.Sections(1).WebThick(1); }, double(1E+38f),
-         "Thickness of Web n° 1 of Blade Section n° 1 = 1E+38, outside its range: from 0 to 10 000 mm"},
+         "Thickness of web 1 of blade section S 1 = 1E+38, outside its range: from 0 to 10 000 mm"},
         {"ship of a kilometre", [](MiniFile& f) { f.dimensions = " 1000 \t 5 \t 12 \t 6 \t$"; }, dimensions,
          [](const TY_Rudder& p) { return p.ShipData.Length; }, 1000, "Length = 1 000, outside its range: above 0 and at most 500 m"},
         {"speed of 1E30 knots", [](MiniFile& f) { f.dimensions = " 100 \t 5 \t 1E+30 \t 6 \t$"; }, dimensions,

@@ -5,7 +5,8 @@
 // were; the ship data saved and read again after any switch are those in
 // memory, and the way goes on from what was read; and whenever the way
 // leads back under the rules it started under, the ship has its notations
-// again.
+// again; and no switch leaves a value that a run refuses (the X of IN(X)
+// a ship switched to the inland rules has not been given).
 #include "kernel/RuleSetSwitching.h"
 
 #include "core/DisplayNames.h"
@@ -15,6 +16,7 @@
 #include "core/RudderFileWriter.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/RunInputChecks.h"
 
 #include "DriverTestSupport.h"
 #include "EditTest.h"
@@ -184,7 +186,7 @@ protected:
 
     // What went wrong, by kind, each with the path it went wrong on.
     struct Faults {
-        QStringList notations, lines, r2, reopened;
+        QStringList notations, lines, r2, reopened, refused;
         int paths = 0;
         int pathsBack = 0;
     };
@@ -266,6 +268,9 @@ protected:
                                     + QStringLiteral("], changed [") + expected.join(QStringLiteral(" | ")) + ']';
             if (ShownR2Factors(after.RudderData) != ShownR2Factors(here.RudderData))
                 faults.r2 << way;
+            const QStringList refused = OutOfRangeFaults(after);
+            if (!refused.isEmpty())
+                faults.refused << way + QStringLiteral(": ") + refused.first();
             if (faults.paths % kSwitchesPerFileSave == 0) {
                 if (!SaveAndOpen() || !(Project == after))
                     faults.reopened << way + QStringLiteral(" (the file)");
@@ -321,6 +326,7 @@ TEST_F(RuleSetPathsTest, EveryPathBackGivesTheNotationsBackAndNamesEachChange)
     ExpectNone(faults.lines, faults.paths, "switches named other changes than they made");
     ExpectNone(faults.r2, faults.paths, "switches changed the r2 factors unnamed");
     ExpectNone(faults.reopened, faults.paths, "switches were read again as another project");
+    ExpectNone(faults.refused, faults.paths, "switches left a value a run refuses");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 // change. Every way of up to four switches: RuleSetPathsTest.
 #include "kernel/RuleSetSwitching.h"
 
+#include "core/CodeTables.h"
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/GenDataEdits.h"
+#include "kernel/ProjectComputation.h"
 #include "kernel/ProjectOpening.h"
 
 #include "DriverTestSupport.h"
@@ -626,6 +628,32 @@ TEST_F(RuleSetSwitchingTest, TheCsrServiceGivesTheNavigationBackWhenLeft)
     EXPECT_EQ(ship.RuleSet, codes::kSteelShips);
     EXPECT_EQ(ship.Navigation, 5);
     EXPECT_EQ(ui.errorList, QStringList({NavigationChangeLine(1, 5)}));
+}
+
+// Every fixture switched to each rule set its rudder type is in the scope
+// of computes at once: the switch leaves no value a run refuses (a ship
+// switched to the inland rules has the range IN, which reads no X).
+TEST_F(RuleSetSwitchingTest, EveryFixtureSwitchedComputesAtOnce)
+{
+    for (const QString& fixture : FixtureFileNames()) {
+        for (Long ruleSet = codes::kSteelShips; ruleSet <= codes::kYachts; ++ruleSet) {
+            ASSERT_TRUE(LoadFixture(fixture, Project));
+            SetRuleFlags(Project.ShipData.RuleSet);
+            if (ruleSet == Project.ShipData.RuleSet || !codes::RudderTypeInScope(Project.RudderData.eRudderType, ruleSet))
+                continue;
+            SCOPED_TRACE(fixture.toStdString() + " under rule set " + std::to_string(ruleSet));
+            ASSERT_TRUE(ChangeRuleSet(ruleSet));
+            ui.errorList.clear();
+            ui.boxes.clear();
+            TY_ResRudder results;
+            ChooseAllAssessments(results);
+            RunProjectComputation(results);
+            EXPECT_TRUE(ui.errorList.filter(QStringLiteral("correct it to compute")).isEmpty())
+                << qPrintable(ui.errorList.join('\n'));
+            ASSERT_FALSE(ui.boxes.empty());
+            EXPECT_NE(ui.boxes.back().text, QStringLiteral("Computation failed!")) << qPrintable(ui.errorList.join('\n'));
+        }
+    }
 }
 
 }  // namespace

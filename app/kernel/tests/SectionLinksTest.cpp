@@ -11,6 +11,8 @@
 #include "kernel/BladeSectionEdits.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/HornEdits.h"
+#include "kernel/ProjectCommit.h"
+#include "kernel/RunInputChecks.h"
 #include "kernel/StockEdits.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +131,54 @@ TEST_F(LinkedValuesTest, AnEditOfASourceCarriesItsLinkedValues)
     }
 }
 
+// An edit within its source's range may make the source give a value the
+// linked value's box refuses, or none finite: the project keeps the value it
+// held, out of date, the edit names what the source would give with the
+// value typed, the run refuses it, and one Undo gives back the source.
+TEST_F(LinkedValuesTest, AnEditNeverStoresALinkedValueItsBoxRefuses)
+{
+    struct Case {
+        const char* fixture;
+        Integer section;
+        std::function<bool()> edit;
+        DCLinkKind kind;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"inland_cargo_110m.rud", 2,
+         [] {
+             SectionNodeValues node = SectionNodeValuesOf(*CurrentBladeSection(Project.RudderData.Blade), 2);
+             node.X = 999;
+             return StoreSectionNodeValues(2, node);
+         },
+         kLinkBlade1, "J10 of the direct calculation would be 58 697 120 000 000 cm4 from blade section S 2 (X of "
+         "node 2 of blade section S 2 = 999 m)"},
+        {"semispade_cargo_120m.rud", 0, [] { return StoreHornNumber(HornNumber::d, 5e-5f); }, kLinkHornSpring,
+         "Spring of the direct calculation would be "},
+        {"semispade_cargo_120m.rud", 0, [] { return StoreHornNumber(HornNumber::d, 1e-30f); }, kLinkHornSpring,
+         "Spring of the direct calculation would be inf N/m from horizontal horn section S 1 (d of the horn = "
+         "1E-30 m)"},
+        {"semispade_bulk_180m.rud", 0, [] { return StoreStockNumber(StockNumber::Diameter, 1, 1e-30f); }, kLinkStock1,
+         "J30 of the direct calculation would be 0 cm4 from a diameter of 1E-30 m, outside its range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Open(QString::fromLatin1(c.fixture));
+        if (c.section > 0)
+            MakeBladeSectionCurrent(c.section);
+        const TY_Rudder before = Project;
+        ASSERT_TRUE(c.edit());
+        EXPECT_EQ(DCRowValue(Project.RudderData.DC, c.kind), DCRowValue(before.RudderData.DC, c.kind));
+        EXPECT_TRUE((LinkedValueOrigin(Project, c.kind) == ValueOrigin::OutOfDate));
+        ASSERT_EQ(ui.errorList.size(), 1) << qPrintable(ui.errorList.join('\n'));
+        EXPECT_TRUE(ui.errorList[0].startsWith(QString::fromUtf8(c.line))) << qPrintable(ui.errorList[0]);
+        EXPECT_TRUE(ui.errorList[0].endsWith(" until its source is corrected.")) << qPrintable(ui.errorList[0]);
+        EXPECT_FALSE(OutOfRangeFaults(Project).filter(QString::fromUtf8(c.line)).isEmpty());
+        UndoProjectChange();
+        EXPECT_TRUE(Project == before);
+    }
+}
+
 // A horn without its d gives no spring: the edit keeps the stored one,
 // without a question, names it, and it shows as out of date.
 TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
@@ -144,8 +194,8 @@ TEST_F(LinkedValuesTest, AValueItsSourceCannotGiveIsKeptOutOfDate)
     EXPECT_FALSE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::OutOfDate));
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(ui.errorList,
-              QStringList{"Spring of the direct calculation cannot be derived from horn section S 1 while d of the horn "
-                          "is 0. It keeps 22 893 110 N/m until its source is corrected."});
+              QStringList{"Spring of the direct calculation cannot be derived from horizontal horn section S 1 while d "
+                          "of the horn is 0. It keeps 22 893 110 N/m until its source is corrected."});
 }
 
 }  // namespace

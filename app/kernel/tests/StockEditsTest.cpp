@@ -117,6 +117,17 @@ TEST_F(StockEditsTest, AMovedAxisMovesTheCutOutLevelsSilently)
     EXPECT_EQ(contour.ZCutLow, 3);
 }
 
+// With two stock bearings the lower one's boxes are named by its frame as
+// the form titles it for the rudder type.
+TEST_F(StockEditsTest, TheLowerBearingOfTwoIsNamedByItsFrame)
+{
+    Project.RudderData.eRudderType = codes::kRudderType5;
+    EXPECT_EQ(StockNumberProblem(StockNumber::BearingHeight, 1, 0),
+              "Bearing height (Lower rudder stock bearing) must be a number above 0 and at most 5 m.");
+    EXPECT_EQ(StockNumberProblem(StockNumber::BearingHeight, 2, 0),
+              "Bearing height (Upper rudder stock bearing) must be a number above 0 and at most 5 m.");
+}
+
 TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -128,14 +139,20 @@ TEST_F(StockEditsTest, AValueOutsideItsRangeIsRefusedWithTheFieldsName)
         QString message;
     } cases[] = {
         {StockNumber::Diameter, 1, -0.3f, "Stock diameter at Z1 must be a number above 0 and at most 5 m."},
-        {StockNumber::BearingHeight, 2, nan, "Bearing height at Z2 must be a number above 0 and at most 5 m."},
-        {StockNumber::BearingDiameter, 1, inf, "Bearing inner diameter at Z1 must be a number above 0 and at most 5 m."},
+        // The boxes the two bearings' frames share are named with their
+        // frame, the one bearing of this rudder type's "Rudder stock bearing".
+        {StockNumber::BearingHeight, 2, nan,
+         "Bearing height (Upper rudder stock bearing) must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingDiameter, 1, inf,
+         "Bearing inner diameter (Rudder stock bearing) must be a number above 0 and at most 5 m."},
         // A size once given is never 0 again.
         {StockNumber::Diameter, 1, 0, "Stock diameter at Z1 must be a number above 0 and at most 5 m."},
-        {StockNumber::BearingHeight, 1, 0, "Bearing height at Z1 must be a number above 0 and at most 5 m."},
-        {StockNumber::BearingDiameter, 2, 0, "Bearing inner diameter at Z2 must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingHeight, 1, 0, "Bearing height (Rudder stock bearing) must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingDiameter, 2, 0,
+         "Bearing inner diameter (Upper rudder stock bearing) must be a number above 0 and at most 5 m."},
         // A size typed in millimetres.
-        {StockNumber::BearingDiameter, 2, 310, "Bearing inner diameter at Z2 must be a number above 0 and at most 5 m."},
+        {StockNumber::BearingDiameter, 2, 310,
+         "Bearing inner diameter (Upper rudder stock bearing) must be a number above 0 and at most 5 m."},
         {StockNumber::AxisX, 0, -inf, "X coordinate of the stock axis must be a number from -1 000 to 1 000 m."},
         {StockNumber::Level, 2, nan, "Z2 at midspan must be a number from -1 000 to 1 000 m."},
         // Values no rudder can have, which the data file would refuse.

@@ -81,17 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // The form asks for the maximum astern speed: the row says so.
                       GeneralDataCase{"spade_container_200m", "Maximum astern speed", "11.0 (Knots)"},
                       GeneralDataCase{"spade_container_200m", "Steel", "355.0 206 000.0 -- 490.0"},
-                      GeneralDataCase{"spade_container_200m", "Cone material", "300.0 /520.0"},
-                      GeneralDataCase{"spade_container_200m", "Rudder Type 6", "2 bearing spade rudder (2 stock bearing)"},
+                      GeneralDataCase{"spade_container_200m", "Material of the massive part", "300.0 /520.0"},
+                      GeneralDataCase{"spade_container_200m", "Rudder type 6", "2 bearing spade rudder (2 stock bearing)"},
                       GeneralDataCase{"spade_container_200m", "r2 (ahead)", "1.10"},
                       // Inland speeds are given in km/h.
-                      GeneralDataCase{"inland_cargo_110m", "Navigation Range", "IN( 1.2 )"},
+                      GeneralDataCase{"inland_cargo_110m", "Navigation", "IN( 1.2 )"},
                       GeneralDataCase{"inland_cargo_110m", "Maximum ahead service speed", "20.4 (km/h)"},
                       GeneralDataCase{"inland_cargo_110m", "Rule Set", "ZARN RULES FOR INLAND VESSELS"},
-                      GeneralDataCase{"semispade_bulk_180m", "Material for Horn Section S 3 - Horn root",
-                                      "( z = 3.600m ) 355.0 /490.0"},
-                      GeneralDataCase{"semispade_cargo_120m", "Bolts material", "640.0 /800.0"},
-                      GeneralDataCase{"yacht_spade_42m", "Rudder Type 6 bis", "2 bearing spade rudder (2 stock bearing)"},
+                      // The label takes its line; the value goes below.
+                      GeneralDataCase{"semispade_bulk_180m", "Material of horizontal horn section S 3 - Horn root",
+                                      "( z = 3.600m )"},
+                      GeneralDataCase{"semispade_cargo_120m", "Material of the bolts", "640.0 /800.0"},
+                      GeneralDataCase{"yacht_spade_42m", "Rudder type 6 bis", "2 bearing spade rudder (2 stock bearing)"},
                       GeneralDataCase{"yacht_spade_42m", "Aluminium rolled", "125.0 70 000.0 0.4 275.0"},
                       // A user-defined profile prints the user's coefficients.
                       GeneralDataCase{"yacht_spade_42m", "r2 (ahead)", "1.10"},
@@ -104,8 +105,8 @@ TEST(GeneralDataPage, RowsThatDependOnTheRuleSetAndCoupling)
     const QString steel = PrintItem(spade, kDataGeneral);
     EXPECT_TRUE(HasText(steel, "Ice strengthening")) << steel;
     EXPECT_FALSE(HasText(steel, "Minimum ahead service speed")) << steel;
-    EXPECT_FALSE(HasText(steel, "Flange material")) << steel;
-    EXPECT_FALSE(HasText(steel, "Material for Horn Section")) << steel;
+    EXPECT_FALSE(HasText(steel, "Material of the flange")) << steel;
+    EXPECT_FALSE(HasText(steel, "Material of horizontal horn section")) << steel;
 
     TY_Rudder bulk = FixtureProject("semispade_bulk_180m.rud");
     const QString csr = PrintItem(bulk, kDataGeneral);
@@ -115,11 +116,13 @@ TEST(GeneralDataPage, RowsThatDependOnTheRuleSetAndCoupling)
     TY_Rudder inland = FixtureProject("inland_cargo_110m.rud");
     inland.ShipData.INRange = 0;
     const QString rangeIn = PrintItem(inland, kDataGeneral);
-    EXPECT_TRUE(LineOf(rangeIn, "Navigation Range").endsWith(". IN")) << rangeIn;
-    EXPECT_FALSE(HasText(rangeIn, "Navigation . ")) << rangeIn;
+    // The range's row, captioned as the inland rules' form captions it, in
+    // place of the navigation notation's.
+    EXPECT_TRUE(LineOf(rangeIn, "Navigation").endsWith(". IN")) << rangeIn;
+    EXPECT_EQ(rangeIn.count(QStringLiteral("Navigation")), 1) << rangeIn;
     // A vertical flange has no cone, flange or bolt material.
-    EXPECT_FALSE(HasText(rangeIn, "Cone material")) << rangeIn;
-    EXPECT_FALSE(HasText(rangeIn, "Bolts material")) << rangeIn;
+    EXPECT_FALSE(HasText(rangeIn, "Material of the massive part")) << rangeIn;
+    EXPECT_FALSE(HasText(rangeIn, "Material of the bolts")) << rangeIn;
 }
 
 TEST(GeneralDataPage, IdentificationTextsPrintAsTyped)
@@ -152,9 +155,9 @@ TEST(GeneralDataPage, MaterialsOutsideTheCollectionAndNoCollection)
     project.RudderData.Blade.Contour.iMat = 0;
     project.RudderData.BearMat = 0;
     const QString page = PrintItem(project, kDataGeneral);
-    EXPECT_TRUE(LineOf(page, "Stock material (Yield/Tensile)").endsWith("No material!")) << page;
+    EXPECT_TRUE(LineOf(page, "Material of stock (Yield/Tensile)").endsWith("No material!")) << page;
     EXPECT_TRUE(LineOf(page, "Blade material").endsWith("No material!")) << page;
-    EXPECT_TRUE(LineOf(page, "Bearing material").endsWith("No material!")) << page;
+    EXPECT_TRUE(LineOf(page, "Material of bearing").endsWith("No material!")) << page;
 
     project.ShipData.Materials.Reset();
     const QString none = PrintItem(project, kDataGeneral);
@@ -311,9 +314,10 @@ TEST(DirectCalculationPage, SolepieceRudderWithLinkedInertias)
     FakeUi ui;
     TY_Rudder project = FixtureProject("coaster_3bearing_ice.rud");
     const QString page = PrintDirectCalculation(project);
-    EXPECT_TRUE(HasText(page, "Beam 1:\nL20")) << page;
+    // Each beam is headed and its value named as the form's row names them.
+    EXPECT_TRUE(HasText(page, "Beam 1 (Pintle):\nL20")) << page;
     EXPECT_TRUE(HasText(page, "Beam 2:\nL10")) << page;
-    EXPECT_TRUE(HasText(page, "Inertia (calculated for a stock diameter = 0.200 (m))")) << page;
+    EXPECT_TRUE(HasText(page, "J20 (calculated for a stock diameter = 0.200 (m))")) << page;
     EXPECT_TRUE(HasText(page, "(calculated for blade section S 3 - Section z = 0.50 m ( Z = 0.500m ))")) << page;
     EXPECT_TRUE(LineOf(page, "Link to the blade section").endsWith("YES")) << page;
     EXPECT_TRUE(HasText(page, "Solepiece:")) << page;
@@ -342,9 +346,9 @@ TEST(DirectCalculationPage, HornSpringLinkedToAHornSection)
     FakeUi ui;
     TY_Rudder project = FixtureProject("semispade_cargo_120m.rud");
     const QString page = PrintDirectCalculation(project);
-    EXPECT_TRUE(HasText(page, "Horn:\nSpring constant\n(calculated for horn section S 1 - ")) << page;
+    EXPECT_TRUE(HasText(page, "Horn:\nSpring\n(calculated for horizontal horn section S 1 - ")) << page;
     EXPECT_TRUE(HasText(page, "( z = 0.900m ))")) << page;
-    EXPECT_TRUE(LineOf(page, "Link to the horn section").endsWith("YES")) << page;
+    EXPECT_TRUE(LineOf(page, "Link to the horizontal horn section").endsWith("YES")) << page;
     // Type 4: the fourth beam is the lower part of the stock.
     EXPECT_TRUE(HasText(page, "Beam 4:\nL40")) << page;
 }
@@ -362,7 +366,7 @@ TEST(DirectCalculationPage, PrintsTheStoredValuesAndLeavesTheProject)
     const QString page = PrintItem(project, kDataDirectCalculation);
     EXPECT_TRUE(project == before);
     EXPECT_TRUE(HasText(page, "210 000 000 (N/m)")) << page;
-    EXPECT_TRUE(HasText(page, "Horn:\nSpring constant\n(not up to date with horn section S 1 - ")) << page;
+    EXPECT_TRUE(HasText(page, "Horn:\nSpring\n(not up to date with horizontal horn section S 1 - ")) << page;
 }
 
 // A file whose J10 still held 42 000 cm4 where its blade section gives
@@ -395,11 +399,11 @@ TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
     QString page = PrintDirectCalculation(project);
     // 5 000 cm4 is not what the section gives: linked, it is out of date;
     // without its link, it is the user's, whatever section it names.
-    EXPECT_TRUE(HasText(page, "J1h inertia\n(not up to date with horn section S 1 - ")) << page;
-    EXPECT_TRUE(LineOf(page, "J2h inertia (input by the user)").endsWith("6 000 (cm4)")) << page;
-    EXPECT_TRUE(LineOf(page, "Jth (input by the user)").endsWith("7 000 (cm4)")) << page;
-    EXPECT_FALSE(HasText(page, "Jth factor\n(calculated for")) << page;
-    EXPECT_FALSE(HasText(page, "Spring constant")) << page;
+    EXPECT_TRUE(HasText(page, "Inertia J1h\n(not up to date with horizontal horn section S 1 - ")) << page;
+    EXPECT_TRUE(LineOf(page, "Inertia J2h (input by the user)").endsWith("6 000 (cm4)")) << page;
+    EXPECT_TRUE(LineOf(page, "Torsional stiffness factor Jth (input by the user)").endsWith("7 000 (cm4)")) << page;
+    EXPECT_FALSE(HasText(page, "Torsional stiffness factor Jth\n(calculated for")) << page;
+    EXPECT_FALSE(HasText(page, "Spring")) << page;
 
     // A value taken without its link is calculated for its section while
     // it is what the section gives.
@@ -407,7 +411,7 @@ TEST(DirectCalculationPage, HornInertiasLinkedOrGiven)
     FollowLinkedValues(project);
     dc.Jth.isLink = kFalse;
     page = PrintDirectCalculation(project);
-    EXPECT_TRUE(HasText(page, "Jth factor\n(calculated for horn section S 1 - ")) << page;
+    EXPECT_TRUE(HasText(page, "Torsional stiffness factor Jth\n(calculated for horizontal horn section S 1 - ")) << page;
 }
 
 TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
@@ -432,7 +436,7 @@ TEST(DirectCalculationPage, LinksToSectionsThatAreGoneOrOnTheSolepiece)
     rudder.DC.SoleBeam.isLink = kTrue;
     for (const QString& solepiece : {page, PrintDirectCalculation(project)}) {
         EXPECT_FALSE(HasText(solepiece, "solepiece section")) << solepiece;
-        EXPECT_FALSE(LineAfter(solepiece, "Solepiece:", "Inertia (input by the user)").isEmpty()) << solepiece;
+        EXPECT_FALSE(LineAfter(solepiece, "Solepiece:", "J50 (input by the user)").isEmpty()) << solepiece;
     }
 }
 
@@ -457,7 +461,7 @@ TEST(DirectCalculationPage, AValueNotGivenIsNotPrintedAsTheUsers)
     TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
     project.RudderData.eRudderType = 8;
     const QString page = PrintDirectCalculation(project);
-    EXPECT_TRUE(LineOf(page, "Inertia (not given)").endsWith(" 0 (cm4)")) << page;
+    EXPECT_TRUE(LineOf(page, "J30 (not given)").endsWith(" 0 (cm4)")) << page;
 }
 
 TEST(DirectCalculationPage, NoBeamModel)
@@ -496,11 +500,12 @@ TEST(PintleDataPage, TwoPintlesUnderTheirNames)
     ASSERT_TRUE(HasText(page, "Lower Pintle")) << page;
     EXPECT_LT(page.indexOf("Upper Pintle"), page.indexOf("Lower Pintle")) << page;
     EXPECT_TRUE(LineOf(page, "Diameter (contact diameter)").endsWith("200.00 (mm)")) << page;
-    EXPECT_TRUE(LineOf(page, "Pintle material").endsWith(". ST400")) << page;
+    // Each row is captioned as the pintle's frame on its form captions it.
+    EXPECT_TRUE(LineOf(page, "Material").endsWith(". ST400")) << page;
     EXPECT_TRUE(LineOf(page, "ti .").contains(". 230.00 (mm)")) << page;
     EXPECT_TRUE(LineOf(page, "lc .").endsWith("230.00 (mm)")) << page;
     EXPECT_TRUE(LineOf(page, "External diameter of massive part").endsWith("330.00 (mm)")) << page;
-    EXPECT_FALSE(HasText(page, "Massive part material")) << page;
+    EXPECT_FALSE(HasText(page, "Coupling's massive part (gudgeon) material")) << page;
     EXPECT_FALSE(HasText(page, "tS")) << page;
 }
 
@@ -510,7 +515,7 @@ TEST(PintleDataPage, CsrRulesWithOnePintle)
     TY_Rudder project = FixtureProject("semispade_bulk_180m.rud");
     const QString page = PrintItem(project, kDataPintles);
     EXPECT_FALSE(HasText(page, "Pintle\n")) << page;
-    EXPECT_TRUE(LineOf(page, "Massive part material").endsWith(". ST300")) << page;
+    EXPECT_TRUE(LineOf(page, "Coupling's massive part (gudgeon) material").endsWith(". ST300")) << page;
     EXPECT_TRUE(LineOf(page, "tS .").endsWith("430.00 (mm)")) << page;
     EXPECT_FALSE(HasText(page, "\nti ")) << page;
     EXPECT_FALSE(HasText(page, "\nlc ")) << page;
@@ -524,7 +529,7 @@ TEST(PintleDataPage, MaterialsThatAreMissing)
     project.RudderData.Pintle(1).GudgeonMat = 12;  // beyond the collection
     project.RudderData.Pintle(1).PintleBearMat = 0;
     const QString page = PrintItem(project, kDataPintles);
-    for (const char* row : {"Pintle material", "Massive part material", "Bearing material"})
+    for (const char* row : {"Material", "Coupling's massive part (gudgeon) material", "Bearing Material"})
         EXPECT_TRUE(LineOf(page, row).endsWith("No material!")) << row << "\n" << page;
 }
 

@@ -139,6 +139,18 @@ TEST_F(PageFlow, FooterSitsOnTheFootMarginCentredOnThePage)
     EXPECT_NEAR(middle, (PageX(0) + PageX(target->RightEdge())) / 2, 1.0);
 }
 
+// The login name is read from the system once for a document, and every
+// footer prints it.
+TEST_F(PageFlow, EveryFooterPrintsTheLoginReadForTheDocument)
+{
+    EXPECT_EQ(target->LoginName, GetLoginName());
+    target->LoginName = QStringLiteral("read_once");
+    PrintPageFooter(*target);
+    target->NewPage();
+    PrintPageFooter(*target);
+    EXPECT_EQ(FindWords(Words(), "read_once").size(), 2);
+}
+
 // On a small paper a long project file would run over the date on the
 // header's third line: it is shortened in its middle, keeping the file's
 // name, and ends before the date.

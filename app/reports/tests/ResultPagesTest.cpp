@@ -70,8 +70,9 @@ TEST_F(ResultPages, SpadeRudderStockDiameter)
     EXPECT_TRUE(LineOf(page, "Stock diameter at the lower bearing level").endsWith("1 020.00 999.82")) << page;
     EXPECT_FALSE(HasText(page, "not allowable")) << page;
 
-    EXPECT_TRUE(HasText(page, "Rudder Stock Lower Bearing")) << page;
-    EXPECT_TRUE(HasText(page, "Rudder Stock Upper Bearing")) << page;
+    // The bearings are named as the stock form's frames title them.
+    EXPECT_TRUE(HasText(page, "Lower rudder stock bearing")) << page;
+    EXPECT_TRUE(HasText(page, "Upper rudder stock bearing")) << page;
     // Lower bearing: too short for its diameter and overloaded ahead.
     EXPECT_TRUE(LineOf(page, "Length/diameter ratio of the bearing surface").endsWith("1.24* 1.20")) << page;
     EXPECT_TRUE(LineOf(page, "Mean Bearing Pressure (N/mm2)").endsWith("6.522* 1.186 5.500")) << page;
@@ -113,8 +114,8 @@ TEST_F(ResultPages, IceClassCoasterWithOneStockBearing)
     // The ice set governs ahead; astern the normal set's diameter is no less.
     EXPECT_TRUE(LineOf(page, "Rule Stock Diameter . .").endsWith("211.07 210.77 147.10 147.07")) << page;
     EXPECT_TRUE(LineOf(page, "Stock diameter at the lower level").endsWith("300.00 211.07")) << page;
-    EXPECT_EQ(page.count("Rudder Stock Bearing"), 1) << page;
-    EXPECT_FALSE(HasText(page, "Lower Bearing")) << page;
+    EXPECT_EQ(page.count("Rudder stock bearing"), 1) << page;
+    EXPECT_FALSE(HasText(page, "Lower rudder stock bearing")) << page;
     EXPECT_TRUE(HasText(page, "in way of the recess")) << page;
     EXPECT_TRUE(HasText(page, "Check in way of recess")) << page;
 }
@@ -130,7 +131,7 @@ TEST_F(ResultPages, BulkCarrierRulesComputeNoIceSetWhateverTheIceClass)
     EXPECT_FALSE(HasText(page, "ICE CLASS")) << page;
     EXPECT_EQ(page.count("Direct Calculation Results"), 1) << page;
     EXPECT_TRUE(HasText(page, "HORN SECTIONS")) << page;
-    EXPECT_TRUE(HasText(page, "Horn section: S 1 - Horn section 1.20 m above the pintle")) << page;
+    EXPECT_TRUE(HasText(page, "Horizontal horn section S 1 - Horn section 1.20 m above the pintle")) << page;
     EXPECT_TRUE(LineOf(page, "Spring constant Zp").endsWith("32 249.776 (1E+03)(N/m)")) << page;
     EXPECT_TRUE(LineOf(page, "Torsional stress").endsWith("-- 16.22 2.95")) << page;
     EXPECT_TRUE(LineOf(page, "Enclosed area").endsWith("0.800 615 (m2)")) << page;
@@ -180,7 +181,7 @@ TEST_F(ResultPages, WhatTheResultsLackIsSaidNotReached)
 
     EXPECT_TRUE(HasText(page, "Blade section S 2 - ")) << page;
     EXPECT_TRUE(HasText(page, "No Blade section computed")) << page;
-    EXPECT_TRUE(HasText(page, "Horn section: S 2 - ")) << page;
+    EXPECT_TRUE(HasText(page, "Horizontal horn section S 2 - ")) << page;
     EXPECT_TRUE(HasText(page, "No Horn section computed")) << page;
     EXPECT_TRUE(LineOf(page, "Horn section material (Yield / Tensile)").endsWith("No material!")) << page;
     // The plate fields the blade still has, and no more.

@@ -58,7 +58,7 @@ TEST_F(SectionCouplingDataPages, EachBladeSectionAndEachOfItsDrawingsOnAPageOfIt
     const QString first = WithoutLeaders(pages[0]);
     for (const char* text :
          {"BLADE SECTIONS DATA", "Blade section S 1 - Section z = 3.80 m, under the flange",
-          "Location Section around stock housing", "Z of the blade section 3.800 (m)",
+          "Location Section around stock housing", "Z 3.800 (m)",
           "Blade material (Yield/ Tensile) 235.000 /400.000", "Node nb.", "from node to node", "Web nb."})
         EXPECT_TRUE(HasText(first, text)) << text << "\n" << first;
     EXPECT_EQ(LinesAfter(first, "from node to node", 1), QStringList({"1 2 16.000 yes"}));
@@ -203,10 +203,10 @@ TEST_F(SectionCouplingDataPages, HornSectionsOfTheBulkCarrier)
     ASSERT_EQ(pages.size(), 2) << pages.join("\f");
     const QString first = WithoutLeaders(pages[0]);
     for (const char* text :
-         {"HORIZONTAL HORN SECTIONS DATA", "Z at mid-height of pintle bearing in the user reference system 3.625 (m)",
-          "Horn section: S 1 - Horn section 1.20 m above the pintle",
-          "Horn section material (Yield/ Tensile) 355.000 /490.000",
-          "z location of section from the mid-height of pintle 1.200 (m)", "X horn reference system origin 3.400 (m)",
+         {"HORIZONTAL HORN SECTIONS DATA", "Z at mid-height of Pintle bearing in the user reference system 3.625 (m)",
+          "Horizontal horn section S 1 - Horn section 1.20 m above the pintle",
+          "Material (Yield/ Tensile) 355.000 /490.000",
+          "Z location of section from the mid-height of bearing 1.200 (m)", "X origin of horn reference system 3.400 (m)",
           "X (**)", "Y (**)", "(**) in the horn reference system", "from node to node", "Web nb."})
         EXPECT_TRUE(HasText(first, text)) << text << "\n" << first;
     EXPECT_FALSE(HasText(first, "upper bearing"));
@@ -225,15 +225,16 @@ TEST_F(SectionCouplingDataPages, HornLevelsByRudderType)
         QStringList rows;
         const char* sectionLevel;
     };
-    const QString lower = QStringLiteral("Z at mid-height of lower bearing in the user reference system 1.111 (m)");
-    const QString pintle = QStringLiteral("Z at mid-height of pintle bearing in the user reference system 1.111 (m)");
-    const QString upper = QStringLiteral("Z at mid-height of upper bearing in the user reference system %1 (m)");
-    const char* fromPintle = "z location of section from the mid-height of pintle 1.200 (m)";
-    const char* fromLowerPintle = "z location of section from the mid-height of lower pintle 1.200 (m)";
+    const QString lower = QStringLiteral("Z at mid-height of Lower bearing in the user reference system 1.111 (m)");
+    const QString pintle = QStringLiteral("Z at mid-height of Pintle bearing in the user reference system 1.111 (m)");
+    const QString upper = QStringLiteral("Z at mid-height of Upper bearing in the user reference system %1 (m)");
+    // The section's level is captioned as the form captions it for the type.
+    const char* fromBearing = "Z location of section from the mid-height of bearing 1.200 (m)";
+    const char* fromLowerBearing = "Z location of section from the mid-height of lower bearing 1.200 (m)";
     for (const Case& c :
-         {Case{4, {lower, upper.arg("2.222")}, fromPintle}, Case{8, {lower, upper.arg("3.333")}, fromPintle},
-          Case{9, {lower, upper.arg("3.333")}, fromLowerPintle}, Case{10, {lower, upper.arg("3.333")}, fromLowerPintle},
-          Case{7, {pintle}, fromPintle}, Case{5, {pintle}, fromPintle}}) {
+         {Case{4, {lower, upper.arg("2.222")}, fromLowerBearing}, Case{8, {lower, upper.arg("3.333")}, fromLowerBearing},
+          Case{9, {lower, upper.arg("3.333")}, fromLowerBearing}, Case{10, {lower, upper.arg("3.333")}, fromLowerBearing},
+          Case{7, {pintle}, fromBearing}, Case{5, {pintle}, fromLowerBearing}}) {
         TY_Rudder project = FixtureProject(QStringLiteral("semispade_bulk_180m.rud"));
         project.RudderData.eRudderType = c.type;
         project.RudderData.Horn.ZMidHornLow = 1.111f;
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SectionCase{kDataHornSections,
                                 "NoReferenceSystem",
                                 [](TY_Rudder& p) { HornSection1(p).XOrigin = 0; },
-                                {"X horn reference system origin No horn reference system"},
+                                {"X origin of horn reference system No horn reference system"},
                                 {},
                                 2},
                     SectionCase{kDataHornSections,
@@ -286,13 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SectionCase{kDataHornSections,
                                 "MaterialOutsideTheCollection",
                                 [](TY_Rudder& p) { HornSection1(p).iMat = 99; },
-                                {"Horn section material (Yield/ Tensile) No material!"},
+                                {"Material (Yield/ Tensile) No material!"},
                                 {},
                                 2},
                     SectionCase{kDataHornSections,
                                 "NameAsTyped",
                                 [](TY_Rudder& p) { SetText(HornSection1(p).Name, u"H_1^2 ~b"); },
-                                {"Horn section: S 1 - H_1^2 ~b", "Horizontal horn section geometry : ''H_1^2 ~b''"},
+                                {"Horizontal horn section S 1 - H_1^2 ~b", "Horizontal horn section geometry : ''H_1^2 ~b''"},
                                 {},
                                 2},
                     // The horn's section list counts the vertical ones too:
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     list(3) = {2, kTrue};
                                     list(4) = {3, kTrue};
                                 },
-                                {"Horn section: S 2 - Horn section 1.20 m above the pintle"},
+                                {"Horizontal horn section S 2 - Horn section 1.20 m above the pintle"},
                                 {"S 1 -"},
                                 2},
                     SectionCase{kDataHornSections,
@@ -409,10 +410,10 @@ TEST_F(SectionCouplingDataPages, CircularFlangeWithBoltsInPolarCoordinates)
     ASSERT_EQ(pages.size(), 2) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
     for (const char* text :
-         {"HORIZONTAL COUPLING FLANGE", "Flange:", "Flange material (Yield / Tensile) 300 / 520 (N/mm2)",
-          "A Locking Key is provided between Flanges NO", "Coupling Flange is welded onto the Stock NO",
-          "Flange has a circular geometry.", "Diameter of Flange 0.620 (m)",
-          "Bolts:", "Bolt material (Yield / Tensile) 640 / 800 (N/mm2)", "Bolt diameter 60.00 (mm)"})
+         {"HORIZONTAL COUPLING FLANGE", "Flange:", "Material (Yield / Tensile) 300 / 520 (N/mm2)",
+          "Locking key NO", "Coupling flange is welded onto the stock NO", "Flange has a circular geometry.",
+          "Diameter 0.620 (m)", "Bolts:", "Material (Yield / Tensile) 640 / 800 (N/mm2)",
+          "One Bolt Diameter 60.00 (mm)"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
     EXPECT_FALSE(HasText(data, "Node Nb."));
     EXPECT_EQ(LinesAfter(data, "Bolt Nb.", 1), QStringList({"1 -- -- 0.225 30.0"}));
@@ -451,10 +452,10 @@ TEST_F(SectionCouplingDataPages, FlangeWithoutGeometryNorBoltsHasNoDrawing)
     const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
     ASSERT_EQ(pages.size(), 1) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
-    for (const char* text :
-         {"No input for Flange geometry!", "No Bolts!", "Flange material (Yield / Tensile) No material!",
-          "Bolt material (Yield / Tensile) No material!"})
+    for (const char* text : {"No input for Flange geometry!", "No Bolts!"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
+    // The flange's material and the bolts', each under its heading.
+    EXPECT_EQ(data.count(QStringLiteral("Material (Yield / Tensile) No material!")), 2) << data;
     EXPECT_FALSE(HasText(data, "Bolt Nb."));
     EXPECT_FALSE(HasText(data, "geometry:"));
 }
@@ -467,8 +468,8 @@ TEST_F(SectionCouplingDataPages, KeyedConeUnderTheCommonStructuralRules)
     const QStringList pages = PrintDataReportPdf(project, {kDataCouplings});
     ASSERT_EQ(pages.size(), 1) << pages.join("\f");
     const QString data = WithoutLeaders(pages[0]);
-    for (const char* text : {"CONE COUPLINGS", "Material of the massive part (gudgeon) ST300", "Coupling type with key",
-                             "Key material ST450", "Geometric properties", "dU 560.00 (mm)", "tS 500.00 (mm)",
+    for (const char* text : {"CONE COUPLINGS", "Material of the massive part ST300", "Type of the cone coupling with key",
+                             "Key Material ST450", "Geometric properties", "dU 560.00 (mm)", "tS 500.00 (mm)",
                              "d0 510.00 (mm)", "tN 100.00 (mm)", "dN 540.00 (mm)", "dG 360.00 (mm)"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
     const QString outerDiameter = LineOf(data, "dE, external diameter of the massive");
@@ -489,11 +490,11 @@ TEST_F(SectionCouplingDataPages, ConeWithHydraulicArrangementsHasNoKey)
     cone.MF = 1234.5f;
     cone.MT = 678;
     const QString data = WithoutLeaders(PrintDataReportPdf(project, {kDataCouplings}).join("\f"));
-    for (const char* text : {"Coupling type with hydraulic arrangements", "ti 1 000.00 (mm)", "lc 1 000.00 (mm)",
+    for (const char* text : {"Type of the cone coupling with hydraulic arrangements", "ti 1 000.00 (mm)", "lc 1 000.00 (mm)",
                              "Bending moment provided by the manufacturer 1 234.50 (N.m)",
                              "Torsional moment provided by the manufacturer 678.00 (N.m)"})
         EXPECT_TRUE(HasText(data, text)) << text << "\n" << data;
-    EXPECT_FALSE(HasText(data, "Key material"));
+    EXPECT_FALSE(HasText(data, "Key Material"));
     EXPECT_FALSE(HasText(data, "tS "));
     EXPECT_EQ(cone.WithKey, kTrue);
     EXPECT_FALSE(ui.calls.contains(QStringLiteral("AffectConeKeyVals")));

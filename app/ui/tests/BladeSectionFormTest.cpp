@@ -168,7 +168,7 @@ TEST_F(BladeSectionFormTest, AnEditOfTheNameOrLocationKeepsTheLevelAsStored)
 
     boxes.clear();
     TypeInto(Box("TX_Z"), "");
-    EXPECT_EQ(BoxTexts(), QStringList{"Z of Blade Section n° 2 cannot be left empty: it keeps 3.142."});
+    EXPECT_EQ(BoxTexts(), QStringList{"Z of blade section S 2 cannot be left empty: it keeps 3.142."});
     EXPECT_EQ(Blade().Sections(2).z, 3.14159f);
     TypeInto(Box("TX_Z"), "3.2");
     EXPECT_EQ(Blade().Sections(2).z, 3.2f);
@@ -198,7 +198,7 @@ TEST_F(BladeSectionFormTest, AMistypedNodeBeepsAndShowsTheStoredValues)
     const TY_PointUV stored = Blade().Sections(2).Nodes(3);
     row->Cell(CT_X)->setFocus();
     TypeInto(row->Cell(CT_X), "1000.5");
-    EXPECT_EQ(Errors()->currentText(), "Some mistyping has been made for Node n° 3 of Blade Section n° 2");
+    EXPECT_EQ(Errors()->currentText(), "Some mistyping has been made for node 3 of blade section S 2");
     EXPECT_EQ(Blade().Sections(2).Nodes(3), stored);
     EXPECT_EQ(row->X(), stored.u) << "the row shows the stored X again";
     EXPECT_TRUE(UndoLabel.isEmpty());
@@ -216,7 +216,7 @@ TEST_F(BladeSectionFormTest, TextThatIsNotANumberInZNamesTheLevelOfTheSection)
     const QString kept = Box("TX_Z")->Text();
     const Single z = Blade().Sections(1).z;
     TypeInto(Box("TX_Z"), "1.2.3");
-    EXPECT_EQ(BoxTexts(), QStringList{"Z of Blade Section n° 1 must be a number: \"1.2.3\" is not one; it keeps "
+    EXPECT_EQ(BoxTexts(), QStringList{"Z of blade section S 1 must be a number: \"1.2.3\" is not one; it keeps "
                                       + kept + "."});
     EXPECT_EQ(Box("TX_Z")->Text(), kept);
     EXPECT_EQ(Blade().Sections(1).z, z);
@@ -259,7 +259,7 @@ TEST_F(BladeSectionFormTest, InsertAfterCopiesTheCurrentWebAndUndoTakesItBack)
     EXPECT_EQ(Blade().Sections(1).WebHole(3), 0.25f);
     TypeInto(Box("TX_WH"), "-0.1");
     EXPECT_EQ(Blade().Sections(1).WebHole(3), 0.25f);
-    EXPECT_TRUE(Errors()->currentText().startsWith("Hole breadth of Web n° 3")) << Errors()->currentText().toStdString();
+    EXPECT_TRUE(Errors()->currentText().startsWith("Hole breadth of web 3")) << Errors()->currentText().toStdString();
     EXPECT_EQ(Box("TX_WH")->Text(), "0.250");
 
     Action("ME_EditUndo")->trigger();

@@ -226,7 +226,7 @@ TEST_F(HornSectionFormTest, AMistypedNodeIsRefusedAndShowsTheStoredValues)
     ASSERT_EQ(Horn().HornSectH(2).CurNode, 4);
     const TY_PointUV stored = Horn().HornSectH(2).Nodes(4);
     TypeInto(row->Cell(CT_X), "1000.5");
-    EXPECT_EQ(Errors()->currentText(), "Some mistyping has been made for Node n° 4 of Horn Horizontal Section n° 2");
+    EXPECT_EQ(Errors()->currentText(), "Some mistyping has been made for node 4 of horizontal horn section S 2");
     EXPECT_EQ(Horn().HornSectH(2).Nodes(4), stored);
     EXPECT_EQ(row->X(), stored.u) << "the row shows the stored X again";
     EXPECT_EQ(row->Y(), stored.v);

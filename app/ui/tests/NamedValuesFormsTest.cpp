@@ -203,13 +203,9 @@ protected:
             MakeBladeSectionCurrent(Integer(*field.place && second != 0 ? second : first));
             if (&field == &fields::kBladeSectionWebHole)
                 MakeSectionWebCurrent(Integer(first));
-        } else if (field.object == kHornSectionObject && QByteArray(field.place).contains("Section")) {
-            const bool horizontal = QByteArray(field.place).contains("Horizontal");
-            const int number = second != 0 ? second : first;
-            const TY_HornData& horn = Project.RudderData.Horn;
-            for (int p = 1; p <= horn.SectionIndex.UBound(); ++p)
-                if (horn.SectionIndex(p).Section == number && (horn.SectionIndex(p).IsHorizontal != kFalse) == horizontal)
-                    MakeHornSectionCurrent(Integer(p));
+        } else if (field.object == kHornSectionObject && QByteArray(field.place).contains("section S")) {
+            // A horn section is named by its place in the horn's section list.
+            MakeHornSectionCurrent(Integer(second != 0 ? second : first));
         }
         form->RefreshControls();
     }

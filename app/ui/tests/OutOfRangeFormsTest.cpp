@@ -291,8 +291,8 @@ TEST_F(OutOfRangeFormsTest, ASourceGivingNoLinkedValueIsNamedUntilCorrected)
 
     Compute();
     EXPECT_EQ(BoxTexts(), QStringList{"Computation failed!"});
-    EXPECT_EQ(ErrorLines(), QStringList{"Error:  Spring of the direct calculation cannot be derived from horn section "
-                                        "S 1 while d of the horn is 0: correct it to compute!"});
+    EXPECT_EQ(ErrorLines(), QStringList{"Error:  Spring of the direct calculation cannot be derived from horizontal "
+                                        "horn section S 1 while d of the horn is 0: correct it to compute!"});
     EXPECT_FALSE(Action("ME_PrintResult")->isEnabled());
 
     ChooseObject(6);

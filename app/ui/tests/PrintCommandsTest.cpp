@@ -375,7 +375,7 @@ TEST_F(PrintCommandsTest, ThePreviewsPageSetupRefusesAPaperThePagesDoNotFit)
     ASSERT_TRUE(QFile::exists(PdfPath()));
     EXPECT_EQ(PaperInPoints(PdfPath()), QSize(595, 842));
     EXPECT_EQ(OutsideThePrintableArea(PdfPath(), paper), QStringList());
-    EXPECT_TRUE(HasText(WithoutLeaders(PdfPages(PdfPath()).join(u'\n')), "Ship Length 200.000 (m)"));
+    EXPECT_TRUE(HasText(WithoutLeaders(PdfPages(PdfPath()).join(u'\n')), "Length 200.000 (m)"));
 }
 
 // Landscape on a paper the pages do not fit even so is refused: the

@@ -1,15 +1,17 @@
 // The rudder is called a rudder: every text a person reads names the object
 // as what it is, and the program's name stands only where the program is
-// meant. Walked here: the string table, every window as the user meets it
-// (each form and each of its pages on every fixture project, the menus and
-// bars, every dialog) and both reports of every fixture project. Each
-// occurrence of the name must stand in one of the program's own uses listed
-// below; any other fails with where it stands.
+// meant. Walked here: the string table, the tables of the program's own
+// messages and status texts, every window as the user meets it (each form
+// and each of its pages on every fixture project, the menus and bars,
+// every dialog) and both reports of every fixture project, printed to PDF
+// and read back. Each occurrence of the name must stand in one of the
+// program's own uses listed below; any other fails with where it stands.
 #include "FixtureReportTexts.h"
 #include "MainWindowFixture.h"
 #include "ProgramDialogs.h"
 
 #include "core/Dll_Rudder.h"
+#include "core/MessageTexts.h"
 #include "forms/InputForm.h"
 
 #include <QAbstractButton>
@@ -39,6 +41,7 @@ const ProgramNameUse kProgramNameUses[] = {
     {"in Zodoze", "what the program does not check, under the plating tables"},
     {"Zodoze (*.rud)", "the file dialogs' filter of project files"},
     {"Zodoze file", "the status while a project file is read or written"},
+    {"ZODOZE software", "the note that the steering nozzle is no longer shown"},
     {"Zodoze database", "a file refused as no project file"},
     {"Zodoze.ini", "the settings file"},
     {"zodoze.org", "the support address"},
@@ -241,21 +244,46 @@ TEST_F(ProgramNameTest, TheMenusAndEveryDialogNameTheProgramOnlyAsTheProgram)
     EXPECT_EQ(OneALine(misnamed), "");
 }
 
-// The reviewed texts of the reports, which ReportGoldenTest holds equal to
-// what each report prints, line by line; the first is the report's title.
+// The status texts and the messages (boxes and error lines) the program
+// writes itself, whole and as the words they are made of.
+TEST_F(ProgramNameTest, TheMessagesAndStatusTextsNameTheProgramOnlyAsTheProgram)
+{
+    QStringList misnamed;
+    const QStringList messages = AllMessageTexts();
+    for (qsizetype k = 0; k < messages.size(); ++k)
+        misnamed << Misnamed(QStringLiteral("message %1").arg(k), messages[k]);
+    const QStringList statuses = AllStatusTexts();
+    for (qsizetype k = 0; k < statuses.size(); ++k)
+        misnamed << Misnamed(QStringLiteral("status text %1").arg(k), statuses[k]);
+    EXPECT_EQ(OneALine(misnamed), "");
+}
+
+// Each report printed to a PDF file and read back as a reader's program
+// lays it out; the first line is the report's title.
 TEST_F(ProgramNameTest, BothReportsOfEveryFixtureNameTheProgramOnlyAsTheProgram)
 {
     QStringList misnamed;
     for (const QString& fixture : FixtureReportProjects()) {
         for (FixtureReport report : {FixtureReport::Data, FixtureReport::Result}) {
-            const QString name = FixtureReportFileName(fixture, report);
-            QFile file(FixtureReportGoldenFolder() + QLatin1Char('/') + name);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            const QString name = FixtureReportFileName(fixture, report).chopped(4);
+            const QStringList lines = FixtureReportText(fixture, report).split(QLatin1Char('\n'));
+            ASSERT_GT(lines.size(), 1) << name.toStdString();
             for (qsizetype line = 0; line < lines.size(); ++line)
-                misnamed << Misnamed(name + ":" + QString::number(line + 1), lines[line].trimmed(),
+                misnamed << Misnamed(name + ", line " + QString::number(line + 1), lines[line].trimmed(),
                                      line == 0 ? TextKind::Title : TextKind::Text);
         }
     }
     EXPECT_EQ(OneALine(misnamed), "");
+}
+
+// The test's own judge: the name as the program passes, the name of the
+// rudder fails.
+TEST(ProgramNameJudge, TellsTheProgramFromTheRudder)
+{
+    for (const char* text : {"Zodoze v.1.0", "Settings are kept in Zodoze.ini", "About Zodoze", "rudder force"})
+        EXPECT_TRUE(Misnamed("text", QString::fromUtf8(text)).isEmpty()) << text;
+    for (const char* text : {"Zodoze force and torque", "Zodoze type should be 6 bis!", "Zodoze Main Data"})
+        EXPECT_FALSE(Misnamed("text", QString::fromUtf8(text)).isEmpty()) << text;
+    EXPECT_TRUE(Misnamed("title", QStringLiteral("ZODOZE"), TextKind::Title).isEmpty());
+    EXPECT_FALSE(Misnamed("line", QStringLiteral("ZODOZE")).isEmpty());
 }

@@ -188,8 +188,8 @@ TEST_F(StockFormTest, SizesOfTheStockAreAbove0AndInMetres)
         const char* message;
     } cases[] = {
         {"TX_BLow_1", "0", "Stock diameter at Z1 must be a number above 0 and at most 5 m."},
-        {"TX_BLow_2", "0", "Bearing height at Z1 must be a number above 0 and at most 5 m."},
-        {"TX_BUp_3", "0", "Bearing inner diameter at Z2 must be a number above 0 and at most 5 m."},
+        {"TX_BLow_2", "0", "Bearing height (Lower rudder stock bearing) must be a number above 0 and at most 5 m."},
+        {"TX_BUp_3", "0", "Bearing inner diameter (Upper rudder stock bearing) must be a number above 0 and at most 5 m."},
         {"TX_BUp_1", "560", "Stock diameter at Z2 must be a number above 0 and at most 5 m."},
     };
     for (const auto& c : cases) {
@@ -261,8 +261,8 @@ TEST_F(StockFormTest, TextThatIsNotANumberIsRefusedAndChangesNothing)
         const char* message;
     } cases[] = {
         {"TX_X", "X coordinate of the stock axis must be a number: \"1.2.3\" is not one; it keeps %1."},
-        {"TX_BLow_2", "Bearing height at Z1 must be a number: \"1.2.3\" is not one; it keeps %1."},
-        {"TX_BUp_2", "Bearing height at Z2 must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_BLow_2", "Bearing height (Lower rudder stock bearing) must be a number: \"1.2.3\" is not one; it keeps %1."},
+        {"TX_BUp_2", "Bearing height (Upper rudder stock bearing) must be a number: \"1.2.3\" is not one; it keeps %1."},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {
