@@ -255,10 +255,16 @@ struct RunShown {
     TY_Rudder project;
 
     bool RefusesForRange() const { return !shown.filter(QStringLiteral(": correct it to compute!")).isEmpty(); }
-    bool operator==(const RunShown& other) const
-    {
-        return shown == other.shown && DumpResults(results) == DumpResults(other.results);
-    }
+};
+
+// A run as another is compared with it: what it shows, and what it computes
+// as a dump, written once for the run before the edits.
+struct RunOutcome {
+    QStringList shown;
+    QStringList results;
+
+    explicit RunOutcome(const RunShown& run) : shown(run.shown), results(DumpResults(run.results)) {}
+    bool operator==(const RunOutcome&) const = default;
 };
 
 RunShown RunOf(const TY_Rudder& opened)
@@ -475,6 +481,7 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
     ASSERT_TRUE(original && opened && !opened->named);
     const RunShown before = RunOf(opened->project);
     ASSERT_FALSE(before.RefusesForRange());
+    const RunOutcome outcomeBefore(before);
 
     // The first number of a column takes every probe; the other rows of its
     // list 1E+30 and the bounds of their field, so that the test keeps to
@@ -543,9 +550,16 @@ TEST_P(EveryNumberTest, EveryNumberIsJudgedByItsFieldsDescription)
                 fault(place, value, QStringLiteral("not named at opening, refused by a run"));
             else if (!ValuesOutOfRange(run.project.ShipData, run.project.RudderData).empty())
                 fault(place, value, QStringLiteral("a run stores a value outside its range"));
-            const bool runChanged = !(run == before);
+            // Whether the run computes otherwise matters at an end of the
+            // value's range not yet seen to change it, and for a value the
+            // run is not to read.
+            const bool endToJudge = atAnEnd && !ends.changeTheRun;
+            const bool notToBeRead = !project->repaired && (!changed || !DescribedAsUsed(*changed));
+            if (!endToJudge && !notToBeRead)
+                return;
+            const bool runChanged = !(RunOutcome(run) == outcomeBefore);
             ends.changeTheRun = ends.changeTheRun || (atAnEnd && runChanged);
-            if (runChanged && !project->repaired && (!changed || !DescribedAsUsed(*changed)))
+            if (runChanged && notToBeRead)
                 fault(place, value,
                       changed ? QStringLiteral("its description calls it unused, and a run computes otherwise")
                               : QStringLiteral("not read by the check, and a run computes otherwise"));
