@@ -60,6 +60,37 @@ QString FixturePath(const QString& name)
     return QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(name);
 }
 
+// A fixture as another program would write it after changing it: loaded,
+// changed, saved into the folder as `name`. `loaded` gets the fixture as it
+// was read.
+QString SavedChangedFixture(const QTemporaryDir& folder, const QString& fixture, const QString& name,
+                            const std::function<void(TY_Rudder&)>& change, TY_Rudder* loaded = nullptr)
+{
+    TY_Rudder project;
+    {
+        FakeUi ui;
+        if (!LoadFixture(fixture, project))
+            return {};
+    }
+    if (loaded)
+        *loaded = project;
+    change(project);
+    QString path = folder.filePath(name);
+    if (!CreateRudderFile(path, TestStamp()) || !SaveRudderFile(path, project, kFalse, TestStamp()))
+        return {};
+    return path;
+}
+
+// A run of the open project completes; the project is closed after it.
+void ExpectARunCompletesAndClose(const FakeUi& ui)
+{
+    RunComputation(Project, Results);
+    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation SUCCESSFULLY completed!")))
+        << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
+    Project = TY_Rudder();
+    Results = TY_ResRudder();
+}
+
 // A field of the project: a number or a code.
 struct Field {
     Single* real = nullptr;
@@ -302,16 +333,10 @@ TEST(OutOfRangeFixturesTest, EveryFixtureOpensWithoutAWarningAndSavesTheSameByte
 TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
 {
     QTemporaryDir folder;
-    TY_Rudder original;
-    {
-        FakeUi ui;
-        ASSERT_TRUE(LoadFixture(QStringLiteral("spade_container_200m.rud"), original));
-    }
-    original.RudderData.DC.C1 = -4.55f;
-    const QString path = folder.filePath(QStringLiteral("negative_c1.rud"));
-    QString created = path;
-    ASSERT_TRUE(CreateRudderFile(created, TestStamp()));
-    ASSERT_TRUE(SaveRudderFile(created, original, kFalse, TestStamp()));
+    const QString path = SavedChangedFixture(folder, QStringLiteral("spade_container_200m.rud"),
+                                             QStringLiteral("negative_c1.rud"),
+                                             [](TY_Rudder& p) { p.RudderData.DC.C1 = -4.55f; });
+    ASSERT_FALSE(path.isEmpty());
 
     FakeUi ui;
     ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
@@ -326,11 +351,7 @@ TEST(OutOfRangeFixturesTest, ARunRefusesAValueOutOfRangeUntilItIsCorrected)
     EXPECT_EQ(Results.StatusFlags(kFlagStockBeamModel), kFalse);
 
     ASSERT_TRUE(StoreDCInput({DCInput::C1}, 4.55f));
-    RunComputation(Project, Results);
-    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation SUCCESSFULLY completed!")))
-        << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
-    Project = TY_Rudder();
-    Results = TY_ResRudder();
+    ExpectARunCompletesAndClose(ui);
 }
 
 // A value within its range may give a linked value outside the linked
@@ -376,18 +397,17 @@ TEST(OutOfRangeFixturesTest, ALinkedValueOutOfItsRangeIsNamedWithItsSourceAndRef
         SCOPED_TRACE(c.fixture);
         QTemporaryDir folder;
         TY_Rudder project;
-        {
-            FakeUi ui;
-            ASSERT_TRUE(LoadFixture(QString::fromLatin1(c.fixture), project));
-        }
-        c.change(project.RudderData);
+        const QString path =
+            SavedChangedFixture(folder, QString::fromLatin1(c.fixture), QStringLiteral("derived.rud"),
+                                [&](TY_Rudder& p) {
+                                    c.change(p.RudderData);
+                                    project = p;
+                                });
+        ASSERT_FALSE(path.isEmpty());
         const QRegularExpression named(QStringLiteral(" \\(from | would be | cannot be "));
         const QString value = QString::fromUtf8(c.named).section(named, 0, 0);
         for (const OutOfRangeValue& outside : ValuesOutOfRange(project.ShipData, project.RudderData))
             ASSERT_TRUE(outside.field.startsWith(value)) << "the source is within range: " << qPrintable(outside.field);
-        QString path = folder.filePath(QStringLiteral("derived.rud"));
-        ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
-        ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
         const QByteArray bytes = ReadBytes(path);
 
         FakeUi ui;
@@ -420,16 +440,12 @@ TEST(OutOfRangeFixturesTest, ALinkedValueKeptOutOfDateFollowsOnceItsSourceIsCorr
 {
     QTemporaryDir folder;
     TY_Rudder project;
-    {
-        FakeUi ui;
-        ASSERT_TRUE(LoadFixture(QStringLiteral("inland_cargo_110m.rud"), project));
-    }
+    const QString path =
+        SavedChangedFixture(folder, QStringLiteral("inland_cargo_110m.rud"), QStringLiteral("far_node.rud"),
+                            [](TY_Rudder& p) { p.RudderData.Blade.Sections(2).Nodes(2).u = 999; }, &project);
+    ASSERT_FALSE(path.isEmpty());
     const TY_PointUV node = project.RudderData.Blade.Sections(2).Nodes(2);
     const Single j10 = project.RudderData.DC.BBlad(1).Inertia;
-    project.RudderData.Blade.Sections(2).Nodes(2).u = 999;
-    QString path = folder.filePath(QStringLiteral("far_node.rud"));
-    ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
-    ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
 
     FakeUi ui;
     ASSERT_GT(OpenRudderFile(path, Project), 0.0f);
@@ -445,11 +461,7 @@ TEST(OutOfRangeFixturesTest, ALinkedValueKeptOutOfDateFollowsOnceItsSourceIsCorr
     ASSERT_TRUE(StoreSectionNodeValues(2, values));
     EXPECT_TRUE((LinkedValueOrigin(Project, kLinkBlade1) == ValueOrigin::Source));
     EXPECT_TRUE(IsSameLinkedValue(Project.RudderData.DC.BBlad(1).Inertia, j10));
-    RunComputation(Project, Results);
-    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation SUCCESSFULLY completed!")))
-        << qPrintable(ui.boxes.back().text) << qPrintable(ui.errorList.join('\n'));
-    Project = TY_Rudder();
-    Results = TY_ResRudder();
+    ExpectARunCompletesAndClose(ui);
 }
 
 // Every value the beam model reads is checked as its field: a horn spring
@@ -461,15 +473,10 @@ TEST(OutOfRangeFixturesTest, ASpringOfZeroIsNamedAtOpeningAndByTheRun)
 {
     const QString spring = QStringLiteral("Spring of the direct calculation = 0, outside its range: from 1 to ");
     QTemporaryDir folder;
-    TY_Rudder project;
-    {
-        FakeUi ui;
-        ASSERT_TRUE(LoadFixture(QStringLiteral("semispade_cargo_120m.rud"), project));
-    }
-    project.RudderData.DC.HornBeam = {0, 0, kFalse};
-    QString path = folder.filePath(QStringLiteral("spring.rud"));
-    ASSERT_TRUE(CreateRudderFile(path, TestStamp()));
-    ASSERT_TRUE(SaveRudderFile(path, project, kFalse, TestStamp()));
+    const QString path = SavedChangedFixture(folder, QStringLiteral("semispade_cargo_120m.rud"),
+                                             QStringLiteral("spring.rud"),
+                                             [](TY_Rudder& p) { p.RudderData.DC.HornBeam = {0, 0, kFalse}; });
+    ASSERT_FALSE(path.isEmpty());
 
     FakeUi ui;
     TY_Rudder opened;
