@@ -93,21 +93,27 @@ inline constexpr ValueField kFlangeDiameter{.caption = "Diameter",
                                             .object = kCouplingObject,
                                             .box = "FTX_Dia",
                                             .place = "of the flange"};
-// A node of a polygonal flange's contour (m).
+// A node of a polygonal flange's contour (m). The rules read the outline
+// through each bolt's least distance to its edge lines.
+inline constexpr const char* kNodeThroughNearestEdge =
+    "A node counts through each bolt's least distance to the outline's edge lines: an edge line moved away from "
+    "every bolt changes nothing.";
 inline constexpr ValueField kFlangeNodeX{.caption = "X",
                                          .range = bounds::kLevel,
                                          .decimals = 3,
                                          .object = kCouplingObject,
                                          .box = "UC_Nodes",
                                          .cell = 1,
-                                         .place = "of node %1 of the flange"};
+                                         .place = "of node %1 of the flange",
+                                         .noEndChangesARun = kNodeThroughNearestEdge};
 inline constexpr ValueField kFlangeNodeY{.caption = "Y",
                                          .range = bounds::kLevel,
                                          .decimals = 3,
                                          .object = kCouplingObject,
                                          .box = "UC_Nodes",
                                          .cell = 2,
-                                         .place = "of node %1 of the flange"};
+                                         .place = "of node %1 of the flange",
+                                         .noEndChangesARun = kNodeThroughNearestEdge};
 
 // ---- The bolts
 
@@ -121,7 +127,9 @@ inline constexpr ValueField kBoltDiameter{.caption = "One Bolt Diameter",
                                           .range = bounds::kMillimetres,
                                           .decimals = 3,
                                           .object = kCouplingObject,
-                                          .box = "FTX_BoltDia"};
+                                          .box = "FTX_BoltDia",
+                                          .noEndChangesARun = "The result page sets it beside the rule diameter, "
+                                                              "which the run computes without it."};
 // A bolt is entered by x, y (0) or by radius and angle (-1); the form it is
 // entered by is the one the rules read, the other computed from it.
 inline constexpr ValueField kBoltPolar{.caption = "Coord. system type",
@@ -158,7 +166,10 @@ inline constexpr ValueField kBoltAngle{.caption = "Alpha",
                                        .object = kCouplingObject,
                                        .box = "UC_Bolts",
                                        .cell = 4,
-                                       .place = "of bolt %1"};
+                                       .place = "of bolt %1",
+                                       .noEndChangesARun = "The rules read a bolt entered by its angle for its radius; "
+                                                           "the angle counts only through the bolts' centre, from "
+                                                           "which a bolt entered by x and y is measured."};
 
 // ---- The circle of bolts the dialog generates (not kept by the data file)
 

@@ -25,12 +25,15 @@ inline constexpr ValueField kRuleSet{.caption = "&Rule Set",
                                      .kind = FieldKind::Code,
                                      .zeroNotGiven = false};
 // The run reads the service notation under every rule set.
-inline constexpr ValueField kServiceNotation{.caption = "Ser&vice",
-                                             .object = kGeneralDataObject,
-                                             .box = "CB_Serv",
-                                             .kind = FieldKind::Code,
-                                             .codes = ServiceNotationCodesOf,
-                                             .zeroNotGiven = false};
+inline constexpr ValueField kServiceNotation{
+    .caption = "Ser&vice",
+    .object = kGeneralDataObject,
+    .box = "CB_Serv",
+    .kind = FieldKind::Code,
+    .codes = ServiceNotationCodesOf,
+    .zeroNotGiven = false,
+    .noEndChangesARun = "The rules tell apart only the services they name (a tug, those of the service flag): "
+                        "the services the yacht rules offer compute alike."};
 // The navigation coefficient of the rudder force: a notation under the
 // sea-going rules, an inland range under the inland rules (the same row of
 // the form).
@@ -70,7 +73,10 @@ inline constexpr ValueField kLength{.caption = "&Length",
                                     .range = bounds::kShipLength,
                                     .decimals = 3,
                                     .object = kGeneralDataObject,
-                                    .box = "TX_m_0"};
+                                    .box = "TX_m_0",
+                                    .noEndChangesARun = "The computation dialog reads it (the yacht rules take a ship "
+                                                        "of at most 90 m) and the drawings' least extent; no rule "
+                                                        "formula does."};
 inline constexpr ValueField kDraught{.caption = "&Draught",
                                      .range = bounds::kDraught,
                                      .decimals = 3,
@@ -93,13 +99,15 @@ inline constexpr ValueField kGraphicalHeight{.caption = "Height",
                                              .decimals = 3,
                                              .object = kGeneralDataObject,
                                              .box = "TX_g_0",
-                                             .place = "of the graphical bounds"};
+                                             .place = "of the graphical bounds",
+                                             .noEndChangesARun = "The drawings' extent: no run reads it."};
 inline constexpr ValueField kGraphicalBreadth{.caption = "Breadth",
                                               .range = bounds::kMetres,
                                               .decimals = 3,
                                               .object = kGeneralDataObject,
                                               .box = "TX_g_1",
-                                              .place = "of the graphical bounds"};
+                                              .place = "of the graphical bounds",
+                                              .noEndChangesARun = "The drawings' extent: no run reads it."};
 
 // ---- The rudder's main data
 

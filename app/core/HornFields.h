@@ -110,6 +110,9 @@ inline constexpr ValueField kHornWebThickness{.caption = "Thickness",
 
 // ---- A vertical section
 
+// The horn is computed on its horizontal sections.
+inline constexpr const char* kDrawnNotComputed = "A vertical section is drawn, not computed.";
+
 inline constexpr ValueField kHornVerticalMaterial{.caption = "Material",
                                                   .object = kHornSectionObject,
                                                   .box = "CB_Mat",
@@ -121,35 +124,40 @@ inline constexpr ValueField kHornVerticalLocation{.caption = "Location",
                                                   .decimals = 3,
                                                   .object = kHornSectionObject,
                                                   .box = "TX_X_0",
-                                                  .place = "of vertical horn section S %1"};
+                                                  .place = "of vertical horn section S %1",
+                                                  .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornExternalY{.caption = "Y",
                                            .range = bounds::kSectionNodeX,
                                            .decimals = 3,
                                            .object = kHornSectionObject,
                                            .box = "UC_Nodes",
                                            .cell = 1,
-                                           .place = "of external node %1 of vertical horn section S %2"};
+                                           .place = "of external node %1 of vertical horn section S %2",
+                                           .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornExternalZ{.caption = "Z",
                                            .range = bounds::kSectionNodeY,
                                            .decimals = 3,
                                            .object = kHornSectionObject,
                                            .box = "UC_Nodes",
                                            .cell = 2,
-                                           .place = "of external node %1 of vertical horn section S %2"};
+                                           .place = "of external node %1 of vertical horn section S %2",
+                                           .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornInternalY{.caption = "Y",
                                            .range = bounds::kLevel,
                                            .decimals = 3,
                                            .object = kHornSectionObject,
                                            .box = "UC_Webs",
                                            .cell = 1,
-                                           .place = "of internal node %1 of vertical horn section S %2"};
+                                           .place = "of internal node %1 of vertical horn section S %2",
+                                           .noEndChangesARun = kDrawnNotComputed};
 inline constexpr ValueField kHornInternalZ{.caption = "Z",
                                            .range = bounds::kLevel,
                                            .decimals = 3,
                                            .object = kHornSectionObject,
                                            .box = "UC_Webs",
                                            .cell = 2,
-                                           .place = "of internal node %1 of vertical horn section S %2"};
+                                           .place = "of internal node %1 of vertical horn section S %2",
+                                           .noEndChangesARun = kDrawnNotComputed};
 
 }  // namespace fields
 

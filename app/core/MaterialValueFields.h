@@ -3,12 +3,14 @@
 // import: each value's field (ValueField.h: its name, range and decimals),
 // and when the project uses it.
 //
-// The rules read a material's yield stress, tensile strength and Young's
-// modulus wherever a part names the material, whatever its type: Young's
-// modulus gives the beam model its stiffness and a cone its push-up length,
-// for steel too, whose row shows the modulus without offering it for typing.
-// The butt-weld coefficient is typed for aluminium alone and read by no
-// rule.
+// The rules read a material's yield stress and tensile strength for every
+// part they compute that names the material, whatever its type, and its
+// Young's modulus for the blade (the beam model's stiffness), a cone and a
+// pintle's cone (their push-up length), for steel too, whose row shows the
+// modulus without offering it for typing. The butt-weld coefficient is typed
+// for aluminium alone and read by no rule. Each value's field says so
+// (noEndChangesARun), since the check walks the values of every material of
+// the table.
 #pragma once
 
 #include "Materials.h"
@@ -29,28 +31,42 @@ struct MaterialValueField {
     void (CMat::*set)(Single);
 };
 
-// A cell of material k's row of the table.
-inline constexpr ValueField MaterialCell(const char* caption, const ValueRange& range, int decimals, const char* box)
+// A cell of material k's row of the table; unread says for which parts a
+// run reads the value (ValueField::noEndChangesARun).
+inline constexpr ValueField MaterialCell(const char* caption, const ValueRange& range, int decimals, const char* box,
+                                         const char* unread)
 {
     return {.caption = caption,
             .range = range,
             .decimals = decimals,
             .object = kGeneralDataObject,
             .box = box,
-            .place = "of material %1"};
+            .place = "of material %1",
+            .noEndChangesARun = unread};
 }
+
+inline constexpr const char* kReadForComputedParts =
+    "A run reads it for the parts it computes that name the material: a material only other parts name, or none, "
+    "is not read.";
 
 // The four in the order of the table's columns.
 inline const std::array<MaterialValueField, 4>& MaterialValueFields()
 {
     static const std::array<MaterialValueField, 4> fields{{
-        {MaterialValue::Yield, MaterialCell("Yield Stress", bounds::kMaterialStrength, 1, "TX_Yield"),
+        {MaterialValue::Yield,
+         MaterialCell("Yield Stress", bounds::kMaterialStrength, 1, "TX_Yield", kReadForComputedParts),
          &CMat::Yield, &CMat::SetYield},
-        {MaterialValue::Young, MaterialCell("Young Modulus", bounds::kYoungModulus, 1, "TX_Young"),
+        {MaterialValue::Young,
+         MaterialCell("Young Modulus", bounds::kYoungModulus, 1, "TX_Young",
+                      "A run reads it for the blade, a cone and a pintle's cone: another part's material, or one no "
+                      "part names, carries it unread."),
          &CMat::Young, &CMat::SetYoung},
-        {MaterialValue::BWCoef, MaterialCell("Butt Weld Coefficient", bounds::kButtWeldCoefficient, 3, "TX_BWCoef"),
+        {MaterialValue::BWCoef,
+         MaterialCell("Butt Weld Coefficient", bounds::kButtWeldCoefficient, 3, "TX_BWCoef",
+                      "Typed for aluminium and kept with the material; no rule reads it."),
          &CMat::BWCoef, &CMat::SetBWCoef},
-        {MaterialValue::Tensile, MaterialCell("Tensile Strength", bounds::kMaterialStrength, 1, "TX_Tens"),
+        {MaterialValue::Tensile,
+         MaterialCell("Tensile Strength", bounds::kMaterialStrength, 1, "TX_Tens", kReadForComputedParts),
          &CMat::Tensile, &CMat::SetTensile},
     }};
     return fields;

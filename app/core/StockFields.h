@@ -24,7 +24,11 @@ inline constexpr ValueField kStockMaterial{.caption = "Material of stock",
 // boxes. The form frames the lower (or only) bearing at Z1 and the upper
 // one at Z2; the frame's title names the bearing on the form, the pages
 // and in the messages, where it tells apart the boxes the two frames share
-// ("Bearing height (Upper rudder stock bearing)").
+// ("Bearing height (Upper rudder stock bearing)"). A bearing is checked
+// where its height and inner diameter are both given.
+inline constexpr const char* kHeightWithoutDiameter =
+    "A bearing is checked where its inner diameter is given too: beside an inner diameter of 0 its height changes "
+    "nothing.";
 struct StockBearingFields {
     const char* frame;
     ValueField level;
@@ -37,18 +41,20 @@ struct StockBearingFields {
 // Z1 or Z2.
 inline constexpr StockBearingFields StockBearing(const char* frame, int z, const char* const (&boxes)[4])
 {
-    const auto box = [frame](const char* caption, const ValueRange& range, const char* name, bool shared) {
+    const auto box = [frame](const char* caption, const ValueRange& range, const char* name, bool shared,
+                             const char* unread = "") {
         return ValueField{.caption = caption,
                           .range = range,
                           .decimals = 3,
                           .object = kStockObject,
                           .box = name,
-                          .frame = shared ? frame : ""};
+                          .frame = shared ? frame : "",
+                          .noEndChangesARun = unread};
     };
     return {frame,
             box(z == 1 ? "Z1 at midspan" : "Z2 at midspan", bounds::kLevel, boxes[0], false),
             box(z == 1 ? "Stock diameter at Z1" : "Stock diameter at Z2", bounds::kStockSize, boxes[1], false),
-            box("Bearing height", bounds::kStockSize, boxes[2], true),
+            box("Bearing height", bounds::kStockSize, boxes[2], true, kHeightWithoutDiameter),
             box("Bearing inner diameter", bounds::kStockSize, boxes[3], true)};
 }
 

@@ -52,6 +52,11 @@ struct ValueField {
     // 0 stands for a value not given yet (a new project's length): a
     // project may hold it, though the form takes only a value of the range.
     bool zeroNotGiven = true;
+    // Where a value the project uses may lie at either end of its range (or
+    // hold any code of its list) and a run still compute the same, why: it
+    // matters only through another value, or only to what the run does not
+    // compute. Empty where an end changes what a run computes.
+    const char* noEndChangesARun = "";
 };
 
 // The numbers of the project's materials, 1 to their count: the list of a

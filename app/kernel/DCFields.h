@@ -50,13 +50,18 @@ inline constexpr ValueField kDCLink{.caption = "Keep link",
                                     .object = kDirectCalculationObject,
                                     .box = "OP_Link",
                                     .place = "for %1",
-                                    .kind = FieldKind::Code};
+                                    .kind = FieldKind::Code,
+                                    .noEndChangesARun = "A run reads the value, which is the same linked or not "
+                                                        "while it is what its source gives."};
 inline constexpr ValueField kDCFromDiameter{.caption = "Taken from the diameter",
                                             .range = {kTrue, kFalse, ""},
                                             .object = kDirectCalculationObject,
                                             .box = "TX_d",
                                             .place = "for %1",
-                                            .kind = FieldKind::Code};
+                                            .kind = FieldKind::Code,
+                                            .noEndChangesARun = "A run reads the inertia, which is the same taken "
+                                                                "from the diameter or not while it is what the "
+                                                                "diameter gives."};
 // The section a linked value follows, among the blade's or the horn's
 // horizontal sections (a data file's link to no section is cut as it is
 // read).

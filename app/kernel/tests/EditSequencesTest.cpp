@@ -1,9 +1,9 @@
 // Random sequences of what a user does to a project, from every fixture, the
-// stale-links file and files another tool spoiled: typed edits (values out
-// of range among them, and the correction of a value the opening named),
-// stiffener and node moves, rule-set switches, rudder-type changes, Compute,
-// Print Data, the plate page, Undo, Save and opening the file again. After
-// every step:
+// stale-links file, files another tool spoiled and the generated projects
+// (GeneratedProjects.h): typed edits (values out of range among them, and
+// the correction of a value the opening named), stiffener and node moves,
+// rule-set switches, rudder-type changes, Compute, Print Data, the plate
+// page, Undo, Save and opening the file again. After every step:
 // - each derived datum is what the project's inputs give, or one an Undo
 //   gave back as a file held it and whose inputs have not changed since;
 // - an Undo that a message promised gives back what it promised, whatever
@@ -14,6 +14,7 @@
 // - a save, opened again, is the project in memory.
 #include "DriverTestSupport.h"
 #include "EditTest.h"
+#include "GeneratedProjects.h"
 
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
@@ -43,17 +44,19 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <tuple>
 
 namespace {
 
 // A project file to start from: a fixture, as another tool may have left
-// it.
+// it, or a generated project.
 struct Start {
     const char* name;
     const char* fixture;
     std::function<void(QByteArray&)> spoil;
+    const GeneratedProject* generated = nullptr;
 };
 
 QByteArray Replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to)
@@ -75,7 +78,34 @@ const Start kStarts[] = {
     // data at the opening.
     {"plates that do not fit", "semispade_cargo_120m.rud",
      [](QByteArray& bytes) { bytes = Replaced(bytes, "\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "); }},
+    // The same with the torsion lever of a horn section left 0: after an
+    // Undo of the opening's repair the plates wait as the file stores them
+    // and the lever is held, so that a rebuild's promise is followed by a
+    // run's own step.
+    {"plates that do not fit and a lever out of date", "semispade_cargo_120m.rud",
+     [](QByteArray& bytes) {
+         bytes = Replaced(bytes, "\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 ");
+         bytes = Replaced(bytes, " 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 ");
+     }},
+    // Links out of date and an outline left open: an opening the user does
+    // not let close it promises Undo for the values alone, and the run
+    // closes the outline as a step of its own.
+    {"stale links and an open outline", "stale-links/inland_cargo_110m.rud",
+     [](QByteArray& bytes) { bytes = Replaced(bytes, " 0\t 2.2\t\r\n 0\t 0\t\r\n", " 0\t 2.2\t\r\n 0\t .1\t\r\n"); }},
 };
+
+std::vector<Start> GeneratedStarts()
+{
+    std::vector<Start> starts;
+    for (const GeneratedProject& project : GeneratedProjects())
+        starts.push_back({project.name, project.fixture, {}, &project});
+    return starts;
+}
+
+void PrintTo(const Start& start, std::ostream* out)
+{
+    *out << start.name;
+}
 
 // The notations a rule set gives the ship.
 struct Notations {
@@ -120,23 +150,40 @@ protected:
     void SetUp() override
     {
         EditTest::SetUp();
-        QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(GetParam().fixture)));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        QByteArray bytes = fixture.readAll();
+        if (GetParam().generated) {
+            bytes_ = GeneratedFile(*GetParam().generated);
+        } else {
+            QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(GetParam().fixture)));
+            ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+            bytes_ = fixture.readAll();
+        }
+        ASSERT_FALSE(bytes_.isEmpty());
         if (GetParam().spoil)
-            GetParam().spoil(bytes);
+            GetParam().spoil(bytes_);
         path_ = folder_.filePath(QStringLiteral("project.rud"));
+    }
+
+    // Each sequence starts from the file as it was given, whatever the
+    // saves of the sequence before wrote.
+    void WriteStartFile()
+    {
         QFile file(path_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes_), bytes_.size());
     }
 
     // ---- The steps
 
-    void Open()
+    // Now and then the user does not let the opening close an outline left
+    // open: the plates wait for a step that needs them.
+    void Open(std::mt19937& random)
     {
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 0)
+            ui.boxAnswers.push_back(MsgAnswer::No);
         std::optional<OpeningRepair> repair;
-        ASSERT_GT(OpenRudderFile(path_, Project, &repair), 0.0f);
+        const Single version = OpenRudderFile(path_, Project, &repair);
+        ui.boxAnswers.clear();
+        ASSERT_GT(version, 0.0f);
         IsModified = kFalse;
         UndoLabel.clear();
         promise_.reset();
@@ -185,8 +232,17 @@ protected:
     // A step of the user's own: it ends a promise.
     void UserStep(const std::function<bool()>& edit)
     {
+        before_ = Project;
         if (edit())
             promise_.reset();
+    }
+
+    // A step the program may take on its own (Compute, Print Data, the
+    // plate page): it joins a promise pending.
+    void ProgramStep(const std::function<void()>& step)
+    {
+        before_ = Project;
+        step();
     }
 
     void MoveStiffener(std::mt19937& random)
@@ -310,13 +366,15 @@ protected:
         return false;
     }
 
-    // A step that shows a promise promises what the undo slot then holds;
-    // a step of the program's own that joins an earlier promise keeps that
+    // A step that shows a promise promises the project as it was before
+    // the step, whatever the program did after the message within the same
+    // step (a run's updates after a rebuild that dropped plate data); a
+    // step of the program's own that joins an earlier promise keeps that
     // one.
     void NotePromise()
     {
         if (PromisedNow() && !UndoLabel.isEmpty() && !promise_)
-            promise_ = UndoCopy;
+            promise_ = before_;
     }
 
     // The derived data a file keeps, which an Undo may give back as a file
@@ -465,14 +523,20 @@ protected:
     {
         std::mt19937 random(seed);
         history_.clear();
-        Open();
+        WriteStartFile();
+        Open(random);
         Check();
+        int action = 11;
         for (int step = 0; step < steps && !HasFailure(); ++step) {
             // A promise pending is put to the test more often: the steps the
-            // program takes on its own, then Undo.
-            const bool testPromise = promise_ && std::uniform_int_distribution<int>(0, 1)(random) == 0;
-            const int action = testPromise ? std::uniform_int_distribution<int>(5, 8)(random)
-                                           : std::uniform_int_distribution<int>(0, 12)(random);
+            // program takes on its own, then Undo. So are the steps after an
+            // opening or an Undo, which may leave plates waiting and values
+            // held as a file holds them, for the program to bring up to date
+            // on its own.
+            const bool programSteps = promise_ || action == 11 || action == 8 || action == 9;
+            const bool testPromise = programSteps && std::uniform_int_distribution<int>(0, 1)(random) == 0;
+            action = testPromise ? std::uniform_int_distribution<int>(5, 8)(random)
+                                 : std::uniform_int_distribution<int>(0, 12)(random);
             SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + ", action "
                          + std::to_string(action) + ", undo label \"" + UndoLabel.toStdString() + "\"");
             ui.boxes.clear();
@@ -484,13 +548,13 @@ protected:
             case 2: EditSource(random); break;
             case 3: SwitchRuleSet(random); break;
             case 4: ChangeRudderType(random); break;
-            case 5: Compute(); break;
-            case 6: RebuildProjectPlates(); break;  // Print Data
-            case 7: OpenPlatesPage(); break;
+            case 5: ProgramStep([this] { Compute(); }); break;
+            case 6: ProgramStep([] { RebuildProjectPlates(); }); break;  // Print Data
+            case 7: ProgramStep(OpenPlatesPage); break;
             case 8:
             case 9: Undo(); break;
             case 10: Save(); break;
-            case 11: Open(); break;
+            case 11: Open(random); break;
             case 12: DeleteStiffener(random); break;
             }
             if (action <= 7 || action == 12)
@@ -501,10 +565,12 @@ protected:
     }
 
     QTemporaryDir folder_;
+    QByteArray bytes_;  // the file a sequence starts from
     QString path_;
     QStringList history_;  // each step's action and undo label, "!" while a promise is pending
     Notations home_{};
     std::optional<TY_Rudder> promise_;
+    TY_Rudder before_;  // the project before the step under way
     // The project an Undo gave back, and what its inputs gave then.
     std::optional<std::pair<TY_Rudder, TY_Rudder>> held_;
 };
@@ -515,11 +581,14 @@ TEST_P(EditSequencesTest, DerivedDataAndPromisesHoldWhateverTheUserDoes)
         Run(seed, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, EditSequencesTest, ::testing::ValuesIn(kStarts),
-                         [](const ::testing::TestParamInfo<Start>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(u' ', u'_');
-                             return name.toStdString();
-                         });
+std::string StartName(const ::testing::TestParamInfo<Start>& info)
+{
+    QString name = QString::fromLatin1(info.param.name);
+    name.replace(u' ', u'_');
+    return name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, EditSequencesTest, ::testing::ValuesIn(kStarts), StartName);
+INSTANTIATE_TEST_SUITE_P(Generated, EditSequencesTest, ::testing::ValuesIn(GeneratedStarts()), StartName);
 
 }  // namespace
