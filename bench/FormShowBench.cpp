@@ -15,7 +15,8 @@
 //
 // The blade drawing's cost against the nodes it numbers: its paint beside the
 // blade geometry form on the fixture of 15 contour nodes and on copies with
-// the nodes doubled up to 225 (BM_BladeGeometryPaint, with the time per node),
+// the nodes doubled up to 897, 64 times the fixture's edges
+// (BM_BladeGeometryPaint, with the time per node),
 // and at 113 nodes a resize and an edit of a node's coordinate, each until
 // the window is painted again.
 #include "MainWindowSteps.h"
@@ -86,11 +87,11 @@ QString FixturePath(const char* fixture)
 }
 
 // The fixture of 15 contour nodes (the last closing the contour) that the
-// blade drawing's benchmarks double, up to four times: 29, 57, 113 and 225
-// nodes.
+// blade drawing's benchmarks double, up to six times: 29, 57, 113, 225, 449
+// and 897 nodes.
 constexpr const char* kFifteenNodeFixture = "semispade_cargo_120m";
 constexpr int kFixtureContourNodes = 15;
-constexpr int kMostDoublings = 4;
+constexpr int kMostDoublings = 6;
 constexpr int kNodesOfResizeAndEdit = 113;
 
 // The contour nodes after doubling the fixture's the times: each edge cut
@@ -263,6 +264,14 @@ void BM_ResizeRedraw(benchmark::State& state, const QString& path)
     state.counters["painted_share"] = painted.Pixels() / double(state.iterations()) / windowPixels;
 }
 
+// The drawing drawn again and the window painted; apart so that callgrind
+// can count one: --toggle-collect='*RepaintDrawing*'.
+__attribute__((noinline)) void RepaintDrawing(GraphWindow* drawing)
+{
+    drawing->RefreshGraphic();
+    Settle();
+}
+
 // The blade drawing beside the blade geometry form drawn again and the
 // window painted; the counter is the time per contour node (µs).
 void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
@@ -277,8 +286,7 @@ void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        drawing->RefreshGraphic();
-        Settle();
+        RepaintDrawing(drawing);
         const double paint = double(timer.nsecsElapsed()) * 1e-9;
         seconds += paint;
         state.SetIterationTime(paint);
@@ -290,6 +298,13 @@ void BM_BladeGeometryPaint(benchmark::State& state, int nodes)
 // with Enter, timed from the key to the window painted again: the edit
 // stored with its undo step, the plates rebuilt and the drawing drawn.
 // The value goes back and forth, so that every commit changes the node.
+// callgrind counts one commit with --toggle-collect='*CommitTyped*'.
+__attribute__((noinline)) void CommitTyped(Valuna* cell)
+{
+    QTest::keyClick(cell, Qt::Key_Return);
+    Settle();
+}
+
 void BM_EditRedraw(benchmark::State& state, int nodes)
 {
     StartedWindow started(DoubledProjects().at(nodes), kWindowSize);
@@ -310,8 +325,7 @@ void BM_EditRedraw(benchmark::State& state, int nodes)
         Settle();
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(x, Qt::Key_Return);
-        Settle();
+        CommitTyped(x);
         state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
     }
 }

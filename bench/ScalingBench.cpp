@@ -1,5 +1,5 @@
 // How each step a user waits for grows with the size of the project: a
-// fixture of tests/data made 1, 2, 4, 8 and 16 times larger (every list
+// fixture of tests/data made 1, 2, 4, 8, 16 and 32 times larger (every list
 // multiplied as far as the ranges allow, ScaledProjects.h), and on each the
 // opening of the file, the first show of every input form, a resize of the
 // window beside the blade drawing, the commit of a blade node typed into the
@@ -61,7 +61,7 @@
 
 namespace {
 
-constexpr int kFactors[] = {1, 2, 4, 8, 16};
+constexpr int kFactors[] = {1, 2, 4, 8, 16, 32};
 // The growth per doubling beyond which a step is not in proportion to the
 // project.
 constexpr double kLargestGrowth = 2.2;

@@ -68,22 +68,24 @@ void DrawPlateZones(View& view, const TY_Blade& blade)
 }
 
 // Each zone's number at its centroid, or as near as the zone allows clear
-// of the webs and stiffeners drawn across it; a zone without area has no
-// centroid, so no number.
+// of the webs and stiffeners drawn across it, or with a leader; a zone
+// without area has no centroid, so no number.
 void WritePlateNumbers(View& view, const ZArray<TY_Plate>& plates)
 {
     KeepTextColour keepColour(view.dc);
     KeepTools keep(view.dc);
     view.dc.SetTextColour(kOutlineColour);
     view.SetFont(kWeightNormal);
+    std::vector<ZoneNumber> numbers;
     for (int z = plates.LBound(); z <= plates.UBound(); ++z) {
-        const QPolygon zone = PlateZoneCorners(view, plates, z);
+        QPolygon zone = PlateZoneCorners(view, plates, z);
         const ZArray<TY_PointUV>& polygon = plates(z).Polygon;
         TY_PointUV centre;
         Single area = 0;
         if (zone.size() >= 3 && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area))
-            WriteZoneNumber(view, view.L(centre.u), view.L(centre.v), z, zone);
+            numbers.push_back({QPoint(view.L(centre.u), view.L(centre.v)), z, std::move(zone)});
     }
+    WriteZoneNumbers(view, numbers);
 }
 
 // The stiffener's segments that are drawn, by the cut point each ends at:
@@ -262,16 +264,27 @@ void WriteLevelLabels(View& view, const LevelMarks& marks)
     }
 }
 
-void DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
+std::vector<SketchLabel> DrawHornSketch(View& view, const TY_RudderData& rudder, Single viewHeight)
 {
     const TY_HornData& horn = rudder.Horn;
     // The level of the current section, when it is a horizontal one.
     const Integer current = HornSectHAt(horn, horn.CurHornSection);
     const int zc = current != 0 ? view.L(horn.HornSectH(current).ZLoc) : 0;
-    KeepTools keep(view.dc);
+    return DrawDimensionLines(view, codes::RudderTypeHasUpperHornBearing(rudder.eRudderType), horn,
+                              rudder.Blade.Contour.HCutLow, kOutlineColour, view.Colour(8), viewHeight, zc);
+}
+
+void WriteSketchLabels(View& view, const std::vector<SketchLabel>& labels)
+{
+    DeviceContext& dc = view.dc;
+    KeepTextColour keepColour(dc);
+    KeepTools keep(dc);
     view.SetFont(kWeightNormal);
-    DrawDimensionLines(view, codes::RudderTypeHasUpperHornBearing(rudder.eRudderType), horn, rudder.Blade.Contour.HCutLow,
-                       kOutlineColour, view.Colour(8), viewHeight, zc);
+    dc.SetTextAlign(kAlignBaseline | kAlignCenter);
+    for (const SketchLabel& label : labels) {
+        dc.SetTextColour(label.colour);
+        WriteAlignedLabel(view, label.at.x(), label.at.y(), label.text);
+    }
 }
 
 // Every line and mark first, then the labels and numbers, which keep clear
@@ -298,8 +311,9 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
     const std::optional<LevelMarks> bladeLevels = BladeLevelMarks(view, blade);
     if (bladeLevels)
         DrawLevelLines(view, *bladeLevels);
+    std::vector<SketchLabel> sketchLabels;
     if (rudder.Horn.d != 0 && o.ShowHornDimensions)
-        DrawHornSketch(view, rudder, viewHeight);
+        sketchLabels = DrawHornSketch(view, rudder, viewHeight);
     const std::optional<LevelMarks> hornLevels = HornLevelMarks(view, rudder.Horn, viewHeight);
     if (hornLevels)
         DrawLevelLines(view, *hornLevels);
@@ -307,6 +321,9 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
     if (nodes)
         DrawNodeMarks(view, contour);
 
+    if (view.ShowsAxes())
+        WriteBladeAxesLabels(view, rudder, viewWidth, viewHeight, view.Colour(1));
+    WriteSketchLabels(view, sketchLabels);
     if (stiffeners && o.ShowStiffenerNumbers)
         NumberStiffeners(view, blade);
     for (const std::optional<LevelMarks>& levels : {bladeLevels, hornLevels})

@@ -1,6 +1,12 @@
 // The side view of the rudder blade.
 #pragma once
 
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
 #include "TY_Rudder.h"
 #include "ViewFrame.h"
 
@@ -13,10 +19,20 @@ namespace rudder {
 Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
                     TY_TraceInfo* options);
 
+// A label of the horn sketch: its text centred on its base line at a point
+// (logical units), in its colour.
+struct SketchLabel {
+    QPoint at;
+    QString text;
+    QColor colour;
+};
+
 // The sketch of the horn with its dimensions, right of the blade. zc is the
 // logical level of the current horn section (0: none). Skipped when the
-// horn is too low to draw at this scale.
-void DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Single cutOutHeight,
-                        QColor colour, QColor colour8, Single viewHeight, int zc);
+// horn is too low to draw at this scale. Returns the sketch's labels, "e at
+// d/2", "d=" and the height, "z" at the current section's level, to be
+// written once every line of the view is drawn.
+std::vector<SketchLabel> DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Single cutOutHeight,
+                                            QColor colour, QColor colour8, Single viewHeight, int zc);
 
 }  // namespace rudder

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -221,8 +222,6 @@ void DeviceContext::SetPixels(const QPolygon& points, QColor colour)
         AddInk(QRectF(points.boundingRect()));
 }
 
-namespace {
-
 // What a font measures on a kind of device, and the texts measured in it.
 struct FontMeasures {
     QFont font;
@@ -232,7 +231,11 @@ struct FontMeasures {
     QFontMetricsF metrics;
     DeviceContext::FontLines lines;
     QHash<QString, DeviceContext::TextMeasure> texts;
+    // The texts written in the font, laid out once.
+    QHash<QString, QStaticText> written;
 };
+
+namespace {
 
 // The fonts measured, kept from drawing to drawing: a drawing measures the
 // numbers of the one before at the same sizes, and shaping a text or
@@ -249,34 +252,68 @@ std::vector<std::unique_ptr<FontMeasures>>& MeasuredFonts()
     return *fonts;
 }
 
+// Counts the times the fonts measured were let go of: a device context
+// keeps the measures of its font only while the count stays.
+unsigned& MeasuresGeneration()
+{
+    static unsigned generation = 0;
+    return generation;
+}
+
 FontMeasures& MeasuresOf(const QFont& font, const QPaintDevice* device)
 {
     const int type = device ? device->devType() : 0;
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
     std::vector<std::unique_ptr<FontMeasures>>& fonts = MeasuredFonts();
+    const auto onDevice = [&](const FontMeasures& f) {
+        return f.deviceType == type && f.dpiX == dpiX && f.dpiY == dpiY;
+    };
+    // A font is asked for again and again as the same copy: told at once,
+    // where comparing fonts costs more than measuring a text. A font found
+    // equal keeps the copy asked with, for the next time.
     for (const std::unique_ptr<FontMeasures>& f : fonts)
-        if (f->deviceType == type && f->dpiX == dpiX && f->dpiY == dpiY && f->font == font)
+        if (onDevice(*f) && f->font.isCopyOf(font))
             return *f;
-    if (fonts.size() >= kMostMeasuredFonts)
+    for (const std::unique_ptr<FontMeasures>& f : fonts)
+        if (onDevice(*f) && f->font == font) {
+            f->font = font;
+            return *f;
+        }
+    if (fonts.size() >= kMostMeasuredFonts) {
         fonts.clear();
+        ++MeasuresGeneration();
+    }
     const QFontMetricsF metrics(font, device);
     const DeviceContext::FontLines lines{metrics.ascent(), metrics.descent(), metrics.height(),
                                          metrics.averageCharWidth()};
-    fonts.push_back(std::make_unique<FontMeasures>(FontMeasures{font, type, dpiX, dpiY, metrics, lines, {}}));
+    fonts.push_back(std::make_unique<FontMeasures>(FontMeasures{font, type, dpiX, dpiY, metrics, lines, {}, {}}));
     return *fonts.back();
 }
 
 }  // namespace
 
+FontMeasures& DeviceContext::CurrentMeasures() const
+{
+    // The painter's font as it was when last measured, on the same device:
+    // its measures are those found then.
+    const QFont& font = painter_.font();
+    if (!measures_ || measuresGeneration_ != MeasuresGeneration() || !font.isCopyOf(measuredFont_)) {
+        measures_ = &MeasuresOf(font, painter_.device());
+        measuredFont_ = font;
+        measuresGeneration_ = MeasuresGeneration();
+    }
+    return *measures_;
+}
+
 const DeviceContext::FontLines& DeviceContext::Lines() const
 {
-    return MeasuresOf(painter_.font(), painter_.device()).lines;
+    return CurrentMeasures().lines;
 }
 
 DeviceContext::TextMeasure DeviceContext::Measure(const QString& text) const
 {
-    FontMeasures& font = MeasuresOf(painter_.font(), painter_.device());
+    FontMeasures& font = CurrentMeasures();
     const auto kept = font.texts.constFind(text);
     if (kept != font.texts.constEnd())
         return *kept;
@@ -285,6 +322,21 @@ DeviceContext::TextMeasure DeviceContext::Measure(const QString& text) const
     const TextMeasure measure{font.metrics.horizontalAdvance(text), font.metrics.tightBoundingRect(text)};
     font.texts.insert(text, measure);
     return measure;
+}
+
+const QStaticText& DeviceContext::StaticText(const QString& text) const
+{
+    FontMeasures& font = CurrentMeasures();
+    auto kept = font.written.find(text);
+    if (kept == font.written.end()) {
+        if (font.written.size() >= kMostMeasuredTexts)
+            font.written.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), painter_.font());
+        kept = font.written.insert(text, laidOut);
+    }
+    return *kept;
 }
 
 QPointF DeviceContext::TextOrigin(int x, int y, const QString& text) const
@@ -318,7 +370,7 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
     painter_.setWorldMatrixEnabled(false);
     painter_.setViewTransformEnabled(false);
     painter_.setPen(QPen(textColour_));
-    painter_.drawText(origin, text);
+    painter_.drawStaticText(origin - QPointF(0, lines.ascent), StaticText(text));
     painter_.setWorldMatrixEnabled(world);
     painter_.setViewTransformEnabled(view);
     painter_.setPen(pen);
@@ -349,6 +401,11 @@ int DeviceContext::TextLeft(int x, const QString& text) const
     if (horizontal == kAlignRight)
         return x - TextExtent(text).width();
     return x;
+}
+
+QPoint DeviceContext::BaselineLeft(int x, int y, const QString& text) const
+{
+    return painter_.combinedTransform().inverted().map(TextOrigin(x, y, text)).toPoint();
 }
 
 int DeviceContext::AverageCharWidth() const

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,9 @@
 #include "RecordTypes.h"
 
 namespace rudder {
+
+// What a font measures on a kind of device (DeviceContext.cpp).
+struct FontMeasures;
 
 // A colour as the records hold it: 0x00BBGGRR, red in the low byte.
 QColor ColourOf(Long rgb);
@@ -64,6 +68,7 @@ public:
     explicit DeviceContext(QPainter& painter);
 
     QPainter& Painter() { return painter_; }
+    const QPainter& Painter() const { return painter_; }
 
     // The window (logical origin and extent) and the device units per
     // logical unit along each axis.
@@ -116,6 +121,9 @@ public:
     QSize TextExtent(const QString& text) const;
     // Where the text written at x begins, by the text alignment (logical).
     int TextLeft(int x, const QString& text) const;
+    // Where the base line of the text written at (x, y) begins, by the text
+    // alignment (logical).
+    QPoint BaselineLeft(int x, int y, const QString& text) const;
     // The box (logical units) that the glyphs of the text written at (x, y)
     // ink, rounded outward: for digits, from their foot to their top.
     QRect TextInk(int x, int y, const QString& text) const;
@@ -157,8 +165,12 @@ public:
     };
 
 private:
+    // The measures of the painter's font on its device.
+    FontMeasures& CurrentMeasures() const;
     const FontLines& Lines() const;
     TextMeasure Measure(const QString& text) const;
+    // The text laid out in the current font, kept for the next time.
+    const QStaticText& StaticText(const QString& text) const;
     double PixelsOfPoints(double points) const;
     // The device point where the text written at (x, y) begins on its base
     // line, by the text alignment.
@@ -179,6 +191,9 @@ private:
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
     QPoint position_;
+    mutable FontMeasures* measures_ = nullptr;
+    mutable QFont measuredFont_;
+    mutable unsigned measuresGeneration_ = 0;
 };
 
 // Puts back the pen, brush and font a routine found selected.

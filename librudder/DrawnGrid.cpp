@@ -50,6 +50,29 @@ void DrawnGrid::AddBox(int item, const QRect& box)
         File(item, column, firstRow, lastRow);
 }
 
+std::pair<int, int> DrawnGrid::RowsIn(const RowsAlong& rows, int column) const
+{
+    const QLine& s = rows.line;
+    const double x1 = s.x1();
+    const double y1 = s.y1();
+    const double x2 = s.x2();
+    const double y2 = s.y2();
+    const double columnLeft = double(area_.left()) + double(column) * side_;
+    const double from = std::max(std::min(x1, x2) - rows.reach, columnLeft);
+    const double to = std::min(std::max(x1, x2) + rows.reach, columnLeft + side_);
+    // The levels of the segment over the column widened by the reach,
+    // clamped to its ends.
+    const auto levelAt = [&](double x) {
+        if (x1 == x2)
+            return y1;
+        const double t = std::clamp((x - x1) / (x2 - x1), 0.0, 1.0);
+        return y1 + (y2 - y1) * t;
+    };
+    const double a = x1 == x2 ? std::min(y1, y2) : levelAt(from - rows.reach);
+    const double b = x1 == x2 ? std::max(y1, y2) : levelAt(to + rows.reach);
+    return {Row(std::min(a, b) - rows.reach - 1), Row(std::max(a, b) + rows.reach + 1)};
+}
+
 void DrawnGrid::AddSegment(int item, const QLine& segment)
 {
     const double x1 = segment.x1();

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <utility>
 #include <vector>
 
 namespace rudder {
@@ -52,8 +53,40 @@ public:
         return false;
     }
 
+    // The same for the items filed in the cells within the reach of the
+    // segment, or kept aside when that reaches out of the area: the cells
+    // along it alone, not all those of its box.
+    template <class Meets>
+    bool AnyAlong(const QLine& segment, int reach, const Meets& meets) const
+    {
+        const QRect box = QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        if (!Inside(box.left(), box.top(), box.right(), box.bottom()))
+            for (int item : outside_)
+                if (meets(item))
+                    return true;
+        const RowsAlong rows(segment, reach);
+        const int lastColumn = Column(box.right());
+        for (int column = Column(box.left()); column <= lastColumn; ++column) {
+            const auto [firstRow, lastRow] = RowsIn(rows, column);
+            for (int row = firstRow; row <= lastRow; ++row)
+                for (int item : cells_[size_t(row) * size_t(columns_) + size_t(column)])
+                    if (meets(item))
+                        return true;
+        }
+        return false;
+    }
+
 private:
     static constexpr int kMostCellsASide = 256;
+
+    // A segment and how far around it a walk along it reaches.
+    struct RowsAlong {
+        RowsAlong(const QLine& segment, int reach) : line(segment), reach(reach) {}
+        QLine line;
+        int reach;
+    };
+    // The rows of the column within the reach of the segment.
+    std::pair<int, int> RowsIn(const RowsAlong& rows, int column) const;
 
     int Column(double x) const;
     int Row(double y) const;

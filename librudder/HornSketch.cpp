@@ -20,15 +20,9 @@ QString HeightLabel(Single d)
     return QString("d=%1.%2").arg(whole).arg(hundredths, 2, 10, QChar('0'));
 }
 
-void CentredText(DeviceContext& dc, int x, int y, const QString& text)
-{
-    dc.SetTextAlign(kAlignBaseline | kAlignCenter);
-    dc.TextOut(x, y, text);
-}
-
 }  // namespace
 
-void DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Single cutOutHeight,
+std::vector<SketchLabel> DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Single cutOutHeight,
                         QColor colour, QColor colour8, Single viewHeight, int zc)
 {
     DeviceContext& dc = view.dc;
@@ -61,14 +55,13 @@ void DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Sing
     // logical unit has no height to run along.
     const long long rise = D - y0;
     if (rise == 0)
-        return;
+        return {};
     const int xa = int(x3 + (ym - y0) * (long long)(x6 - x3) / rise);
     const int xb = int(x3 + (Hh - y0) * (long long)(x6 - x3) / rise);
 
-    KeepTextColour keepColour(dc);
     KeepTools keep(dc);
-    dc.SetTextColour(colour);
     dc.SetPen(colour, 1);
+    std::vector<SketchLabel> labels;
 
     // Outline of the horn.
     dc.MoveTo(x0, y0);
@@ -97,24 +90,22 @@ void DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Sing
     DrawArrowhead(dc, Arrow::Left, x4, yd, W, HV);
     dc.Line(xa, yd, x4, yd);
     DrawArrowhead(dc, Arrow::Right, xa, yd, W, HV);
-    CentredText(dc, x4 + std::abs(xa - x4) / 2, Trunc(y0 - 1.25 * M), "e at d/2");
+    labels.push_back({{x4 + std::abs(xa - x4) / 2, Trunc(y0 - 1.25 * M)}, QStringLiteral("e at d/2"), colour});
 
     // Height d.
     const int xd = x0 - W / 8;
     DrawArrowhead(dc, Arrow::Up, xd, D, W, HV);
-    CentredText(dc, x0 - W / 5, D - std::abs(D) / 2, HeightLabel(horn.d));
+    labels.push_back({{x0 - W / 5, D - std::abs(D) / 2}, HeightLabel(horn.d), colour});
     dc.Line(xd, D, xd, 0);
     DrawArrowhead(dc, Arrow::Down, xd, 0, W, HV);
 
     // Level of the current horn section.
     if (zc != 0) {
         const int xz = x0 - W / 20;
-        dc.SetTextColour(colour8);
         dc.SetPen(colour8, 1);
         DrawArrowhead(dc, Arrow::Up, xz, zc, W, HV);
-        CentredText(dc, x0 - W / 15, zc - std::abs(zc) / 2, "z");
+        labels.push_back({{x0 - W / 15, zc - std::abs(zc) / 2}, QStringLiteral("z"), colour8});
         dc.Line(xz, zc, xz, 0);
-        dc.SetTextColour(colour);
         dc.SetPen(colour, 1);
     }
 
@@ -133,6 +124,7 @@ void DrawDimensionLines(View& view, bool hornStep, const TY_HornData& horn, Sing
     if (step)
         dc.Line(x0, Hh, xb, Hh);
     dc.Line(x3, 0, x0, 0);
+    return labels;
 }
 
 }  // namespace rudder

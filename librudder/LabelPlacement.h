@@ -6,17 +6,26 @@
 // zone number the nearest place clear of the labels written and the lines
 // drawn by their boxes. When its ink there would touch the ink of a line,
 // of a mark or of another text, or reach past the view's window, it moves
-// to the nearest place where it reads clear, at its own size or, failing
-// that, smaller, down to kSmallestTextPoints; where no place is clear at
-// any size it keeps the usual one. What lies near a label is read from the
+// to the nearest place near what it names where it reads clear, at its own
+// size or, failing that, smaller, down to kSmallestTextPoints; failing
+// that, to the nearest place a few text heights away where it reads clear
+// with a leader from what it names, a thin line in its colour that crosses
+// no mark and no text, at its own size (LabelSearch.h). Where no place is
+// clear it keeps the usual one. What lies near a label is read from the
 // grids of what the view has drawn (View::drawn), so that writing every
-// label of a view costs in proportion to the labels and the lines.
+// label of a view costs in proportion to the labels and the lines; a node
+// or zone number, or a label, whose search would be answered as when it was
+// last made is written where it was found without searching
+// (LabelMemory.h), and on screen a node or zone number found at another
+// scale of the view stays where it was while it reads clear there.
 #pragma once
 
 #include <QColor>
 #include <QPoint>
 #include <QPolygon>
 #include <QString>
+
+#include <vector>
 
 #include "TY_Rudder.h"
 #include "ViewFrame.h"
@@ -34,6 +43,8 @@ struct WrittenLabel {
 // end at (x, y) or the nearest place where it reads clear; the numbers
 // written after it keep clear of it.
 WrittenLabel WriteLabel(View& view, int x, int y, const QString& text);
+// The same for a label placed by the current text alignment at (x, y).
+WrittenLabel WriteAlignedLabel(View& view, int x, int y, const QString& text);
 // The label again where it was written, as a current item's label in its
 // own colour over the first.
 void WriteLabelAgain(View& view, const WrittenLabel& label, const QString& text);
@@ -42,20 +53,30 @@ void WriteLabelAgain(View& view, const WrittenLabel& label, const QString& text)
 // in the colour: each at the nearest place around its node clear of the
 // labels written and the lines drawn and nearer to its node than to any
 // other; else clear of the labels; else up and right of the node; moved
-// where it reads clear.
+// where it reads clear. Those that read clear nowhere near their nodes come
+// after the others, with leaders.
 void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QColor colour);
 
-// The number of a zone, with the current font and text colour, centred on
-// (x, y) or at the nearest place within the zone clear of the labels
-// written and the lines drawn so far; else clear of the labels; else on
-// (x, y); moved within the zone where it reads clear.
-void WriteZoneNumber(View& view, int x, int y, int number, const QPolygon& zone);
+// A zone's number: centred on the point (logical units), within the zone's
+// outline.
+struct ZoneNumber {
+    QPoint centre;
+    int number = 0;
+    QPolygon outline;
+};
+
+// The numbers of the zones, with the current font and text colour, each
+// centred on its point or at the nearest place within its zone clear of the
+// labels written and the lines drawn so far; else clear of the labels; else
+// on its point; moved within the zone where it reads clear. Those that read
+// clear nowhere within their zones come after the others, with leaders.
+void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones);
 
 // A number of a scale with the current font, alignment and text colour at
 // (x, y), or where it reads clear there and not at (x, y): shifted either
 // way along the scale, else away from it, the directions given as (1, 0)
 // along x, (0, -1) down and so on, by quarters of its width and height, up
-// to its whole width and height.
+// to twice its width along and its whole height away.
 void WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoint& along, const QPoint& away);
 
 }  // namespace rudder

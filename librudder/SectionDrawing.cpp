@@ -248,8 +248,11 @@ void DrawSections(View& view, const TY_RudderData& rudder, Single viewWidth, Sin
             DrawHornSection(view, *section);
     }
     if (view.ShowsAxes()) {
+        // The scale's numbers go under what the sections drew; the axes'
+        // labels, free to move, are written after them.
         const std::optional<QRectF> drawn = view.dc.InkedBox();
         DrawSectionScaleNumbers(view, viewWidth, viewHeight, drawn ? Trunc(drawn->top()) : 0, view.Colour(0));
+        WriteSectionAxesLabels(view, rudder.X, view.Colour(0));
     }
 }
 

@@ -376,7 +376,7 @@ TEST(BladeView, NodeAndZoneNumbersKeepClearOfTheLines)
         BladeCanvas canvas;
         canvas.Draw(project.RudderData, options);
         ASSERT_GE(canvas.device.Texts().size(), 9u);
-        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 

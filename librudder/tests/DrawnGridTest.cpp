@@ -1,6 +1,7 @@
 // The grid of what a view draws: whatever meets a box is among the items
 // the grid asks about for it, wherever the items and the box lie, in the
-// area, across its edges or far beyond it.
+// area, across its edges or far beyond it. The cells where ink surely lies
+// tell a box it meets something only where it does.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -11,10 +12,12 @@
 
 #include "DrawnGrid.h"
 #include "DrawnItems.h"
+#include "InkCells.h"
 
 namespace {
 
 using rudder::DrawnGrid;
+using rudder::InkCells;
 
 // A view's window as the printed blade has it: y growing upward, a
 // negative height.
@@ -110,6 +113,86 @@ TEST(DrawnGrid, GivesBoxesThatMeetABox)
     int asked = 0;
     EXPECT_TRUE(grid.AnyNear({0, 0, 600, 30}, [&](int) { return ++asked > 0; }));
     EXPECT_EQ(asked, 1);
+}
+
+// Along a segment, every box within the reach of it is among the items the
+// grid asks about, wherever the segment runs: steep, flat, a point, out of
+// the area.
+TEST(DrawnGrid, GivesTheBoxesWithinReachOfASegment)
+{
+    QRandomGenerator random(75);
+    const auto coordinate = [&](int low, int high) { return low + int(random.bounded(high - low)); };
+    const QRect area = kWindow.normalized();
+    std::vector<QRect> boxes;
+    DrawnGrid grid(kWindow, 90);
+    for (int i = 0; i < 2000; ++i) {
+        boxes.emplace_back(coordinate(area.left() - 200, area.right() + 200),
+                           coordinate(area.top() - 200, area.bottom() + 200), coordinate(1, 60), coordinate(1, 60));
+        grid.AddBox(int(i), boxes.back());
+    }
+    constexpr int kReach = 25;
+    for (int i = 0; i < 300; ++i) {
+        const QPoint from(coordinate(area.left() - 300, area.right() + 300),
+                          coordinate(area.top() - 300, area.bottom() + 300));
+        const int length = i % 3 == 0 ? 3000 : 400;
+        const QLine segment(from, i % 7 == 0 ? from : from + QPoint(coordinate(-length, length), coordinate(-length, length)));
+        std::set<int> asked;
+        grid.AnyAlong(segment, kReach, [&](int item) {
+            asked.insert(item);
+            return false;
+        });
+        for (size_t k = 0; k < boxes.size(); ++k)
+            EXPECT_TRUE(rudder::SegmentDistance(segment, boxes[k]) > kReach || asked.count(int(k)))
+                << "box " << k << " missing along the segment " << i;
+    }
+}
+
+// Random segments and boxes marked, random boxes asked: a box the cells say
+// surely meets something does meet a segment or a box marked; one that a
+// long segment runs across the middle of, or a box marked fills, is told so.
+TEST(InkCells, SayABoxMeetsInkOnlyWhereItDoes)
+{
+    QRandomGenerator random(74);
+    const auto coordinate = [&](int low, int high) { return low + int(random.bounded(high - low)); };
+    const QRect area = kWindow.normalized();
+    std::vector<QLine> segments;
+    std::vector<QRect> boxes;
+    InkCells cells(kWindow, 30);
+    for (int i = 0; i < 600; ++i) {
+        const QPoint from(coordinate(area.left() - 500, area.right() + 500),
+                          coordinate(area.top() - 500, area.bottom() + 500));
+        const int reach = i % 10 == 0 ? 6000 : 300;
+        segments.emplace_back(from, from + QPoint(coordinate(-reach, reach), coordinate(-reach, reach)));
+        cells.AddSegment(segments.back());
+        if (i % 4 == 0) {
+            boxes.emplace_back(from, QSize(coordinate(1, 80), coordinate(1, 80)));
+            cells.AddBox(boxes.back());
+        }
+    }
+    int told = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const QRect box(coordinate(area.left() - 300, area.right() + 300), coordinate(area.top() - 300, area.bottom() + 300),
+                        coordinate(1, 400), coordinate(1, 200));
+        if (!cells.MarkedCellIn(box))
+            continue;
+        ++told;
+        const bool meets = std::any_of(segments.begin(), segments.end(),
+                                       [&](const QLine& s) { return rudder::SegmentMeetsBox(s, box); })
+                           || std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.intersects(box); });
+        EXPECT_TRUE(meets) << "box at " << box.x() << ", " << box.y() << " meets nothing marked";
+    }
+    EXPECT_GT(told, 100);
+
+    InkCells few(kWindow, 30);
+    few.AddSegment({0, 0, 3000, 0});
+    few.AddBox({4000, 1000, 200, 200});
+    const std::optional<QPoint> onSegment = few.MarkedCellIn({1000, -100, 200, 200});
+    ASSERT_TRUE(onSegment);
+    EXPECT_TRUE(few.IsMarked(*onSegment));
+    EXPECT_TRUE(few.MarkedCellIn({4050, 1050, 100, 100}));
+    EXPECT_FALSE(few.MarkedCellIn({1000, 50, 200, 200}));
+    // Narrower than a cell: nothing sure.
+    EXPECT_FALSE(few.MarkedCellIn({1000, -10, 20, 20}));
 }
 
 }  // namespace

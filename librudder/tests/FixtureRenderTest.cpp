@@ -147,16 +147,16 @@ TEST_P(FixtureRender, EveryViewDrawsAndMatchesItsReviewedImage)
 INSTANTIATE_TEST_SUITE_P(TestData, FixtureRender, testing::ValuesIn(FixtureNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// As a user sees them on the screen: no number of any drawing touched by a
-// line, a mark or another text.
-TEST_P(FixtureRender, EveryNumberReadsClearOfLinesAndTexts)
+// As a user sees them on the screen: no number or label of any drawing
+// touched by a line, a mark or another text, or reaching out of it.
+TEST_P(FixtureRender, EveryTextReadsClearOfLinesAndTexts)
 {
     FakeUi ui;
     TY_Rudder project;
     ASSERT_TRUE(LoadFixture(GetParam(), project));
     for (const RenderedView& view : fixture_views::RenderProjectViews(project)) {
         SCOPED_TRACE(view.name.toStdString());
-        EXPECT_EQ(view.recorded->NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(view.recorded->TextsTouched(), std::vector<std::string>());
     }
 }
 

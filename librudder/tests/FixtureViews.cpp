@@ -30,11 +30,8 @@ void InitScreenView(TY_TraceInfo& options, Long object)
     StartScreenDrawing(options);
 }
 
-using Fit = std::function<bool(ViewPicture&)>;
-using Trace = std::function<Long(QPainter&, const TY_RudderData&, TY_TraceInfo&)>;
+}  // namespace
 
-// A white picture of the size with its window fitted and the view drawn on
-// it; left blank, with the result 0, when the window could not be fitted.
 RenderedView Render(const QString& name, const QString& pictureName, QSize size, const Fit& fit,
                     const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace)
 {
@@ -58,6 +55,8 @@ RenderedView Render(const QString& name, const QString& pictureName, QSize size,
     view.image = picture.Image();
     return view;
 }
+
+namespace {
 
 // The enlarged section's window, from the stock abscissa and the section's
 // extreme points.

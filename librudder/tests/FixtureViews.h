@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,9 @@
 
 #include "TY_Rudder.h"
 #include "TY_TraceInfo.h"
+
+class QPainter;
+class ViewPicture;
 
 namespace fixture_views {
 
@@ -43,6 +48,17 @@ TY_TraceInfo ScreenTraceInfo();
 // the drawing breadth when the blade has no contour. kind 5: blade section,
 // 6: horn section.
 Single SectionViewExtent(const TY_RudderData& rudder, Single breadth, int kind);
+
+// Gives a picture its world window; false when none could be given.
+using Fit = std::function<bool(ViewPicture&)>;
+// Draws a view through the rudder library; its result.
+using Trace = std::function<Long(QPainter&, const TY_RudderData&, TY_TraceInfo&)>;
+
+// A white picture of the size with its window fitted and the view drawn on
+// it, and drawn again on a recording device of the same mapping; left
+// blank, with the result 0, when the window could not be fitted.
+RenderedView Render(const QString& name, const QString& pictureName, QSize size, const Fit& fit,
+                    const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace);
 
 // Every drawing the program offers for the project: the blade with its
 // stiffeners, plates and section levels; each blade section; each

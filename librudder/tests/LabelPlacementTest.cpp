@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +71,7 @@ TEST(LabelPlacement, ANumberThatReadsClearKeepsItsUsualPlaceAndSize)
         const QPointF usual((node.u + 2) * 50 + 2, (9 - node.v) * 50 - 2);
         EXPECT_EQ(numbers[0].points[0], usual);
         EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
-        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 
@@ -102,25 +104,81 @@ TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
             canvas.Draw(rudder, options);
             const std::vector<Primitive> numbers = Numbers(canvas.device);
             ASSERT_EQ(numbers.size(), outline.size() - 1);
-            EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+            EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
             for (const Primitive& number : numbers)
                 EXPECT_GE(number.font.pixelSize(), PixelsOf(6)) << number.text.toStdString();
         }
 }
 
+// The crowded outlines above, and tighter: a number that stands nearer
+// another node than its own (its glyphs' middle two device units nearer)
+// reads as that node's unless a leader runs from its own node to it. None
+// is left so.
+TEST(LabelPlacement, ACrowdedNumberNearerAnotherNodeHasALeaderToItsOwn)
+{
+    for (const double spacing : {0.2, 0.13, 0.11})
+        for (const bool printer : {false, true}) {
+            SCOPED_TRACE(std::to_string(spacing) + (printer ? " on paper" : " on screen"));
+            std::vector<TY_PointUV> outline;
+            for (double u = 0; u < 3; u += spacing)
+                outline.push_back({Single(u), 0});
+            for (double v = 0; v < 5; v += spacing)
+                outline.push_back({3, Single(v)});
+            outline.insert(outline.end(), {{3, 5}, {2, 5}, {2, 4}, {1.5f, 4}, {1.5f, 5}, {0, 5}, {0, 0}});
+            TY_RudderData rudder;
+            rudder.Blade.Contour.Nodes.ReDim(1, int(outline.size()));
+            for (size_t k = 0; k < outline.size(); ++k)
+                rudder.Blade.Contour.Nodes(int(k) + 1) = outline[k];
+            TY_TraceInfo options = NodeOptions();
+            options.Style.ForPrinter = printer ? kTrue : kFalse;
+            PlacementCanvas canvas;
+            canvas.Draw(rudder, options);
+            // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
+            const auto device = [](const TY_PointUV& node) { return QPointF((node.u + 2) * 50, (9 - node.v) * 50); };
+            const auto squared = [](const QPointF& a, const QPointF& b) {
+                return QPointF::dotProduct(a - b, a - b);
+            };
+            std::vector<QLineF> leaders;
+            for (const Primitive& line : canvas.device.Of(Primitive::Line)) {
+                QTransform toDevice;
+                toDevice.scale(double(line.viewport.width()) / line.window.width(),
+                               double(line.viewport.height()) / line.window.height());
+                toDevice.translate(-line.window.x(), -line.window.y());
+                const QTransform map = toDevice * QTransform::fromTranslate(line.viewport.x(), line.viewport.y());
+                leaders.emplace_back(map.map(line.points[0]), map.map(line.points[1]));
+            }
+            for (const Primitive& number : Numbers(canvas.device)) {
+                const QFontMetricsF metrics(number.font);
+                const QRectF ink = metrics.tightBoundingRect(number.text).translated(number.points[0]);
+                const QPointF own = device(outline[size_t(number.text.toInt() - 1)]);
+                const double ownDistance = squared(ink.center(), own);
+                const bool nearerAnother = std::any_of(outline.begin(), outline.end(), [&](const TY_PointUV& node) {
+                    const QPointF other = device(node);
+                    return other != own && std::sqrt(squared(ink.center(), other)) + 2 < std::sqrt(ownDistance);
+                });
+                const bool led = std::any_of(leaders.begin(), leaders.end(), [&](const QLineF& leader) {
+                    return squared(leader.p1(), own) < 100 && ink.adjusted(-8, -8, 8, 8).contains(leader.p2());
+                });
+                EXPECT_FALSE(nearerAnother && !led) << "number " << number.text.toStdString();
+            }
+        }
+}
+
 // A zone of the plates too low for a number of its size: the number stands
 // within it at a smaller size, clear of its sides; one too low even at
-// 6 pt keeps its usual size and place.
-TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerDownToSixPoints)
+// 6 pt stands beside it at its own size, with a leader in its colour from
+// the zone's middle, clear of everything.
+TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerThenALeader)
 {
     struct Case {
         const char* name;
         Single height;  // m, 0.05 m a device unit
-        bool fits;
+        int pixels;     // the number's size: 10 pt, or 6 pt and more
+        bool leader;
     };
-    const Case cases[] = {{"a number of 10 pt fits", 0.9f, true},
-                          {"one of 6 pt fits", 0.4f, true},
-                          {"none fits", 0.15f, false}};
+    const Case cases[] = {{"a number of 10 pt fits", 0.9f, PixelsOf(10), false},
+                          {"one of 6 pt fits", 0.4f, PixelsOf(6), false},
+                          {"none fits", 0.15f, PixelsOf(10), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TY_RudderData rudder;
@@ -133,12 +191,13 @@ TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerDownToSixPoints)
         canvas.Draw(rudder, options);
         const std::vector<Primitive> numbers = Numbers(canvas.device);
         ASSERT_EQ(numbers.size(), 1u);
-        EXPECT_GE(numbers[0].font.pixelSize(), PixelsOf(6));
-        EXPECT_LE(numbers[0].font.pixelSize(), PixelsOf(10));
-        if (c.fits)
-            EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        if (c.pixels == PixelsOf(10))
+            EXPECT_EQ(numbers[0].font.pixelSize(), c.pixels);
         else
-            EXPECT_EQ(numbers[0].font.pixelSize(), PixelsOf(10));
+            EXPECT_GE(numbers[0].font.pixelSize(), c.pixels);
+        const std::vector<Primitive> leaders = canvas.device.WithPen(Primitive::Line, numbers[0].pen.color());
+        EXPECT_EQ(leaders.size(), c.leader ? 1u : 0u);
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 
@@ -185,7 +244,7 @@ TEST(LabelPlacement, AScaleNumberCrossedByALineMovesAlongItsScale)
         canvas.Finish();
         const std::vector<QString> texts = canvas.device.Texts();
         EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("1")), texts.end());
-        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 
@@ -208,7 +267,7 @@ TEST(LabelPlacement, FlangeNodeNumbersKeepClearOfTheBoltsAndTheAxes)
     TraceFlangeCoupling(canvas.painter.get(), &project.RudderData, 1, 1, &options);
     canvas.Finish();
     EXPECT_EQ(Numbers(canvas.device).size(), 6u);  // five nodes and the origin's 0
-    EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+    EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }
 
 }  // namespace

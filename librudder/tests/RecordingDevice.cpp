@@ -1,7 +1,6 @@
 #include "RecordingDevice.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QTransform>
 
 #include <algorithm>
@@ -189,7 +188,7 @@ bool RunsThrough(const QLineF& segment, const QRectF& box)
 
 }  // namespace
 
-std::vector<std::string> RecordingDevice::NumbersTouched() const
+std::vector<std::string> RecordingDevice::TextsTouched() const
 {
     struct Stroke {
         QLineF segment;
@@ -199,18 +198,29 @@ std::vector<std::string> RecordingDevice::NumbersTouched() const
     for (const Primitive& p : Primitives())
         for (const QLineF& segment : DeviceSegments(p))
             strokes.push_back({segment, std::max(1.0, p.pen.widthF()) / 2});
-    std::vector<std::pair<QString, QRectF>> inks;
+    struct Ink {
+        QString text;
+        QRectF box;
+        double blank;
+        bool operator==(const Ink& other) const { return text == other.text && box == other.box; }
+    };
+    std::vector<Ink> inks;
     for (const Primitive& text : Of(Primitive::Text)) {
         const QFontMetricsF metrics(text.font, this);
-        inks.emplace_back(text.text, metrics.tightBoundingRect(text.text).translated(text.points[0]));
+        inks.push_back({text.text, metrics.tightBoundingRect(text.text).translated(text.points[0]),
+                        metrics.horizontalAdvance(QLatin1Char(' '))});
     }
-    static const QRegularExpression kNumber(QStringLiteral("^(-?\\d+|W\\d+|S \\d+)$"));
+    // Side by side on a line, two texts less than most of a blank apart
+    // read as one.
+    const auto readAsOne = [](const Ink& a, const Ink& b) {
+        const double overlap = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
+        const double gap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
+        return overlap > 0 && gap < 0.75 * std::min(a.blank, b.blank);
+    };
+    const QRectF device(0, 0, width_, height_);
     std::vector<std::string> touched;
     for (size_t i = 0; i < inks.size(); ++i) {
-        const QString& text = inks[i].first;
-        const QRectF& ink = inks[i].second;
-        if (!kNumber.match(text).hasMatch())
-            continue;
+        const QRectF& ink = inks[i].box;
         const bool byLine = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& stroke) {
             const double w = stroke.halfWidth;
             return RunsThrough(stroke.segment, ink.adjusted(-w, -w, w, w));
@@ -218,9 +228,11 @@ std::vector<std::string> RecordingDevice::NumbersTouched() const
         // A current item's label is written again over itself.
         bool byText = false;
         for (size_t k = 0; k < inks.size(); ++k)
-            byText = byText || (k != i && inks[k] != inks[i] && inks[k].second.intersects(ink));
-        if (byLine || byText)
-            touched.push_back(text.toStdString());
+            byText = byText || (k != i && !(inks[k] == inks[i]) && (inks[k].box.intersects(ink) || readAsOne(inks[k], inks[i])));
+        const bool outside = !device.contains(ink);
+        if (byLine || byText || outside)
+            touched.push_back(inks[i].text.toStdString()
+                              + (byLine ? " (line)" : byText ? " (text)" : " (outside)"));
     }
     return touched;
 }

@@ -63,11 +63,15 @@ public:
     std::vector<Primitive> WithPen(Primitive::Kind kind, QColor colour) const;
     std::vector<Primitive> WithBrush(Primitive::Kind kind, QColor colour) const;
     std::vector<QString> Texts() const;
-    // The numbers (node, zone and scale numbers, web names "W2", level
-    // labels "S 2") whose ink a drawn line, a side of a drawn rectangle or
-    // polygon, an ellipse's outline, touches with its width, or the ink of
-    // another text overlaps: through the box of their glyphs' ink.
-    std::vector<std::string> NumbersTouched() const;
+    // The texts (node, zone and scale numbers, web names "W2", level labels
+    // "S 2", the axes' and symbols' labels) whose ink a drawn line, a side of
+    // a drawn rectangle or polygon, an ellipse's outline, touches with its
+    // width, the ink of another text overlaps or stands beside less than
+    // three quarters of a blank away (read as one), or that reach past a side of
+    // the device: through the box of their glyphs' ink. Each named with
+    // what touches it: "43 (line)", "Stock (text)", "x (outside)". A dashed
+    // line counts whole: a number in its gap is still crossed.
+    std::vector<std::string> TextsTouched() const;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

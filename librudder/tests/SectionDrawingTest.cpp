@@ -222,7 +222,7 @@ TEST(SectionView, NodeNumbersKeepClearOfTheLinesAndWebs)
         SectionCanvas canvas;
         canvas.Draw(r, options);
         ASSERT_GE(canvas.device.Texts().size(), 9u);
-        EXPECT_EQ(canvas.device.NumbersTouched(), std::vector<std::string>());
+        EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
 }
 

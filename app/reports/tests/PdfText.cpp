@@ -277,12 +277,13 @@ QList<PdfObject> PdfObjects(const QByteArray& file, qsizetype& end)
 }
 
 // A page's contents as Qt writes them, compressed, written again
-// uncompressed without their text objects (BT ... ET); any other object as
-// it is.
-QByteArray WithoutTextObjects(const PdfObject& object)
+// uncompressed without their text objects (BT ... ET), dashed lines solid
+// where asked ("[a b ...]0 d" set to "[]0 d"); any other object as it is.
+QByteArray WithoutTextObjects(const PdfObject& object, PdfLines lines)
 {
     static const QRegularExpression kText(QStringLiteral("(?:^|\\n)BT\\n.*?\\nET(?=\\n)"),
                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression kDash(QStringLiteral("\\[[^\\]]*\\](\\S+\\s+d\\b)"));
     const QByteArray head = QByteArray::number(object.number) + " 0 obj\n";
     const qsizetype dataStart = object.text.indexOf("stream\n") + qsizetype(sizeof("stream\n")) - 1;
     const qsizetype dataEnd = object.text.indexOf("\nendstream\n");
@@ -298,15 +299,17 @@ QByteArray WithoutTextObjects(const PdfObject& object)
     QByteArray sized;
     for (int shift = 24; shift >= 0; shift -= 8)
         sized.append(char((expected >> shift) & 0xFF));
-    const QByteArray contents =
-        QString::fromLatin1(qUncompress(sized + data)).remove(kText).toLatin1();
-    return head + "<<\n/Length " + QByteArray::number(contents.size()) + "\n>>\nstream\n" + contents
+    QString contents = QString::fromLatin1(qUncompress(sized + data)).remove(kText);
+    if (lines == PdfLines::DashesSolid)
+        contents.replace(kDash, QStringLiteral("[]\\1"));
+    const QByteArray bytes = contents.toLatin1();
+    return head + "<<\n/Length " + QByteArray::number(bytes.size()) + "\n>>\nstream\n" + bytes
            + "\nendstream\nendobj\n";
 }
 
 } // namespace
 
-bool WritePdfWithoutText(const QString& path, const QString& copy)
+bool WritePdfWithoutText(const QString& path, const QString& copy, PdfLines lines)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
@@ -322,7 +325,7 @@ bool WritePdfWithoutText(const QString& path, const QString& copy)
     QMap<int, qsizetype> offsets;
     for (const PdfObject& object : objects) {
         offsets[object.number] = written.size();
-        written += WithoutTextObjects(object);
+        written += WithoutTextObjects(object, lines);
     }
     const qsizetype xref = written.size();
     const int count = offsets.lastKey() + 1;

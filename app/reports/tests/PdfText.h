@@ -76,12 +76,17 @@ inline constexpr double kPointsPerCm = 72.0 / 2.54;
 // Every page of the PDF file as an image at the resolution (dots per inch),
 // as pdftoppm renders it, so that a test can see where the pictures lie.
 QList<QImage> PdfPageImages(const QString& path, int dpi);
+// How the lines of a PDF file written again are drawn: as printed, or
+// dashed lines solid, so that a text in a dash's gap is still seen
+// crossed.
+enum class PdfLines { AsPrinted, DashesSolid };
+
 // The PDF file written again without its text: each page's contents
 // without their text objects, so that a page rendered from it shows what
 // is drawn alone. Only files as Qt writes them (one cross-reference table,
 // contents compressed on their own) are read. False when the file cannot be
 // read or the copy written.
-bool WritePdfWithoutText(const QString& path, const QString& copy);
+bool WritePdfWithoutText(const QString& path, const QString& copy, PdfLines lines = PdfLines::AsPrinted);
 // Whether anything is drawn inside the rectangle of the page image (points
 // from the page's top-left corner): a pixel clearly darker than white.
 bool HasInk(const QImage& page, int dpi, double left, double top, double right, double bottom);

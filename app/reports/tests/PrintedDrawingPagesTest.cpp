@@ -1,9 +1,14 @@
-// The drawing pages of every fixture project as they print, read from the
-// PDF file, each page rendered twice, as printed and without its text:
+// The drawing pages of every fixture project, and of rudders made from them
+// that the fixtures are not (GeneratedRudders.h), as they print, read from
+// the PDF file, each page rendered twice, as printed and without its text
+// (its dashed lines drawn solid, so that a text in a dash's gap is still
+// seen crossed):
 // - on every paper the print dialog offers, at the largest font size it
-//   accepts there, every node, zone and scale number and every web name stays clear
-//   of the lines, marks and scales of its drawing and of the other numbers:
-//   what the text adds is each number's ink, and whatever the drawing inks
+//   accepts there (and for the made rudders at the smallest too, the font
+//   setting the room the drawings take), every text of a drawing, node,
+//   zone and scale numbers, web names and the axes' labels, stays clear of
+//   the lines, marks, axes and scales of its drawing and of the other texts:
+//   what the text adds is each word's ink, and whatever the drawing inks
 //   within its box touches it;
 // - on A4 the drawings without their texts are the reviewed images of
 //   drawing-lines/, to the pixel: moving a number moves nothing else;
@@ -12,6 +17,7 @@
 // After a reviewed change of a drawing's lines, run the tests with
 // ZODOZE_UPDATE_REFERENCES=1 to write the new images, then look at each one
 // before committing it.
+#include "GeneratedRudders.h"
 #include "ReportPdf.h"
 
 #include "reports/PageWidth.h"
@@ -29,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -99,25 +106,41 @@ QList<PdfWord> DrawingNumbers(const QList<PdfWord>& words, const DrawingPage& pa
     return numbers;
 }
 
+// Every word written on the page's drawing: its numbers and its labels.
+QList<PdfWord> DrawingTexts(const QList<PdfWord>& words, const DrawingPage& page)
+{
+    QList<PdfWord> texts;
+    for (const PdfWord& word : words)
+        if (word.page == page.page && word.yMin > page.top && word.yMax < page.bottom)
+            texts << word;
+    return texts;
+}
+
 // A fixture's drawings printed into a PDF file, and the file again without
 // its texts.
 struct PrintedDrawings {
     QTemporaryDir dir;
     QString path;
-    QString withoutText;
+    QString withoutText;  // as printed
+    QString solidLines;   // dashed lines solid
     QList<PdfWord> words;
     int fontSize = 0;
 };
 
-void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawings& printed,
-                   const char* font = kReportFont)
+// The font size the drawings are printed with: the smallest the print
+// dialog accepts, or the largest it accepts on the paper.
+enum class FontEnd { Smallest, Largest };
+
+void PrintDrawings(const TY_Rudder& project, const QPageLayout& paper, PrintedDrawings& printed,
+                   const char* font = kReportFont, FontEnd end = FontEnd::Largest)
 {
-    TY_Rudder project = FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud"));
     ReportOptions options;
     options.paper = paper;
     options.settings.FontName = QString::fromLatin1(font);
     options.settings.FontSize =
-        Integer(LargestAcceptedSize(paper, options.settings.FontName, options.settings.LeftMargin));
+        Integer(end == FontEnd::Smallest
+                    ? kSmallestFontSize
+                    : LargestAcceptedSize(paper, options.settings.FontName, options.settings.LeftMargin));
     options.blade = AllSections(project.RudderData.Blade.Sections.UBound());
     options.horn = AllSections(project.RudderData.Horn.HornSectH.UBound());
     options.pdfPath = printed.dir.filePath(QStringLiteral("drawings.pdf"));
@@ -127,8 +150,16 @@ void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawing
     printed.path = options.pdfPath;
     printed.withoutText = printed.dir.filePath(QStringLiteral("lines.pdf"));
     ASSERT_TRUE(WritePdfWithoutText(printed.path, printed.withoutText));
+    printed.solidLines = printed.dir.filePath(QStringLiteral("solid.pdf"));
+    ASSERT_TRUE(WritePdfWithoutText(printed.path, printed.solidLines, PdfLines::DashesSolid));
     printed.words = PdfWords(printed.path);
     printed.fontSize = options.settings.FontSize;
+}
+
+void PrintDrawings(const char* fixture, const QPageLayout& paper, PrintedDrawings& printed,
+                   const char* font = kReportFont)
+{
+    PrintDrawings(FixtureProject(QString::fromLatin1(fixture) + QStringLiteral(".rud")), paper, printed, font);
 }
 
 bool IsInked(const QImage& image, int x, int y)
@@ -136,20 +167,100 @@ bool IsInked(const QImage& image, int x, int y)
     return image.valid(x, y) && qGray(image.pixel(x, y)) < kInked;
 }
 
-// The box of what the text inks within the word's box (pixels whose middle
-// lies in it, so that a neighbour's ink is not taken for its own): inked as
-// printed, not without the text.
-QRect TextInk(const QImage& printed, const QImage& drawing, const PdfWord& word)
+// A word's box on the page image (pixels whose middle lies in it).
+QRect WordBox(const PdfWord& word)
 {
     const double pixels = kDpi / 72.0;
-    const QRect box(QPoint(int(std::lround(word.xMin * pixels)), int(std::lround(word.yMin * pixels))),
-                    QPoint(int(std::lround(word.xMax * pixels)) - 1, int(std::lround(word.yMax * pixels)) - 1));
-    QRect ink;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (IsInked(printed, x, y) && !IsInked(drawing, x, y))
-                ink |= QRect(x, y, 1, 1);
-    return ink.isNull() ? box : ink;
+    return QRect(QPoint(int(std::lround(word.xMin * pixels)), int(std::lround(word.yMin * pixels))),
+                 QPoint(int(std::lround(word.xMax * pixels)) - 1, int(std::lround(word.yMax * pixels)) - 1));
+}
+
+// The band of a word's box its capitals and figures stand in: below the
+// room the font keeps above its capitals, above the room it keeps below its
+// base line.
+QRect GlyphBand(const QRect& box)
+{
+    return box.adjusted(0, box.height() * 17 / 100, 0, -box.height() * 19 / 100);
+}
+
+// What the text inks within the word's box: inked as printed, not without
+// the text. A word's box reaches above its capitals and below its base
+// line, over a neighbour's glyphs: a pixel also within the box of another
+// of the words is the word's where it lies in the word's glyph band and not
+// in the other's, or in both or neither and nearer the middle of the
+// word's box.
+QList<QPoint> TextPixels(const QImage& printed, const QImage& drawing, const PdfWord& word,
+                         const QList<PdfWord>& words)
+{
+    const QRect box = WordBox(word);
+    const QRect band = GlyphBand(box);
+    const auto squaredDistance = [](const QPoint& a, const QPoint& b) {
+        const QPoint d = a - b;
+        return qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+    };
+    QList<QRect> neighbours;
+    for (const PdfWord& other : words) {
+        const QRect otherBox = WordBox(other);
+        if (otherBox != box && otherBox.intersects(box))
+            neighbours << otherBox;
+    }
+    QList<QPoint> pixels;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (!IsInked(printed, x, y) || IsInked(drawing, x, y))
+                continue;
+            const QPoint pixel(x, y);
+            const qint64 own = squaredDistance(pixel, box.center());
+            const bool inBand = band.contains(pixel);
+            const bool theirs = std::any_of(neighbours.begin(), neighbours.end(), [&](const QRect& other) {
+                if (!other.contains(pixel))
+                    return false;
+                const bool inTheirBand = GlyphBand(other).contains(pixel);
+                if (inBand != inTheirBand)
+                    return inTheirBand;
+                return squaredDistance(pixel, other.center()) < own;
+            });
+            if (!theirs)
+                pixels << pixel;
+        }
+    return pixels;
+}
+
+// The boxes of the word's ink, one for each text pdftotext took together
+// into the word: the ink split where a few blank columns part runs that
+// stand at different heights (two numbers, one higher than the other); the
+// digits of a number stand at one height and stay together.
+QList<QRect> TextInks(const QImage& printed, const QImage& drawing, const PdfWord& word,
+                      const QList<PdfWord>& words)
+{
+    constexpr int kApart = 3;   // blank columns between two texts
+    constexpr int kHeights = 2; // pixels their tops or feet differ by
+    const QList<QPoint> pixels = TextPixels(printed, drawing, word, words);
+    if (pixels.isEmpty())
+        return {WordBox(word)};
+    // The runs of inked columns, left to right (the pixels come column by
+    // column).
+    QList<QRect> runs;
+    for (const QPoint& pixel : pixels) {
+        const QRect dot(pixel, QSize(1, 1));
+        if (!runs.isEmpty() && pixel.x() <= runs.last().right() + 1)
+            runs.last() |= dot;
+        else
+            runs << dot;
+    }
+    QList<QRect> inks = {runs.first()};
+    for (qsizetype k = 1; k < runs.size(); ++k) {
+        const QRect& run = runs[k];
+        QRect& last = inks.last();
+        const bool apart = run.left() - last.right() > kApart;
+        const bool otherHeight =
+            std::abs(run.top() - last.top()) > kHeights || std::abs(run.bottom() - last.bottom()) > kHeights;
+        if (apart && otherHeight)
+            inks << run;
+        else
+            last |= run;
+    }
+    return inks;
 }
 
 bool DrawingInksWithin(const QImage& drawing, const QRect& area)
@@ -159,6 +270,36 @@ bool DrawingInksWithin(const QImage& drawing, const QRect& area)
             if (IsInked(drawing, x, y))
                 return true;
     return false;
+}
+
+// The words of the drawing pages (counted) that something touches, each
+// named with its page, "(text)" where another word's ink meets its ink.
+QStringList TouchedWords(const PrintedDrawings& printed,
+                         const std::function<QList<PdfWord>(const QList<PdfWord>&, const DrawingPage&)>& wordsOf,
+                         int& count)
+{
+    QStringList touched;
+    for (const DrawingPage& page : DrawingPages(printed.words)) {
+        const QImage withText = PdfPageImage(printed.path, page.page, kDpi, false);
+        const QImage drawing = PdfPageImage(printed.solidLines, page.page, kDpi, false);
+        EXPECT_EQ(withText.size(), drawing.size());
+        QList<QPair<QString, QRect>> inks;
+        const QList<PdfWord> words = wordsOf(printed.words, page);
+        for (const PdfWord& word : words) {
+            ++count;
+            for (const QRect& ink : TextInks(withText, drawing, word, words))
+                inks.append({word.text, ink});
+        }
+        for (const QPair<QString, QRect>& word : inks) {
+            const QRect& ink = word.second;
+            const bool byWord = std::count_if(inks.begin(), inks.end(), [&](const auto& other) {
+                                    return other.second.intersects(ink);
+                                }) > 1;
+            if (byWord || DrawingInksWithin(drawing, ink))
+                touched << QStringLiteral("page %1: %2%3").arg(page.page).arg(word.first, byWord ? " (text)" : "");
+        }
+    }
+    return touched;
 }
 
 struct PaperCase {
@@ -179,27 +320,10 @@ TEST_P(PrintedNumbers, TouchNothingOnTheDrawingPages)
     const PaperCase& c = GetParam();
     PrintedDrawings printed;
     PrintDrawings(c.fixture, Paper(c.paper), printed, c.font);
-    QStringList touched;
     int numbers = 0;
-    for (const DrawingPage& page : DrawingPages(printed.words)) {
-        const QImage withText = PdfPageImage(printed.path, page.page, kDpi, false);
-        const QImage drawing = PdfPageImage(printed.withoutText, page.page, kDpi, false);
-        ASSERT_EQ(withText.size(), drawing.size());
-        QList<QPair<QString, QRect>> inks;
-        for (const PdfWord& word : DrawingNumbers(printed.words, page))
-            inks.append({word.text, TextInk(withText, drawing, word)});
-        for (const QPair<QString, QRect>& number : inks) {
-            ++numbers;
-            const QRect& ink = number.second;
-            const bool byNumber = std::count_if(inks.begin(), inks.end(), [&](const auto& other) {
-                                      return other.second.intersects(ink);
-                                  }) > 1;
-            if (byNumber || DrawingInksWithin(drawing, ink))
-                touched << QStringLiteral("page %1: %2%3").arg(page.page).arg(number.first, byNumber ? " (number)" : "");
-        }
-    }
+    const QStringList touched = TouchedWords(printed, DrawingNumbers, numbers);
     EXPECT_GT(numbers, 0);
-    EXPECT_EQ(touched, QStringList()) << printed.fontSize << " pt";
+    EXPECT_EQ(touched.join(", ").toStdString(), "") << printed.fontSize << " pt";
 }
 
 std::vector<PaperCase> EveryFixtureOnEveryPaper()
@@ -223,6 +347,51 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedNumbers, testing::ValuesIn(EveryFixtur
                              if (info.param.font != std::string(kReportFont))
                                  name += "_" + QString::fromLatin1(info.param.font).remove(' ').toStdString();
                              return name;
+                         });
+
+struct GeneratedCase {
+    const GeneratedRudder* rudder;
+    QPageSize::PageSizeId paper;
+    FontEnd end;
+};
+
+void PrintTo(const GeneratedCase& c, std::ostream* os)
+{
+    *os << c.rudder->name << " on " << QPageSize::name(c.paper).toStdString() << " at the "
+        << (c.end == FontEnd::Smallest ? "smallest" : "largest") << " font";
+}
+
+class PrintedTexts : public testing::TestWithParam<GeneratedCase> {};
+
+// Rudders the fixtures are not: every word of their drawings, numbers and
+// labels, clear.
+TEST_P(PrintedTexts, OfMadeRuddersTouchNothingOnTheDrawingPages)
+{
+    const GeneratedCase& c = GetParam();
+    TY_Rudder project;
+    ASSERT_TRUE(MakeGeneratedRudder(*c.rudder, project));
+    PrintedDrawings printed;
+    PrintDrawings(project, Paper(c.paper), printed, kReportFont, c.end);
+    int texts = 0;
+    const QStringList touched = TouchedWords(printed, DrawingTexts, texts);
+    EXPECT_GT(texts, 0);
+    EXPECT_EQ(touched.join(", ").toStdString(), "") << printed.fontSize << " pt";
+}
+
+std::vector<GeneratedCase> EveryMadeRudderOnEveryPaper()
+{
+    std::vector<GeneratedCase> cases;
+    for (const GeneratedRudder& rudder : GeneratedRudders())
+        for (QPageSize::PageSizeId paper : kPdfPapers)
+            for (FontEnd end : {FontEnd::Smallest, FontEnd::Largest})
+                cases.push_back({&rudder, paper, end});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, PrintedTexts, testing::ValuesIn(EveryMadeRudderOnEveryPaper()),
+                         [](const auto& info) {
+                             return info.param.rudder->name + "_" + QPageSize::key(info.param.paper).toStdString()
+                                    + (info.param.end == FontEnd::Smallest ? "_smallest" : "_largest");
                          });
 
 bool UpdatingReferences()

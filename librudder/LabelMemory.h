@@ -1,0 +1,98 @@
+// The places found for the labels of the views, kept from paint to paint,
+// each with what its search asked: the questions about the view's drawing
+// (DrawnItems.h) and those about the places' boxes (whether a node's number
+// there stands nearer its node than any other, whether a place lies in
+// another zone). A label asked for again under the same key (its text and
+// font, the view's mapping and window, where it goes and what it names)
+// whose questions would all be answered as before would be found where it
+// was found: it is written there without searching. So a paint places
+// again only the labels near what moved, and a view painted again as it was
+// (the current item changed, another form shown and this one again, the
+// same pages printed again) places none.
+#pragma once
+
+#include <QByteArray>
+#include <QLine>
+#include <QPoint>
+#include <QPointF>
+#include <QPolygon>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "DeviceContext.h"
+#include "DrawnItems.h"
+
+namespace rudder {
+
+// A place found for a label: its baseline's left end, its size in points,
+// and the leader drawn to it, if any.
+struct FoundPlace {
+    QPoint place;
+    double points = 0;
+    std::optional<QLine> leader;
+};
+
+// A question about a place's box, and its answer.
+struct BoxAnswer {
+    QRect box;
+    bool yes = false;
+};
+
+// What the search for a label asked, and what it found: none when a search
+// that did not reach far enough found nothing.
+struct RememberedLabel {
+    DrawnLog drawn;
+    std::vector<BoxAnswer> suited;
+    std::vector<BoxAnswer> amongOthers;
+    std::optional<FoundPlace> found;
+};
+
+// What tells a label's search apart from the others, but the drawing: the
+// font of the device context, its kind of device and resolution, how its
+// view maps onto it, its window and widest line, and what the label's
+// writer adds. A key for any scale leaves the mapping and the window out:
+// the same view drawn larger or smaller.
+class LabelKey {
+public:
+    enum class Scale { kThis, kAny };
+    explicit LabelKey(const DeviceContext& dc, Scale scale = Scale::kThis);
+
+    LabelKey& operator<<(qint64 value);
+    LabelKey& operator<<(double value);
+    LabelKey& operator<<(const QString& text);
+    LabelKey& operator<<(const QPoint& point);
+    LabelKey& operator<<(const QRect& box);
+    LabelKey& operator<<(const QPolygon& polygon);
+
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+// The label remembered under the key; null when none is.
+const RememberedLabel* Remembered(const LabelKey& key);
+// Remembers the label under the key, in place of any other.
+void Remember(const LabelKey& key, RememberedLabel label);
+// Where a label was placed at some scale of its view: the scale (device
+// units a logical unit across and down), its box's middle from what it
+// names, in device units (the texts and marks keep their size on the
+// device), its size in points, and whether it had a leader.
+struct ScaledPlace {
+    QPointF scale;
+    QPointF offset;
+    double points = 0;
+    bool leader = false;
+};
+
+// The place remembered under the key for any scale; null when none is.
+const ScaledPlace* RememberedAtAnyScale(const LabelKey& key);
+void RememberAtAnyScale(const LabelKey& key, const ScaledPlace& place);
+
+// Forgets every label remembered: the next paints search them afresh.
+void ForgetLabels();
+
+}  // namespace rudder

@@ -1,0 +1,60 @@
+// The nodes of a view filed by their places, to tell whether a point
+// stands nearer one node than any other: asked for every place tried for
+// a node's number, and read from the node's nearest neighbours, so that the
+// work follows the nodes near it however many crowd the view.
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "DrawnGrid.h"
+#include "TY_Rudder.h"
+#include "ViewFrame.h"
+
+namespace rudder {
+
+class NodePlaces {
+public:
+    // A node's number is told apart from the others' by the nodes nearest it,
+    // at most this many: where more crowd round it, a place farther than half
+    // the distance to the last of them does not count as its own.
+    static constexpr size_t kMostNeighbours = 24;
+
+    // A node's neighbours are looked for from the side out to the reach.
+    NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach);
+
+    // The place of node k, counted from 0.
+    const QPoint& At(size_t k) const { return places_[k]; }
+
+    // Whether no node at another place than node k stands nearer the point
+    // than it. A node nearer the point stands nearer node k than twice the
+    // point's distance: among the neighbours, when they reach that far.
+    bool NoneNearer(size_t k, const QPoint& point) const;
+
+private:
+    // The nodes at other places nearest node k, with the squares of their
+    // distances, nearest first: all those within reach (all), or at most
+    // kMostNeighbours of the nearest, every node nearer than the square
+    // `reached` among them.
+    struct Neighbours {
+        std::vector<std::pair<qint64, QPoint>> nodes;
+        bool all = false;
+        qint64 reached = 0;
+    };
+
+    // Looked for within a square around the node that doubles until it
+    // holds enough of them or the reach.
+    const Neighbours& NeighboursOf(size_t k) const;
+
+    DrawnGrid grid_;
+    int side_;
+    int reach_;
+    std::vector<QPoint> places_;
+    mutable std::vector<std::optional<Neighbours>> neighbours_;
+};
+
+}  // namespace rudder
