@@ -75,6 +75,28 @@ TEST(LabelPlacement, ANumberThatReadsClearKeepsItsUsualPlaceAndSize)
     }
 }
 
+// A closed outline whose bottom and right edges have a node every
+// `spacing` m, round a corner and with a notch in its top edge.
+std::vector<TY_PointUV> CrowdedOutline(double spacing)
+{
+    std::vector<TY_PointUV> outline;
+    for (double u = 0; u < 3; u += spacing)
+        outline.push_back({Single(u), 0});
+    for (double v = 0; v < 5; v += spacing)
+        outline.push_back({3, Single(v)});
+    outline.insert(outline.end(), {{3, 5}, {2, 5}, {2, 4}, {1.5f, 4}, {1.5f, 5}, {0, 5}, {0, 0}});
+    return outline;
+}
+
+TY_RudderData RudderOutlined(const std::vector<TY_PointUV>& outline)
+{
+    TY_RudderData rudder;
+    rudder.Blade.Contour.Nodes.ReDim(1, int(outline.size()));
+    for (size_t k = 0; k < outline.size(); ++k)
+        rudder.Blade.Contour.Nodes(int(k) + 1) = outline[k];
+    return rudder;
+}
+
 // Nodes closer together than their numbers are tall, along straight edges,
 // round a corner and in a notch, on screen and on paper: every number reads
 // clear of the lines, the marks and the other numbers, none below 6 pt.
@@ -88,16 +110,8 @@ TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
     for (const Case& c : cases)
         for (const bool printer : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (printer ? " on paper" : " on screen"));
-            std::vector<TY_PointUV> outline;
-            for (double u = 0; u < 3; u += c.spacing)
-                outline.push_back({Single(u), 0});
-            for (double v = 0; v < 5; v += c.spacing)
-                outline.push_back({3, Single(v)});
-            outline.insert(outline.end(), {{3, 5}, {2, 5}, {2, 4}, {1.5f, 4}, {1.5f, 5}, {0, 5}, {0, 0}});
-            TY_RudderData rudder;
-            rudder.Blade.Contour.Nodes.ReDim(1, int(outline.size()));
-            for (size_t k = 0; k < outline.size(); ++k)
-                rudder.Blade.Contour.Nodes(int(k) + 1) = outline[k];
+            const std::vector<TY_PointUV> outline = CrowdedOutline(c.spacing);
+            const TY_RudderData rudder = RudderOutlined(outline);
             TY_TraceInfo options = NodeOptions();
             options.Style.ForPrinter = printer ? kTrue : kFalse;
             PlacementCanvas canvas;
@@ -119,16 +133,8 @@ TEST(LabelPlacement, ACrowdedNumberNearerAnotherNodeHasALeaderToItsOwn)
     for (const double spacing : {0.2, 0.13, 0.11})
         for (const bool printer : {false, true}) {
             SCOPED_TRACE(std::to_string(spacing) + (printer ? " on paper" : " on screen"));
-            std::vector<TY_PointUV> outline;
-            for (double u = 0; u < 3; u += spacing)
-                outline.push_back({Single(u), 0});
-            for (double v = 0; v < 5; v += spacing)
-                outline.push_back({3, Single(v)});
-            outline.insert(outline.end(), {{3, 5}, {2, 5}, {2, 4}, {1.5f, 4}, {1.5f, 5}, {0, 5}, {0, 0}});
-            TY_RudderData rudder;
-            rudder.Blade.Contour.Nodes.ReDim(1, int(outline.size()));
-            for (size_t k = 0; k < outline.size(); ++k)
-                rudder.Blade.Contour.Nodes(int(k) + 1) = outline[k];
+            const std::vector<TY_PointUV> outline = CrowdedOutline(spacing);
+            const TY_RudderData rudder = RudderOutlined(outline);
             TY_TraceInfo options = NodeOptions();
             options.Style.ForPrinter = printer ? kTrue : kFalse;
             PlacementCanvas canvas;

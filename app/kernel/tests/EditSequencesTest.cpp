@@ -12,6 +12,7 @@
 // - a linked value outside its range, as the project holds it or as a run
 //   would derive it, is one the run refuses;
 // - a save, opened again, is the project in memory.
+#include "DesignedValues.h"
 #include "DriverTestSupport.h"
 #include "EditTest.h"
 #include "GeneratedProjects.h"
@@ -131,12 +132,6 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b)
             return "line " + std::to_string(k + 1) + ": " + one.toStdString() + " | " + other.toStdString();
     }
     return {};
-}
-
-// A length as a box of the forms delivers it: to the millimetre.
-Single Millimetres(double metres)
-{
-    return Single(std::round(metres * 1000) / 1000);
 }
 
 bool IsPromise(const QString& text)

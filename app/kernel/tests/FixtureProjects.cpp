@@ -1,4 +1,5 @@
 #include "FixtureProjects.h"
+#include "DesignedValues.h"
 #include "StiffenerRecord.h"
 
 #include "core/CodeTables.h"
@@ -19,22 +20,6 @@ namespace {
 constexpr Single kPi = 3.141593f;
 
 // ---- Small builders
-
-Single Mm(double metres)  // rounded to the millimetre, as a designer enters it
-{
-    return Single(std::round(metres * 1000.0) / 1000.0);
-}
-
-template <class T>
-void Fill(ZArray<T>& array, const std::vector<T>& values)
-{
-    array.Erase();
-    if (values.empty())
-        return;
-    array.ReDim(1, int(values.size()));
-    for (size_t k = 0; k < values.size(); ++k)
-        array(int(k) + 1) = values[k];
-}
 
 void Text(ZText& text, const std::u16string& value)
 {
@@ -88,7 +73,7 @@ std::vector<TY_PointUV> HalfProfile(Single chord, Single thicknessRatio, Single 
         const double y = 5 * thicknessRatio * chord
                          * (0.2969 * std::sqrt(f) - 0.1260 * f - 0.3516 * f * f + 0.2843 * f * f * f
                             - 0.1036 * f * f * f * f);
-        nodes.push_back({Mm(leadingEdge - f * chord), Mm(y)});
+        nodes.push_back({Millimetres(leadingEdge - f * chord), Millimetres(y)});
     }
     return nodes;
 }
@@ -124,7 +109,7 @@ TY_BladeSection BladeSection(const std::u16string& name, Long location, Single z
     Fill(section.Sym, sym);
     std::vector<Single> positions, thicknesses, holes;
     for (const Web& web : webs) {
-        positions.push_back(Mm(leadingEdge - web.position));
+        positions.push_back(Millimetres(leadingEdge - web.position));
         thicknesses.push_back(web.thick);
         holes.push_back(web.hole);
     }
@@ -154,7 +139,7 @@ TY_HornSectionH HornSection(const std::u16string& name, Long material, Single zL
     Fill(section.Thick, thick);
     std::vector<Single> positions, thicknesses;
     for (const Web& web : webs) {
-        positions.push_back(Mm(chord - web.position));
+        positions.push_back(Millimetres(chord - web.position));
         thicknesses.push_back(web.thick);
     }
     Fill(section.WebPos, positions);
@@ -197,7 +182,7 @@ void BoltCircle(TY_Bolts& bolts, Long material, Single diameter, int count, Sing
         const Single angle = startAngle + 360.0f * Single(k) / Single(count);
         const double radians = double(angle) * 3.14159265358979 / 180.0;
         polarFlags.push_back(ToBoolean(polar));
-        xy.push_back({Mm(radius * std::cos(radians)), Mm(radius * std::sin(radians))});
+        xy.push_back({Millimetres(radius * std::cos(radians)), Millimetres(radius * std::sin(radians))});
         rt.push_back({radius, angle});
     }
     Fill(bolts.PolarCoordinates, polarFlags);

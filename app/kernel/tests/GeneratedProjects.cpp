@@ -1,4 +1,5 @@
 #include "GeneratedProjects.h"
+#include "DesignedValues.h"
 #include "StiffenerRecord.h"
 
 #include "core/CodeTables.h"
@@ -33,23 +34,6 @@ int Between(std::mt19937& random, int low, int high)
 bool Coin(std::mt19937& random)
 {
     return Between(random, 0, 1) == 1;
-}
-
-// A length as a designer types it: to the millimetre.
-Single Millimetres(double metres)
-{
-    return Single(std::round(metres * 1000) / 1000);
-}
-
-template <class T>
-void Fill(ZArray<T>& array, const std::vector<T>& values)
-{
-    array.Erase();
-    if (values.empty())
-        return;
-    array.ReDim(1, int(values.size()));
-    for (size_t k = 0; k < values.size(); ++k)
-        array(int(k) + 1) = values[k];
 }
 
 template <class T>
