@@ -199,12 +199,6 @@ void ArriveUnder(TY_Rudder& project, Long ruleSet, const NotationMemory& memory)
     ship.YachtsKeepIceClass = ToBoolean(ruleSet != codes::kYachts && memory.yachtsKeepIceClass);
 }
 
-// The rule-set switch itself, on a copy of the project.
-void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
-{
-    ArriveUnder(project, ruleSet, MemoryOnLeaving(project));
-}
-
 // The rule set a service chosen under the rule set puts the ship under:
 // "Bulk carrier CSR" is assessed under the CSR rules (the inland rules do
 // not offer it), and any other service falls back from them to the
@@ -284,6 +278,11 @@ void CommitProject(const TY_Rudder& changed, bool serviceChosen)
 }
 
 }  // namespace
+
+void SwitchRuleSet(TY_Rudder& project, Long ruleSet)
+{
+    ArriveUnder(project, ruleSet, MemoryOnLeaving(project));
+}
 
 bool ChangeRuleSet(Long ruleSet)
 {

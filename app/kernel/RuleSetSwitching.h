@@ -6,6 +6,12 @@
 #pragma once
 
 #include "RecordTypes.h"
+#include "TY_Rudder.h"
+
+// The switch of ChangeRuleSet itself, on a project of the caller's, from a
+// rule set a list offers to another: the notations and what the ship keeps
+// across rule sets, nothing derived, no undo step, no message.
+void SwitchRuleSet(TY_Rudder& project, Long ruleSet);
 
 // Switches to the rule set (0 to 3). The ship keeps its notations across
 // rule sets (the service, navigation, ice class and blade profile), so that

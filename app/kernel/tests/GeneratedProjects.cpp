@@ -3,7 +3,6 @@
 #include "StiffenerRecord.h"
 
 #include "core/CodeTables.h"
-#include "core/Globals.h"
 #include "core/RudderFile.h"
 #include "core/RudderFileFormat.h"
 #include "kernel/DCModelRows.h"
@@ -355,27 +354,13 @@ bool OtherInlandRange(TY_Rudder& project, std::mt19937& random)
 }
 
 // The ship switched to the inland rules as the general-data form switches
-// it (the range IN, its X not given), on the program's project, which is
-// put back as it was.
+// it (the range IN, its X not given).
 bool SwitchedToInland(TY_Rudder& project, std::mt19937&)
 {
     if (project.ShipData.RuleSet == codes::kInland
         || !codes::RudderTypeInScope(project.RudderData.eRudderType, codes::kInland))
         return false;
-    const TY_Rudder program = Project;
-    const TY_Rudder undo = UndoCopy;
-    const QString label = UndoLabel;
-    const Boolean modified = IsModified;
-    const bool promised = UndoPromised;
-    Project = project;
-    ChangeRuleSet(codes::kInland);
-    project = Project;
-    Project = program;
-    UndoCopy = undo;
-    UndoLabel = label;
-    IsModified = modified;
-    UndoPromised = promised;
-    SetRuleFlags(codes::IsKnownRuleSet(Project.ShipData.RuleSet) ? Project.ShipData.RuleSet : codes::kSteelShips);
+    SwitchRuleSet(project, codes::kInland);
     return true;
 }
 
