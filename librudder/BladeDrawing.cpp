@@ -157,7 +157,7 @@ void NumberStiffeners(View& view, const TY_Blade& blade)
     }
     if (current) {
         dc.SetTextColour(view.Colour(8));
-        WriteLabelAgain(view, *current, QString::number(blade.CurStiffener));
+        WriteLabelAgain(view, *current);
     }
 }
 
@@ -260,7 +260,7 @@ void WriteLevelLabels(View& view, const LevelMarks& marks)
     }
     if (current) {
         dc.SetTextColour(view.Colour(8));
-        WriteLabelAgain(view, *current, label(marks.levels[size_t(marks.current) - 1]));
+        WriteLabelAgain(view, *current);
     }
 }
 

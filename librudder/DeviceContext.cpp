@@ -358,6 +358,12 @@ QPointF DeviceContext::TextOrigin(int x, int y, const QString& text) const
 
 void DeviceContext::TextOut(int x, int y, const QString& text)
 {
+    DrawText(x, y, text);
+    KeepText(x, y, text);
+}
+
+void DeviceContext::DrawText(int x, int y, const QString& text)
+{
     if (text.isEmpty())
         return;
     const FontLines& lines = Lines();
@@ -374,11 +380,21 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
     painter_.setWorldMatrixEnabled(world);
     painter_.setViewTransformEnabled(view);
     painter_.setPen(pen);
+}
+
+std::optional<size_t> DeviceContext::KeepText(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const FontLines& lines = Lines();
+    const QPointF origin = TextOrigin(x, y, text);
     const QTransform toLogical = painter_.combinedTransform().inverted();
     const QRectF textBox(origin - QPointF(0, lines.ascent), QSizeF(Measure(text).advance, lines.height));
     AddInk(toLogical.mapRect(textBox));
-    if (texts_.size() < kMostKeptSegments)
-        texts_.push_back(OutwardRect(toLogical.mapRect(Measure(text).glyphs.translated(origin))));
+    if (texts_.size() >= kMostKeptSegments)
+        return std::nullopt;
+    texts_.push_back(OutwardRect(toLogical.mapRect(Measure(text).glyphs.translated(origin))));
+    return texts_.size() - 1;
 }
 
 QRect DeviceContext::TextInk(int x, int y, const QString& text) const

@@ -117,6 +117,13 @@ public:
 
     // Writes the text in the text colour, placed by the text alignment.
     void TextOut(int x, int y, const QString& text);
+    // The two halves of TextOut: the text written without being kept among
+    // the texts written, and kept there without being written (a label
+    // placed now and written when its view ends, LabelSheet.h). KeepText
+    // gives the text's place in WrittenTexts, none past the first
+    // kMostKeptSegments.
+    void DrawText(int x, int y, const QString& text);
+    std::optional<size_t> KeepText(int x, int y, const QString& text);
     // Width and height of the text in the current font, in logical units.
     QSize TextExtent(const QString& text) const;
     // Where the text written at x begins, by the text alignment (logical).

@@ -12,6 +12,11 @@ int NodeMarkHalfSide(const View& view)
     return (5 * view.u) / 2;
 }
 
+bool MarksMirrorImages(const View& view)
+{
+    return view.options.ShowSectionNodes || view.options.ShowHornNodes;
+}
+
 namespace {
 
 void CentreLine(View& view, int x1, int x2, int y, QColor axesColour)
@@ -23,7 +28,7 @@ void CentreLine(View& view, int x1, int x2, int y, QColor axesColour)
 
 // A number that would run past a side of the window, or come within two
 // device pixels of it, is left out: half a number reads as another one.
-void ScaleNumberX(View& view, int x, int y)
+std::optional<QRect> ScaleNumberX(View& view, int x, int y)
 {
     const QString text = QString::number(x / view.S);
     const int at = x - 4 * view.u;
@@ -32,8 +37,36 @@ void ScaleNumberX(View& view, int x, int y)
     const int clearance = 2 * int(std::ceil(1 / view.dc.DeviceUnitsPerLogicalX()));
     const QRect window = view.dc.Window();
     if (left >= window.x() + clearance && right <= window.x() + window.width() - clearance)
-        WriteScaleNumber(view, at, y - 3 * view.u, text, QPoint(1, 0), QPoint(0, -1));
+        return WriteScaleNumber(view, at, y - 3 * view.u, text, QPoint(1, 0), QPoint(0, -1));
+    return std::nullopt;
 }
+
+// The band of a scale's numbers written: their inks, reaching from the
+// axis and along the whole scale, from `from` to `to` along it.
+class ScaleBand {
+public:
+    ScaleBand(bool alongX, int axis, int from, int to) : alongX_(alongX), axis_(axis), from_(from), to_(to) {}
+    void Add(const std::optional<QRect>& ink)
+    {
+        if (ink)
+            inks_ |= *ink;
+    }
+    std::optional<QRect> Band() const
+    {
+        if (inks_.isNull())
+            return std::nullopt;
+        const QRect axis = alongX_ ? QRect(QPoint(from_, axis_), QPoint(to_, axis_))
+                                   : QRect(QPoint(axis_, from_), QPoint(axis_, to_));
+        return (inks_ | axis.normalized()).normalized();
+    }
+
+private:
+    bool alongX_;
+    int axis_;
+    int from_;
+    int to_;
+    QRect inks_;
+};
 
 // The square marker of the node, and of its mirror image in the section
 // views, as the options ask, with the current pen and brush.
@@ -46,7 +79,7 @@ void DrawNodeMark(View& view, const TY_PointUV& point)
     const int h = NodeMarkHalfSide(view);
     if (o.ShowNodeMarks || o.ShowSectionNodes || o.ShowHornNodes || o.ShowFlangeNodes)
         dc.Rectangle(px - h, py - h, px + h, py + h);
-    if (o.ShowSectionNodes || o.ShowHornNodes)
+    if (MarksMirrorImages(view))
         dc.Rectangle(px - h, -py + h, px + h, -py - h);
 }
 
@@ -161,25 +194,29 @@ int GraduationEnd(int end, int step)
     return int(std::clamp(double(end), -farthest, farthest));
 }
 
-void DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin)
+std::optional<QRect> DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin)
 {
     const int last = GraduationEnd(right, step);
     const int first = GraduationEnd(left, step);
+    ScaleBand band(true, y, left, right);
     for (int x = withOrigin ? 0 : step; x <= last; x += step)
-        ScaleNumberX(view, x, y);
+        band.Add(ScaleNumberX(view, x, y));
     for (int x = -step; x >= first; x -= step)
-        ScaleNumberX(view, x, y);
+        band.Add(ScaleNumberX(view, x, y));
+    return band.Band();
 }
 
-void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x)
+std::optional<QRect> DrawScaleNumbersY(View& view, int step, int top, int bottom, int x)
 {
     const int u = view.u;
     const int last = GraduationEnd(top, step);
     const int first = GraduationEnd(bottom, step);
+    ScaleBand band(false, x, bottom, top);
     for (int y = step; y <= last; y += step)
-        WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0));
+        band.Add(WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0)));
     for (int y = -step; y >= first; y -= step)
-        WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0));
+        band.Add(WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0)));
+    return band.Band();
 }
 
 void DrawTicksX(View& view, int right, int left, int y)

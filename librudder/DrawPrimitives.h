@@ -3,6 +3,10 @@
 // the bearing and coupling symbols of the blade axes.
 #pragma once
 
+#include <QRect>
+
+#include <optional>
+
 #include "TY_Rudder.h"
 #include "ViewFrame.h"
 
@@ -17,6 +21,10 @@ void DrawNodePolyline(View& view, const ZArray<TY_PointUV>& nodes);
 
 // Half the side of a node's square marker (logical units).
 int NodeMarkHalfSide(const View& view);
+
+// Whether the view marks each node again at its mirror image below the
+// chord (the section views).
+bool MarksMirrorImages(const View& view);
 
 // Square markers of the nodes (and of their mirror images in the section
 // views) as the options ask, in colour 10.
@@ -49,9 +57,12 @@ int GraduationEnd(int end, int step);
 // written every step (along x, none that would run past a side of the
 // window; the 0 left out unless withOrigin), each shifted along its axis
 // where a line crosses it (WriteScaleNumber), ticks every metre, up to
-// GraduationEnd on each side.
-void DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin = true);
-void DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
+// GraduationEnd on each side. The numbers' band: from the axis (along x,
+// the level y; along y, the abscissa x) out over the numbers written, along
+// the whole scale; none where none is written. No other text stands in it
+// once the view keeps it (DrawnItems::KeepBand).
+std::optional<QRect> DrawScaleNumbersX(View& view, int step, int right, int left, int y, bool withOrigin = true);
+std::optional<QRect> DrawScaleNumbersY(View& view, int step, int top, int bottom, int x);
 void DrawTicksX(View& view, int right, int left, int y);
 void DrawTicksY(View& view, int top, int bottom, int x);
 

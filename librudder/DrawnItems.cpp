@@ -5,6 +5,15 @@
 
 namespace rudder {
 
+namespace {
+
+// A leader ends a line's clearance and a text gap short of its label's
+// ink; every other text keeps this many clearances from it, more, so that a
+// leader reads as coming into its own label alone.
+constexpr double kLeaderTextApart = 3;
+
+}  // namespace
+
 bool SegmentMeetsBox(const QLine& segment, const QRect& box)
 {
     if (std::max(segment.x1(), segment.x2()) < box.left() || std::min(segment.x1(), segment.x2()) > box.right()
@@ -31,6 +40,40 @@ bool SegmentMeetsBox(const QLine& segment, const QRect& box)
         }
     }
     return enter <= leave;
+}
+
+namespace {
+
+// Which side of the line through p and q the point r lies on: 1, -1, or 0
+// on it.
+int Side(const QPoint& p, const QPoint& q, const QPoint& r)
+{
+    const qint64 cross = qint64(q.x() - p.x()) * (r.y() - p.y()) - qint64(q.y() - p.y()) * (r.x() - p.x());
+    return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+bool SegmentsCross(const QLine& a, const QLine& b)
+{
+    return Side(b.p1(), b.p2(), a.p1()) * Side(b.p1(), b.p2(), a.p2()) < 0
+           && Side(a.p1(), a.p2(), b.p1()) * Side(a.p1(), a.p2(), b.p2()) < 0;
+}
+
+bool SegmentsMeet(const QLine& a, const QLine& b)
+{
+    if (SegmentsCross(a, b))
+        return true;
+    const int d1 = Side(b.p1(), b.p2(), a.p1());
+    const int d2 = Side(b.p1(), b.p2(), a.p2());
+    const int d3 = Side(a.p1(), a.p2(), b.p1());
+    const int d4 = Side(a.p1(), a.p2(), b.p2());
+    const auto onSegment = [](const QLine& s, const QPoint& p) {
+        return p.x() >= std::min(s.x1(), s.x2()) && p.x() <= std::max(s.x1(), s.x2())
+               && p.y() >= std::min(s.y1(), s.y2()) && p.y() <= std::max(s.y1(), s.y2());
+    };
+    return (d1 == 0 && onSegment(b, a.p1())) || (d2 == 0 && onSegment(b, a.p2()))
+           || (d3 == 0 && onSegment(a, b.p1())) || (d4 == 0 && onSegment(a, b.p2()));
 }
 
 namespace {
@@ -84,27 +127,31 @@ void DrawnItems::FileNewItems(const QRect& box) const
 {
     // Most questions come with nothing drawn since the last.
     if (drawnFiled_ && filed_[kSegment] == dc_.DrawnSegments().size()
-        && filed_[kRectangle] == dc_.DrawnRectangles().size() && filed_[kText] == dc_.WrittenTexts().size())
+        && filed_[kRectangle] == dc_.DrawnRectangles().size() && filed_[kText] == dc_.WrittenTexts().size()
+        && filed_[kLeader] == leaders_.size() && filed_[kBand] == bands_.size())
         return;
     Filed& filed = FiledItems(drawnFiled_, box);
-    const std::vector<QLine>& segments = dc_.DrawnSegments();
-    for (size_t& k = filed_[kSegment]; k < segments.size(); ++k) {
-        filed.grid.AddSegment(int(k) * kKinds + kSegment, segments[k]);
-        filed.lines.AddSegment(segments[k]);
-        there_.insert(ItemWitness(int(k) * kKinds + kSegment));
-    }
-    const std::vector<QRect>& rectangles = dc_.DrawnRectangles();
-    for (size_t& k = filed_[kRectangle]; k < rectangles.size(); ++k) {
-        filed.grid.AddBox(int(k) * kKinds + kRectangle, rectangles[k]);
-        filed.lines.AddBox(rectangles[k]);
-        there_.insert(ItemWitness(int(k) * kKinds + kRectangle));
-    }
-    const std::vector<QRect>& texts = dc_.WrittenTexts();
-    for (size_t& k = filed_[kText]; k < texts.size(); ++k) {
-        filed.grid.AddBox(int(k) * kKinds + kText, texts[k]);
-        filed.texts.AddBox(texts[k]);
-        there_.insert(ItemWitness(int(k) * kKinds + kText));
-    }
+    const auto fileSegments = [&](const std::vector<QLine>& segments, Kind kind) {
+        for (size_t& k = filed_[kind]; k < segments.size(); ++k) {
+            filed.grid.AddSegment(int(k) * kKinds + kind, segments[k]);
+            filed.lines.AddSegment(segments[k]);
+            there_.insert(ItemWitness(int(k) * kKinds + kind));
+        }
+    };
+    const auto fileBoxes = [&](const std::vector<QRect>& boxes, Kind kind, InkCells& cells) {
+        for (size_t& k = filed_[kind]; k < boxes.size(); ++k) {
+            filed.grid.AddBox(int(k) * kKinds + kind, boxes[k]);
+            cells.AddBox(boxes[k]);
+            there_.insert(ItemWitness(int(k) * kKinds + kind));
+        }
+    };
+    fileSegments(dc_.DrawnSegments(), kSegment);
+    fileBoxes(dc_.DrawnRectangles(), kRectangle, filed.lines);
+    fileBoxes(dc_.WrittenTexts(), kText, filed.texts);
+    // A leader is a line to the texts placed later, and a band is, to them,
+    // as full as a text.
+    fileSegments(leaders_, kLeader);
+    fileBoxes(bands_, kBand, filed.texts);
 }
 
 DrawnWitness DrawnItems::ItemWitness(int item) const
@@ -117,8 +164,25 @@ DrawnWitness DrawnItems::ItemWitness(int item) const
     }
     case kRectangle:
         return {DrawnWitness::kRectangle, dc_.DrawnRectangles()[k]};
+    case kLeader:
+        return {DrawnWitness::kLeader, QRect(leaders_[k].p1(), leaders_[k].p2())};
+    case kBand:
+        return {DrawnWitness::kBand, bands_[k]};
     default:
         return {DrawnWitness::kText, dc_.WrittenTexts()[k]};
+    }
+}
+
+bool DrawnItems::Gone(int item) const
+{
+    const size_t k = size_t(item / kKinds);
+    switch (item % kKinds) {
+    case kText:
+        return k < textGone_.size() && textGone_[k];
+    case kLeader:
+        return leaderGone_[k];
+    default:
+        return false;
     }
 }
 
@@ -131,16 +195,48 @@ size_t DrawnItems::WitnessHash::operator()(const DrawnWitness& w) const
     return hash;
 }
 
-bool DrawnItems::KeepLabel(const QRect& box)
+size_t DrawnItems::KeepLabel(const QRect& box)
 {
-    if (labels_.size() >= kMostLabels)
-        return false;
     Filed& filed = FiledItems(labelsFiled_, box);
     filed.grid.AddBox(int(labels_.size()), box);
     filed.texts.AddBox(box);
     labels_.push_back(box);
+    labelGone_.push_back(false);
     there_.insert({DrawnWitness::kLabel, box});
-    return true;
+    return labels_.size() - 1;
+}
+
+size_t DrawnItems::KeepLeader(const QLine& leader)
+{
+    leaders_.push_back(leader);
+    leaderGone_.push_back(false);
+    return leaders_.size() - 1;
+}
+
+void DrawnItems::KeepBand(const QRect& band)
+{
+    bands_.push_back(band.normalized());
+}
+
+void DrawnItems::TakeBack(std::optional<size_t> label, std::optional<size_t> text, const std::vector<size_t>& leader)
+{
+    // Filed first: what is taken back is no witness from now on. The cells
+    // its ink marked stay marked: a place there is turned down as though
+    // it were not free, never taken where it is not.
+    FileNewItems(labels_.empty() ? QRect(0, 0, 1, 1) : labels_.front());
+    if (label) {
+        labelGone_[*label] = true;
+        there_.erase({DrawnWitness::kLabel, labels_[*label]});
+    }
+    if (text) {
+        textGone_.resize(std::max(textGone_.size(), *text + 1), false);
+        textGone_[*text] = true;
+        there_.erase(ItemWitness(int(*text) * kKinds + kText));
+    }
+    for (const size_t piece : leader) {
+        leaderGone_[piece] = true;
+        there_.erase(ItemWitness(int(piece) * kKinds + kLeader));
+    }
 }
 
 namespace {
@@ -162,7 +258,7 @@ std::optional<DrawnWitness> DrawnItems::LabelMet(const QRect& box) const
     std::optional<DrawnWitness> met;
     labelsFiled_->grid.AnyNear(box, [&](int item) {
         const QRect& label = labels_[size_t(item)];
-        if (box.intersects(label))
+        if (!labelGone_[size_t(item)] && box.intersects(label))
             met = DrawnWitness{DrawnWitness::kLabel, label};
         return met.has_value();
     });
@@ -177,9 +273,15 @@ std::optional<DrawnWitness> DrawnItems::LineMet(const QRect& box) const
     std::optional<DrawnWitness> met;
     drawnFiled_->grid.AnyNear(box, [&](int item) {
         const size_t k = size_t(item / kKinds);
+        if (Gone(item))
+            return false;
         switch (item % kKinds) {
         case kSegment:
             if (SegmentMeetsBox(dc_.DrawnSegments()[k], box))
+                met = ItemWitness(item);
+            break;
+        case kLeader:
+            if (SegmentMeetsBox(leaders_[k], box))
                 met = ItemWitness(item);
             break;
         case kRectangle:
@@ -196,7 +298,7 @@ std::optional<DrawnWitness> DrawnItems::LineMet(const QRect& box) const
 
 std::optional<DrawnWitness> DrawnItems::NearerItem(const QRect& box, double distance, const QSize& textGap) const
 {
-    const int reach = int(std::ceil(distance));
+    const int reach = int(std::ceil(kLeaderTextApart * distance));
     const QRect aroundText = box.adjusted(-textGap.width(), -textGap.height(), textGap.width(), textGap.height());
     // The box grown by the reach and by the text gap, whichever is wider.
     const int across = std::max(reach, textGap.width());
@@ -210,16 +312,23 @@ std::optional<DrawnWitness> DrawnItems::NearerItem(const QRect& box, double dist
     std::optional<DrawnWitness> met;
     drawnFiled_->grid.AnyNear(around, [&](int item) {
         const size_t k = size_t(item / kKinds);
+        if (Gone(item))
+            return false;
         bool near = false;
         switch (item % kKinds) {
-        case kSegment: {
+        case kSegment:
             // Only a segment that comes into the reach can come nearer.
-            const QLine& segment = dc_.DrawnSegments()[k];
-            near = SegmentMeetsBox(segment, around) && SegmentDistance(segment, box) < distance;
+            near = SegmentMeetsBox(dc_.DrawnSegments()[k], around)
+                   && SegmentDistance(dc_.DrawnSegments()[k], box) < distance;
             break;
-        }
+        case kLeader:
+            near = SegmentDistance(leaders_[k], box) < kLeaderTextApart * distance;
+            break;
         case kRectangle:
             near = BoxDistance(dc_.DrawnRectangles()[k], box) < distance;
+            break;
+        case kBand:
+            near = bands_[k].intersects(box);
             break;
         default:
             near = aroundText.intersects(dc_.WrittenTexts()[k]);
@@ -232,31 +341,107 @@ std::optional<DrawnWitness> DrawnItems::NearerItem(const QRect& box, double dist
     return met;
 }
 
-std::optional<DrawnWitness> DrawnItems::MarkOrTextAlong(const QLine& segment, double distance, const QRect& own) const
+namespace {
+
+// The point of the segment nearest the point.
+QPointF NearestOn(const QLine& segment, const QPointF& p)
 {
+    const QPointF a = segment.p1();
+    const QPointF d = QPointF(segment.p2()) - a;
+    const double length = QPointF::dotProduct(d, d);
+    const double t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length, 0.0, 1.0) : 0.0;
+    return a + t * d;
+}
+
+// Whether a leader along the segment runs into the other leader: crosses
+// it, or comes nearer it than the distance away from the box `own`, where
+// the leaders of crowded nodes start side by side.
+bool RunsIntoLeader(const QLine& segment, const QLine& other, double distance, const QRect& own)
+{
+    if (SegmentsMeet(segment, other))
+        return true;
+    // Apart, the nearest points are an end of one and a point of the other.
+    const std::pair<QPointF, QPointF> pairs[] = {{segment.p1(), NearestOn(other, segment.p1())},
+                                                 {segment.p2(), NearestOn(other, segment.p2())},
+                                                 {NearestOn(segment, other.p1()), other.p1()},
+                                                 {NearestOn(segment, other.p2()), other.p2()}};
+    const auto& [on, off] = *std::min_element(std::begin(pairs), std::end(pairs), [](const auto& a, const auto& b) {
+        return QLineF(a.first, a.second).length() < QLineF(b.first, b.second).length();
+    });
     const int reach = int(std::ceil(distance));
+    return QLineF(on, off).length() < distance && !own.adjusted(-reach, -reach, reach, reach).contains(on.toPoint());
+}
+
+}  // namespace
+
+template <class Blocks>
+void DrawnItems::AlongSegment(const QLine& segment, double distance, const QRect& own, Marks crossing,
+                              const Blocks& blocks) const
+{
+    const int reach = int(std::ceil(kLeaderTextApart * distance));
     FileNewItems(QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach));
-    std::optional<DrawnWitness> met;
     drawnFiled_->grid.AnyAlong(segment, reach, [&](int item) {
         const size_t k = size_t(item / kKinds);
+        if (Gone(item))
+            return false;
         bool near = false;
         switch (item % kKinds) {
         case kRectangle: {
             const QRect& mark = dc_.DrawnRectangles()[k];
-            near = BoxDistance(mark, own) >= distance && SegmentDistance(segment, mark) < distance;
+            near = crossing == Marks::kAtOwn && BoxDistance(mark, own) >= distance
+                   && SegmentDistance(segment, mark) < distance;
             break;
         }
         case kText:
-            near = SegmentDistance(segment, dc_.WrittenTexts()[k]) < distance;
+            near = SegmentDistance(segment, dc_.WrittenTexts()[k]) < kLeaderTextApart * distance;
+            break;
+        case kLeader:
+            near = RunsIntoLeader(segment, leaders_[k], distance, own);
+            break;
+        case kBand:
+            // A leader from the callout may pass between a scale's numbers.
+            near = crossing == Marks::kAtOwn && SegmentMeetsBox(segment, bands_[k]);
             break;
         default:
             break;
         }
-        if (near)
-            met = ItemWitness(item);
-        return near;
+        return near && blocks(item);
+    });
+}
+
+std::optional<DrawnWitness> DrawnItems::MarkOrTextAlong(const QLine& segment, double distance, const QRect& own) const
+{
+    std::optional<DrawnWitness> met;
+    AlongSegment(segment, distance, own, Marks::kAtOwn, [&](int item) {
+        met = ItemWitness(item);
+        return true;
     });
     return met;
+}
+
+std::vector<LeaderBlock> DrawnItems::LeaderBlocks(const QLine& segment, double distance, const QRect& own,
+                                                  Marks crossing) const
+{
+    std::vector<LeaderBlock> found;
+    AlongSegment(segment, distance, own, crossing, [&](int item) {
+        const size_t k = size_t(item / kKinds);
+        switch (item % kKinds) {
+        case kText:
+            found.push_back({LeaderBlock::kText, k});
+            break;
+        case kLeader:
+            found.push_back({LeaderBlock::kLeader, k});
+            break;
+        case kBand:
+            found.push_back({LeaderBlock::kBand, k});
+            break;
+        default:
+            found.push_back({LeaderBlock::kMark, k});
+            break;
+        }
+        return false;
+    });
+    return found;
 }
 
 std::optional<DrawnWitness> DrawnItems::Answer(const DrawnQuestion& q) const

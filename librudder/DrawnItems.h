@@ -1,6 +1,8 @@
 // What the labels of one view keep clear of: the boxes of the labels
-// written, and the segments and rectangles drawn and the ink of the texts
-// written, which the device context keeps. Each is filed in a grid
+// written, the leaders drawn to them, the segments and rectangles drawn and
+// the ink of the texts written, which the device context keeps, and the
+// bands a scale's numbers stand in. A label's box, ink and leader can be
+// taken back (a label moved into its view's callout, LabelSheet.h). Each is filed in a grid
 // (DrawnGrid.h) as it comes, so that a question about a box reads what
 // lies near it alone, and marked in cells where its ink surely lies
 // (InkCells.h), so that a box full of ink is told at once.
@@ -27,6 +29,11 @@ namespace rudder {
 
 // Whether the segment runs through the box or touches it.
 bool SegmentMeetsBox(const QLine& segment, const QRect& box);
+// Whether the two segments cross or touch.
+bool SegmentsMeet(const QLine& a, const QLine& b);
+// Whether each passes from one side of the other to the other, through
+// neither's ends.
+bool SegmentsCross(const QLine& a, const QLine& b);
 // The distance between the segment and the box, 0 where they meet.
 double SegmentDistance(const QLine& segment, const QRect& box);
 // The distance between two boxes, 0 where they meet.
@@ -47,7 +54,7 @@ struct DrawnQuestion {
 // segment's ends as the corners), or a cell marked (the cell in the box's
 // corner, the cells' side in its size).
 struct DrawnWitness {
-    enum Kind : std::uint8_t { kSegment, kRectangle, kText, kLabel, kLineCell, kTextCell, kLabelCell };
+    enum Kind : std::uint8_t { kSegment, kRectangle, kText, kLeader, kBand, kLabel, kLineCell, kTextCell, kLabelCell };
     Kind kind = kSegment;
     QRect place;
     bool operator==(const DrawnWitness&) const = default;
@@ -62,17 +69,30 @@ struct DrawnLog {
     QRect first{0, 0, 1, 1};
 };
 
+// What a leader would run into: a mark (a rectangle drawn), a text written
+// (its place among the device context's texts), another leader (its
+// number), or a scale's band.
+struct LeaderBlock {
+    enum Kind : std::uint8_t { kMark, kText, kLeader, kBand };
+    Kind kind = kMark;
+    size_t index = 0;
+};
+
 class DrawnItems {
 public:
-    // A view keeps the boxes of this many labels: far more than a drawing
-    // of the program numbers.
-    static constexpr size_t kMostLabels = 1000;
-
     explicit DrawnItems(const DeviceContext& dc) : dc_(dc) {}
 
-    // Keeps the box of a label written (logical units); false, keeping
-    // nothing, once kMostLabels are kept.
-    bool KeepLabel(const QRect& box);
+    // Keeps the box of a label written (logical units); its number.
+    size_t KeepLabel(const QRect& box);
+    // Keeps a leader drawn (logical units), which the texts keep clear of
+    // and the other leaders do not cross; its number.
+    size_t KeepLeader(const QLine& leader);
+    // Keeps the band a scale's numbers stand in: no text stands in it.
+    void KeepBand(const QRect& band);
+    // Takes back a label's box, the ink of its text (its place among the
+    // device context's texts) and its leader: what is placed from now on
+    // no longer keeps clear of them.
+    void TakeBack(std::optional<size_t> label, std::optional<size_t> text, const std::vector<size_t>& leader);
 
     // Whether the box intersects the box of a label kept.
     bool MeetsLabel(const QRect& box) const;
@@ -85,11 +105,21 @@ public:
     // height. Two texts side by side keep the wider gap, so as not to be
     // read as one.
     bool AnyNearer(const QRect& box, double distance, const QSize& textGap) const;
-    // Whether a rectangle drawn (a mark) or the ink of a text written comes
-    // nearer the segment than the distance: a leader may cross the lines,
-    // and the marks that come within the distance of the box `own` (those
-    // at what it names), never another mark or a text.
+    // Whether a rectangle drawn (a mark), the ink of a text written, a band
+    // or another leader comes nearer the segment than the distance: a
+    // leader may cross the lines, and the marks that come within the
+    // distance of the box `own` (those at what it names), and run beside
+    // another leader there, never cross another mark, a text, a band or a
+    // leader.
     bool MarkOrTextNearer(const QLine& segment, double distance, const QRect& own) const;
+    // Everything a leader along the segment would run into, as
+    // MarkOrTextNearer tells it, but the marks and the bands where it may
+    // cross every mark and pass between a scale's numbers (a leader from
+    // the callout, which runs a long way to what it names); none when it
+    // runs clear.
+    enum class Marks { kAtOwn, kAny };
+    std::vector<LeaderBlock> LeaderBlocks(const QLine& segment, double distance, const QRect& own,
+                                          Marks crossing) const;
 
     // Logs every question from now on into the log; none with null.
     void SetLog(DrawnLog* log) const { log_ = log; }
@@ -99,9 +129,10 @@ public:
     bool AnswersAsLogged(const DrawnLog& log) const;
 
 private:
-    // What the device context kept, by kind: the items of the grid are
-    // their places in its lists times the count of kinds, plus the kind.
-    enum Kind { kSegment, kRectangle, kText, kKinds };
+    // What the device context kept, and the leaders and bands, by kind:
+    // the items of the grid are their places in their lists times the
+    // count of kinds, plus the kind.
+    enum Kind { kSegment, kRectangle, kText, kLeader, kBand, kKinds };
 
     // Items filed in a grid, and the cells where they surely ink: the lines
     // (segments and rectangles) and the texts apart.
@@ -126,6 +157,11 @@ private:
     std::optional<DrawnWitness> LabelMet(const QRect& box) const;
     std::optional<DrawnWitness> LineMet(const QRect& box) const;
     std::optional<DrawnWitness> NearerItem(const QRect& box, double distance, const QSize& textGap) const;
+    // Calls `blocks` with every item along the segment a leader would run
+    // into, until it returns true.
+    template <class Blocks>
+    void AlongSegment(const QLine& segment, double distance, const QRect& own, Marks crossing,
+                      const Blocks& blocks) const;
     std::optional<DrawnWitness> MarkOrTextAlong(const QLine& segment, double distance, const QRect& own) const;
     std::optional<DrawnWitness> Answer(const DrawnQuestion& question) const;
     // The answer, logged when a log is set.
@@ -134,9 +170,16 @@ private:
     DrawnWitness ItemWitness(int item) const;
     // Whether what a "yes" rested on is still there.
     bool StillThere(const DrawnWitness& witness) const;
+    // Whether the item of the grid was taken back.
+    bool Gone(int item) const;
 
     const DeviceContext& dc_;
     std::vector<QRect> labels_;
+    std::vector<bool> labelGone_;
+    std::vector<QLine> leaders_;
+    std::vector<bool> leaderGone_;
+    std::vector<bool> textGone_;
+    std::vector<QRect> bands_;
     mutable std::optional<Filed> labelsFiled_;
     mutable std::optional<Filed> drawnFiled_;
     mutable size_t filed_[kKinds] = {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -41,28 +42,9 @@ private:
     int align_;
 };
 
-// Writes the text from its baseline's left end and keeps its box.
-void WriteKeptLabel(View& view, const QPoint& place, const QString& text, const QSize& extent)
-{
-    view.dc.TextOut(place.x(), place.y(), text);
-    if (!view.drawn.KeepLabel(LabelBox(place, extent)))
-        qWarning("Too many nodes");
-}
-
-// Writes the text at the place found, at its size, with its leader in the
-// text's colour; the font and the pen are put back.
-WrittenLabel WriteFound(View& view, const QString& text, const FoundPlace& found)
-{
-    DeviceContext& dc = view.dc;
-    KeepTools keep(dc);
-    dc.SetFontPoints(found.points);
-    WriteKeptLabel(view, found.place, text, dc.TextExtent(text));
-    if (found.leader) {
-        dc.SetPen(dc.TextColour(), 0);
-        dc.Line(found.leader->x1(), found.leader->y1(), found.leader->x2(), found.leader->y2());
-    }
-    return {found.place, found.points};
-}
+// So many node numbers a view writes before it warns that it numbers more
+// nodes than a drawing of the program would: each is still placed clear.
+constexpr int kMostNodeNumbers = 1000;
 
 // The questions a search asks about a place's box: whether it suits the
 // label, and whether it stands among other items' labels (none: nowhere).
@@ -162,37 +144,51 @@ std::optional<FoundPlace> PlaceAtAnyScale(View& view, const QString& text, const
     return KeptForAnyScale(view, text, key, search, PlaceOfLabel(view, text, usual, search, reach));
 }
 
-// The label (current font, baseline left) written where its finder finds,
-// or where it was found before (LabelMemory.h) when every question of that
-// search would be answered as then. Nothing is written where nothing is
-// found.
-std::optional<WrittenLabel> WriteRemembered(View& view, const QString& text, const LabelKey& key,
-                                            const BoxQuestions& questions, const LabelFinder& find)
+// Where the label's finder finds a place for it, or where it was found
+// before (LabelMemory.h) when every question of that search would be
+// answered as then; none where nothing is found.
+std::optional<FoundPlace> FoundOrRemembered(View& view, const LabelKey& key, const BoxQuestions& questions,
+                                            const LabelFinder& find)
 {
     const RememberedLabel* kept = Remembered(key);
-    std::optional<FoundPlace> found;
     if (kept && view.drawn.AnswersAsLogged(kept->drawn) && AnsweredAsBefore(questions.suits, kept->suited)
-        && AnsweredAsBefore(questions.amongOthers, kept->amongOthers)) {
-        found = kept->found;
-    } else {
-        RememberedLabel label;
-        {
-            const LoggingDrawn logging(view.drawn, label.drawn);
-            found = find({Logging(questions.suits, label.suited), Logging(questions.amongOthers, label.amongOthers)});
-        }
-        label.found = found;
-        Remember(key, std::move(label));
+        && AnsweredAsBefore(questions.amongOthers, kept->amongOthers))
+        return kept->found;
+    RememberedLabel label;
+    {
+        const LoggingDrawn logging(view.drawn, label.drawn);
+        label.found = find({Logging(questions.suits, label.suited), Logging(questions.amongOthers, label.amongOthers)});
     }
-    if (!found)
-        return std::nullopt;
-    return WriteFound(view, text, *found);
+    std::optional<FoundPlace> found = label.found;
+    Remember(key, std::move(label));
+    return found;
 }
 
-// The number of node i at the nearest place around it clear of the labels
-// written and the lines drawn so far, and nearer to it than to any other
-// node: read as no other node's number. False, writing nothing, when the
-// search does not reach far enough to find a place.
-bool WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int offset, Reach reach)
+// The label (current font and text colour) placed where it was found, or
+// waiting for the callout where nothing was; its number on the sheet.
+size_t PlaceOrCallout(View& view, const QString& text, const std::optional<FoundPlace>& found, Named named)
+{
+    const QFont own = view.dc.Painter().font();
+    if (found)
+        return view.labels.Place(view, text, own, *found, std::move(named));
+    return view.labels.Unplaced(text, own, view.dc.TextColour(), std::move(named));
+}
+
+// A leader to a node's number starts beyond the node's mark, and may cross
+// the marks within a number's height of the node: nodes so close that their
+// marks run into one, which leave a crowded node's number no way out else.
+LeaderAnchor NodeLeaderAnchor(const View& view, const QPoint& node, const QSize& extent)
+{
+    const int half = NodeMarkHalfSide(view);
+    const int near = std::max(half, extent.height());
+    return {node, (3 * half) / 2, QRect(node - QPoint(near, near), node + QPoint(near, near))};
+}
+
+// Where the number of node k (numbered i) goes: the nearest place around
+// it clear of the labels written and the lines drawn so far, and nearer to
+// it than to any other node, where it reads as no other node's number.
+// None when there is none: a leader from the callout names the node then.
+std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, size_t k, int i, int offset)
 {
     DeviceContext& dc = view.dc;
     const QPoint& node = nodes.At(k);
@@ -202,14 +198,9 @@ bool WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int o
     // pass takes it, the others need not be made. No gap to the lines: the
     // node's own marker comes within a gap of the usual place.
     const QPoint usual = node + QPoint(offset, offset);
-    // A leader starts beyond the node's mark, and may cross the marks within
-    // a number's height of the node: nodes so close that their marks run
-    // into one, which leave a crowded node's number no way out else.
-    const int half = NodeMarkHalfSide(view);
-    const int near = std::max(half, extent.height());
-    const LeaderAnchor anchor{node, (3 * half) / 2, QRect(node - QPoint(near, near), node + QPoint(near, near))};
+    const LeaderAnchor anchor = NodeLeaderAnchor(view, node, extent);
     LabelKey anyScale(dc, LabelKey::Scale::kAny);
-    anyScale << qint64('n') << qint64(reach) << text << node;
+    anyScale << qint64('n') << text << node;
     const auto find = [&](const BoxQuestions& questions) {
         std::optional<std::vector<QPoint>> places;
         const auto placesFor = [&](const QSize& e) {
@@ -222,27 +213,23 @@ bool WriteNodeNumber(View& view, const NodePlaces& nodes, size_t k, int i, int o
         const LabelSearch search{placesFor, questions.suits, anchor};
         if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
             return again;
-        if (reach == Reach::kAway) {
-            // The first search tried every place near at every size, and
-            // what was written since only crowds them more: a leader, else
-            // the first place clear of the labels, as a search that reads
-            // nothing clear leaves it. Never a place nearer another node
-            // without a leader, where it reads as that node's number.
-            if (std::optional<FoundPlace> led
-                = KeptForAnyScale(view, text, anyScale, search, PlaceWithLeader(view, text, search)))
-                return led;
-            const std::optional<QPoint> free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, questions.suits);
-            return std::optional<FoundPlace>(FoundPlace{free.value_or(usual), dc.FontPoints(), std::nullopt});
-        }
         std::optional<QPoint> free = FirstFreeLabelPlace(view, {usual}, extent, 0, questions.suits, 1);
         if (!free)
             free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, questions.suits);
-        return PlaceAtAnyScale(view, text, anyScale, free.value_or(usual), search, reach);
+        return PlaceAtAnyScale(view, text, anyScale, free.value_or(usual), search, Reach::kNear);
     };
     LabelKey key(dc);
-    key << qint64('n') << qint64(reach) << text << node << qint64(offset) << qint64(half);
+    key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
     const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, box.center()); }, nullptr};
-    return WriteRemembered(view, text, key, questions, find).has_value();
+    return FoundOrRemembered(view, key, questions, find);
+}
+
+// What a label placed at (x, y) names: its usual place, which a leader
+// from the callout points at.
+Named AtUsualPlace(const QPoint& middle)
+{
+    const QRect point(middle, QSize(1, 1));
+    return {{middle}, 0, point, point, nullptr};
 }
 
 }  // namespace
@@ -259,7 +246,7 @@ WrittenLabel WriteLabel(View& view, int x, int y, const QString& text)
     };
     LabelKey key(view.dc);
     key << qint64('l') << text << usual;
-    return *WriteRemembered(view, text, key, {}, find);
+    return {PlaceOrCallout(view, text, FoundOrRemembered(view, key, {}, find), AtUsualPlace(middle))};
 }
 
 WrittenLabel WriteAlignedLabel(View& view, int x, int y, const QString& text)
@@ -268,12 +255,9 @@ WrittenLabel WriteAlignedLabel(View& view, int x, int y, const QString& text)
     return WriteLabel(view, place.x(), place.y(), text);
 }
 
-void WriteLabelAgain(View& view, const WrittenLabel& label, const QString& text)
+void WriteLabelAgain(View& view, const WrittenLabel& label)
 {
-    BaselineLeft align(view.dc);
-    KeepTools keep(view.dc);
-    view.dc.SetFontPoints(label.points);
-    WriteKeptLabel(view, label.place, text, view.dc.TextExtent(text));
+    view.labels.WriteAgain(label.label, view.dc.TextColour());
 }
 
 void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QColor colour)
@@ -286,35 +270,77 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     const int offset = (12 * NodeMarkHalfSide(view)) / 10;
     const int side = dc.TextExtent(QStringLiteral("0")).height();
     // Within reach, every node that can stand nearer a place than its own
-    // node, for the places up to eight numbers' heights beyond the offset:
-    // those of every ring.
-    const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side));
-    // The numbers that find no place near their nodes come last, with
-    // leaders, clear of all the others.
-    std::vector<int> away;
-    for (int i = nodes.LBound(); i <= last; ++i)
-        if (!WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset, Reach::kNear))
-            away.push_back(i);
-    for (int i : away)
-        WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset, Reach::kAway);
+    // node, for the places of every ring beyond the offset.
+    const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side), MarksMirrorImages(view));
+    const auto named = [&](size_t k, const QString& text) {
+        const LeaderAnchor anchor = NodeLeaderAnchor(view, places.At(k), dc.TextExtent(text));
+        return Named{{anchor.point}, anchor.start, anchor.own, places.Bounds(), nullptr};
+    };
+    // The numbers that find no place near their nodes go to the callout,
+    // after all the others.
+    for (int i = nodes.LBound(); i <= last; ++i) {
+        const size_t k = size_t(i - nodes.LBound());
+        const QString text = QString::number(i);
+        PlaceOrCallout(view, text, NodeNumberPlace(view, places, k, i, offset), named(k, text));
+    }
+    view.labels.PlaceCallouts(view);
+    const int count = last - nodes.LBound() + 1;
+    if (count > kMostNodeNumbers)
+        qWarning("Too many nodes: %d node numbers in one view, each placed clear", count);
 }
 
 namespace {
 
+// The zones of a view, to tell whether a place stands within one of them:
+// kept by the labels that wait for the callout.
+class ZoneAreas {
+public:
+    ZoneAreas(const QRect& window, int side, const std::vector<ZoneNumber>& zones) : grid_(window, side)
+    {
+        for (const ZoneNumber& zone : zones) {
+            grid_.AddBox(int(outlines_.size()), zone.outline.boundingRect());
+            outlines_.push_back(zone.outline);
+        }
+    }
+
+    // Whether the box's middle lies within a zone.
+    bool Within(const QRect& box) const
+    {
+        const QPoint middle = box.center();
+        return grid_.AnyNear(QRect(middle, QSize(1, 1)), [&](int k) {
+            return outlines_[size_t(k)].containsPoint(middle, Qt::OddEvenFill);
+        });
+    }
+
+    // The box of every zone.
+    QRect Bounds() const
+    {
+        QRect bounds;
+        for (const QPolygon& outline : outlines_)
+            bounds |= outline.boundingRect();
+        return bounds;
+    }
+
+private:
+    DrawnGrid grid_;
+    std::vector<QPolygon> outlines_;
+};
+
 // The number of a zone centred on its centroid, or at the nearest place
-// within it clear of the labels written and the lines drawn so far; else
-// clear of the labels; else on the centroid: moved where it reads clear.
-// False, writing nothing, when the search does not reach far enough to
-// find a place.
-bool WriteZoneNumber(View& view, const ZoneNumber& zone, const Suits& amongOthers, Reach reach)
+// within it clear of the labels written and the lines drawn so far: moved
+// within it where it reads clear; in the away search, with a leader from
+// it, among no other zone. None when the search does not reach far enough
+// to find a place.
+std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone, const Suits& amongOthers, Reach reach)
 {
     const QString text = QString::number(zone.number);
     const QSize extent = view.dc.TextExtent(text);
     LabelKey anyScale(view.dc, LabelKey::Scale::kAny);
     anyScale << qint64('z') << qint64(reach) << text << zone.centre << zone.outline;
+    const auto within = [&](const QRect& box) { return zone.outline.containsPoint(box.center(), Qt::OddEvenFill); };
     const auto find = [&](const BoxQuestions& questions) {
         const LabelSearch search{[&](const QSize& e) { return ZoneLabelPlaces(zone.centre, e, zone.outline); },
-                                 Anywhere, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))},
+                                 questions.suits, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))},
                                  questions.amongOthers};
         if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
             return again;
@@ -325,7 +351,7 @@ bool WriteZoneNumber(View& view, const ZoneNumber& zone, const Suits& amongOther
     };
     LabelKey key(view.dc);
     key << qint64('z') << qint64(reach) << text << zone.centre << zone.outline;
-    return WriteRemembered(view, text, key, {nullptr, amongOthers}, find).has_value();
+    return FoundOrRemembered(view, key, {within, amongOthers}, find);
 }
 
 }  // namespace
@@ -333,29 +359,35 @@ bool WriteZoneNumber(View& view, const ZoneNumber& zone, const Suits& amongOther
 void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones)
 {
     BaselineLeft align(view.dc);
-    // The numbers that find no place within their zones come last, with
-    // leaders, clear of all the others, away from the zones where they can:
-    // within another zone a number reads as that zone's.
-    std::vector<const ZoneNumber*> away;
-    for (const ZoneNumber& zone : zones)
-        if (!WriteZoneNumber(view, zone, nullptr, Reach::kNear))
-            away.push_back(&zone);
-    if (away.empty())
-        return;
-    DrawnGrid outlines(view.dc.Window(), view.dc.TextExtent(QStringLiteral("0")).height());
-    for (size_t k = 0; k < zones.size(); ++k)
-        outlines.AddBox(int(k), zones[k].outline.boundingRect());
-    const Suits inAZone = [&](const QRect& box) {
-        const QPoint middle = box.center();
-        return outlines.AnyNear(QRect(middle, QSize(1, 1)), [&](int k) {
-            return zones[size_t(k)].outline.containsPoint(middle, Qt::OddEvenFill);
-        });
+    const auto areas = std::make_shared<const ZoneAreas>(view.dc.Window(),
+                                                         view.dc.TextExtent(QStringLiteral("0")).height(), zones);
+    const auto elsewhere = std::make_shared<const Suits>([areas](const QRect& box) { return areas->Within(box); });
+    const QRect bounds = areas->Bounds();
+    const auto named = [&](const ZoneNumber& zone) {
+        const QPoint& centre = zone.centre;
+        return Named{ZoneLeaderEnds(centre, view.dc.TextExtent(QString::number(zone.number)), zone.outline), 0,
+                     QRect(centre, QSize(1, 1)), bounds, elsewhere};
     };
+    // The numbers that find no place within their zones come last, with
+    // leaders, clear of all the others, from outside every zone: within
+    // another zone a number reads as that zone's. Those that find no such
+    // place go to the callout.
+    std::vector<const ZoneNumber*> away;
+    for (const ZoneNumber& zone : zones) {
+        const QString text = QString::number(zone.number);
+        if (const std::optional<FoundPlace> found = ZoneNumberPlace(view, zone, nullptr, Reach::kNear))
+            view.labels.Place(view, text, view.dc.Painter().font(), *found, named(zone));
+        else
+            away.push_back(&zone);
+    }
     for (const ZoneNumber* zone : away)
-        WriteZoneNumber(view, *zone, inAZone, Reach::kAway);
+        PlaceOrCallout(view, QString::number(zone->number), ZoneNumberPlace(view, *zone, *elsewhere, Reach::kAway),
+                       named(*zone));
+    view.labels.PlaceCallouts(view);
 }
 
-void WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoint& along, const QPoint& away)
+std::optional<QRect> WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoint& along,
+                                      const QPoint& away)
 {
     DeviceContext& dc = view.dc;
     const QRect ink = dc.TextInk(x, y, text);
@@ -363,21 +395,19 @@ void WriteScaleNumber(View& view, int x, int y, const QString& text, const QPoin
     const auto step = [&](const QPoint& direction) {
         return QPoint(direction.x() * extent.width() / kScaleShifts, direction.y() * extent.height() / kScaleShifts);
     };
-    std::vector<QPoint> shifts;
+    std::vector<QPoint> shifts = {QPoint()};
     for (int k = 1; k <= kScaleShiftsAlong; ++k)
         shifts.insert(shifts.end(), {k * step(along), -k * step(along)});
     for (int k = 1; k <= kScaleShifts; ++k)
         shifts.push_back(k * step(away));
     const Clearance clearance = ClearanceOf(dc);
-    QPoint shift;
-    if (!ReadsClear(view, ink, clearance)) {
-        const auto clear = std::find_if(shifts.begin(), shifts.end(), [&](const QPoint& tried) {
-            return ReadsClear(view, ink.translated(tried), clearance);
-        });
-        if (clear != shifts.end())
-            shift = *clear;
-    }
-    dc.TextOut(x + shift.x(), y + shift.y(), text);
+    const auto clear = std::find_if(shifts.begin(), shifts.end(), [&](const QPoint& tried) {
+        return ReadsClear(view, ink.translated(tried), clearance);
+    });
+    if (clear == shifts.end())
+        return std::nullopt;
+    dc.TextOut(x + clear->x(), y + clear->y(), text);
+    return ink.translated(*clear);
 }
 
 }  // namespace rudder

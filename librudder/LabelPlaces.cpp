@@ -95,13 +95,21 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
         places.insert(places.end(), {{right, above}, {right, beside}, {left, beside}, {node.x() - w / 2, above + h / 4},
                                      {node.x() - w / 2, below - h / 4}, {right, below}, {left, above}, {left, below}});
     }
+    // A number farther than its height from its node reads as its node's
+    // only with a leader.
     std::vector<std::pair<qint64, QPoint>> byDistance;
     byDistance.reserve(places.size());
-    for (const QPoint& place : places)
-        byDistance.emplace_back(SquaredDistance(LabelBox(place, extent).center(), node), place);
+    for (const QPoint& place : places) {
+        const QRect box = LabelBox(place, extent);
+        const qint64 dx = std::max({qint64(box.left()) - node.x(), qint64(0), qint64(node.x()) - box.right()});
+        const qint64 dy = std::max({qint64(box.top()) - node.y(), qint64(0), qint64(node.y()) - box.bottom()});
+        if (dx * dx + dy * dy <= qint64(h) * h)
+            byDistance.emplace_back(SquaredDistance(box.center(), node), place);
+    }
     SortNearestFirst(byDistance, 1);
-    for (size_t k = 0; k < places.size(); ++k)
-        places[k] = byDistance[k].second;
+    places.clear();
+    for (const auto& [distance, place] : byDistance)
+        places.push_back(place);
     return places;
 }
 
@@ -120,6 +128,48 @@ std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, c
     return places;
 }
 
+
+namespace {
+
+// Whether the point lies within the zone, at least the margin from its
+// outline.
+bool WellWithin(const QPolygon& zone, const QPoint& point, int margin)
+{
+    if (!zone.containsPoint(point, Qt::OddEvenFill))
+        return false;
+    for (int k = 0; k < zone.size(); ++k) {
+        const QPointF a = zone[k];
+        const QPointF d = QPointF(zone[(k + 1) % zone.size()]) - a;
+        const double length = QPointF::dotProduct(d, d);
+        const double t =
+            length > 0 ? std::clamp(QPointF::dotProduct(QPointF(point) - a, d) / length, 0.0, 1.0) : 0.0;
+        const QPointF apart = QPointF(point) - (a + t * d);
+        if (QPointF::dotProduct(apart, apart) < double(margin) * margin)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, const QPolygon& zone)
+{
+    // Off the outline by a clearance of the finest line, so that the
+    // leader is seen to end within the zone.
+    const int margin = std::max(1, extent.height() / 8);
+    std::vector<std::pair<qint64, QPoint>> byDistance;
+    for (const QPoint& point : RingsAround(centre, std::max(1, extent.height() / 2), kZoneRings / 2, 0))
+        if (WellWithin(zone, point, margin))
+            byDistance.emplace_back(SquaredDistance(point, centre), point);
+    SortNearestFirst(byDistance, 0);
+    std::vector<QPoint> ends;
+    for (const auto& [distance, point] : byDistance)
+        if (ends.size() < kZoneLeaderEnds)
+            ends.push_back(point);
+    if (ends.empty())
+        ends.push_back(centre);
+    return ends;
+}
 
 std::vector<QPoint> PlacesAround(const QPoint& middle, const QSize& extent)
 {

@@ -16,8 +16,9 @@
 namespace rudder {
 
 // How many rings of places around a node, half a number's height apart,
-// are tried for its number.
-constexpr int kLabelRings = 8;
+// are tried for its number: those whose number stands within a number's
+// height of it. Farther, a number reads as its node's only with a leader.
+constexpr int kLabelRings = 2;
 // How many rings of places around a zone's centroid or a label's usual
 // place, a quarter of a text's height apart, are tried for it.
 constexpr int kZoneRings = 12;
@@ -48,13 +49,20 @@ QPoint CentredLabelPlace(const QPoint& middle, const QSize& extent);
 // The places tried for the number of the node: up and right first, the
 // usual place, then those of the rings around the node, half a number's
 // height apart, by the distance of their boxes' middles from the node,
-// nearest first.
+// nearest first; each box within a number's height of the node.
 std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent);
 
 // The places tried for a number centred on (x, y) within a zone: there,
 // then ring after ring around, a quarter of its height apart; only those
 // whose middle lies inside the zone.
 std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, const QPolygon& zone);
+
+// The points within a zone a leader to its number may end at: its centre,
+// then those of rings around it half a number's height apart, each within
+// the zone an eighth of a number's height from its outline, nearest first,
+// at most kZoneLeaderEnds; the centre alone where none lies so.
+constexpr size_t kZoneLeaderEnds = 12;
+std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, const QPolygon& zone);
 
 // The places tried for a label centred on the point: there, then ring
 // after ring around, a quarter of its height apart, nearest first.

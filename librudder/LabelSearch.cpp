@@ -19,18 +19,6 @@ constexpr double kInkGapMm = 0.15;
 constexpr int kSizeFifths = 5;
 constexpr size_t kSmallerTextPlaces = 16;
 
-// The sizes a label that does not read clear is tried at, in points: its
-// own, then a fifth of it smaller at a time, down to kSmallestTextPoints.
-std::vector<double> SizesToTry(double points)
-{
-    std::vector<double> sizes = {points};
-    for (int fifths = kSizeFifths - 1; points * fifths / kSizeFifths > kSmallestTextPoints; --fifths)
-        sizes.push_back(points * fifths / kSizeFifths);
-    if (points > kSmallestTextPoints)
-        sizes.push_back(kSmallestTextPoints);
-    return sizes;
-}
-
 // The first place of a leader clear of the marks and texts, at the
 // current size: a text stands away from what it names where there is room
 // for it. None when none reads clear.
@@ -43,32 +31,23 @@ std::optional<FoundPlace> LeaderPlaceFound(const View& view, const QString& text
     const QRect ink = dc.TextInk(0, 0, text);
     const std::vector<LeaderPlace> places = LeaderPlaces(search.anchor.point, extent);
     // A leader that meets a mark or a text in one direction meets it farther
-    // along: that direction is not tried again. The places among other
-    // items' labels come after the others.
-    std::vector<bool> inOthers;
-    if (search.amongOthers)
-        for (const LeaderPlace& at : places)
-            inOthers.push_back(search.amongOthers(LabelBox(at.place, extent)));
+    // along: that direction is not tried again. A place among other items
+    // reads as theirs: it is not tried.
     std::array<bool, kLeaderDirections> blocked{};
-    for (const bool amongOthers : {false, true}) {
-        if (amongOthers && inOthers.empty())
-            break;
-        for (size_t k = 0; k < places.size(); ++k) {
-            const LeaderPlace& at = places[k];
-            if (blocked[size_t(at.direction)] || (!inOthers.empty() && inOthers[k] != amongOthers))
-                continue;
-            const QRect placed = ink.translated(at.place);
-            if (!ReadsClear(view, placed, clearance))
-                continue;
-            const std::optional<QLine> leader = LeaderTo(search.anchor, placed, clearance, extent.height() / 2);
-            if (!leader)
-                continue;
-            if (view.drawn.MarkOrTextNearer(*leader, clearance.line, search.anchor.own)) {
-                blocked[size_t(at.direction)] = true;
-                continue;
-            }
-            return FoundPlace{at.place, own, leader};
+    for (const LeaderPlace& at : places) {
+        if (blocked[size_t(at.direction)] || (search.amongOthers && search.amongOthers(LabelBox(at.place, extent))))
+            continue;
+        const QRect placed = ink.translated(at.place);
+        if (!ReadsClear(view, placed, clearance))
+            continue;
+        const std::optional<QLine> leader = LeaderTo(search.anchor, placed, clearance, extent.height() / 2);
+        if (!leader)
+            continue;
+        if (view.drawn.MarkOrTextNearer(*leader, clearance.line, search.anchor.own)) {
+            blocked[size_t(at.direction)] = true;
+            continue;
         }
+        return FoundPlace{at.place, own, leader};
     }
     return std::nullopt;
 }
@@ -119,8 +98,13 @@ Clearance ClearanceOf(const DeviceContext& dc)
 
 bool ReadsClear(const View& view, const QRect& ink, const Clearance& clearance)
 {
+    return ReadsClearWithin(view, ink, clearance, view.dc.Window());
+}
+
+bool ReadsClearWithin(const View& view, const QRect& ink, const Clearance& clearance, const QRect& frame)
+{
     const int c = int(std::ceil(clearance.line));
-    return view.dc.Window().normalized().contains(ink.adjusted(-c, -c, c, c))
+    return frame.normalized().contains(ink.adjusted(-c, -c, c, c))
            && !view.drawn.AnyNearer(ink, clearance.line, clearance.text);
 }
 
@@ -208,16 +192,24 @@ std::optional<FoundPlace> PlaceOfLabel(View& view, const QString& text, const QP
 {
     DeviceContext& dc = view.dc;
     const double own = dc.FontPoints();
-    std::optional<FoundPlace> found = FindReadablePlace(view, text, usual, search, reach, ClearanceOf(dc));
+    const std::optional<FoundPlace> found = FindReadablePlace(view, text, usual, search, reach, ClearanceOf(dc));
     dc.SetFontPoints(own);
-    if (!found && reach != Reach::kNear)
-        found = FoundPlace{usual, own, std::nullopt};
     return found;
 }
 
 std::optional<FoundPlace> PlaceWithLeader(View& view, const QString& text, const LabelSearch& search)
 {
     return LeaderPlaceFound(view, text, search, ClearanceOf(view.dc));
+}
+
+std::vector<double> SizesToTry(double points)
+{
+    std::vector<double> sizes = {points};
+    for (int fifths = kSizeFifths - 1; points * fifths / kSizeFifths > kSmallestTextPoints; --fifths)
+        sizes.push_back(points * fifths / kSizeFifths);
+    if (points > kSmallestTextPoints)
+        sizes.push_back(kSmallestTextPoints);
+    return sizes;
 }
 
 bool Anywhere(const QRect&)

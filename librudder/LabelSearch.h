@@ -19,7 +19,6 @@
 
 namespace rudder {
 
-using Suits = std::function<bool(const QRect& box)>;
 using PlacesFor = std::function<std::vector<QPoint>(const QSize& extent)>;
 
 // How far the ink of a label keeps from other ink (logical units): from
@@ -35,8 +34,11 @@ struct Clearance {
 Clearance ClearanceOf(const DeviceContext& dc);
 
 // Whether ink in the box reads clear: inside the view's window, clear of
-// every line drawn and every text written.
+// every line drawn, every text written, every leader and every scale's
+// band.
 bool ReadsClear(const View& view, const QRect& ink, const Clearance& clearance);
+// The same inside the frame (logical units) instead of the window.
+bool ReadsClearWithin(const View& view, const QRect& ink, const Clearance& clearance, const QRect& frame);
 
 // What a label with a leader names: the point the leader ends at, how far
 // from it the leader starts (a node's mark is not crossed), and where the
@@ -49,9 +51,10 @@ struct LeaderAnchor {
 
 // The leader from the anchor to the ink of a label written away from it:
 // along the line to the ink's middle, from the anchor's start to the
-// clearance from a line and the gap between texts short of the ink; none
-// when it would be shorter than the least length, too short to be seen as
-// a leader.
+// clearance from a line and the gap between texts short of the ink, nearer
+// it than any other text comes (DrawnItems keeps the texts farther from a
+// leader); none when it would be shorter than the least length, too short
+// to be seen as a leader.
 std::optional<QLine> LeaderTo(const LeaderAnchor& anchor, const QRect& ink, const Clearance& clearance, int least);
 
 // The leader of the label of the ink when one at least half the label's
@@ -73,7 +76,8 @@ std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QP
 // How a label is searched for: the places near what it names for a text
 // of an extent, which of their boxes suit it, what a leader points at from
 // farther places, and which of those (by their boxes) stand among other
-// items' labels, to be tried after the rest; none by default.
+// items, where a label with a leader would read as theirs: never tried;
+// none by default.
 struct LabelSearch {
     PlacesFor near;
     Suits suits;
@@ -92,9 +96,8 @@ enum class Reach { kNear, kNearThenAway, kAway };
 // where that suits it, then the places near what it names that suit it, at
 // its own size, then a fifth smaller at a time at the nearest of them,
 // then, as far as the search reaches, the places of a leader clear of the
-// marks and texts, at its own size. Where none reads clear, a search that
-// reached the leaders' places takes the usual place at the text's own
-// size; one near what it names alone, none. The font is put back.
+// marks, texts, bands and leaders, at its own size. None where none reads
+// clear: the label goes to its view's callout. The font is put back.
 std::optional<FoundPlace> PlaceOfLabel(View& view, const QString& text, const QPoint& usual, const LabelSearch& search,
                                        Reach reach);
 
@@ -102,6 +105,10 @@ std::optional<FoundPlace> PlaceOfLabel(View& view, const QString& text, const QP
 // the leaders' places (PlaceOfLabel's last) where the text reads clear and
 // a leader reaches it clear of the marks and texts; none when none does.
 std::optional<FoundPlace> PlaceWithLeader(View& view, const QString& text, const LabelSearch& search);
+
+// The sizes a label that does not read clear is tried at, in points: its
+// own, then a fifth of it smaller at a time, down to kSmallestTextPoints.
+std::vector<double> SizesToTry(double points);
 
 // A place suits any label.
 bool Anywhere(const QRect& box);

@@ -3,32 +3,59 @@
 #include "LabelPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rudder {
 
-NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach)
+NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach, bool mirrored)
     // Cells of a quarter of the reach: a square as large as the reach reads
     // no more than a few of them.
-    : grid_(view.dc.Window(), std::max(side, reach / 4)), side_(std::max(side, 1)), reach_(std::max(reach, 1))
+    : grid_(view.dc.Window(), std::max(side, reach / 4)),
+      side_(std::max(side, 1)),
+      reach_(std::max(reach, 1)),
+      mirrored_(mirrored)
 {
-    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
+    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k)
         places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
-        grid_.AddBox(int(places_.size()) - 1, QRect(places_.back(), QSize(1, 1)));
+    // Item k is node k, item n + k its image.
+    const size_t n = places_.size();
+    for (size_t k = 0; k < n; ++k) {
+        grid_.AddBox(int(k), QRect(places_[k], QSize(1, 1)));
+        if (mirrored_)
+            grid_.AddBox(int(n + k), QRect(Mirror(k), QSize(1, 1)));
     }
-    neighbours_.resize(places_.size());
+    neighbours_.resize(n);
+}
+
+qint64 NodePlaces::OwnDistance(size_t k, const QPoint& point) const
+{
+    const qint64 upper = SquaredDistance(point, places_[k]);
+    return mirrored_ ? std::min(upper, SquaredDistance(point, Mirror(k))) : upper;
+}
+
+QRect NodePlaces::Bounds() const
+{
+    QRect bounds;
+    for (const QPoint& place : places_)
+        bounds |= QRect(place, QSize(1, 1));
+    return bounds;
 }
 
 bool NodePlaces::NoneNearer(size_t k, const QPoint& point) const
 {
-    const qint64 own = SquaredDistance(point, places_[k]);
+    const qint64 own = OwnDistance(k, point);
+    // A node nearer the point stands nearer node k than the point's
+    // distance from its own node or image and from node k together.
+    const double farthest = std::sqrt(double(own)) + std::sqrt(double(SquaredDistance(point, places_[k])));
+    const double bound = farthest * farthest;
     const Neighbours& near = NeighboursOf(k);
     for (const auto& [squared, other] : near.nodes) {
-        if (squared >= 4 * own)
+        if (double(squared) >= bound)
             return true;
         if (SquaredDistance(point, other) < own)
             return false;
     }
-    return near.all || 4 * own <= near.reached;
+    return near.all || bound <= double(near.reached);
 }
 
 const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
@@ -44,10 +71,12 @@ const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
         const int h = std::min(half, reach_);
         const qint64 within = qint64(h) * h;
         found.clear();
+        const size_t n = places_.size();
         grid_.AnyNear(QRect(node - QPoint(h, h), node + QPoint(h, h)), [&](int item) {
-            const QPoint& other = places_[size_t(item)];
+            const size_t owner = size_t(item) % n;
+            const QPoint other = size_t(item) < n ? places_[owner] : Mirror(owner);
             const qint64 squared = SquaredDistance(node, other);
-            if (other != node && squared <= within)
+            if (owner != k && OwnDistance(k, other) > 0 && squared <= within)
                 found.emplace_back(squared, other);
             return false;
         });

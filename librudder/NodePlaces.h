@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 
 #include <optional>
@@ -25,14 +26,20 @@ public:
     static constexpr size_t kMostNeighbours = 24;
 
     // A node's neighbours are looked for from the side out to the reach.
-    NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach);
+    // Where the view marks each node again at its mirror image (the section
+    // views), a number stands nearer its node, or its image, than any other
+    // node or image.
+    NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach, bool mirrored);
 
     // The place of node k, counted from 0.
     const QPoint& At(size_t k) const { return places_[k]; }
+    // The box of every node.
+    QRect Bounds() const;
 
-    // Whether no node at another place than node k stands nearer the point
-    // than it. A node nearer the point stands nearer node k than twice the
-    // point's distance: among the neighbours, when they reach that far.
+    // Whether no node at another place than node k (nor its image) stands
+    // nearer the point than it (or its image). A node nearer the point
+    // stands nearer node k than the point's distances from its own and from
+    // node k together: among the neighbours, when they reach that far.
     bool NoneNearer(size_t k, const QPoint& point) const;
 
 private:
@@ -50,9 +57,15 @@ private:
     // holds enough of them or the reach.
     const Neighbours& NeighboursOf(size_t k) const;
 
+    // The places of node k and of its mirror image, if the view marks it.
+    QPoint Mirror(size_t k) const { return {places_[k].x(), -places_[k].y()}; }
+    // The square of the distance from the point to node k or its image.
+    qint64 OwnDistance(size_t k, const QPoint& point) const;
+
     DrawnGrid grid_;
     int side_;
     int reach_;
+    bool mirrored_;
     std::vector<QPoint> places_;
     mutable std::vector<std::optional<Neighbours>> neighbours_;
 };

@@ -180,7 +180,8 @@ void WriteBladeAxesLabels(View& view, const TY_RudderData& rudder, Single viewWi
     KeepTextColour keepColour(dc);
     SetAxesTools(view, colour, Qt::SolidLine);
     dc.SetTextAlign(kAlignTop | kAlignCenter);
-    DrawScaleNumbersX(view, p.step, p.right, p.left, p.ya);
+    if (const std::optional<QRect> band = DrawScaleNumbersX(view, p.step, p.right, p.left, p.ya))
+        view.drawn.KeepBand(*band);
     dc.SetTextAlign(kAlignCenter | kAlignBaseline);
     if (o.ShowStockLabel)
         WriteAlignedLabel(view, p.xs - 14 * u, p.stockFoot + 4 * u, QStringLiteral("Stock"));
@@ -223,19 +224,25 @@ void DrawCouplingAxes(View& view, Single viewWidth, Single viewHeight, QColor co
         DrawTicksX(view, right, left, 0);
         DrawTicksY(view, top, bottom, 0);
     }
-    // The lines first: the names and numbers keep clear of them.
-    dc.SetTextAlign(kAlignCenter | kAlignBaseline);
-    WriteAlignedLabel(view, -10 * u, top, QStringLiteral("y"));
-    dc.SetTextAlign(kAlignBaseline);
-    XAxisName(view, right - 4 * u, 6 * u);
+    // The lines first: the numbers keep clear of them, and the names of
+    // them and of the numbers' bands.
     if (graduated) {
-        DrawScaleNumbersX(view, step, right, left, 0, false);
-        DrawScaleNumbersY(view, step, top, bottom, 0);
+        const std::optional<QRect> x = DrawScaleNumbersX(view, step, right, left, 0, false);
+        const std::optional<QRect> y = DrawScaleNumbersY(view, step, top, bottom, 0);
         // Both axes cross at the origin: its 0 stands in the corner below
         // and left of the crossing, clear of either.
         dc.SetTextAlign(kAlignTop | kAlignRight);
         WriteScaleNumber(view, -u, -u, QStringLiteral("0"), QPoint(1, 1), QPoint(-1, -1));
+        // The bands once every number of both is written: each scale's
+        // numbers come near the other's at the origin.
+        for (const std::optional<QRect>& band : {x, y})
+            if (band)
+                view.drawn.KeepBand(*band);
     }
+    dc.SetTextAlign(kAlignCenter | kAlignBaseline);
+    WriteAlignedLabel(view, -10 * u, top, QStringLiteral("y"));
+    dc.SetTextAlign(kAlignBaseline);
+    XAxisName(view, right - 4 * u, 6 * u);
     DrawDotGrid(view, right, top, colour);
 }
 
@@ -285,7 +292,9 @@ void DrawSectionScaleNumbers(View& view, Single viewWidth, Single viewHeight, in
     KeepTools keep(view.dc);
     SetAxesTools(view, colour, Qt::SolidLine);
     view.dc.SetTextAlign(kAlignTop | kAlignLeft);
-    DrawScaleNumbersX(view, GraduationStep(view, viewWidth, viewHeight), ends.right, ends.left, std::min(level, 0));
+    if (const std::optional<QRect> band = DrawScaleNumbersX(view, GraduationStep(view, viewWidth, viewHeight),
+                                                            ends.right, ends.left, std::min(level, 0)))
+        view.drawn.KeepBand(*band);
 }
 
 }  // namespace rudder

@@ -85,6 +85,8 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
         view.u = std::max(minTextUnit, dc.AverageCharWidth() / 8);
         try {
             draw(view);
+            view.labels.PlaceCallouts(view);
+            view.labels.Write(view);
         } catch (...) {
             result = 0;
         }

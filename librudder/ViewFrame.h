@@ -12,6 +12,7 @@
 
 #include "DeviceContext.h"
 #include "DrawnItems.h"
+#include "LabelSheet.h"
 #include "TY_TraceInfo.h"
 
 namespace rudder {
@@ -49,6 +50,8 @@ struct View {
     // already written (node and zone numbers, web names, level labels),
     // the lines drawn and the texts written.
     DrawnItems drawn;
+    // The labels placed, written when the view ends (LabelSheet.h).
+    LabelSheet labels;
 
     // World metres to logical units, truncated toward zero.
     int L(Single metres) const { return Trunc(Single(S) * metres); }
@@ -69,8 +72,9 @@ void SetTraceOptions(TY_TraceInfo& options);
 // Draws a view inside the common frame: transparent text background, copy
 // raster operation, the scale, the text size (TextScale) and the text unit
 // (at least minTextUnit) taken from the options, and for the printer (the
-// style's printer flag) no line thinner than 0.18 mm; afterwards the raster
-// operation, pen, brush and font are put back. Nothing is drawn for a scale
+// style's printer flag) no line thinner than 0.18 mm; then the labels the
+// view placed, those that wait for the callout placed there first;
+// afterwards the raster operation, pen, brush and font are put back. Nothing is drawn for a scale
 // of 0 or below. Returns 0 when there is no target or the drawing failed,
 // else 1.
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,

@@ -201,6 +201,19 @@ bool DrawCouplingView(QPainter& painter, const ReportViewPlace& place, const TY_
 
 }  // namespace
 
+Integer ReportViewScale(ReportViewType type)
+{
+    switch (type) {
+    case kReportBladeSectionView:
+    case kReportHornSectionView:
+        return kSectionScale;
+    case kReportCouplingView:
+        return kCouplingScale;
+    default:
+        return kBladeScale;
+    }
+}
+
 bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewType type)
 {
     const TY_RudderData& rudder = project.RudderData;

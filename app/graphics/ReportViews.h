@@ -37,6 +37,9 @@ struct ReportViewPlace {
     double textScale = 1;  // the fraction of their size the view's texts take
 };
 
+// The scale a view is printed at: logical units a metre.
+Integer ReportViewScale(ReportViewType type);
+
 // Whether the view is one the drawings do not show (DrawnExtent.h): its
 // page then says so in its place. element: as for DrawRudderView.
 bool ReportViewTooLarge(const TY_Rudder& project, Integer element, ReportViewType type);

@@ -36,6 +36,19 @@ double DrawingTextScale(const QPrinter& printer)
 
 }  // namespace
 
+ReportViewPlace DrawingPlace(PrintTarget& target)
+{
+    const double units = target.DeviceUnitsPerCm();
+    const double bottom = target.ScaleHeight() - target.Settings().BottomMargin;
+    ReportViewPlace place;
+    place.topLeft = target.ToDevice(target.CurrentX, target.CurrentY);
+    place.page = QSizeF(target.ScaleWidth() * units, target.ScaleHeight() * units);
+    place.room = QSizeF((target.RightEdge() - target.CurrentX) * units, (bottom - target.CurrentY) * units);
+    place.fontName = target.FontName();
+    place.textScale = DrawingTextScale(target.Printer());
+    return place;
+}
+
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
                       const TY_Rudder& project)
 {
@@ -48,16 +61,7 @@ void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& 
     const double keptY = target.CurrentY;
     TY_TraceInfo copy = options;
     StartScreenDrawing(copy);
-
-    const double units = target.DeviceUnitsPerCm();
-    const double bottom = target.ScaleHeight() - target.Settings().BottomMargin;
-    ReportViewPlace place;
-    place.topLeft = target.ToDevice(keptX, keptY);
-    place.page = QSizeF(target.ScaleWidth() * units, target.ScaleHeight() * units);
-    place.room = QSizeF((target.RightEdge() - keptX) * units, (bottom - keptY) * units);
-    place.fontName = target.FontName();
-    place.textScale = DrawingTextScale(target.Printer());
-    DrawRudderView(target.Painter(), place, element, copy, type, project);
+    DrawRudderView(target.Painter(), DrawingPlace(target), element, copy, type, project);
 
     RestorePrinterState(target);
     target.CurrentY = keptY + kDrawingLines * target.LineHeight();
@@ -65,12 +69,17 @@ void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& 
     target.EndLine();
 }
 
-void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
-                      const TY_TraceInfo& options, ReportViewType type, const TY_Rudder& project)
+void StartDrawingPage(PrintTarget& target, const QString& heading, double right)
 {
     NewPageIfNeeded(target, kForcePageBreak);
     target.EndLine();
     PrintPlainBlockHeading(target, heading, right);
     target.EndLine();
+}
+
+void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
+                      const TY_TraceInfo& options, ReportViewType type, const TY_Rudder& project)
+{
+    StartDrawingPage(target, heading, right);
     DrawViewInReport(target, element, options, type, project);
 }

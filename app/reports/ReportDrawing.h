@@ -21,8 +21,16 @@
 void DrawViewInReport(PrintTarget& target, Integer element, const TY_TraceInfo& options, ReportViewType type,
                       const TY_Rudder& project);
 
-// The view on a page of its own: a new page, an empty line, the block
-// heading ruled to right, an empty line, then the view. The heading prints
-// as it stands, as it may hold a section's name.
+// Where a view goes at the print position: its top-left corner there,
+// within the page's printable width and above its bottom margin, its
+// texts at the scale of the printer's paper.
+ReportViewPlace DrawingPlace(PrintTarget& target);
+
+// A drawing's page begun: a new page, an empty line, the block heading
+// ruled to right, an empty line. The heading prints as it stands, as it may
+// hold a section's name.
+void StartDrawingPage(PrintTarget& target, const QString& heading, double right);
+
+// The view on a page of its own (StartDrawingPage), then the view.
 void PrintDrawingPage(PrintTarget& target, const QString& heading, double right, Integer element,
                       const TY_TraceInfo& options, ReportViewType type, const TY_Rudder& project);

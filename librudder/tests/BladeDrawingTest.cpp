@@ -306,30 +306,43 @@ TEST(BladeView, CloseNodeNumbersMoveApart)
     EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), 8.0);
 }
 
-int tooManyNodesMessages = 0;
+// The warnings a drawing gives that it numbers more nodes than a drawing
+// of the program would.
+std::vector<QString> tooManyNodesMessages;
 
 void CountTooManyNodes(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    if (message == "Too many nodes")
-        ++tooManyNodesMessages;
+    if (message.startsWith("Too many nodes"))
+        tooManyNodesMessages.push_back(message);
 }
 
-TEST(BladeView, MoreThanAThousandNodeNumbersWarnsForEachExtra)
+// 1002 numbered nodes half a metre apart, a snake through a grid, in a
+// view large enough for every number: one warning that names what it
+// counts, and every number written where it reads clear, the thousandth
+// and after as the others (none written without being kept clear).
+TEST(BladeView, MoreThanAThousandNodeNumbersWarnOnceAndReadClear)
 {
+    constexpr int kColumns = 40;
     TY_RudderData rudder;
     rudder.Blade.Contour.Nodes.ReDim(1, 1003);
-    for (int i = 1; i <= 1003; ++i)
-        rudder.Blade.Contour.Nodes(i) = TY_PointUV{Single(i) * 0.5f, 0};
+    for (int i = 0; i < 1003; ++i) {
+        const int row = i / kColumns;
+        const int column = row % 2 == 0 ? i % kColumns : kColumns - 1 - i % kColumns;
+        rudder.Blade.Contour.Nodes(i + 1) = TY_PointUV{Single(column) * 0.5f, Single(row) * 0.5f};
+    }
     TY_TraceInfo options = MakeOptions();
     options.ShowNodeNumbers = kTrue;
-    tooManyNodesMessages = 0;
+    tooManyNodesMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CountTooManyNodes);
-    BladeCanvas canvas;
-    canvas.Draw(rudder, options);
+    Canvas canvas(4400, 3000, -1, -1, 21, 14);
+    TraceBlade(canvas.painter.get(), &rudder, 22, 15, &options);
+    canvas.Finish();
     qInstallMessageHandler(previous);
-    // 1002 numbered nodes (the last closes the contour): two past the table.
-    EXPECT_EQ(tooManyNodesMessages, 2);
+    // The last node closes the contour.
+    EXPECT_EQ(tooManyNodesMessages,
+              std::vector<QString>{"Too many nodes: 1002 node numbers in one view, each placed clear"});
     EXPECT_EQ(canvas.device.Of(Primitive::Text).size(), 1002u);
+    EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }
 
 TEST(BladeView, AxesOfAWideViewAreNumberedEveryFiveMetres)

@@ -33,7 +33,7 @@ void InitScreenView(TY_TraceInfo& options, Long object)
 }  // namespace
 
 RenderedView Render(const QString& name, const QString& pictureName, QSize size, const Fit& fit,
-                    const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace)
+                    const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace, Output output)
 {
     RenderedView view;
     view.name = name;
@@ -48,8 +48,9 @@ RenderedView Render(const QString& name, const QString& pictureName, QSize size,
         recording.setWindow(painter.window());
         recording.setViewport(painter.viewport());
         TY_TraceInfo copy = options;
-        trace(recording, rudder, copy);
-        view.result = trace(painter, rudder, options);
+        view.result = trace(recording, rudder, copy);
+        if (output == Output::PictureAndRecording)
+            view.result = trace(painter, rudder, options);
     }
     picture.EndDrawing();
     view.image = picture.Image();

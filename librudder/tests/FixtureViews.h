@@ -54,11 +54,16 @@ using Fit = std::function<bool(ViewPicture&)>;
 // Draws a view through the rudder library; its result.
 using Trace = std::function<Long(QPainter&, const TY_RudderData&, TY_TraceInfo&)>;
 
+// What a view is drawn into: a picture and a recording device, or the
+// recording device alone (the picture's window still fitted).
+enum class Output { PictureAndRecording, Recording };
+
 // A white picture of the size with its window fitted and the view drawn on
 // it, and drawn again on a recording device of the same mapping; left
 // blank, with the result 0, when the window could not be fitted.
 RenderedView Render(const QString& name, const QString& pictureName, QSize size, const Fit& fit,
-                    const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace);
+                    const TY_RudderData& rudder, TY_TraceInfo& options, const Trace& trace,
+                    Output output = Output::PictureAndRecording);
 
 // Every drawing the program offers for the project: the blade with its
 // stiffeners, plates and section levels; each blade section; each

@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,77 @@ void CrowdedNodes(TY_Rudder& project)
                  {first.u + 0.4f, first.v}, {first.u + 0.5f, first.v}, {first.u + 0.6f, first.v}});
 }
 
+// Webs 0.06 m either side of the stock axis, and a horizontal stiffener
+// half way between each two of the fixture's: a strip of narrow zones down
+// the whole blade, the dash-dot axis through its middle.
+void WebsBesideTheAxis(TY_Rudder& project)
+{
+    TY_RudderData& rudder = project.RudderData;
+    TY_Blade& blade = rudder.Blade;
+    std::vector<Single> levels;
+    for (const TY_Stiffener& stiffener : blade.Stiffeners)
+        if (stiffener.Orientation == codes::kHorizontalStiffener)
+            levels.push_back(stiffener.Position);
+    for (size_t k = 1; k < levels.size(); ++k)
+        AddStiffener(blade, codes::kHorizontalStiffener, (levels[k - 1] + levels[k]) / 2);
+    AddStiffener(blade, codes::kVerticalStiffener, rudder.X - 0.06f);
+    AddStiffener(blade, codes::kVerticalStiffener, rudder.X + 0.06f);
+}
+
+// The nodes of a rounded corner: `count` nodes `spacing` m apart along a
+// quarter circle about the centre, from the angle `from` (radians) a
+// quarter turn on, anticlockwise.
+std::vector<TY_PointUV> RoundedCorner(const TY_PointUV& centre, double from, int count, double spacing)
+{
+    const double radius = (count - 1) * spacing / (std::numbers::pi / 2);
+    std::vector<TY_PointUV> nodes;
+    for (int k = 0; k < count; ++k) {
+        const double angle = from + (std::numbers::pi / 2) * k / (count - 1);
+        nodes.push_back({Single(centre.u + radius * std::cos(angle)), Single(centre.v + radius * std::sin(angle))});
+    }
+    return nodes;
+}
+
+// The container's blade drawn with its four corners rounded, each by 12 to
+// 16 nodes 2 to 5 cm apart, and a node in the middle of each side: 62
+// contour nodes.
+void RoundedCorners(TY_Rudder& project)
+{
+    TY_Blade& blade = project.RudderData.Blade;
+    BladeExtents(blade.Contour);
+    const TY_BladeContour& c = blade.Contour;
+    struct Corner {
+        double u;
+        double v;
+        double from;  // quarter turns
+        int count;
+        double spacing;
+    };
+    const Corner corners[] = {{c.XMax, c.ZMin, 3, 16, 0.02}, {c.XMax, c.ZMax, 0, 12, 0.05},
+                              {c.XMin, c.ZMax, 1, 15, 0.03}, {c.XMin, c.ZMin, 2, 15, 0.04}};
+    std::vector<TY_PointUV> outline;
+    for (const Corner& corner : corners) {
+        // The corner's centre a radius in from either side.
+        const double radius = (corner.count - 1) * corner.spacing / (std::numbers::pi / 2);
+        const TY_PointUV centre{Single(corner.u - radius * std::cos(corner.from * std::numbers::pi / 2)
+                                       - radius * std::cos((corner.from + 1) * std::numbers::pi / 2)),
+                                Single(corner.v - radius * std::sin(corner.from * std::numbers::pi / 2)
+                                       - radius * std::sin((corner.from + 1) * std::numbers::pi / 2))};
+        const std::vector<TY_PointUV> arc =
+            RoundedCorner(centre, corner.from * std::numbers::pi / 2, corner.count, corner.spacing);
+        if (!outline.empty()) {
+            const TY_PointUV& last = outline.back();
+            outline.push_back({(last.u + arc.front().u) / 2, (last.v + arc.front().v) / 2});
+        }
+        outline.insert(outline.end(), arc.begin(), arc.end());
+    }
+    outline.push_back({(outline.back().u + outline.front().u) / 2, (outline.back().v + outline.front().v) / 2});
+    outline.push_back(outline.front());
+    blade.Contour.Nodes.ReDim(1, int(outline.size()));
+    for (size_t k = 0; k < outline.size(); ++k)
+        blade.Contour.Nodes(int(k) + 1) = outline[k];
+}
+
 void ScalePoints(ZArray<TY_PointUV>& points, Single factor)
 {
     for (TY_PointUV& point : points)
@@ -112,10 +187,8 @@ void ScaleSection(Section& section, Single factor)
     ScaleValues(section.WebFaceY2, factor);
 }
 
-// Everything the blade and section views draw made `factor` times larger:
-// the contour, the stiffeners, the stock axis, the bearings, the coupling's
-// level, the sections and the horn; the drawing's extent grows with a
-// larger blade, and stays with a smaller one.
+}  // namespace
+
 void ScaleBlade(TY_Rudder& project, Single factor)
 {
     TY_RudderData& rudder = project.RudderData;
@@ -155,6 +228,8 @@ void ScaleBlade(TY_Rudder& project, Single factor)
     }
 }
 
+namespace {
+
 void SmallBlade(TY_Rudder& project)
 {
     ScaleBlade(project, 0.4f);
@@ -163,6 +238,60 @@ void SmallBlade(TY_Rudder& project)
 void LargeBlade(TY_Rudder& project)
 {
     ScaleBlade(project, 2.5f);
+}
+
+// A plain blade of 60 m², the container's made larger, whose after bottom
+// corner holds four nodes 0.1 to 0.3 m apart.
+void LargeBladeWithACrowdedCorner(TY_Rudder& project)
+{
+    TY_Blade& blade = project.RudderData.Blade;
+    BladeExtents(blade.Contour);
+    const Single factor = Single(std::sqrt(60 / (double(blade.Contour.XMax - blade.Contour.XMin)
+                                                 * double(blade.Contour.ZMax - blade.Contour.ZMin))));
+    ScaleBlade(project, factor);
+    ZArray<TY_PointUV>& nodes = blade.Contour.Nodes;
+    const TY_PointUV first = nodes(1);
+    InsertNodes(nodes, 2,
+                {{first.u - 0.1f, first.v + 0.2f}, {first.u - 0.3f, first.v + 0.4f}, {first.u - 0.4f, first.v + 0.6f}});
+}
+
+// Six more nodes 2 to 4 cm apart about the nose of every blade section.
+void DenseSectionNoses(TY_Rudder& project)
+{
+    for (TY_BladeSection& section : project.RudderData.Blade.Sections) {
+        ZArray<TY_PointUV>& nodes = section.Nodes;
+        const TY_PointUV nose = nodes(1);
+        const TY_PointUV next = nodes(2);
+        std::vector<TY_PointUV> points;
+        double along = 0;
+        for (const double step : {0.02, 0.03, 0.04, 0.02, 0.03, 0.04}) {
+            along += step;
+            const double t = along / std::max(std::hypot(double(next.u - nose.u), double(next.v - nose.v)), 0.21);
+            points.push_back({Single(nose.u + t * (next.u - nose.u)), Single(nose.v + t * (next.v - nose.v))});
+        }
+        ZArray<TY_PointUV> inserted;
+        inserted.ReDim(1, nodes.UBound() + int(points.size()));
+        int k = 1;
+        inserted(k++) = nose;
+        for (const TY_PointUV& point : points)
+            inserted(k++) = point;
+        for (int i = 2; i <= nodes.UBound(); ++i)
+            inserted(k++) = nodes(i);
+        nodes = inserted;
+        const auto grow = [&](auto& list) {
+            const int n = list.UBound();
+            if (n == 0)
+                return;
+            const auto value = list(1);
+            list.ReDimPreserve(n + int(points.size()));
+            for (int i = n + int(points.size()); i > int(points.size()); --i)
+                list(i) = list(i - int(points.size()));
+            for (int i = 1; i <= int(points.size()); ++i)
+                list(i) = value;
+        };
+        grow(section.Thick);
+        grow(section.Sym);
+    }
 }
 
 }  // namespace
@@ -176,20 +305,33 @@ const std::vector<GeneratedRudder>& GeneratedRudders()
         {"crowded_nodes", "semispade_cargo_120m", CrowdedNodes},
         {"small_blade", "yacht_spade_42m", SmallBlade},
         {"large_blade", "semispade_bulk_ice_225m", LargeBlade},
+        {"webs_beside_the_axis", "spade_container_200m", WebsBesideTheAxis},
+        {"rounded_corners", "spade_container_200m", RoundedCorners},
+        {"crowded_corner_of_60_m2", "spade_container_200m", LargeBladeWithACrowdedCorner},
+        {"dense_section_noses", "semispade_cargo_120m", DenseSectionNoses},
     };
     return rudders;
 }
 
-bool MakeGeneratedRudder(const GeneratedRudder& rudder, TY_Rudder& project)
+bool ReadFixture(const std::string& fixture, TY_Rudder& project)
 {
-    const QString path =
-        QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromStdString(rudder.fixture) + ".rud");
-    if (OpenRudderFile(path, project) <= 0)
-        return false;
-    rudder.change(project);
+    const QString path = QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromStdString(fixture) + ".rud");
+    return OpenRudderFile(path, project) > 0;
+}
+
+void RebuildDerived(TY_Rudder& project)
+{
     TY_RudderData& data = project.RudderData;
     PrepareBladeForUse(data);
     UpdateContourFields(data, kFalse);
     DeriveSectionShapes(data);
+}
+
+bool MakeGeneratedRudder(const GeneratedRudder& rudder, TY_Rudder& project)
+{
+    if (!ReadFixture(rudder.fixture, project))
+        return false;
+    rudder.change(project);
+    RebuildDerived(project);
     return true;
 }

@@ -27,3 +27,16 @@ const std::vector<GeneratedRudder>& GeneratedRudders();
 // The rudder made from its fixture, read with the user-interface services
 // installed; false when the fixture cannot be read.
 bool MakeGeneratedRudder(const GeneratedRudder& rudder, TY_Rudder& project);
+
+// The fixture of tests/data read; false when it cannot be.
+bool ReadFixture(const std::string& fixture, TY_Rudder& project);
+
+// Everything the blade and section views draw made `factor` times larger:
+// the contour, the stiffeners, the stock axis, the bearings, the coupling's
+// level, the sections and the horn; the drawing's extent grows with a
+// larger blade, and stays with a smaller one.
+void ScaleBlade(TY_Rudder& project, Single factor);
+
+// The derived data of the rudder (cut lines, plating zones, contour levels,
+// section shapes) rebuilt as an edit rebuilds them.
+void RebuildDerived(TY_Rudder& project);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DrawingFixture.h"
+#include "ReadableTexts.h"
 
 namespace {
 
@@ -124,10 +125,10 @@ TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
         }
 }
 
-// The crowded outlines above, and tighter: a number that stands nearer
-// another node than its own (its glyphs' middle two device units nearer)
-// reads as that node's unless a leader runs from its own node to it. None
-// is left so.
+// The crowded outlines above, and tighter: every number reads as its own
+// node's (ReadableTexts.h): nearer its node than any other unless a leader
+// runs from its node to it, in the callout where nothing near is clear, no
+// two leaders crossing. None is left so.
 TEST(LabelPlacement, ACrowdedNumberNearerAnotherNodeHasALeaderToItsOwn)
 {
     for (const double spacing : {0.2, 0.13, 0.11})
@@ -140,33 +141,11 @@ TEST(LabelPlacement, ACrowdedNumberNearerAnotherNodeHasALeaderToItsOwn)
             PlacementCanvas canvas;
             canvas.Draw(rudder, options);
             // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
-            const auto device = [](const TY_PointUV& node) { return QPointF((node.u + 2) * 50, (9 - node.v) * 50); };
-            const auto squared = [](const QPointF& a, const QPointF& b) {
-                return QPointF::dotProduct(a - b, a - b);
-            };
-            std::vector<QLineF> leaders;
-            for (const Primitive& line : canvas.device.Of(Primitive::Line)) {
-                QTransform toDevice;
-                toDevice.scale(double(line.viewport.width()) / line.window.width(),
-                               double(line.viewport.height()) / line.window.height());
-                toDevice.translate(-line.window.x(), -line.window.y());
-                const QTransform map = toDevice * QTransform::fromTranslate(line.viewport.x(), line.viewport.y());
-                leaders.emplace_back(map.map(line.points[0]), map.map(line.points[1]));
-            }
-            for (const Primitive& number : Numbers(canvas.device)) {
-                const QFontMetricsF metrics(number.font);
-                const QRectF ink = metrics.tightBoundingRect(number.text).translated(number.points[0]);
-                const QPointF own = device(outline[size_t(number.text.toInt() - 1)]);
-                const double ownDistance = squared(ink.center(), own);
-                const bool nearerAnother = std::any_of(outline.begin(), outline.end(), [&](const TY_PointUV& node) {
-                    const QPointF other = device(node);
-                    return other != own && std::sqrt(squared(ink.center(), other)) + 2 < std::sqrt(ownDistance);
-                });
-                const bool led = std::any_of(leaders.begin(), leaders.end(), [&](const QLineF& leader) {
-                    return squared(leader.p1(), own) < 100 && ink.adjusted(-8, -8, 8, 8).contains(leader.p2());
-                });
-                EXPECT_FALSE(nearerAnother && !led) << "number " << number.text.toStdString();
-            }
+            NumberedItems items;
+            items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+            for (size_t k = 0; k + 1 < outline.size(); ++k)
+                items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(outline[k].u, outline[k].v)));
+            EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
         }
 }
 

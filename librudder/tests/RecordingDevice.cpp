@@ -145,36 +145,6 @@ namespace {
 // An ellipse's outline is followed through so many points.
 constexpr int kEllipsePoints = 64;
 
-// The straight segments of a line, rectangle, polygon or ellipse outline,
-// in device units.
-std::vector<QLineF> DeviceSegments(const Primitive& p)
-{
-    QTransform toDevice;
-    const QRectF window = p.window;
-    const QRectF viewport = p.viewport;
-    toDevice.translate(viewport.x(), viewport.y());
-    toDevice.scale(viewport.width() / window.width(), viewport.height() / window.height());
-    toDevice.translate(-window.x(), -window.y());
-    QPolygonF corners;
-    if (p.kind == Primitive::Line || p.kind == Primitive::Polygon)
-        corners = p.points;
-    else if (p.kind == Primitive::Rect)
-        corners = QPolygonF(p.rect);
-    else if (p.kind == Primitive::Ellipse)
-        for (int k = 0; k <= kEllipsePoints; ++k) {
-            const double angle = 2 * std::numbers::pi * k / kEllipsePoints;
-            corners << p.rect.center()
-                           + QPointF(p.rect.width() / 2 * std::cos(angle), p.rect.height() / 2 * std::sin(angle));
-        }
-    corners = toDevice.map(corners);
-    std::vector<QLineF> segments;
-    for (int i = 0; i + 1 < corners.size(); ++i)
-        segments.emplace_back(corners[i], corners[i + 1]);
-    if (p.kind == Primitive::Polygon && corners.size() > 2)
-        segments.emplace_back(corners.last(), corners.first());
-    return segments;
-}
-
 // Whether the segment runs through the inside of the box: one of its points
 // a few steps along it lies inside.
 bool RunsThrough(const QLineF& segment, const QRectF& box)
@@ -187,6 +157,39 @@ bool RunsThrough(const QLineF& segment, const QRectF& box)
 }
 
 }  // namespace
+
+QTransform DeviceMapping(const Primitive& p)
+{
+    QTransform toDevice;
+    const QRectF window = p.window;
+    const QRectF viewport = p.viewport;
+    toDevice.translate(viewport.x(), viewport.y());
+    toDevice.scale(viewport.width() / window.width(), viewport.height() / window.height());
+    toDevice.translate(-window.x(), -window.y());
+    return toDevice;
+}
+
+std::vector<QLineF> DeviceSegments(const Primitive& p)
+{
+    QPolygonF corners;
+    if (p.kind == Primitive::Line || p.kind == Primitive::Polygon)
+        corners = p.points;
+    else if (p.kind == Primitive::Rect)
+        corners = QPolygonF(p.rect);
+    else if (p.kind == Primitive::Ellipse)
+        for (int k = 0; k <= kEllipsePoints; ++k) {
+            const double angle = 2 * std::numbers::pi * k / kEllipsePoints;
+            corners << p.rect.center()
+                           + QPointF(p.rect.width() / 2 * std::cos(angle), p.rect.height() / 2 * std::sin(angle));
+        }
+    corners = DeviceMapping(p).map(corners);
+    std::vector<QLineF> segments;
+    for (int i = 0; i + 1 < corners.size(); ++i)
+        segments.emplace_back(corners[i], corners[i + 1]);
+    if (p.kind == Primitive::Polygon && corners.size() > 2)
+        segments.emplace_back(corners.last(), corners.first());
+    return segments;
+}
 
 std::vector<std::string> RecordingDevice::TextsTouched() const
 {
@@ -245,14 +248,14 @@ int RecordingDevice::metric(PaintDeviceMetric metric) const
     case PdmHeight:
         return height_;
     case PdmWidthMM:
-        return width_ * 254 / 960;
+        return int(width_ * 25.4 / dpi_);
     case PdmHeightMM:
-        return height_ * 254 / 960;
+        return int(height_ * 25.4 / dpi_);
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
     case PdmPhysicalDpiY:
-        return 96;
+        return dpi_;
     case PdmDepth:
         return 32;
     case PdmNumColors:

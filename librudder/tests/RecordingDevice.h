@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ struct Primitive {
     QRect window;
     QRect viewport;
 };
+
+// How the primitive's logical units map onto the device.
+QTransform DeviceMapping(const Primitive& p);
+// The straight segments of a line, rectangle, polygon or ellipse outline,
+// in device units.
+std::vector<QLineF> DeviceSegments(const Primitive& p);
 
 class RecordingEngine : public QPaintEngine {
 public:
@@ -54,7 +61,9 @@ private:
 
 class RecordingDevice : public QPaintDevice {
 public:
-    RecordingDevice(int width, int height) : width_(width), height_(height) {}
+    // A device of the size in device units, at a resolution of 96 dots an
+    // inch as a screen, or at a printer's.
+    RecordingDevice(int width, int height, int dpi = 96) : width_(width), height_(height), dpi_(dpi) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
     const std::vector<Primitive>& Primitives() const { return engine_.primitives; }
 
@@ -79,5 +88,6 @@ protected:
 private:
     int width_;
     int height_;
+    int dpi_;
     mutable RecordingEngine engine_;
 };

@@ -15,6 +15,7 @@
 namespace screen_views {
 
 using fixture_views::Fit;
+using fixture_views::Output;
 using fixture_views::Render;
 using fixture_views::RenderedView;
 
@@ -46,18 +47,20 @@ Fit BladeFit(const TY_Rudder& project, TY_TraceInfo& options, Single& width, Sin
 }
 
 RenderedView TracedBlade(const QString& name, QSize size, const TY_Rudder& project, TY_TraceInfo& options,
-                         const QString& pictureName = QStringLiteral("PIC_Rudder"))
+                         Output output, const QString& pictureName = QStringLiteral("PIC_Rudder"))
 {
     Single width = 0;
     Single height = 0;
-    return Render(name, pictureName, size, BladeFit(project, options, width, height), project.RudderData, options,
-                  [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
-                      return TraceBlade(&painter, &r, width, height, &o);
-                  });
+    return Render(
+        name, pictureName, size, BladeFit(project, options, width, height), project.RudderData, options,
+        [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
+            return TraceBlade(&painter, &r, width, height, &o);
+        },
+        output);
 }
 
 // The Stock and Blade Geometry views.
-RenderedView BladeView(const TY_Rudder& project, Long object, QSize size)
+RenderedView BladeView(const TY_Rudder& project, Long object, QSize size, Output output)
 {
     TY_TraceInfo options = fixture_views::ScreenTraceInfo();
     options.CurrentObject = object;
@@ -68,11 +71,11 @@ RenderedView BladeView(const TY_Rudder& project, Long object, QSize size)
         options.ShowNodeNumbers = options.ShowNodeMarks = kTrue;
     options.ShowBearingMarks = ToBoolean(PointCount(project.RudderData.Blade.Contour.Nodes) >= 4);
     options.ShowConeMark = ToBoolean(project.ShipData.RuleSet == codes::kCsrBulk);
-    return TracedBlade(object == kStockObject ? "stock" : "geometry", size, project, options);
+    return TracedBlade(object == kStockObject ? "stock" : "geometry", size, project, options, output);
 }
 
 // The stiffeners, or the plates, of Stiffening - Scantling.
-RenderedView StiffeningView(const TY_Rudder& project, bool plates, QSize size)
+RenderedView StiffeningView(const TY_Rudder& project, bool plates, QSize size, Output output)
 {
     TY_TraceInfo options = fixture_views::ScreenTraceInfo();
     options.CurrentObject = kStiffeningObject;
@@ -82,25 +85,28 @@ RenderedView StiffeningView(const TY_Rudder& project, bool plates, QSize size)
         options.ShowStiffenerNumbers = ToBoolean(!plates);
     }
     options.ShowPlates = options.ShowPlateNumbers = ToBoolean(plates);
-    return TracedBlade(plates ? "plates" : "stiffeners", size, project, options);
+    return TracedBlade(plates ? "plates" : "stiffeners", size, project, options, output);
 }
 
 RenderedView SectionMaxi(const QString& name, const TY_RudderData& shown, Single extent, TY_TraceInfo& options,
-                         QSize size)
+                         QSize size, Output output)
 {
     const Fit fit = [&](ViewPicture& picture) {
         ScalePictureMaxi(picture, shown, options);
         return true;
     };
-    return Render(name, "PIC_Rudd_Maxi", size, fit, shown, options,
-                  [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
-                      return TraceBladeSect(&painter, &r, extent, 0, &o);
-                  });
+    return Render(
+        name, "PIC_Rudd_Maxi", size, fit, shown, options,
+        [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
+            return TraceBladeSect(&painter, &r, extent, 0, &o);
+        },
+        output);
 }
 
 // Blade section k, enlarged, and the whole rudder with the sections'
 // levels.
-std::vector<RenderedView> BladeSectionViews(const TY_Rudder& project, int k, const WindowPictures& window)
+std::vector<RenderedView> BladeSectionViews(const TY_Rudder& project, int k, const WindowPictures& window,
+                                           Output output)
 {
     TY_TraceInfo options = fixture_views::ScreenTraceInfo();
     options.CurrentObject = kBladeSectionObject;
@@ -112,7 +118,7 @@ std::vector<RenderedView> BladeSectionViews(const TY_Rudder& project, int k, con
         SectionViewExtent(shown.Blade.Contour.Nodes, project.ShipData.GrBreadth, kBladeSectionView);
     PrepareSectionView(&shown.Blade.Sections(k), nullptr, options, kBladeSectionView);
     std::vector<RenderedView> views = {
-        SectionMaxi(QStringLiteral("section%1").arg(k), shown, extent, options, window.sectionMaxi)};
+        SectionMaxi(QStringLiteral("section%1").arg(k), shown, extent, options, window.sectionMaxi, output)};
 
     TY_TraceInfo mini = fixture_views::ScreenTraceInfo();
     mini.CurrentObject = kBladeSectionObject;
@@ -120,14 +126,15 @@ std::vector<RenderedView> BladeSectionViews(const TY_Rudder& project, int k, con
     mini.ShowBladeLevels = mini.ShowBladeLevelLabels = kTrue;
     TY_Rudder withCurrent = project;
     withCurrent.RudderData.Blade.CurSection = Integer(k);
-    views.push_back(TracedBlade(QStringLiteral("levels%1").arg(k), window.sectionMini, withCurrent, mini,
+    views.push_back(TracedBlade(QStringLiteral("levels%1").arg(k), window.sectionMini, withCurrent, mini, output,
                                 QStringLiteral("PIC_Rudd_Mini")));
     return views;
 }
 
 // Entry k of the horn's section list, a horizontal section, enlarged, and
 // the horn's sketch with the sections' levels.
-std::vector<RenderedView> HornSectionViews(const TY_Rudder& project, int k, const WindowPictures& window)
+std::vector<RenderedView> HornSectionViews(const TY_Rudder& project, int k, const WindowPictures& window,
+                                          Output output)
 {
     const TY_HornData& horn = project.RudderData.Horn;
     const TY_HornSectionH& section = horn.HornSectH(horn.SectionIndex(k).Section);
@@ -142,7 +149,7 @@ std::vector<RenderedView> HornSectionViews(const TY_Rudder& project, int k, cons
         SectionViewExtent(shown.Blade.Contour.Nodes, project.ShipData.GrBreadth, kHornSectionView);
     PrepareSectionView(nullptr, &section, options, kHornSectionView);
     std::vector<RenderedView> views = {
-        SectionMaxi(QStringLiteral("horn%1").arg(k), shown, extent, options, window.sectionMaxi)};
+        SectionMaxi(QStringLiteral("horn%1").arg(k), shown, extent, options, window.sectionMaxi, output)};
 
     TY_TraceInfo mini = fixture_views::ScreenTraceInfo();
     mini.CurrentObject = kHornSectionObject;
@@ -160,14 +167,16 @@ std::vector<RenderedView> HornSectionViews(const TY_Rudder& project, int k, cons
     const Fit fit = [&](ViewPicture& picture) {
         return ScalePictureMini(picture, sketch, mini, true, width, height);
     };
-    views.push_back(Render(QStringLiteral("sketch%1").arg(k), "PIC_Rudd_Mini", window.sectionMini, fit, sketched,
-                           mini, [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
-                               return TraceBlade(&painter, &r, width, height, &o);
-                           }));
+    views.push_back(Render(
+        QStringLiteral("sketch%1").arg(k), "PIC_Rudd_Mini", window.sectionMini, fit, sketched, mini,
+        [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
+            return TraceBlade(&painter, &r, width, height, &o);
+        },
+        output));
     return views;
 }
 
-RenderedView CouplingView(const TY_RudderData& rudder, QSize size)
+RenderedView CouplingView(const TY_RudderData& rudder, QSize size, Output output)
 {
     TY_TraceInfo options = fixture_views::ScreenTraceInfo();
     options.CurrentObject = kCouplingObject;
@@ -182,33 +191,35 @@ RenderedView CouplingView(const TY_RudderData& rudder, QSize size)
     const Fit fit = [&](ViewPicture& picture) {
         return FitSectionToPicture(picture, extent, Single(size.width()), Single(size.height()));
     };
-    return Render("coupling", "PIC_Rudder", size, fit, rudder, options,
-                  [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
-                      return TraceFlangeCoupling(&painter, &r, extent, extent, &o);
-                  });
+    return Render(
+        "coupling", "PIC_Rudder", size, fit, rudder, options,
+        [&](QPainter& painter, const TY_RudderData& r, TY_TraceInfo& o) {
+            return TraceFlangeCoupling(&painter, &r, extent, extent, &o);
+        },
+        output);
 }
 
 }  // namespace
 
-std::vector<RenderedView> RenderScreenViews(TY_Rudder& project, const WindowPictures& window)
+std::vector<RenderedView> RenderScreenViews(TY_Rudder& project, const WindowPictures& window, Output output)
 {
     const TY_RudderData& rudder = project.RudderData;
-    std::vector<RenderedView> views = {BladeView(project, kStockObject, window.stock),
-                                       BladeView(project, kBladeGeometryObject, window.geometry),
-                                       StiffeningView(project, false, window.stiffening),
-                                       StiffeningView(project, true, window.stiffening)};
+    std::vector<RenderedView> views = {BladeView(project, kStockObject, window.stock, output),
+                                       BladeView(project, kBladeGeometryObject, window.geometry, output),
+                                       StiffeningView(project, false, window.stiffening, output),
+                                       StiffeningView(project, true, window.stiffening, output)};
     for (int k = 1; k <= rudder.Blade.Sections.UBound(); ++k)
-        for (RenderedView& view : BladeSectionViews(project, k, window))
+        for (RenderedView& view : BladeSectionViews(project, k, window, output))
             views.push_back(std::move(view));
     const TY_HornData& horn = rudder.Horn;
     for (int k = 1; k <= horn.SectionIndex.UBound(); ++k) {
         const TY_HornSectionRef& entry = horn.SectionIndex(k);
         if (entry.IsHorizontal && horn.HornSectH.InBounds(entry.Section))
-            for (RenderedView& view : HornSectionViews(project, k, window))
+            for (RenderedView& view : HornSectionViews(project, k, window, output))
                 views.push_back(std::move(view));
     }
     if (rudder.eCouplingType == codes::kHorizontalFlange || rudder.eCouplingType == codes::kVerticalFlange)
-        views.push_back(CouplingView(rudder, window.coupling));
+        views.push_back(CouplingView(rudder, window.coupling, output));
     return views;
 }
 

@@ -33,6 +33,8 @@ extern const WindowPictures kWindows[3];
 
 // Every view of the project the program shows, at the window's sizes. The
 // project's current-element indexes are used and put back.
-std::vector<fixture_views::RenderedView> RenderScreenViews(TY_Rudder& project, const WindowPictures& window);
+std::vector<fixture_views::RenderedView> RenderScreenViews(
+    TY_Rudder& project, const WindowPictures& window,
+    fixture_views::Output output = fixture_views::Output::PictureAndRecording);
 
 }  // namespace screen_views

@@ -1,0 +1,304 @@
+// Every number of every drawing of rudders drawn at random (RandomRudders.h)
+// reads as what it names (ReadableTexts.h): every view the drawing windows
+// show beside the forms, at the three window sizes of the screen views
+// (ScreenViews.h), and every drawing of the data report on A4 and A5 at the
+// smallest and the largest font the print dialog accepts there, each
+// recorded primitive by primitive as the window or the printed page draws
+// it. A text that does not read as what it names is reported with the seed
+// of its rudder, the view and why.
+//
+// The suite's tests share the seeds: each draws its part of
+// ZODOZE_RANDOM_RUDDERS rudders (kRudders unless the variable is set), so
+// that a run of a few thousand is `ZODOZE_RANDOM_RUDDERS=3000 ctest -R
+// RandomRudders`.
+#include "RandomRudders.h"
+#include "GeneratedRudders.h"
+#include "ReadableTexts.h"
+#include "ReportPdf.h"
+#include "ScreenViews.h"
+
+#include "core/tests/FakeUi.h"
+#include "graphics/ReportViews.h"
+#include "graphics/TraceOptions.h"
+#include "graphics/tests/ScreenOptions.h"
+#include "reports/PageWidth.h"
+#include "reports/PrintTarget.h"
+#include "reports/ReportDrawing.h"
+#include "reports/PageFlow.h"
+
+#include "core/CodeTables.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tests of the suite, and the rudders they draw together unless
+// ZODOZE_RANDOM_RUDDERS says otherwise.
+constexpr int kTests = 20;
+constexpr int kRudders = 200;
+
+int RuddersPerTest()
+{
+    const int wanted = qEnvironmentVariableIsSet("ZODOZE_RANDOM_RUDDERS")
+                           ? qEnvironmentVariableIntValue("ZODOZE_RANDOM_RUDDERS")
+                           : kRudders;
+    return (wanted + kTests - 1) / kTests;
+}
+
+// Metres to device units for a view drawn at the scale (logical units a
+// metre) through the mapping its primitives were drawn with.
+QTransform WorldToDevice(const RecordingDevice& device, int scale)
+{
+    for (const Primitive& p : device.Primitives())
+        if (p.window.width() != 0 && p.window.height() != 0)
+            return QTransform::fromScale(scale, scale) * DeviceMapping(p);
+    return {};
+}
+
+// The nodes from first to last, and their mirror images where the view
+// marks them.
+std::vector<std::pair<int, QPointF>> Nodes(const ZArray<TY_PointUV>& nodes, int last, bool mirrored,
+                                           const QTransform& world)
+{
+    std::vector<std::pair<int, QPointF>> places;
+    for (int i = nodes.LBound(); i <= last; ++i) {
+        places.emplace_back(i, world.map(QPointF(nodes(i).u, nodes(i).v)));
+        if (mirrored)
+            places.emplace_back(i, world.map(QPointF(nodes(i).u, -nodes(i).v)));
+    }
+    return places;
+}
+
+std::vector<QPolygonF> Zones(const ZArray<TY_Plate>& plates, const QTransform& world)
+{
+    std::vector<QPolygonF> zones;
+    for (const TY_Plate& plate : plates) {
+        QPolygonF zone;
+        for (int i = plate.Polygon.LBound(); i < plate.Polygon.UBound(); ++i)
+            zone << world.map(QPointF(plate.Polygon(i).u, plate.Polygon(i).v));
+        zones.push_back(zone);
+    }
+    return zones;
+}
+
+// What a view numbers.
+enum class Numbered { Nothing, ContourNodes, Zones, BladeSectionNodes, HornSectionNodes, FlangeNodes };
+
+NumberedItems ItemsOf(const RecordingDevice& device, int scale, Numbered numbered, const TY_RudderData& rudder,
+                      int element)
+{
+    NumberedItems items;
+    items.worldToDevice = WorldToDevice(device, scale);
+    const QTransform& world = items.worldToDevice;
+    switch (numbered) {
+    case Numbered::ContourNodes: {
+        const ZArray<TY_PointUV>& nodes = rudder.Blade.Contour.Nodes;
+        items.nodes = Nodes(nodes, nodes.UBound() - 1, false, world);
+        break;
+    }
+    case Numbered::Zones:
+        items.zones = Zones(rudder.Blade.Plates, world);
+        break;
+    case Numbered::BladeSectionNodes: {
+        const ZArray<TY_PointUV>& nodes = rudder.Blade.Sections(element).Nodes;
+        items.nodes = Nodes(nodes, nodes.UBound(), true, world);
+        break;
+    }
+    case Numbered::HornSectionNodes: {
+        const ZArray<TY_PointUV>& nodes = rudder.Horn.HornSectH(element).Nodes;
+        items.nodes = Nodes(nodes, nodes.UBound(), true, world);
+        break;
+    }
+    case Numbered::FlangeNodes: {
+        items.scaleUp = true;
+        const TY_Flange& flange = rudder.Coupling.Flange;
+        if (!flange.IsCircular && flange.FlangeNodes.IsDim())
+            items.nodes = Nodes(flange.FlangeNodes, flange.FlangeNodes.UBound() - 1, false, world);
+        break;
+    }
+    case Numbered::Nothing:
+        break;
+    }
+    return items;
+}
+
+// What a screen view numbers, by its name (ScreenViews.h), and the element
+// it draws.
+std::pair<Numbered, int> ScreenViewNumbers(const QString& name, const TY_RudderData& rudder)
+{
+    const auto element = [&](const char* prefix) { return name.mid(int(strlen(prefix))).toInt(); };
+    if (name == QLatin1String("geometry"))
+        return {Numbered::ContourNodes, 0};
+    if (name == QLatin1String("plates"))
+        return {Numbered::Zones, 0};
+    if (name.startsWith(QLatin1String("section")))
+        return {Numbered::BladeSectionNodes, element("section")};
+    if (name.startsWith(QLatin1String("horn")))
+        return {Numbered::HornSectionNodes, rudder.Horn.SectionIndex(element("horn")).Section};
+    if (name == QLatin1String("coupling"))
+        return {Numbered::FlangeNodes, 0};
+    return {Numbered::Nothing, 0};
+}
+
+// Collects what does not read, each named with the rudder and the view.
+class Verdicts {
+public:
+    explicit Verdicts(std::string rudder) : rudder_(std::move(rudder)) {}
+    void Add(const std::string& view, const std::vector<std::string>& unreadable)
+    {
+        for (const std::string& text : unreadable)
+            all_.push_back(rudder_ + ": " + view + ": " + text);
+    }
+    const std::vector<std::string>& All() const { return all_; }
+
+private:
+    std::string rudder_;
+    std::vector<std::string> all_;
+};
+
+void JudgeScreenViews(TY_Rudder& project, Verdicts& verdicts)
+{
+    for (const screen_views::WindowPictures& window : screen_views::kWindows)
+        for (const fixture_views::RenderedView& view :
+             screen_views::RenderScreenViews(project, window, fixture_views::Output::Recording)) {
+            const auto [numbered, element] = ScreenViewNumbers(view.name, project.RudderData);
+            verdicts.Add(std::string(window.name) + " " + view.name.toStdString(),
+                         UnreadableTexts(*view.recorded,
+                                         ItemsOf(*view.recorded, kScreenScale, numbered, project.RudderData, element)));
+        }
+}
+
+// A printed drawing: its view, element and what it numbers.
+struct PrintedView {
+    std::string name;
+    ReportViewType type;
+    int element;
+    Numbered numbered;
+};
+
+std::vector<PrintedView> PrintedViews(const TY_RudderData& rudder)
+{
+    std::vector<PrintedView> views = {{"blade", kReportBladeView, 0, Numbered::ContourNodes},
+                                      {"plates", kReportStiffeningView, 0, Numbered::Zones}};
+    for (int k = 1; k <= rudder.Blade.Sections.UBound(); ++k)
+        views.push_back({"section" + std::to_string(k), kReportBladeSectionView, k, Numbered::BladeSectionNodes});
+    for (int k = 1; k <= rudder.Horn.HornSectH.UBound(); ++k)
+        if (rudder.Horn.HornSectH(k).Nodes.IsDim())
+            views.push_back({"horn" + std::to_string(k), kReportHornSectionView, k, Numbered::HornSectionNodes});
+    if (rudder.eCouplingType == codes::kHorizontalFlange)
+        views.push_back({"coupling", kReportCouplingView, 0, Numbered::FlangeNodes});
+    return views;
+}
+
+// Every drawing of the data report on the paper at the font size, each on
+// a page of its own as the report starts it, recorded where the report
+// draws it.
+void JudgePrintedViews(const TY_Rudder& project, QPageSize::PageSizeId paper, bool largestFont, Verdicts& verdicts)
+{
+    QTemporaryDir folder;
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(folder.filePath(QStringLiteral("drawings.pdf")));
+    QPageLayout layout = printer->pageLayout();
+    layout.setPageSize(QPageSize(paper));
+    printer->setPageLayout(layout);
+    TY_PrintSettings settings = ReportTestSettings();
+    settings.FontSize =
+        Integer(largestFont ? LargestFittingFontSize(*printer, settings.FontName, settings.LeftMargin) : kSmallestFontSize);
+    PrintTarget target(*printer);
+    InitPrintTarget(target, settings);
+    const std::string where = QPageSize::name(paper).toStdString() + " at " + std::to_string(settings.FontSize) + " pt ";
+    for (const PrintedView& view : PrintedViews(project.RudderData)) {
+        StartDrawingPage(target, QString::fromStdString(view.name), target.RightEdge());
+        RecordingDevice device(printer->width(), printer->height(), printer->resolution());
+        {
+            QPainter painter(&device);
+            TY_TraceInfo options = ScreenTraceInfo();
+            StartScreenDrawing(options);
+            if (!DrawRudderView(painter, DrawingPlace(target), view.element, options, view.type, project))
+                continue;
+        }
+        const ReportViewPlace place = DrawingPlace(target);
+        NumberedItems items =
+            ItemsOf(device, ReportViewScale(view.type), view.numbered, project.RudderData, view.element);
+        items.frame = QRectF(place.topLeft, place.room);
+        verdicts.Add(where + view.name, UnreadableTexts(device, items));
+    }
+    target.EndDoc();
+}
+
+// Every drawing of the project, on screen and on paper, that does not read
+// as what it names, each named with the summary.
+std::vector<std::string> UnreadableDrawings(TY_Rudder& project, const std::string& summary)
+{
+    Verdicts verdicts(summary);
+    JudgeScreenViews(project, verdicts);
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::A5})
+        for (const bool largest : {false, true})
+            JudgePrintedViews(project, paper, largest, verdicts);
+    return verdicts.All();
+}
+
+std::string Listed(const std::vector<std::string>& unreadable)
+{
+    std::string listed;
+    for (const std::string& text : unreadable)
+        listed += "\n  " + text;
+    return listed;
+}
+
+class RandomRudders : public testing::TestWithParam<int> {};
+
+TEST_P(RandomRudders, NumberEveryDrawingReadably)
+{
+    EnsureGuiApplication();
+    FakeUi ui;
+    const int count = RuddersPerTest();
+    std::vector<std::string> unreadable;
+    for (int k = 0; k < count; ++k) {
+        const unsigned seed = unsigned(GetParam() * count + k);
+        TY_Rudder project;
+        std::string summary;
+        ASSERT_TRUE(MakeRandomRudder(seed, project, summary)) << "seed " << seed;
+        const std::vector<std::string> drawings = UnreadableDrawings(project, summary);
+        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
+    }
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRudders, testing::Range(0, kTests));
+
+// The rudders made from the fixtures (GeneratedRudders.h), those the
+// drawings were seen to fail on among them, judged so too.
+class MadeRudders : public testing::TestWithParam<const GeneratedRudder*> {};
+
+TEST_P(MadeRudders, NumberEveryDrawingReadably)
+{
+    EnsureGuiApplication();
+    FakeUi ui;
+    TY_Rudder project;
+    ASSERT_TRUE(MakeGeneratedRudder(*GetParam(), project));
+    const std::vector<std::string> unreadable = UnreadableDrawings(project, GetParam()->name);
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
+}
+
+std::vector<const GeneratedRudder*> EveryMadeRudder()
+{
+    std::vector<const GeneratedRudder*> rudders;
+    for (const GeneratedRudder& rudder : GeneratedRudders())
+        rudders.push_back(&rudder);
+    return rudders;
+}
+
+INSTANTIATE_TEST_SUITE_P(Made, MadeRudders, testing::ValuesIn(EveryMadeRudder()),
+                         [](const auto& info) { return info.param->name; });
+
+}  // namespace

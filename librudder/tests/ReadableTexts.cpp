@@ -1,0 +1,510 @@
+#include "ReadableTexts.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+// Two texts side by side on a line less than this share of a blank apart
+// read as one.
+constexpr double kBlankShare = 0.75;
+// A leader ends within this many text heights of its number's ink, and
+// starts within this many of the node it names.
+constexpr double kLeaderReach = 1.0;
+constexpr double kLeaderStart = 0.75;
+// A leader points at its node: the line through it passes within this share
+// of a text height of it.
+constexpr double kLeaderAim = 0.1;
+// A node's number without a leader stands within so many text heights of
+// its node, and is nearer another node only by less than this share of a
+// text height (the middle of the glyphs is not that of the line).
+constexpr double kFarthestWithoutLeader = 1.25;
+constexpr double kNearerTolerance = 0.15;
+// What lies within this many logical units of a zone's outline counts as on
+// it: a zone's corners are whole logical units.
+constexpr double kOutlineUnits = 1.5;
+// Two leaders nearer than this (millimetres, and at least most of a device
+// unit) touch.
+constexpr double kLeadersApartMm = 0.1;
+constexpr double kLeadersApartUnits = 0.75;
+// The steps a scale's numbers are written at, in metres.
+constexpr int kScaleSteps[] = {10, 5, 2, 1};
+
+struct Stroke {
+    QLineF segment;
+    double halfWidth = 0.5;
+};
+
+// What a filled mark or bolt covers.
+struct FilledArea {
+    QRectF box;
+};
+
+struct Ink {
+    QString text;
+    QRectF box;
+    double height = 0;
+    double blank = 0;
+    QPointF Centre() const { return box.center(); }
+};
+
+double PointToSegment(const QPointF& p, const QLineF& s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, s.p1() + t * d).length();
+}
+
+double PointToLine(const QPointF& p, const QLineF& s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0)
+        return QLineF(p, s.p1()).length();
+    return std::fabs(d.x() * (p.y() - s.p1().y()) - d.y() * (p.x() - s.p1().x())) / length;
+}
+
+double PointToBox(const QPointF& p, const QRectF& box)
+{
+    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool Crosses(const QLineF& a, const QLineF& b)
+{
+    return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
+}
+
+double SegmentToSegment(const QLineF& a, const QLineF& b)
+{
+    if (Crosses(a, b))
+        return 0;
+    return std::min({PointToSegment(a.p1(), b), PointToSegment(a.p2(), b), PointToSegment(b.p1(), a),
+                     PointToSegment(b.p2(), a)});
+}
+
+double SegmentToBox(const QLineF& s, const QRectF& box)
+{
+    if (box.contains(s.p1()) || box.contains(s.p2()))
+        return 0;
+    const QLineF sides[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    double distance = std::min(PointToBox(s.p1(), box), PointToBox(s.p2(), box));
+    for (const QLineF& side : sides)
+        distance = std::min(distance, SegmentToSegment(s, side));
+    return distance;
+}
+
+// How far the point lies outside the polygon: 0 inside it.
+double OutsideBy(const QPolygonF& polygon, const QPointF& p)
+{
+    if (polygon.containsPoint(p, Qt::OddEvenFill))
+        return 0;
+    double distance = std::numeric_limits<double>::max();
+    for (int i = 0; i < polygon.size(); ++i)
+        distance = std::min(distance, PointToSegment(p, QLineF(polygon[i], polygon[(i + 1) % polygon.size()])));
+    return distance;
+}
+
+// How deep inside the polygon the point lies: 0 outside it.
+double InsideBy(const QPolygonF& polygon, const QPointF& p)
+{
+    if (!polygon.containsPoint(p, Qt::OddEvenFill))
+        return 0;
+    double distance = std::numeric_limits<double>::max();
+    for (int i = 0; i < polygon.size(); ++i)
+        distance = std::min(distance, PointToSegment(p, QLineF(polygon[i], polygon[(i + 1) % polygon.size()])));
+    return distance;
+}
+
+bool IsNumber(const QString& text, bool negative)
+{
+    static const QRegularExpression kPositive(QStringLiteral("^\\d+$"));
+    static const QRegularExpression kAny(QStringLiteral("^-?\\d+$"));
+    return (negative ? kAny : kPositive).match(text).hasMatch();
+}
+
+// The numbers of a scale among the texts, and the row (or column) they
+// stand in: the texts of whole metres each near the place of its metre
+// along the axis, most of them on one line, one of each value, at a step
+// of the scale.
+struct Scale {
+    std::set<size_t> numbers;
+    QRectF band;
+};
+
+std::optional<Scale> FindScale(const std::vector<Ink>& inks, const QTransform& world, bool alongX)
+{
+    struct Candidate {
+        size_t ink;
+        int value;
+        double off;  // from its metre's place along the axis
+        double line; // where it stands across the axis
+    };
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        const Ink& ink = inks[i];
+        if (!IsNumber(ink.text, true))
+            continue;
+        const int value = ink.text.toInt();
+        const QPointF metre = world.map(alongX ? QPointF(value, 0) : QPointF(0, value));
+        const double off = alongX ? std::fabs(ink.Centre().x() - metre.x()) : std::fabs(ink.Centre().y() - metre.y());
+        const double reach = alongX ? 2.5 * ink.box.width() + 0.5 * ink.height : 2.5 * ink.height;
+        if (off <= reach)
+            candidates.push_back({i, value, off, alongX ? ink.box.bottom() : ink.box.right()});
+    }
+    // The line most of them share.
+    std::vector<Candidate> best;
+    for (const Candidate& c : candidates) {
+        std::vector<Candidate> row;
+        for (const Candidate& other : candidates)
+            if (std::fabs(other.line - c.line) < inks[c.ink].height / 2)
+                row.push_back(other);
+        std::set<int> values;
+        for (const Candidate& member : row)
+            values.insert(member.value);
+        std::set<int> bestValues;
+        for (const Candidate& member : best)
+            bestValues.insert(member.value);
+        if (values.size() > bestValues.size())
+            best = row;
+    }
+    std::set<int> values;
+    for (const Candidate& member : best)
+        values.insert(member.value);
+    if (values.size() < 2)
+        return std::nullopt;
+    int step = 1;
+    for (const int s : kScaleSteps) {
+        const auto multiples = std::count_if(values.begin(), values.end(), [&](int v) { return v % s == 0; });
+        if (multiples >= std::max<std::ptrdiff_t>(2, std::ptrdiff_t(std::ceil(0.75 * double(values.size()))))) {
+            step = s;
+            break;
+        }
+    }
+    Scale scale;
+    std::map<int, Candidate> nearest;
+    for (const Candidate& c : best)
+        if (c.value % step == 0 && (!nearest.contains(c.value) || c.off < nearest[c.value].off))
+            nearest[c.value] = c;
+    QRectF row;
+    for (const auto& [value, c] : nearest) {
+        scale.numbers.insert(c.ink);
+        row = row.isNull() ? inks[c.ink].box : row.united(inks[c.ink].box);
+    }
+    const QPointF origin = world.map(QPointF(0, 0));
+    const QPointF stepped = world.map(alongX ? QPointF(step, 0) : QPointF(0, step));
+    const double spacing = QLineF(origin, stepped).length();
+    scale.band = alongX ? row.adjusted(-spacing, -1, spacing, 1) : row.adjusted(-1, -spacing, 1, spacing);
+    return scale;
+}
+
+// A text's leader: a line from what it names to near its ink, or two, the
+// second from where the first turns.
+struct Leader {
+    std::vector<QLineF> pieces;
+    QPointF anchor;
+    size_t ink = 0;
+};
+
+class Judge {
+public:
+    Judge(const RecordingDevice& device, const NumberedItems& items) : device_(device), items_(items)
+    {
+        for (const Primitive& p : device.Primitives()) {
+            if (p.window.width() != 0)
+                outline_ = kOutlineUnits * std::fabs(p.viewport.width() / double(p.window.width()));
+            const double half = std::max(1.0, p.pen.widthF()) / 2;
+            for (const QLineF& segment : DeviceSegments(p)) {
+                strokes_.push_back({segment, half});
+                if (p.kind == Primitive::Line)
+                    lines_.push_back(segment);
+            }
+            // A fill of the paper's white (a circular flange) inks nothing.
+            const bool filled = p.brush.style() != Qt::NoBrush && p.brush.color() != QColor(Qt::white);
+            if (filled && (p.kind == Primitive::Rect || p.kind == Primitive::Ellipse))
+                filled_.push_back({DeviceMapping(p).mapRect(p.rect).normalized().adjusted(-half, -half, half, half)});
+        }
+        for (const Primitive& text : device.Of(Primitive::Text)) {
+            const QFontMetricsF metrics(text.font, &device);
+            const Ink ink{text.text, metrics.tightBoundingRect(text.text).translated(text.points[0]), metrics.height(),
+                          metrics.horizontalAdvance(QLatin1Char(' '))};
+            // A current item's label is written again over itself.
+            if (std::none_of(inks_.begin(), inks_.end(),
+                             [&](const Ink& other) { return other.text == ink.text && other.box == ink.box; }))
+                inks_.push_back(ink);
+        }
+        for (const auto& [number, place] : items.nodes)
+            nodes_[number].push_back(place);
+    }
+
+    std::vector<std::string> Verdicts()
+    {
+        FindScales();
+        for (size_t i = 0; i < inks_.size(); ++i)
+            JudgeText(i);
+        JudgeNumbered();
+        JudgeLeaders();
+        return verdicts_;
+    }
+
+private:
+    void Say(const QString& what) { verdicts_.push_back(what.toStdString()); }
+    void Say(size_t i, const char* why) { Say(QStringLiteral("%1 (%2)").arg(inks_[i].text, QLatin1String(why))); }
+
+    void FindScales()
+    {
+        for (const bool alongX : {true, false})
+            if (const std::optional<Scale> scale =
+                    alongX || items_.scaleUp ? FindScale(inks_, items_.worldToDevice, alongX) : std::nullopt) {
+                scaleNumbers_.insert(scale->numbers.begin(), scale->numbers.end());
+                bands_.push_back(scale->band);
+            }
+    }
+
+    bool ReadAsOne(const Ink& a, const Ink& b) const
+    {
+        const double overlap = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
+        const double gap = std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
+        return overlap > 0 && gap < kBlankShare * std::min(a.blank, b.blank);
+    }
+
+    void JudgeText(size_t i)
+    {
+        const Ink& ink = inks_[i];
+        const bool byLine = std::any_of(strokes_.begin(), strokes_.end(), [&](const Stroke& stroke) {
+            return SegmentToBox(stroke.segment, ink.box) <= stroke.halfWidth;
+        });
+        const bool byMark = std::any_of(filled_.begin(), filled_.end(), [&](const FilledArea& area) {
+            return area.box.intersects(ink.box);
+        });
+        bool byText = false;
+        for (size_t k = 0; k < inks_.size(); ++k)
+            byText = byText || (k != i && (inks_[k].box.intersects(ink.box) || ReadAsOne(inks_[k], ink)));
+        const QRectF frame = items_.frame.isEmpty() ? QRectF(0, 0, device_.width(), device_.height()) : items_.frame;
+        const bool outside = !frame.contains(ink.box);
+        if (byLine)
+            Say(i, "line");
+        else if (byMark)
+            Say(i, "mark");
+        else if (byText)
+            Say(i, "text");
+        else if (outside)
+            Say(i, "outside");
+        if (!scaleNumbers_.contains(i)
+            && std::any_of(bands_.begin(), bands_.end(), [&](const QRectF& band) { return band.intersects(ink.box); }))
+            Say(i, "in a scale's row");
+        if (scaleNumbers_.contains(i) || !IsNumber(ink.text, false))
+            return;
+        const int number = ink.text.toInt();
+        if (nodes_.contains(number))
+            JudgeNodeNumber(i, number);
+        else if (number >= 1 && number <= int(items_.zones.size()))
+            JudgeZoneNumber(i, number);
+    }
+
+    // Whether the line goes on from its end: where one line ends and
+    // another begins, a leader turns.
+    bool GoesOn(const QLineF& line) const
+    {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const QLineF& other) {
+            return other != line && (QLineF(other.p1(), line.p2()).length() < 0.01
+                                     || QLineF(other.p2(), line.p2()).length() < 0.01);
+        });
+    }
+
+    // Whether the point lies nearer the ink of text i than that of any
+    // other text, within a text's height of it: where a leader ends.
+    bool EndsAt(const QPointF& point, size_t i) const
+    {
+        const double own = PointToBox(point, inks_[i].box);
+        if (own > kLeaderReach * inks_[i].height)
+            return false;
+        for (size_t k = 0; k < inks_.size(); ++k)
+            if (k != i && PointToBox(point, inks_[k].box) < own)
+                return false;
+        return true;
+    }
+
+    // The leader from what the ink names to near it, if a line, or two
+    // lines that meet, are one: `names` tells whether a line from its start
+    // names it.
+    std::optional<Leader> LeaderOf(size_t i, const std::function<bool(const QPointF&, const QLineF&)>& names)
+    {
+        const Ink& ink = inks_[i];
+        for (const QLineF& line : lines_)
+            for (const QLineF& way : {line, QLineF(line.p2(), line.p1())}) {
+                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way))
+                    continue;
+                if (names(way.p1(), way))
+                    return Leader{{way}, way.p1(), i};
+                for (const QLineF& before : lines_)
+                    for (const QLineF& first : {before, QLineF(before.p2(), before.p1())})
+                        if (before != line && QLineF(first.p2(), way.p1()).length() < 0.01
+                            && names(first.p1(), first))
+                            return Leader{{first, way}, first.p1(), i};
+            }
+        return std::nullopt;
+    }
+
+    bool AtANode(const QPointF& point) const
+    {
+        for (const auto& [number, places] : nodes_)
+            for (const QPointF& place : places)
+                if (QLineF(point, place).length() < 1)
+                    return true;
+        return false;
+    }
+
+    void JudgeNodeNumber(size_t i, int number)
+    {
+        const Ink& ink = inks_[i];
+        written_[number].push_back(i);
+        const std::vector<QPointF>& own = nodes_[number];
+        const std::optional<Leader> leader = LeaderOf(i, [&](const QPointF& start, const QLineF& way) {
+            return !AtANode(way.p2()) && std::any_of(own.begin(), own.end(), [&](const QPointF& node) {
+                       return QLineF(start, node).length() <= kLeaderStart * ink.height
+                              && PointToLine(node, way) <= kLeaderAim * ink.height;
+                   });
+        });
+        if (leader) {
+            leaders_.push_back(*leader);
+            return;
+        }
+        double ownDistance = std::numeric_limits<double>::max();
+        for (const QPointF& node : own)
+            ownDistance = std::min(ownDistance, QLineF(ink.Centre(), node).length());
+        for (const auto& [other, places] : nodes_) {
+            if (other == number)
+                continue;
+            for (const QPointF& place : places) {
+                const bool apart = std::none_of(own.begin(), own.end(), [&](const QPointF& node) {
+                    return QLineF(node, place).length() < 0.5;
+                });
+                if (apart && QLineF(ink.Centre(), place).length() + kNearerTolerance * ink.height < ownDistance) {
+                    Say(QStringLiteral("%1 (nearer node %2)").arg(ink.text).arg(other));
+                    return;
+                }
+            }
+        }
+        double gap = std::numeric_limits<double>::max();
+        for (const QPointF& node : own)
+            gap = std::min(gap, PointToBox(node, ink.box));
+        if (gap > kFarthestWithoutLeader * ink.height)
+            Say(i, "far from its node");
+    }
+
+    // Whether the point lies on the outline of a zone.
+    bool OnAnOutline(const QPointF& point) const
+    {
+        return std::any_of(items_.zones.begin(), items_.zones.end(), [&](const QPolygonF& zone) {
+            return std::max(OutsideBy(zone, point), InsideBy(zone, point)) <= outline_;
+        });
+    }
+
+    void JudgeZoneNumber(size_t i, int number)
+    {
+        const Ink& ink = inks_[i];
+        written_[-number].push_back(i);
+        const QPolygonF& own = items_.zones[size_t(number - 1)];
+        for (size_t z = 0; z < items_.zones.size(); ++z)
+            if (int(z) + 1 != number && InsideBy(items_.zones[z], ink.Centre()) > outline_) {
+                Say(QStringLiteral("%1 (inside zone %2)").arg(ink.text).arg(z + 1));
+                return;
+            }
+        // A leader starts within the zone, or on its outline where the zone
+        // is too thin to hold it, and ends away from every zone's outline,
+        // where the lines of the drawing end.
+        const std::optional<Leader> leader = LeaderOf(i, [&](const QPointF& start, const QLineF& way) {
+            if (OutsideBy(own, start) > outline_ || OnAnOutline(way.p2()))
+                return false;
+            for (size_t z = 0; z < items_.zones.size(); ++z)
+                if (int(z) + 1 != number && InsideBy(items_.zones[z], start) > outline_)
+                    return false;
+            return true;
+        });
+        if (leader)
+            leaders_.push_back(*leader);
+        else if (OutsideBy(own, ink.Centre()) > outline_)
+            Say(i, "outside its zone");
+    }
+
+    void JudgeNumbered()
+    {
+        for (const auto& [number, places] : nodes_)
+            if (!written_.contains(number))
+                Say(QStringLiteral("node %1 (no number)").arg(number));
+            else if (written_[number].size() > 1)
+                Say(QStringLiteral("node %1 (numbered twice)").arg(number));
+        for (size_t z = 0; z < items_.zones.size(); ++z) {
+            const int number = int(z) + 1;
+            const QPolygonF& zone = items_.zones[z];
+            double area = 0;
+            for (int k = 0; k < zone.size(); ++k) {
+                const QPointF& a = zone[k];
+                const QPointF& b = zone[(k + 1) % zone.size()];
+                area += a.x() * b.y() - b.x() * a.y();
+            }
+            if (area != 0 && !written_.contains(-number))
+                Say(QStringLiteral("zone %1 (no number)").arg(number));
+            else if (written_.contains(-number) && written_[-number].size() > 1)
+                Say(QStringLiteral("zone %1 (numbered twice)").arg(number));
+        }
+    }
+
+    void JudgeLeaders()
+    {
+        const double apart = std::max(kLeadersApartUnits, kLeadersApartMm * device_.logicalDpiX() / 25.4);
+        for (size_t a = 0; a < leaders_.size(); ++a)
+            for (size_t b = a + 1; b < leaders_.size(); ++b) {
+                const Leader& one = leaders_[a];
+                const Leader& two = leaders_[b];
+                // Near what they name, the leaders of crowded nodes start
+                // side by side.
+                const double near = kLeaderStart * std::min(inks_[one.ink].height, inks_[two.ink].height);
+                const bool fromCrowdedNodes = QLineF(one.anchor, two.anchor).length() < 2 * near;
+                bool meet = false;
+                for (const QLineF& p : one.pieces)
+                    for (const QLineF& q : two.pieces)
+                        meet = meet || Crosses(p, q) || (SegmentToSegment(p, q) < apart && !fromCrowdedNodes);
+                if (meet)
+                    Say(QStringLiteral("leaders of %1 and %2 cross").arg(inks_[one.ink].text, inks_[two.ink].text));
+            }
+    }
+
+    const RecordingDevice& device_;
+    const NumberedItems& items_;
+    std::vector<Stroke> strokes_;
+    std::vector<QLineF> lines_;
+    std::vector<FilledArea> filled_;
+    double outline_ = kOutlineUnits;
+    std::vector<Ink> inks_;
+    std::map<int, std::vector<QPointF>> nodes_;
+    std::set<size_t> scaleNumbers_;
+    std::vector<QRectF> bands_;
+    // The texts of each node number, and of each zone's (its negative).
+    std::map<int, std::vector<size_t>> written_;
+    std::vector<Leader> leaders_;
+    std::vector<std::string> verdicts_;
+};
+
+}  // namespace
+
+std::vector<std::string> UnreadableTexts(const RecordingDevice& device, const NumberedItems& items)
+{
+    return Judge(device, items).Verdicts();
+}
