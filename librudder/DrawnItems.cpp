@@ -5,15 +5,6 @@
 
 namespace rudder {
 
-namespace {
-
-// A leader ends a line's clearance and a text gap short of its label's
-// ink; every other text keeps this many clearances from it, more, so that a
-// leader reads as coming into its own label alone.
-constexpr double kLeaderTextApart = 3;
-
-}  // namespace
-
 bool SegmentMeetsBox(const QLine& segment, const QRect& box)
 {
     if (std::max(segment.x1(), segment.x2()) < box.left() || std::min(segment.x1(), segment.x2()) > box.right()
@@ -133,6 +124,8 @@ void DrawnItems::FileNewItems(const QRect& box) const
     Filed& filed = FiledItems(drawnFiled_, box);
     const auto fileSegments = [&](const std::vector<QLine>& segments, Kind kind) {
         for (size_t& k = filed_[kind]; k < segments.size(); ++k) {
+            if (Gone(int(k) * kKinds + kind))
+                continue;
             filed.grid.AddSegment(int(k) * kKinds + kind, segments[k]);
             filed.lines.AddSegment(segments[k]);
             there_.insert(ItemWitness(int(k) * kKinds + kind));
@@ -140,6 +133,8 @@ void DrawnItems::FileNewItems(const QRect& box) const
     };
     const auto fileBoxes = [&](const std::vector<QRect>& boxes, Kind kind, InkCells& cells) {
         for (size_t& k = filed_[kind]; k < boxes.size(); ++k) {
+            if (Gone(int(k) * kKinds + kind))
+                continue;
             filed.grid.AddBox(int(k) * kKinds + kind, boxes[k]);
             cells.AddBox(boxes[k]);
             there_.insert(ItemWitness(int(k) * kKinds + kind));
@@ -186,6 +181,16 @@ bool DrawnItems::Gone(int item) const
     }
 }
 
+std::vector<size_t> DrawnItems::TextsWithin(const QRect& region) const
+{
+    std::vector<size_t> texts;
+    const std::vector<QRect>& written = dc_.WrittenTexts();
+    for (size_t k = 0; k < written.size(); ++k)
+        if (!Gone(int(k) * kKinds + kText) && written[k].intersects(region))
+            texts.push_back(k);
+    return texts;
+}
+
 size_t DrawnItems::WitnessHash::operator()(const DrawnWitness& w) const
 {
     const QRect& p = w.place;
@@ -216,6 +221,23 @@ size_t DrawnItems::KeepLeader(const QLine& leader)
 void DrawnItems::KeepBand(const QRect& band)
 {
     bands_.push_back(band.normalized());
+}
+
+void DrawnItems::FileAgain()
+{
+    const QRect first = labels_.empty() ? QRect(0, 0, 1, 1) : labels_.front();
+    drawnFiled_.reset();
+    labelsFiled_.reset();
+    std::fill(std::begin(filed_), std::end(filed_), size_t(0));
+    there_.clear();
+    for (size_t k = 0; k < labels_.size(); ++k)
+        if (!labelGone_[k]) {
+            Filed& filed = FiledItems(labelsFiled_, first);
+            filed.grid.AddBox(int(k), labels_[k]);
+            filed.texts.AddBox(labels_[k]);
+            there_.insert({DrawnWitness::kLabel, labels_[k]});
+        }
+    FileNewItems(first);
 }
 
 void DrawnItems::TakeBack(std::optional<size_t> label, std::optional<size_t> text, const std::vector<size_t>& leader)
@@ -251,7 +273,7 @@ DrawnWitness CellWitness(DrawnWitness::Kind kind, const InkCells& cells, const Q
 
 std::optional<DrawnWitness> DrawnItems::LabelMet(const QRect& box) const
 {
-    if (labels_.empty())
+    if (!labelsFiled_)
         return std::nullopt;
     if (const std::optional<QPoint> cell = labelsFiled_->texts.MarkedCellIn(box))
         return CellWitness(DrawnWitness::kLabelCell, labelsFiled_->texts, *cell);
@@ -353,13 +375,16 @@ QPointF NearestOn(const QLine& segment, const QPointF& p)
     return a + t * d;
 }
 
-// Whether a leader along the segment runs into the other leader: crosses
-// it, or comes nearer it than the distance away from the box `own`, where
-// the leaders of crowded nodes start side by side.
+}  // namespace
+
 bool RunsIntoLeader(const QLine& segment, const QLine& other, double distance, const QRect& own)
 {
     if (SegmentsMeet(segment, other))
         return true;
+    // The leaders of crowded nodes fan out from side by side: they only may
+    // not cross.
+    if (own.contains(other.p1()) || own.contains(other.p2()))
+        return false;
     // Apart, the nearest points are an end of one and a point of the other.
     const std::pair<QPointF, QPointF> pairs[] = {{segment.p1(), NearestOn(other, segment.p1())},
                                                  {segment.p2(), NearestOn(other, segment.p2())},
@@ -372,7 +397,21 @@ bool RunsIntoLeader(const QLine& segment, const QLine& other, double distance, c
     return QLineF(on, off).length() < distance && !own.adjusted(-reach, -reach, reach, reach).contains(on.toPoint());
 }
 
-}  // namespace
+double SegmentsDistance(const QLine& a, const QLine& b)
+{
+    if (SegmentsMeet(a, b))
+        return 0;
+    // Apart, the nearest points are an end of one and a point of the other.
+    return std::min({QLineF(a.p1(), NearestOn(b, a.p1())).length(), QLineF(a.p2(), NearestOn(b, a.p2())).length(),
+                     QLineF(b.p1(), NearestOn(a, b.p1())).length(), QLineF(b.p2(), NearestOn(a, b.p2())).length()});
+}
+
+bool CalloutLeadersMeet(const QLine& a, const QLine& b, double apart, int crowded)
+{
+    const QPoint starts = a.p1() - b.p1();
+    return SegmentsMeet(a, b)
+           || (QPointF::dotProduct(starts, starts) >= double(crowded) * crowded && SegmentsDistance(a, b) < apart);
+}
 
 template <class Blocks>
 void DrawnItems::AlongSegment(const QLine& segment, double distance, const QRect& own, Marks crossing,
@@ -396,7 +435,10 @@ void DrawnItems::AlongSegment(const QLine& segment, double distance, const QRect
             near = SegmentDistance(segment, dc_.WrittenTexts()[k]) < kLeaderTextApart * distance;
             break;
         case kLeader:
-            near = RunsIntoLeader(segment, leaders_[k], distance, own);
+            near = crossing == Marks::kAny
+                       ? CalloutLeadersMeet(segment, leaders_[k], kCalloutLeadersApart * distance,
+                                            dc_.TextExtent(QStringLiteral("0")).height())
+                       : RunsIntoLeader(segment, leaders_[k], distance, own);
             break;
         case kBand:
             // A leader from the callout may pass between a scale's numbers.

@@ -27,6 +27,11 @@
 
 namespace rudder {
 
+// A leader ends a line's clearance and a text gap short of its label's
+// ink; every other text keeps this many clearances from it, more, so that a
+// leader reads as coming into its own label alone.
+constexpr double kLeaderTextApart = 3;
+
 // Whether the segment runs through the box or touches it.
 bool SegmentMeetsBox(const QLine& segment, const QRect& box);
 // Whether the two segments cross or touch.
@@ -34,6 +39,19 @@ bool SegmentsMeet(const QLine& a, const QLine& b);
 // Whether each passes from one side of the other to the other, through
 // neither's ends.
 bool SegmentsCross(const QLine& a, const QLine& b);
+// Whether a leader along the segment runs into the other leader: crosses
+// it, or comes nearer it than the distance away from the box `own`, where
+// the leaders of crowded nodes start side by side, and unless the other
+// starts within it too.
+bool RunsIntoLeader(const QLine& segment, const QLine& other, double distance, const QRect& own);
+// The distance between two segments, 0 where they meet.
+double SegmentsDistance(const QLine& a, const QLine& b);
+// Whether two leaders of a callout, each from the point it names, run
+// into each other: cross, or come nearer than `apart` where they start
+// farther apart than `crowded` (those of crowded nodes start side by side).
+// Apart, a share of a line's clearance.
+constexpr double kCalloutLeadersApart = 0.75;
+bool CalloutLeadersMeet(const QLine& a, const QLine& b, double apart, int crowded);
 // The distance between the segment and the box, 0 where they meet.
 double SegmentDistance(const QLine& segment, const QRect& box);
 // The distance between two boxes, 0 where they meet.
@@ -93,6 +111,9 @@ public:
     // device context's texts) and its leader: what is placed from now on
     // no longer keeps clear of them.
     void TakeBack(std::optional<size_t> label, std::optional<size_t> text, const std::vector<size_t>& leader);
+    // Files everything kept but what was taken back again, marking no cell
+    // for what was: the places it freed count as free again.
+    void FileAgain();
 
     // Whether the box intersects the box of a label kept.
     bool MeetsLabel(const QRect& box) const;
@@ -120,6 +141,10 @@ public:
     enum class Marks { kAtOwn, kAny };
     std::vector<LeaderBlock> LeaderBlocks(const QLine& segment, double distance, const QRect& own,
                                           Marks crossing) const;
+
+    // The texts written and not taken back whose ink meets the region:
+    // their places among the device context's texts.
+    std::vector<size_t> TextsWithin(const QRect& region) const;
 
     // Logs every question from now on into the log; none with null.
     void SetLog(DrawnLog* log) const { log_ = log; }

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "DrawnItems.h"
@@ -33,12 +34,13 @@ enum class CalloutSide { kRight, kLeft };
 
 // The columns of a side for texts up to `width` wide: where their texts
 // begin, nearest the drawing first. The first stands beside the drawing two
-// texts' height (at least four blanks), or a text's height more than the
-// leaders from what is named need to run apart to the room's farthest row, each next one the width of a
+// texts' height (at least four blanks), or a text's height more than a fan
+// of leaders to every row of the room (or as many as there are labels)
+// needs to run apart, each next one the width of a
 // number of three digits and two blanks farther out; where the drawing
 // leaves no room on the side, one column at the room's side.
 std::vector<int> CalloutColumns(const DeviceContext& dc, const QRect& drawing, const QRect& room, int width,
-                                CalloutSide side);
+                                CalloutSide side, int fan);
 
 // A row of a column where a text of the widest extent reads clear: its
 // baseline, and whether its box stands within another item (a zone),
@@ -55,16 +57,35 @@ struct CalloutRow {
 std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& widest, const QRect& ink,
                                     const QRect& room, const Suits* elsewhere, int turn);
 
+// The ordinates where a straight leader from the point to the abscissa
+// `turn` would end that run within `reach` of the box: from the least to
+// the greatest, none where no such leader does.
+std::optional<std::pair<double, double>> TurnsPast(const QPoint& point, const QRect& box, int reach, int turn);
+
 // The row for each label (none for those the column cannot hold), given
-// from the top down with the baseline each wants and whether it may stand
-// among other items: each row below the one before by at least the pitch,
-// as many labels as the column holds, as near as they can stand to what
-// they want in all.
+// the point its leader starts from, whether it may stand among other items
+// and the rows it may not take (none, or one flag a row): rows at least
+// the pitch apart, as many labels as the column holds, the leaders from
+// the points to where they turn level into their labels, `end` from the
+// rows' baselines, as short as they can be together; none running into
+// another (`clash`), where the rows let them.
 struct RowWish {
-    int baseline = 0;
+    QPoint from;
     bool mayStandAmongOthers = true;
+    std::vector<bool> barred{};
+    bool Takes(const CalloutRow& row, size_t index) const
+    {
+        return (mayStandAmongOthers || !row.amongOthers) && (barred.empty() || !barred[index]);
+    }
 };
-std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
-                                              int pitch);
+// Whether the leaders of labels a and b to rows ra and rb run into each
+// other.
+using Clash = std::function<bool(size_t a, size_t ra, size_t b, size_t rb)>;
+std::vector<std::optional<size_t>> AssignRows(std::vector<RowWish> wishes, const std::vector<CalloutRow>& rows,
+                                              int pitch, const QPoint& end, const Clash& clash);
+
+// The column of each of n rows (m of them at least) of the least cost in
+// all, each column taken by one row at most.
+std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<double(size_t, size_t)>& cost);
 
 }  // namespace rudder

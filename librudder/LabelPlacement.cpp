@@ -406,7 +406,7 @@ std::optional<QRect> WriteScaleNumber(View& view, int x, int y, const QString& t
     });
     if (clear == shifts.end())
         return std::nullopt;
-    dc.TextOut(x + clear->x(), y + clear->y(), text);
+    view.labels.KeepYielding(view, x + clear->x(), y + clear->y(), text);
     return ink.translated(*clear);
 }
 

@@ -166,8 +166,30 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
     for (const auto& [distance, point] : byDistance)
         if (ends.size() < kZoneLeaderEnds)
             ends.push_back(point);
-    if (ends.empty())
-        ends.push_back(centre);
+    if (!ends.empty() || zone.size() < 2)
+        return ends.empty() ? std::vector<QPoint>{centre} : ends;
+    // A zone too thin to hold a point off its outline: the centre, then
+    // points along its outline from end to end, every kThinZoneEnds-th of
+    // it (at least half a number's height apart), nearest the centre first.
+    double perimeter = 0;
+    for (int k = 0; k < zone.size(); ++k)
+        perimeter += QLineF(zone[k], zone[(k + 1) % zone.size()]).length();
+    const double step = std::max(extent.height() / 2.0, perimeter / kThinZoneEnds);
+    byDistance.clear();
+    double along = step / 2;
+    for (int k = 0; k < zone.size(); ++k) {
+        const QLineF edge(zone[k], zone[(k + 1) % zone.size()]);
+        for (; along < edge.length(); along += step) {
+            const QPoint point = edge.pointAt(along / edge.length()).toPoint();
+            byDistance.emplace_back(SquaredDistance(point, centre), point);
+        }
+        along -= edge.length();
+    }
+    SortNearestFirst(byDistance, 0);
+    ends.push_back(centre);
+    for (const auto& [distance, point] : byDistance)
+        if (point != ends.back())
+            ends.push_back(point);
     return ends;
 }
 

@@ -60,8 +60,12 @@ std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, c
 // The points within a zone a leader to its number may end at: its centre,
 // then those of rings around it half a number's height apart, each within
 // the zone an eighth of a number's height from its outline, nearest first,
-// at most kZoneLeaderEnds; the centre alone where none lies so.
+// at most kZoneLeaderEnds. Where none lies so (a zone thinner than a
+// line), its centre and points along its outline, at most kThinZoneEnds
+// of them from end to end, nearest the centre first: a leader is seen to
+// end on it there.
 constexpr size_t kZoneLeaderEnds = 12;
+constexpr int kThinZoneEnds = 48;
 std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, const QPolygon& zone);
 
 // The places tried for a label centred on the point: there, then ring

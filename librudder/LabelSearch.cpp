@@ -41,7 +41,7 @@ std::optional<FoundPlace> LeaderPlaceFound(const View& view, const QString& text
         if (!ReadsClear(view, placed, clearance))
             continue;
         const std::optional<QLine> leader = LeaderTo(search.anchor, placed, clearance, extent.height() / 2);
-        if (!leader)
+        if (!leader || !EndsClear(view, *leader, clearance))
             continue;
         if (view.drawn.MarkOrTextNearer(*leader, clearance.line, search.anchor.own)) {
             blocked[size_t(at.direction)] = true;
@@ -132,11 +132,17 @@ std::optional<QLine> LeaderTo(const LeaderAnchor& anchor, const QRect& ink, cons
     return QLine(start.toPoint(), end.toPoint());
 }
 
+bool EndsClear(const View& view, const QLine& leader, const Clearance& clearance)
+{
+    const int c = int(std::ceil(clearance.line));
+    return !view.drawn.MeetsLines(QRect(leader.p2(), leader.p2()).adjusted(-c, -c, c, c));
+}
+
 std::optional<QLine> ClearLeader(const View& view, const LeaderAnchor& anchor, const QRect& ink,
                                  const Clearance& clearance, const QSize& extent)
 {
     const std::optional<QLine> leader = LeaderTo(anchor, ink, clearance, extent.height() / 2);
-    if (!leader || view.drawn.MarkOrTextNearer(*leader, clearance.line, anchor.own))
+    if (!leader || !EndsClear(view, *leader, clearance) || view.drawn.MarkOrTextNearer(*leader, clearance.line, anchor.own))
         return std::nullopt;
     return leader;
 }

@@ -57,6 +57,10 @@ struct LeaderAnchor {
 // to be seen as a leader.
 std::optional<QLine> LeaderTo(const LeaderAnchor& anchor, const QRect& ink, const Clearance& clearance, int least);
 
+// Whether the leader ends, at its label, clear of every line drawn: a
+// leader that ends on a line reads as coming from it.
+bool EndsClear(const View& view, const QLine& leader, const Clearance& clearance);
+
 // The leader of the label of the ink when one at least half the label's
 // height long can be drawn clear of the marks and the texts.
 std::optional<QLine> ClearLeader(const View& view, const LeaderAnchor& anchor, const QRect& ink,

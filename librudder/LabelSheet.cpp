@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numeric>
 
 #include "LabelCallout.h"
 #include "LabelMemory.h"
@@ -20,6 +21,9 @@ constexpr size_t kMostColumns = 4;
 // A label left over by the first columns is tried in so many places of the
 // callout nearest what it names, at each size.
 constexpr size_t kPlacesTried = 200;
+// A callout is planned again at most so many times, with the labels that
+// came to it late.
+constexpr int kPlannedAgain = 2;
 
 // Writes from the baseline's left end while it lives, and puts back the
 // alignment, the text colour, the pen, the brush and the font.
@@ -40,6 +44,14 @@ private:
     int align_;
 };
 
+// The leaders of the callout are drawn from points this far apart where
+// what they name lets them: more than a fan of leaders from crowded nodes
+// starts within.
+int AnchorsApart(const DeviceContext& dc)
+{
+    return (3 * dc.TextExtent(QStringLiteral("0")).height()) / 2 + 1;
+}
+
 }  // namespace
 
 size_t LabelSheet::Place(View& view, const QString& text, const QFont& own, const FoundPlace& found, Named named)
@@ -58,6 +70,21 @@ size_t LabelSheet::Unplaced(const QString& text, const QFont& own, QColor colour
     labels_.push_back({.text = text, .own = own, .colour = colour, .named = std::move(named)});
     waiting_.push_back(labels_.size() - 1);
     return labels_.size() - 1;
+}
+
+void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text)
+{
+    DeviceContext& dc = view.dc;
+    labels_.push_back({.text = text,
+                       .own = dc.Painter().font(),
+                       .colour = dc.TextColour(),
+                       .named = {},
+                       .placed = true,
+                       .place = QPoint(x, y),
+                       .font = dc.Painter().font(),
+                       .ink = dc.KeepText(x, y, text),
+                       .yields = true,
+                       .align = dc.TextAlign()});
 }
 
 void LabelSheet::WriteAgain(size_t label, QColor colour)
@@ -89,7 +116,8 @@ void LabelSheet::TakeBack(View& view, size_t label)
     l.placed = false;
     l.leader.clear();
     l.leaderKept.clear();
-    waiting_.push_back(label);
+    if (!l.yields)
+        waiting_.push_back(label);
 }
 
 std::optional<size_t> LabelSheet::Movable(const LeaderBlock& block) const
@@ -139,11 +167,15 @@ std::optional<LabelSheet::PlannedLeader> LabelSheet::PlanLeader(View& view, size
     dc.SetFontPoints(points);
     const Clearance clearance = ClearanceOf(dc);
     std::optional<PlannedLeader> planned;
-    for (const QPoint& point : l.named.points) {
-        const std::optional<Leader> leader = CalloutLeader(view, l, column, place, point);
+    // From its anchor first, then from the other points it names.
+    std::vector<size_t> order(l.named.points.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_partition(order.begin(), order.end(), [&](size_t k) { return k == l.anchor; });
+    for (const size_t k : order) {
+        const std::optional<Leader> leader = CalloutLeader(view, l, column, place, l.named.points[k]);
         if (!leader)
             continue;
-        PlannedLeader tried{*leader, {}};
+        PlannedLeader tried{*leader, {}, k};
         bool stays = false;
         for (const QLine& piece : *leader)
             for (const LeaderBlock& block :
@@ -183,6 +215,7 @@ bool LabelSheet::KeepInCallout(View& view, size_t label, const Column& column, c
     dc.Painter().setFont(l.own);
     dc.SetFontPoints(points);
     l.inCallout = true;
+    l.anchor = planned->anchor;
     Keep(view, label, place, dc.Painter().font(), planned->leader);
     return true;
 }
@@ -191,9 +224,11 @@ bool LabelSheet::KeepAnywhere(View& view, size_t label, bool takingBack)
 {
     const Label& l = labels_[label];
     DeviceContext& dc = view.dc;
+    dc.Painter().setFont(l.own);
+    ChooseAnchors({label}, AnchorsApart(dc));
     const QRect room = CalloutRoom(view);
     const Suits* elsewhere = l.named.elsewhere.get();
-    const QPoint& anchor = l.named.points.front();
+    const QPoint anchor = Anchor(label);
     dc.Painter().setFont(l.own);
     for (const double points : SizesToTry(dc.FontPoints())) {
         dc.Painter().setFont(l.own);
@@ -209,8 +244,9 @@ bool LabelSheet::KeepAnywhere(View& view, size_t label, bool takingBack)
         };
         std::vector<Candidate> candidates;
         for (const bool right : {OnRight(label), !OnRight(label)}) {
-            const std::vector<int> lefts = CalloutColumns(dc, WithLabels(l.named.drawing), room, extent.width(),
-                                                          right ? CalloutSide::kRight : CalloutSide::kLeft);
+            const std::vector<int> lefts =
+                CalloutColumns(dc, WithLabels(l.named.drawing), room, extent.width(),
+                               right ? CalloutSide::kRight : CalloutSide::kLeft, InCallout(right));
             for (size_t c = 0; c < std::min(lefts.size(), kMostColumns); ++c) {
                 const Column column = ColumnAt(lefts, c, right, extent);
                 for (const CalloutRow& row : CalloutRows(view, lefts[c], extent, ink, room, elsewhere, column.turn))
@@ -239,6 +275,47 @@ QRect LabelSheet::WithLabels(const QRect& drawing) const
     return with;
 }
 
+int LabelSheet::InCallout(bool right) const
+{
+    return int(std::count_if(labels_.begin(), labels_.end(), [&](const Label& l) {
+        return l.placed && l.inCallout && (l.place.x() > l.named.drawing.center().x()) == right;
+    }));
+}
+
+QPoint LabelSheet::Anchor(size_t label) const
+{
+    const Label& l = labels_[label];
+    return l.named.points[l.anchor];
+}
+
+void LabelSheet::ChooseAnchors(const std::vector<size_t>& labels, int apart)
+{
+    // Each the first point it names that stands apart from the anchors of
+    // the leaders drawn and of the labels before it, or else the one that
+    // stands farthest from them.
+    std::vector<QPoint> taken;
+    for (const Label& l : labels_)
+        if (l.placed && !l.leader.empty())
+            taken.push_back(l.named.points[l.anchor]);
+    const qint64 wanted = qint64(apart) * apart;
+    for (const size_t label : labels) {
+        Label& l = labels_[label];
+        qint64 farthest = -1;
+        for (size_t k = 0; k < l.named.points.size(); ++k) {
+            qint64 nearest = std::numeric_limits<qint64>::max();
+            for (const QPoint& other : taken)
+                nearest = std::min(nearest, SquaredDistance(other, l.named.points[k]));
+            if (nearest > farthest) {
+                farthest = nearest;
+                l.anchor = k;
+            }
+            if (nearest >= wanted)
+                break;
+        }
+        taken.push_back(l.named.points[l.anchor]);
+    }
+}
+
 bool LabelSheet::OnRight(size_t label) const
 {
     const Named& named = labels_[label].named;
@@ -250,8 +327,8 @@ void LabelSheet::SortFromTheTop(std::vector<size_t>& labels, bool right) const
     // From the top of the view down, each side's from its edge in: the
     // callout lists them in the order of what they name.
     std::stable_sort(labels.begin(), labels.end(), [&](size_t a, size_t b) {
-        const QPoint& p = labels_[a].named.points.front();
-        const QPoint& q = labels_[b].named.points.front();
+        const QPoint p = Anchor(a);
+        const QPoint q = Anchor(b);
         if (p.y() != q.y())
             return p.y() > q.y();
         return right ? p.x() > q.x() : p.x() < q.x();
@@ -303,6 +380,8 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumnTakingBack(View& view, std::vector<
                                                         const QRect& room, double points)
 {
     while (true) {
+        ChooseAnchors(labels, AnchorsApart(view.dc));
+        SortFromTheTop(labels, right);
         ColumnPlan plan = PlanColumn(view, labels, right, room, points);
         if (!plan.column)
             return plan;
@@ -318,7 +397,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumnTakingBack(View& view, std::vector<
         inTheWay.erase(std::unique(inTheWay.begin(), inTheWay.end()), inTheWay.end());
         for (const size_t other : inTheWay) {
             TakeBack(view, other);
-            if (OnRight(other) == right) {
+            if (!labels_[other].yields && OnRight(other) == right) {
                 waiting_.erase(std::find(waiting_.begin(), waiting_.end(), other));
                 labels.push_back(other);
             }
@@ -363,42 +442,59 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     dc.Painter().setFont(labels_[labels.front()].own);
     dc.SetFontPoints(points);
     const std::vector<int> lefts =
-        CalloutColumns(dc, drawing, room, widest.width(), right ? CalloutSide::kRight : CalloutSide::kLeft);
+        CalloutColumns(dc, drawing, room, widest.width(), right ? CalloutSide::kRight : CalloutSide::kLeft,
+                       InCallout(right) + int(labels.size()));
     if (lefts.empty())
         return plan;
     const int left = lefts.front();
     plan.column = ColumnAt(lefts, 0, right, widest);
     plan.widest = widest;
     plan.rows = CalloutRows(view, left, widest, ink, room, elsewhere, plan.column->turn);
+    // The texts that stay where they are (not labels placed outside the
+    // callout, which may be taken back) bar the rows a leader to which
+    // would run into them.
+    const Clearance clearance = ClearanceOf(dc);
+    const int reach = int(std::ceil(kLeaderTextApart * clearance.line)) + 1;
+    std::vector<size_t> movable;
+    for (const Label& l : labels_)
+        if (l.placed && !l.inCallout && l.ink)
+            movable.push_back(*l.ink);
+    std::sort(movable.begin(), movable.end());
+    std::vector<QRect> staying;
+    for (const size_t text : view.drawn.TextsWithin(QRect(QPoint(std::min(drawing.left(), plan.column->turn), room.top()),
+                                                          QPoint(std::max(drawing.right(), plan.column->turn), room.bottom()))))
+        if (!std::binary_search(movable.begin(), movable.end(), text))
+            staying.push_back(dc.WrittenTexts()[text]);
     std::vector<RowWish> wishes;
     for (const size_t label : labels) {
         const Named& named = labels_[label].named;
-        wishes.push_back({named.points.front().y() - ink.center().y(), named.elsewhere == nullptr});
+        RowWish wish{Anchor(label), named.elsewhere == nullptr};
+        for (const QRect& text : staying)
+            if (const auto past = TurnsPast(Anchor(label), text, reach, plan.column->turn)) {
+                wish.barred.resize(plan.rows.size(), false);
+                for (size_t j = 0; j < plan.rows.size(); ++j) {
+                    const double end = plan.rows[j].baseline + ink.center().y();
+                    wish.barred[j] = wish.barred[j] || (end >= past->first - 1 && end <= past->second + 1);
+                }
+            }
+        wishes.push_back(std::move(wish));
     }
     const int pitch = widest.height() + ClearanceOf(dc).text.height() + 1;
-    plan.rowOf = AssignRows(wishes, plan.rows, pitch);
-    // No two leaders crossing: two that cross swap their rows, which
-    // shortens them both together, until none does.
-    const auto towardsTurn = [&](size_t k) {
-        return QLine(labels_[labels[k]].named.points.front(),
-                     QPoint(plan.column->turn, plan.rows[*plan.rowOf[k]].baseline + ink.center().y()));
+    // The leaders from the labels' anchors to where they turn level.
+    const auto towardsTurn = [&](size_t k, size_t row) {
+        const Label& l = labels_[labels[k]];
+        const QPoint anchor = Anchor(labels[k]);
+        const QPoint turn(plan.column->turn, plan.rows[row].baseline + ink.center().y());
+        const double length = std::hypot(double(turn.x() - anchor.x()), double(turn.y() - anchor.y()));
+        const double start = length > 0 ? std::min(1.0, l.named.start / length) : 0.0;
+        return QLine((anchor + (QPointF(turn) - QPointF(anchor)) * start).toPoint(), turn);
     };
-    // Each swap shortens them, strictly where they cross: at most so many.
-    const size_t mostSwaps = labels.size() * labels.size();
-    size_t swaps = 0;
-    for (bool swapped = true; swapped && swaps < mostSwaps;) {
-        swapped = false;
-        for (size_t a = 0; a < labels.size(); ++a)
-            for (size_t b = a + 1; b < labels.size(); ++b) {
-                if (!plan.rowOf[a] || !plan.rowOf[b] || !SegmentsCross(towardsTurn(a), towardsTurn(b))
-                    || (plan.rows[*plan.rowOf[b]].amongOthers && !wishes[a].mayStandAmongOthers)
-                    || (plan.rows[*plan.rowOf[a]].amongOthers && !wishes[b].mayStandAmongOthers))
-                    continue;
-                std::swap(plan.rowOf[a], plan.rowOf[b]);
-                swapped = true;
-                ++swaps;
-            }
-    }
+    const Clash clash = [&](size_t a, size_t ra, size_t b, size_t rb) {
+        const QLine one = towardsTurn(a, ra);
+        const QLine two = towardsTurn(b, rb);
+        return CalloutLeadersMeet(one, two, kCalloutLeadersApart * clearance.line, widest.height());
+    };
+    plan.rowOf = AssignRows(std::move(wishes), plan.rows, pitch, QPoint(plan.column->turn, ink.center().y()), clash);
     return plan;
 }
 
@@ -418,6 +514,29 @@ QPoint LabelSheet::ColumnPlan::PlaceAt(size_t k, size_t row) const
 void LabelSheet::PlaceCallouts(View& view)
 {
     WritingTools tools(view.dc);
+    for (int planned = 0;; ++planned) {
+        PlaceWaiting(view);
+        std::vector<size_t> unheld;
+        for (size_t k = 0; k < labels_.size(); ++k)
+            if (!labels_[k].placed && !labels_[k].named.points.empty())
+                unheld.push_back(k);
+        if (unheld.empty() || planned == kPlannedAgain)
+            return;
+        // A label that came to the callout after its columns were planned
+        // may find every way to it crossed: the callout is planned again,
+        // every label of it with those left, together.
+        for (size_t k = 0; k < labels_.size(); ++k)
+            if (labels_[k].placed && labels_[k].inCallout) {
+                labels_[k].inCallout = false;
+                TakeBack(view, k);
+            }
+        waiting_.insert(waiting_.end(), unheld.begin(), unheld.end());
+        view.drawn.FileAgain();
+    }
+}
+
+void LabelSheet::PlaceWaiting(View& view)
+{
     // Rounds: the labels taken back in one go to the callout in the next.
     while (!waiting_.empty()) {
         std::vector<size_t> right;
@@ -428,15 +547,21 @@ void LabelSheet::PlaceCallouts(View& view)
         waiting_.clear();
         SortFromTheTop(right, true);
         SortFromTheTop(left, false);
-        // Each side's first column takes what it can; every label left
-        // takes the nearest row of any column of either side where its
-        // leader runs clear, or else only into labels placed earlier
-        // outside the callout, which are taken back.
-        std::vector<size_t> rest = PlaceOnSide(view, right, true);
-        const std::vector<size_t> restLeft = PlaceOnSide(view, left, false);
+        // Each side's first column takes what it can, then the other
+        // side's; every label left takes the nearest row of any column of
+        // either side where its leader runs clear, or else only into labels
+        // placed earlier outside the callout, which are taken back.
+        right = PlaceOnSide(view, right, true);
+        left = PlaceOnSide(view, left, false);
+        // What one side's first column cannot hold, the other's may, planned
+        // together the same way.
+        SortFromTheTop(right, false);
+        SortFromTheTop(left, true);
+        std::vector<size_t> rest = PlaceOnSide(view, right, false);
+        const std::vector<size_t> restLeft = PlaceOnSide(view, left, true);
         rest.insert(rest.end(), restLeft.begin(), restLeft.end());
         std::stable_sort(rest.begin(), rest.end(), [&](size_t a, size_t b) {
-            return labels_[a].named.points.front().y() > labels_[b].named.points.front().y();
+            return Anchor(a).y() > Anchor(b).y();
         });
         for (const size_t label : rest)
             if (!KeepAnywhere(view, label, false))
@@ -453,12 +578,14 @@ void LabelSheet::Write(View& view)
             continue;
         dc.Painter().setFont(l.font);
         dc.SetTextColour(l.colour);
+        dc.SetTextAlign(l.yields ? l.align : kAlignLeft | kAlignBaseline);
         dc.DrawText(l.place.x(), l.place.y(), l.text);
         dc.SetPen(l.colour, 0);
         for (const QLine& piece : l.leader)
             dc.Line(piece.x1(), piece.y1(), piece.x2(), piece.y2());
     }
     // A current item's label over the first, once every label is written.
+    dc.SetTextAlign(kAlignLeft | kAlignBaseline);
     for (const Label& l : labels_)
         for (const QColor& colour : l.again)
             if (l.placed) {

@@ -57,6 +57,10 @@ public:
     size_t Place(View& view, const QString& text, const QFont& own, const FoundPlace& found, Named named);
     // A label that found no place: it waits for the callout.
     size_t Unplaced(const QString& text, const QFont& own, QColor colour, Named named);
+    // A text written at (x, y) in the current font, colour and alignment
+    // that yields its room to the callout: a scale's number, left out
+    // where a leader of the callout runs through it.
+    void KeepYielding(View& view, int x, int y, const QString& text);
     // The label written again where it ends, in another colour, over the
     // first (a current item's).
     void WriteAgain(size_t label, QColor colour);
@@ -88,6 +92,11 @@ private:
         std::optional<size_t> box{};
         std::optional<size_t> ink{};
         std::vector<size_t> leaderKept{};
+        // The point it names its callout leader is drawn from, or planned.
+        size_t anchor = 0;
+        // A text that yields its room to the callout, in its alignment.
+        bool yields = false;
+        int align = 0;
     };
 
     // Where a side's column of the callout stands: where its texts begin
@@ -119,6 +128,7 @@ private:
     struct PlannedLeader {
         Leader leader;
         std::vector<size_t> inTheWay;
+        size_t anchor = 0;
     };
 
     void Keep(View& view, size_t label, const QPoint& place, const QFont& font, const Leader& leader);
@@ -126,6 +136,18 @@ private:
     // The box of what a view numbers, with the labels placed near it: the
     // callout stands beside them all.
     QRect WithLabels(const QRect& drawing) const;
+    // Every label that waits placed in the callout, in rounds: the labels
+    // taken back in one go to the callout in the next.
+    void PlaceWaiting(View& view);
+    // How many labels the callout holds on the side.
+    int InCallout(bool right) const;
+    // The point the label's callout leader is drawn from.
+    QPoint Anchor(size_t label) const;
+    // The point each label's callout leader is planned from, as far apart
+    // as the labels' points let them stand: the leaders of what lies
+    // thinner than a line, one behind the other, are drawn from points
+    // along it.
+    void ChooseAnchors(const std::vector<size_t>& labels, int apart);
     // Whether the label's callout is on the right of what the view numbers.
     bool OnRight(size_t label) const;
     // The labels from the top of the view down, each side's from its edge

@@ -13,7 +13,11 @@ NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int si
     : grid_(view.dc.Window(), std::max(side, reach / 4)),
       side_(std::max(side, 1)),
       reach_(std::max(reach, 1)),
-      mirrored_(mirrored)
+      mirrored_(mirrored),
+      // A printed section may be drawn narrower one way than the other:
+      // nearer is nearer on the device, where the numbers are read.
+      scaleX_(view.dc.DeviceUnitsPerLogicalX()),
+      scaleY_(view.dc.DeviceUnitsPerLogicalY())
 {
     for (int k = nodes.LBound(); k <= nodes.UBound(); ++k)
         places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
@@ -27,10 +31,17 @@ NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int si
     neighbours_.resize(n);
 }
 
-qint64 NodePlaces::OwnDistance(size_t k, const QPoint& point) const
+double NodePlaces::Squared(const QPoint& a, const QPoint& b) const
 {
-    const qint64 upper = SquaredDistance(point, places_[k]);
-    return mirrored_ ? std::min(upper, SquaredDistance(point, Mirror(k))) : upper;
+    const double dx = (double(a.x()) - b.x()) * scaleX_;
+    const double dy = (double(a.y()) - b.y()) * scaleY_;
+    return dx * dx + dy * dy;
+}
+
+double NodePlaces::OwnDistance(size_t k, const QPoint& point) const
+{
+    const double upper = Squared(point, places_[k]);
+    return mirrored_ ? std::min(upper, Squared(point, Mirror(k))) : upper;
 }
 
 QRect NodePlaces::Bounds() const
@@ -43,19 +54,19 @@ QRect NodePlaces::Bounds() const
 
 bool NodePlaces::NoneNearer(size_t k, const QPoint& point) const
 {
-    const qint64 own = OwnDistance(k, point);
+    const double own = OwnDistance(k, point);
     // A node nearer the point stands nearer node k than the point's
     // distance from its own node or image and from node k together.
-    const double farthest = std::sqrt(double(own)) + std::sqrt(double(SquaredDistance(point, places_[k])));
+    const double farthest = std::sqrt(own) + std::sqrt(Squared(point, places_[k]));
     const double bound = farthest * farthest;
     const Neighbours& near = NeighboursOf(k);
     for (const auto& [squared, other] : near.nodes) {
-        if (double(squared) >= bound)
+        if (squared >= bound)
             return true;
-        if (SquaredDistance(point, other) < own)
+        if (Squared(point, other) < own)
             return false;
     }
-    return near.all || bound <= double(near.reached);
+    return near.all || bound <= near.reached;
 }
 
 const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
@@ -64,18 +75,20 @@ const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
     if (kept)
         return *kept;
     kept.emplace();
-    std::vector<std::pair<qint64, QPoint>>& found = kept->nodes;
+    std::vector<std::pair<double, QPoint>>& found = kept->nodes;
     const QPoint& node = places_[k];
     const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+    // The square searched holds the disk as wide on the device.
+    const double shorter = std::min(scaleX_, scaleY_);
     for (int half = side_;; half *= 2) {
         const int h = std::min(half, reach_);
-        const qint64 within = qint64(h) * h;
+        const double within = (double(h) * shorter) * (double(h) * shorter);
         found.clear();
         const size_t n = places_.size();
         grid_.AnyNear(QRect(node - QPoint(h, h), node + QPoint(h, h)), [&](int item) {
             const size_t owner = size_t(item) % n;
             const QPoint other = size_t(item) < n ? places_[owner] : Mirror(owner);
-            const qint64 squared = SquaredDistance(node, other);
+            const double squared = Squared(node, other);
             if (owner != k && OwnDistance(k, other) > 0 && squared <= within)
                 found.emplace_back(squared, other);
             return false;

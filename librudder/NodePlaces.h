@@ -44,13 +44,13 @@ public:
 
 private:
     // The nodes at other places nearest node k, with the squares of their
-    // distances, nearest first: all those within reach (all), or at most
+    // distances on the device, nearest first: all those within reach (all), or at most
     // kMostNeighbours of the nearest, every node nearer than the square
     // `reached` among them.
     struct Neighbours {
-        std::vector<std::pair<qint64, QPoint>> nodes;
+        std::vector<std::pair<double, QPoint>> nodes;
         bool all = false;
-        qint64 reached = 0;
+        double reached = 0;
     };
 
     // Looked for within a square around the node that doubles until it
@@ -59,13 +59,17 @@ private:
 
     // The places of node k and of its mirror image, if the view marks it.
     QPoint Mirror(size_t k) const { return {places_[k].x(), -places_[k].y()}; }
+    // The square of the distance between two points on the device.
+    double Squared(const QPoint& a, const QPoint& b) const;
     // The square of the distance from the point to node k or its image.
-    qint64 OwnDistance(size_t k, const QPoint& point) const;
+    double OwnDistance(size_t k, const QPoint& point) const;
 
     DrawnGrid grid_;
     int side_;
     int reach_;
     bool mirrored_;
+    double scaleX_;
+    double scaleY_;
     std::vector<QPoint> places_;
     mutable std::vector<std::optional<Neighbours>> neighbours_;
 };

@@ -227,8 +227,9 @@ std::pair<double, double> AcrossAt(const std::vector<Point>& outline, double v)
     return {aft, fore};
 }
 
-// Stiffeners spread over the blade, and now and then strips of 1 mm to 20 cm
-// beside the stock axis, along the edges and side by side.
+// Stiffeners spread over the blade, as many as its size takes, and now and
+// then strips of 1 mm to 20 cm beside the stock axis, along the edges and
+// side by side.
 std::vector<TY_Stiffener> Stiffeners(Random& random, double aft, double fore, double top, double axis)
 {
     std::vector<TY_Stiffener> stiffeners;
@@ -245,11 +246,13 @@ std::vector<TY_Stiffener> Stiffeners(Random& random, double aft, double fore, do
         stiffener.Angle = Single(angle);
         stiffeners.push_back(stiffener);
     };
+    // As many as a designer spaces half a metre or more apart up the blade
+    // and across it, at most ten and five.
     const double width = fore - aft;
-    const int horizontal = Between(random, 0, 10);
+    const int horizontal = Between(random, 0, std::clamp(int(top / 0.5), 1, 10));
     for (int k = 0; k < horizontal; ++k)
         add(codes::kHorizontalStiffener, top * (k + Uniform(random, 0.3, 0.7)) / horizontal);
-    const int vertical = Between(random, 0, 5);
+    const int vertical = Between(random, 0, std::clamp(int(width / 0.5), 1, 5));
     for (int k = 0; k < vertical; ++k)
         add(codes::kVerticalStiffener, aft + width * (k + Uniform(random, 0.3, 0.7)) / vertical);
     const auto strip = [&] { return LogUniform(random, kNarrowestStrip, kWidestStrip); };

@@ -23,7 +23,8 @@ constexpr double kBlankShare = 0.75;
 constexpr double kLeaderReach = 1.0;
 constexpr double kLeaderStart = 0.75;
 // A leader points at its node: the line through it passes within this share
-// of a text height of it.
+// of a text height of it, or within the logical units a drawing is drawn in
+// (as outline_ below), which its marks are drawn at.
 constexpr double kLeaderAim = 0.1;
 // A node's number without a leader stands within so many text heights of
 // its node, and is nearer another node only by less than this share of a
@@ -361,6 +362,18 @@ private:
         return std::nullopt;
     }
 
+    // How far the filled marks drawn at the point reach from it: a leader
+    // starts beyond its node's mark.
+    double MarkReach(const QPointF& point) const
+    {
+        double reach = 0;
+        for (const FilledArea& area : filled_)
+            if (area.box.contains(point))
+                reach = std::max(reach, std::hypot(std::max(point.x() - area.box.left(), area.box.right() - point.x()),
+                                                   std::max(point.y() - area.box.top(), area.box.bottom() - point.y())));
+        return reach;
+    }
+
     bool AtANode(const QPointF& point) const
     {
         for (const auto& [number, places] : nodes_)
@@ -377,8 +390,8 @@ private:
         const std::vector<QPointF>& own = nodes_[number];
         const std::optional<Leader> leader = LeaderOf(i, [&](const QPointF& start, const QLineF& way) {
             return !AtANode(way.p2()) && std::any_of(own.begin(), own.end(), [&](const QPointF& node) {
-                       return QLineF(start, node).length() <= kLeaderStart * ink.height
-                              && PointToLine(node, way) <= kLeaderAim * ink.height;
+                       return QLineF(start, node).length() <= kLeaderStart * ink.height + MarkReach(node)
+                              && PointToLine(node, way) <= std::max(kLeaderAim * ink.height, outline_);
                    });
         });
         if (leader) {

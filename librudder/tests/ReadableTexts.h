@@ -12,8 +12,8 @@
 //   zone, so that a zone shows one number;
 // - every node and every zone with an area numbered, once;
 // - no two leaders crossing or touching away from what they name.
-// A leader is a line from what a number names to within a text's height of
-// the number's ink.
+// A leader is a line (or two that meet) from what a number names (beyond
+// a node's mark) to within a text's height of the number's ink.
 #pragma once
 
 #include "RecordingDevice.h"
