@@ -42,10 +42,16 @@ std::optional<QRect> ScaleNumberX(View& view, int x, int y)
 }
 
 // The band of a scale's numbers written: their inks, reaching from the
-// axis and along the whole scale, from `from` to `to` along it.
+// axis and along the whole scale, from `from` to `to` along it, and a step
+// of the scale beyond its outermost numbers and two device units across,
+// where another number reads as one of the scale's.
 class ScaleBand {
 public:
-    ScaleBand(bool alongX, int axis, int from, int to) : alongX_(alongX), axis_(axis), from_(from), to_(to) {}
+    ScaleBand(const View& view, bool alongX, int axis, int from, int to, int step)
+        : alongX_(alongX), axis_(axis), from_(from), to_(to), step_(step),
+          across_(2 * int(std::ceil(1 / (alongX ? view.dc.DeviceUnitsPerLogicalY() : view.dc.DeviceUnitsPerLogicalX()))))
+    {
+    }
     void Add(const std::optional<QRect>& ink)
     {
         if (ink)
@@ -57,7 +63,9 @@ public:
             return std::nullopt;
         const QRect axis = alongX_ ? QRect(QPoint(from_, axis_), QPoint(to_, axis_))
                                    : QRect(QPoint(axis_, from_), QPoint(axis_, to_));
-        return (inks_ | axis.normalized()).normalized();
+        const QRect row = alongX_ ? inks_.adjusted(-step_, -across_, step_, across_)
+                                  : inks_.adjusted(-across_, -step_, across_, step_);
+        return (row | axis.normalized()).normalized();
     }
 
 private:
@@ -65,6 +73,8 @@ private:
     int axis_;
     int from_;
     int to_;
+    int step_;
+    int across_;
     QRect inks_;
 };
 
@@ -198,7 +208,7 @@ std::optional<QRect> DrawScaleNumbersX(View& view, int step, int right, int left
 {
     const int last = GraduationEnd(right, step);
     const int first = GraduationEnd(left, step);
-    ScaleBand band(true, y, left, right);
+    ScaleBand band(view, true, y, left, right, step);
     for (int x = withOrigin ? 0 : step; x <= last; x += step)
         band.Add(ScaleNumberX(view, x, y));
     for (int x = -step; x >= first; x -= step)
@@ -211,7 +221,7 @@ std::optional<QRect> DrawScaleNumbersY(View& view, int step, int top, int bottom
     const int u = view.u;
     const int last = GraduationEnd(top, step);
     const int first = GraduationEnd(bottom, step);
-    ScaleBand band(false, x, bottom, top);
+    ScaleBand band(view, false, x, bottom, top, step);
     for (int y = step; y <= last; y += step)
         band.Add(WriteScaleNumber(view, x - 10 * u, y, QString::number(y / view.S), QPoint(0, 1), QPoint(-1, 0)));
     for (int y = -step; y >= first; y -= step)

@@ -16,9 +16,6 @@ namespace {
 
 // The rows of a column, by quarters of a text's height.
 constexpr int kRowsPerHeight = 4;
-// The rows of a column are assigned again so many times at most where
-// leaders to them run into each other.
-constexpr size_t kAssignedAgain = 8;
 
 }  // namespace
 
@@ -35,38 +32,36 @@ QRect CalloutRoom(const View& view)
                  QPoint(std::max(window.right(), clip.right()), window.bottom()));
 }
 
-std::vector<int> CalloutColumns(const DeviceContext& dc, const QRect& drawing, const QRect& room, int width,
-                                CalloutSide side, int fan)
+std::optional<int> CalloutColumn(const DeviceContext& dc, const QRect& drawing, const QRect& room, int width,
+                                 CalloutSide side)
 {
     const int blank = dc.TextExtent(QStringLiteral(" ")).width();
     const int h = dc.TextExtent(QStringLiteral("0")).height();
-    // The leaders to the rows of a column turn a text's height before it;
-    // they reach there from what they name far enough from it that a fan
-    // of them to the rows of the room, or at least to as many rows as
-    // labels, runs apart by twice a line's clearance.
+    // The leaders reach the column from what they name far enough from it
+    // that a fan of them to the rows of the room runs apart by twice a
+    // line's clearance.
     const Clearance clearance = ClearanceOf(dc);
     const int pitch = std::max(1, h + clearance.text.height());
-    const int rows = std::max(fan, room.height() / pitch);
-    const int spread = int(std::ceil(2 * clearance.line * rows));
+    const int spread = int(std::ceil(2 * clearance.line * (room.height() / pitch)));
     const int gap = std::max({2 * h, 4 * blank, h + spread});
-    const int column = std::max(1, dc.TextExtent(QStringLiteral("000")).width() + 2 * blank);
-    std::vector<int> lefts;
     if (side == CalloutSide::kRight) {
-        for (int x = drawing.right() + gap; x + width <= room.right() - blank; x += column)
-            lefts.push_back(x);
-        if (lefts.empty() && room.right() - blank - width > drawing.center().x())
-            lefts.push_back(room.right() - blank - width);
+        const int beside = std::max(drawing.right() + gap, room.left() + blank);
+        if (beside + width <= room.right() - blank)
+            return beside;
+        if (room.right() - blank - width > drawing.center().x())
+            return room.right() - blank - width;
     } else {
-        for (int right = drawing.left() - gap; right - width >= room.left() + blank; right -= column)
-            lefts.push_back(right - width);
-        if (lefts.empty() && room.left() + blank + width < drawing.center().x())
-            lefts.push_back(room.left() + blank);
+        const int beside = std::min(drawing.left() - gap, room.right() - blank);
+        if (beside - width >= room.left() + blank)
+            return beside - width;
+        if (room.left() + blank + width < drawing.center().x())
+            return room.left() + blank;
     }
-    return lefts;
+    return std::nullopt;
 }
 
 std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& widest, const QRect& ink,
-                                    const QRect& room, const Suits* elsewhere, int turn)
+                                    const QRect& room, const Suits* elsewhere, int end)
 {
     const Clearance clearance = ClearanceOf(view.dc);
     const int h = widest.height();
@@ -77,40 +72,16 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
     for (int y = room.bottom() - (3 * h) / 4; y - h / 4 >= room.top(); y -= step) {
         const QPoint place(left, y);
         const QRect placed = ink.translated(place);
-        const QRect way(QPoint(std::min(turn, placed.left()), placed.top()),
-                        QPoint(std::max(turn, placed.right()), placed.bottom()));
+        const QRect way(QPoint(std::min(end, placed.left()), placed.top()),
+                        QPoint(std::max(end, placed.right()), placed.bottom()));
         if (ReadsClearWithin(view, way, clearance, room))
             rows.push_back({y, elsewhere && (*elsewhere)(LabelBox(place, widest))});
     }
     return rows;
 }
 
-std::optional<std::pair<double, double>> TurnsPast(const QPoint& point, const QRect& box, int reach, int turn)
-{
-    // The box grown by the reach, cut to the abscissae between the point
-    // and the turn: the leaders that meet it end between the ordinates the
-    // lines through its corners reach the turn at.
-    const bool right = turn >= point.x();
-    const QRectF grown = QRectF(box).adjusted(-reach, -reach, reach, reach);
-    const double near = right ? std::max(grown.left(), point.x() + 1.0) : std::min(grown.right(), point.x() - 1.0);
-    const double far = right ? std::min(grown.right(), double(turn)) : std::max(grown.left(), double(turn));
-    if (right ? near > far : near < far)
-        return std::nullopt;
-    if (grown.contains(QPointF(point)))
-        return std::pair(-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
-    double least = std::numeric_limits<double>::infinity();
-    double greatest = -least;
-    for (const double x : {near, far})
-        for (const double y : {grown.top(), grown.bottom()}) {
-            const double at = point.y() + (y - point.y()) * (turn - point.x()) / (x - point.x());
-            least = std::min(least, at);
-            greatest = std::max(greatest, at);
-        }
-    return std::pair(least, greatest);
-}
-
-std::vector<std::optional<size_t>> AssignRows(std::vector<RowWish> wishes, const std::vector<CalloutRow>& rows,
-                                              int pitch, const QPoint& end, const Clash& clash)
+std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
+                                              int pitch, const QPoint& end)
 {
     // The rows a label may take: from the top, each the first a pitch
     // below the one before.
@@ -118,15 +89,9 @@ std::vector<std::optional<size_t>> AssignRows(std::vector<RowWish> wishes, const
     for (size_t j = 0; j < rows.size(); ++j)
         if (spaced.empty() || rows[spaced.back()].baseline - rows[j].baseline >= pitch)
             spaced.push_back(j);
-    // Each label its row, together as short as the leaders to them can
-    // be: of two leaders that cross, the two leaders to each other's rows
-    // are shorter together, so that no two cross where each may take the
-    // other's row. A label left out costs more than any leader, so that
-    // the column holds as many as it can; a row a label may not take,
-    // more still.
+    // A label left out costs more than any leader, so that the column
+    // holds as many as it can; a row a label may not take, more still.
     const size_t n = wishes.size();
-    for (RowWish& wish : wishes)
-        wish.barred.resize(rows.size(), false);
     const size_t m = spaced.size() + n;
     constexpr double kLeftOut = 1e12;
     constexpr double kBarred = 1e15;
@@ -134,34 +99,16 @@ std::vector<std::optional<size_t>> AssignRows(std::vector<RowWish> wishes, const
         if (s >= spaced.size())
             return kLeftOut;
         const size_t j = spaced[s];
-        if (!wishes[i].Takes(rows[j], j))
+        if (!wishes[i].mayStandAmongOthers && rows[j].amongOthers)
             return kBarred;
         return std::hypot(double(end.x() - wishes[i].from.x()),
                           double(rows[j].baseline + end.y() - wishes[i].from.y()));
     };
+    const std::vector<size_t> matched = LeastCostAssignment(n, m, cost);
     std::vector<std::optional<size_t>> assigned(n);
-    // Where two leaders still run into each other, the longer may not take
-    // its row, and the rows are assigned again, a few times at most.
-    for (size_t tried = 0; tried <= kAssignedAgain; ++tried) {
-        const std::vector<size_t> matched = LeastCostAssignment(n, m, cost);
-        for (size_t i = 0; i < n; ++i)
-            assigned[i] = matched[i] < spaced.size() && cost(i, matched[i]) < kLeftOut
-                              ? std::optional<size_t>(spaced[matched[i]])
-                              : std::nullopt;
-        bool clashing = false;
-        for (size_t a = 0; a < n; ++a)
-            for (size_t b = a + 1; b < n; ++b)
-                if (assigned[a] && assigned[b] && clash(a, *assigned[a], b, *assigned[b])) {
-                    const size_t longer = cost(a, size_t(std::find(spaced.begin(), spaced.end(), *assigned[a]) - spaced.begin()))
-                                                  > cost(b, size_t(std::find(spaced.begin(), spaced.end(), *assigned[b]) - spaced.begin()))
-                                              ? a
-                                              : b;
-                    wishes[longer].barred[*assigned[longer]] = true;
-                    clashing = true;
-                }
-        if (!clashing)
-            break;
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (matched[i] < spaced.size() && cost(i, matched[i]) < kLeftOut)
+            assigned[i] = spaced[matched[i]];
     return assigned;
 }
 

@@ -174,6 +174,14 @@ size_t PlaceOrCallout(View& view, const QString& text, const std::optional<Found
     return view.labels.Unplaced(text, own, view.dc.TextColour(), std::move(named));
 }
 
+// The middle of the ink of the text written in the box: where a reader
+// sees the number stand, higher than the middle of its line.
+QPoint InkMiddle(const DeviceContext& dc, const QString& text, const QRect& box)
+{
+    const QSize extent = dc.TextExtent(text);
+    return box.center() + dc.TextInk(0, 0, text).center() - LabelBox(QPoint(), extent).center();
+}
+
 // A leader to a node's number starts beyond the node's mark, and may cross
 // the marks within a number's height of the node: nodes so close that their
 // marks run into one, which leave a crowded node's number no way out else.
@@ -220,7 +228,8 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     };
     LabelKey key(dc);
     key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
-    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, box.center()); }, nullptr};
+    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(dc, text, box)); },
+                                 nullptr};
     return FoundOrRemembered(view, key, questions, find);
 }
 
@@ -328,30 +337,31 @@ private:
 
 // The number of a zone centred on its centroid, or at the nearest place
 // within it clear of the labels written and the lines drawn so far: moved
-// within it where it reads clear; in the away search, with a leader from
-// it, among no other zone. None when the search does not reach far enough
-// to find a place.
-std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone, const Suits& amongOthers, Reach reach)
+// within it where it reads clear. None when it reads clear nowhere within
+// it: within another zone a number reads as that zone's, and a leader to
+// it from the callout names the zone then.
+std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
 {
     const QString text = QString::number(zone.number);
     const QSize extent = view.dc.TextExtent(text);
     LabelKey anyScale(view.dc, LabelKey::Scale::kAny);
-    anyScale << qint64('z') << qint64(reach) << text << zone.centre << zone.outline;
-    const auto within = [&](const QRect& box) { return zone.outline.containsPoint(box.center(), Qt::OddEvenFill); };
+    anyScale << qint64('z') << text << zone.centre << zone.outline;
+    const auto within = [&](const QRect& box) {
+        return zone.outline.containsPoint(InkMiddle(view.dc, text, box), Qt::OddEvenFill);
+    };
     const auto find = [&](const BoxQuestions& questions) {
         const LabelSearch search{[&](const QSize& e) { return ZoneLabelPlaces(zone.centre, e, zone.outline); },
-                                 questions.suits, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))},
-                                 questions.amongOthers};
+                                 questions.suits, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))}};
         if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
             return again;
         const std::optional<QPoint> free = FirstFreeLabelPlace(
             view, ZoneLabelPlaces(zone.centre, extent, zone.outline), extent, LabelGap(extent), Anywhere);
         return PlaceAtAnyScale(view, text, anyScale, free.value_or(CentredLabelPlace(zone.centre, extent)), search,
-                               reach);
+                               Reach::kNear);
     };
     LabelKey key(view.dc);
-    key << qint64('z') << qint64(reach) << text << zone.centre << zone.outline;
-    return FoundOrRemembered(view, key, {within, amongOthers}, find);
+    key << qint64('z') << text << zone.centre << zone.outline;
+    return FoundOrRemembered(view, key, {within, nullptr}, find);
 }
 
 }  // namespace
@@ -363,26 +373,13 @@ void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones)
                                                          view.dc.TextExtent(QStringLiteral("0")).height(), zones);
     const auto elsewhere = std::make_shared<const Suits>([areas](const QRect& box) { return areas->Within(box); });
     const QRect bounds = areas->Bounds();
-    const auto named = [&](const ZoneNumber& zone) {
-        const QPoint& centre = zone.centre;
-        return Named{ZoneLeaderEnds(centre, view.dc.TextExtent(QString::number(zone.number)), zone.outline), 0,
-                     QRect(centre, QSize(1, 1)), bounds, elsewhere};
-    };
-    // The numbers that find no place within their zones come last, with
-    // leaders, clear of all the others, from outside every zone: within
-    // another zone a number reads as that zone's. Those that find no such
-    // place go to the callout.
-    std::vector<const ZoneNumber*> away;
+    // The numbers that find no place within their zones go to the callout.
     for (const ZoneNumber& zone : zones) {
         const QString text = QString::number(zone.number);
-        if (const std::optional<FoundPlace> found = ZoneNumberPlace(view, zone, nullptr, Reach::kNear))
-            view.labels.Place(view, text, view.dc.Painter().font(), *found, named(zone));
-        else
-            away.push_back(&zone);
+        PlaceOrCallout(view, text, ZoneNumberPlace(view, zone),
+                       Named{ZoneLeaderEnds(zone.centre, view.dc.TextExtent(text), zone.outline), 0,
+                             QRect(zone.centre, QSize(1, 1)), bounds, elsewhere});
     }
-    for (const ZoneNumber* zone : away)
-        PlaceOrCallout(view, QString::number(zone->number), ZoneNumberPlace(view, *zone, *elsewhere, Reach::kAway),
-                       named(*zone));
     view.labels.PlaceCallouts(view);
 }
 

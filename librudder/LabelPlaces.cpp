@@ -168,9 +168,11 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
             ends.push_back(point);
     if (!ends.empty() || zone.size() < 2)
         return ends.empty() ? std::vector<QPoint>{centre} : ends;
-    // A zone too thin to hold a point off its outline: the centre, then
-    // points along its outline from end to end, every kThinZoneEnds-th of
-    // it (at least half a number's height apart), nearest the centre first.
+    // A zone too thin to hold a point off its outline: the centre where it
+    // lies within the zone, then points along its outline from end to end,
+    // every kThinZoneEnds-th of it (at least half a number's height apart),
+    // nearest the centre first, and its first corner; a centre outside so
+    // thin a zone would name another.
     double perimeter = 0;
     for (int k = 0; k < zone.size(); ++k)
         perimeter += QLineF(zone[k], zone[(k + 1) % zone.size()]).length();
@@ -186,10 +188,12 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
         along -= edge.length();
     }
     SortNearestFirst(byDistance, 0);
-    ends.push_back(centre);
+    if (zone.containsPoint(centre, Qt::OddEvenFill))
+        ends.push_back(centre);
     for (const auto& [distance, point] : byDistance)
-        if (point != ends.back())
+        if (ends.empty() || point != ends.back())
             ends.push_back(point);
+    ends.push_back(zone.front());
     return ends;
 }
 

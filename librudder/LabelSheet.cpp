@@ -3,7 +3,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "LabelCallout.h"
 #include "LabelMemory.h"
@@ -14,16 +16,6 @@
 namespace rudder {
 
 namespace {
-
-// A side of the callout holds so many columns at most: a leader to a
-// column farther out runs between the nearer ones' labels.
-constexpr size_t kMostColumns = 4;
-// A label left over by the first columns is tried in so many places of the
-// callout nearest what it names, at each size.
-constexpr size_t kPlacesTried = 200;
-// A callout is planned again at most so many times, with the labels that
-// came to it late.
-constexpr int kPlannedAgain = 2;
 
 // Writes from the baseline's left end while it lives, and puts back the
 // alignment, the text colour, the pen, the brush and the font.
@@ -61,7 +53,8 @@ size_t LabelSheet::Place(View& view, const QString& text, const QFont& own, cons
     WritingTools tools(view.dc);
     view.dc.Painter().setFont(own);
     view.dc.SetFontPoints(found.points);
-    Keep(view, label, found.place, view.dc.Painter().font(), found.leader ? Leader{*found.leader} : Leader{});
+    Keep(view, label, found.place, view.dc.Painter().font(),
+         found.leader ? std::vector<QLine>{*found.leader} : std::vector<QLine>{});
     return label;
 }
 
@@ -92,7 +85,8 @@ void LabelSheet::WriteAgain(size_t label, QColor colour)
     labels_[label].again.push_back(colour);
 }
 
-void LabelSheet::Keep(View& view, size_t label, const QPoint& place, const QFont& font, const Leader& leader)
+void LabelSheet::Keep(View& view, size_t label, const QPoint& place, const QFont& font,
+                      const std::vector<QLine>& leader)
 {
     Label& l = labels_[label];
     DeviceContext& dc = view.dc;
@@ -114,6 +108,7 @@ void LabelSheet::TakeBack(View& view, size_t label)
     Label& l = labels_[label];
     view.drawn.TakeBack(l.box, l.ink, l.leaderKept);
     l.placed = false;
+    l.inCallout = false;
     l.leader.clear();
     l.leaderKept.clear();
     if (!l.yields)
@@ -135,137 +130,6 @@ std::optional<size_t> LabelSheet::Movable(const LeaderBlock& block) const
     return std::nullopt;
 }
 
-std::optional<LabelSheet::Leader> LabelSheet::CalloutLeader(View& view, const Label& label, const Column& column,
-                                                            const QPoint& place, const QPoint& point) const
-{
-    const DeviceContext& dc = view.dc;
-    const Clearance clearance = ClearanceOf(dc);
-    const QSize extent = dc.TextExtent(label.text);
-    const QRect ink = dc.TextInk(place.x(), place.y(), label.text);
-    const LeaderAnchor anchor{point, label.named.start, label.named.own};
-    // Level into the label from the turn, from the point to the turn; where
-    // the point lies beyond the turn, straight to the label.
-    const int gap = int(std::ceil(clearance.line)) + clearance.text.height();
-    const QPoint end(column.right ? ink.left() - gap : ink.right() + gap, ink.center().y());
-    const QPoint turn(column.turn, end.y());
-    const double length = std::hypot(double(turn.x() - point.x()), double(turn.y() - point.y()));
-    const bool beyond = column.right ? point.x() >= turn.x() : point.x() <= turn.x();
-    if (beyond || length < anchor.start + extent.height() / 2) {
-        const std::optional<QLine> straight = LeaderTo(anchor, ink, clearance, extent.height() / 2);
-        return straight ? std::optional<Leader>(Leader{*straight}) : std::nullopt;
-    }
-    const QPointF from = point + (QPointF(turn) - QPointF(point)) * (anchor.start / length);
-    return Leader{QLine(from.toPoint(), turn), QLine(turn, end)};
-}
-
-std::optional<LabelSheet::PlannedLeader> LabelSheet::PlanLeader(View& view, size_t label, const Column& column,
-                                                                const QPoint& place, double points) const
-{
-    const Label& l = labels_[label];
-    DeviceContext& dc = view.dc;
-    dc.Painter().setFont(l.own);
-    dc.SetFontPoints(points);
-    const Clearance clearance = ClearanceOf(dc);
-    std::optional<PlannedLeader> planned;
-    // From its anchor first, then from the other points it names.
-    std::vector<size_t> order(l.named.points.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_partition(order.begin(), order.end(), [&](size_t k) { return k == l.anchor; });
-    for (const size_t k : order) {
-        const std::optional<Leader> leader = CalloutLeader(view, l, column, place, l.named.points[k]);
-        if (!leader)
-            continue;
-        PlannedLeader tried{*leader, {}, k};
-        bool stays = false;
-        for (const QLine& piece : *leader)
-            for (const LeaderBlock& block :
-                 view.drawn.LeaderBlocks(piece, clearance.line, l.named.own, DrawnItems::Marks::kAny)) {
-                const std::optional<size_t> movable = Movable(block);
-                stays = stays || !movable || *movable == label;
-                if (movable)
-                    tried.inTheWay.push_back(*movable);
-            }
-        if (stays)
-            continue;
-        std::sort(tried.inTheWay.begin(), tried.inTheWay.end());
-        tried.inTheWay.erase(std::unique(tried.inTheWay.begin(), tried.inTheWay.end()), tried.inTheWay.end());
-        if (tried.inTheWay.empty())
-            return tried;
-        if (!planned)
-            planned = tried;
-    }
-    return planned;
-}
-
-bool LabelSheet::KeepInCallout(View& view, size_t label, const Column& column, const QPoint& place, double points,
-                               bool takingBack)
-{
-    Label& l = labels_[label];
-    DeviceContext& dc = view.dc;
-    dc.Painter().setFont(l.own);
-    dc.SetFontPoints(points);
-    // What was kept since the column's rows were found may stand there now.
-    if (!ReadsClearWithin(view, dc.TextInk(place.x(), place.y(), l.text), ClearanceOf(dc), CalloutRoom(view)))
-        return false;
-    const std::optional<PlannedLeader> planned = PlanLeader(view, label, column, place, points);
-    if (!planned || (!takingBack && !planned->inTheWay.empty()))
-        return false;
-    for (const size_t other : planned->inTheWay)
-        TakeBack(view, other);
-    dc.Painter().setFont(l.own);
-    dc.SetFontPoints(points);
-    l.inCallout = true;
-    l.anchor = planned->anchor;
-    Keep(view, label, place, dc.Painter().font(), planned->leader);
-    return true;
-}
-
-bool LabelSheet::KeepAnywhere(View& view, size_t label, bool takingBack)
-{
-    const Label& l = labels_[label];
-    DeviceContext& dc = view.dc;
-    dc.Painter().setFont(l.own);
-    ChooseAnchors({label}, AnchorsApart(dc));
-    const QRect room = CalloutRoom(view);
-    const Suits* elsewhere = l.named.elsewhere.get();
-    const QPoint anchor = Anchor(label);
-    dc.Painter().setFont(l.own);
-    for (const double points : SizesToTry(dc.FontPoints())) {
-        dc.Painter().setFont(l.own);
-        dc.SetFontPoints(points);
-        const QSize extent = dc.TextExtent(l.text);
-        const QRect ink = dc.TextInk(0, 0, l.text);
-        // Every row of every column of both sides where the label reads
-        // clear, nearest what it names first.
-        struct Candidate {
-            Column column;
-            QPoint place;
-            qint64 distance;
-        };
-        std::vector<Candidate> candidates;
-        for (const bool right : {OnRight(label), !OnRight(label)}) {
-            const std::vector<int> lefts =
-                CalloutColumns(dc, WithLabels(l.named.drawing), room, extent.width(),
-                               right ? CalloutSide::kRight : CalloutSide::kLeft, InCallout(right));
-            for (size_t c = 0; c < std::min(lefts.size(), kMostColumns); ++c) {
-                const Column column = ColumnAt(lefts, c, right, extent);
-                for (const CalloutRow& row : CalloutRows(view, lefts[c], extent, ink, room, elsewhere, column.turn))
-                    if (!row.amongOthers) {
-                        const QPoint place(lefts[c], row.baseline);
-                        candidates.push_back({column, place, SquaredDistance(LabelBox(place, extent).center(), anchor)});
-                    }
-            }
-        }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-        candidates.resize(std::min(candidates.size(), kPlacesTried));
-        for (const Candidate& candidate : candidates)
-            if (KeepInCallout(view, label, candidate.column, candidate.place, points, takingBack))
-                return true;
-    }
-    return false;
-}
-
 QRect LabelSheet::WithLabels(const QRect& drawing) const
 {
     QRect with = drawing;
@@ -273,13 +137,6 @@ QRect LabelSheet::WithLabels(const QRect& drawing) const
         if (l.placed && !l.inCallout && l.named.drawing == drawing)
             with |= l.area;
     return with;
-}
-
-int LabelSheet::InCallout(bool right) const
-{
-    return int(std::count_if(labels_.begin(), labels_.end(), [&](const Label& l) {
-        return l.placed && l.inCallout && (l.place.x() > l.named.drawing.center().x()) == right;
-    }));
 }
 
 QPoint LabelSheet::Anchor(size_t label) const
@@ -295,7 +152,7 @@ void LabelSheet::ChooseAnchors(const std::vector<size_t>& labels, int apart)
     // stands farthest from them.
     std::vector<QPoint> taken;
     for (const Label& l : labels_)
-        if (l.placed && !l.leader.empty())
+        if (l.placed && !l.leader.empty() && !l.named.points.empty())
             taken.push_back(l.named.points[l.anchor]);
     const qint64 wanted = qint64(apart) * apart;
     for (const size_t label : labels) {
@@ -322,118 +179,47 @@ bool LabelSheet::OnRight(size_t label) const
     return named.points.front().x() >= named.drawing.center().x();
 }
 
-void LabelSheet::SortFromTheTop(std::vector<size_t>& labels, bool right) const
+std::vector<LabelSheet::InCallout> LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right,
+                                                        std::vector<size_t>& left)
 {
-    // From the top of the view down, each side's from its edge in: the
-    // callout lists them in the order of what they name.
-    std::stable_sort(labels.begin(), labels.end(), [&](size_t a, size_t b) {
-        const QPoint p = Anchor(a);
-        const QPoint q = Anchor(b);
-        if (p.y() != q.y())
-            return p.y() > q.y();
-        return right ? p.x() > q.x() : p.x() < q.x();
-    });
-}
-
-std::vector<size_t> LabelSheet::PlaceOnSide(View& view, std::vector<size_t> labels, bool right)
-{
+    std::vector<InCallout> best;
     if (labels.empty())
-        return labels;
-    // The side's first column, at the labels' own size, or smaller where
-    // it holds more of them so.
-    const QRect room = CalloutRoom(view);
+        return best;
+    // At the labels' own size, or smaller where the column holds more of
+    // them so.
+    std::vector<size_t> bestLeft = labels;
     view.dc.Painter().setFont(labels_[labels.front()].own);
-    const std::vector<double> sizes = SizesToTry(view.dc.FontPoints());
-    ColumnPlan plan;
-    size_t held = 0;
-    for (const double points : sizes) {
-        ColumnPlan tried = PlanColumnTakingBack(view, labels, right, room, points);
-        const size_t holds = size_t(std::count_if(tried.rowOf.begin(), tried.rowOf.end(),
-                                                  [](const std::optional<size_t>& row) { return row.has_value(); }));
-        if (!tried.column || (plan.column && holds <= held))
-            continue;
-        plan = tried;
-        held = holds;
-        if (held == labels.size())
+    for (const double points : SizesToTry(view.dc.FontPoints())) {
+        std::vector<size_t> over;
+        std::vector<InCallout> tried = PlanColumn(view, labels, right, points, over);
+        if (tried.size() > best.size()) {
+            best = std::move(tried);
+            bestLeft = std::move(over);
+        }
+        if (bestLeft.empty())
             break;
     }
-    if (!plan.column || plan.rowOf.size() != labels.size())
-        return labels;
-    // Kept from the top down in their rows where their leaders run clear;
-    // the others are left.
-    std::vector<size_t> order;
-    for (size_t k = 0; k < labels.size(); ++k)
-        if (plan.rowOf[k])
-            order.push_back(k);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return *plan.rowOf[a] < *plan.rowOf[b]; });
-    std::vector<bool> kept(labels.size(), false);
-    for (const size_t k : order)
-        kept[k] = KeepInCallout(view, labels[k], *plan.column, plan.PlaceOf(k), plan.points, false);
-    std::vector<size_t> rest;
-    for (size_t k = 0; k < labels.size(); ++k)
-        if (!kept[k])
-            rest.push_back(labels[k]);
-    return rest;
+    left.insert(left.end(), bestLeft.begin(), bestLeft.end());
+    return best;
 }
 
-LabelSheet::ColumnPlan LabelSheet::PlanColumnTakingBack(View& view, std::vector<size_t>& labels, bool right,
-                                                        const QRect& room, double points)
-{
-    while (true) {
-        ChooseAnchors(labels, AnchorsApart(view.dc));
-        SortFromTheTop(labels, right);
-        ColumnPlan plan = PlanColumn(view, labels, right, room, points);
-        if (!plan.column)
-            return plan;
-        std::vector<size_t> inTheWay;
-        for (size_t k = 0; k < labels.size(); ++k)
-            if (plan.rowOf[k])
-                if (const std::optional<PlannedLeader> leader =
-                        PlanLeader(view, labels[k], *plan.column, plan.PlaceOf(k), points))
-                    inTheWay.insert(inTheWay.end(), leader->inTheWay.begin(), leader->inTheWay.end());
-        if (inTheWay.empty())
-            return plan;
-        std::sort(inTheWay.begin(), inTheWay.end());
-        inTheWay.erase(std::unique(inTheWay.begin(), inTheWay.end()), inTheWay.end());
-        for (const size_t other : inTheWay) {
-            TakeBack(view, other);
-            if (!labels_[other].yields && OnRight(other) == right) {
-                waiting_.erase(std::find(waiting_.begin(), waiting_.end(), other));
-                labels.push_back(other);
-            }
-        }
-        SortFromTheTop(labels, right);
-    }
-}
-
-LabelSheet::Column LabelSheet::ColumnAt(const std::vector<int>& lefts, size_t index, bool right,
-                                        const QSize& widest)
-{
-    // A leader turns level a text's height before the side's first column,
-    // and runs level from there into a label of a column farther out,
-    // between the nearer columns' labels.
-    const int first = lefts.front();
-    return {right, lefts[index], right ? first - widest.height() : first + widest.width() + widest.height()};
-}
-
-LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size_t>& labels, bool right,
-                                              const QRect& room, double points) const
+std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std::vector<size_t>& labels, bool right,
+                                                          double points, std::vector<size_t>& left) const
 {
     DeviceContext& dc = view.dc;
-    ColumnPlan plan;
-    plan.points = points;
-    // The widest and tallest of the labels, and the ink of all, at their
-    // own sizes: a row holds any of them.
+    // The widest and tallest of the labels, and the ink of all, at the
+    // size: a row holds any of them.
     QSize widest;
     QRect ink;
     QRect drawing;
     const Suits* elsewhere = nullptr;
+    std::vector<QSize> extents;
     for (const size_t label : labels) {
         const Label& l = labels_[label];
         dc.Painter().setFont(l.own);
         dc.SetFontPoints(points);
-        plan.extents.push_back(dc.TextExtent(l.text));
-        widest = widest.expandedTo(plan.extents.back());
+        extents.push_back(dc.TextExtent(l.text));
+        widest = widest.expandedTo(extents.back());
         ink |= dc.TextInk(0, 0, l.text);
         drawing |= WithLabels(l.named.drawing);
         if (l.named.elsewhere)
@@ -441,131 +227,124 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     }
     dc.Painter().setFont(labels_[labels.front()].own);
     dc.SetFontPoints(points);
-    const std::vector<int> lefts =
-        CalloutColumns(dc, drawing, room, widest.width(), right ? CalloutSide::kRight : CalloutSide::kLeft,
-                       InCallout(right) + int(labels.size()));
-    if (lefts.empty())
-        return plan;
-    const int left = lefts.front();
-    plan.column = ColumnAt(lefts, 0, right, widest);
-    plan.widest = widest;
-    plan.rows = CalloutRows(view, left, widest, ink, room, elsewhere, plan.column->turn);
-    // The texts that stay where they are (not labels placed outside the
-    // callout, which may be taken back) bar the rows a leader to which
-    // would run into them.
-    const Clearance clearance = ClearanceOf(dc);
-    const int reach = int(std::ceil(kLeaderTextApart * clearance.line)) + 1;
-    std::vector<size_t> movable;
-    for (const Label& l : labels_)
-        if (l.placed && !l.inCallout && l.ink)
-            movable.push_back(*l.ink);
-    std::sort(movable.begin(), movable.end());
-    std::vector<QRect> staying;
-    for (const size_t text : view.drawn.TextsWithin(QRect(QPoint(std::min(drawing.left(), plan.column->turn), room.top()),
-                                                          QPoint(std::max(drawing.right(), plan.column->turn), room.bottom()))))
-        if (!std::binary_search(movable.begin(), movable.end(), text))
-            staying.push_back(dc.WrittenTexts()[text]);
-    std::vector<RowWish> wishes;
-    for (const size_t label : labels) {
-        const Named& named = labels_[label].named;
-        RowWish wish{Anchor(label), named.elsewhere == nullptr};
-        for (const QRect& text : staying)
-            if (const auto past = TurnsPast(Anchor(label), text, reach, plan.column->turn)) {
-                wish.barred.resize(plan.rows.size(), false);
-                for (size_t j = 0; j < plan.rows.size(); ++j) {
-                    const double end = plan.rows[j].baseline + ink.center().y();
-                    wish.barred[j] = wish.barred[j] || (end >= past->first - 1 && end <= past->second + 1);
-                }
-            }
-        wishes.push_back(std::move(wish));
+    const QRect room = CalloutRoom(view);
+    const std::optional<int> column = CalloutColumn(dc, drawing, room, widest.width(),
+                                                    right ? CalloutSide::kRight : CalloutSide::kLeft);
+    if (!column) {
+        left.insert(left.end(), labels.begin(), labels.end());
+        return {};
     }
-    const int pitch = widest.height() + ClearanceOf(dc).text.height() + 1;
-    // The leaders from the labels' anchors to where they turn level.
-    const auto towardsTurn = [&](size_t k, size_t row) {
+    // Every leader ends on one upright line beside the column, a line's
+    // clearance and a blank from the texts, so that leaders as short as
+    // they can be together do not cross: of two that cross, the two to each
+    // other's rows are shorter together. Rows a gap more than a text apart
+    // leave every leader's end nearer its own text than another.
+    const Clearance clearance = ClearanceOf(dc);
+    const int gap = int(std::ceil(clearance.line)) + clearance.text.height();
+    const int endX = right ? *column + std::min(0, ink.left()) - gap : *column + std::max(widest.width(), ink.right()) + gap;
+    const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX);
+    std::vector<RowWish> wishes;
+    for (const size_t label : labels)
+        wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr});
+    const int pitch = widest.height() + 2 * gap + 1;
+    const std::vector<std::optional<size_t>> rowOf =
+        AssignRows(std::move(wishes), rows, pitch, QPoint(endX, ink.center().y()));
+    std::vector<InCallout> planned;
+    for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
-        const QPoint anchor = Anchor(labels[k]);
-        const QPoint turn(plan.column->turn, plan.rows[row].baseline + ink.center().y());
-        const double length = std::hypot(double(turn.x() - anchor.x()), double(turn.y() - anchor.y()));
-        const double start = length > 0 ? std::min(1.0, l.named.start / length) : 0.0;
-        return QLine((anchor + (QPointF(turn) - QPointF(anchor)) * start).toPoint(), turn);
-    };
-    const Clash clash = [&](size_t a, size_t ra, size_t b, size_t rb) {
-        const QLine one = towardsTurn(a, ra);
-        const QLine two = towardsTurn(b, rb);
-        return CalloutLeadersMeet(one, two, kCalloutLeadersApart * clearance.line, widest.height());
-    };
-    plan.rowOf = AssignRows(std::move(wishes), plan.rows, pitch, QPoint(plan.column->turn, ink.center().y()), clash);
-    return plan;
+        if (!rowOf[k]) {
+            left.push_back(labels[k]);
+            continue;
+        }
+        // A right column's texts begin at the column, a left one's end
+        // where its widest ends.
+        const int baseline = rows[*rowOf[k]].baseline;
+        const QPoint place(right ? *column : *column + widest.width() - extents[k].width(), baseline);
+        const QPoint end(endX, baseline + ink.center().y());
+        const QPoint from = Anchor(labels[k]);
+        const double length = std::hypot(double(end.x() - from.x()), double(end.y() - from.y()));
+        if (length <= l.named.start) {
+            left.push_back(labels[k]);
+            continue;
+        }
+        const QPointF start = from + (QPointF(end) - QPointF(from)) * (l.named.start / length);
+        planned.push_back({labels[k], place, points, QLine(start.toPoint(), end)});
+    }
+    return planned;
 }
 
-QPoint LabelSheet::ColumnPlan::PlaceOf(size_t k) const
+std::vector<size_t> LabelSheet::InTheWay(View& view, const std::vector<InCallout>& planned) const
 {
-    return PlaceAt(k, *rowOf[k]);
+    std::vector<size_t> inTheWay;
+    for (const InCallout& in : planned) {
+        const Label& l = labels_[in.label];
+        view.dc.Painter().setFont(l.own);
+        view.dc.SetFontPoints(in.points);
+        for (const LeaderBlock& block : view.drawn.LeaderBlocks(in.leader, ClearanceOf(view.dc).line, l.named.own,
+                                                                 DrawnItems::Marks::kAny))
+            if (const std::optional<size_t> movable = Movable(block))
+                inTheWay.push_back(*movable);
+    }
+    std::sort(inTheWay.begin(), inTheWay.end());
+    inTheWay.erase(std::unique(inTheWay.begin(), inTheWay.end()), inTheWay.end());
+    return inTheWay;
 }
 
-QPoint LabelSheet::ColumnPlan::PlaceAt(size_t k, size_t row) const
+std::vector<size_t> LabelSheet::Waiting(View& view)
 {
-    // A right column's texts begin at the column, a left one's end where
-    // its widest ends.
-    const int left = column->right ? column->left : column->left + widest.width() - extents[k].width();
-    return QPoint(left, rows[row].baseline);
+    for (size_t k = 0; k < labels_.size(); ++k)
+        if (labels_[k].placed && labels_[k].inCallout)
+            TakeBack(view, k);
+    std::vector<size_t> waiting;
+    for (const size_t label : std::exchange(waiting_, {}))
+        if (!labels_[label].named.points.empty())
+            waiting.push_back(label);
+    std::sort(waiting.begin(), waiting.end());
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    return waiting;
 }
 
 void LabelSheet::PlaceCallouts(View& view)
 {
+    if (waiting_.empty())
+        return;
     WritingTools tools(view.dc);
-    for (int planned = 0;; ++planned) {
-        PlaceWaiting(view);
-        std::vector<size_t> unheld;
-        for (size_t k = 0; k < labels_.size(); ++k)
-            if (!labels_[k].placed && !labels_[k].named.points.empty())
-                unheld.push_back(k);
-        if (unheld.empty() || planned == kPlannedAgain)
-            return;
-        // A label that came to the callout after its columns were planned
-        // may find every way to it crossed: the callout is planned again,
-        // every label of it with those left, together.
-        for (size_t k = 0; k < labels_.size(); ++k)
-            if (labels_[k].placed && labels_[k].inCallout) {
-                labels_[k].inCallout = false;
-                TakeBack(view, k);
-            }
-        waiting_.insert(waiting_.end(), unheld.begin(), unheld.end());
+    // Planned again, every label of the callout with those waiting, each
+    // time a leader runs into labels placed near what they name, which go
+    // to the callout too: each round takes one at least, so that the
+    // callout holds every label of the view at the most.
+    std::vector<size_t> waiting = Waiting(view);
+    while (true) {
         view.drawn.FileAgain();
-    }
-}
-
-void LabelSheet::PlaceWaiting(View& view)
-{
-    // Rounds: the labels taken back in one go to the callout in the next.
-    while (!waiting_.empty()) {
-        std::vector<size_t> right;
-        std::vector<size_t> left;
-        for (const size_t label : waiting_)
+        view.dc.Painter().setFont(labels_[waiting.front()].own);
+        ChooseAnchors(waiting, AnchorsApart(view.dc));
+        std::vector<size_t> sides[2];
+        for (const size_t label : waiting)
+            sides[OnRight(label) ? 1 : 0].push_back(label);
+        // What one side's column cannot hold, the other's may, planned
+        // again with its own labels.
+        std::vector<size_t> over;
+        std::vector<InCallout> planned = PlanSide(view, sides[1], true, over);
+        sides[0].insert(sides[0].end(), over.begin(), over.end());
+        over.clear();
+        const std::vector<InCallout> other = PlanSide(view, sides[0], false, over);
+        planned.insert(planned.end(), other.begin(), other.end());
+        const std::vector<size_t> inTheWay = InTheWay(view, planned);
+        if (inTheWay.empty()) {
+            for (const InCallout& in : planned) {
+                Label& l = labels_[in.label];
+                view.dc.Painter().setFont(l.own);
+                view.dc.SetFontPoints(in.points);
+                l.inCallout = true;
+                Keep(view, in.label, in.place, view.dc.Painter().font(), {in.leader});
+            }
+            return;
+        }
+        for (const size_t label : inTheWay)
+            TakeBack(view, label);
+        for (const size_t label : std::exchange(waiting_, {}))
             if (!labels_[label].named.points.empty())
-                (OnRight(label) ? right : left).push_back(label);
-        waiting_.clear();
-        SortFromTheTop(right, true);
-        SortFromTheTop(left, false);
-        // Each side's first column takes what it can, then the other
-        // side's; every label left takes the nearest row of any column of
-        // either side where its leader runs clear, or else only into labels
-        // placed earlier outside the callout, which are taken back.
-        right = PlaceOnSide(view, right, true);
-        left = PlaceOnSide(view, left, false);
-        // What one side's first column cannot hold, the other's may, planned
-        // together the same way.
-        SortFromTheTop(right, false);
-        SortFromTheTop(left, true);
-        std::vector<size_t> rest = PlaceOnSide(view, right, false);
-        const std::vector<size_t> restLeft = PlaceOnSide(view, left, true);
-        rest.insert(rest.end(), restLeft.begin(), restLeft.end());
-        std::stable_sort(rest.begin(), rest.end(), [&](size_t a, size_t b) {
-            return Anchor(a).y() > Anchor(b).y();
-        });
-        for (const size_t label : rest)
-            if (!KeepAnywhere(view, label, false))
-                KeepAnywhere(view, label, true);
+                waiting.push_back(label);
     }
 }
 
