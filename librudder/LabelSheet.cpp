@@ -46,7 +46,7 @@ int AnchorsApart(const DeviceContext& dc)
 
 // Where a leader from the point to the end starts: the whole point of
 // logical units nearest the line between them, from `start` beyond the
-// point to half a text's height farther, so that the leader points at what
+// point to a quarter of a text's height farther, so that the leader points at what
 // it names; none where the end lies nearer than that.
 std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height)
 {
@@ -207,8 +207,7 @@ void LabelSheet::ChooseAnchors(const std::vector<size_t>& labels, int apart)
 
 bool LabelSheet::OnRight(size_t label) const
 {
-    const Named& named = labels_[label].named;
-    return named.points.front().x() >= named.drawing.center().x();
+    return Anchor(label).x() >= labels_[label].named.drawing.center().x();
 }
 
 std::vector<LabelSheet::InCallout> LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right,
