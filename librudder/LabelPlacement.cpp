@@ -212,10 +212,11 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     const auto find = [&](const BoxQuestions& questions) {
         std::optional<std::vector<QPoint>> places;
         const auto placesFor = [&](const QSize& e) {
+            // The search asks at the size it tries.
             if (e != extent)
-                return NodeLabelPlaces(node, offset, e);
+                return NodeLabelPlaces(node, offset, e, dc.TextInk(0, 0, text));
             if (!places)
-                places = NodeLabelPlaces(node, offset, extent);
+                places = NodeLabelPlaces(node, offset, extent, dc.TextInk(0, 0, text));
             return *places;
         };
         const LabelSearch search{placesFor, questions.suits, anchor};

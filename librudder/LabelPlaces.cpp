@@ -79,7 +79,7 @@ qint64 SquaredDistance(const QPoint& a, const QPoint& b)
 }
 
 
-std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent)
+std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink)
 {
     const int w = extent.width();
     const int h = extent.height();
@@ -95,16 +95,16 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
         places.insert(places.end(), {{right, above}, {right, beside}, {left, beside}, {node.x() - w / 2, above + h / 4},
                                      {node.x() - w / 2, below - h / 4}, {right, below}, {left, above}, {left, below}});
     }
-    // A number farther than its height from its node reads as its node's
-    // only with a leader.
+    // A number whose ink stands farther than its height from its node
+    // reads as its node's only with a leader.
     std::vector<std::pair<qint64, QPoint>> byDistance;
     byDistance.reserve(places.size());
     for (const QPoint& place : places) {
-        const QRect box = LabelBox(place, extent);
-        const qint64 dx = std::max({qint64(box.left()) - node.x(), qint64(0), qint64(node.x()) - box.right()});
-        const qint64 dy = std::max({qint64(box.top()) - node.y(), qint64(0), qint64(node.y()) - box.bottom()});
+        const QRect at = ink.translated(place).normalized();
+        const qint64 dx = std::max({qint64(at.left()) - node.x(), qint64(0), qint64(node.x()) - at.right()});
+        const qint64 dy = std::max({qint64(at.top()) - node.y(), qint64(0), qint64(node.y()) - at.bottom()});
         if (dx * dx + dy * dy <= qint64(h) * h)
-            byDistance.emplace_back(SquaredDistance(box.center(), node), place);
+            byDistance.emplace_back(SquaredDistance(LabelBox(place, extent).center(), node), place);
     }
     SortNearestFirst(byDistance, 1);
     places.clear();
