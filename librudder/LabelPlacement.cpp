@@ -46,11 +46,10 @@ private:
 // nodes than a drawing of the program would: each is still placed clear.
 constexpr int kMostNodeNumbers = 1000;
 
-// The questions a search asks about a place's box: whether it suits the
-// label, and whether it stands among other items' labels (none: nowhere).
+// The question a search asks about a place's box: whether it suits the
+// label.
 struct BoxQuestions {
     Suits suits;
-    Suits amongOthers;
 };
 
 // The question, its answers logged.
@@ -151,13 +150,12 @@ std::optional<FoundPlace> FoundOrRemembered(View& view, const LabelKey& key, con
                                             const LabelFinder& find)
 {
     const RememberedLabel* kept = Remembered(key);
-    if (kept && view.drawn.AnswersAsLogged(kept->drawn) && AnsweredAsBefore(questions.suits, kept->suited)
-        && AnsweredAsBefore(questions.amongOthers, kept->amongOthers))
+    if (kept && view.drawn.AnswersAsLogged(kept->drawn) && AnsweredAsBefore(questions.suits, kept->suited))
         return kept->found;
     RememberedLabel label;
     {
         const LoggingDrawn logging(view.drawn, label.drawn);
-        label.found = find({Logging(questions.suits, label.suited), Logging(questions.amongOthers, label.amongOthers)});
+        label.found = find({Logging(questions.suits, label.suited)});
     }
     std::optional<FoundPlace> found = label.found;
     Remember(key, std::move(label));
@@ -229,8 +227,7 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     };
     LabelKey key(dc);
     key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
-    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(dc, text, box)); },
-                                 nullptr};
+    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(dc, text, box)); }};
     return FoundOrRemembered(view, key, questions, find);
 }
 
@@ -362,7 +359,7 @@ std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
     };
     LabelKey key(view.dc);
     key << qint64('z') << text << zone.centre << zone.outline;
-    return FoundOrRemembered(view, key, {within, nullptr}, find);
+    return FoundOrRemembered(view, key, {within}, find);
 }
 
 }  // namespace

@@ -8,20 +8,18 @@
 // of a mark, of a leader or of another text, stand in a scale's band, or
 // reach past the view's window, it moves to the nearest place near what it
 // names where it reads clear, at its own size or, failing that, smaller,
-// down to kSmallestTextPoints; failing that, to the nearest place a few
-// text heights away where it reads clear with a leader from what it names,
-// a thin line in its colour that crosses no mark, no text, no band and no
-// other leader, at its own size (LabelSearch.h); failing that, to the
-// view's callout (LabelSheet.h). A node's number stands nearer its node
-// than any other, a zone's within its zone, or has a leader; a zone's
-// number with a leader stands within no other zone. What lies near a label
-// is read from the grids of what the view has drawn (View::drawn), so that
-// writing every label of a view costs in proportion to the labels and the
-// lines; a node or zone number, or a label, whose search would be answered
-// as when it was last made is placed where it was found without searching
-// (LabelMemory.h), and on screen a node or zone number found at another
-// scale of the view stays where it was while it reads clear there. The
-// labels are written when the view ends.
+// down to kSmallestTextPoints; a free label, failing that, to the nearest
+// place a few text heights away where it reads clear with a leader
+// (LabelSearch.h). Failing that, it goes to the view's callout
+// (LabelSheet.h). A node's number stands within its height of its node and
+// nearer it than any other, a zone's within its zone, or in the callout.
+// What lies near a label is read from the grids of what the view has drawn
+// (View::drawn), so that writing every label of a view costs in proportion
+// to the labels and the lines; a node or zone number, or a label, whose
+// search would be answered as when it was last made is placed where it was
+// found without searching (LabelMemory.h), and on screen a node or zone
+// number found at another scale of the view stays where it was while it
+// reads clear there. The labels are written when the view ends.
 #pragma once
 
 #include <QColor>
@@ -57,8 +55,7 @@ void WriteLabelAgain(View& view, const WrittenLabel& label);
 // in the colour: each at the nearest place around its node, within a
 // number's height of it, clear of the labels written and the lines drawn
 // and nearer to its node than to any other; moved where it reads clear.
-// Those that read clear nowhere near their nodes come after the others,
-// with leaders, or in the callout.
+// Those that read clear nowhere near their nodes go to the callout.
 void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QColor colour);
 
 // A zone's number: centred on the point (logical units), within the zone's
@@ -72,8 +69,8 @@ struct ZoneNumber {
 // The numbers of the zones, with the current font and text colour, each
 // centred on its point or at the nearest place within its zone clear of the
 // labels written and the lines drawn so far; moved within the zone where it
-// reads clear. Those that read clear nowhere within their zones come after
-// the others, with leaders from outside every zone, or in the callout.
+// reads clear. Those that read clear nowhere within their zones go to the
+// callout.
 void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones);
 
 // A number of a scale with the current font, alignment and text colour at

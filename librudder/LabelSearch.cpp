@@ -31,11 +31,10 @@ std::optional<FoundPlace> LeaderPlaceFound(const View& view, const QString& text
     const QRect ink = dc.TextInk(0, 0, text);
     const std::vector<LeaderPlace> places = LeaderPlaces(search.anchor.point, extent);
     // A leader that meets a mark or a text in one direction meets it farther
-    // along: that direction is not tried again. A place among other items
-    // reads as theirs: it is not tried.
+    // along: that direction is not tried again.
     std::array<bool, kLeaderDirections> blocked{};
     for (const LeaderPlace& at : places) {
-        if (blocked[size_t(at.direction)] || (search.amongOthers && search.amongOthers(LabelBox(at.place, extent))))
+        if (blocked[size_t(at.direction)])
             continue;
         const QRect placed = ink.translated(at.place);
         if (!ReadsClear(view, placed, clearance))
@@ -69,17 +68,16 @@ std::optional<FoundPlace> FindReadablePlace(View& view, const QString& text, con
         && ReadsClear(view, dc.TextInk(0, 0, text).translated(usual), clearance))
         return FoundPlace{usual, own, std::nullopt};
     const std::vector<double> sizes = SizesToTry(own);
-    if (reach != Reach::kAway)
-        for (size_t s = 0; s < sizes.size(); ++s) {
-            dc.SetFontPoints(sizes[s]);
-            const QSize extent = dc.TextExtent(text);
-            const QRect ink = dc.TextInk(0, 0, text);
-            const std::vector<QPoint> places = search.near(extent);
-            const size_t tried = s == 0 ? places.size() : std::min(places.size(), kSmallerTextPlaces);
-            for (size_t k = 0; k < tried; ++k)
-                if (search.suits(LabelBox(places[k], extent)) && ReadsClear(view, ink.translated(places[k]), clearance))
-                    return FoundPlace{places[k], sizes[s], std::nullopt};
-        }
+    for (size_t s = 0; s < sizes.size(); ++s) {
+        dc.SetFontPoints(sizes[s]);
+        const QSize extent = dc.TextExtent(text);
+        const QRect ink = dc.TextInk(0, 0, text);
+        const std::vector<QPoint> places = search.near(extent);
+        const size_t tried = s == 0 ? places.size() : std::min(places.size(), kSmallerTextPlaces);
+        for (size_t k = 0; k < tried; ++k)
+            if (search.suits(LabelBox(places[k], extent)) && ReadsClear(view, ink.translated(places[k]), clearance))
+                return FoundPlace{places[k], sizes[s], std::nullopt};
+    }
     if (reach == Reach::kNear)
         return std::nullopt;
     dc.SetFontPoints(own);

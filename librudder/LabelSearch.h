@@ -78,22 +78,18 @@ std::optional<QPoint> FirstFreeLabelPlace(const View& view, const std::vector<QP
                                           int lineGap, const Suits& suits, int passCount = 4);
 
 // How a label is searched for: the places near what it names for a text
-// of an extent, which of their boxes suit it, what a leader points at from
-// farther places, and which of those (by their boxes) stand among other
-// items, where a label with a leader would read as theirs: never tried;
-// none by default.
+// of an extent, which of their boxes suit it, and what a leader points at
+// from farther places.
 struct LabelSearch {
     PlacesFor near;
     Suits suits;
     LeaderAnchor anchor;
-    Suits amongOthers = nullptr;
 };
 
 // Which places the search for a label's place tries: the usual place and
 // those near what it names; or those and then those a leader reaches from
-// farther; or, for a label that found no place near in a first search,
-// the usual place and those of a leader: what else was near then still is.
-enum class Reach { kNear, kNearThenAway, kAway };
+// farther.
+enum class Reach { kNear, kNearThenAway };
 
 // The place where the text (current font, baseline left) is written: the
 // first place where it reads clear, from the usual place at its own size
