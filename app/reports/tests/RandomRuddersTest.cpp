@@ -43,9 +43,10 @@
 namespace {
 
 // The tests of the suite, and the rudders they draw together unless
-// ZODOZE_RANDOM_RUDDERS says otherwise.
+// ZODOZE_RANDOM_RUDDERS says otherwise: about half a second of one core a
+// rudder, two and a half minutes in all (three times that sanitized).
 constexpr int kTests = 20;
-constexpr int kRudders = 200;
+constexpr int kRudders = 300;
 
 int RuddersPerTest()
 {
