@@ -115,6 +115,7 @@ constexpr MessageEntry kMessages[] = {
     {Message::kNo, "NO"},
     {Message::kThisEdit, "This edit"},
     {Message::kTheComputation, "The computation"},
+    {Message::kComputedWithDerived, "The computation used %1 = %2, not %3 as the project keeps it."},
     {Message::kTorsionLever, "the torsion lever of horizontal horn section S %1"},
     {Message::kRuleSetChanged, "The new rule set changed the %1 from %2 to %3."},
     {Message::kServiceNotation, "service notation"},
@@ -134,7 +135,6 @@ constexpr MessageEntry kMessages[] = {
     {Message::kSavePlatesWithoutData,
      "Saving writes the plates without the thicknesses and reinforcements of %1, which no "
      "longer fit the blade outline and stiffeners.\r\rSave the plates without these data?"},
-    {Message::kComputationUndoNote, "Undo after this computation also gives back the values it updates."},
     {Message::kContourNotClosed, "The edges of the Blade profile do not form a closed contour!\r\r"
      "Do you want to automatically close the contour now?"},
     {Message::kFromSource, " (from %1)"},

@@ -24,11 +24,13 @@
 #include "kernel/NotCalculable.h"
 #include "kernel/Pintles.h"
 #include "kernel/PolygonTools.h"
+#include "kernel/ProjectRecompute.h"
 #include "kernel/ResultFields.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
 #include "kernel/StockDiameters.h"
+#include "kernel/ValueUpdates.h"
 
 #include <QString>
 
@@ -760,7 +762,15 @@ void RunComputation(const TY_Rudder& project, TY_ResRudder& results)
     Ui().ShowStatusText(QString());
     ResetResults(results);
 
-    ComputationRun run(project, results);
+    // The run computes with what each derivation gives, at full precision,
+    // whatever the project keeps: the file's value to fewer digits, or one
+    // an Undo gave back. The latter is told with both values.
+    TY_Rudder derived = project;
+    TakeKeptDerivations(derived, HeldValue::UpToDate);
+    const QStringList computedOtherwise = KeptValuesComputedOtherwise(project.RudderData, derived.RudderData);
+    TakeKeptDerivations(derived, HeldValue::AsDerived);
+
+    ComputationRun run(derived, results);
     Outcome outcome = Outcome::Failed;
     try {
         outcome = run.Steps();
@@ -781,9 +791,11 @@ void RunComputation(const TY_Rudder& project, TY_ResRudder& results)
     }
     if (outcome == Outcome::Continue && Ui().ErrorLinesPosted() > linesBefore)
         outcome = Outcome::Partial;
-    // A warning, not a fault: posted once the outcome is known, it leaves
+    // Warnings, not faults: posted once the outcome is known, they leave
     // the outcome as it is.
     run.PostPartsWithoutMaterial();
+    for (const QString& line : computedOtherwise)
+        Ui().PostErrorLine(line);
     ShowOutcome(outcome);
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
     CursorDefault();
