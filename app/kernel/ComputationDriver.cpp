@@ -764,8 +764,11 @@ void RunComputation(const TY_Rudder& project, TY_ResRudder& results)
 
     // The run computes with what each derivation gives, at full precision,
     // whatever the project keeps: the file's value to fewer digits, or one
-    // an Undo gave back. The latter is told with both values.
-    TY_Rudder derived = project;
+    // an Undo gave back. The latter is told with both values. The copy is
+    // kept from run to run (one at a time, RunGuard): assigned, a list that
+    // keeps its length keeps its memory, so a run allocates nothing for it.
+    static TY_Rudder derived;
+    derived = project;
     TakeKeptDerivations(derived, HeldValue::UpToDate);
     const QStringList computedOtherwise = KeptValuesComputedOtherwise(project.RudderData, derived.RudderData);
     TakeKeptDerivations(derived, HeldValue::AsDerived);

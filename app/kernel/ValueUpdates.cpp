@@ -108,7 +108,7 @@ ChangeLine UpdatedBy(const QString& doer)
 
 bool WrittenDifferently(Single before, Single after)
 {
-    return rudfile::ValueForm(before) != rudfile::ValueForm(after);
+    return before != after && rudfile::ValueForm(before) != rudfile::ValueForm(after);
 }
 
 QString WrittenWithUnit(Single value, const QString& unit)
