@@ -750,6 +750,49 @@ TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
     EXPECT_EQ(ReadFile(path), opened);
 }
 
+// A file written before the torsion levers were derived (each 0): the user
+// takes back the opening's update, types a stock diameter into the Stock
+// form and computes. The run says it computed with the levers the sections
+// give, changes nothing, and Undo gives the diameter back; a save then
+// writes the file as it was.
+TEST_F(FileCommandsTest, AnEditKeepsItsUndoThroughCompute)
+{
+    const QString path = CopyFixture(QStringLiteral("stale-levers/semispade_bulk_180m.rud"), QStringLiteral("bulk.rud"));
+    const QByteArray asWritten = ReadFile(path);
+    ASSERT_FALSE(StartWith({path}));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values brought up to date");
+    Action("ME_EditUndo")->trigger();
+    Activate();
+    ChooseObject(2);
+    auto* diameter = Control<Valuna>(QStringLiteral("TX_BLow_1"));
+    ASSERT_NE(diameter, nullptr);
+    const QString shown = diameter->Text();
+    TypeInto(diameter, QStringLiteral("0.61"));
+    ASSERT_EQ(Project.RudderData.DSto(1), 0.61f);
+    const QString edit = Action("ME_EditUndo")->text();
+    ASSERT_NE(edit, "Undo ");
+
+    WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("BT_Checkall")->click();
+        dialog->findChild<QPushButton*>("BT_Compute")->click();
+    });
+    Action("SS_RUN_0")->trigger();
+    auto* errors = window->findChild<QComboBox*>("CB_Error");
+    ASSERT_NE(errors, nullptr);
+    QStringList lines;
+    for (int row = 0; row < errors->count(); ++row)
+        lines << errors->itemText(row);
+    EXPECT_EQ(lines.filter("The computation used the torsion lever of horizontal horn section S ").size(), 3)
+        << qPrintable(lines.join('\n'));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), edit);
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(diameter->Text(), shown);
+    Action("ME_Save")->trigger();
+    EXPECT_EQ(SectionOf(ReadFile(path), "DIRECT CALCULATION"), SectionOf(asWritten, "DIRECT CALCULATION"));
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE HORN SECTION DATA"), SectionOf(asWritten, "BLADE HORN SECTION DATA"));
+}
+
 // However the plates lost the data the file holds for six of them (the
 // opening's repair kept, the plate page or a Compute after its Undo, each
 // told with an Undo at the time), the save that would write the loss asks
