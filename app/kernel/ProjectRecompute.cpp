@@ -145,6 +145,16 @@ void TakeStoredLinkedValues(TY_Rudder& project, const TY_Rudder& stored)
     TakeFollowedValues(project.RudderData.DC, stored.RudderData.DC, project.RudderData.eRudderType);
 }
 
+// The array holding `count` elements from 1; none for 0.
+template <class T>
+void SizeTo(ZArray<T>& array, int count)
+{
+    if (count == 0)
+        array.Erase();
+    else
+        array.ReDim(1, count);
+}
+
 // ---- The torsion levers of the horizontal horn sections
 
 // What the lever of section h reads: the stock axis and its section,
@@ -189,10 +199,7 @@ void DeriveLevers(TY_Rudder& project, RecomputeContext& context)
     const TY_RudderData& rudder = project.RudderData;
     const int count = rudder.Horn.HornSectH.UBound();
     ZArray<Single>& levers = project.KeptDerivations.TorsionLevers;
-    if (count == 0)
-        levers.Erase();
-    else
-        levers.ReDim(1, count);
+    SizeTo(levers, count);
     for (int h = 1; h <= count; ++h) {
         levers(h) = HornTorsionLever(rudder, Integer(h));
         if (!context.before || LeverInputsDifferAt(context.before->RudderData, rudder, h))
@@ -317,10 +324,7 @@ void DeriveBolts(TY_Rudder& project, RecomputeContext& context)
     const TY_Bolts& bolts = project.RudderData.Coupling.Flange.Bolts;
     const int count = BoltCount(bolts);
     ZArray<TY_PointUV>& places = project.KeptDerivations.BoltPlaces;
-    if (count == 0)
-        places.Erase();
-    else
-        places.ReDim(1, count);
+    SizeTo(places, count);
     for (int k = 1; k <= count; ++k) {
         if (!BoltOtherForm(bolts, k, places(k))) {
             places(k) = OtherBoltForm(bolts, k);

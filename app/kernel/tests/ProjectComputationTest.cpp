@@ -134,22 +134,32 @@ TEST_F(ProjectComputationTest, ARunKeepsTheUsersUndoAfterTheOpeningBroughtTheLev
 
 namespace {
 
+// A copy of a file of tests/data, each text replaced, written into the
+// folder.
+QString ChangedCopy(const QTemporaryDir& folder, const char* fixture,
+                    const std::vector<std::pair<QByteArray, QByteArray>>& changes)
+{
+    QFile original(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(fixture)));
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    for (const auto& [from, to] : changes) {
+        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+        bytes.replace(from, to);
+    }
+    const QString path = folder.filePath(QStringLiteral("changed.rud"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
 // The bulk carrier written before the torsion levers were derived (each 0),
 // its J10 kept to the thousand (2030000 cm4 where blade section S 4 gives
 // 2029526): the opening brings both up to date.
 QString FileWithStaleLeversAndJ10(const QTemporaryDir& folder)
 {
-    QFile stale(QStringLiteral(ZODOZE_TEST_DATA_DIR "/stale-levers/semispade_bulk_180m.rud"));
-    EXPECT_TRUE(stale.open(QIODevice::ReadOnly));
-    QByteArray bytes = stale.readAll();
-    const QByteArray j10 = " 2029526 \t 4 \t-1 \r\n";
-    EXPECT_TRUE(bytes.contains(j10));
-    bytes.replace(j10, " 2030000 \t 4 \t-1 \r\n");
-    const QString path = folder.filePath(QStringLiteral("stale.rud"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
+    return ChangedCopy(folder, "stale-levers/semispade_bulk_180m.rud",
+                       {{" 2029526 \t 4 \t-1 \r\n", " 2030000 \t 4 \t-1 \r\n"}});
 }
 
 }  // namespace
@@ -226,19 +236,9 @@ namespace {
 // levers were derived holds it.
 QString FileWhosePlatesDoNotFit(const QTemporaryDir& folder)
 {
-    QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QStringLiteral("semispade_cargo_120m.rud")));
-    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
-    QByteArray bytes = fixture.readAll();
-    for (const auto& [from, to] : {std::pair<QByteArray, QByteArray>{"\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "},
-                                   {" 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 "}}) {
-        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
-        bytes.replace(from, to);
-    }
-    const QString path = folder.filePath(QStringLiteral("plates.rud"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
+    return ChangedCopy(folder, "semispade_cargo_120m.rud",
+                       {{"\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "},
+                        {" 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 "}});
 }
 
 }  // namespace
