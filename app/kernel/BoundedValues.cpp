@@ -330,9 +330,12 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder, BeamModel mo
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;
         const Place of{0, 0, &row.valueName};
+        // A typed span is read where the model is: a 0 there is a span of
+        // no length, named with its field rather than by the beam model.
         if (row.length == DCLengthSource::Typed) {
             const Single& length = IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
-            walk.Value(row.lengthField, length);
+            walk.Checked(row.lengthField, &length, length,
+                         FieldTakes(row.lengthField, length, NoShip()) || (!given && length == 0));
         }
         if (IsHornValueKind(kind)) {
             walk.Code(fields::kDCLink, HornValueOf(dc, kind).isLink, of);

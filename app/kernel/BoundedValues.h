@@ -29,9 +29,9 @@
 // the form it was entered by, and the codes of the lists, each one of its
 // list. A code outside its list is named like any other value. 0, a value
 // not given yet, lies within every range, but for the fields that say
-// otherwise, a material's values, the values of a direct-calculation model
-// given in part and a direct-calculation value taken from its source, which
-// a run cannot take as not given.
+// otherwise, a material's values, the values and typed spans of a
+// direct-calculation model given in part and a direct-calculation value
+// taken from its source, which a run cannot take as not given.
 #pragma once
 
 #include "TY_Rudder.h"
