@@ -504,6 +504,39 @@ TEST(OutOfRangeFixturesTest, ASpringOfZeroIsNamedAtOpeningAndByTheRun)
     EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
 }
 
+// A horn of d 1E-30 m, within d's range, with a spring the user typed: the
+// horn sections give springs beyond any number. The run ends partly, and
+// names d and the horn sections, never a field of the results record.
+TEST(OutOfRangeFixturesTest, AHornOfTinyDIsNamedWithEachHornSectionItLeavesWithoutASpring)
+{
+    QTemporaryDir folder;
+    TY_Rudder project;
+    const QString path = SavedChangedFixture(folder, QStringLiteral("semispade_cargo_120m.rud"),
+                                             QStringLiteral("tiny_d.rud"), [&](TY_Rudder& p) {
+                                                 p.RudderData.DC.HornBeam.isLink = kFalse;
+                                                 p.RudderData.Horn.d = 1e-30f;
+                                                 project = p;
+                                             });
+    ASSERT_FALSE(path.isEmpty());
+    const int sections = project.RudderData.Horn.HornSectH.UBound();
+    ASSERT_GT(sections, 0);
+
+    FakeUi ui;
+    TY_Rudder opened;
+    ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+    EXPECT_TRUE(ui.boxes.empty()) << "d lies within its range";
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RunComputation(opened, results);
+    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation PARTIALLY completed!")));
+    QStringList expected;
+    for (int position = 1; position <= sections; ++position)
+        expected << QStringLiteral("Error:  Horizontal horn section S %1 not calculable: with d of the horn = "
+                                   "1E-30 m, a result is not a finite number!")
+                        .arg(position);
+    EXPECT_EQ(ui.errorList.filter(QStringLiteral("finite")), expected) << qPrintable(ui.errorList.join('\n'));
+}
+
 // A typed span of the beam model (the solepiece's L50, the solepiece pintle
 // beam's L20) that another tool wrote 0, or shorter than its box shows, on
 // every project of a rudder with a solepiece: the opening names it with its
