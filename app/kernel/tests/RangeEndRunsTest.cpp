@@ -108,15 +108,6 @@ std::vector<QRegularExpression> ResultNamePatterns()
     return expressions;
 }
 
-// The material value the field describes, if it is one.
-const MaterialValueField* MaterialValueOf(const ValueField* field)
-{
-    for (const MaterialValueField& material : MaterialValueFields())
-        if (field == &material.field)
-            return &material;
-    return nullptr;
-}
-
 // A value inside the field's range at one of its ends: a tiny one above 0
 // where the range starts at 0 (1E-30) or at its low end where that lies
 // above 0, or the greatest the range takes; an open end one step inside.

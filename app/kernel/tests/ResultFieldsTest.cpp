@@ -18,8 +18,8 @@ void PrintTo(const ResultOwner& owner, std::ostream* out)
 
 namespace {
 
-constexpr Single kInfinity = std::numeric_limits<Single>::infinity();
-constexpr Single kNaN = std::numeric_limits<Single>::quiet_NaN();
+constexpr Single kInfinite = std::numeric_limits<Single>::infinity();
+constexpr Single kNotANumber = std::numeric_limits<Single>::quiet_NaN();
 
 // A record with two blade sections and two horn sections.
 TY_ResRudder RecordWithLists()
@@ -33,10 +33,10 @@ TY_ResRudder RecordWithLists()
 TEST(ResultFields, ValuesNotFiniteAreNamedByTheirField)
 {
     TY_ResRudder results = RecordWithLists();
-    results.NormalForces.CR(2) = -kInfinity;
-    results.SectionResults(2).ChecksIce.Shear(1).Value = kInfinity;
-    results.PintleResults(3).PushRatio(2) = kNaN;
-    results.NormalDC.Nodes(2)(0).MAbs = kNaN;
+    results.NormalForces.CR(2) = -kInfinite;
+    results.SectionResults(2).ChecksIce.Shear(1).Value = kInfinite;
+    results.PintleResults(3).PushRatio(2) = kNotANumber;
+    results.NormalDC.Nodes(2)(0).MAbs = kNotANumber;
 
     QStringList paths;
     ForEachResultField(results, [&](const ResultPath& path, double value) {
@@ -59,24 +59,24 @@ TEST(ResultFields, EachResultBelongsToItsPartOfTheRudder)
         std::function<void(TY_ResRudder&)> spoil;
         ResultOwner owner;
     } cases[] = {
-        {"AxisZHigh", [](TY_ResRudder& r) { r.AxisZHigh = kNaN; }, {ResultPart::Blade}},
-        {"BladeGeoResult.Hmean", [](TY_ResRudder& r) { r.BladeGeoResult.Hmean = kInfinity; }, {ResultPart::Blade}},
-        {"BladeMaterialK", [](TY_ResRudder& r) { r.BladeMaterialK = kInfinity; }, {ResultPart::Blade}},
-        {"RuleData.VIceAhead", [](TY_ResRudder& r) { r.RuleData.RuleSpeeds.VIceAhead = kNaN; },
+        {"AxisZHigh", [](TY_ResRudder& r) { r.AxisZHigh = kNotANumber; }, {ResultPart::Blade}},
+        {"BladeGeoResult.Hmean", [](TY_ResRudder& r) { r.BladeGeoResult.Hmean = kInfinite; }, {ResultPart::Blade}},
+        {"BladeMaterialK", [](TY_ResRudder& r) { r.BladeMaterialK = kInfinite; }, {ResultPart::Blade}},
+        {"RuleData.VIceAhead", [](TY_ResRudder& r) { r.RuleData.RuleSpeeds.VIceAhead = kNotANumber; },
          {ResultPart::RudderForce}},
-        {"IceForces.MB", [](TY_ResRudder& r) { r.IceForces.MB(2) = kNaN; }, {ResultPart::RudderForce}},
-        {"k12", [](TY_ResRudder& r) { r.k12 = kInfinity; }, {ResultPart::BeamModel}},
-        {"IceDC.MaxStockM", [](TY_ResRudder& r) { r.IceDC.MaxStockM(1) = kInfinity; }, {ResultPart::BeamModel}},
-        {"StockIceMat.DMaxTorsDC", [](TY_ResRudder& r) { r.StockIceMat.DMaxTorsDC = kNaN; }, {ResultPart::Stock}},
-        {"SectionResults(1).W", [](TY_ResRudder& r) { r.SectionResults(1).W = kInfinity; },
+        {"IceForces.MB", [](TY_ResRudder& r) { r.IceForces.MB(2) = kNotANumber; }, {ResultPart::RudderForce}},
+        {"k12", [](TY_ResRudder& r) { r.k12 = kInfinite; }, {ResultPart::BeamModel}},
+        {"IceDC.MaxStockM", [](TY_ResRudder& r) { r.IceDC.MaxStockM(1) = kInfinite; }, {ResultPart::BeamModel}},
+        {"StockIceMat.DMaxTorsDC", [](TY_ResRudder& r) { r.StockIceMat.DMaxTorsDC = kNotANumber; }, {ResultPart::Stock}},
+        {"SectionResults(1).W", [](TY_ResRudder& r) { r.SectionResults(1).W = kInfinite; },
          {ResultPart::BladeSection, 1}},
-        {"HornResults(2).Z", [](TY_ResRudder& r) { r.HornResults(2).Z = kInfinity; }, {ResultPart::HornSection, 2}},
-        {"FlangeResult.RuleBoltDia", [](TY_ResRudder& r) { r.FlangeResult.RuleBoltDia = kNaN; },
+        {"HornResults(2).Z", [](TY_ResRudder& r) { r.HornResults(2).Z = kInfinite; }, {ResultPart::HornSection, 2}},
+        {"FlangeResult.RuleBoltDia", [](TY_ResRudder& r) { r.FlangeResult.RuleBoltDia = kNotANumber; },
          {ResultPart::Flange}},
-        {"ConeResult.Pperm", [](TY_ResRudder& r) { r.ConeResult.Pperm = kInfinity; }, {ResultPart::Cone}},
-        {"PintleResults(2).PushPerm(1)", [](TY_ResRudder& r) { r.PintleResults(2).PushPerm(1) = kInfinity; },
+        {"ConeResult.Pperm", [](TY_ResRudder& r) { r.ConeResult.Pperm = kInfinite; }, {ResultPart::Cone}},
+        {"PintleResults(2).PushPerm(1)", [](TY_ResRudder& r) { r.PintleResults(2).PushPerm(1) = kInfinite; },
          {ResultPart::Pintle, 2}},
-        {"PlatingResult.K1", [](TY_ResRudder& r) { r.PlatingResult.K1 = kNaN; }, {ResultPart::Plating}},
+        {"PlatingResult.K1", [](TY_ResRudder& r) { r.PlatingResult.K1 = kNotANumber; }, {ResultPart::Plating}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -86,11 +86,11 @@ TEST(ResultFields, EachResultBelongsToItsPartOfTheRudder)
     }
 
     TY_ResRudder results = RecordWithLists();
-    results.HornResults(1).Z = kInfinity;
-    results.HornResults(1).Fb = kNaN;
-    results.HornResults(1).EquivalentCheck(2).Value = kInfinity;
-    results.NormalForces.CR(1) = kNaN;
-    results.PintleResults(1).PushPerm(1) = kInfinity;
+    results.HornResults(1).Z = kInfinite;
+    results.HornResults(1).Fb = kNotANumber;
+    results.HornResults(1).EquivalentCheck(2).Value = kInfinite;
+    results.NormalForces.CR(1) = kNotANumber;
+    results.PintleResults(1).PushPerm(1) = kInfinite;
     const std::vector<ResultOwner> expected = {
         {ResultPart::RudderForce}, {ResultPart::HornSection, 1}, {ResultPart::Pintle, 1}};
     EXPECT_EQ(PartsWithResultsNotFinite(results), expected);
