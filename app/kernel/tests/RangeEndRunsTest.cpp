@@ -206,7 +206,8 @@ TEST_P(RangeEndRunsTest, NameTheValuesTheUserGaveNeverAFieldOfTheResults)
         std::vector<SetValue> set;
         const int count = std::uniform_int_distribution<int>(1, kMostValuesSet)(random);
         for (int k = 0; k < count; ++k) {
-            const OutOfRangeValue* value = numbers[std::uniform_int_distribution<size_t>(0, numbers.size() - 1)(random)];
+            std::uniform_int_distribution<size_t> anyNumber(0, numbers.size() - 1);
+            const OutOfRangeValue* value = numbers[anyNumber(random)];
             set.push_back({value, EndValue(*value->description, random() % 2 == 0)});
         }
         std::vector<Held> held;
