@@ -25,7 +25,6 @@
 #include "kernel/Pintles.h"
 #include "kernel/PolygonTools.h"
 #include "kernel/ProjectRecompute.h"
-#include "kernel/ResultFields.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
@@ -704,16 +703,12 @@ void ComputationRun::MarkSkippedAssessments()
 }
 
 // A value that is not a finite number reads as no value at all, or passes
-// any comparison unnoticed. A long list names the first few only, so that
-// the error list keeps the lines before it.
+// any comparison unnoticed: each part that holds one is named, with the
+// inputs it came from.
 void ComputationRun::CheckResultsAreFinite()
 {
-    constexpr int kNamed = 10;
-    const QStringList fields = NonFiniteResultFields(results_);
-    for (int i = 0; i < fields.size() && i < kNamed; ++i)
-        PostErrorLine(MessageText(Message::kResultNotFinite).arg(fields[i]));
-    if (fields.size() > kNamed)
-        PostErrorLine(MessageText(Message::kMoreResultsNotFinite).arg(fields.size() - kNamed));
+    for (const QString& fault : ResultsNotFiniteFaults(project_, results_))
+        PostErrorLine(fault);
 }
 
 void ComputationRun::CheckMaterial(Long index, const QString& part)
