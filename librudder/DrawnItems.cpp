@@ -131,16 +131,13 @@ size_t DrawnItems::WitnessHash::operator()(const DrawnWitness& w) const
     return hash;
 }
 
-bool DrawnItems::KeepLabel(const QRect& box)
+void DrawnItems::KeepLabel(const QRect& box)
 {
-    if (labels_.size() >= kMostLabels)
-        return false;
     Filed& filed = FiledItems(labelsFiled_, box);
     filed.grid.AddBox(int(labels_.size()), box);
     filed.texts.AddBox(box);
     labels_.push_back(box);
     there_.insert({DrawnWitness::kLabel, box});
-    return true;
 }
 
 namespace {

@@ -64,15 +64,11 @@ struct DrawnLog {
 
 class DrawnItems {
 public:
-    // A view keeps the boxes of this many labels: far more than a drawing
-    // of the program numbers.
-    static constexpr size_t kMostLabels = 1000;
-
     explicit DrawnItems(const DeviceContext& dc) : dc_(dc) {}
 
-    // Keeps the box of a label written (logical units); false, keeping
-    // nothing, once kMostLabels are kept.
-    bool KeepLabel(const QRect& box);
+    // Keeps the box of a label written (logical units): every label, so
+    // that no later one is written over it.
+    void KeepLabel(const QRect& box);
 
     // Whether the box intersects the box of a label kept.
     bool MeetsLabel(const QRect& box) const;

@@ -23,6 +23,8 @@ namespace {
 // quarters of its height, up to the whole.
 constexpr int kScaleShifts = 4;
 constexpr int kScaleShiftsAlong = 8;
+// More node numbers than this in one view are more than it reads well.
+constexpr int kMostNodeNumbers = 1000;
 
 // Writes labels from their baseline's left end, whatever the alignment,
 // and puts the alignment back.
@@ -45,8 +47,7 @@ private:
 void WriteKeptLabel(View& view, const QPoint& place, const QString& text, const QSize& extent)
 {
     view.dc.TextOut(place.x(), place.y(), text);
-    if (!view.drawn.KeepLabel(LabelBox(place, extent)))
-        qWarning("Too many nodes");
+    view.drawn.KeepLabel(LabelBox(place, extent));
 }
 
 // Writes the text at the place found, at its size, with its leader in the
@@ -297,6 +298,11 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
             away.push_back(i);
     for (int i : away)
         WriteNodeNumber(view, places, size_t(i - nodes.LBound()), i, offset, Reach::kAway);
+    // Every number is kept clear of the others however many there are; the
+    // warning tells the user that a view numbers more nodes than it reads
+    // well, once for each past the thousandth.
+    for (int extra = last - nodes.LBound() + 1 - kMostNodeNumbers; extra > 0; --extra)
+        qWarning("Too many nodes");
 }
 
 namespace {

@@ -314,7 +314,7 @@ void CountTooManyNodes(QtMsgType, const QMessageLogContext&, const QString& mess
         ++tooManyNodesMessages;
 }
 
-TEST(BladeView, MoreThanAThousandNodeNumbersWarnsForEachExtra)
+TEST(BladeView, MoreThanAThousandNodeNumbersWarnForEachExtraAndStayClear)
 {
     TY_RudderData rudder;
     rudder.Blade.Contour.Nodes.ReDim(1, 1003);
@@ -327,9 +327,12 @@ TEST(BladeView, MoreThanAThousandNodeNumbersWarnsForEachExtra)
     BladeCanvas canvas;
     canvas.Draw(rudder, options);
     qInstallMessageHandler(previous);
-    // 1002 numbered nodes (the last closes the contour): two past the table.
+    // 1002 numbered nodes (the last closes the contour): two past the
+    // thousandth, each still kept clear of the others.
     EXPECT_EQ(tooManyNodesMessages, 2);
     EXPECT_EQ(canvas.device.Of(Primitive::Text).size(), 1002u);
+    for (const std::string& touched : canvas.device.TextsTouched())
+        EXPECT_EQ(touched.find("(text)"), std::string::npos) << touched;
 }
 
 TEST(BladeView, AxesOfAWideViewAreNumberedEveryFiveMetres)
