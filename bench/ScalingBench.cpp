@@ -3,24 +3,29 @@
 // multiplied as far as the ranges allow, ScaledProjects.h), and on each the
 // opening of the file, the first show of every input form, a resize of the
 // window beside the blade drawing, the commit of a blade node typed into the
-// Blade Geometry form, Compute, Save (from the window, on the Blade Geometry
-// form), Print Data and Print Result (every item and section, into a PDF
-// file). After the runs a table gives each step's cost at every size and its
-// growth per doubling: a cost in proportion to the project grows 2 times per
-// doubling.
+// Blade Geometry form and of a stiffener moved in the Stiffening form,
+// Compute, Save (from the window, on the Blade Geometry form), Print Data
+// and Print Result (every item and section, into a PDF file). After the
+// runs a table gives each step's cost at every size and its growth per
+// doubling: a cost in proportion to the project grows 2 times per doubling.
 //
 // Every step is timed in processor time of the whole process (a first show
 // in a process of its own, as bench_forms times it), which moves far less
 // with the machine's load than the wall clock. The window runs on the
 // session's display, or on Qt's offscreen platform when there is none.
 //
-// Run: build/bin/bench_scaling [--fixture=<name>] [--projects=<folder>]
-// [Google Benchmark options]; the fixture is semispade_bulk_ice_225m unless
-// named (semispade_cargo_120m for a flange coupling). With
+// Run: build/bin/bench_scaling [--fixture=<name> | --generated=<name>]
+// [--projects=<folder>] [Google Benchmark options]; the fixture is
+// semispade_bulk_ice_225m unless named (semispade_cargo_120m for a flange
+// coupling), or a rudder the tests make from a fixture
+// (librudder/tests/GeneratedRudders.h: strips beside the stock axis and the
+// edges, crowded nodes and corners, a small and a large blade) is made
+// larger instead; the names are listed when an unknown one is given. With
 // --benchmark_repetitions the table reads the medians. The larger projects
 // are written into a temporary folder, or kept in the folder named, as
-// "<fixture>_x<factor>.rud"; one form's first show on one of them is timed
-// alone by build/bin/bench_scaling --first-show <object> <project>.
+// "<fixture or rudder>_x<factor>.rud"; one form's first show on one of them
+// is timed alone by build/bin/bench_scaling --first-show <object> <project>.
+#include "GeneratedRudders.h"
 #include "MainWindowSteps.h"
 #include "ScaledProjects.h"
 
@@ -33,6 +38,7 @@
 #include "core/Globals.h"
 #include "core/results/TY_ResRudder.h"
 #include "forms/FM_Nodes.h"
+#include "forms/FM_Stiff.h"
 #include "forms/PagedGrid.h"
 #include "forms/UC_Grid.h"
 #include "kernel/ComputationDriver.h"
@@ -56,6 +62,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +79,13 @@ constexpr QSize kResizedWindowSize(1500, 940);
 constexpr int kIdleMs = 300;
 constexpr const char* kFirstShowOption = "--first-show";
 constexpr const char* kFixtureOption = "--fixture=";
+constexpr const char* kGeneratedOption = "--generated=";
 constexpr const char* kProjectsOption = "--projects=";
 constexpr const char* kDefaultFixture = "semispade_bulk_ice_225m";
 constexpr int kBladeGeometryObject = 3;
+constexpr int kStiffeningObject = 4;
+// How far the stiffener is moved, in metres.
+constexpr double kStiffenerMove = 0.05;
 
 struct FormCase {
     const char* name;
@@ -142,15 +153,16 @@ void BM_FirstShow(benchmark::State& state, int object, QString path)
     }
 }
 
-// The window on the project, the Blade Geometry form shown beside the blade
-// drawing.
-class BladeGeometryWindow {
+// The window on the project, an input form (the Blade Geometry form unless
+// told) shown beside the blade drawing.
+class FormWindow {
 public:
-    BladeGeometryWindow(benchmark::State& state, const QString& path) : started_(path, kWindowSize)
+    FormWindow(benchmark::State& state, const QString& path, int object = kBladeGeometryObject)
+        : started_(path, kWindowSize)
     {
-        QAction* button = started_.ObjectButton(kBladeGeometryObject);
+        QAction* button = started_.ObjectButton(object);
         if (!started_.Started() || !button) {
-            state.SkipWithError("the project does not show the blade geometry");
+            state.SkipWithError("the project does not show the form");
             return;
         }
         started_.Show(button);
@@ -167,7 +179,7 @@ private:
 
 void BM_Resize(benchmark::State& state, QString path)
 {
-    BladeGeometryWindow window(state, path);
+    FormWindow window(state, path);
     if (!window.Shown())
         return;
     bool small = false;
@@ -177,13 +189,30 @@ void BM_Resize(benchmark::State& state, QString path)
     }
 }
 
-// The second node's level typed into its cell and committed with Enter, as
-// a user types it: the outline, the plating zones and the drawing follow.
-// It goes back and forth between two levels, so that every commit changes
-// the blade.
+// The cell typed into as a user types and committed with Enter, going back
+// and forth between its own text and the other, so that every commit
+// changes the blade; each commit is timed with what follows it in the
+// window (the outline, the plating zones and the drawing).
+void TypeAndCommit(benchmark::State& state, Valuna* cell, const QString& other)
+{
+    const QString texts[] = {cell->text(), other};
+    int typed = 0;
+    for (auto _ : state) {
+        typed = 1 - typed;
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, texts[typed]);
+        TimeIteration(state, [&] {
+            QTest::keyClick(cell, Qt::Key_Return);
+            Settle();
+        });
+    }
+}
+
+// The second node's level typed into its cell and committed with Enter.
 void BM_EditCommit(benchmark::State& state, QString path)
 {
-    BladeGeometryWindow window(state, path);
+    FormWindow window(state, path);
     if (!window.Shown())
         return;
     auto* form = window.Window().findChild<FM_Nodes*>(QStringLiteral("FM_Nodes"));
@@ -192,18 +221,29 @@ void BM_EditCommit(benchmark::State& state, QString path)
         state.SkipWithError("the blade node's cell is not shown");
         return;
     }
-    const QString levels[] = {level->text(), QStringLiteral("-0.001")};
-    int typed = 0;
-    for (auto _ : state) {
-        typed = 1 - typed;
-        level->setFocus();
-        level->selectAll();
-        QTest::keyClicks(level, levels[typed]);
-        TimeIteration(state, [&] {
-            QTest::keyClick(level, Qt::Key_Return);
-            Settle();
-        });
+    TypeAndCommit(state, level, QStringLiteral("-0.001"));
+}
+
+// The first stiffener moved by a few centimetres in the Stiffening form:
+// only the zones beside it change, and only their numbers are placed again.
+void BM_StiffenerCommit(benchmark::State& state, QString path)
+{
+    FormWindow window(state, path, kStiffeningObject);
+    if (!window.Shown())
+        return;
+    auto* form = window.Window().findChild<FM_Stiff*>(QStringLiteral("FM_Stiff"));
+    Valuna* position = form ? form->Grid()->Row(1)->Cell(CT_X) : nullptr;
+    if (!position) {
+        state.SkipWithError("the stiffener's cell is not shown");
+        return;
     }
+    bool read = false;
+    const double moved = position->text().toDouble(&read) + kStiffenerMove;
+    if (!read) {
+        state.SkipWithError("the stiffener's position cannot be read");
+        return;
+    }
+    TypeAndCommit(state, position, QString::number(moved, 'f', 3));
 }
 
 TY_ResRudder EveryAssessment()
@@ -226,7 +266,7 @@ void BM_Compute(benchmark::State& state, QString path)
 
 void BM_Save(benchmark::State& state, QString path)
 {
-    BladeGeometryWindow window(state, path);
+    FormWindow window(state, path);
     if (!window.Shown())
         return;
     for (auto _ : state)
@@ -392,10 +432,51 @@ void RegisterSteps(int factor, const QString& path)
             ->Iterations(1);
     Register("Resize" + size, BM_Resize, path);
     Register("EditCommit" + size, BM_EditCommit, path);
+    Register("StiffenerCommit" + size, BM_StiffenerCommit, path);
     Register("Compute" + size, BM_Compute, path);
     Register("Save" + size, BM_Save, path);
     Register("PrintData" + size, BM_PrintData, path);
     Register("PrintResult" + size, BM_PrintResult, path);
+}
+
+// The project the larger ones are made from: a fixture, or a rudder made
+// from one.
+struct ScaledSource {
+    TY_Rudder project;
+    QString fixturePath;
+    QString name;
+};
+
+QString FixturePath(const std::string& fixture)
+{
+    return QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud").arg(QString::fromStdString(fixture));
+}
+
+std::optional<ScaledSource> FixtureSource(const QString& fixture)
+{
+    ScaledSource source{{}, FixturePath(fixture.toStdString()), fixture};
+    if (OpenRudderFile(source.fixturePath, source.project) <= 0) {
+        std::fprintf(stderr, "%s cannot be read\n", qPrintable(source.fixturePath));
+        return std::nullopt;
+    }
+    return source;
+}
+
+std::optional<ScaledSource> GeneratedSource(const std::string& name)
+{
+    for (const GeneratedRudder& rudder : GeneratedRudders())
+        if (rudder.name == name) {
+            ScaledSource source{{}, FixturePath(rudder.fixture), QString::fromStdString(name)};
+            if (!MakeGeneratedRudder(rudder, source.project)) {
+                std::fprintf(stderr, "%s cannot be read\n", qPrintable(source.fixturePath));
+                return std::nullopt;
+            }
+            return source;
+        }
+    std::fprintf(stderr, "No rudder is made under the name %s; the names are:\n", name.c_str());
+    for (const GeneratedRudder& rudder : GeneratedRudders())
+        std::fprintf(stderr, "  %s (from %s)\n", rudder.name.c_str(), rudder.fixture.c_str());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -417,15 +498,19 @@ int main(int argc, char** argv)
     if (firstShow)
         return TimeOneFirstShow(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
 
-    const QString fixture = QStringLiteral(ZODOZE_TEST_DATA_DIR "/%1.rud")
-                                .arg(TakeOption(argc, argv, kFixtureOption, QString::fromLatin1(kDefaultFixture)));
+    const QString fixture = TakeOption(argc, argv, kFixtureOption, QString::fromLatin1(kDefaultFixture));
+    const QString generated = TakeOption(argc, argv, kGeneratedOption, QString());
     const QTemporaryDir temporary;
     const QString projects = TakeOption(argc, argv, kProjectsOption, temporary.path());
     QDir().mkpath(projects);
+    const std::optional<ScaledSource> source =
+        generated.isEmpty() ? FixtureSource(fixture) : GeneratedSource(generated.toStdString());
+    if (!source)
+        return 1;
     for (int factor : kFactors) {
-        const QString path = WriteScaledProject(fixture, factor, projects);
+        const QString path = WriteScaledProject(source->project, source->fixturePath, source->name, factor, projects);
         if (path.isEmpty()) {
-            std::fprintf(stderr, "%s cannot be made %d times larger\n", qPrintable(fixture), factor);
+            std::fprintf(stderr, "%s cannot be made %d times larger\n", qPrintable(source->name), factor);
             return 1;
         }
         RegisterSteps(factor, path);

@@ -7,33 +7,96 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <iterator>
+#include <list>
 #include <utility>
+#include <variant>
 
 namespace rudder {
 
 namespace {
 
-// So many labels are remembered, those of a few views of the largest
-// projects; past them, the memory starts afresh. Never destroyed: the views
-// are drawn until the program ends.
-constexpr qsizetype kMostRememberedLabels = 16384;
+// A label's search or its place at any scale, with the bytes it holds.
+struct Entry {
+    QByteArray key;
+    std::variant<RememberedLabel, ScaledPlace> kept;
+    size_t bytes = 0;
+};
 
-QHash<QByteArray, RememberedLabel>& Memory()
+// The labels remembered, the one used last first; past the bound, those
+// used longest ago are forgotten. Never destroyed: the views are drawn
+// until the program ends.
+struct Memory {
+    std::list<Entry> entries;
+    QHash<QByteArray, std::list<Entry>::iterator> byKey;
+    size_t bytes = 0;
+};
+
+Memory& TheMemory()
 {
-    static auto* memory = new QHash<QByteArray, RememberedLabel>;
+    static auto* memory = new Memory;
     return *memory;
 }
 
-QHash<QByteArray, ScaledPlace>& ScaledMemory()
+template <class T>
+size_t VectorBytes(const std::vector<T>& values)
 {
-    static auto* memory = new QHash<QByteArray, ScaledPlace>;
-    return *memory;
+    return values.capacity() * sizeof(T);
+}
+
+// What an entry holds on the heap: its node in the list (itself and two
+// links) and in the hash (the key and where the entry stands), its key's
+// bytes, and what its search logged.
+size_t EntryBytes(const Entry& entry)
+{
+    constexpr size_t kNodes =
+        sizeof(Entry) + 2 * sizeof(void*) + sizeof(QByteArray) + sizeof(std::list<Entry>::iterator);
+    size_t bytes = kNodes + size_t(entry.key.capacity());
+    if (const auto* label = std::get_if<RememberedLabel>(&entry.kept))
+        bytes += VectorBytes(label->drawn.noes) + VectorBytes(label->drawn.yeses) + VectorBytes(label->suited)
+                 + VectorBytes(label->amongOthers);
+    return bytes;
+}
+
+void Forget(Memory& memory, std::list<Entry>::iterator entry)
+{
+    memory.bytes -= entry->bytes;
+    memory.byKey.remove(entry->key);
+    memory.entries.erase(entry);
+}
+
+// The entry under the key, made the one used last; null when none is.
+Entry* Used(const LabelKey& key)
+{
+    Memory& memory = TheMemory();
+    const auto found = memory.byKey.constFind(key.Bytes());
+    if (found == memory.byKey.constEnd())
+        return nullptr;
+    memory.entries.splice(memory.entries.begin(), memory.entries, *found);
+    return &memory.entries.front();
+}
+
+// Keeps the entry in place of any other under its key, and forgets those
+// used longest ago past the bound (the entry itself when it alone is more).
+void Keep(Entry entry)
+{
+    Memory& memory = TheMemory();
+    if (const auto old = memory.byKey.constFind(entry.key); old != memory.byKey.constEnd())
+        Forget(memory, *old);
+    entry.key.squeeze();
+    entry.bytes = EntryBytes(entry);
+    memory.bytes += entry.bytes;
+    memory.entries.push_front(std::move(entry));
+    memory.byKey.insert(memory.entries.front().key, memory.entries.begin());
+    while (memory.bytes > kLabelMemoryBytes)
+        Forget(memory, std::prev(memory.entries.end()));
 }
 
 }  // namespace
 
 LabelKey::LabelKey(const DeviceContext& dc, Scale scale)
 {
+    *this << qint64(scale);
     const QPainter& painter = dc.Painter();
     const QFont& font = painter.font();
     const QPaintDevice* device = painter.device();
@@ -85,41 +148,45 @@ LabelKey& LabelKey::operator<<(const QPolygon& polygon)
 
 const RememberedLabel* Remembered(const LabelKey& key)
 {
-    const QHash<QByteArray, RememberedLabel>& memory = Memory();
-    const auto found = memory.constFind(key.Bytes());
-    return found == memory.constEnd() ? nullptr : &*found;
+    Entry* entry = Used(key);
+    return entry ? std::get_if<RememberedLabel>(&entry->kept) : nullptr;
 }
 
 const ScaledPlace* RememberedAtAnyScale(const LabelKey& key)
 {
-    const QHash<QByteArray, ScaledPlace>& memory = ScaledMemory();
-    const auto found = memory.constFind(key.Bytes());
-    return found == memory.constEnd() ? nullptr : &*found;
+    Entry* entry = Used(key);
+    return entry ? std::get_if<ScaledPlace>(&entry->kept) : nullptr;
 }
 
 void RememberAtAnyScale(const LabelKey& key, const ScaledPlace& place)
 {
-    QHash<QByteArray, ScaledPlace>& memory = ScaledMemory();
-    if (memory.size() >= kMostRememberedLabels && !memory.contains(key.Bytes()))
-        memory.clear();
-    memory.insert(key.Bytes(), place);
-}
-
-void ForgetLabels()
-{
-    Memory().clear();
-    ScaledMemory().clear();
+    Keep({key.Bytes(), place});
 }
 
 void Remember(const LabelKey& key, RememberedLabel label)
 {
-    QHash<QByteArray, RememberedLabel>& memory = Memory();
-    if (memory.size() >= kMostRememberedLabels && !memory.contains(key.Bytes()))
-        memory.clear();
     // A "yes" resting on the item of the one before is checked once.
     std::vector<DrawnWitness>& yeses = label.drawn.yeses;
     yeses.erase(std::unique(yeses.begin(), yeses.end()), yeses.end());
-    memory.insert(key.Bytes(), std::move(label));
+    // Kept as long as they are, no longer than they grew.
+    yeses.shrink_to_fit();
+    label.drawn.noes.shrink_to_fit();
+    label.suited.shrink_to_fit();
+    label.amongOthers.shrink_to_fit();
+    Keep({key.Bytes(), std::move(label)});
+}
+
+size_t LabelMemoryBytes()
+{
+    return TheMemory().bytes;
+}
+
+void ForgetLabels()
+{
+    Memory& memory = TheMemory();
+    memory.byKey.clear();
+    memory.entries.clear();
+    memory.bytes = 0;
 }
 
 }  // namespace rudder

@@ -9,6 +9,10 @@
 // again only the labels near what moved, and a view painted again as it was
 // (the current item changed, another form shown and this one again, the
 // same pages printed again) places none.
+//
+// The memory holds at most kLabelMemoryBytes, whatever the drawings: past
+// it, the labels asked for longest ago are forgotten and searched again
+// when they are asked for.
 #pragma once
 
 #include <QByteArray>
@@ -19,6 +23,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -26,6 +31,11 @@
 #include "DrawnItems.h"
 
 namespace rudder {
+
+// The most the remembered labels hold, every search's log and every place
+// at any scale counted with its key: the labels of several views of the
+// largest projects.
+constexpr size_t kLabelMemoryBytes = size_t(4) << 20;
 
 // A place found for a label: its baseline's left end, its size in points,
 // and the leader drawn to it, if any.
@@ -91,6 +101,9 @@ struct ScaledPlace {
 // The place remembered under the key for any scale; null when none is.
 const ScaledPlace* RememberedAtAnyScale(const LabelKey& key);
 void RememberAtAnyScale(const LabelKey& key, const ScaledPlace& place);
+
+// The bytes the remembered labels hold, as counted against the bound.
+size_t LabelMemoryBytes();
 
 // Forgets every label remembered: the next paints search them afresh.
 void ForgetLabels();

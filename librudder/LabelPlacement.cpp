@@ -291,9 +291,11 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
         PlaceOrCallout(view, text, NodeNumberPlace(view, places, k, i, offset), named(k, text));
     }
     view.labels.PlaceCallouts(view);
-    const int count = last - nodes.LBound() + 1;
-    if (count > kMostNodeNumbers)
-        qWarning("Too many nodes: %d node numbers in one view, each placed clear", count);
+    // Every number is placed clear however many there are; the warning
+    // tells the user that a view numbers more nodes than it reads well,
+    // once for each past the thousandth.
+    for (int extra = last - nodes.LBound() + 1 - kMostNodeNumbers; extra > 0; --extra)
+        qWarning("Too many nodes");
 }
 
 namespace {

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  fonts-urw-base35 fonts-dejavu-core   # the serif and the wide face the printed drawings are also tested in
   poppler-utils
   qt6-svg-dev
   locales

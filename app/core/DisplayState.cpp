@@ -36,8 +36,8 @@ void RecordStep(const TY_Rudder* before, const QString& label)
     Ui().RefreshUndoMenu();
 }
 
-// "Plates rebuilt" joined by "Values updated by the computation": "Plates
-// rebuilt and values updated by the computation".
+// "Blade contour closed" joined by "Plates rebuilt": "Blade contour closed
+// and plates rebuilt".
 QString JoinedLabel(const QString& promised, const QString& next)
 {
     if (next.isEmpty() || promised.contains(next, Qt::CaseInsensitive))

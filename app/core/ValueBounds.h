@@ -167,8 +167,8 @@ inline bool IsStorableMaterialValue(double value, const ValueRange& range)
 
 // ---- The direct-calculation beam model
 //
-// Its lengths (the typed spans, C1 and C2) and the diameters its inertias
-// are taken from keep to kMetres. Its inertias, horn factors and horn spring
+// Its positions C1 and C2 and the diameters its inertias are taken from
+// keep to kMetres, its typed spans to kTypedSpan. Its inertias, horn factors and horn spring
 // are shown and typed as whole numbers: positive, so at least 1, and finite,
 // far beyond any rudder.
 namespace bounds {
@@ -179,6 +179,10 @@ inline constexpr ValueRange kInertia{1, 1e12, "cm4"};
 // The spring constant of the horn support in N/m: up to 1e13 N/m, a
 // thousand times the stiffest horn (a horn of 1 m4 over 1 m, about 6e11).
 inline constexpr ValueRange kSpring{1, 1e13, "N/m"};
+// A span of the model typed on its form (m): from the millimetre its box
+// shows, as a span of no length carries nothing and one shorter would show
+// as 0.000, up to kMetres' kilometre.
+inline constexpr ValueRange kTypedSpan{0.001, kMetres.high, "m"};
 
 }  // namespace bounds
 

@@ -22,7 +22,7 @@ enum PlatingStatus : Integer {
 // n the inland navigation coefficient. A blade without a material computes
 // with k = k1 = 1 and the values of steel. The spacings of a plate are the
 // longest runs derived with its outline (BuildPlatingZones): the plates are
-// those of the blade as it is (PrepareStaleBlade).
+// those the project's recompute cut from the blade as it is.
 void ComputeBladePlating(const TY_RudderData& rudder, const TY_Blade& blade, TY_ResRudder& results,
                          const MaterialsRef& materials, Single T, Single V, Boolean singlePlate, Long ruleSet,
                          Single n, Integer& status);

@@ -158,11 +158,6 @@ bool BladeDataCurrent(const TY_RudderData& rudder)
            && !BladeGeometryOutOfRange(rudder.Blade);
 }
 
-int PrepareStaleBlade(TY_RudderData& rudder)
-{
-    return BladeDataCurrent(rudder) ? 0 : PrepareBladeForUse(rudder);
-}
-
 bool IsContourClosed(const PointArray& nodes)
 {
     const int n = PointCount(nodes);

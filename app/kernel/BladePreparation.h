@@ -3,8 +3,7 @@
 // order and plate data, the stock-axis crossings and the contour's extents.
 //
 // The project's recompute (ProjectRecompute.h) derives them after every
-// change; a computation run prepares the record it runs on
-// (PrepareStaleBlade).
+// change; a run reads them as the recompute left them.
 #pragma once
 
 #include "kernel/PolygonIndex.h"
@@ -32,10 +31,6 @@ int RebuildPlatingZones(TY_Blade& blade);
 // were built from its contour and stiffeners as they are, the contour is
 // closed, and no value they are cut from lies outside its range.
 bool BladeDataCurrent(const TY_RudderData& rudder);
-
-// PrepareBladeForUse, unless the record's blade data are current
-// (BladeDataCurrent). Returns how many plates lost their data.
-int PrepareStaleBlade(TY_RudderData& rudder);
 
 // Whether the contour has more than two nodes and its last node equals the
 // first exactly.

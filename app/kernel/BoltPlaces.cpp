@@ -5,15 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-bool SamePlace(const TY_PointUV& a, const TY_PointUV& b)
-{
-    return std::hypot(a.u - b.u, a.v - b.v) <= kBoltTolerance;
-}
-
-}  // namespace
-
 TY_PointUV BoltXY(const TY_PointUV& rt)
 {
     return PolarToCartesian(rt.u, rt.v, kBoltTolerance);
@@ -24,30 +15,37 @@ TY_PointUV BoltRT(const TY_PointUV& xy)
     return CartesianToPolar(xy.u, xy.v);
 }
 
-bool FollowBoltPlace(TY_Bolts& bolts, int number)
+bool BoltOtherForm(const TY_Bolts& bolts, int number, TY_PointUV& other)
 {
     if (!bolts.Nodexy.InBounds(number) || !bolts.NodeRT.InBounds(number) || !bolts.PolarCoordinates.InBounds(number))
         return false;
-    TY_PointUV& xy = bolts.Nodexy(number);
-    TY_PointUV& rt = bolts.NodeRT(number);
-    if (SamePlace(xy, BoltXY(rt)))
-        return false;
+    const TY_PointUV& xy = bolts.Nodexy(number);
+    const TY_PointUV& rt = bolts.NodeRT(number);
     if (bolts.PolarCoordinates(number) != kFalse) {
         if (!fields::kBoltRadius.range.Contains(rt.u) || !fields::kBoltAngle.range.Contains(rt.v))
             return false;
-        xy = BoltXY(rt);
+        other = BoltXY(rt);
     } else {
         if (!fields::kBoltX.range.Contains(xy.u) || !fields::kBoltY.range.Contains(xy.v))
             return false;
-        rt = BoltRT(xy);
+        other = BoltRT(xy);
     }
     return true;
 }
 
-bool FollowBoltPlaces(TY_Bolts& bolts)
+bool BoltFormsAgree(const TY_Bolts& bolts, int number)
 {
-    bool changed = false;
-    for (int k = 1; k <= bolts.Nodexy.UBound(); ++k)
-        changed = FollowBoltPlace(bolts, k) || changed;
-    return changed;
+    const TY_PointUV& xy = bolts.Nodexy(number);
+    const TY_PointUV rt = BoltXY(bolts.NodeRT(number));
+    return std::hypot(xy.u - rt.u, xy.v - rt.v) <= kBoltTolerance;
+}
+
+TY_PointUV& OtherBoltForm(TY_Bolts& bolts, int number)
+{
+    return bolts.PolarCoordinates(number) != kFalse ? bolts.Nodexy(number) : bolts.NodeRT(number);
+}
+
+const TY_PointUV& OtherBoltForm(const TY_Bolts& bolts, int number)
+{
+    return bolts.PolarCoordinates(number) != kFalse ? bolts.Nodexy(number) : bolts.NodeRT(number);
 }

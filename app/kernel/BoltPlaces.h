@@ -13,12 +13,18 @@ inline constexpr Single kBoltTolerance = 0.001f;
 TY_PointUV BoltXY(const TY_PointUV& rt);
 TY_PointUV BoltRT(const TY_PointUV& xy);
 
-// Brings the form each bolt was not entered by to the place of the one it
-// was, where the two lie apart (a data file may hold them so): a polar
-// bolt's x and y follow its radius and angle, another's radius and angle its
-// x and y. A form entered that is no place (a value outside its field's
-// range, which the opening names) leaves the other as it is. The result is
-// whether a bolt changed.
-bool FollowBoltPlaces(TY_Bolts& bolts);
-// The same for one bolt, as an edit that entered its place leaves it.
-bool FollowBoltPlace(TY_Bolts& bolts, int number);
+// The place of bolt `number` in the form it was not entered by, as the one
+// it was entered by gives it: a polar bolt's x and y from its radius and
+// angle, another's radius and angle from its x and y. False for a bolt the
+// lists do not hold, or whose form entered is no place (a value outside its
+// field's range, which the opening names): it has no other form to give.
+bool BoltOtherForm(const TY_Bolts& bolts, int number, TY_PointUV& other);
+
+// Whether the bolt's two forms name one place: its x and y and the point
+// its radius and angle give lie within kBoltTolerance of each other.
+bool BoltFormsAgree(const TY_Bolts& bolts, int number);
+
+// The form bolt `number` was not entered by: its x and y where it is polar,
+// else its radius and angle.
+TY_PointUV& OtherBoltForm(TY_Bolts& bolts, int number);
+const TY_PointUV& OtherBoltForm(const TY_Bolts& bolts, int number);

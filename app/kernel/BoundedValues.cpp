@@ -13,6 +13,8 @@
 #include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -142,6 +144,14 @@ void WalkShip(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
     walk.Value(fields::kHornArea, rudder.AreaHP);
 }
 
+// One value of the material at its place in the table.
+void WalkMaterialValue(Walk& walk, const CMat& material, Long position, const MaterialValueField& value)
+{
+    const Single number = (material.*value.get)();
+    walk.Checked(value.field, &material, number, MaterialMayHold(value.value, number, material.MatType()),
+                 {int(position)});
+}
+
 // A material's type, and its values that the type offers or the rules read
 // (MaterialValueFields.h), each named at the material's place (one line of a
 // data file holds them all).
@@ -149,14 +159,24 @@ void WalkMaterials(Walk& walk, const MaterialsRef& materials)
 {
     for (Long position = 1; position <= materials.Count(); ++position) {
         const CMat& material = *materials.Item(position);
-        const Place place{int(position)};
         const Long type = material.MatType();
-        walk.Checked(fields::kMaterialType, &material, double(type), kMaterialTypes.Contains(double(type)), place);
-        for (const MaterialValueField& value : MaterialValueFields()) {
-            const Single number = (material.*value.get)();
-            walk.Checked(value.field, &material, number, MaterialMayHold(value.value, number, type), place);
-        }
+        walk.Checked(fields::kMaterialType, &material, double(type), kMaterialTypes.Contains(double(type)),
+                     {int(position)});
+        for (const MaterialValueField& value : MaterialValueFields())
+            WalkMaterialValue(walk, material, position, value);
     }
+}
+
+// The values the rules read of the material a part names, where it names
+// one of the table.
+void WalkMaterialOf(Walk& walk, const MaterialsRef& materials, Long position)
+{
+    const CMat* material = position > 0 ? materials.Item(position) : nullptr;
+    if (!material)
+        return;
+    for (const MaterialValueField& value : MaterialValueFields())
+        if (RulesReadMaterialValue(value.value))
+            WalkMaterialValue(walk, *material, position, value);
 }
 
 void WalkBlade(Walk& walk, const TY_Blade& blade)
@@ -276,7 +296,8 @@ void WalkHornSection(Walk& walk, const TY_HornSectionV& section, int number, Lon
     }
 }
 
-void WalkHorn(Walk& walk, const TY_RudderData& rudder)
+// The horn's bearing levels, its d and e, where the rudder has a horn.
+void WalkHornLevels(Walk& walk, const TY_RudderData& rudder)
 {
     const Long type = rudder.eRudderType;
     if (!codes::RudderTypeHasHorn(type))
@@ -286,6 +307,15 @@ void WalkHorn(Walk& walk, const TY_RudderData& rudder)
     if (HasOwnUpperHornBearing(type))
         walk.Value(fields::kHornUpperBearing, horn.ZMidHornUp);
     WalkHornFactors(walk, horn);
+}
+
+void WalkHorn(Walk& walk, const TY_RudderData& rudder)
+{
+    const Long type = rudder.eRudderType;
+    if (!codes::RudderTypeHasHorn(type))
+        return;
+    const TY_HornData& horn = rudder.Horn;
+    WalkHornLevels(walk, rudder);
     // Each section as the form's list numbers it, by its place in the list.
     for (int p = 1; p <= horn.SectionIndex.UBound(); ++p) {
         const TY_HornSectionRef& entry = horn.SectionIndex(p);
@@ -330,9 +360,12 @@ void WalkDirectCalculation(Walk& walk, const TY_RudderData& rudder, BeamModel mo
     for (const DCModelRow& row : rows) {
         const DCLinkKind kind = row.kind;
         const Place of{0, 0, &row.valueName};
+        // A typed span is read where the model is: a 0 there is a span of
+        // no length, named with its field rather than by the beam model.
         if (row.length == DCLengthSource::Typed) {
             const Single& length = IsStockBeamKind(kind) ? StockBeamOf(dc, kind).Length : BladeBeamOf(dc, kind).Length;
-            walk.Value(row.lengthField, length);
+            walk.Checked(row.lengthField, &length, length,
+                         FieldTakes(row.lengthField, length, NoShip()) || (!given && length == 0));
         }
         if (IsHornValueKind(kind)) {
             walk.Code(fields::kDCLink, HornValueOf(dc, kind).isLink, of);
@@ -430,32 +463,37 @@ void WalkCoupling(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudd
     WalkBolts(walk, flange.Bolts);
 }
 
-// The pintles of the rudder type, each with the sizes its rule set reads
-// (the cone by ti and lc, or by tS).
+// Pintle i (from 1) with the sizes its rule set reads (the cone by ti and
+// lc, or by tS).
+void WalkPintle(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder, int i)
+{
+    const TY_Pintle& pintle = rudder.Pintle(i);
+    const fields::PintleFields& field = fields::kPintles[size_t(i - 1)];
+    const Place place{i};
+    walk.Material(field.material, pintle.PintleMat, place);
+    walk.Value(field.dU, pintle.dU, place);
+    walk.Value(field.contactDiameter, pintle.PintleDia, place);
+    if (codes::RuleSetTakesTs(ship.RuleSet))
+        walk.Value(field.tS, pintle.tS, place);
+    if (codes::RuleSetTakesTiAndLc(ship.RuleSet)) {
+        walk.Value(field.ti, pintle.ti, place);
+        walk.Value(field.lc, pintle.lc, place);
+    }
+    walk.Value(field.d0, pintle.d0, place);
+    walk.Value(field.dG, pintle.dG, place);
+    walk.Value(field.dOuter, pintle.dOuter, place);
+    walk.Value(field.hm, pintle.hm, place);
+    walk.Code(field.bearingMaterial, pintle.PintleBearMat, place);
+    walk.Material(field.gudgeonMaterial, pintle.GudgeonMat, place);
+}
+
+// The pintles of the rudder type.
 void WalkPintles(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder)
 {
     const int count = codes::IsRudderType(rudder.eRudderType) ? codes::RudderTypePintleCount(rudder.eRudderType)
                                                                : rudder.NbPintles;
-    for (int i = 1; i <= std::min(count, int(fields::kPintles.size())); ++i) {
-        const TY_Pintle& pintle = rudder.Pintle(i);
-        const fields::PintleFields& field = fields::kPintles[size_t(i - 1)];
-        const Place place{i};
-        walk.Material(field.material, pintle.PintleMat, place);
-        walk.Value(field.dU, pintle.dU, place);
-        walk.Value(field.contactDiameter, pintle.PintleDia, place);
-        if (codes::RuleSetTakesTs(ship.RuleSet))
-            walk.Value(field.tS, pintle.tS, place);
-        if (codes::RuleSetTakesTiAndLc(ship.RuleSet)) {
-            walk.Value(field.ti, pintle.ti, place);
-            walk.Value(field.lc, pintle.lc, place);
-        }
-        walk.Value(field.d0, pintle.d0, place);
-        walk.Value(field.dG, pintle.dG, place);
-        walk.Value(field.dOuter, pintle.dOuter, place);
-        walk.Value(field.hm, pintle.hm, place);
-        walk.Code(field.bearingMaterial, pintle.PintleBearMat, place);
-        walk.Material(field.gudgeonMaterial, pintle.GudgeonMat, place);
-    }
+    for (int i = 1; i <= std::min(count, int(fields::kPintles.size())); ++i)
+        WalkPintle(walk, ship, rudder, i);
 }
 
 // The values a linked value of the kind is derived from: a value of its
@@ -503,6 +541,128 @@ double ShareFromAnEnd(const ValueField& field, double value)
         if (std::fabs(end) < double(std::numeric_limits<float>::max()))
             share = std::min(share, std::fabs(value - end) / std::max(std::fabs(end), 1.0));
     return share;
+}
+
+// The values nearest an end of their ranges, where they lie near one,
+// nearest first, at most `count`, as a message names them ("d of the horn =
+// 0.0001 m"); a value walked twice (a material two parts name) is named
+// once.
+QStringList NearestToAnEnd(const std::vector<OutOfRangeValue>& values, size_t count)
+{
+    std::vector<std::pair<double, const OutOfRangeValue*>> near;
+    for (const OutOfRangeValue& value : values) {
+        const double share = ShareFromAnEnd(*value.description, value.value);
+        if (share < kNearAnEnd)
+            near.push_back({share, &value});
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList named;
+    for (const auto& [share, value] : near) {
+        const QString unit = QString::fromLatin1(value->description->range.unit);
+        const QString text = MessageText(Message::kNamedValue)
+                                 .arg(value->field, MessageNumber(value->value)
+                                                        + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
+        if (!named.contains(text))
+            named << text;
+        if (size_t(named.size()) == count)
+            break;
+    }
+    return named;
+}
+
+// The values a part's results are computed from, besides those of the
+// parts it takes its loads from (ResultUpstream): its data and the
+// materials it names.
+void WalkResultSources(Walk& walk, const TY_ShipData& ship, const TY_RudderData& rudder, const ResultOwner& owner)
+{
+    const MaterialsRef& materials = ship.Materials;
+    const Long blade = rudder.Blade.Contour.iMat;
+    const int n = owner.number;
+    switch (owner.part) {
+    case ResultPart::Blade:
+        WalkBlade(walk, rudder.Blade);
+        walk.Value(fields::kStockAxisX, rudder.X);
+        WalkMaterialOf(walk, materials, blade);
+        break;
+    case ResultPart::RudderForce:
+        WalkShip(walk, ship, rudder);
+        break;
+    case ResultPart::BeamModel:
+        WalkDirectCalculation(walk, rudder, BeamModel::Read);
+        WalkStock(walk, rudder);
+        WalkHornLevels(walk, rudder);
+        WalkMaterialOf(walk, materials, blade);
+        break;
+    case ResultPart::Stock:
+        WalkStock(walk, rudder);
+        WalkMaterialOf(walk, materials, rudder.iMat);
+        break;
+    case ResultPart::BladeSection:
+        if (rudder.Blade.Sections.InBounds(n))
+            WalkBladeSection(walk, rudder.Blade.Sections(n), n);
+        WalkMaterialOf(walk, materials, blade);
+        break;
+    case ResultPart::HornSection:
+        WalkHornLevels(walk, rudder);
+        if (rudder.Horn.HornSectH.InBounds(n)) {
+            const TY_HornSectionH& section = rudder.Horn.HornSectH(n);
+            WalkHornSection(walk, section, HornListPosition(rudder.Horn, Integer(n)), rudder.eRudderType);
+            WalkMaterialOf(walk, materials, section.iMat);
+        }
+        break;
+    case ResultPart::Flange:
+        WalkCoupling(walk, ship, rudder);
+        WalkMaterialOf(walk, materials, rudder.Coupling.Flange.iMat);
+        WalkMaterialOf(walk, materials, rudder.Coupling.Flange.Bolts.iMat);
+        break;
+    case ResultPart::Cone:
+        WalkCoupling(walk, ship, rudder);
+        WalkMaterialOf(walk, materials, rudder.Coupling.Cone.iMAt);
+        if (HasConeKey(rudder.Coupling.Cone))
+            WalkMaterialOf(walk, materials, rudder.Coupling.Cone.iKeyMat);
+        WalkMaterialOf(walk, materials, rudder.iMat);
+        break;
+    case ResultPart::Pintle:
+        if (n >= 1 && n <= std::min(rudder.Pintle.UBound(), int(fields::kPintles.size()))) {
+            WalkPintle(walk, ship, rudder, n);
+            WalkMaterialOf(walk, materials, rudder.Pintle(n).PintleMat);
+            WalkMaterialOf(walk, materials, rudder.Pintle(n).GudgeonMat);
+        }
+        break;
+    case ResultPart::Plating:
+        WalkPlates(walk, rudder.Blade.Plates);
+        walk.Value(fields::kDraught, ship.Draught);
+        WalkMaterialOf(walk, materials, blade);
+        break;
+    }
+}
+
+// The parts a part takes its loads or sizes from: the blade gives the
+// rudder force, which loads the beam model; the beam model loads the
+// stock, the sections and the pintles; the stock's diameters size the
+// couplings; the plating takes the rudder force and, next to the stock and
+// the pintles, their diameters.
+std::vector<ResultOwner> ResultUpstream(ResultPart part)
+{
+    switch (part) {
+    case ResultPart::Blade: return {};
+    case ResultPart::RudderForce: return {{ResultPart::Blade}};
+    case ResultPart::BeamModel: return {{ResultPart::RudderForce}};
+    case ResultPart::Stock:
+    case ResultPart::BladeSection:
+    case ResultPart::HornSection:
+    case ResultPart::Pintle: return {{ResultPart::BeamModel}};
+    case ResultPart::Flange:
+    case ResultPart::Cone: return {{ResultPart::Stock}};
+    case ResultPart::Plating:
+        return {{ResultPart::RudderForce},
+                {ResultPart::Stock},
+                {ResultPart::Pintle, 1},
+                {ResultPart::Pintle, 2},
+                {ResultPart::Pintle, 3}};
+    }
+    return {};
 }
 
 std::vector<OutOfRangeValue> WalkProject(const TY_ShipData& ship, const TY_RudderData& rudder, bool everyValue,
@@ -585,21 +745,33 @@ QString LinkSourceValueNearAnEnd(const TY_RudderData& rudder, DCLinkKind kind)
         return QString();
     Walk walk(NoShip(), false, true);
     WalkLinkSource(walk, rudder, kind);
-    const std::vector<OutOfRangeValue> values = std::move(walk).Found();
-    const OutOfRangeValue* nearest = nullptr;
-    double nearestShare = kNearAnEnd;
-    for (const OutOfRangeValue& value : values) {
-        const double share = ShareFromAnEnd(*value.description, value.value);
-        if (share < nearestShare) {
-            nearest = &value;
-            nearestShare = share;
+    return NearestToAnEnd(std::move(walk).Found(), 1).value(0);
+}
+
+QStringList ResultSourceValuesNearAnEnd(const TY_ShipData& ship, const TY_RudderData& rudder,
+                                        const ResultOwner& owner)
+{
+    // The part itself, then the parts it takes from, then those they take
+    // from, up to the blade: the values of each step together.
+    std::vector<ResultOwner> parts = {owner};
+    std::vector<ResultOwner> walked;
+    while (!parts.empty()) {
+        Walk walk(ship, false, true);
+        std::vector<ResultOwner> next;
+        for (const ResultOwner& part : parts) {
+            WalkResultSources(walk, ship, rudder, part);
+            walked.push_back(part);
+            for (const ResultOwner& upstream : ResultUpstream(part.part))
+                if (std::find(walked.begin(), walked.end(), upstream) == walked.end()
+                    && std::find(next.begin(), next.end(), upstream) == next.end())
+                    next.push_back(upstream);
         }
+        const QStringList named = NearestToAnEnd(std::move(walk).Found(), kNamedSources);
+        if (!named.isEmpty())
+            return named;
+        parts = std::move(next);
     }
-    if (!nearest)
-        return QString();
-    const QString unit = QString::fromLatin1(nearest->description->range.unit);
-    return MessageText(Message::kNamedValue)
-        .arg(nearest->field, MessageNumber(nearest->value) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
+    return {};
 }
 
 QString OutOfRangeText(const OutOfRangeValue& value)

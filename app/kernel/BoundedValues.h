@@ -29,16 +29,18 @@
 // the form it was entered by, and the codes of the lists, each one of its
 // list. A code outside its list is named like any other value. 0, a value
 // not given yet, lies within every range, but for the fields that say
-// otherwise, a material's values, the values of a direct-calculation model
-// given in part and a direct-calculation value taken from its source, which
-// a run cannot take as not given.
+// otherwise, a material's values, the values and typed spans of a
+// direct-calculation model given in part and a direct-calculation value
+// taken from its source, which a run cannot take as not given.
 #pragma once
 
 #include "TY_Rudder.h"
 #include "core/ValueField.h"
 #include "kernel/DCModelRows.h"
+#include "kernel/ResultFields.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -104,6 +106,18 @@ QString LinkSourceName(const TY_RudderData& rudder, DCLinkKind kind);
 // comes from, which the user corrects. Empty where none lies near an end,
 // and for a diameter, which the source's name gives.
 QString LinkSourceValueNearAnEnd(const TY_RudderData& rudder, DCLinkKind kind);
+
+// The values a part's results are computed from that lie nearest an end of
+// their ranges, where they lie near one, as a message names them ("d of the
+// horn = 1E-30 m"), nearest first: the values a result that is not a finite
+// number comes from, which the user corrects. A part's own values come first
+// (its data and the materials it names); where none lies near an end, those
+// of the parts it takes its loads from (the beam model for a horn section,
+// the rudder force for the beam model, the blade for the rudder force). At
+// most kNamedSources; empty where none lies near an end.
+QStringList ResultSourceValuesNearAnEnd(const TY_ShipData& ship, const TY_RudderData& rudder,
+                                        const ResultOwner& owner);
+inline constexpr size_t kNamedSources = 3;
 
 // "Stock diameter at Z1 = 1 200, outside its range: above 0 and at most 5 m".
 QString OutOfRangeText(const OutOfRangeValue& value);

@@ -24,11 +24,12 @@
 #include "kernel/NotCalculable.h"
 #include "kernel/Pintles.h"
 #include "kernel/PolygonTools.h"
-#include "kernel/ResultFields.h"
+#include "kernel/ProjectRecompute.h"
 #include "kernel/RuleCoefficients.h"
 #include "kernel/RunInputChecks.h"
 #include "kernel/SectionProperties.h"
 #include "kernel/StockDiameters.h"
+#include "kernel/ValueUpdates.h"
 
 #include <QString>
 
@@ -702,16 +703,12 @@ void ComputationRun::MarkSkippedAssessments()
 }
 
 // A value that is not a finite number reads as no value at all, or passes
-// any comparison unnoticed. A long list names the first few only, so that
-// the error list keeps the lines before it.
+// any comparison unnoticed: each part that holds one is named, with the
+// inputs it came from.
 void ComputationRun::CheckResultsAreFinite()
 {
-    constexpr int kNamed = 10;
-    const QStringList fields = NonFiniteResultFields(results_);
-    for (int i = 0; i < fields.size() && i < kNamed; ++i)
-        PostErrorLine(MessageText(Message::kResultNotFinite).arg(fields[i]));
-    if (fields.size() > kNamed)
-        PostErrorLine(MessageText(Message::kMoreResultsNotFinite).arg(fields.size() - kNamed));
+    for (const QString& fault : ResultsNotFiniteFaults(project_, results_))
+        PostErrorLine(fault);
 }
 
 void ComputationRun::CheckMaterial(Long index, const QString& part)
@@ -760,7 +757,18 @@ void RunComputation(const TY_Rudder& project, TY_ResRudder& results)
     Ui().ShowStatusText(QString());
     ResetResults(results);
 
-    ComputationRun run(project, results);
+    // The run computes with what each derivation gives, at full precision,
+    // whatever the project keeps: the file's value to fewer digits, or one
+    // an Undo gave back. The latter is told with both values. The copy is
+    // kept from run to run (one at a time, RunGuard): assigned, a list that
+    // keeps its length keeps its memory, so a run allocates nothing for it.
+    static TY_Rudder derived;
+    derived = project;
+    TakeKeptDerivations(derived, HeldValue::UpToDate);
+    const QStringList computedOtherwise = KeptValuesComputedOtherwise(project.RudderData, derived.RudderData);
+    TakeKeptDerivations(derived, HeldValue::AsDerived);
+
+    ComputationRun run(derived, results);
     Outcome outcome = Outcome::Failed;
     try {
         outcome = run.Steps();
@@ -781,9 +789,11 @@ void RunComputation(const TY_Rudder& project, TY_ResRudder& results)
     }
     if (outcome == Outcome::Continue && Ui().ErrorLinesPosted() > linesBefore)
         outcome = Outcome::Partial;
-    // A warning, not a fault: posted once the outcome is known, it leaves
+    // Warnings, not faults: posted once the outcome is known, they leave
     // the outcome as it is.
     run.PostPartsWithoutMaterial();
+    for (const QString& line : computedOtherwise)
+        Ui().PostErrorLine(line);
     ShowOutcome(outcome);
     Ui().RefreshMenuButt4Results(results.StatusFlags(kFlagStockBeamModel), results.StatusFlags(kFlagPlating));
     CursorDefault();

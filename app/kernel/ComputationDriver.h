@@ -24,10 +24,14 @@ extern BeamInput GoverningBeamModel;
 
 // Runs the computation on the project as its recompute left it
 // (ProjectRecompute.h): every value derived from what the user gave (the
-// blade's plates, the section shapes, the beam lengths and the values that
-// follow their sources, the torsion levers, the pintle count, the cone's
-// key) is read as the project holds it, and the run changes nothing in it;
-// a caller holding a record as read brings it up to date first. The caller
+// blade's plates, the section shapes, the beam lengths) is read as the
+// project holds it, and those a data file keeps (the values that follow
+// their sources, the torsion levers, the bolts' other form, the pintle
+// count, the cone's key) as their derivations gave them, at full precision,
+// whatever value the project keeps; a kept value that is not the same value
+// (one an Undo gave back) is told after the outcome with both values. The
+// run derives nothing and changes nothing in the project; a caller holding
+// a record as read brings it up to date first. The caller
 // sets StatusFlags 10 to 15 (the assessments chosen) and 20 (use the beam
 // model) first. A run does not start while a value it reads lies outside
 // the range its form takes, a value that follows its source is not the

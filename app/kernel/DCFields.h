@@ -26,10 +26,17 @@ inline constexpr ValueField kC2 = DCPosition("C2", "TX_C2");
 // A span length typed on the form (m), or the value a row carries, shown as
 // a whole number: an inertia or a horn factor in cm4, the horn spring in N/m.
 // A model is given whole or not at all: once one of its values is given, a
-// value of 0 is a span without stiffness, which no beam model solves.
+// length or value of 0 is a span without length or stiffness, which no beam
+// model solves.
 inline constexpr ValueField DCLength(const char* caption, const char* box)
 {
-    return DCPosition(caption, box);
+    return {.caption = caption,
+            .range = bounds::kTypedSpan,
+            .decimals = 3,
+            .object = kDirectCalculationObject,
+            .box = box,
+            .place = "of the direct calculation",
+            .zeroNotGiven = false};
 }
 inline constexpr ValueField DCValue(const char* caption, const char* box, const ValueRange& range)
 {

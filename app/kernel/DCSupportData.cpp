@@ -191,7 +191,7 @@ Boolean CheckDCBeamLengths(const TY_RudderData& rudder)
     bool ok = true;
     for (const DCModelRow& row : DCModelRows(rudder.eRudderType)) {
         const Single length = DCRowLength(rudder.DC, row.kind);
-        if (row.length == DCLengthSource::None || length > 0)
+        if (row.length != DCLengthSource::Derived || length > 0)
             continue;
         ok = false;
         Ui().PostErrorLine(MessageText(Message::kSpanLength).arg(row.frame, MetresText(length)));

@@ -51,7 +51,9 @@ void LinkedInertia(const TY_RudderData& rudder, Long kind, Boolean useStockDiame
 // need lengths alone (the beam model takes a unit inertia for them).
 void DeriveDCBeamLengths(TY_RudderData& rudder);
 
-// True when every beam of the rudder type's model has a positive length. A
-// beam that has not gets an error line naming it: its levels are out of
-// order and the model cannot be solved.
+// True when every beam of the rudder type's model whose length is derived
+// from the levels has a positive length. A beam that has not gets an error
+// line naming it: its levels are out of order and the model cannot be
+// solved. A typed span is a field of its own, which the check of the values
+// a run reads names (BoundedValues.h).
 Boolean CheckDCBeamLengths(const TY_RudderData& rudder);

@@ -96,6 +96,29 @@ bool ShowsValue(const DCModelRow& row)
     return !row.valueName.isEmpty();
 }
 
+// A value that follows its source takes what the source gives where the
+// project can hold it.
+void TakeSourceValue(TY_Rudder& project, const DCModelRow& row, HeldValue form)
+{
+    TY_DCData& dc = project.RudderData.DC;
+    const TY_LinkSource& source = project.LinkSources(row.kind);
+    if (!ShowsValue(row) || !FollowsSource(dc, row.kind) || !Holdable(source, row.valueField))
+        return;
+    if (form == HeldValue::UpToDate && HoldsSourceValue(dc, source, row.kind))
+        return;
+    TakeSourceValue(dc, source, row.kind);
+}
+
+// Whether the records of the row's value differ.
+bool RowRecordsDiffer(const TY_DCData& a, const TY_DCData& b, DCLinkKind kind)
+{
+    if (IsStockBeamKind(kind))
+        return StockBeamOf(a, kind) != StockBeamOf(b, kind);
+    if (IsHornValueKind(kind))
+        return HornValueOf(a, kind) != HornValueOf(b, kind);
+    return BladeBeamOf(a, kind) != BladeBeamOf(b, kind);
+}
+
 // Why the value does not follow what its source gives, as the opening, an
 // edit and a run name it.
 QString UnderivedText(const TY_RudderData& rudder, const DCModelRow& row, const TY_LinkSource& source)
@@ -143,7 +166,7 @@ std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_Rudder& project)
     return kinds;
 }
 
-void FollowLinkedValues(TY_Rudder& project)
+void FollowLinkedValues(TY_Rudder& project, const TY_Rudder* before)
 {
     TY_RudderData& rudder = project.RudderData;
     project.LinkSources = decltype(project.LinkSources){};
@@ -151,12 +174,33 @@ void FollowLinkedValues(TY_Rudder& project)
     for (const DCModelRow& row : rows)
         if (ShowsValue(row))
             project.LinkSources(row.kind) = DeriveSource(rudder, row.kind);
-    for (const DCModelRow& row : rows) {
-        const TY_LinkSource& source = project.LinkSources(row.kind);
-        if (ShowsValue(row) && FollowsSource(rudder.DC, row.kind) && Holdable(source, row.valueField)
-            && !HoldsSourceValue(rudder.DC, source, row.kind))
-            TakeSourceValue(rudder.DC, source, row.kind);
+    if (!before || before->RudderData.eRudderType != rudder.eRudderType) {
+        TakeSourceValues(project, HeldValue::UpToDate);
+        return;
     }
+    const TY_DCData linksWere = LinksOf(before->RudderData.DC, rudder.eRudderType);
+    const TY_DCData links = LinksOf(rudder.DC, rudder.eRudderType);
+    for (const DCModelRow& row : rows)
+        if (before->LinkSources(row.kind) != project.LinkSources(row.kind)
+            || RowRecordsDiffer(linksWere, links, row.kind))
+            TakeSourceValue(project, row, HeldValue::UpToDate);
+}
+
+void TakeSourceValues(TY_Rudder& project, HeldValue form)
+{
+    for (const DCModelRow& row : DCModelRows(project.RudderData.eRudderType))
+        TakeSourceValue(project, row, form);
+}
+
+TY_DCData LinksOf(const TY_DCData& dc, Long rudderType)
+{
+    TY_DCData links = dc;
+    ClearFollowedValues(links, rudderType);
+    for (int k = 1; k <= 3; ++k)
+        links.BBlad(k).Length = 0;
+    for (int k = 1; k <= 2; ++k)
+        links.BStock(k).Length = 0;
+    return links;
 }
 
 std::vector<OutOfRangeValue> UnderivedLinkedValues(const TY_Rudder& project)

@@ -40,10 +40,28 @@ ValueOrigin LinkedValueOrigin(const TY_Rudder& project, DCLinkKind kind);
 std::vector<DCLinkKind> OutOfDateLinkedValues(const TY_Rudder& project);
 
 // Derives what the source of each value of the rudder type's model gives
-// (TY_Rudder::LinkSources), and brings every value that follows its source
-// up to date where the source gives a value the project can hold and the
-// stored value is not that value already (IsSameLinkedValue).
-void FollowLinkedValues(TY_Rudder& project);
+// (TY_Rudder::LinkSources), and brings a value that follows its source up
+// to date where the source gives a value the project can hold and the
+// stored value is not that value already (IsSameLinkedValue). With the
+// project before a change, only the values whose own inputs the change
+// touched follow: their link, the rudder type or what their source gives
+// (a stock diameter edited leaves a value that follows a blade section as
+// it is, whatever it holds); without, every value.
+void FollowLinkedValues(TY_Rudder& project, const TY_Rudder* before = nullptr);
+
+// How a value held is set to what its derivation gives.
+enum class HeldValue {
+    AsDerived,  // exactly, as a run computes with it
+    UpToDate,   // unless it is the same value already, as a change brings it up to date
+};
+
+// Every value that follows its source set to what LinkSources says the
+// source gives, where the project can hold it.
+void TakeSourceValues(TY_Rudder& project, HeldValue form);
+
+// The links of the model (what follows which source), without the values
+// that follow nor the span lengths, which no source reads.
+TY_DCData LinksOf(const TY_DCData& dc, Long rudderType);
 
 // The values of the model that follow a source within its range but not
 // the value it gives, because it gives none the project can hold: none

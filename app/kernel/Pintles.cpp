@@ -32,10 +32,10 @@ PintleLoads GoverningLoads(const PintleResult& r, int j, Boolean iceGoverns)
 
 }  // namespace
 
-void SetPintleCount(TY_RudderData& rudder)
+Integer PintleCountOf(const TY_RudderData& rudder)
 {
-    if (codes::IsRudderType(rudder.eRudderType))
-        rudder.NbPintles = codes::RudderTypePintleCount(rudder.eRudderType);
+    return codes::IsRudderType(rudder.eRudderType) ? codes::RudderTypePintleCount(rudder.eRudderType)
+                                                   : rudder.NbPintles;
 }
 
 void ComputePintle(Long ruleSet, const TY_RudderData& rudder, int i, const MaterialsRef& materials,

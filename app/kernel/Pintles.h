@@ -19,8 +19,9 @@ enum PintleStatus : Integer {
     kPintleNullLc = 8,
 };
 
-// Sets NbPintles from the rudder type; an unknown type leaves it unchanged.
-void SetPintleCount(TY_RudderData& rudder);
+// The number of pintles the rudder type gives; for an unknown type the
+// number the rudder data hold.
+Integer PintleCountOf(const TY_RudderData& rudder);
 
 // Checks pintle i (1 to 3) into PintleResults(i) of the results. The support
 // forces and moments (FaNormal, MbNormal, FaIce, MbIce) must already be there.

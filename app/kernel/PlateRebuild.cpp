@@ -70,17 +70,14 @@ int PlateDataLostToFile(const ZArray<TY_Plate>& stored, const ZArray<TY_Plate>& 
 
 }  // namespace
 
-int RebuildProjectPlates(const QString& note)
+int RebuildProjectPlates()
 {
     RebuiltPlates rebuilt = RebuildOnCopy();
     const int lost = rebuilt.lost;
     TakeRebuiltPlates(std::move(rebuilt));
     if (lost == 0)
         return 0;
-    QString message = PlatesLostMessage(lost) + PlatesKeptRemedy();
-    if (!note.isEmpty())
-        message += QStringLiteral("\r\r") + note;
-    WarningBox(message);
+    WarningBox(PlatesLostMessage(lost) + PlatesKeptRemedy());
     PromiseUndo();
     return lost;
 }

@@ -24,11 +24,11 @@ inline constexpr const char* kPlatesRebuiltLabel = "Plates rebuilt";
 
 // Rebuilds the project's plates unless they are current already
 // (BladeDataCurrent), offering first to close an open outline. A rebuild
-// that drops plate data is the step "Plates rebuilt" and is told; note,
-// when given, ends the warning. Returns how many plates lost their data.
-// While a blade node or a stiffener value lies outside its range, nothing
-// is rebuilt: the plates wait for its correction.
-int RebuildProjectPlates(const QString& note = QString());
+// that drops plate data is the step "Plates rebuilt" and is told. Returns
+// how many plates lost their data. While a blade node or a stiffener value
+// lies outside its range, nothing is rebuilt: the plates wait for its
+// correction.
+int RebuildProjectPlates();
 
 // The rebuild before a save, as RebuildProjectPlates, except that plates
 // about to be written without data are asked about first: data the rebuild

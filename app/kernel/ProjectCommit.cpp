@@ -67,9 +67,7 @@ void CommitRudderChange(TY_RudderData changed, const QString& label)
 
 void UndoProjectChange()
 {
-    const TY_Rudder before = Project;
     UndoDataChange();
-    RecomputeDerived(Project, &before);
 }
 
 QString PlatesLostMessage(int lost)

@@ -18,8 +18,10 @@ void CommitProjectChange(TY_Rudder changed, const QString& label);
 // The same for a change of the rudder data alone.
 void CommitRudderChange(TY_RudderData changed, const QString& label);
 
-// Edit, Undo: the project in the undo slot comes back (UndoDataChange), and
-// its derived data follow what the Undo changed.
+// Edit, Undo: the project in the undo slot comes back (UndoDataChange) as
+// it was before the step, every value the step changed included. Its
+// derived data come back with it: they were brought up to date with it, and
+// a value a file keeps that the step brought up to date is the file's again.
 void UndoProjectChange();
 
 // The first sentence of every warning about dropped plate data.

@@ -18,16 +18,19 @@
 namespace {
 
 struct RecomputeContext {
+    const TY_Rudder* before;  // the project before the change; null: every datum is derived
     WaitingPlates waiting;
     RecomputeReport report;
 };
 
 // One derived datum: what it reads, how it is derived, and, for a datum a
-// data file keeps, how the file's is taken back.
+// data file keeps, how the file's is taken back and how what its derivation
+// gave is taken (TY_Rudder::KeptDerivations, TY_Rudder::LinkSources).
 struct DerivedDatum {
     bool (*inputsDiffer)(const TY_Rudder& before, const TY_Rudder& after);
     void (*derive)(TY_Rudder& project, RecomputeContext& context);
     void (*takeStored)(TY_Rudder& project, const TY_Rudder& stored);  // null: a file keeps no such datum
+    void (*takeDerived)(TY_Rudder& project, HeldValue form);          // null with takeStored
 };
 
 // ---- The contour's extents and cut-out levels
@@ -124,20 +127,6 @@ void DeriveBeamLengths(TY_Rudder& project, RecomputeContext&)
 
 // ---- The direct-calculation values that follow their sources
 
-// The links of the model (what follows which source), without the values
-// that follow (a value given back by Undo is not a change of its source)
-// nor the span lengths, which no source reads.
-TY_DCData LinksOf(const TY_DCData& dc, Long rudderType)
-{
-    TY_DCData links = dc;
-    ClearFollowedValues(links, rudderType);
-    for (int k = 1; k <= 3; ++k)
-        links.BBlad(k).Length = 0;
-    for (int k = 1; k <= 2; ++k)
-        links.BStock(k).Length = 0;
-    return links;
-}
-
 bool LinkedValueInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
 {
     const TY_RudderData& was = before.RudderData;
@@ -146,9 +135,9 @@ bool LinkedValueInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
            || was.Horn != is.Horn || LinksOf(was.DC, was.eRudderType) != LinksOf(is.DC, is.eRudderType);
 }
 
-void DeriveLinkedValues(TY_Rudder& project, RecomputeContext&)
+void DeriveLinkedValues(TY_Rudder& project, RecomputeContext& context)
 {
-    FollowLinkedValues(project);
+    FollowLinkedValues(project, context.before);
 }
 
 void TakeStoredLinkedValues(TY_Rudder& project, const TY_Rudder& stored)
@@ -156,39 +145,65 @@ void TakeStoredLinkedValues(TY_Rudder& project, const TY_Rudder& stored)
     TakeFollowedValues(project.RudderData.DC, stored.RudderData.DC, project.RudderData.eRudderType);
 }
 
+// The array holding `count` elements from 1; none for 0.
+template <class T>
+void SizeTo(ZArray<T>& array, int count)
+{
+    if (count == 0)
+        array.Erase();
+    else
+        array.ReDim(1, count);
+}
+
 // ---- The torsion levers of the horizontal horn sections
 
-// What a lever reads: the stock axis and its section, whatever the lever it
-// holds (a lever given back by Undo is no change of what it reads).
+// What the lever of section h reads: the stock axis and its section,
+// whatever lever it holds (a lever given back by Undo is no change of what
+// it reads).
+bool LeverInputsDifferAt(const TY_RudderData& was, const TY_RudderData& is, int h)
+{
+    if (was.X != is.X || !was.Horn.HornSectH.InBounds(h))
+        return true;
+    const TY_HornSectionH& section = is.Horn.HornSectH(h);
+    if (was.Horn.HornSectH(h).HornSecValue3 == section.HornSecValue3)
+        return was.Horn.HornSectH(h) != section;
+    TY_HornSectionH other = was.Horn.HornSectH(h);
+    other.HornSecValue3 = section.HornSecValue3;
+    return other != section;
+}
+
 bool LeverInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
 {
     const TY_RudderData& was = before.RudderData;
     const TY_RudderData& is = after.RudderData;
-    if (was.X != is.X || was.Horn.HornSectH.UBound() != is.Horn.HornSectH.UBound())
+    if (was.Horn.HornSectH.UBound() != is.Horn.HornSectH.UBound())
         return true;
-    for (int h = 1; h <= is.Horn.HornSectH.UBound(); ++h) {
-        const TY_HornSectionH& section = is.Horn.HornSectH(h);
-        if (was.Horn.HornSectH(h).HornSecValue3 == section.HornSecValue3) {
-            if (was.Horn.HornSectH(h) != section)
-                return true;
-            continue;
-        }
-        TY_HornSectionH other = was.Horn.HornSectH(h);
-        other.HornSecValue3 = section.HornSecValue3;
-        if (other != section)
+    for (int h = 1; h <= is.Horn.HornSectH.UBound(); ++h)
+        if (LeverInputsDifferAt(was, is, h))
             return true;
-    }
     return false;
 }
 
-void DeriveLevers(TY_Rudder& project, RecomputeContext&)
+void TakeDerivedLever(TY_Rudder& project, int h, HeldValue form)
 {
-    TY_RudderData& rudder = project.RudderData;
-    for (int h = 1; h <= rudder.Horn.HornSectH.UBound(); ++h) {
-        Single& lever = rudder.Horn.HornSectH(h).HornSecValue3;
-        const Single derived = HornTorsionLever(rudder, Integer(h));
-        if (!IsSameKeptValue(lever, derived, kTorsionLeverDecimals))
-            lever = derived;
+    Single& lever = project.RudderData.Horn.HornSectH(h).HornSecValue3;
+    const Single derived = project.KeptDerivations.TorsionLevers(h);
+    if (form == HeldValue::AsDerived || !IsSameKeptValue(lever, derived, kTorsionLeverDecimals))
+        lever = derived;
+}
+
+// Every lever is derived again; a lever held follows only where what it
+// reads changed.
+void DeriveLevers(TY_Rudder& project, RecomputeContext& context)
+{
+    const TY_RudderData& rudder = project.RudderData;
+    const int count = rudder.Horn.HornSectH.UBound();
+    ZArray<Single>& levers = project.KeptDerivations.TorsionLevers;
+    SizeTo(levers, count);
+    for (int h = 1; h <= count; ++h) {
+        levers(h) = HornTorsionLever(rudder, Integer(h));
+        if (!context.before || LeverInputsDifferAt(context.before->RudderData, rudder, h))
+            TakeDerivedLever(project, h, HeldValue::UpToDate);
     }
 }
 
@@ -198,6 +213,12 @@ void TakeStoredLevers(TY_Rudder& project, const TY_Rudder& stored)
     const ZArray<TY_HornSectionH>& kept = stored.RudderData.Horn.HornSectH;
     for (int h = 1; h <= sections.UBound() && h <= kept.UBound(); ++h)
         sections(h).HornSecValue3 = kept(h).HornSecValue3;
+}
+
+void TakeDerivedLevers(TY_Rudder& project, HeldValue form)
+{
+    for (int h = 1; h <= project.KeptDerivations.TorsionLevers.UBound(); ++h)
+        TakeDerivedLever(project, h, form);
 }
 
 // ---- The pintle count
@@ -210,9 +231,15 @@ bool PintleCountInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
            || before.RudderData.Pintle != after.RudderData.Pintle;
 }
 
+void TakeDerivedPintleCount(TY_Rudder& project, HeldValue)
+{
+    project.RudderData.NbPintles = project.KeptDerivations.PintleCount;
+}
+
 void DerivePintleCount(TY_Rudder& project, RecomputeContext&)
 {
-    SetPintleCount(project.RudderData);
+    project.KeptDerivations.PintleCount = PintleCountOf(project.RudderData);
+    TakeDerivedPintleCount(project, HeldValue::UpToDate);
 }
 
 void TakeStoredPintleCount(TY_Rudder& project, const TY_Rudder& stored)
@@ -230,10 +257,19 @@ bool ConeKeyInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
 
 // Only a cone coupling has a key; another coupling keeps the cone's data
 // as they are.
-void DeriveConeKey(TY_Rudder& project, RecomputeContext&)
+void TakeDerivedConeKey(TY_Rudder& project, HeldValue)
 {
     if (project.RudderData.eCouplingType == codes::kCone)
-        AffectConeKeyRecord(project.RudderData.Coupling.Cone);
+        project.RudderData.Coupling.Cone.WithKey = project.KeptDerivations.ConeKey;
+}
+
+void DeriveConeKey(TY_Rudder& project, RecomputeContext&)
+{
+    TY_Cone& cone = project.RudderData.Coupling.Cone;
+    project.KeptDerivations.ConeKey = project.RudderData.eCouplingType == codes::kCone
+                                          ? ToBoolean(HasConeKey(cone))
+                                          : cone.WithKey;
+    TakeDerivedConeKey(project, HeldValue::UpToDate);
 }
 
 void TakeStoredConeKey(TY_Rudder& project, const TY_Rudder& stored)
@@ -243,28 +279,60 @@ void TakeStoredConeKey(TY_Rudder& project, const TY_Rudder& stored)
 
 // ---- The form each bolt was not entered by
 
-// What the other form reads: the form each bolt was entered by, whatever
-// the other holds (one given back by Undo is no change of what it reads).
+// What bolt k's other form reads: the form it was entered by, whatever the
+// other holds (one given back by Undo is no change of what it reads).
+bool BoltInputsDifferAt(const TY_Bolts& was, const TY_Bolts& is, int k)
+{
+    if (!was.PolarCoordinates.InBounds(k) || !was.Nodexy.InBounds(k) || !was.NodeRT.InBounds(k)
+        || was.PolarCoordinates(k) != is.PolarCoordinates(k))
+        return true;
+    const bool polar = is.PolarCoordinates(k) != kFalse;
+    return polar ? was.NodeRT(k) != is.NodeRT(k) : was.Nodexy(k) != is.Nodexy(k);
+}
+
+// The bolts the project holds in both forms, each with its flag.
+int BoltCount(const TY_Bolts& bolts)
+{
+    return std::min({bolts.PolarCoordinates.UBound(), bolts.Nodexy.UBound(), bolts.NodeRT.UBound()});
+}
+
 bool BoltInputsDiffer(const TY_Rudder& before, const TY_Rudder& after)
 {
     const TY_Bolts& was = before.RudderData.Coupling.Flange.Bolts;
     const TY_Bolts& is = after.RudderData.Coupling.Flange.Bolts;
-    if (was.PolarCoordinates != is.PolarCoordinates || was.Nodexy.UBound() != is.Nodexy.UBound()
+    if (was.PolarCoordinates.UBound() != is.PolarCoordinates.UBound() || was.Nodexy.UBound() != is.Nodexy.UBound()
         || was.NodeRT.UBound() != is.NodeRT.UBound())
         return true;
-    for (int k = 1; k <= is.PolarCoordinates.UBound(); ++k) {
-        const bool polar = is.PolarCoordinates(k) != kFalse;
-        const ZArray<TY_PointUV>& entered = polar ? is.NodeRT : is.Nodexy;
-        const ZArray<TY_PointUV>& enteredBefore = polar ? was.NodeRT : was.Nodexy;
-        if (entered.InBounds(k) && entered(k) != enteredBefore(k))
+    for (int k = 1; k <= BoltCount(is); ++k)
+        if (BoltInputsDifferAt(was, is, k))
             return true;
-    }
     return false;
 }
 
-void DeriveBolts(TY_Rudder& project, RecomputeContext&)
+void TakeDerivedBolt(TY_Rudder& project, int k, HeldValue form)
 {
-    FollowBoltPlaces(project.RudderData.Coupling.Flange.Bolts);
+    TY_Bolts& bolts = project.RudderData.Coupling.Flange.Bolts;
+    if (form == HeldValue::AsDerived || !BoltFormsAgree(bolts, k))
+        OtherBoltForm(bolts, k) = project.KeptDerivations.BoltPlaces(k);
+}
+
+// Every bolt's other form is derived again; one held follows only where
+// the form it was entered by changed. A form entered that is no place
+// gives the other as the project holds it.
+void DeriveBolts(TY_Rudder& project, RecomputeContext& context)
+{
+    const TY_Bolts& bolts = project.RudderData.Coupling.Flange.Bolts;
+    const int count = BoltCount(bolts);
+    ZArray<TY_PointUV>& places = project.KeptDerivations.BoltPlaces;
+    SizeTo(places, count);
+    for (int k = 1; k <= count; ++k) {
+        if (!BoltOtherForm(bolts, k, places(k))) {
+            places(k) = OtherBoltForm(bolts, k);
+            continue;
+        }
+        if (!context.before || BoltInputsDifferAt(context.before->RudderData.Coupling.Flange.Bolts, bolts, k))
+            TakeDerivedBolt(project, k, HeldValue::UpToDate);
+    }
 }
 
 void TakeStoredBolts(TY_Rudder& project, const TY_Rudder& stored)
@@ -274,26 +342,32 @@ void TakeStoredBolts(TY_Rudder& project, const TY_Rudder& stored)
     bolts.NodeRT = stored.RudderData.Coupling.Flange.Bolts.NodeRT;
 }
 
+void TakeDerivedBolts(TY_Rudder& project, HeldValue form)
+{
+    for (int k = 1; k <= project.KeptDerivations.BoltPlaces.UBound(); ++k)
+        TakeDerivedBolt(project, k, form);
+}
+
 // In the order they are derived: the plates read the contour's closure,
 // the linked values and the levers read the section shapes.
 constexpr DerivedDatum kDerivedData[] = {
-    {ContourFieldInputsDiffer, DeriveContourFields, nullptr},
-    {BladeInputsDiffer, DeriveBlade, nullptr},
-    {SectionInputsDiffer, DeriveSections, nullptr},
-    {FlagInputsDiffer, DeriveFlags, nullptr},
-    {BeamLengthInputsDiffer, DeriveBeamLengths, nullptr},
-    {LinkedValueInputsDiffer, DeriveLinkedValues, TakeStoredLinkedValues},
-    {LeverInputsDiffer, DeriveLevers, TakeStoredLevers},
-    {PintleCountInputsDiffer, DerivePintleCount, TakeStoredPintleCount},
-    {ConeKeyInputsDiffer, DeriveConeKey, TakeStoredConeKey},
-    {BoltInputsDiffer, DeriveBolts, TakeStoredBolts},
+    {ContourFieldInputsDiffer, DeriveContourFields, nullptr, nullptr},
+    {BladeInputsDiffer, DeriveBlade, nullptr, nullptr},
+    {SectionInputsDiffer, DeriveSections, nullptr, nullptr},
+    {FlagInputsDiffer, DeriveFlags, nullptr, nullptr},
+    {BeamLengthInputsDiffer, DeriveBeamLengths, nullptr, nullptr},
+    {LinkedValueInputsDiffer, DeriveLinkedValues, TakeStoredLinkedValues, TakeSourceValues},
+    {LeverInputsDiffer, DeriveLevers, TakeStoredLevers, TakeDerivedLevers},
+    {PintleCountInputsDiffer, DerivePintleCount, TakeStoredPintleCount, TakeDerivedPintleCount},
+    {ConeKeyInputsDiffer, DeriveConeKey, TakeStoredConeKey, TakeDerivedConeKey},
+    {BoltInputsDiffer, DeriveBolts, TakeStoredBolts, TakeDerivedBolts},
 };
 
 }  // namespace
 
 RecomputeReport RecomputeDerived(TY_Rudder& project, const TY_Rudder* before, WaitingPlates waiting)
 {
-    RecomputeContext context{waiting, {}};
+    RecomputeContext context{before, waiting, {}};
     for (const DerivedDatum& datum : kDerivedData)
         if (!before || datum.inputsDiffer(*before, project))
             datum.derive(project, context);
@@ -307,12 +381,11 @@ void TakeStoredDerivedData(TY_Rudder& project, const TY_Rudder& stored)
             datum.takeStored(project, stored);
 }
 
-void DeriveKeptData(TY_Rudder& project)
+void TakeKeptDerivations(TY_Rudder& project, HeldValue form)
 {
-    RecomputeContext context{WaitingPlates::Keep, {}};
     for (const DerivedDatum& datum : kDerivedData)
-        if (datum.takeStored)
-            datum.derive(project, context);
+        if (datum.takeDerived)
+            datum.takeDerived(project, form);
 }
 
 bool PlatesBuiltFromOutline(const ZArray<TY_Plate>& plates)

@@ -15,14 +15,19 @@
 // before and after; they never choose what is derived. Nothing else derives
 // them: a run computes on the project as the recompute left it.
 //
-// A datum left as it is although its inputs would give another value is
-// one the user kept (an Undo that gave back what a file held) or one that
-// cannot be derived now without a word to the user; the project says so
-// where it shows it (the plates' PlatesFitBlade, a linked value out of
-// date) until its inputs change.
+// A datum a data file keeps (the linked values, the torsion levers, the
+// pintle count, the cone's key, the bolts' other form) is the file's while
+// it is the same value as its derivation to the digits a file keeps it
+// with, and one an Undo gave back stays so until its own inputs change;
+// what its derivation gives is kept beside it at full precision
+// (TY_Rudder::LinkSources, TY_Rudder::KeptDerivations), and a run computes
+// with that. A datum that cannot be derived now without a word to the user
+// is left as it is; the project says so where it shows it (the plates'
+// PlatesFitBlade, a linked value out of date) until its inputs change.
 #pragma once
 
 #include "TY_Rudder.h"
+#include "kernel/LinkedValues.h"
 
 // Plates held as a data file stores them (a centroid and data each, no
 // outline), and that the blade as it stands would give other plates:
@@ -38,9 +43,10 @@ struct RecomputeReport {
 
 // Brings the project's derived data up to date: every datum when before is
 // null (a project read from a file), else each datum whose inputs differ
-// from before. Plates built from an outline always follow it, dropping the
-// data of plates that lose their place; plates held as a file stores them
-// are matched when none loses its data, else as `waiting` says.
+// from before; of the data a file keeps, each value only where its own
+// inputs differ. Plates built from an outline always follow it, dropping
+// the data of plates that lose their place; plates held as a file stores
+// them are matched when none loses its data, else as `waiting` says.
 RecomputeReport RecomputeDerived(TY_Rudder& project, const TY_Rudder* before,
                                  WaitingPlates waiting = WaitingPlates::Keep);
 
@@ -51,10 +57,11 @@ RecomputeReport RecomputeDerived(TY_Rudder& project, const TY_Rudder* before,
 // Undo of an opening repair gives back.
 void TakeStoredDerivedData(TY_Rudder& project, const TY_Rudder& stored);
 
-// The derived values that a data file keeps brought up to date whatever
-// they read: those an Undo gave back as a file held them are derived again,
-// as a run needs them.
-void DeriveKeptData(TY_Rudder& project);
+// Every derived value that a data file keeps set to what its derivation
+// gave when the project was last brought up to date, as `form` says: as a
+// run computes with it, or as a change that touched its inputs would keep
+// it. Nothing is derived.
+void TakeKeptDerivations(TY_Rudder& project, HeldValue form);
 
 // Whether the plates were built from an outline, each holding its own. A
 // file's plates held as it stores them (centroid and data alone) are not.

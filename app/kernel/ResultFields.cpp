@@ -18,12 +18,16 @@ QString ResultPath::Text() const
 
 namespace {
 
-// Walks the record, keeping the path of the field it is at and handing each
-// value to the visitor. Without a visitor it only notes whether every value
-// is a finite number, far cheaper than keeping the path.
+// Walks the record, keeping the part of the rudder it is in and, with a
+// visitor, the path of the field it is at, handing each value to the
+// visitor. Without a visitor it only notes the parts with a value that is
+// not a finite number, far cheaper than keeping the path.
 class Walker {
 public:
     explicit Walker(const ResultFieldVisitor* visit) : visit_(visit) {}
+
+    // The fields walked from now on belong to the part.
+    void Owner(ResultPart part, int number = 0) { owner_ = {part, number}; }
 
     // The check alone is small enough to be inlined at each of the
     // thousands of values a run's results hold.
@@ -31,8 +35,8 @@ public:
     {
         if (visit_)
             Visit(name, value, index);
-        else
-            allFinite_ = allFinite_ && std::isfinite(value);
+        else if (!std::isfinite(value))
+            NoteNotFinite();
     }
 
     template <class T, int Lo, int Hi>
@@ -53,7 +57,7 @@ public:
             path_.Pop();
     }
 
-    bool AllFinite() const { return allFinite_; }
+    const std::vector<ResultOwner>& OwnersNotFinite() const { return notFinite_; }
 
 private:
     [[gnu::noinline]] void Visit(const char* name, double value, int index)
@@ -63,9 +67,16 @@ private:
         path_.Pop();
     }
 
+    [[gnu::noinline]] void NoteNotFinite()
+    {
+        if (notFinite_.empty() || !(notFinite_.back() == owner_))
+            notFinite_.push_back(owner_);
+    }
+
     const ResultFieldVisitor* visit_;
     ResultPath path_;
-    bool allFinite_ = true;
+    ResultOwner owner_;
+    std::vector<ResultOwner> notFinite_;
 };
 
 void WalkSums(Walker& w, const char* name, const SectionSums& s)
@@ -350,7 +361,9 @@ void WalkPlating(Walker& w, const PlatingResult& p)
 
 void WalkResults(Walker& w, const TY_ResRudder& r)
 {
+    w.Owner(ResultPart::Blade);
     w.Add("StatusFlags", r.StatusFlags);
+    w.Owner(ResultPart::RudderForce);
     w.In("RuleData", [&] {
         w.Add("HornFlag", r.RuleData.HornFlag);
         w.Add("ServiceFlag", r.RuleData.ServiceFlag);
@@ -359,14 +372,17 @@ void WalkResults(Walker& w, const TY_ResRudder& r)
         w.Add("VIceAhead", r.RuleData.RuleSpeeds.VIceAhead);
         w.Add("VIceAstern", r.RuleData.RuleSpeeds.VIceAstern);
     });
+    w.Owner(ResultPart::Blade);
     w.Add("AxisZLow", r.AxisZLow);
     w.Add("AxisZHigh", r.AxisZHigh);
     w.Add("AxisZCutLow", r.AxisZCutLow);
     w.Add("AxisZCutUp", r.AxisZCutUp);
     w.Add("BladeMaterialK", r.BladeMaterialK);
+    w.Owner(ResultPart::BeamModel);
     w.Add("k11", r.k11);
     w.Add("k12", r.k12);
     w.Add("k22", r.k22);
+    w.Owner(ResultPart::Blade);
     w.In("BladeGeoResult", [&] {
         const BladeGeoResult& g = r.BladeGeoResult;
         w.Add("A", g.A);
@@ -381,25 +397,37 @@ void WalkResults(Walker& w, const TY_ResRudder& r)
         w.Add("BmeanPart", g.BmeanPart);
         w.Add("HmeanPart", g.HmeanPart);
     });
+    w.Owner(ResultPart::RudderForce);
     WalkForces(w, "NormalForces", r.NormalForces);
     WalkForces(w, "IceForces", r.IceForces);
+    w.Owner(ResultPart::BeamModel);
     WalkDC(w, "NormalDC", r.NormalDC);
     WalkDC(w, "IceDC", r.IceDC);
+    w.Owner(ResultPart::Stock);
     WalkStockResult(w, "StockNormalRef", r.StockNormalRef);
     WalkStockResult(w, "StockNormalMat", r.StockNormalMat);
     WalkStockResult(w, "StockIceRef", r.StockIceRef);
     WalkStockResult(w, "StockIceMat", r.StockIceMat);
     w.Add("IceGoverns", r.IceGoverns);
     w.Add("SectionCount", r.SectionResults.UBound());
-    for (int i = 1; i <= r.SectionResults.UBound(); ++i)
+    for (int i = 1; i <= r.SectionResults.UBound(); ++i) {
+        w.Owner(ResultPart::BladeSection, i);
         WalkSection(w, i, r.SectionResults(i));
+    }
     w.Add("HornSectionCount", r.HornResults.UBound());
-    for (int i = 1; i <= r.HornResults.UBound(); ++i)
+    for (int i = 1; i <= r.HornResults.UBound(); ++i) {
+        w.Owner(ResultPart::HornSection, i);
         WalkHornResult(w, i, r.HornResults(i));
+    }
+    w.Owner(ResultPart::Flange);
     WalkFlange(w, r.FlangeResult);
+    w.Owner(ResultPart::Cone);
     WalkCone(w, r.ConeResult);
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
+        w.Owner(ResultPart::Pintle, i);
         WalkPintle(w, i, r.PintleResults(i));
+    }
+    w.Owner(ResultPart::Plating);
     WalkPlating(w, r.PlatingResult);
 }
 
@@ -411,19 +439,9 @@ void ForEachResultField(const TY_ResRudder& results, const ResultFieldVisitor& v
     WalkResults(w, results);
 }
 
-QStringList NonFiniteResultFields(const TY_ResRudder& results)
+std::vector<ResultOwner> PartsWithResultsNotFinite(const TY_ResRudder& results)
 {
-    // Nearly every run has none: a walk that only checks the values comes
-    // first, and only when it finds one are the fields walked with their
-    // paths.
     Walker check(nullptr);
     WalkResults(check, results);
-    if (check.AllFinite())
-        return {};
-    QStringList paths;
-    ForEachResultField(results, [&](const ResultPath& path, double value) {
-        if (!std::isfinite(value))
-            paths << path.Text();
-    });
-    return paths;
+    return check.OwnersNotFinite();
 }

@@ -1,11 +1,12 @@
-// Every number of the results record with the path of its field, so that a
-// run can check what it stores and tests can write the record out as text.
+// Every number of the results record with the path of its field, so that
+// tests can write the record out as text, and with the part of the rudder
+// it belongs to, so that a run can name the parts whose results are not
+// finite numbers.
 #pragma once
 
 #include "core/results/TY_ResRudder.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -37,5 +38,27 @@ using ResultFieldVisitor = std::function<void(const ResultPath& path, double val
 // each before its list).
 void ForEachResultField(const TY_ResRudder& results, const ResultFieldVisitor& visit);
 
-// The paths of the fields whose value is not a finite number.
-QStringList NonFiniteResultFields(const TY_ResRudder& results);
+// The part of the rudder a result belongs to, as the user knows it: the
+// record's names are the program's, and a message names the part instead.
+enum class ResultPart {
+    Blade,         // the blade's area, centroid and the stock axis's crossings, the blade material's factor
+    RudderForce,   // the rule speeds, the rudder force and torque of each force set
+    BeamModel,     // the direct calculation: moments, forces and reactions, the horn's coefficients
+    Stock,         // the stock diameters and bearings of each force set
+    BladeSection,  // one blade section, by its number
+    HornSection,   // one horizontal horn section, by its place in HornSectH
+    Flange,        // the horizontal flange coupling
+    Cone,          // the cone coupling
+    Pintle,        // one pintle, by its number
+    Plating,       // the blade plating
+};
+
+struct ResultOwner {
+    ResultPart part = ResultPart::Blade;
+    int number = 0;  // of a section or pintle; 0 for the other parts
+    bool operator==(const ResultOwner&) const = default;
+};
+
+// The parts with a result that is not a finite number, each once, in record
+// order.
+std::vector<ResultOwner> PartsWithResultsNotFinite(const TY_ResRudder& results);

@@ -1,9 +1,9 @@
 // The flags of the rudder data that follow from its types and are never
 // entered: whether the blade is a single plate (it picks the plating
 // formula), whether the rudder has a horn, and whether a direct-calculation
-// model is offered. The computation derives them before it runs, so that
-// its results never depend on whether the menus were refreshed; the main
-// window derives them for its menus.
+// model is offered. The project's recompute derives them with every change
+// of the types (ProjectRecompute.h), so that a run's results never depend
+// on whether the menus were refreshed.
 #pragma once
 
 #include "TY_Rudder.h"

@@ -48,8 +48,10 @@ struct NotationMemory {
     bool yachtsKeepIceClass = false;
 };
 
-// The service as the steel-ships rules know it: a "Bulk carrier CSR" is a
-// bulk carrier.
+// The service kept for the steel-ships rules from a "Bulk carrier CSR"
+// the CSR rules gave, or that was chosen to take the ship under them: a
+// bulk carrier. A ship under the steel-ships rules that holds it
+// otherwise (their list offers it; a data file gave it) keeps it as it is.
 Long SteelService(Long service)
 {
     return service == kBulkCarrierCsr ? kBulkCarrier : service;
@@ -141,7 +143,6 @@ NotationMemory MemoryOnLeaving(const TY_Rudder& project)
     ShipNotations& steel = memory.steel;
     if (!codes::IsKnownRuleSet(ruleSet) || ruleSet == codes::kSteelShips) {
         steel = held;
-        steel.service = SteelService(held.service);
         return memory;
     }
     const ShipNotations given = NotationsUnder(ruleSet, memory);
@@ -305,9 +306,13 @@ bool ChangeServiceNotation(Long serviceNotation)
         return false;
     TY_Rudder changed = Project;
     if (FieldHolds(fields::kServiceNotation, double(ship.ServiceNotation), ship)) {
-        ChooseService(changed.ShipData, serviceNotation);
+        // A service that takes the ship to other rules is chosen as the
+        // rules it leaves know it: "Bulk carrier CSR" chosen under the
+        // steel-ships rules is a bulk carrier to them.
         const Long ruleSet = RuleSetForService(changed.ShipData.RuleSet, serviceNotation);
-        if (ruleSet != changed.ShipData.RuleSet)
+        const bool switches = ruleSet != changed.ShipData.RuleSet;
+        ChooseService(changed.ShipData, switches ? SteelService(serviceNotation) : serviceNotation);
+        if (switches)
             SwitchRuleSet(changed, ruleSet);
     } else {
         changed.ShipData.ServiceNotation = serviceNotation;

@@ -32,11 +32,13 @@ void SwitchRuleSet(TY_Rudder& project, Long ruleSet);
 // ice class they do not use; the yacht rules, "Yacht" to a ship that is no
 // yacht, and no ice class unless the ship had one under them when it last
 // left them. When the ship leaves the steel-ships rules, they keep the
-// notations it holds; when it leaves other rules, each notation it holds
-// other than the one those rules gave it was chosen there and is kept as
-// the steel-ships rules know it ("Bulk carrier CSR" as a bulk carrier, the
-// ice class following a service as it does on the form; a user-defined
-// profile whose r2 factors were typed anew stays).
+// notations it holds ("Bulk carrier CSR" too, which their list offers, so
+// that it comes back from the inland rules, whose list does not); when it
+// leaves other rules, each notation it holds other than the one those rules
+// gave it was chosen there and is kept as the steel-ships rules know it
+// ("Bulk carrier CSR" as a bulk carrier, the ice class following a service
+// as it does on the form; a user-defined profile whose r2 factors were
+// typed anew stays).
 //
 // One undo step "Main data changes" recorded before the change; each
 // notation the switch changes is named in the error list. False, and
@@ -49,8 +51,9 @@ void SwitchRuleSet(TY_Rudder& project, Long ruleSet);
 bool ChangeRuleSet(Long ruleSet);
 
 // Changes the service notation. "Bulk carrier CSR" switches to the CSR
-// rules (not from the inland rules, which do not offer it); under the CSR
-// rules any other service falls back to the steel-ships rules, each as
+// rules (not from the inland rules, which do not offer it), the ship being
+// a bulk carrier to the steel-ships rules it leaves; under the CSR rules
+// any other service falls back to the steel-ships rules, each as
 // ChangeRuleSet switches, the service being the user's choice. Under the
 // steel-ships rules the ice class follows the service (an icebreaker's
 // ICEBREAKER n becomes POLAR CLASS n when it stops being one; a ship

@@ -1,9 +1,12 @@
 #include "kernel/RunInputChecks.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 #include "core/MessageTexts.h"
+#include "core/records/HornSectionNumbers.h"
 #include "kernel/BoundedValues.h"
 #include "kernel/LinkedValues.h"
+#include "kernel/ResultFields.h"
 #include "kernel/RuleRatios.h"
 
 #include <QStringList>
@@ -17,6 +20,27 @@ using codes::kUserDefinedProfile;
 QString ForceNotComputed(const QString& cause)
 {
     return MessageText(Message::kForceNotComputed).arg(cause);
+}
+
+// The part as the error list names it: a horn section by its place in the
+// horn's section list, a pintle by its name among the rudder's pintles.
+QString ResultPartName(const TY_RudderData& rudder, const ResultOwner& owner)
+{
+    switch (owner.part) {
+    case ResultPart::Blade: return MessageText(Message::kPartBladeGeometry);
+    case ResultPart::RudderForce: return MessageText(Message::kPartRudderForce);
+    case ResultPart::BeamModel: return MessageText(Message::kPartDirectCalculation);
+    case ResultPart::Stock: return MessageText(Message::kPartStock);
+    case ResultPart::BladeSection: return MessageText(Message::kSourceBladeSection).arg(owner.number);
+    case ResultPart::HornSection:
+        return MessageText(Message::kPartHornSection).arg(HornListPosition(rudder.Horn, Integer(owner.number)));
+    case ResultPart::Flange: return MessageText(Message::kPartFlangeCoupling);
+    case ResultPart::Cone: return MessageText(Message::kPartConeCoupling);
+    case ResultPart::Pintle:
+        return PintleNames(rudder.NbPintles).value(owner.number - 1, MessageText(Message::kPartPintle)).toLower();
+    case ResultPart::Plating: return MessageText(Message::kPartBladePlating);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -90,5 +114,24 @@ QStringList OutOfRangeFaults(const TY_Rudder& project, BeamModel model)
         faults << MessageText(Message::kCorrectItToCompute).arg(OutOfRangeText(outside[k]));
     if (outside.size() > size_t(kNamedOutOfRange))
         faults << MessageText(Message::kMoreOutOfRange).arg(outside.size() - size_t(kNamedOutOfRange));
+    return faults;
+}
+
+QStringList ResultsNotFiniteFaults(const TY_Rudder& project, const TY_ResRudder& results)
+{
+    constexpr size_t kNamed = 10;
+    const std::vector<ResultOwner> owners = PartsWithResultsNotFinite(results);
+    QStringList faults;
+    for (size_t k = 0; k < owners.size() && k < kNamed; ++k) {
+        QString part = ResultPartName(project.RudderData, owners[k]);
+        part[0] = part[0].toUpper();
+        const QStringList sources =
+            ResultSourceValuesNearAnEnd(project.ShipData, project.RudderData, owners[k]);
+        faults << (sources.isEmpty() ? MessageText(Message::kResultNotFinite).arg(part)
+                                     : MessageText(Message::kResultNotFiniteWith)
+                                           .arg(part, sources.join(QStringLiteral(", "))));
+    }
+    if (owners.size() > kNamed)
+        faults << MessageText(Message::kMoreResultsNotFinite).arg(owners.size() - kNamed);
     return faults;
 }

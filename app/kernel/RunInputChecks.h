@@ -1,7 +1,9 @@
 // Inputs that a computation run cannot compute with. Each check returns the
 // error line that names the input at fault, or an empty text when the input
 // can be used. Without these checks the rule formulas would give zeros that
-// read as allowable.
+// read as allowable; a result that is not a finite number is named with the
+// inputs it came from, never by the results record's names, which the user
+// does not know.
 #pragma once
 
 #include "TY_Rudder.h"
@@ -32,3 +34,12 @@ QString DraughtFault(const TY_ShipData& ship);
 // error line each, naming the value and its range; a long list names the
 // first ones and counts the rest. A run does not start while one remains.
 QStringList OutOfRangeFaults(const TY_Rudder& project, BeamModel model = BeamModel::IfGiven);
+
+// The parts of the rudder whose results are not finite numbers (a value
+// within its range, near an end of it, may take a formula beyond what a
+// number holds): one error line each, naming the part as the user knows it
+// ("horizontal horn section S 1", "upper pintle") and the values it was
+// computed from that lie nearest an end of their ranges
+// (ResultSourceValuesNearAnEnd, BoundedValues.h); a long list names the
+// first parts and counts the rest.
+QStringList ResultsNotFiniteFaults(const TY_Rudder& project, const TY_ResRudder& results);

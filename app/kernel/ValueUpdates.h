@@ -29,3 +29,8 @@ QStringList DCValueUpdates(const TY_DCData& before, const TY_DCData& after, Long
 // model (DCValueUpdates), the torsion levers of the horn sections, the key
 // of a cone coupling and the bolts' places in either form.
 QStringList KeptValueUpdates(const TY_RudderData& before, const TY_RudderData& after, const QString& doer);
+
+// The same lines for a run that computed with what the derivations give
+// where the project keeps another value: "The computation used J10 =
+// 2833468 cm4, not 2833000 cm4 as the project keeps it."
+QStringList KeptValuesComputedOtherwise(const TY_RudderData& kept, const TY_RudderData& derived);

@@ -8,6 +8,7 @@
 #include "TextPrimitives.h"
 
 #include "kernel/ConeCoupling.h"
+#include "kernel/ConeKey.h"
 
 #include "core/CodeTables.h"
 
@@ -113,7 +114,7 @@ void PrintGeneralData(PrintTarget& target, const TY_Rudder& project, const Stock
     target.EndLine();
 
     const Long ruleSet = project.ShipData.RuleSet;
-    if (codes::IsKnownRuleSet(ruleSet) && data.WithKey != 0)
+    if (codes::IsKnownRuleSet(ruleSet) && HasConeKey(data))
         PrintKeyMaterialRows(target, project, cone);
 
     ReportBlock diameter;
@@ -338,13 +339,11 @@ void PrintConeCouplingResults(PrintTarget& target, const TY_Rudder& project, con
 
     PrintGeneralData(target, project, stock, directCalculation, cone);
     PrintTaperResults(target, cone);
-    // The computation makes a cone either keyed or hydraulic; each block
-    // follows its own flag and leaves the space before the dimensions.
-    if (data.WithKey != 0)
+    // The computation makes a cone either keyed or hydraulic, by its lock
+    // key: each block follows it.
+    if (HasConeKey(data))
         PrintKeyResults(target, cone);
-    if (data.WithLockKey != 0)
+    else
         PrintHydraulicResults(target, ruleSet, cone);
-    if (data.WithKey == 0 && data.WithLockKey == 0)
-        NewLines(target, 3);
     PrintDimensions(target, ruleSet, data, cone);
 }

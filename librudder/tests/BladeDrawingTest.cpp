@@ -312,15 +312,16 @@ std::vector<QString> tooManyNodesMessages;
 
 void CountTooManyNodes(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    if (message.startsWith("Too many nodes"))
+    if (message.startsWith("Too many"))
         tooManyNodesMessages.push_back(message);
 }
 
 // 1002 numbered nodes half a metre apart, a snake through a grid, in a
-// view large enough for every number: one warning that names what it
-// counts, and every number written where it reads clear, the thousandth
-// and after as the others (none written without being kept clear).
-TEST(BladeView, MoreThanAThousandNodeNumbersWarnOnceAndReadClear)
+// view large enough for every number: a warning for each number past the
+// thousandth, and every number written where it reads clear, the
+// thousandth and after as the others (none written without being kept
+// clear).
+TEST(BladeView, MoreThanAThousandNodeNumbersWarnForEachExtraAndReadClear)
 {
     constexpr int kColumns = 40;
     TY_RudderData rudder;
@@ -338,9 +339,8 @@ TEST(BladeView, MoreThanAThousandNodeNumbersWarnOnceAndReadClear)
     TraceBlade(canvas.painter.get(), &rudder, 22, 15, &options);
     canvas.Finish();
     qInstallMessageHandler(previous);
-    // The last node closes the contour.
-    EXPECT_EQ(tooManyNodesMessages,
-              std::vector<QString>{"Too many nodes: 1002 node numbers in one view, each placed clear"});
+    // The last node closes the contour: 1002 numbers, two past the thousandth.
+    EXPECT_EQ(tooManyNodesMessages, std::vector<QString>(2, "Too many nodes"));
     EXPECT_EQ(canvas.device.Of(Primitive::Text).size(), 1002u);
     EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }

@@ -2,11 +2,16 @@
 // (LabelMemory.h): a view painted again as it was, or with a node moved,
 // writes every number where a fresh search writes it; a screen view drawn
 // at another scale may keep the places found, each still clear; a printed
-// one is searched afresh.
+// one is searched afresh. However many labels are remembered, and however
+// much their searches asked, the memory holds at most its bound, keeping
+// the labels asked for last.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
+
+#include <cstddef>
 
 #include <string>
 #include <tuple>
@@ -144,6 +149,112 @@ TEST_F(LabelMemory, AViewDrawnAtAnotherScaleStaysClear)
             EXPECT_EQ(smaller.texts, Paint(CrowdedNodes(), 560, printer).texts);
         }
     }
+}
+
+// A device context on a small image, for the keys of labels remembered
+// without drawing them.
+class KeyContext {
+public:
+    KeyContext() : image_(8, 8, QImage::Format_RGB32), painter_(&image_), dc_(painter_) {}
+    const rudder::DeviceContext& Dc() const { return dc_; }
+
+private:
+    QImage image_;
+    QPainter painter_;
+    rudder::DeviceContext dc_;
+};
+
+// The key of the label numbered `number`, its text `length` characters
+// long, on this scale or any.
+rudder::LabelKey Key(const rudder::DeviceContext& dc, int number, int length, rudder::LabelKey::Scale scale)
+{
+    rudder::LabelKey key(dc, scale);
+    key << qint64(number) << QString(length, QLatin1Char('9'));
+    return key;
+}
+
+// What a label holds: its text, and what its search asked; counted here
+// from what is handed to the memory, apart from how the memory counts.
+struct LabelSize {
+    int length = 0;
+    int questions = 0;
+    size_t Bytes() const { return size_t(length) * sizeof(QChar) + size_t(questions) * sizeof(rudder::DrawnQuestion); }
+};
+
+void RememberLabel(const rudder::DeviceContext& dc, int number, const LabelSize& size, rudder::LabelKey::Scale scale)
+{
+    if (scale == rudder::LabelKey::Scale::kAny) {
+        rudder::RememberAtAnyScale(Key(dc, number, size.length, scale), {QPointF(1, 1), QPointF(2, 3), 8, false});
+        return;
+    }
+    rudder::RememberedLabel label;
+    label.drawn.noes.resize(size_t(size.questions));
+    label.found = rudder::FoundPlace{QPoint(number, 0), 8, std::nullopt};
+    rudder::Remember(Key(dc, number, size.length, scale), std::move(label));
+}
+
+bool IsRemembered(const rudder::DeviceContext& dc, int number, const LabelSize& size, rudder::LabelKey::Scale scale)
+{
+    const rudder::LabelKey key = Key(dc, number, size.length, scale);
+    return scale == rudder::LabelKey::Scale::kAny ? rudder::RememberedAtAnyScale(key) != nullptr
+                                                  : rudder::Remembered(key) != nullptr;
+}
+
+struct ManyLabels {
+    const char* name;
+    int count;
+    LabelSize size;
+    rudder::LabelKey::Scale scale;
+};
+
+// Each several times the bound, as by the views of a large project drawn
+// at many sizes.
+const ManyLabels kManyLabels[] = {
+    {"searches that asked much", 1200, {4, 300}, rudder::LabelKey::Scale::kThis},
+    {"searches of long texts", 1200, {6000, 0}, rudder::LabelKey::Scale::kThis},
+    {"places at any scale", 6000, {2000, 0}, rudder::LabelKey::Scale::kAny},
+};
+
+// The labels still remembered hold no more than the bound, by their own
+// size, and they are the last ones: the memory is not emptied, it forgets
+// those remembered longest ago.
+TEST_F(LabelMemory, ManyLabelsHoldNoMoreThanTheBound)
+{
+    const KeyContext context;
+    for (const ManyLabels& many : kManyLabels) {
+        SCOPED_TRACE(many.name);
+        rudder::ForgetLabels();
+        for (int number = 0; number < many.count; ++number)
+            RememberLabel(context.Dc(), number, many.size, many.scale);
+        ASSERT_GT(size_t(many.count) * many.size.Bytes(), 3 * rudder::kLabelMemoryBytes);
+        int remembered = 0;
+        for (int number = 0; number < many.count; ++number)
+            remembered += IsRemembered(context.Dc(), number, many.size, many.scale) ? 1 : 0;
+        EXPECT_LE(size_t(remembered) * many.size.Bytes(), rudder::kLabelMemoryBytes);
+        EXPECT_LE(rudder::LabelMemoryBytes(), rudder::kLabelMemoryBytes);
+        EXPECT_GE(size_t(remembered) * many.size.Bytes(), rudder::kLabelMemoryBytes / 2);
+        EXPECT_TRUE(IsRemembered(context.Dc(), many.count - 1, many.size, many.scale));
+    }
+}
+
+// One label asked for again every few labels others remember stays, while
+// one remembered as long ago and not asked for again is forgotten.
+TEST_F(LabelMemory, ALabelAskedForAgainSoonIsStillRemembered)
+{
+    const KeyContext context;
+    const LabelSize size{4, 300};
+    const int asked = -1;
+    const int notAsked = -2;
+    RememberLabel(context.Dc(), asked, size, rudder::LabelKey::Scale::kThis);
+    RememberLabel(context.Dc(), notAsked, size, rudder::LabelKey::Scale::kThis);
+    for (int number = 0; number < 1200; ++number) {
+        RememberLabel(context.Dc(), number, size, rudder::LabelKey::Scale::kThis);
+        if (number % 20 == 0) {
+            ASSERT_TRUE(IsRemembered(context.Dc(), asked, size, rudder::LabelKey::Scale::kThis)) << number;
+        }
+    }
+    EXPECT_TRUE(IsRemembered(context.Dc(), asked, size, rudder::LabelKey::Scale::kThis));
+    EXPECT_FALSE(IsRemembered(context.Dc(), notAsked, size, rudder::LabelKey::Scale::kThis));
 }
 
 }  // namespace

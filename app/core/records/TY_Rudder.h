@@ -359,6 +359,18 @@ struct TY_LinkSource {
     bool operator==(const TY_LinkSource&) const = default;
 };
 
+// What the derivations of the other values a data file keeps give, as the
+// project's recompute last derived them (kernel/ProjectRecompute.h). The
+// project may keep another value (what a file wrote to fewer digits, or
+// what an Undo gave back); a run computes with these. Never saved.
+struct TY_KeptDerivations {
+    ZArray<Single> TorsionLevers;  // by horizontal horn section (m)
+    ZArray<TY_PointUV> BoltPlaces; // by bolt: the form it was not entered by (x, y of a polar bolt, else R, Alpha)
+    Integer PintleCount = 0;
+    Boolean ConeKey = 0;
+    bool operator==(const TY_KeptDerivations&) const = default;
+};
+
 // Copying a TY_Rudder copies everything it holds, the materials included.
 struct TY_Rudder {
     TY_ShipData ShipData;
@@ -366,5 +378,6 @@ struct TY_Rudder {
     TY_RudderData RudderData;
     // Indexed by the link kind of the model's row (kernel/DCModelRows.h).
     Fixed<TY_LinkSource, 0, 10> LinkSources;
+    TY_KeptDerivations KeptDerivations;
     bool operator==(const TY_Rudder&) const = default;
 };

@@ -147,13 +147,15 @@ TEST(CheckDirectCalcData, NonPositiveBeamLengthIsAnInputError)
     EXPECT_EQ(ui.errorList[0], "Error: Beam 2 of the direct calculation has a length of -0.500 m! "
                                "Check the levels of blade, bearings and horn.");
 
+    // A typed span of no length still makes no model, but the levels do not
+    // give it: the check of the values a run reads names it as its field
+    // (OutOfRangeFilesTest), not this message.
     p = Project(5);
     p.RudderData.DC.SoleBeam.Length = 0;
     p.RudderData.DC.SoleBeam.Inertia = 1.0e9f;
     ui.errorList.clear();
     EXPECT_EQ(CheckDirectCalcData(p.RudderData, Results(5)), kFalse);
-    ASSERT_EQ(ui.errorList.size(), 1);
-    EXPECT_TRUE(ui.errorList[0].startsWith("Error: Solepiece of the direct calculation has a length of 0.000 m"));
+    EXPECT_TRUE(ui.errorList.isEmpty()) << ui.errorList.join('\n').toStdString();
 }
 
 // ---- BuildBeamModel

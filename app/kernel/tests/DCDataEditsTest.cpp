@@ -153,7 +153,8 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const Single infinity = std::numeric_limits<Single>::infinity();
     const QString inertias = QStringLiteral(" of the direct calculation must be a number from 1 to 1 000 000 000 000 cm4.");
-    const QString lengths = QStringLiteral(" of the direct calculation must be a number from 0 to 1 000 m.");
+    const QString positions = QStringLiteral(" of the direct calculation must be a number from 0 to 1 000 m.");
+    const QString spans = QStringLiteral(" of the direct calculation must be a number from 0.001 to 1 000 m.");
     const QString springs = QStringLiteral(" of the direct calculation must be a number from 1 to 10 000 000 000 000 N/m.");
     const struct {
         DCInput input;
@@ -169,9 +170,12 @@ TEST_F(DCDataEditsTest, ValuesNoRudderCanHaveAreRefused)
         {{DCInput::Value, kLinkSoleBeam}, nan, "J50" + inertias},
         {{DCInput::Value, kLinkSolePintle}, infinity, "J20" + inertias},
         {{DCInput::Value, kLinkHornSpring}, 1e38f, "Spring" + springs},
-        {{DCInput::Length, kLinkSoleBeam}, 1001, "L50" + lengths},
-        {{DCInput::Length, kLinkSolePintle}, -0.1f, "L20" + lengths},
-        {{DCInput::C2, kLinkBlade1}, nan, "C2" + lengths},
+        {{DCInput::Length, kLinkSoleBeam}, 1001, "L50" + spans},
+        {{DCInput::Length, kLinkSolePintle}, -0.1f, "L20" + spans},
+        // A span of no length, or one its box would show as 0.000.
+        {{DCInput::Length, kLinkSoleBeam}, 0, "L50" + spans},
+        {{DCInput::Length, kLinkSolePintle}, 0.0004, "L20" + spans},
+        {{DCInput::C2, kLinkBlade1}, nan, "C2" + positions},
     };
     const TY_Rudder before = Project;
     for (const auto& c : cases) {

@@ -54,6 +54,14 @@ QString SavedTextDifference(const QByteArray& actual, const QByteArray& expected
     return QStringLiteral("the texts differ");
 }
 
+const MaterialValueField* MaterialValueOf(const ValueField* field)
+{
+    for (const MaterialValueField& material : MaterialValueFields())
+        if (field == &material.field)
+            return &material;
+    return nullptr;
+}
+
 void ChooseAllAssessments(TY_ResRudder& results)
 {
     for (int i = kAskStock; i <= kAskPintles; ++i)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TY_Rudder.h"
+#include "core/MaterialValueFields.h"
 #include "core/results/TY_ResRudder.h"
 
 #include "core/tests/TextPrinting.h"
@@ -29,6 +30,11 @@ QByteArray SavedText(const TY_Rudder& project);
 // Empty when the saved texts are the same, else their first line that
 // differs, as "line 28 is "…", not "…"".
 QString SavedTextDifference(const QByteArray& actual, const QByteArray& expected);
+
+// The value of a material (a cell of the material table) the field
+// describes, if it is one: the range walk names such a value at its
+// material, whose setter changes it.
+const MaterialValueField* MaterialValueOf(const ValueField* field);
 
 // Every assessment chosen and the beam model on, as the computation dialog
 // leaves the flags when all its boxes are ticked.

@@ -4,8 +4,10 @@
 // the correction of a value the opening named), stiffener and node moves,
 // rule-set switches, rudder-type changes, Compute, Print Data, the plate
 // page, Undo, Save and opening the file again. After every step:
-// - each derived datum is what the project's inputs give, or one an Undo
-//   gave back as a file held it and whose inputs have not changed since;
+// - each derived datum is what its derivation, called here directly and not
+//   through the recompute's table, gives from the project's inputs, or one
+//   an Undo gave back as a file held it and whose inputs have not changed
+//   since; what the derivation of a kept value gives is kept beside it;
 // - an Undo that a message promised gives back what it promised, whatever
 //   steps the program took on its own in between;
 // - a ship back under its own rules has its own notations again;
@@ -16,25 +18,33 @@
 #include "DriverTestSupport.h"
 #include "EditTest.h"
 #include "GeneratedProjects.h"
+#include "SeedCount.h"
 
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
 #include "core/SameValue.h"
 #include "kernel/BladeNodeEdits.h"
+#include "kernel/BladePreparation.h"
 #include "kernel/BladeSectionEdits.h"
+#include "kernel/BoltPlaces.h"
 #include "kernel/BoundedValues.h"
+#include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/DCSupportData.h"
 #include "kernel/GenDataEdits.h"
 #include "kernel/HornEdits.h"
+#include "kernel/HornSections.h"
 #include "kernel/LinkedValues.h"
 #include "kernel/PlateEdits.h"
 #include "kernel/PlateRebuild.h"
+#include "kernel/Pintles.h"
 #include "kernel/ProjectCommit.h"
 #include "kernel/ProjectComputation.h"
 #include "kernel/ProjectOpening.h"
+#include "kernel/RudderFlags.h"
 #include "kernel/RuleSetSwitching.h"
 #include "kernel/RunInputChecks.h"
+#include "kernel/SectionShapes.h"
 #include "kernel/StiffenerEdits.h"
 #include "kernel/StockEdits.h"
 
@@ -212,9 +222,7 @@ protected:
                                               << history_.join(u' ').toStdString();
         }
         promise_.reset();
-        TY_Rudder fresh = Project;
-        RecomputeDerived(fresh, nullptr);
-        held_ = std::make_pair(Project, fresh);
+        held_ = std::make_pair(Project, DirectlyDerived(Project));
     }
 
     void Compute()
@@ -412,6 +420,83 @@ protected:
         }
     }
 
+    // The plates as the recompute leaves them from what the project holds:
+    // cut from a closed outline within its ranges, plates built from an
+    // outline follow it, plates held as a file stores them are matched
+    // where none loses its data, else wait.
+    static void DerivePlatesDirectly(TY_Blade& blade)
+    {
+        ComputeCutLines(blade);
+        if (!IsContourClosed(blade.Contour.Nodes) || BladeGeometryOutOfRange(blade)) {
+            blade.PlatesFitBlade = false;
+            return;
+        }
+        if (PlatesBuiltFromOutline(blade.Plates)) {
+            RebuildPlatingZones(blade);
+            return;
+        }
+        TY_Blade rebuilt = blade;
+        if (RebuildPlatingZones(rebuilt) == 0)
+            blade = std::move(rebuilt);
+        else
+            blade.PlatesFitBlade = false;
+    }
+
+    // The project with every derived datum as its derivation gives it, each
+    // derivation called here in turn, not through the recompute's table: a
+    // datum the table leaves out differs. A kept value is brought up to
+    // date where it is not the same value as its derivation.
+    static TY_Rudder DirectlyDerived(const TY_Rudder& project)
+    {
+        TY_Rudder fresh = project;
+        TY_RudderData& rudder = fresh.RudderData;
+        rudder.IsBladeClosed = ToBoolean(IsContourClosed(rudder.Blade.Contour.Nodes));
+        UpdateContourFields(rudder, kFalse);
+        DerivePlatesDirectly(rudder.Blade);
+        DeriveSectionShapes(rudder);
+        SetRudderFlags(rudder);
+        DeriveDCBeamLengths(rudder);
+        FollowLinkedValues(fresh);
+        for (int h = 1; h <= rudder.Horn.HornSectH.UBound(); ++h) {
+            const Single lever = HornTorsionLever(rudder, Integer(h));
+            if (!IsSameKeptValue(rudder.Horn.HornSectH(h).HornSecValue3, lever, kTorsionLeverDecimals))
+                rudder.Horn.HornSectH(h).HornSecValue3 = lever;
+        }
+        rudder.NbPintles = PintleCountOf(rudder);
+        if (rudder.eCouplingType == codes::kCone)
+            rudder.Coupling.Cone.WithKey = ToBoolean(HasConeKey(rudder.Coupling.Cone));
+        TY_Bolts& bolts = rudder.Coupling.Flange.Bolts;
+        for (int k = 1; k <= bolts.PolarCoordinates.UBound(); ++k) {
+            TY_PointUV other;
+            if (BoltOtherForm(bolts, k, other) && !BoltFormsAgree(bolts, k))
+                OtherBoltForm(bolts, k) = other;
+        }
+        return fresh;
+    }
+
+    // What the derivations of the kept values give, as the project keeps it
+    // beside them, is what each derivation gives now, at full precision.
+    void CheckKeptDerivations() const
+    {
+        const TY_RudderData& rudder = Project.RudderData;
+        const TY_KeptDerivations& kept = Project.KeptDerivations;
+        ASSERT_EQ(kept.TorsionLevers.UBound(), rudder.Horn.HornSectH.UBound());
+        for (int h = 1; h <= rudder.Horn.HornSectH.UBound(); ++h)
+            EXPECT_EQ(kept.TorsionLevers(h), HornTorsionLever(rudder, Integer(h))) << "torsion lever " << h;
+        EXPECT_EQ(kept.PintleCount, PintleCountOf(rudder));
+        if (rudder.eCouplingType == codes::kCone) {
+            EXPECT_EQ(kept.ConeKey, ToBoolean(HasConeKey(rudder.Coupling.Cone)));
+        }
+        const TY_Bolts& bolts = rudder.Coupling.Flange.Bolts;
+        ASSERT_EQ(kept.BoltPlaces.UBound(), bolts.PolarCoordinates.UBound());
+        for (int k = 1; k <= bolts.PolarCoordinates.UBound(); ++k) {
+            TY_PointUV other;
+            if (!BoltOtherForm(bolts, k, other))
+                other = OtherBoltForm(bolts, k);
+            EXPECT_TRUE(kept.BoltPlaces(k) == other) << "the other form of bolt " << k;
+        }
+    }
+
     // The horn sections as derived, with the levers they hold.
     static ZArray<TY_HornSectionH> WithLeversOf(ZArray<TY_HornSectionH> sections, const ZArray<TY_HornSectionH>& levers)
     {
@@ -422,8 +507,7 @@ protected:
 
     void CheckDerivedData() const
     {
-        TY_Rudder fresh = Project;
-        RecomputeDerived(fresh, nullptr);
+        const TY_Rudder fresh = DirectlyDerived(Project);
         const TY_RudderData& now = Project.RudderData;
         const TY_RudderData& derived = fresh.RudderData;
         EXPECT_TRUE(now.Blade.Contour == derived.Blade.Contour) << "contour extents and cut-out levels";
@@ -442,6 +526,7 @@ protected:
         for (int k = 1; k <= 2; ++k)
             EXPECT_EQ(now.DC.BStock(k).Length, derived.DC.BStock(k).Length) << "length of stock beam " << k;
         EXPECT_TRUE(Project.LinkSources == fresh.LinkSources) << "what the sources of linked values give";
+        CheckKeptDerivations();
         CheckKeptDerivedData(fresh);
     }
 
@@ -460,12 +545,12 @@ protected:
         }
     }
 
-    // A run computes with what the project holds: a value that follows a
+    // A run computes with what the sources give: a value that follows a
     // source within its ranges and is not what the source gives is one the
     // run refuses to start with (a horn of d 1E-30 m gives no finite spring,
     // one without its d none, a node far away an inertia no form takes),
-    // unless an Undo gave it back as a file held it, which the program's
-    // Compute brings up to date first.
+    // unless an Undo gave it back as a file held it, where the run computes
+    // with what the source gives.
     void CheckRunReadsWhatSourcesGive() const
     {
         const TY_RudderData& rudder = Project.RudderData;
@@ -572,7 +657,7 @@ protected:
 
 TEST_P(EditSequencesTest, DerivedDataAndPromisesHoldWhateverTheUserDoes)
 {
-    for (unsigned seed = 1; seed <= 10 && !HasFailure(); ++seed)
+    for (unsigned seed = 1; seed <= SeedCount(10) && !HasFailure(); ++seed)
         Run(seed, 30);
 }
 

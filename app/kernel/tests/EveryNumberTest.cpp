@@ -311,15 +311,6 @@ bool IsDerivedDCValue(const TY_RudderData& rudder, const OutOfRangeValue& value)
     return false;
 }
 
-// The material value the field describes, if it is one.
-const MaterialValueField* MaterialValueOf(const ValueField* field)
-{
-    for (const MaterialValueField& material : MaterialValueFields())
-        if (field == &material.field)
-            return &material;
-    return nullptr;
-}
-
 // Whether the field's description says the project uses the value: a
 // material's value where its type offers it or the rules read it
 // (MaterialValueFields.h); every other value the check reads.

@@ -4,6 +4,7 @@
 // the value with its line, field and range, and a run refuses to start,
 // naming it; a save of the file opened writes the same bytes.
 #include "DriverTestSupport.h"
+#include "GeneratedProjects.h"
 #include "core/tests/FakeUi.h"
 
 #include "core/CodeTables.h"
@@ -31,6 +32,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace rudfile;
 
@@ -498,6 +502,97 @@ TEST(OutOfRangeFixturesTest, ASpringOfZeroIsNamedAtOpeningAndByTheRun)
     RunComputation(opened, results);
     EXPECT_FALSE(ui.errorList.filter(spring).isEmpty()) << qPrintable(ui.errorList.join('\n'));
     EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
+}
+
+// A horn of d 1E-30 m, within d's range, with a spring the user typed: the
+// horn sections give springs beyond any number. The run ends partly, and
+// names d and the horn sections, never a field of the results record.
+TEST(OutOfRangeFixturesTest, AHornOfTinyDIsNamedWithEachHornSectionItLeavesWithoutASpring)
+{
+    QTemporaryDir folder;
+    TY_Rudder project;
+    const QString path = SavedChangedFixture(folder, QStringLiteral("semispade_cargo_120m.rud"),
+                                             QStringLiteral("tiny_d.rud"), [&](TY_Rudder& p) {
+                                                 p.RudderData.DC.HornBeam.isLink = kFalse;
+                                                 p.RudderData.Horn.d = 1e-30f;
+                                                 project = p;
+                                             });
+    ASSERT_FALSE(path.isEmpty());
+    const int sections = project.RudderData.Horn.HornSectH.UBound();
+    ASSERT_GT(sections, 0);
+
+    FakeUi ui;
+    TY_Rudder opened;
+    ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+    EXPECT_TRUE(ui.boxes.empty()) << "d lies within its range";
+    TY_ResRudder results;
+    ChooseAllAssessments(results);
+    RunComputation(opened, results);
+    EXPECT_TRUE(ui.boxes.back().text.startsWith(QStringLiteral("Computation PARTIALLY completed!")));
+    QStringList expected;
+    for (int position = 1; position <= sections; ++position)
+        expected << QStringLiteral("Error:  Horizontal horn section S %1 not calculable: with d of the horn = "
+                                   "1E-30 m, a result is not a finite number!")
+                        .arg(position);
+    EXPECT_EQ(ui.errorList.filter(QStringLiteral("finite")), expected) << qPrintable(ui.errorList.join('\n'));
+}
+
+// A typed span of the beam model (the solepiece's L50, the solepiece pintle
+// beam's L20) that another tool wrote 0, or shorter than its box shows, on
+// every project of a rudder with a solepiece: the opening names it with its
+// field and range, and the run refuses it by that name, never ending on the
+// beam model's message for the spans the levels give.
+TEST(OutOfRangeFixturesTest, ATypedSpanOfNoLengthIsNamedAtOpeningAndByTheRun)
+{
+    QTemporaryDir folder;
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString& name : FixtureFileNames())
+        files.push_back({name, ReadBytes(FixturePath(name))});
+    for (const GeneratedProject& generated : GeneratedProjects())
+        files.push_back({QString::fromLatin1(generated.name), GeneratedFile(generated)});
+    const char* const spans[] = {"L50", "L20"};
+    int named = 0;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        QString path = folder.filePath(QStringLiteral("project.rud"));
+        ASSERT_TRUE(WriteBytes(path, bytes));
+        TY_Rudder project;
+        {
+            FakeUi ui;
+            ASSERT_GT(OpenRudderFile(path, project), 0.0f);
+        }
+        if (!codes::RudderTypeHasSolepiece(project.RudderData.eRudderType))
+            continue;
+        for (const char* span : spans) {
+            for (const Single length : {0.0f, 0.0004f}) {
+                SCOPED_TRACE(std::string(span) + " = " + std::to_string(length));
+                TY_Rudder changed = project;
+                TY_DCData& dc = changed.RudderData.DC;
+                (QByteArray(span) == "L50" ? dc.SoleBeam.Length : dc.SoleBeamPintle.Length) = length;
+                ASSERT_TRUE(CreateRudderFile(path, TestStamp()) && SaveRudderFile(path, changed, kFalse, TestStamp()));
+                const QString field = QStringLiteral("%1 of the direct calculation = %2, outside its range: from "
+                                                     "0.001 to 1 000 m")
+                                          .arg(QLatin1String(span), MessageNumber(length));
+                FakeUi ui;
+                TY_Rudder opened;
+                ASSERT_GT(OpenRudderFile(path, opened), 0.0f);
+                ASSERT_EQ(ui.boxes.size(), 1u) << "the opening names it";
+                EXPECT_TRUE(ui.boxes[0].text.contains(field)) << qPrintable(ui.boxes[0].text);
+                TY_ResRudder results;
+                ChooseAllAssessments(results);
+                RunComputation(opened, results);
+                EXPECT_EQ(ui.boxes.back().text, QStringLiteral("Computation failed!"));
+                EXPECT_TRUE(ui.errorList.contains(QStringLiteral("Error:  ") + field
+                                                  + QStringLiteral(": correct it to compute!")))
+                    << qPrintable(ui.errorList.join('\n'));
+                EXPECT_TRUE(ui.errorList.filter(QStringLiteral("has a length of")).isEmpty())
+                    << qPrintable(ui.errorList.join('\n'));
+                EXPECT_TRUE(ui.errorList.filter(QStringLiteral("A problem was found with the Beam Model")).isEmpty());
+                ++named;
+            }
+        }
+    }
+    EXPECT_GE(named, 2 * 2 * 2) << "two fixtures with a solepiece, each span at two lengths";
 }
 
 // A file with many such values names the first ones and counts the rest,

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(SetPintleCount, FromTheRudderType)
+TEST(PintleCountOf, FromTheRudderType)
 {
     struct Case {
         Long type;
@@ -19,8 +19,7 @@ TEST(SetPintleCount, FromTheRudderType)
         TY_RudderData rudder;
         rudder.NbPintles = 9;
         rudder.eRudderType = c.type;
-        SetPintleCount(rudder);
-        EXPECT_EQ(rudder.NbPintles, c.expected) << "rudder type " << c.type;
+        EXPECT_EQ(PintleCountOf(rudder), c.expected) << "rudder type " << c.type;
     }
 }
 

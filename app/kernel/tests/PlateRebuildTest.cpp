@@ -215,13 +215,15 @@ TEST_F(PlateRebuildTest, PlatesThatFitComeOutExactlyAsTheyWere)
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(PlateRebuildTest, ANoteEndsTheWarning)
+// The warning ends on the way back: the rebuild is the whole step, nothing
+// else is promised with it (a run that follows changes no stored value).
+TEST_F(PlateRebuildTest, TheWarningEndsOnTheWayBack)
 {
     Project.RudderData.Blade.Stiffeners.ReDimPreserve(3);
     Project.RudderData.Blade.PlatesFitBlade = false;
-    EXPECT_EQ(RebuildProjectPlates(QStringLiteral("The project was not saved.")), 8);
+    EXPECT_EQ(RebuildProjectPlates(), 8);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_TRUE(ui.boxes[0].text.endsWith("these plates were made.\r\rThe project was not saved."));
+    EXPECT_TRUE(ui.boxes[0].text.endsWith("these plates were made.")) << ui.boxes[0].text.toStdString();
 }
 
 // While a value the plates are cut from lies outside its range (a file

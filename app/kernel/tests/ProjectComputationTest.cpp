@@ -1,12 +1,13 @@
-// The program's Compute on its project: the derived values a file keeps that
-// an Undo gave back as the file held them are brought up to date before the
-// run, named, the project shows it has changes to save, and one Undo gives
-// back what it held; a run right after an opening or an edit changes
-// nothing.
+// The program's Compute on its project: it computes with what each
+// derivation gives, whatever value the project keeps, names each kept value
+// that is not the same value with both values, and changes nothing stored
+// but the plates it must rebuild, so that the Undo of the user's last change
+// stays after any Compute.
 #include "kernel/ProjectComputation.h"
 
 #include "core/DisplayState.h"
 #include "core/RudderFile.h"
+#include "kernel/ConeKey.h"
 #include "kernel/DCModelRows.h"
 #include "kernel/LinkedValues.h"
 #include "kernel/PlateEdits.h"
@@ -17,9 +18,11 @@
 #include "kernel/StockEdits.h"
 
 #include "FixtureEditTest.h"
+#include "ResultsDump.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,49 +53,52 @@ protected:
 
 }  // namespace
 
-// The derived values held as a file held them (an Undo of the opening's
-// repair gives them back so), each named with what the file held and what
-// a save now writes.
-TEST_F(ProjectComputationTest, ARunNamesTheHeldValuesItBringsUpToDate)
+// A derived value held otherwise than its derivation gives it (as an Undo of
+// the opening's repair gives back what a file held): the run computes what
+// it computes on the fixture as opened, names the value with both values,
+// and changes nothing in the project; the Undo stays as it was.
+TEST_F(ProjectComputationTest, ARunComputesWithTheDerivationAndNamesTheHeldValue)
 {
     struct Case {
         QString fixture;
         std::function<void(TY_Rudder&)> change;
-        QStringList lines;
+        QString line;
     };
     const Case cases[] = {
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.DC.HornBeam.Value = 2.1e8f; },
-         {"The computation updated Spring from 2.1E+08 N/m to 2.289311E+07 N/m."}},
+         "The computation used Spring = 2.289311E+07 N/m, not 2.1E+08 N/m as the project keeps it."},
         {"semispade_cargo_120m.rud", [](TY_Rudder& p) { p.RudderData.Horn.HornSectH(1).HornSecValue3 = 0; },
-         {"The computation updated the torsion lever of horizontal horn section S 1 from 0 m to 0.5276935 m."}},
+         "The computation used the torsion lever of horizontal horn section S 1 = 0.5276935 m, not 0 m as the "
+         "project keeps it."},
         {"inland_cargo_110m.rud", [](TY_Rudder& p) { p.RudderData.DC.BBlad(1).Inertia = 42000; },
-         {"The computation updated J10 from 42000 cm4 to 168668.9 cm4."}},
+         "The computation used J10 = 168668.9 cm4, not 42000 cm4 as the project keeps it."},
         {"coaster_3bearing_ice.rud", [](TY_Rudder& p) { p.RudderData.NbPintles = 1; },
-         {"The computation updated the number of pintles from 1 to 2, the number of the rudder type."}},
+         "The computation used the number of pintles = 2, the number of the rudder type, not 1 as the project "
+         "keeps it."},
         {"spade_container_200m.rud",
          [](TY_Rudder& p) {
-             p.RudderData.Coupling.Cone.WithLockKey = kTrue;
-             p.RudderData.Coupling.Cone.WithKey = kTrue;
+             TY_Cone& cone = p.RudderData.Coupling.Cone;
+             cone.WithKey = ToBoolean(!HasConeKey(cone));
          },
-         {"The computation updated the key of the cone coupling from YES to NO, as its lock key gives."}},
+         "The computation used the key of the cone coupling = NO, as its lock key gives, not YES as the project "
+         "keeps it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture.toStdString());
         Open(c.fixture);
-        if (c.change)
-            c.change(Project);
+        Compute();
+        const QStringList asOpened = DumpResults(results);
+        ASSERT_TRUE(ui.errorList.filter("The computation used").isEmpty()) << qPrintable(ui.errorList.join('\n'));
+
+        c.change(Project);
         const TY_Rudder before = Project;
         Compute();
-        for (const QString& line : c.lines)
-            EXPECT_TRUE(ui.errorList.contains(line)) << qPrintable(line + "\nin\n" + ui.errorList.join('\n'));
-        EXPECT_EQ(IsModified, kTrue);
-        EXPECT_EQ(UndoLabel, kRunUpdatesLabel);
-        EXPECT_TRUE(UndoCopy == before);
-        // The results stay available.
+        EXPECT_TRUE(ui.errorList.contains(c.line)) << qPrintable(c.line + "\nin\n" + ui.errorList.join('\n'));
+        EXPECT_EQ(ui.errorList.filter("The computation used").size(), 1) << qPrintable(ui.errorList.join('\n'));
+        EXPECT_EQ(DumpResults(results), asOpened);
+        ExpectUnchanged(before);
+        // The results stay available: the line tells, it is no fault.
         EXPECT_EQ(LastCall("RefreshMenuButt4Results"), "RefreshMenuButt4Results: -1|-1");
-
-        UndoDataChange();
-        EXPECT_EQ(SavedText(Project), SavedText(before));
     }
 }
 
@@ -126,28 +132,99 @@ TEST_F(ProjectComputationTest, ARunKeepsTheUsersUndoAfterTheOpeningBroughtTheLev
     EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty()) << qPrintable(ui.errorList.join('\n'));
 }
 
-// Every fixture: a run right after the opening changes nothing a save
-// writes; were it to, it would mark the project modified and name what.
-TEST_F(ProjectComputationTest, ARunThatChangesWhatASaveWritesSaysSo)
+namespace {
+
+// A copy of a file of tests/data, each text replaced, written into the
+// folder.
+QString ChangedCopy(const QTemporaryDir& folder, const char* fixture,
+                    const std::vector<std::pair<QByteArray, QByteArray>>& changes)
+{
+    QFile original(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QString::fromLatin1(fixture)));
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    for (const auto& [from, to] : changes) {
+        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+        bytes.replace(from, to);
+    }
+    const QString path = folder.filePath(QStringLiteral("changed.rud"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+// The bulk carrier written before the torsion levers were derived (each 0),
+// its J10 kept to the thousand (2030000 cm4 where blade section S 4 gives
+// 2029526): the opening brings both up to date.
+QString FileWithStaleLeversAndJ10(const QTemporaryDir& folder)
+{
+    return ChangedCopy(folder, "stale-levers/semispade_bulk_180m.rud",
+                       {{" 2029526 \t 4 \t-1 \r\n", " 2030000 \t 4 \t-1 \r\n"}});
+}
+
+}  // namespace
+
+// One Undo gives back every value the opening brought up to date, the
+// levers and J10 alike; an edit of a stock diameter then leaves J10 (which
+// follows a blade section) and the levers as the file keeps them, a run
+// computes with what their sources give and changes nothing, and the
+// edit's Undo gives back the diameter alone: the file's values stay.
+TEST_F(ProjectComputationTest, HeldValuesStayThroughAnUnrelatedEditARunAndTheirUndo)
+{
+    QTemporaryDir folder;
+    const QString path = FileWithStaleLeversAndJ10(folder);
+    std::optional<OpeningRepair> repair;
+    ASSERT_GT(OpenRudderFile(path, Project, &repair), 0.0f);
+    ASSERT_TRUE(repair.has_value());
+    const QStringList named = repair->valuesUpdated;
+    EXPECT_EQ(named.filter("updated the torsion lever of horizontal horn section S ").size(), 3)
+        << qPrintable(named.join('\n'));
+    EXPECT_EQ(named.filter("updated J10 from 2030000 cm4 to 2029526 cm4").size(), 1) << qPrintable(named.join('\n'));
+    RecordOpeningRepair(*repair);
+
+    UndoProjectChange();
+    EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 2030000.0f);
+    const QByteArray asFileKeepsIt = SavedText(Project);
+    EXPECT_EQ(SavedTextDifference(asFileKeepsIt, SavedText(repair->asStored)), "");
+
+    ui.errorList.clear();
+    const Single diameter = Project.RudderData.DSto(1);
+    ASSERT_TRUE(StoreStockNumber(StockNumber::Diameter, 1, diameter + 0.01f));
+    EXPECT_TRUE(ui.errorList.filter("J10").isEmpty()) << qPrintable(ui.errorList.join('\n'));
+    EXPECT_EQ(Project.RudderData.DC.BBlad(1).Inertia, 2030000.0f);
+    for (int h = 1; h <= 3; ++h)
+        EXPECT_EQ(Project.RudderData.Horn.HornSectH(h).HornSecValue3, 0.0f) << h;
+    const QString label = UndoLabel;
+    const TY_Rudder edited = Project;
+
+    Compute();
+    EXPECT_TRUE(Project == edited);
+    EXPECT_EQ(UndoLabel, label);
+    EXPECT_EQ(ui.errorList.filter(QRegularExpression("^The computation used J10 = 2029526 cm4, not 2030000 cm4 "))
+                  .size(),
+              1)
+        << qPrintable(ui.errorList.join('\n'));
+    EXPECT_EQ(ui.errorList.filter("The computation used the torsion lever").size(), 3);
+
+    UndoProjectChange();
+    EXPECT_EQ(Project.RudderData.DSto(1), diameter);
+    EXPECT_EQ(SavedTextDifference(SavedText(Project), asFileKeepsIt), "");
+}
+
+// Every fixture: a run right after the opening, and a second one, change
+// nothing in the project and record nothing.
+TEST_F(ProjectComputationTest, ARunChangesNothingInTheProject)
 {
     for (const QString& fixture : FixtureFileNames()) {
         SCOPED_TRACE(fixture.toStdString());
         Open(fixture);
-        const QByteArray before = SavedText(Project);
+        const TY_Rudder before = Project;
         Compute();
-        const bool changed = SavedText(Project) != before;
-        EXPECT_EQ(IsModified != kFalse, changed);
-        EXPECT_EQ(UndoLabel.isEmpty(), !changed);
-        EXPECT_EQ(ui.errorList.filter(QStringLiteral("The computation updated")).isEmpty(), !changed)
+        ExpectUnchanged(before);
+        EXPECT_TRUE(ui.errorList.filter(QStringLiteral("The computation u")).isEmpty())
             << qPrintable(ui.errorList.join('\n'));
-
-        IsModified = kFalse;
-        UndoLabel.clear();
-        const QByteArray updated = SavedText(Project);
         Compute();
-        EXPECT_EQ(SavedText(Project), updated);
-        EXPECT_EQ(IsModified, kFalse);
-        EXPECT_TRUE(UndoLabel.isEmpty());
+        ExpectUnchanged(before);
     }
 }
 
@@ -159,28 +236,18 @@ namespace {
 // levers were derived holds it.
 QString FileWhosePlatesDoNotFit(const QTemporaryDir& folder)
 {
-    QFile fixture(QDir(QStringLiteral(ZODOZE_TEST_DATA_DIR)).filePath(QStringLiteral("semispade_cargo_120m.rud")));
-    EXPECT_TRUE(fixture.open(QIODevice::ReadOnly));
-    QByteArray bytes = fixture.readAll();
-    for (const auto& [from, to] : {std::pair<QByteArray, QByteArray>{"\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "},
-                                   {" 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 "}}) {
-        EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
-        bytes.replace(from, to);
-    }
-    const QString path = folder.filePath(QStringLiteral("plates.rud"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
+    return ChangedCopy(folder, "semispade_cargo_120m.rud",
+                       {{"\r\n 1 \t 2.8 \t 0 ", "\r\n 1 \t 2.6 \t 0 "},
+                        {" 5 \t .9 \t .5276935 \t 2.35 ", " 5 \t .9 \t 0 \t 2.35 "}});
 }
 
 }  // namespace
 
 // A message that says Undo brings plate data back stays true whatever steps
-// the program then takes on its own: a run that brings held values up to
-// date (the file's torsion lever, held with the plates as the file stores
-// them), a Print Data or the plate page join the step promised, and one
-// Undo gives back the project as it was before it.
+// the program then takes on its own: a run (which computes with the lever
+// its section gives where the file's is held, and changes nothing), a Print
+// Data or the plate page join the step promised, and one Undo gives back
+// the project as it was before it.
 TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnSteps)
 {
     QTemporaryDir folder;
@@ -188,7 +255,7 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
     const struct {
         const char* promise;
         std::function<void()> make;  // shows the promise
-        bool runUpdates;             // a run then brings a held value up to date
+        bool heldLever;              // the project then holds the file's lever of 0
     } promises[] = {
         {"a stiffener deleted",
          [] {
@@ -231,8 +298,9 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
                                     [](const FakeUi::Box& box) { return box.text.contains("Undo brings them back"); }));
             const TY_Rudder promised = UndoCopy;
             follow();
-            EXPECT_EQ(ui.errorList.join('\n').contains("The computation updated the torsion lever"), promise.runUpdates)
-                << "the run takes a step of its own";
+            EXPECT_EQ(ui.errorList.join('\n').contains("The computation used the torsion lever"), promise.heldLever)
+                << qPrintable(ui.errorList.join('\n'));
+            EXPECT_TRUE(ui.errorList.filter("The computation updated").isEmpty());
             UndoProjectChange();
             EXPECT_TRUE(Project == promised);
         }
@@ -240,8 +308,9 @@ TEST_F(ProjectComputationTest, TheUndoAMessagePromisedSurvivesTheProgramsOwnStep
 }
 
 // A linked value a unit of the seventh digit off what its source gives is
-// the same value: the opening says nothing and the run updates nothing. One
-// off in the fifth digit is brought up to date and told.
+// the same value: the opening says nothing, and the run computes with what
+// the source gives without a word. One off in the fifth digit is brought up
+// to date and told.
 TEST_F(ProjectComputationTest, AValueOffInItsSeventhDigitIsTheSameValue)
 {
     for (const QString& fixture : FixtureFileNames()) {
@@ -283,7 +352,8 @@ TEST_F(ProjectComputationTest, AValueOffInItsSeventhDigitIsTheSameValue)
                 }
                 ui.errorList.clear();
                 Compute();
-                EXPECT_FALSE(ui.errorList.join('\n').contains(row.valueName + " from")) << qPrintable(ui.errorList.join('\n'));
+                EXPECT_FALSE(ui.errorList.join('\n').contains("The computation used " + row.valueName + " "))
+                    << qPrintable(ui.errorList.join('\n'));
             }
         }
     }

@@ -6,7 +6,9 @@
 #include "kernel/RuleSetSwitching.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayNames.h"
 #include "core/DisplayState.h"
+#include "core/GeneralDataLists.h"
 #include "core/RudderFile.h"
 #include "kernel/ComputationDriver.h"
 #include "kernel/GenDataEdits.h"
@@ -20,8 +22,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -654,6 +658,57 @@ TEST_F(RuleSetSwitchingTest, EveryFixtureSwitchedComputesAtOnce)
             EXPECT_NE(ui.boxes.back().text, QStringLiteral("Computation failed!")) << qPrintable(ui.errorList.join('\n'));
         }
     }
+}
+
+// Every service of every rule set's list, the ship taken through seeded
+// sequences of switches of the rule-set list: each time it is back under
+// the rules it started under, it has its service again, or the switch that
+// brought it back named the service it has now.
+TEST_F(RuleSetSwitchingTest, EveryServiceComesBackFromEveryTripOrTheWayBackNamesIt)
+{
+    constexpr int kTrips = 20;
+    constexpr int kSwitchesPerTrip = 6;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<Long> otherRuleSet(1, codes::kYachts);
+    QStringList faults;
+    int arrivals = 0;
+    for (Long start = codes::kSteelShips; start <= codes::kYachts; ++start) {
+        for (const Long service : ServiceNotationCodes(start)) {
+            for (int trip = 0; trip < kTrips; ++trip) {
+                NewRudderDefaults(Project);
+                Project.ShipData.RuleSet = start;
+                Project.ShipData.ServiceNotation = service;
+                SetRuleFlags(start);
+                QString way = QStringLiteral("rule set %1, service %2").arg(start).arg(service);
+                for (int step = 0; step < kSwitchesPerTrip; ++step) {
+                    // Any rule set but the one the ship is under.
+                    const Long next = (Project.ShipData.RuleSet + otherRuleSet(random)) % (codes::kYachts + 1);
+                    way += QStringLiteral(" > %1").arg(next);
+                    ui.errorList.clear();
+                    if (!ChangeRuleSet(next)) {
+                        faults << way + QStringLiteral(": refused");
+                        break;
+                    }
+                    const Long now = Project.ShipData.ServiceNotation;
+                    if (next != start)
+                        continue;
+                    ++arrivals;
+                    if (now == service)
+                        continue;
+                    const QString named = QStringLiteral(" to %1.").arg(ShipTypeName(now).trimmed());
+                    const bool told = std::any_of(ui.errorList.begin(), ui.errorList.end(), [&](const QString& line) {
+                        return line.startsWith(QStringLiteral("The new rule set changed the service notation from "))
+                               && line.endsWith(named);
+                    });
+                    if (!told)
+                        faults << way + QStringLiteral(": service %1, not named").arg(now);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, among them:\n"
+                                  << qPrintable(faults.mid(0, 12).join('\n'));
+    EXPECT_GT(arrivals, 100) << "the sequences come back under the rules they started under";
 }
 
 }  // namespace

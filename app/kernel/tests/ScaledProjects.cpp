@@ -254,12 +254,20 @@ void ScaleProject(TY_Rudder& project, int factor)
 QString WriteScaledProject(const QString& fixturePath, int factor, const QString& folder)
 {
     TY_Rudder project;
+    if (OpenRudderFile(fixturePath, project) <= 0)
+        return {};
+    return WriteScaledProject(project, fixturePath, QFileInfo(fixturePath).completeBaseName(), factor, folder);
+}
+
+QString WriteScaledProject(TY_Rudder project, const QString& fixturePath, const QString& name, int factor,
+                           const QString& folder)
+{
     QByteArray content;
     QString error;
-    if (OpenRudderFile(fixturePath, project) <= 0 || !ReadWholeFile(fixturePath, content, error))
+    if (!ReadWholeFile(fixturePath, content, error))
         return {};
     ScaleProject(project, factor);
-    QFile file(QDir(folder).filePath(QStringLiteral("%1_x%2.rud").arg(QFileInfo(fixturePath).completeBaseName()).arg(factor)));
+    QFile file(QDir(folder).filePath(QStringLiteral("%1_x%2.rud").arg(name).arg(factor)));
     if (!file.open(QIODevice::WriteOnly)
         || file.write(RudderFileContent(content, project, rudfile::CurrentFileStamp())) < 0)
         return {};

@@ -30,3 +30,9 @@ void ScaleProject(TY_Rudder& project, int factor);
 // the fixture's own header into the folder, as "<fixture>_x<factor>.rud".
 // Empty when the fixture cannot be read or the copy written.
 QString WriteScaledProject(const QString& fixturePath, int factor, const QString& folder);
+// The project, made from the fixture, made `factor` times larger and
+// written beside the fixture's header into the folder, as
+// "<name>_x<factor>.rud"; empty when the fixture cannot be read or the copy
+// written.
+QString WriteScaledProject(TY_Rudder project, const QString& fixturePath, const QString& name, int factor,
+                           const QString& folder);

@@ -210,6 +210,25 @@ QStringList OverlappingWords(const QList<PdfWord>& words)
     return overlapping;
 }
 
+QStringList PdfFontNames(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), {path});
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "pdffonts (poppler-utils) cannot be started; tools/install-deps.sh installs it";
+        return {};
+    }
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // A head line and a line of dashes, then one font a line, its name first.
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    static const QRegularExpression kSubsetTag(QStringLiteral("^[A-Z]{6}\\+"));
+    QStringList names;
+    for (const QString& line : lines.mid(2))
+        names << line.section(' ', 0, 0).remove(kSubsetTag);
+    return names;
+}
+
 QList<QImage> PdfPageImages(const QString& path, int dpi)
 {
     QTemporaryDir dir;

@@ -63,6 +63,9 @@ struct PdfWord {
     double yMax = 0;
 };
 QList<PdfWord> PdfWords(const QString& path);
+// The fonts the PDF file prints in, as pdffonts lists them, without the tag
+// of an embedded subset: "URWBookman-Light" for "KQXHVA+URWBookman-Light".
+QStringList PdfFontNames(const QString& path);
 // The words of one text, in order; none when the PDF has no such word.
 QList<PdfWord> FindWords(const QList<PdfWord>& words, const QString& text);
 // Each pair of words of a page whose letters overlap, by more than a trace

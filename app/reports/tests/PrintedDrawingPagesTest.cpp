@@ -9,7 +9,9 @@
 //   zone and scale numbers, web names and the axes' labels, stays clear of
 //   the lines, marks, axes and scales of its drawing and of the other texts:
 //   what the text adds is each word's ink, and whatever the drawing inks
-//   within its box touches it;
+//   within its box touches it; the densest drawings also in a wide and a
+//   serif face, each printed in the face named (the PDF's fonts), never in
+//   one the system gives in its place;
 // - on A4 the drawings without their texts are the reviewed images of
 //   drawing-lines/, to the pixel: moving a number moves nothing else;
 // - on a paper smaller than A4 the texts shrink with the drawing.
@@ -320,6 +322,14 @@ TEST_P(PrintedNumbers, TouchNothingOnTheDrawingPages)
     const PaperCase& c = GetParam();
     PrintedDrawings printed;
     PrintDrawings(c.fixture, Paper(c.paper), printed, c.font);
+    // Printed in the face named, not in one the system gives in its place,
+    // whose numbers would take other room.
+    if (c.font != std::string(kReportFont)) {
+        const QString face = QString::fromLatin1(c.font).remove(' ');
+        const QStringList fonts = PdfFontNames(printed.path);
+        EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(), [&](const QString& font) { return font.startsWith(face); }))
+            << "printed in " << fonts.join(", ") << ", not in " << c.font << ": tools/install-deps.sh installs it";
+    }
     int numbers = 0;
     const QStringList touched = TouchedWords(printed, DrawingNumbers, numbers);
     EXPECT_GT(numbers, 0);

@@ -13,7 +13,6 @@
 #include "forms/FM_BoltWizard.h"
 #include "forms/FM_Coupling.h"
 #include "forms/PagedGrid.h"
-#include "kernel/ConeKey.h"
 #include "kernel/CouplingEdits.h"
 
 #include <QComboBox>
@@ -530,14 +529,14 @@ TEST_F(CouplingFormTest, PickedBoltBringsItsPageAndRow)
     EXPECT_EQ(Nodes()->CurrentRow()->Ind(), 8);
 }
 
-TEST_F(CouplingFormTest, ComputationsKeyFlagReachesTheShownKeyList)
+TEST_F(CouplingFormTest, TheKeyListFollowsTheLockKey)
 {
     OpenCoupling("semispade_bulk_180m.rud");
     ASSERT_TRUE(List("CB_KeyMat")->isEnabled());
-    // A run sets the key flag from the type stored meanwhile and has the
-    // window show it.
+    const Boolean held = Cone().WithKey;
+    // The key list follows the lock key stored meanwhile, whatever key flag
+    // the record keeps.
     Cone().WithLockKey = kTrue;
-    AffectConeKeyRecord(Cone());
     window->AffectConeKeyVals();
     EXPECT_FALSE(List("CB_KeyMat")->isEnabled());
     EXPECT_TRUE(UndoLabel.isEmpty()) << "showing the key is no edit";
@@ -547,7 +546,7 @@ TEST_F(CouplingFormTest, ComputationsKeyFlagReachesTheShownKeyList)
     Cone().WithLockKey = kFalse;
     window->AffectConeKeyVals();
     EXPECT_TRUE(List("CB_KeyMat")->isEnabled());
-    EXPECT_EQ(Cone().WithKey, kFalse);
+    EXPECT_EQ(Cone().WithKey, held);
 }
 
 // A coupling part without a material shows a list without a choice and

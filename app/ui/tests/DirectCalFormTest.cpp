@@ -119,8 +119,9 @@ TEST_F(DirectCalFormTest, ALinkedValueShowsTheStoredOne)
 // What the form shows is what a save writes. A file whose J10 no longer
 // follows its blade section (42 000 cm4 where the section gives 168 668.9)
 // opens with J10 brought up to date, told, one Undo away; after that Undo
-// the form shows the file's value as out of date, and the run that brings
-// it up to date says so and leaves the project to be saved.
+// the form shows the file's value as out of date, and a run computes with
+// what the section gives, says so with both values and changes nothing: the
+// form and a save still show the file's.
 TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
 {
     const QString path = CopyFixture("stale-links/inland_cargo_110m.rud");
@@ -155,18 +156,17 @@ TEST_F(DirectCalFormTest, TheFormShowsWhatASaveWrites)
     });
     Action("SS_RUN_0")->trigger();
     EXPECT_TRUE(BoxTexts().last().startsWith("Computation SUCCESSFULLY completed!"));
-    EXPECT_TRUE(window->windowTitle().contains(" *"));
-    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values updated by the computation");
+    EXPECT_FALSE(window->windowTitle().contains(" *")) << "the run changed nothing to save";
+    EXPECT_FALSE(Action("ME_EditUndo")->isEnabled()) << "the run took no step";
     QStringList lines;
     auto* errors = window->findChild<QComboBox*>("CB_Error");
     for (int k = 0; k < errors->count(); ++k)
         lines << errors->itemText(k);
-    EXPECT_TRUE(lines.contains("The computation updated J10 from 42000 cm4 to 168668.9 cm4."))
+    EXPECT_TRUE(lines.contains("The computation used J10 = 168668.9 cm4, not 42000 cm4 as the project keeps it."))
         << lines.join('|').toStdString();
-    EXPECT_EQ(Box("TX_J10")->Text(), "168 669");
-    EXPECT_FALSE(outOfDate->isVisible());
-    EXPECT_TRUE(saved().contains("\r\n 168668.9 \t 2 \t-1 \r\n"));
-    EXPECT_FALSE(window->windowTitle().contains(" *"));
+    EXPECT_EQ(Box("TX_J10")->Text(), "42 000");
+    EXPECT_TRUE(outOfDate->isVisible());
+    EXPECT_TRUE(saved().contains("\r\n 42000 \t 2 \t-1 \r\n"));
 }
 
 TEST_F(DirectCalFormTest, ATypedValueIsOneUndoStepAndKeepsItsGroups)

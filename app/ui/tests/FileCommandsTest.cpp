@@ -695,9 +695,9 @@ TEST_F(FileCommandsTest, ASaveWritesDroppedPlateDataOnlyAtTheUsersWord)
 }
 
 // Given back by Undo, plates that the computation's rebuild drops stay one
-// Undo away: the values the Compute command then brings up to date (a
-// torsion lever the file holds as 0, given back by the same Undo) join the
-// rebuild's step, so that the Undo its warning promised gives back the
+// Undo away: the run that follows computes with the lever the section gives
+// where the file holds 0 (given back by the same Undo), says so, and changes
+// nothing, so that the Undo the rebuild's warning promised gives back the
 // plates and the values as they were, and the next save asks before it
 // writes the loss.
 TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
@@ -726,16 +726,18 @@ TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
 
     ASSERT_FALSE(boxes.empty());
     EXPECT_TRUE(boxes[0].text.contains("of 6 plates. Undo brings them back")) << qPrintable(boxes[0].text);
-    EXPECT_TRUE(boxes[0].text.endsWith("Undo after this computation also gives back the values it updates."))
-        << qPrintable(boxes[0].text);
     auto* errors = window->findChild<QComboBox*>("CB_Error");
     ASSERT_NE(errors, nullptr);
-    bool updated = false;
+    QStringList lines;
     for (int row = 0; row < errors->count(); ++row)
-        updated = updated || errors->itemText(row).startsWith("The computation updated");
-    EXPECT_TRUE(updated) << "the run updated a stored value";
+        lines << errors->itemText(row);
+    EXPECT_TRUE(lines.contains("The computation used the torsion lever of horizontal horn section S 1 = 0.5276935 m, "
+                               "not 0 m as the project keeps it."))
+        << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(lines.filter("The computation updated").isEmpty()) << qPrintable(lines.join('\n'));
     EXPECT_EQ(PlatesWithThickness(), 6);
-    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt and values updated by the computation");
+    EXPECT_EQ(Project.RudderData.Horn.HornSectH(1).HornSecValue3, 0.0f);
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Plates rebuilt");
 
     Action("ME_EditUndo")->trigger();
     EXPECT_EQ(PlatesWithThickness(), 12);
@@ -746,6 +748,49 @@ TEST_F(FileCommandsTest, ComputeKeepsTheUndoItsRebuildPromised)
     EXPECT_FALSE(window->ME_Save_Click());
     EXPECT_EQ(BoxTexts(), QStringList{kSaveWithoutSixPlatesQuestion});
     EXPECT_EQ(ReadFile(path), opened);
+}
+
+// A file written before the torsion levers were derived (each 0): the user
+// takes back the opening's update, types a stock diameter into the Stock
+// form and computes. The run says it computed with the levers the sections
+// give, changes nothing, and Undo gives the diameter back; a save then
+// writes the file as it was.
+TEST_F(FileCommandsTest, AnEditKeepsItsUndoThroughCompute)
+{
+    const QString path = CopyFixture(QStringLiteral("stale-levers/semispade_bulk_180m.rud"), QStringLiteral("bulk.rud"));
+    const QByteArray asWritten = ReadFile(path);
+    ASSERT_FALSE(StartWith({path}));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), "Undo Values brought up to date");
+    Action("ME_EditUndo")->trigger();
+    Activate();
+    ChooseObject(2);
+    auto* diameter = Control<Valuna>(QStringLiteral("TX_BLow_1"));
+    ASSERT_NE(diameter, nullptr);
+    const QString shown = diameter->Text();
+    TypeInto(diameter, QStringLiteral("0.61"));
+    ASSERT_EQ(Project.RudderData.DSto(1), 0.61f);
+    const QString edit = Action("ME_EditUndo")->text();
+    ASSERT_NE(edit, "Undo ");
+
+    WhenShown<QDialog>(Watches(), "FM_Prerun", [](QDialog* dialog) {
+        dialog->findChild<QPushButton*>("BT_Checkall")->click();
+        dialog->findChild<QPushButton*>("BT_Compute")->click();
+    });
+    Action("SS_RUN_0")->trigger();
+    auto* errors = window->findChild<QComboBox*>("CB_Error");
+    ASSERT_NE(errors, nullptr);
+    QStringList lines;
+    for (int row = 0; row < errors->count(); ++row)
+        lines << errors->itemText(row);
+    EXPECT_EQ(lines.filter("The computation used the torsion lever of horizontal horn section S ").size(), 3)
+        << qPrintable(lines.join('\n'));
+    EXPECT_EQ(Action("ME_EditUndo")->text(), edit);
+
+    Action("ME_EditUndo")->trigger();
+    EXPECT_EQ(diameter->Text(), shown);
+    Action("ME_Save")->trigger();
+    EXPECT_EQ(SectionOf(ReadFile(path), "DIRECT CALCULATION"), SectionOf(asWritten, "DIRECT CALCULATION"));
+    EXPECT_EQ(SectionOf(ReadFile(path), "BLADE HORN SECTION DATA"), SectionOf(asWritten, "BLADE HORN SECTION DATA"));
 }
 
 // However the plates lost the data the file holds for six of them (the

@@ -55,6 +55,22 @@ protected:
         ASSERT_GE(index, 0) << item.toStdString();
         list->setCurrentIndex(index);
     }
+    // Chooses the item as the user does with the mouse and the keys: a
+    // click opens the list, the arrow keys walk to the item, Enter takes it.
+    static void ChooseWithKeys(QComboBox* list, const QString& item)
+    {
+        const int index = list->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible()) << "the click opens the list";
+        for (int k = list->currentIndex(); k < index; ++k)
+            QTest::keyClick(view, Qt::Key_Down);
+        for (int k = list->currentIndex(); k > index; --k)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_FALSE(view->isVisible());
+    }
     static QStringList Items(const QComboBox* list)
     {
         QStringList items;
@@ -315,6 +331,46 @@ TEST_F(GenDataFormTest, AYachtComesBackWithItsServiceAndProfile)
     EXPECT_EQ(List("CB_BProf")->currentText(), "7 - Mixed profiles (e.g. HSVA)");
     EXPECT_EQ(Project.ShipData.ServiceNotation, codes::kCharterYacht);
     EXPECT_EQ(Project.RudderData.eProfilType, codes::kMixedProfile);
+}
+
+// A steel-ships file whose service another tool wrote "Bulk carrier CSR",
+// which the steel-ships list offers and the inland one does not: through the
+// inland rules and back by the rule-set list, the ship is a "Bulk carrier
+// CSR" again, and the way back names the service it gave back.
+TEST_F(GenDataFormTest, AServiceTheInlandListLacksComesBackFromTheInlandRules)
+{
+    const QString path = CopyFixture("coaster_3bearing_ice.rud", "csr_service_on_steel.rud");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const qsizetype line = text.indexOf('\n', text.indexOf("* Service Notations")) + 1;
+    ASSERT_EQ(text.mid(line, 4), " 1 \t");
+    text.replace(line, 4, " 22 \t");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+    file.close();
+    ASSERT_FALSE(Start('"' + path + '"'));
+    ASSERT_EQ(Project.ShipData.ServiceNotation, codes::kBulkCarrierCsr);
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Bulk carrier CSR");
+    Activate();
+    auto* errors = Control<QComboBox>("CB_Error");
+
+    ChooseWithKeys(List("CB_RuleSet"), "Zarn Rules - Inland Navigation");
+    EXPECT_EQ(Project.ShipData.RuleSet, codes::kInland);
+    EXPECT_EQ(Project.ShipData.ServiceNotation, codes::kBulkCarrier);
+    EXPECT_TRUE(Items(errors).contains(QStringLiteral("The new rule set changed the service notation from Bulk "
+                                                      "carrier CSR to %1.")
+                                           .arg(List("CB_Serv")->currentText())))
+        << Items(errors).join('|').toStdString();
+
+    ChooseWithKeys(List("CB_RuleSet"), "Zarn Rules - Steel Ships");
+    EXPECT_EQ(Project.ShipData.RuleSet, codes::kSteelShips);
+    EXPECT_EQ(Project.ShipData.ServiceNotation, codes::kBulkCarrierCsr);
+    EXPECT_EQ(List("CB_Serv")->currentText(), "Bulk carrier CSR");
+    EXPECT_TRUE(Items(errors).filter(QStringLiteral("changed the service notation")).last().endsWith(
+        QStringLiteral(" to Bulk carrier CSR.")))
+        << Items(errors).join('|').toStdString();
 }
 
 TEST_F(GenDataFormTest, AYachtHoldingACargoShipKeepsItAndTextsTheFileCannotHoldAreRefused)
