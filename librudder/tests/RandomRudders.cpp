@@ -29,9 +29,20 @@ constexpr double kNarrowestStrip = 0.001;  // m
 constexpr double kWidestStrip = 0.2;       // m
 constexpr double kDenseSpacing[] = {0.01, 0.05};  // m between the nodes of a corner or a nose
 
+// The engine's raw output is the same in every standard library; its
+// distributions are not, so they are mapped here, and every draw is a
+// statement of its own (the order a call's arguments are evaluated in
+// differs between compilers), so that a seed makes the same rudder in
+// every build.
+double Fraction(Random& random)
+{
+    constexpr double kOutputs = double(Random::max()) + 1;  // 2^32
+    return double(random()) / kOutputs;
+}
+
 double Uniform(Random& random, double low, double high)
 {
-    return std::uniform_real_distribution<double>(low, high)(random);
+    return low + (high - low) * Fraction(random);
 }
 
 double LogUniform(Random& random, double low, double high)
@@ -41,12 +52,12 @@ double LogUniform(Random& random, double low, double high)
 
 int Between(Random& random, int low, int high)
 {
-    return std::uniform_int_distribution<int>(low, high)(random);
+    return std::min(high, low + int(std::floor(Fraction(random) * (high - low + 1))));
 }
 
 bool Chance(Random& random, double p)
 {
-    return Uniform(random, 0, 1) < p;
+    return Fraction(random) < p;
 }
 
 struct Point {
@@ -174,10 +185,11 @@ std::vector<Point> Outline(Random& random, const std::vector<Point>& corners, in
         const Point& after = corners[(i + 1) % n];
         std::vector<Point> nodes = {corner};
         const double roll = Uniform(random, 0, 1);
-        if (roll < 0.35)
-            nodes = RoundedCorner(before, corner, after, Between(random, 2, 16),
-                                  Uniform(random, kDenseSpacing[0], kDenseSpacing[1]));
-        else if (roll < 0.55)
+        if (roll < 0.35) {
+            const int count = Between(random, 2, 16);
+            const double spacing = Uniform(random, kDenseSpacing[0], kDenseSpacing[1]);
+            nodes = RoundedCorner(before, corner, after, count, spacing);
+        } else if (roll < 0.55)
             nodes = CrowdedCorner(random, before, corner, after);
         if (int(outline.size() + nodes.size()) > kMostNodes - int(n - i - 1))
             nodes = {corner};
@@ -280,9 +292,12 @@ std::vector<TY_Stiffener> Stiffeners(Random& random, double aft, double fore, do
         for (int k = Between(random, 2, 5); k > 0; --k, at += spacing)
             add(upright ? codes::kVerticalStiffener : codes::kHorizontalStiffener, at);
     }
-    if (Chance(random, 0.1))
-        add(codes::kAlmostVerticalStiffener, aft + width * Uniform(random, 0.2, 0.8),
-            std::round(Uniform(random, 3, 15)) * (Chance(random, 0.5) ? 1 : -1));
+    if (Chance(random, 0.1)) {
+        const double at = aft + width * Uniform(random, 0.2, 0.8);
+        const double degrees = std::round(Uniform(random, 3, 15));
+        const double sign = Chance(random, 0.5) ? 1 : -1;
+        add(codes::kAlmostVerticalStiffener, at, degrees * sign);
+    }
     return stiffeners;
 }
 
@@ -419,8 +434,9 @@ bool MakeRandomRudder(unsigned seed, TY_Rudder& project, std::string& summary)
     ScaleBlade(project, Single(height / std::max(0.1f, old.ZMax - old.ZMin)));
 
     const bool recess = rudder.Horn.d > 0 && Chance(random, 0.5);
-    std::vector<Point> outline =
-        Outline(random, BaseCorners(random, width, height, recess), Between(random, kFewestNodes, kMostNodes));
+    const std::vector<Point> corners = BaseCorners(random, width, height, recess);
+    const int wanted = Between(random, kFewestNodes, kMostNodes);
+    std::vector<Point> outline = Outline(random, corners, wanted);
     const double fit = std::sqrt(area / Area(outline));
     for (Point& node : outline)
         node = fit * node;

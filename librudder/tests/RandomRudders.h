@@ -7,7 +7,8 @@
 // then; stiffeners spread over the blade with strips of 1 mm to 20 cm beside
 // the stock axis and along the edges, several narrow strips side by side;
 // blade sections of profiles whose noses are dense with nodes, with webs,
-// and horn sections made so too. The same seed makes the same rudder.
+// and horn sections made so too. The same seed makes the same rudder in
+// every build, whatever its compiler and standard library.
 #pragma once
 
 #include "TY_Rudder.h"

@@ -277,6 +277,25 @@ TEST_P(RandomRudders, NumberEveryDrawingReadably)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRudders, testing::Range(0, kTests));
 
+// A seed names the same rudder in every build, so that a seed failing in
+// one build can be drawn again in the other: these rudders as the
+// generator made them when they were written down.
+TEST(RandomRudderSeeds, MakeTheSameRudderInEveryBuild)
+{
+    const std::pair<unsigned, const char*> made[] = {
+        {0, "seed 0: semispade_bulk_ice_225m, 10.1 m², 69 nodes, 9 stiffeners, 30 zones, 3 sections, 3 horn sections"},
+        {1, "seed 1: semispade_bulk_180m, 78.9 m², 21 nodes, 15 stiffeners, 63 zones, 3 sections, 3 horn sections"},
+        {27, "seed 27: semispade_bulk_180m, 5.7 m², 33 nodes, 5 stiffeners, 10 zones, 2 sections, 3 horn sections"},
+        {144, "seed 144: coaster_3bearing_ice, 3.5 m², 52 nodes, 10 stiffeners, 35 zones, 3 sections, 0 horn sections"},
+    };
+    for (const auto& [seed, expected] : made) {
+        TY_Rudder project;
+        std::string summary;
+        ASSERT_TRUE(MakeRandomRudder(seed, project, summary)) << "seed " << seed;
+        EXPECT_EQ(summary, expected);
+    }
+}
+
 // The rudders made from the fixtures (GeneratedRudders.h), those the
 // drawings were seen to fail on among them, judged so too.
 class MadeRudders : public testing::TestWithParam<const GeneratedRudder*> {};
