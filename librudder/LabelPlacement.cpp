@@ -207,14 +207,15 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     const LeaderAnchor anchor = NodeLeaderAnchor(view, node, extent);
     LabelKey anyScale(dc, LabelKey::Scale::kAny);
     anyScale << qint64('n') << text << node;
+    const QPointF devicePerLogical(dc.DeviceUnitsPerLogicalX(), dc.DeviceUnitsPerLogicalY());
     const auto find = [&](const BoxQuestions& questions) {
         std::optional<std::vector<QPoint>> places;
         const auto placesFor = [&](const QSize& e) {
             // The search asks at the size it tries.
             if (e != extent)
-                return NodeLabelPlaces(node, offset, e, dc.TextInk(0, 0, text));
+                return NodeLabelPlaces(node, offset, e, dc.TextInk(0, 0, text), devicePerLogical);
             if (!places)
-                places = NodeLabelPlaces(node, offset, extent, dc.TextInk(0, 0, text));
+                places = NodeLabelPlaces(node, offset, extent, dc.TextInk(0, 0, text), devicePerLogical);
             return *places;
         };
         const LabelSearch search{placesFor, questions.suits, anchor};

@@ -79,7 +79,8 @@ qint64 SquaredDistance(const QPoint& a, const QPoint& b)
 }
 
 
-std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink)
+std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink,
+                                    const QPointF& devicePerLogical)
 {
     const int w = extent.width();
     const int h = extent.height();
@@ -96,14 +97,16 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
                                      {node.x() - w / 2, below - h / 4}, {right, below}, {left, above}, {left, below}});
     }
     // A number whose ink stands farther than its height from its node
-    // reads as its node's only with a leader.
+    // reads as its node's only with a leader: told on the device, where a
+    // logical unit across may be longer than one up.
+    const double height = h * devicePerLogical.y();
     std::vector<std::pair<qint64, QPoint>> byDistance;
     byDistance.reserve(places.size());
     for (const QPoint& place : places) {
         const QRect at = ink.translated(place).normalized();
-        const qint64 dx = std::max({qint64(at.left()) - node.x(), qint64(0), qint64(node.x()) - at.right()});
-        const qint64 dy = std::max({qint64(at.top()) - node.y(), qint64(0), qint64(node.y()) - at.bottom()});
-        if (dx * dx + dy * dy <= qint64(h) * h)
+        const double dx = std::max({at.left() - node.x(), 0, node.x() - at.right()}) * devicePerLogical.x();
+        const double dy = std::max({at.top() - node.y(), 0, node.y() - at.bottom()}) * devicePerLogical.y();
+        if (dx * dx + dy * dy <= height * height)
             byDistance.emplace_back(SquaredDistance(LabelBox(place, extent).center(), node), place);
     }
     SortNearestFirst(byDistance, 1);

@@ -50,8 +50,10 @@ QPoint CentredLabelPlace(const QPoint& middle, const QSize& extent);
 // usual place, then those of the rings around the node, half a number's
 // height apart, by the distance of their boxes' middles from the node,
 // nearest first; the ink of each (`ink`, written from the origin) within a
-// number's height of the node.
-std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink);
+// number's height of the node on the device, whose units a logical unit
+// across and up spans `devicePerLogical`.
+std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink,
+                                    const QPointF& devicePerLogical);
 
 // The places tried for a number centred on (x, y) within a zone: there,
 // then ring after ring around, a quarter of its height apart; only those
