@@ -192,11 +192,9 @@ LeaderAnchor NodeLeaderAnchor(const View& view, const QPoint& node, const QSize&
 
 // Where the number of node k (numbered i) goes: the nearest place around
 // it clear of the labels written and the lines drawn so far, and nearer to
-// it than to any other node, where it reads as no other node's number,
-// each place's box asked the questions. None when there is none: a leader
-// from the callout names the node then.
-std::optional<FoundPlace> FindNodeNumberPlace(View& view, const NodePlaces& nodes, size_t k, int i, int offset,
-                                              const BoxQuestions& questions)
+// it than to any other node, where it reads as no other node's number.
+// None when there is none: a leader from the callout names the node then.
+std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, size_t k, int i, int offset)
 {
     DeviceContext& dc = view.dc;
     const QPoint& node = nodes.At(k);
@@ -210,41 +208,28 @@ std::optional<FoundPlace> FindNodeNumberPlace(View& view, const NodePlaces& node
     LabelKey anyScale(dc, LabelKey::Scale::kAny);
     anyScale << qint64('n') << text << node;
     const QPointF devicePerLogical(dc.DeviceUnitsPerLogicalX(), dc.DeviceUnitsPerLogicalY());
-    std::optional<std::vector<QPoint>> places;
-    const auto placesFor = [&](const QSize& e) {
-        // The search asks at the size it tries.
-        if (e != extent)
-            return NodeLabelPlaces(node, offset, e, dc.TextInk(0, 0, text), devicePerLogical);
-        if (!places)
-            places = NodeLabelPlaces(node, offset, extent, dc.TextInk(0, 0, text), devicePerLogical);
-        return *places;
+    const auto find = [&](const BoxQuestions& questions) {
+        std::optional<std::vector<QPoint>> places;
+        const auto placesFor = [&](const QSize& e) {
+            // The search asks at the size it tries.
+            if (e != extent)
+                return NodeLabelPlaces(node, offset, e, dc.TextInk(0, 0, text), devicePerLogical);
+            if (!places)
+                places = NodeLabelPlaces(node, offset, extent, dc.TextInk(0, 0, text), devicePerLogical);
+            return *places;
+        };
+        const LabelSearch search{placesFor, questions.suits, anchor};
+        if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
+            return again;
+        std::optional<QPoint> free = FirstFreeLabelPlace(view, {usual}, extent, 0, questions.suits, 1);
+        if (!free)
+            free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, questions.suits);
+        return PlaceAtAnyScale(view, text, anyScale, free.value_or(usual), search, Reach::kNear);
     };
-    const LabelSearch search{placesFor, questions.suits, anchor};
-    if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
-        return again;
-    std::optional<QPoint> free = FirstFreeLabelPlace(view, {usual}, extent, 0, questions.suits, 1);
-    if (!free)
-        free = FirstFreeLabelPlace(view, placesFor(extent), extent, 0, questions.suits);
-    return PlaceAtAnyScale(view, text, anyScale, free.value_or(usual), search, Reach::kNear);
-}
-
-// The question about a place of node k's number: whether its ink's middle
-// stands nearer node k than any other.
-BoxQuestions NearestToNode(const View& view, const NodePlaces& nodes, size_t k, const QString& text)
-{
-    return {[&view, &nodes, k, text](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(view.dc, text, box)); }};
-}
-
-// FindNodeNumberPlace, or where it found the number before.
-std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, size_t k, int i, int offset)
-{
-    const QString text = QString::number(i);
-    const LeaderAnchor anchor = NodeLeaderAnchor(view, nodes.At(k), view.dc.TextExtent(text));
-    LabelKey key(view.dc);
-    key << qint64('n') << text << nodes.At(k) << qint64(offset) << qint64(anchor.start);
-    return FoundOrRemembered(view, key, NearestToNode(view, nodes, k, text), [&](const BoxQuestions& questions) {
-        return FindNodeNumberPlace(view, nodes, k, i, offset, questions);
-    });
+    LabelKey key(dc);
+    key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
+    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(dc, text, box)); }};
+    return FoundOrRemembered(view, key, questions, find);
 }
 
 // What a label placed at (x, y) names: its usual place, which a leader
@@ -295,19 +280,16 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     // Within reach, every node that can stand nearer a place than its own
     // node, for the places of every ring beyond the offset.
     const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side), MarksMirrorImages(view));
-    const auto named = [&](size_t k, int i) {
-        const QString text = QString::number(i);
+    const auto named = [&](size_t k, const QString& text) {
         const LeaderAnchor anchor = NodeLeaderAnchor(view, places.At(k), dc.TextExtent(text));
-        const SearchAgain again = [&places, k, i, offset, text](View& v) {
-            return FindNodeNumberPlace(v, places, k, i, offset, NearestToNode(v, places, k, text));
-        };
-        return Named{{anchor.point}, anchor.start, anchor.own, places.Bounds(), nullptr, again};
+        return Named{{anchor.point}, anchor.start, anchor.own, places.Bounds(), nullptr};
     };
     // The numbers that find no place near their nodes go to the callout,
     // after all the others.
     for (int i = nodes.LBound(); i <= last; ++i) {
         const size_t k = size_t(i - nodes.LBound());
-        PlaceOrCallout(view, QString::number(i), NodeNumberPlace(view, places, k, i, offset), named(k, i));
+        const QString text = QString::number(i);
+        PlaceOrCallout(view, text, NodeNumberPlace(view, places, k, i, offset), named(k, text));
     }
     view.labels.PlaceCallouts(view);
     // Every number is placed clear however many there are; the warning
@@ -356,43 +338,31 @@ private:
 
 // The number of a zone centred on its centroid, or at the nearest place
 // within it clear of the labels written and the lines drawn so far: moved
-// within it where it reads clear, each place's box asked the questions.
-// None when it reads clear nowhere within it: within another zone a number
-// reads as that zone's, and a leader to it from the callout names the zone
-// then.
-std::optional<FoundPlace> FindZoneNumberPlace(View& view, const ZoneNumber& zone, const BoxQuestions& questions)
+// within it where it reads clear. None when it reads clear nowhere within
+// it: within another zone a number reads as that zone's, and a leader to
+// it from the callout names the zone then.
+std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
 {
     const QString text = QString::number(zone.number);
     const QSize extent = view.dc.TextExtent(text);
     LabelKey anyScale(view.dc, LabelKey::Scale::kAny);
     anyScale << qint64('z') << text << zone.centre << zone.outline;
-    const LabelSearch search{[&](const QSize& e) { return ZoneLabelPlaces(zone.centre, e, zone.outline); },
-                             questions.suits, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))}};
-    if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
-        return again;
-    const std::optional<QPoint> free = FirstFreeLabelPlace(view, ZoneLabelPlaces(zone.centre, extent, zone.outline),
-                                                           extent, LabelGap(extent), Anywhere);
-    return PlaceAtAnyScale(view, text, anyScale, free.value_or(CentredLabelPlace(zone.centre, extent)), search,
-                           Reach::kNear);
-}
-
-// The question about a place of a zone's number: whether its ink's middle
-// stands within the zone.
-BoxQuestions WithinZone(const View& view, const ZoneNumber& zone)
-{
-    return {[&view, &zone](const QRect& box) {
-        return zone.outline.containsPoint(InkMiddle(view.dc, QString::number(zone.number), box), Qt::OddEvenFill);
-    }};
-}
-
-// FindZoneNumberPlace, or where it found the number before.
-std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
-{
+    const auto within = [&](const QRect& box) {
+        return zone.outline.containsPoint(InkMiddle(view.dc, text, box), Qt::OddEvenFill);
+    };
+    const auto find = [&](const BoxQuestions& questions) {
+        const LabelSearch search{[&](const QSize& e) { return ZoneLabelPlaces(zone.centre, e, zone.outline); },
+                                 questions.suits, {zone.centre, 0, QRect(zone.centre, QSize(1, 1))}};
+        if (std::optional<FoundPlace> again = PlaceAtOtherScale(view, text, anyScale, search))
+            return again;
+        const std::optional<QPoint> free = FirstFreeLabelPlace(
+            view, ZoneLabelPlaces(zone.centre, extent, zone.outline), extent, LabelGap(extent), Anywhere);
+        return PlaceAtAnyScale(view, text, anyScale, free.value_or(CentredLabelPlace(zone.centre, extent)), search,
+                               Reach::kNear);
+    };
     LabelKey key(view.dc);
-    key << qint64('z') << QString::number(zone.number) << zone.centre << zone.outline;
-    return FoundOrRemembered(view, key, WithinZone(view, zone), [&](const BoxQuestions& questions) {
-        return FindZoneNumberPlace(view, zone, questions);
-    });
+    key << qint64('z') << text << zone.centre << zone.outline;
+    return FoundOrRemembered(view, key, {within}, find);
 }
 
 }  // namespace
@@ -407,10 +377,9 @@ void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones)
     // The numbers that find no place within their zones go to the callout.
     for (const ZoneNumber& zone : zones) {
         const QString text = QString::number(zone.number);
-        const SearchAgain again = [&zone](View& v) { return FindZoneNumberPlace(v, zone, WithinZone(v, zone)); };
         PlaceOrCallout(view, text, ZoneNumberPlace(view, zone),
                        Named{ZoneLeaderEnds(zone.centre, view.dc.TextExtent(text), zone.outline), 0,
-                             QRect(zone.centre, QSize(1, 1)), bounds, elsewhere, again});
+                             QRect(zone.centre, QSize(1, 1)), bounds, elsewhere});
     }
     view.labels.PlaceCallouts(view);
 }

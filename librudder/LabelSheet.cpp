@@ -83,7 +83,10 @@ size_t LabelSheet::Place(View& view, const QString& text, const QFont& own, cons
     labels_.push_back({.text = text, .own = own, .colour = view.dc.TextColour(), .named = std::move(named)});
     const size_t label = labels_.size() - 1;
     WritingTools tools(view.dc);
-    KeepFound(view, label, found);
+    view.dc.Painter().setFont(own);
+    view.dc.SetFontPoints(found.points);
+    Keep(view, label, found.place, view.dc.Painter().font(),
+         found.leader ? std::vector<QLine>{*found.leader} : std::vector<QLine>{});
     return label;
 }
 
@@ -130,14 +133,6 @@ void LabelSheet::Keep(View& view, size_t label, const QPoint& place, const QFont
     l.leaderKept.clear();
     for (const QLine& piece : leader)
         l.leaderKept.push_back(view.drawn.KeepLeader(piece));
-}
-
-void LabelSheet::KeepFound(View& view, size_t label, const FoundPlace& found)
-{
-    view.dc.Painter().setFont(labels_[label].own);
-    view.dc.SetFontPoints(found.points);
-    Keep(view, label, found.place, view.dc.Painter().font(),
-         found.leader ? std::vector<QLine>{*found.leader} : std::vector<QLine>{});
 }
 
 void LabelSheet::TakeBack(View& view, size_t label)
@@ -324,29 +319,6 @@ std::vector<size_t> LabelSheet::InTheWay(View& view, const std::vector<InCallout
     return inTheWay;
 }
 
-void LabelSheet::MoveOutOfTheWay(View& view, const std::vector<InCallout>& planned,
-                                 const std::vector<size_t>& inTheWay)
-{
-    for (const size_t label : inTheWay)
-        TakeBack(view, label);
-    std::vector<size_t> leaders;
-    for (const InCallout& in : planned)
-        leaders.push_back(view.drawn.KeepLeader(in.leader));
-    view.drawn.FileAgain();
-    for (const size_t label : inTheWay) {
-        Label& l = labels_[label];
-        if (l.searchedAgain || !l.named.searchAgain)
-            continue;
-        l.searchedAgain = true;
-        view.dc.Painter().setFont(l.own);
-        if (const std::optional<FoundPlace> found = l.named.searchAgain(view)) {
-            KeepFound(view, label, *found);
-            waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), label), waiting_.end());
-        }
-    }
-    view.drawn.TakeBack(std::nullopt, std::nullopt, leaders);
-}
-
 std::vector<size_t> LabelSheet::Waiting(View& view)
 {
     for (size_t k = 0; k < labels_.size(); ++k)
@@ -395,11 +367,10 @@ void LabelSheet::PlaceCallouts(View& view)
                 l.inCallout = true;
                 Keep(view, in.label, in.place, view.dc.Painter().font(), {in.leader});
             }
-            for (Label& l : labels_)
-                l.named.searchAgain = nullptr;
             return;
         }
-        MoveOutOfTheWay(view, planned, inTheWay);
+        for (const size_t label : inTheWay)
+            TakeBack(view, label);
         for (const size_t label : std::exchange(waiting_, {}))
             if (!labels_[label].named.points.empty())
                 waiting.push_back(label);

@@ -7,10 +7,9 @@
 // each joined to what it names by a straight leader (LabelCallout.h). The
 // rows of a column are assigned by the least total length of their
 // leaders, so that no two of them cross; a label placed near what it names
-// that a leader runs into looks once more for a place near what it names,
-// clear of the leaders; one that finds none goes to the callout too, and
-// the callout is planned again, until no leader runs into any: at the most
-// every label of the view stands in the callout. A scale's number in the way of a leader
+// that a leader runs into goes to the callout too, and the callout is
+// planned again, until no leader runs into any: at the most every label of
+// the view stands in the callout. A scale's number in the way of a leader
 // is left out. The labels are written when the view ends, each in its
 // colour, with its leader.
 #pragma once
@@ -40,18 +39,14 @@ using Suits = std::function<bool(const QRect& box)>;
 // start from, the first preferred (a node, or points within a zone), how far
 // from them it starts (beyond a node's mark), the box whose marks it may
 // cross (those at what it names), the box of what the view numbers with
-// it, which the callout stands beside, where the callout may not put it
-// (within a zone, for a zone's number; nowhere when null), and how it looks
-// for a place near what it names again, clear of the leaders of the
-// callout (none for a label that does not).
-using SearchAgain = std::function<std::optional<FoundPlace>(View& view)>;
+// it, which the callout stands beside, and where the callout may not put it
+// (within a zone, for a zone's number; nowhere when null).
 struct Named {
     std::vector<QPoint> points;
     int start = 0;
     QRect own;
     QRect drawing;
     std::shared_ptr<const Suits> elsewhere;
-    SearchAgain searchAgain{};
 };
 
 class LabelSheet {
@@ -70,8 +65,7 @@ public:
     // first (a current item's).
     void WriteAgain(size_t label, QColor colour);
     // Every label that waits placed in the callout, with those the callout
-    // holds already, planned together; the labels' searches again are
-    // forgotten then, since what they search may not outlive the call.
+    // holds already, planned together.
     void PlaceCallouts(View& view);
     // Every label placed written, with its leader; the pen, font, text
     // colour and alignment put back.
@@ -97,8 +91,6 @@ private:
         std::vector<size_t> leaderKept{};
         // The point it names its callout leader is drawn from.
         size_t anchor = 0;
-        // Whether it has looked for a place again, out of a leader's way.
-        bool searchedAgain = false;
         // A text that yields its room to the callout, in its alignment.
         bool yields = false;
         int align = 0;
@@ -114,12 +106,6 @@ private:
     };
 
     void Keep(View& view, size_t label, const QPoint& place, const QFont& font, const std::vector<QLine>& leader);
-    // The label kept where it was found, in its font at the size found.
-    void KeepFound(View& view, size_t label, const FoundPlace& found);
-    // The labels in the way of the planned leaders taken back, each placed
-    // near what it names clear of them where its search again finds a place
-    // the first time it is in the way; the others wait for the callout.
-    void MoveOutOfTheWay(View& view, const std::vector<InCallout>& planned, const std::vector<size_t>& inTheWay);
     void TakeBack(View& view, size_t label);
     // The labels waiting for the callout, with those it holds taken back.
     std::vector<size_t> Waiting(View& view);
