@@ -259,7 +259,7 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     dc.Painter().setFont(labels_[labels.front()].own);
     dc.SetFontPoints(points);
     const QRect room = CalloutRoom(view);
-    const std::optional<int> column = CalloutColumn(dc, drawing, room, widest.width(),
+    const std::optional<int> column = CalloutColumn(dc, drawing, room, std::max(widest.width(), ink.right()),
                                                     right ? CalloutSide::kRight : CalloutSide::kLeft);
     if (!column) {
         left.insert(left.end(), labels.begin(), labels.end());
