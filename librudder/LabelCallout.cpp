@@ -44,18 +44,21 @@ std::optional<int> CalloutColumn(const DeviceContext& dc, const QRect& drawing, 
     const int pitch = std::max(1, h + clearance.text.height());
     const int spread = int(std::ceil(2 * clearance.line * (room.height() / pitch)));
     const int gap = std::max({2 * h, 4 * blank, h + spread});
+    // The texts keep a blank from the room's sides, and at least a line's
+    // clearance, which their rows read clear within.
+    const int edge = std::max(blank, int(std::ceil(clearance.line)) + 1);
     if (side == CalloutSide::kRight) {
-        const int beside = std::max(drawing.right() + gap, room.left() + blank);
-        if (beside + width <= room.right() - blank)
+        const int beside = std::max(drawing.right() + gap, room.left() + edge);
+        if (beside + width <= room.right() - edge)
             return beside;
-        if (room.right() - blank - width > drawing.center().x())
-            return room.right() - blank - width;
+        if (room.right() - edge - width > drawing.center().x())
+            return room.right() - edge - width;
     } else {
-        const int beside = std::min(drawing.left() - gap, room.right() - blank);
-        if (beside - width >= room.left() + blank)
+        const int beside = std::min(drawing.left() - gap, room.right() - edge);
+        if (beside - width >= room.left() + edge)
             return beside - width;
-        if (room.left() + blank + width < drawing.center().x())
-            return room.left() + blank;
+        if (room.left() + edge + width < drawing.center().x())
+            return room.left() + edge;
     }
     return std::nullopt;
 }

@@ -30,7 +30,8 @@ QRect CalloutRoom(const View& view);
 
 enum class CalloutSide { kRight, kLeft };
 
-// Where the texts of a side's column for texts up to `width` wide begin:
+// Where the texts of a side's column for texts whose ink reaches `width` from
+// where they begin, begin:
 // beside the drawing two texts' height (at least four blanks), or a text's
 // height more than a fan of leaders to every row of the room needs to run
 // apart; where the drawing leaves no room on the side, at the room's side;

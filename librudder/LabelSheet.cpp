@@ -259,7 +259,7 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     dc.Painter().setFont(labels_[labels.front()].own);
     dc.SetFontPoints(points);
     const QRect room = CalloutRoom(view);
-    const std::optional<int> column = CalloutColumn(dc, drawing, room, widest.width(),
+    const std::optional<int> column = CalloutColumn(dc, drawing, room, std::max(widest.width(), ink.right()),
                                                     right ? CalloutSide::kRight : CalloutSide::kLeft);
     if (!column) {
         left.insert(left.end(), labels.begin(), labels.end());
@@ -300,6 +300,42 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
         planned.push_back({labels[k], place, points, QLine(*start, end)});
     }
     return planned;
+}
+
+std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::vector<size_t>& labels)
+{
+    // The labels from left to right by the points their leaders are drawn
+    // from: the right column takes those right of a split, the left one the
+    // others, so that the leaders of one side keep to their side of it and
+    // never cross the other's. The split stands at the middle of what the
+    // view numbers, and moves away from a side whose column cannot hold its
+    // labels, as far as the other's holds them.
+    std::vector<size_t> byX = labels;
+    std::stable_sort(byX.begin(), byX.end(),
+                     [&](size_t a, size_t b) { return Anchor(a).x() < Anchor(b).x(); });
+    size_t split = size_t(std::count_if(byX.begin(), byX.end(), [&](size_t label) { return !OnRight(label); }));
+    std::vector<InCallout> best;
+    std::optional<bool> leftGives;
+    while (true) {
+        std::vector<size_t> overRight;
+        std::vector<size_t> overLeft;
+        std::vector<InCallout> planned =
+            PlanSide(view, std::vector<size_t>(byX.begin() + std::ptrdiff_t(split), byX.end()), true, overRight);
+        const std::vector<InCallout> left =
+            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false, overLeft);
+        planned.insert(planned.end(), left.begin(), left.end());
+        if (planned.size() > best.size())
+            best = std::move(planned);
+        // Every label held, both columns full, or the split moving back:
+        // the most any split tried holds.
+        if (overRight.empty() == overLeft.empty() || leftGives == !overRight.empty())
+            return best;
+        leftGives = overRight.empty();
+        if (*leftGives)
+            split -= overLeft.size();
+        else
+            split += overRight.size();
+    }
 }
 
 std::vector<size_t> LabelSheet::InTheWay(View& view, const std::vector<InCallout>& planned) const
@@ -347,17 +383,7 @@ void LabelSheet::PlaceCallouts(View& view)
         view.drawn.FileAgain();
         view.dc.Painter().setFont(labels_[waiting.front()].own);
         ChooseAnchors(waiting, AnchorsApart(view.dc));
-        std::vector<size_t> sides[2];
-        for (const size_t label : waiting)
-            sides[OnRight(label) ? 1 : 0].push_back(label);
-        // What one side's column cannot hold, the other's may, planned
-        // again with its own labels.
-        std::vector<size_t> over;
-        std::vector<InCallout> planned = PlanSide(view, sides[1], true, over);
-        sides[0].insert(sides[0].end(), over.begin(), over.end());
-        over.clear();
-        const std::vector<InCallout> other = PlanSide(view, sides[0], false, over);
-        planned.insert(planned.end(), other.begin(), other.end());
+        const std::vector<InCallout> planned = PlanSides(view, waiting);
         const std::vector<size_t> inTheWay = InTheWay(view, planned);
         if (inTheWay.empty()) {
             for (const InCallout& in : planned) {

@@ -120,6 +120,9 @@ private:
     void ChooseAnchors(const std::vector<size_t>& labels, int apart);
     // Whether the label's callout is on the right of what the view numbers.
     bool OnRight(size_t label) const;
+    // Both columns planned for the labels, each taking those on its side of
+    // a split between their points; the labels neither can hold left out.
+    std::vector<InCallout> PlanSides(View& view, const std::vector<size_t>& labels);
     // The side's column planned for the labels, at their own size or
     // smaller where it holds more of them so; the labels it cannot hold
     // are added to `left`.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,43 @@ TEST(LabelPlacement, AZoneTooLowForItsNumberTakesItSmallerThenALeader)
         EXPECT_EQ(leaders.size(), c.leader ? 1u : 0u);
         EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
     }
+}
+
+// Zones too low for their numbers, more than a column holds, all left of
+// the middle of the zones: what the left column cannot hold, the right one
+// takes, each number once, with a leader that crosses no other.
+TEST(LabelPlacement, ACalloutColumnTooFullPassesItsNumbersToTheOtherSide)
+{
+    const int strips = 48;
+    TY_RudderData rudder;
+    rudder.Blade.Plates.ReDim(1, strips + 1);
+    for (int k = 0; k < strips; ++k) {
+        const Single bottom = 0.5f + 0.17f * Single(k);
+        rudder.Blade.Plates(k + 1).Polygon =
+            List<TY_PointUV>({{0, bottom}, {1, bottom}, {1, bottom + 0.15f}, {0, bottom + 0.15f}, {0, bottom}});
+    }
+    rudder.Blade.Plates(strips + 1).Polygon =
+        List<TY_PointUV>({{1.2f, 0.5f}, {5, 0.5f}, {5, 8.6f}, {1.2f, 8.6f}, {1.2f, 0.5f}});
+    TY_TraceInfo options = MakeOptions();
+    options.ShowPlates = options.ShowPlateNumbers = kTrue;
+    PlacementCanvas canvas;
+    canvas.Draw(rudder, options);
+    std::vector<int> written;
+    for (const Primitive& number : Numbers(canvas.device))
+        written.push_back(number.text.toInt());
+    std::sort(written.begin(), written.end());
+    std::vector<int> every(strips + 1);
+    std::iota(every.begin(), every.end(), 1);
+    ASSERT_EQ(written, every);
+    std::vector<QLineF> leaders;
+    for (const Primitive& line : canvas.device.WithPen(Primitive::Line, Numbers(canvas.device).front().pen.color()))
+        for (const QLineF& segment : DeviceSegments(line))
+            leaders.push_back(segment);
+    EXPECT_EQ(leaders.size(), size_t(strips));
+    for (size_t a = 0; a < leaders.size(); ++a)
+        for (size_t b = a + 1; b < leaders.size(); ++b)
+            EXPECT_NE(leaders[a].intersects(leaders[b]), QLineF::BoundedIntersection) << a << " and " << b;
+    EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }
 
 // A printed view's texts at the fraction of their size its options ask
