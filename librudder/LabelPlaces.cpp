@@ -174,8 +174,10 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
     // A zone too thin to hold a point off its outline: the centre where it
     // lies within the zone, then points along its outline from end to end,
     // every kThinZoneEnds-th of it (at least half a number's height apart),
-    // nearest the centre first, and its first corner; a centre outside so
-    // thin a zone would name another.
+    // nearest the centre first, then its corners, nearest first; a centre
+    // outside so thin a zone would name another. Where two zones too small
+    // to hold a point along their outlines meet, each has a corner of its
+    // own for its leader, so that their leaders do not start together.
     double perimeter = 0;
     for (int k = 0; k < zone.size(); ++k)
         perimeter += QLineF(zone[k], zone[(k + 1) % zone.size()]).length();
@@ -191,12 +193,15 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
         along -= edge.length();
     }
     SortNearestFirst(byDistance, 0);
+    const size_t corners = byDistance.size();
+    for (const QPoint& corner : zone)
+        byDistance.emplace_back(SquaredDistance(corner, centre), corner);
+    SortNearestFirst(byDistance, corners);
     if (zone.containsPoint(centre, Qt::OddEvenFill))
         ends.push_back(centre);
     for (const auto& [distance, point] : byDistance)
-        if (ends.empty() || point != ends.back())
+        if (std::find(ends.begin(), ends.end(), point) == ends.end())
             ends.push_back(point);
-    ends.push_back(zone.front());
     return ends;
 }
 

@@ -66,7 +66,7 @@ std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, c
 // at most kZoneLeaderEnds. Where none lies so (a zone thinner than a
 // line), its centre where it lies within it and points along its outline,
 // at most kThinZoneEnds of them from end to end, nearest the centre first,
-// and its first corner: a leader is seen to end on it there.
+// then its corners, nearest first: a leader is seen to end on it there.
 constexpr size_t kZoneLeaderEnds = 12;
 constexpr int kThinZoneEnds = 48;
 std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, const QPolygon& zone);
