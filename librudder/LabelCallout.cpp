@@ -104,16 +104,22 @@ std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes
         return std::hypot(double(end.x() - wishes[i].from.x()),
                           double(rows[j].baseline + end.y() - wishes[i].from.y()));
     };
-    const std::vector<size_t> matched = LeastCostAssignment(n, m, cost);
+    CostMatrix costs{n, m, std::vector<double>(n * m)};
+    for (size_t i = 0; i < n; ++i)
+        for (size_t s = 0; s < m; ++s)
+            costs.At(i, s) = cost(i, s);
+    const std::vector<size_t> matched = LeastCostAssignment(costs);
     std::vector<std::optional<size_t>> assigned(n);
     for (size_t i = 0; i < n; ++i)
-        if (matched[i] < spaced.size() && cost(i, matched[i]) < kLeftOut)
+        if (matched[i] < spaced.size() && costs.At(i, matched[i]) < kLeftOut)
             assigned[i] = spaced[matched[i]];
     return assigned;
 }
 
-std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<double(size_t, size_t)>& cost)
+std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)
 {
+    const size_t n = costs.rows;
+    const size_t m = costs.columns;
     // The Hungarian method, row by row: potentials u of the rows and v of
     // the columns, and the row each column is matched to (0 for none,
     // rows and columns counted from 1).
@@ -132,7 +138,7 @@ std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<
             size_t next = 0;
             for (size_t j = 1; j <= m; ++j)
                 if (!used[j]) {
-                    const double reduced = cost(row - 1, j - 1) - u[row] - v[j];
+                    const double reduced = costs.At(row - 1, j - 1) - u[row] - v[j];
                     if (reduced < least[j]) {
                         least[j] = reduced;
                         way[j] = column;
