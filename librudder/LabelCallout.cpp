@@ -92,27 +92,35 @@ std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes
     // A label left out costs more than any leader, so that the column
     // holds as many as it can; a row a label may not take, more still.
     const size_t n = wishes.size();
-    const size_t m = spaced.size() + n;
+    const size_t r = spaced.size();
     constexpr double kLeftOut = 1e12;
     constexpr double kBarred = 1e15;
     const auto cost = [&](size_t i, size_t s) {
-        if (s >= spaced.size())
-            return kLeftOut;
         const size_t j = spaced[s];
         if (!wishes[i].mayStandAmongOthers && rows[j].amongOthers)
             return kBarred;
         return std::hypot(double(end.x() - wishes[i].from.x()),
                           double(rows[j].baseline + end.y() - wishes[i].from.y()));
     };
-    CostMatrix costs{n, m, std::vector<double>(n * m)};
-    for (size_t i = 0; i < n; ++i)
-        for (size_t s = 0; s < m; ++s)
-            costs.At(i, s) = cost(i, s);
+    // Matched over the fewer of the labels and the rows, each of them to
+    // one of the more or to none, which costs kLeftOut: a label left out
+    // and a row left empty cost the same, so that either way the total is
+    // the leaders' length and kLeftOut for each label not placed, less a
+    // constant. The assignment costs the square of the fewer times the
+    // more: a column holds a few dozen rows, a crowded drawing may send it
+    // hundreds of labels.
+    const bool byLabel = n <= r;
+    const size_t fewer = byLabel ? n : r;
+    const size_t more = byLabel ? r : n;
+    CostMatrix costs{fewer, more + fewer, std::vector<double>(fewer * (more + fewer), kLeftOut)};
+    for (size_t a = 0; a < fewer; ++a)
+        for (size_t b = 0; b < more; ++b)
+            costs.At(a, b) = byLabel ? cost(a, b) : cost(b, a);
     const std::vector<size_t> matched = LeastCostAssignment(costs);
     std::vector<std::optional<size_t>> assigned(n);
-    for (size_t i = 0; i < n; ++i)
-        if (matched[i] < spaced.size() && costs.At(i, matched[i]) < kLeftOut)
-            assigned[i] = spaced[matched[i]];
+    for (size_t a = 0; a < fewer; ++a)
+        if (matched[a] < more && costs.At(a, matched[a]) < kLeftOut)
+            assigned[byLabel ? a : matched[a]] = spaced[byLabel ? matched[a] : a];
     return assigned;
 }
 
