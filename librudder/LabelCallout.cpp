@@ -138,7 +138,8 @@ std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)
         matchedRow[0] = i;
         size_t column = 0;
         std::vector<double> least(m + 1, infinite);
-        std::vector<bool> used(m + 1, false);
+        // Bytes rather than bits: the loops below read it for every column.
+        std::vector<char> used(m + 1, false);
         do {
             used[column] = true;
             const size_t row = matchedRow[column];
