@@ -95,28 +95,42 @@ std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes
     // A label left out costs more than any leader, so that the column
     // holds as many as it can; a row a label may not take, more still.
     const size_t n = wishes.size();
-    const size_t m = spaced.size() + n;
+    const size_t r = spaced.size();
     constexpr double kLeftOut = 1e12;
     constexpr double kBarred = 1e15;
     const auto cost = [&](size_t i, size_t s) {
-        if (s >= spaced.size())
-            return kLeftOut;
         const size_t j = spaced[s];
         if (!wishes[i].mayStandAmongOthers && rows[j].amongOthers)
             return kBarred;
         return std::hypot(double(end.x() - wishes[i].from.x()),
                           double(rows[j].baseline + end.y() - wishes[i].from.y()));
     };
-    const std::vector<size_t> matched = LeastCostAssignment(n, m, cost);
+    // Matched over the fewer of the labels and the rows, each of them to
+    // one of the more or to none, which costs kLeftOut: a label left out
+    // and a row left empty cost the same, so that either way the total is
+    // the leaders' length and kLeftOut for each label not placed, less a
+    // constant. The assignment costs the square of the fewer times the
+    // more: a column holds a few dozen rows, a crowded drawing may send it
+    // hundreds of labels.
+    const bool byLabel = n <= r;
+    const size_t fewer = byLabel ? n : r;
+    const size_t more = byLabel ? r : n;
+    CostMatrix costs{fewer, more + fewer, std::vector<double>(fewer * (more + fewer), kLeftOut)};
+    for (size_t a = 0; a < fewer; ++a)
+        for (size_t b = 0; b < more; ++b)
+            costs.At(a, b) = byLabel ? cost(a, b) : cost(b, a);
+    const std::vector<size_t> matched = LeastCostAssignment(costs);
     std::vector<std::optional<size_t>> assigned(n);
-    for (size_t i = 0; i < n; ++i)
-        if (matched[i] < spaced.size() && cost(i, matched[i]) < kLeftOut)
-            assigned[i] = spaced[matched[i]];
+    for (size_t a = 0; a < fewer; ++a)
+        if (matched[a] < more && costs.At(a, matched[a]) < kLeftOut)
+            assigned[byLabel ? a : matched[a]] = spaced[byLabel ? matched[a] : a];
     return assigned;
 }
 
-std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<double(size_t, size_t)>& cost)
+std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)
 {
+    const size_t n = costs.rows;
+    const size_t m = costs.columns;
     // The Hungarian method, row by row: potentials u of the rows and v of
     // the columns, and the row each column is matched to (0 for none,
     // rows and columns counted from 1).
@@ -127,7 +141,8 @@ std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<
         matchedRow[0] = i;
         size_t column = 0;
         std::vector<double> least(m + 1, infinite);
-        std::vector<bool> used(m + 1, false);
+        // Bytes rather than bits: the loops below read it for every column.
+        std::vector<char> used(m + 1, false);
         do {
             used[column] = true;
             const size_t row = matchedRow[column];
@@ -135,7 +150,7 @@ std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<
             size_t next = 0;
             for (size_t j = 1; j <= m; ++j)
                 if (!used[j]) {
-                    const double reduced = cost(row - 1, j - 1) - u[row] - v[j];
+                    const double reduced = costs.At(row - 1, j - 1) - u[row] - v[j];
                     if (reduced < least[j]) {
                         least[j] = reduced;
                         way[j] = column;

@@ -15,7 +15,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,8 +65,19 @@ struct RowWish {
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end);
 
-// The column of each of n rows (m of them at least) of the least cost in
-// all, each column taken by one row at most.
-std::vector<size_t> LeastCostAssignment(size_t n, size_t m, const std::function<double(size_t, size_t)>& cost);
+// The cost of each row at each column, row by row: each worked out once,
+// since the least cost assignment reads them many times over.
+struct CostMatrix {
+    size_t rows = 0;
+    size_t columns = 0;
+    std::vector<double> costs;
+
+    double& At(size_t row, size_t column) { return costs[row * columns + column]; }
+    double At(size_t row, size_t column) const { return costs[row * columns + column]; }
+};
+
+// The column of each row (as many columns as rows at least) of the least
+// cost in all, each column taken by one row at most.
+std::vector<size_t> LeastCostAssignment(const CostMatrix& costs);
 
 }  // namespace rudder

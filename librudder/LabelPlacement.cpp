@@ -280,9 +280,10 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     // Within reach, every node that can stand nearer a place than its own
     // node, for the places of every ring beyond the offset.
     const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side), MarksMirrorImages(view));
+    const QRect bounds = places.Bounds();
     const auto named = [&](size_t k, const QString& text) {
         const LeaderAnchor anchor = NodeLeaderAnchor(view, places.At(k), dc.TextExtent(text));
-        return Named{{anchor.point}, anchor.start, anchor.own, places.Bounds(), nullptr};
+        return Named{{anchor.point}, anchor.start, anchor.own, bounds, nullptr};
     };
     // The numbers that find no place near their nodes go to the callout,
     // after all the others.

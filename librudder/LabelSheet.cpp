@@ -242,9 +242,11 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     // size: a row holds any of them.
     QSize widest;
     QRect ink;
-    QRect drawing;
     const Suits* elsewhere = nullptr;
     std::vector<QSize> extents;
+    // What the labels name, each box once: the labels of a view mostly
+    // share it.
+    std::vector<QRect> named;
     for (const size_t label : labels) {
         const Label& l = labels_[label];
         dc.Painter().setFont(l.own);
@@ -252,10 +254,14 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
         extents.push_back(dc.TextExtent(l.text));
         widest = widest.expandedTo(extents.back());
         ink |= dc.TextInk(0, 0, l.text);
-        drawing |= WithLabels(l.named.drawing);
+        if (std::find(named.begin(), named.end(), l.named.drawing) == named.end())
+            named.push_back(l.named.drawing);
         if (l.named.elsewhere)
             elsewhere = l.named.elsewhere.get();
     }
+    QRect drawing;
+    for (const QRect& box : named)
+        drawing |= WithLabels(box);
     dc.Painter().setFont(labels_[labels.front()].own);
     dc.SetFontPoints(points);
     const QRect room = CalloutRoom(view);
