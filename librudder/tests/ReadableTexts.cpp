@@ -38,6 +38,9 @@ constexpr double kOutlineUnits = 1.5;
 // unit) touch.
 constexpr double kLeadersApartMm = 0.1;
 constexpr double kLeadersApartUnits = 0.75;
+// How near a point lies on a line, or a line runs along another, in
+// device units, where both were drawn through the same logical points.
+constexpr double kOnLine = 0.01;
 // The steps a scale's numbers are written at, in metres.
 constexpr int kScaleSteps[] = {10, 5, 2, 1};
 
@@ -251,6 +254,7 @@ public:
         }
         for (const auto& [number, place] : items.nodes)
             nodes_[number].push_back(place);
+        FindAxes();
     }
 
     std::vector<std::string> Verdicts()
@@ -318,6 +322,53 @@ private:
             JudgeZoneNumber(i, number);
     }
 
+    // The drawn lines through the world's origin along x or y: the axes
+    // the scales' ticks stand on.
+    void FindAxes()
+    {
+        const QPointF origin = items_.worldToDevice.map(QPointF(0, 0));
+        for (const QLineF& line : lines_) {
+            const bool level = std::fabs(line.dy()) < kOnLine && std::fabs(line.y1() - origin.y()) < kOnLine;
+            const bool upright = std::fabs(line.dx()) < kOnLine && std::fabs(line.x1() - origin.x()) < kOnLine;
+            if (level || upright)
+                axes_.push_back(line);
+        }
+    }
+
+    // Where the line stands upright on the axis from a point of it, that
+    // point.
+    static std::optional<QPointF> FootOn(const QLineF& line, const QLineF& axis)
+    {
+        const bool across = std::fabs(QPointF::dotProduct(line.p2() - line.p1(), axis.p2() - axis.p1()))
+                            < kOnLine * line.length() * axis.length();
+        if (!across)
+            return std::nullopt;
+        for (const QPointF& end : {line.p1(), line.p2()})
+            if (PointToLine(end, axis) < kOnLine)
+                return end;
+        return std::nullopt;
+    }
+
+    // Whether the line is a tick of a scale: upright on an axis, as long
+    // as another upright on it elsewhere, ticks coming in rows. A reader
+    // does not take a tick for a leader even where a node lies at its
+    // foot.
+    bool IsTick(const QLineF& line) const
+    {
+        for (const QLineF& axis : axes_) {
+            const std::optional<QPointF> foot = FootOn(line, axis);
+            if (!foot)
+                continue;
+            for (const QLineF& other : lines_) {
+                const std::optional<QPointF> otherFoot = FootOn(other, axis);
+                if (otherFoot && QLineF(*foot, *otherFoot).length() > 1
+                    && std::fabs(other.length() - line.length()) < kOnLine)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // Whether the line goes on from its end: where one line ends and
     // another begins, a leader turns.
     bool GoesOn(const QLineF& line) const
@@ -349,7 +400,7 @@ private:
         const Ink& ink = inks_[i];
         for (const QLineF& line : lines_)
             for (const QLineF& way : {line, QLineF(line.p2(), line.p1())}) {
-                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way))
+                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way) || IsTick(way))
                     continue;
                 if (names(way.p1(), way))
                     return Leader{{way}, way.p1(), i};
@@ -503,6 +554,7 @@ private:
     const NumberedItems& items_;
     std::vector<Stroke> strokes_;
     std::vector<QLineF> lines_;
+    std::vector<QLineF> axes_;
     std::vector<FilledArea> filled_;
     double outline_ = kOutlineUnits;
     std::vector<Ink> inks_;
