@@ -131,8 +131,11 @@ void LabelSheet::Keep(View& view, size_t label, const QPoint& place, const QFont
     l.area = LabelBox(place, dc.TextExtent(l.text));
     l.box = view.drawn.KeepLabel(l.area);
     l.leaderKept.clear();
-    for (const QLine& piece : leader)
-        l.leaderKept.push_back(view.drawn.KeepLeader(piece));
+    // The last piece ends at the label.
+    const QRect ink = dc.TextInk(place.x(), place.y(), l.text);
+    for (size_t k = 0; k < leader.size(); ++k)
+        l.leaderKept.push_back(
+            view.drawn.KeepLeader(leader[k], k + 1 == leader.size() ? std::optional<QRect>(ink) : std::nullopt));
 }
 
 void LabelSheet::TakeBack(View& view, size_t label)
@@ -245,13 +248,15 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     QRect drawing;
     const Suits* elsewhere = nullptr;
     std::vector<QSize> extents;
+    std::vector<QRect> inks;
     for (const size_t label : labels) {
         const Label& l = labels_[label];
         dc.Painter().setFont(l.own);
         dc.SetFontPoints(points);
         extents.push_back(dc.TextExtent(l.text));
+        inks.push_back(dc.TextInk(0, 0, l.text));
         widest = widest.expandedTo(extents.back());
-        ink |= dc.TextInk(0, 0, l.text);
+        ink |= inks.back();
         drawing |= WithLabels(l.named.drawing);
         if (l.named.elsewhere)
             elsewhere = l.named.elsewhere.get();
@@ -273,7 +278,18 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     const Clearance clearance = ClearanceOf(dc);
     const int gap = int(std::ceil(clearance.line)) + clearance.text.height();
     const int endX = right ? *column + std::min(0, ink.left()) - gap : *column + std::max(widest.width(), ink.right()) + gap;
-    const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX);
+    // A right column's texts begin at the column, a left one's end where
+    // its widest ends.
+    const auto textX = [&](size_t k) { return right ? *column : *column + widest.width() - extents[k].width(); };
+    // No other text stands as near a leader's end as the farthest of the
+    // labels' inks stands from it, so that each leader reads as coming into
+    // its own label.
+    double endReach = 0;
+    for (size_t k = 0; k < labels.size(); ++k)
+        endReach =
+            std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()), inks[k].translated(textX(k), 0)));
+    const QSize endClear = ReachOnDevice(dc, endReach);
+    const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
     std::vector<RowWish> wishes;
     for (const size_t label : labels)
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr});
@@ -287,10 +303,8 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
             left.push_back(labels[k]);
             continue;
         }
-        // A right column's texts begin at the column, a left one's end
-        // where its widest ends.
         const int baseline = rows[*rowOf[k]].baseline;
-        const QPoint place(right ? *column : *column + widest.width() - extents[k].width(), baseline);
+        const QPoint place(textX(k), baseline);
         const QPoint end(endX, baseline + ink.center().y());
         const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height());
         if (!start) {
