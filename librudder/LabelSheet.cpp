@@ -97,7 +97,7 @@ size_t LabelSheet::Unplaced(const QString& text, const QFont& own, QColor colour
     return labels_.size() - 1;
 }
 
-void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text)
+void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text, const QPoint& along)
 {
     DeviceContext& dc = view.dc;
     labels_.push_back({.text = text,
@@ -109,7 +109,8 @@ void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text)
                        .font = dc.Painter().font(),
                        .ink = dc.KeepText(x, y, text),
                        .yields = true,
-                       .align = dc.TextAlign()});
+                       .align = dc.TextAlign(),
+                       .along = along});
 }
 
 void LabelSheet::WriteAgain(size_t label, QColor colour)
@@ -381,6 +382,7 @@ void LabelSheet::PlaceCallouts(View& view)
                 l.inCallout = true;
                 Keep(view, in.label, in.place, view.dc.Painter().font(), {in.leader});
             }
+            LeaveOutLoneScaleNumbers(view);
             return;
         }
         for (const size_t label : inTheWay)
@@ -388,6 +390,22 @@ void LabelSheet::PlaceCallouts(View& view)
         for (const size_t label : std::exchange(waiting_, {}))
             if (!labels_[label].named.points.empty())
                 waiting.push_back(label);
+    }
+}
+
+void LabelSheet::LeaveOutLoneScaleNumbers(View& view)
+{
+    for (size_t k = 0; k < labels_.size(); ++k) {
+        const Label& lone = labels_[k];
+        if (!lone.yields || !lone.placed)
+            continue;
+        const auto ofItsScale = [&](const Label& l) { return l.yields && l.along == lone.along; };
+        const auto left = std::count_if(labels_.begin(), labels_.end(),
+                                        [&](const Label& l) { return ofItsScale(l) && l.placed; });
+        const bool leftOut = std::any_of(labels_.begin(), labels_.end(),
+                                         [&](const Label& l) { return ofItsScale(l) && !l.placed; });
+        if (left == 1 && leftOut)
+            TakeBack(view, k);
     }
 }
 
