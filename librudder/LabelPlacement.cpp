@@ -174,10 +174,10 @@ size_t PlaceOrCallout(View& view, const QString& text, const std::optional<Found
 
 // The middle of the ink of the text written in the box: where a reader
 // sees the number stand, higher than the middle of its line.
-QPointF InkMiddle(const DeviceContext& dc, const QString& text, const QRect& box)
+QPoint InkMiddle(const DeviceContext& dc, const QString& text, const QRect& box)
 {
-    // The box of a text reaches a quarter of its height below its baseline.
-    return dc.TextInkMiddle(box.left(), box.top() + dc.TextExtent(text).height() / 4, text);
+    const QSize extent = dc.TextExtent(text);
+    return box.center() + dc.TextInk(0, 0, text).center() - LabelBox(QPoint(), extent).center();
 }
 
 // A leader to a node's number starts beyond the node's mark, and may cross
@@ -281,7 +281,7 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     // node, for the places of every ring beyond the offset.
     const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side), MarksMirrorImages(view));
     const auto named = [&](size_t k, const QString& text) {
-        const LeaderAnchor anchor = NodeLeaderAnchor(view, places.Nearest(k), dc.TextExtent(text));
+        const LeaderAnchor anchor = NodeLeaderAnchor(view, places.At(k), dc.TextExtent(text));
         return Named{{anchor.point}, anchor.start, anchor.own, places.Bounds(), nullptr};
     };
     // The numbers that find no place near their nodes go to the callout,
@@ -348,7 +348,7 @@ std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
     LabelKey anyScale(view.dc, LabelKey::Scale::kAny);
     anyScale << qint64('z') << text << zone.centre << zone.outline;
     const auto within = [&](const QRect& box) {
-        return zone.outline.containsPoint(InkMiddle(view.dc, text, box).toPoint(), Qt::OddEvenFill);
+        return zone.outline.containsPoint(InkMiddle(view.dc, text, box), Qt::OddEvenFill);
     };
     const auto find = [&](const BoxQuestions& questions) {
         const LabelSearch search{[&](const QSize& e) { return ZoneLabelPlaces(zone.centre, e, zone.outline); },

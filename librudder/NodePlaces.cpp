@@ -19,30 +19,28 @@ NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int si
       scaleX_(view.dc.DeviceUnitsPerLogicalX()),
       scaleY_(view.dc.DeviceUnitsPerLogicalY())
 {
-    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
+    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k)
         places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
-        exact_.emplace_back(double(view.S) * nodes(k).u, double(view.S) * nodes(k).v);
-    }
-    // Item k is node k, item n + k its image, filed where their marks are.
+    // Item k is node k, item n + k its image.
     const size_t n = places_.size();
     for (size_t k = 0; k < n; ++k) {
         grid_.AddBox(int(k), QRect(places_[k], QSize(1, 1)));
         if (mirrored_)
-            grid_.AddBox(int(n + k), QRect(MirrorMark(k), QSize(1, 1)));
+            grid_.AddBox(int(n + k), QRect(Mirror(k), QSize(1, 1)));
     }
     neighbours_.resize(n);
 }
 
-double NodePlaces::Squared(const QPointF& a, const QPointF& b) const
+double NodePlaces::Squared(const QPoint& a, const QPoint& b) const
 {
-    const double dx = (a.x() - b.x()) * scaleX_;
-    const double dy = (a.y() - b.y()) * scaleY_;
+    const double dx = (double(a.x()) - b.x()) * scaleX_;
+    const double dy = (double(a.y()) - b.y()) * scaleY_;
     return dx * dx + dy * dy;
 }
 
-double NodePlaces::OwnDistance(size_t k, const QPointF& point) const
+double NodePlaces::OwnDistance(size_t k, const QPoint& point) const
 {
-    const double upper = Squared(point, exact_[k]);
+    const double upper = Squared(point, places_[k]);
     return mirrored_ ? std::min(upper, Squared(point, Mirror(k))) : upper;
 }
 
@@ -54,12 +52,12 @@ QRect NodePlaces::Bounds() const
     return bounds;
 }
 
-bool NodePlaces::NoneNearer(size_t k, const QPointF& point) const
+bool NodePlaces::NoneNearer(size_t k, const QPoint& point) const
 {
     const double own = OwnDistance(k, point);
     // A node nearer the point stands nearer node k than the point's
     // distance from its own node or image and from node k together.
-    const double farthest = std::sqrt(own) + std::sqrt(Squared(point, exact_[k]));
+    const double farthest = std::sqrt(own) + std::sqrt(Squared(point, places_[k]));
     const double bound = farthest * farthest;
     const Neighbours& near = NeighboursOf(k);
     for (const auto& [squared, other] : near.nodes) {
@@ -77,8 +75,8 @@ const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
     if (kept)
         return *kept;
     kept.emplace();
-    std::vector<std::pair<double, QPointF>>& found = kept->nodes;
-    const QPoint& mark = places_[k];
+    std::vector<std::pair<double, QPoint>>& found = kept->nodes;
+    const QPoint& node = places_[k];
     const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
     // The square searched holds the disk as wide on the device.
     const double shorter = std::min(scaleX_, scaleY_);
@@ -87,19 +85,11 @@ const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
         const double within = (double(h) * shorter) * (double(h) * shorter);
         found.clear();
         const size_t n = places_.size();
-        // A node lies within a unit of its mark each way: the marks within
-        // two more units hold every node within the disk.
-        const QPoint corner(h + 2, h + 2);
-        grid_.AnyNear(QRect(mark - corner, mark + corner), [&](int item) {
+        grid_.AnyNear(QRect(node - QPoint(h, h), node + QPoint(h, h)), [&](int item) {
             const size_t owner = size_t(item) % n;
-            const bool image = size_t(item) >= n;
-            const QPoint otherMark = image ? MirrorMark(owner) : places_[owner];
-            const QPointF other = image ? Mirror(owner) : exact_[owner];
-            const double squared = Squared(exact_[k], other);
-            // A node marked where node k or its image is marked is one
-            // with it.
-            const bool apart = otherMark != mark && (!mirrored_ || otherMark != MirrorMark(k));
-            if (owner != k && apart && squared <= within)
+            const QPoint other = size_t(item) < n ? places_[owner] : Mirror(owner);
+            const double squared = Squared(node, other);
+            if (owner != k && OwnDistance(k, other) > 0 && squared <= within)
                 found.emplace_back(squared, other);
             return false;
         });

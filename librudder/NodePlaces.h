@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QPointF>
 #include <QRect>
 #include <QtGlobal>
 
@@ -32,21 +31,16 @@ public:
     // node or image.
     NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach, bool mirrored);
 
-    // The place of node k, counted from 0, where its mark is drawn.
+    // The place of node k, counted from 0.
     const QPoint& At(size_t k) const { return places_[k]; }
-    // The whole point nearest where node k lies: a leader drawn to it
-    // points at the node however its mark's place was rounded.
-    QPoint Nearest(size_t k) const { return exact_[k].toPoint(); }
     // The box of every node.
     QRect Bounds() const;
 
     // Whether no node at another place than node k (nor its image) stands
-    // nearer the point than it (or its image), told where the nodes lie,
-    // not where their marks were rounded to: as a reader of the drawing
-    // measures it. A node nearer the point stands nearer node k than the
-    // point's distances from its own and from node k together: among the
-    // neighbours, when they reach that far.
-    bool NoneNearer(size_t k, const QPointF& point) const;
+    // nearer the point than it (or its image). A node nearer the point
+    // stands nearer node k than the point's distances from its own and from
+    // node k together: among the neighbours, when they reach that far.
+    bool NoneNearer(size_t k, const QPoint& point) const;
 
 private:
     // The nodes at other places nearest node k, with the squares of their
@@ -54,7 +48,7 @@ private:
     // kMostNeighbours of the nearest, every node nearer than the square
     // `reached` among them.
     struct Neighbours {
-        std::vector<std::pair<double, QPointF>> nodes;
+        std::vector<std::pair<double, QPoint>> nodes;
         bool all = false;
         double reached = 0;
     };
@@ -63,14 +57,12 @@ private:
     // holds enough of them or the reach.
     const Neighbours& NeighboursOf(size_t k) const;
 
-    // Where the mirror image of node k lies, and where its mark is drawn,
-    // if the view marks it.
-    QPointF Mirror(size_t k) const { return {exact_[k].x(), -exact_[k].y()}; }
-    QPoint MirrorMark(size_t k) const { return {places_[k].x(), -places_[k].y()}; }
+    // The places of node k and of its mirror image, if the view marks it.
+    QPoint Mirror(size_t k) const { return {places_[k].x(), -places_[k].y()}; }
     // The square of the distance between two points on the device.
-    double Squared(const QPointF& a, const QPointF& b) const;
+    double Squared(const QPoint& a, const QPoint& b) const;
     // The square of the distance from the point to node k or its image.
-    double OwnDistance(size_t k, const QPointF& point) const;
+    double OwnDistance(size_t k, const QPoint& point) const;
 
     DrawnGrid grid_;
     int side_;
@@ -79,7 +71,6 @@ private:
     double scaleX_;
     double scaleY_;
     std::vector<QPoint> places_;
-    std::vector<QPointF> exact_;
     mutable std::vector<std::optional<Neighbours>> neighbours_;
 };
 
