@@ -5,6 +5,24 @@
 
 namespace rudder {
 
+double DeviceDistance(const DeviceContext& dc, const QPoint& point, const QRect& box)
+{
+    const QRect b = box.normalized();
+    const double dx = std::max({b.left() - point.x(), 0, point.x() - b.right()}) * dc.DeviceUnitsPerLogicalX();
+    const double dy = std::max({b.top() - point.y(), 0, point.y() - b.bottom()}) * dc.DeviceUnitsPerLogicalY();
+    return std::hypot(dx, dy);
+}
+
+double LeaderEndReach(const DeviceContext& dc, const QPoint& end, const QRect& label)
+{
+    return DeviceDistance(dc, end, label) + std::hypot(dc.DeviceUnitsPerLogicalX(), dc.DeviceUnitsPerLogicalY());
+}
+
+QSize ReachOnDevice(const DeviceContext& dc, double reach)
+{
+    return {int(std::ceil(reach / dc.DeviceUnitsPerLogicalX())), int(std::ceil(reach / dc.DeviceUnitsPerLogicalY()))};
+}
+
 bool SegmentMeetsBox(const QLine& segment, const QRect& box)
 {
     if (std::max(segment.x1(), segment.x2()) < box.left() || std::min(segment.x1(), segment.x2()) > box.right()
@@ -143,9 +161,13 @@ void DrawnItems::FileNewItems(const QRect& box) const
     fileSegments(dc_.DrawnSegments(), kSegment);
     fileBoxes(dc_.DrawnRectangles(), kRectangle, filed.lines);
     fileBoxes(dc_.WrittenTexts(), kText, filed.texts);
-    // A leader is a line to the texts placed later, and a band is, to them,
-    // as full as a text.
+    // A leader is a line to the texts placed later, which keep away from
+    // its end too, and a band is, to them, as full as a text.
+    const size_t firstLeader = filed_[kLeader];
     fileSegments(leaders_, kLeader);
+    for (size_t k = firstLeader; k < leaders_.size(); ++k)
+        if (!Gone(int(k) * kKinds + kLeader) && endReach_[k])
+            filed.grid.AddBox(int(k) * kKinds + kLeader, EndKeptClear(k));
     fileBoxes(bands_, kBand, filed.texts);
 }
 
@@ -211,11 +233,26 @@ size_t DrawnItems::KeepLabel(const QRect& box)
     return labels_.size() - 1;
 }
 
-size_t DrawnItems::KeepLeader(const QLine& leader)
+size_t DrawnItems::KeepLeader(const QLine& leader, const std::optional<QRect>& label)
 {
     leaders_.push_back(leader);
+    endReach_.push_back(label ? std::optional<double>(LeaderEndReach(dc_, leader.p2(), *label)) : std::nullopt);
     leaderGone_.push_back(false);
     return leaders_.size() - 1;
+}
+
+QRect DrawnItems::EndKeptClear(size_t k) const
+{
+    if (!endReach_[k])
+        return {};
+    const QSize reach = ReachOnDevice(dc_, *endReach_[k]);
+    const QPoint end = leaders_[k].p2();
+    return QRect(end - QPoint(reach.width(), reach.height()), end + QPoint(reach.width(), reach.height()));
+}
+
+bool DrawnItems::NearLeaderEnd(size_t k, const QRect& box) const
+{
+    return endReach_[k] && DeviceDistance(dc_, leaders_[k].p2(), box) <= *endReach_[k];
 }
 
 void DrawnItems::KeepBand(const QRect& band)
@@ -344,7 +381,7 @@ std::optional<DrawnWitness> DrawnItems::NearerItem(const QRect& box, double dist
                    && SegmentDistance(dc_.DrawnSegments()[k], box) < distance;
             break;
         case kLeader:
-            near = SegmentDistance(leaders_[k], box) < kLeaderTextApart * distance;
+            near = SegmentDistance(leaders_[k], box) < kLeaderTextApart * distance || NearLeaderEnd(k, box);
             break;
         case kRectangle:
             near = BoxDistance(dc_.DrawnRectangles()[k], box) < distance;

@@ -28,9 +28,20 @@
 namespace rudder {
 
 // A leader ends a line's clearance and a text gap short of its label's
-// ink; every other text keeps this many clearances from it, more, so that a
-// leader reads as coming into its own label alone.
+// ink; every other text keeps this many clearances from it, and farther
+// from its end than its label's ink, so that a leader reads as coming into
+// its own label alone.
 constexpr double kLeaderTextApart = 3;
+
+// The distance on the device from the point to the box (logical units),
+// which may be drawn narrower one way than the other.
+double DeviceDistance(const DeviceContext& dc, const QPoint& point, const QRect& box);
+// How near the end of a leader to the ink of its label, `label`, no other
+// text may come, on the device: as near as that ink, and a logical unit's
+// diagonal more, for the rounding of the inks outward.
+double LeaderEndReach(const DeviceContext& dc, const QPoint& end, const QRect& label);
+// How far across and up (logical units) the reach on the device goes.
+QSize ReachOnDevice(const DeviceContext& dc, double reach);
 
 // Whether the segment runs through the box or touches it.
 bool SegmentMeetsBox(const QLine& segment, const QRect& box);
@@ -103,8 +114,10 @@ public:
     // Keeps the box of a label written (logical units); its number.
     size_t KeepLabel(const QRect& box);
     // Keeps a leader drawn (logical units), which the texts keep clear of
-    // and the other leaders do not cross; its number.
-    size_t KeepLeader(const QLine& leader);
+    // and the other leaders do not cross; its number. One that ends at its
+    // label, whose ink is `label`, keeps every other text farther from
+    // its end.
+    size_t KeepLeader(const QLine& leader, const std::optional<QRect>& label);
     // Keeps the band a scale's numbers stand in: no text stands in it.
     void KeepBand(const QRect& band);
     // Takes back a label's box, the ink of its text (its place among the
@@ -197,11 +210,20 @@ private:
     bool StillThere(const DrawnWitness& witness) const;
     // Whether the item of the grid was taken back.
     bool Gone(int item) const;
+    // The box around leader k's end no other text comes into: empty for a
+    // leader that ends at no label.
+    QRect EndKeptClear(size_t k) const;
+    // Whether the ink in the box stands as near leader k's end as its
+    // label's ink does, or nearer.
+    bool NearLeaderEnd(size_t k, const QRect& box) const;
 
     const DeviceContext& dc_;
     std::vector<QRect> labels_;
     std::vector<bool> labelGone_;
     std::vector<QLine> leaders_;
+    // How near each leader's end no other text comes (LeaderEndReach);
+    // none for a leader that ends at no label.
+    std::vector<std::optional<double>> endReach_;
     std::vector<bool> leaderGone_;
     std::vector<bool> textGone_;
     std::vector<QRect> bands_;

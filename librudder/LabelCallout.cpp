@@ -64,7 +64,7 @@ std::optional<int> CalloutColumn(const DeviceContext& dc, const QRect& drawing, 
 }
 
 std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& widest, const QRect& ink,
-                                    const QRect& room, const Suits* elsewhere, int end)
+                                    const QRect& room, const Suits* elsewhere, int end, const QSize& endClear)
 {
     const Clearance clearance = ClearanceOf(view.dc);
     const int h = widest.height();
@@ -77,7 +77,8 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
         const QRect placed = ink.translated(place);
         const QRect way(QPoint(std::min(end, placed.left()), placed.top()),
                         QPoint(std::max(end, placed.right()), placed.bottom()));
-        if (ReadsClearWithin(view, way, clearance, room))
+        const QRect leaderEnd(QPoint(end, placed.center().y()), QSize(1, 1));
+        if (ReadsClearWithin(view, way, clearance, room) && !view.drawn.AnyNearer(leaderEnd, 0, endClear))
             rows.push_back({y, elsewhere && (*elsewhere)(LabelBox(place, widest))});
     }
     return rows;

@@ -49,9 +49,10 @@ struct CalloutRow {
 // The rows of the column beginning at `left` for texts whose ink, written
 // from the origin, reaches as far as `ink` and whose extent is `widest`,
 // from the top of the room down: where the ink, and the way to it level
-// from the abscissa `end`, where the leaders end, read clear.
+// from the abscissa `end`, where the leaders end, read clear, and no text
+// stands within `endClear` across and up of a leader's end.
 std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& widest, const QRect& ink,
-                                    const QRect& room, const Suits* elsewhere, int end);
+                                    const QRect& room, const Suits* elsewhere, int end, const QSize& endClear);
 
 // The row for each label (none for those the column cannot hold), given
 // the point its leader starts from and whether it may stand among other

@@ -405,7 +405,7 @@ std::optional<QRect> WriteScaleNumber(View& view, int x, int y, const QString& t
     });
     if (clear == shifts.end())
         return std::nullopt;
-    view.labels.KeepYielding(view, x + clear->x(), y + clear->y(), text);
+    view.labels.KeepYielding(view, x + clear->x(), y + clear->y(), text, along);
     return ink.translated(*clear);
 }
 

@@ -97,7 +97,7 @@ size_t LabelSheet::Unplaced(const QString& text, const QFont& own, QColor colour
     return labels_.size() - 1;
 }
 
-void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text)
+void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text, const QPoint& along)
 {
     DeviceContext& dc = view.dc;
     labels_.push_back({.text = text,
@@ -109,7 +109,8 @@ void LabelSheet::KeepYielding(View& view, int x, int y, const QString& text)
                        .font = dc.Painter().font(),
                        .ink = dc.KeepText(x, y, text),
                        .yields = true,
-                       .align = dc.TextAlign()});
+                       .align = dc.TextAlign(),
+                       .along = along});
 }
 
 void LabelSheet::WriteAgain(size_t label, QColor colour)
@@ -131,8 +132,11 @@ void LabelSheet::Keep(View& view, size_t label, const QPoint& place, const QFont
     l.area = LabelBox(place, dc.TextExtent(l.text));
     l.box = view.drawn.KeepLabel(l.area);
     l.leaderKept.clear();
-    for (const QLine& piece : leader)
-        l.leaderKept.push_back(view.drawn.KeepLeader(piece));
+    // The last piece ends at the label.
+    const QRect ink = dc.TextInk(place.x(), place.y(), l.text);
+    for (size_t k = 0; k < leader.size(); ++k)
+        l.leaderKept.push_back(
+            view.drawn.KeepLeader(leader[k], k + 1 == leader.size() ? std::optional<QRect>(ink) : std::nullopt));
 }
 
 void LabelSheet::TakeBack(View& view, size_t label)
@@ -247,13 +251,15 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     // What the labels name, each box once: the labels of a view mostly
     // share it.
     std::vector<QRect> named;
+    std::vector<QRect> inks;
     for (const size_t label : labels) {
         const Label& l = labels_[label];
         dc.Painter().setFont(l.own);
         dc.SetFontPoints(points);
         extents.push_back(dc.TextExtent(l.text));
+        inks.push_back(dc.TextInk(0, 0, l.text));
         widest = widest.expandedTo(extents.back());
-        ink |= dc.TextInk(0, 0, l.text);
+        ink |= inks.back();
         if (std::find(named.begin(), named.end(), l.named.drawing) == named.end())
             named.push_back(l.named.drawing);
         if (l.named.elsewhere)
@@ -279,7 +285,18 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     const Clearance clearance = ClearanceOf(dc);
     const int gap = int(std::ceil(clearance.line)) + clearance.text.height();
     const int endX = right ? *column + std::min(0, ink.left()) - gap : *column + std::max(widest.width(), ink.right()) + gap;
-    const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX);
+    // A right column's texts begin at the column, a left one's end where
+    // its widest ends.
+    const auto textX = [&](size_t k) { return right ? *column : *column + widest.width() - extents[k].width(); };
+    // No other text stands as near a leader's end as the farthest of the
+    // labels' inks stands from it, so that each leader reads as coming into
+    // its own label.
+    double endReach = 0;
+    for (size_t k = 0; k < labels.size(); ++k)
+        endReach =
+            std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()), inks[k].translated(textX(k), 0)));
+    const QSize endClear = ReachOnDevice(dc, endReach);
+    const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
     std::vector<RowWish> wishes;
     for (const size_t label : labels)
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr});
@@ -293,10 +310,8 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
             left.push_back(labels[k]);
             continue;
         }
-        // A right column's texts begin at the column, a left one's end
-        // where its widest ends.
         const int baseline = rows[*rowOf[k]].baseline;
-        const QPoint place(right ? *column : *column + widest.width() - extents[k].width(), baseline);
+        const QPoint place(textX(k), baseline);
         const QPoint end(endX, baseline + ink.center().y());
         const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height());
         if (!start) {
@@ -399,6 +414,7 @@ void LabelSheet::PlaceCallouts(View& view)
                 l.inCallout = true;
                 Keep(view, in.label, in.place, view.dc.Painter().font(), {in.leader});
             }
+            LeaveOutLoneScaleNumbers(view);
             return;
         }
         for (const size_t label : inTheWay)
@@ -406,6 +422,22 @@ void LabelSheet::PlaceCallouts(View& view)
         for (const size_t label : std::exchange(waiting_, {}))
             if (!labels_[label].named.points.empty())
                 waiting.push_back(label);
+    }
+}
+
+void LabelSheet::LeaveOutLoneScaleNumbers(View& view)
+{
+    for (size_t k = 0; k < labels_.size(); ++k) {
+        const Label& lone = labels_[k];
+        if (!lone.yields || !lone.placed)
+            continue;
+        const auto ofItsScale = [&](const Label& l) { return l.yields && l.along == lone.along; };
+        const auto left = std::count_if(labels_.begin(), labels_.end(),
+                                        [&](const Label& l) { return ofItsScale(l) && l.placed; });
+        const bool leftOut = std::any_of(labels_.begin(), labels_.end(),
+                                         [&](const Label& l) { return ofItsScale(l) && !l.placed; });
+        if (left == 1 && leftOut)
+            TakeBack(view, k);
     }
 }
 

@@ -58,9 +58,11 @@ public:
     // A label that found no place: it waits for the callout.
     size_t Unplaced(const QString& text, const QFont& own, QColor colour, Named named);
     // A text written at (x, y) in the current font, colour and alignment
-    // that yields its room to the callout: a scale's number, left out
-    // where a leader of the callout runs through it.
-    void KeepYielding(View& view, int x, int y, const QString& text);
+    // that yields its room to the callout: a number of the scale that runs
+    // along `along`, left out where a leader of the callout runs through
+    // it. A scale the callout leaves one number of shows none: alone, a
+    // number reads as a node's, not as a scale's.
+    void KeepYielding(View& view, int x, int y, const QString& text, const QPoint& along);
     // The label written again where it ends, in another colour, over the
     // first (a current item's).
     void WriteAgain(size_t label, QColor colour);
@@ -91,9 +93,11 @@ private:
         std::vector<size_t> leaderKept{};
         // The point it names its callout leader is drawn from.
         size_t anchor = 0;
-        // A text that yields its room to the callout, in its alignment.
+        // A text that yields its room to the callout, in its alignment,
+        // and the way its scale runs.
         bool yields = false;
         int align = 0;
+        QPoint along{};
     };
 
     // A label of the callout as planned: where it is written, at what size,
@@ -133,6 +137,9 @@ private:
     // labels it cannot hold added to `left`.
     std::vector<InCallout> PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points,
                                       std::vector<size_t>& left) const;
+    // The numbers of the scales the callout left one number of, left out
+    // too.
+    void LeaveOutLoneScaleNumbers(View& view);
     // The labels placed near what they name, and the scale numbers, that
     // the planned leaders run into.
     std::vector<size_t> InTheWay(View& view, const std::vector<InCallout>& planned) const;

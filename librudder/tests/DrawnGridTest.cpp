@@ -1,15 +1,19 @@
 // The grid of what a view draws: whatever meets a box is among the items
 // the grid asks about for it, wherever the items and the box lie, in the
 // area, across its edges or far beyond it. The cells where ink surely lies
-// tell a box it meets something only where it does.
+// tell a box it meets something only where it does. A text placed after a
+// leader keeps farther from its end than its label.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
+#include "DeviceContext.h"
 #include "DrawnGrid.h"
 #include "DrawnItems.h"
 #include "InkCells.h"
@@ -193,6 +197,46 @@ TEST(InkCells, SayABoxMeetsInkOnlyWhereItDoes)
     EXPECT_FALSE(few.MarkedCellIn({1000, 50, 200, 200}));
     // Narrower than a cell: nothing sure.
     EXPECT_FALSE(few.MarkedCellIn({1000, -10, 20, 20}));
+}
+
+// A leader ends short of its label's ink, 20 logical units on a device
+// where a logical unit spans two device units across and one up: 40 device
+// units. A text placed later keeps farther from the leader's end than the
+// label on the device, where it is read, so that the leader reads as coming
+// into its own label; beside the rest of the leader it keeps the usual
+// clearance alone, and from a leader that ends at no label too.
+TEST(DrawnItems, KeepTextsFartherFromALeadersEndThanItsLabel)
+{
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setWindow(0, 400, 200, -400);
+    painter.setViewport(0, 0, 400, 400);
+    rudder::DeviceContext dc(painter);
+    const QRect label(120, 100, 10, 16);
+    const QLine leader(QPoint(20, 108), QPoint(100, 108));
+    // Three clearances of 3 from the leader, 9 logical units.
+    const double clearance = 3;
+    const QSize gap(4, 2);
+    struct Case {
+        const char* name;
+        QRect text;
+        bool toLabel;  // the leader ends at the label
+        bool near;
+    };
+    const Case cases[] = {
+        {"above the end, 22 device units", {96, 130, 8, 16}, true, true},
+        {"above the end, 38 device units: 38 logical, farther than the label's 20", {96, 146, 8, 16}, true, true},
+        {"above the end, 50 device units", {96, 158, 8, 16}, true, false},
+        {"above the leader's middle", {56, 130, 8, 16}, true, false},
+        {"beside the leader's middle, within its clearance", {56, 112, 8, 16}, true, true},
+        {"above the end of a leader to no label", {96, 130, 8, 16}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rudder::DrawnItems drawn(dc);
+        drawn.KeepLeader(leader, c.toLabel ? std::optional<QRect>(label) : std::nullopt);
+        EXPECT_EQ(drawn.AnyNearer(c.text, clearance, gap), c.near);
+    }
 }
 
 }  // namespace
