@@ -541,12 +541,17 @@ private:
                 // side by side.
                 const double near = kLeaderStart * std::min(inks_[one.ink].height, inks_[two.ink].height);
                 const bool fromCrowdedNodes = QLineF(one.anchor, two.anchor).length() < 2 * near;
-                bool meet = false;
+                bool cross = false;
+                bool touch = false;
                 for (const QLineF& p : one.pieces)
-                    for (const QLineF& q : two.pieces)
-                        meet = meet || Crosses(p, q) || (SegmentToSegment(p, q) < apart && !fromCrowdedNodes);
-                if (meet)
+                    for (const QLineF& q : two.pieces) {
+                        cross = cross || Crosses(p, q);
+                        touch = touch || (SegmentToSegment(p, q) < apart && !fromCrowdedNodes);
+                    }
+                if (cross)
                     Say(QStringLiteral("leaders of %1 and %2 cross").arg(inks_[one.ink].text, inks_[two.ink].text));
+                else if (touch)
+                    Say(QStringLiteral("leaders of %1 and %2 touch").arg(inks_[one.ink].text, inks_[two.ink].text));
             }
     }
 
