@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <utility>
 
 #include "LabelPlaces.h"
 #include "LabelSearch.h"
@@ -16,6 +18,11 @@ namespace {
 
 // The rows of a column, by quarters of a text's height.
 constexpr int kRowsPerHeight = 4;
+
+QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end)
+{
+    return QLine(wish.from, QPoint(end.x(), row.baseline + end.y()));
+}
 
 }  // namespace
 
@@ -126,6 +133,222 @@ std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes
         if (matched[a] < more && costs.At(a, matched[a]) < kLeftOut)
             assigned[byLabel ? a : matched[a]] = spaced[byLabel ? matched[a] : a];
     return assigned;
+}
+
+namespace {
+
+// The rows of a column's labels as they are moved to keep their leaders
+// apart: a move takes one label to another row, and pushes the labels on
+// its way on to the next rows that keep the pitch, or swaps two labels'
+// rows. How far a pair of leaders falls short of running apart is what the
+// moves lessen, so that a pair comes apart by moves of a row each.
+class LeaderFan {
+public:
+    LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
+              double apart, int crowded, std::vector<std::optional<size_t>>& assigned)
+        : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
+          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned)
+    {
+        for (size_t k = 0; k < rowOf_.size(); ++k)
+            if (rowOf_[k])
+                byRow_.push_back(k);
+        SortByRow();
+    }
+
+    // Moves labels while a move leaves fewer pairs too near, or as many
+    // falling less short, a few times a label at the most; the pairs still
+    // too near.
+    size_t Spread()
+    {
+        Nearness now = Now();
+        for (size_t round = 0; now.pairs > 0 && round < kMovesPerLabel * byRow_.size(); ++round) {
+            std::optional<Move> best;
+            for (const size_t label : LabelsTooNear())
+                for (Move& move : MovesOf(label)) {
+                    move.after = After(move, now);
+                    if (move.after.Below(now) && (!best || move.after.Below(best->after)
+                                                  || (!best->after.Below(move.after) && Length(move) < Length(*best))))
+                        best = std::move(move);
+                }
+            if (!best)
+                break;
+            Apply(*best);
+            now = best->after;
+        }
+        return now.pairs;
+    }
+
+private:
+    static constexpr size_t kMovesPerLabel = 4;
+    // The least a move lessens the shortfall by.
+    static constexpr double kLeast = 1e-3;
+
+    // The pairs of leaders too near, and how far they fall short in all:
+    // fewer pairs first.
+    struct Nearness {
+        size_t pairs = 0;
+        double shortfall = 0;
+
+        bool Below(const Nearness& other) const
+        {
+            return pairs < other.pairs || (pairs == other.pairs && shortfall < other.shortfall - kLeast);
+        }
+        void Add(double shortOf, int sign)
+        {
+            pairs = size_t(qint64(pairs) + (shortOf > 0 ? sign : 0));
+            shortfall += sign * shortOf;
+        }
+    };
+
+    struct Move {
+        std::vector<std::pair<size_t, size_t>> labelsToRows;
+        Nearness after;
+    };
+
+    QLine LeaderAt(size_t label, size_t row) const { return LeaderOf(wishes_[label], rows_[row], end_); }
+
+    // How far the two leaders fall short of running apart: leaders from
+    // crowded points start side by side and only may not cross.
+    double ShortOf(size_t one, size_t oneRow, size_t other, size_t otherRow) const
+    {
+        const QLine its = LeaderAt(one, oneRow);
+        const QLine theirs = LeaderAt(other, otherRow);
+        if (SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_)
+            return SegmentsCross(its, theirs) ? apart_ : 0;
+        return std::max(0.0, apart_ - SegmentsDistance(its, theirs));
+    }
+
+    double ShortOf(size_t one, size_t other) const { return ShortOf(one, *rowOf_[one], other, *rowOf_[other]); }
+
+    Nearness Now() const
+    {
+        Nearness now;
+        for (size_t a = 0; a < byRow_.size(); ++a)
+            for (size_t b = a + 1; b < byRow_.size(); ++b)
+                now.Add(ShortOf(byRow_[a], byRow_[b]), 1);
+        return now;
+    }
+
+    std::vector<size_t> LabelsTooNear() const
+    {
+        std::vector<size_t> labels;
+        for (size_t a = 0; a < byRow_.size(); ++a)
+            for (size_t b = a + 1; b < byRow_.size(); ++b)
+                if (ShortOf(byRow_[a], byRow_[b]) > 0) {
+                    labels.push_back(byRow_[a]);
+                    labels.push_back(byRow_[b]);
+                }
+        return labels;
+    }
+
+    bool MayTake(size_t label, size_t row) const { return wishes_[label].mayStandAmongOthers || !rows_[row].amongOthers; }
+
+    // The label to each row a few pitches up and down, the labels on its
+    // way pushed on; and its swap with every other label.
+    std::vector<Move> MovesOf(size_t label) const
+    {
+        std::vector<Move> moves;
+        const size_t own = *rowOf_[label];
+        const size_t place = size_t(std::find(byRow_.begin(), byRow_.end(), label) - byRow_.begin());
+        for (const int way : {-1, 1})
+            for (size_t row = own; Beyond(row, way) && std::abs(rows_[row + way].baseline - rows_[own].baseline) <= 2 * pitch_;) {
+                row = size_t(int(row) + way);
+                if (std::optional<Move> pushed = Pushed(place, row, way))
+                    moves.push_back(std::move(*pushed));
+            }
+        for (const size_t other : byRow_)
+            if (other != label && MayTake(label, *rowOf_[other]) && MayTake(other, own))
+                moves.push_back({{{label, *rowOf_[other]}, {other, own}}, {}});
+        return moves;
+    }
+
+    // Whether there is a row beyond the row that way.
+    bool Beyond(size_t row, int way) const { return way < 0 ? row > 0 : row + 1 < rows_.size(); }
+
+    // The label at `place` (in the order of rows) moved to `row`, the
+    // labels beyond it that way each to the first row keeping the pitch;
+    // none where the rows run out.
+    std::optional<Move> Pushed(size_t place, size_t row, int way) const
+    {
+        if (!MayTake(byRow_[place], row))
+            return std::nullopt;
+        Move move{{{byRow_[place], row}}, {}};
+        size_t before = row;
+        for (size_t next = place; way > 0 ? next + 1 < byRow_.size() : next > 0;) {
+            next = size_t(int(next) + way);
+            const size_t label = byRow_[next];
+            size_t at = *rowOf_[label];
+            if (std::abs(rows_[before].baseline - rows_[at].baseline) >= pitch_ && (way > 0) == (at > before))
+                break;
+            at = before;
+            do {
+                if (!Beyond(at, way))
+                    return std::nullopt;
+                at = size_t(int(at) + way);
+            } while (std::abs(rows_[before].baseline - rows_[at].baseline) < pitch_ || !MayTake(label, at));
+            move.labelsToRows.push_back({label, at});
+            before = at;
+        }
+        return move;
+    }
+
+    // The nearness once the move is made, from that now.
+    Nearness After(const Move& move, Nearness now) const
+    {
+        std::vector<size_t> rowAfter(rowOf_.size(), rows_.size());
+        std::vector<char> moved(rowOf_.size(), false);
+        for (const size_t label : byRow_)
+            rowAfter[label] = *rowOf_[label];
+        for (const auto& [label, row] : move.labelsToRows) {
+            rowAfter[label] = row;
+            moved[label] = true;
+        }
+        for (const auto& [label, row] : move.labelsToRows)
+            for (const size_t other : byRow_)
+                if (other != label && !(moved[other] && other < label)) {
+                    now.Add(ShortOf(label, other), -1);
+                    now.Add(ShortOf(label, rowAfter[label], other, rowAfter[other]), 1);
+                }
+        return now;
+    }
+
+    double Length(const Move& move) const
+    {
+        double length = 0;
+        for (const auto& [label, row] : move.labelsToRows)
+            length += QLineF(LeaderAt(label, row)).length();
+        return length;
+    }
+
+    void Apply(const Move& move)
+    {
+        for (const auto& [label, row] : move.labelsToRows)
+            rowOf_[label] = row;
+        SortByRow();
+    }
+
+    void SortByRow()
+    {
+        std::sort(byRow_.begin(), byRow_.end(), [&](size_t a, size_t b) { return *rowOf_[a] < *rowOf_[b]; });
+    }
+
+    const std::vector<RowWish>& wishes_;
+    const std::vector<CalloutRow>& rows_;
+    int pitch_;
+    QPoint end_;
+    double apart_;
+    qint64 crowdedSquared_;
+    std::vector<std::optional<size_t>>& rowOf_;
+    // The labels with rows, from the top.
+    std::vector<size_t> byRow_;
+};
+
+}  // namespace
+
+size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
+                        const QPoint& end, double apart, int crowded, std::vector<std::optional<size_t>>& assigned)
+{
+    return LeaderFan(wishes, rows, pitch, end, apart, crowded, assigned).Spread();
 }
 
 std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)

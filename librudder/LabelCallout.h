@@ -66,6 +66,15 @@ struct RowWish {
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end);
 
+// Leaders to rows far off from points almost in line with them pass each
+// other within a hair, whichever of the two rows each takes. Where two
+// assigned leaders run nearer each other than `apart`, from points at least
+// `crowded` apart, one of them moves to the free row nearest to it from which
+// its leader keeps `apart` from every other (and crosses none); where no row
+// does, they stay.
+size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
+                        const QPoint& end, double apart, int crowded, std::vector<std::optional<size_t>>& assigned);
+
 // The cost of each row at each column, row by row: each worked out once,
 // since the least cost assignment reads them many times over.
 struct CostMatrix {

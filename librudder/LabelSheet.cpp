@@ -36,6 +36,9 @@ private:
     int align_;
 };
 
+// Splits tried between the points of a side whose leaders run too near.
+constexpr size_t kSplitsTried = 4;
+
 // The leaders of the callout are drawn from points this far apart where
 // what they name lets them: more than a fan of leaders from crowded nodes
 // starts within.
@@ -214,32 +217,26 @@ bool LabelSheet::OnRight(size_t label) const
     return Anchor(label).x() >= labels_[label].named.drawing.center().x();
 }
 
-std::vector<LabelSheet::InCallout> LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right,
-                                                        std::vector<size_t>& left)
+LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right)
 {
-    std::vector<InCallout> best;
+    ColumnPlan best{{}, labels, 0};
     if (labels.empty())
         return best;
     // At the labels' own size, or smaller where the column holds more of
-    // them so.
-    std::vector<size_t> bestLeft = labels;
+    // them so, or as many with fewer leaders too near each other.
     view.dc.Painter().setFont(labels_[labels.front()].own);
     for (const double points : SizesToTry(view.dc.FontPoints())) {
-        std::vector<size_t> over;
-        std::vector<InCallout> tried = PlanColumn(view, labels, right, points, over);
-        if (tried.size() > best.size()) {
+        ColumnPlan tried = PlanColumn(view, labels, right, points);
+        if (tried.Better(best) || best.planned.empty())
             best = std::move(tried);
-            bestLeft = std::move(over);
-        }
-        if (bestLeft.empty())
+        if (best.over.empty() && best.tooNear == 0)
             break;
     }
-    left.insert(left.end(), bestLeft.begin(), bestLeft.end());
     return best;
 }
 
-std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std::vector<size_t>& labels, bool right,
-                                                          double points, std::vector<size_t>& left) const
+LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size_t>& labels, bool right,
+                                              double points) const
 {
     DeviceContext& dc = view.dc;
     // The widest and tallest of the labels, and the ink of all, at the
@@ -273,10 +270,8 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     const QRect room = CalloutRoom(view);
     const std::optional<int> column = CalloutColumn(dc, drawing, room, std::max(widest.width(), ink.right()),
                                                     right ? CalloutSide::kRight : CalloutSide::kLeft);
-    if (!column) {
-        left.insert(left.end(), labels.begin(), labels.end());
-        return {};
-    }
+    if (!column)
+        return {{}, labels, 0};
     // Every leader ends on one upright line beside the column, a line's
     // clearance and a blank from the texts, so that leaders as short as
     // they can be together do not cross: of two that cross, the two to each
@@ -301,13 +296,14 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
     for (const size_t label : labels)
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr});
     const int pitch = widest.height() + 2 * gap + 1;
-    const std::vector<std::optional<size_t>> rowOf =
-        AssignRows(std::move(wishes), rows, pitch, QPoint(endX, ink.center().y()));
-    std::vector<InCallout> planned;
+    std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
+    ColumnPlan plan;
+    plan.tooNear =
+        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), clearance.line, widest.height(), rowOf);
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
         if (!rowOf[k]) {
-            left.push_back(labels[k]);
+            plan.over.push_back(labels[k]);
             continue;
         }
         const int baseline = rows[*rowOf[k]].baseline;
@@ -315,12 +311,50 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanColumn(View& view, const std:
         const QPoint end(endX, baseline + ink.center().y());
         const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height());
         if (!start) {
-            left.push_back(labels[k]);
+            plan.over.push_back(labels[k]);
             continue;
         }
-        planned.push_back({labels[k], place, points, QLine(*start, end)});
+        plan.planned.push_back({labels[k], place, points, QLine(*start, end)});
     }
-    return planned;
+    return plan;
+}
+
+bool LabelSheet::ColumnPlan::Better(const ColumnPlan& other) const
+{
+    return planned.size() > other.planned.size() || (planned.size() == other.planned.size() && tooNear < other.tooNear);
+}
+
+bool LabelSheet::SidesPlan::Better(const SidesPlan& other) const
+{
+    const size_t placed = right.planned.size() + left.planned.size();
+    const size_t otherPlaced = other.right.planned.size() + other.left.planned.size();
+    return placed > otherPlaced || (placed == otherPlaced && TooNear() < other.TooNear());
+}
+
+std::vector<size_t> LabelSheet::SplitsToTry(const std::vector<size_t>& byX, const SidesPlan& plan) const
+{
+    // The widest gaps between the points of the side, or sides, whose
+    // leaders run too near.
+    std::vector<std::pair<int, size_t>> gaps;
+    const auto gapsWithin = [&](size_t from, size_t to) {
+        for (size_t k = from + 1; k < to; ++k)
+            gaps.push_back({Anchor(byX[k]).x() - Anchor(byX[k - 1]).x(), k});
+    };
+    if (plan.left.tooNear > 0)
+        gapsWithin(0, plan.split);
+    if (plan.right.tooNear > 0)
+        gapsWithin(plan.split, byX.size());
+    std::sort(gaps.begin(), gaps.end(), std::greater<>());
+    std::vector<size_t> splits;
+    for (size_t g = 0; g < std::min(gaps.size(), kSplitsTried); ++g)
+        splits.push_back(gaps[g].second);
+    return splits;
+}
+
+LabelSheet::SidesPlan LabelSheet::PlanSplit(View& view, const std::vector<size_t>& byX, size_t split)
+{
+    return {PlanSide(view, std::vector<size_t>(byX.begin() + std::ptrdiff_t(split), byX.end()), true),
+            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false), split};
 }
 
 std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::vector<size_t>& labels)
@@ -335,28 +369,34 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::
     std::stable_sort(byX.begin(), byX.end(),
                      [&](size_t a, size_t b) { return Anchor(a).x() < Anchor(b).x(); });
     size_t split = size_t(std::count_if(byX.begin(), byX.end(), [&](size_t label) { return !OnRight(label); }));
-    std::vector<InCallout> best;
+    std::optional<SidesPlan> best;
     std::optional<bool> leftGives;
     while (true) {
-        std::vector<size_t> overRight;
-        std::vector<size_t> overLeft;
-        std::vector<InCallout> planned =
-            PlanSide(view, std::vector<size_t>(byX.begin() + std::ptrdiff_t(split), byX.end()), true, overRight);
-        const std::vector<InCallout> left =
-            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false, overLeft);
-        planned.insert(planned.end(), left.begin(), left.end());
-        if (planned.size() > best.size())
-            best = std::move(planned);
+        SidesPlan tried = PlanSplit(view, byX, split);
+        const size_t overRight = tried.right.over.size();
+        const size_t overLeft = tried.left.over.size();
+        if (!best || tried.Better(*best))
+            best = std::move(tried);
         // Every label held, both columns full, or the split moving back:
         // the most any split tried holds.
-        if (overRight.empty() == overLeft.empty() || leftGives == !overRight.empty())
-            return best;
-        leftGives = overRight.empty();
+        if ((overRight == 0) == (overLeft == 0) || leftGives == (overRight != 0))
+            break;
+        leftGives = overRight == 0;
         if (*leftGives)
-            split -= overLeft.size();
+            split -= overLeft;
         else
-            split += overRight.size();
+            split += overRight;
     }
+    // Leaders of a side that run too near each other mostly come from what
+    // lies in line with the way to the column, one thing behind another:
+    // split between them, the one behind goes to the other side.
+    if (best->right.tooNear + best->left.tooNear > 0)
+        for (const size_t at : SplitsToTry(byX, *best))
+            if (SidesPlan tried = PlanSplit(view, byX, at); tried.Better(*best))
+                best = std::move(tried);
+    std::vector<InCallout> planned = std::move(best->right.planned);
+    planned.insert(planned.end(), best->left.planned.begin(), best->left.planned.end());
+    return planned;
 }
 
 std::vector<size_t> LabelSheet::InTheWay(View& view, const std::vector<InCallout>& planned) const

@@ -127,16 +127,37 @@ private:
     // Both columns planned for the labels, each taking those on its side of
     // a split between their points; the labels neither can hold left out.
     std::vector<InCallout> PlanSides(View& view, const std::vector<size_t>& labels);
+    // A column planned: the labels in it, those it cannot hold, and the
+    // pairs of its leaders that run too near each other.
+    struct ColumnPlan {
+        std::vector<InCallout> planned;
+        std::vector<size_t> over;
+        size_t tooNear = 0;
+
+        // Holds more labels, or as many with fewer leaders too near.
+        bool Better(const ColumnPlan& other) const;
+    };
+    // Both columns planned, the left one for the labels before the split
+    // (from left to right).
+    struct SidesPlan {
+        ColumnPlan right;
+        ColumnPlan left;
+        size_t split = 0;
+
+        size_t TooNear() const { return right.tooNear + left.tooNear; }
+        bool Better(const SidesPlan& other) const;
+    };
+    SidesPlan PlanSplit(View& view, const std::vector<size_t>& byX, size_t split);
+    // Where else to split the labels (from left to right) whose plan has
+    // leaders too near.
+    std::vector<size_t> SplitsToTry(const std::vector<size_t>& byX, const SidesPlan& plan) const;
     // The side's column planned for the labels, at their own size or
-    // smaller where it holds more of them so; the labels it cannot hold
-    // are added to `left`.
-    std::vector<InCallout> PlanSide(View& view, const std::vector<size_t>& labels, bool right,
-                                    std::vector<size_t>& left);
+    // smaller where it holds more of them so.
+    ColumnPlan PlanSide(View& view, const std::vector<size_t>& labels, bool right);
     // The side's column for the labels written at the size: each in a row,
-    // the rows assigned by the least total length of their leaders; the
-    // labels it cannot hold added to `left`.
-    std::vector<InCallout> PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points,
-                                      std::vector<size_t>& left) const;
+    // the rows assigned by the least total length of their leaders, moved
+    // where leaders run too near.
+    ColumnPlan PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points) const;
     // The numbers of the scales the callout left one number of, left out
     // too.
     void LeaveOutLoneScaleNumbers(View& view);

@@ -6,7 +6,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -88,6 +90,115 @@ TEST(CalloutRows, PlaceTheMostLabelsWithTheShortestLeaders)
         EXPECT_NEAR(found.length, best.length, 1e-6)
             << "trial " << trial << ": " << labelCount << " labels, " << rowCount << " rows";
     }
+}
+
+}  // namespace
+
+namespace {
+
+using rudder::KeepLeadersApart;
+
+constexpr double kApart = 3;
+constexpr int kCrowded = 8;
+
+QPointF EndOf(const CalloutRow& row)
+{
+    return QPointF(kEnd.x(), row.baseline + kEnd.y());
+}
+
+double Cross(const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+}
+
+double PointToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    const QPointF off = p - (a + t * ab);
+    return std::hypot(off.x(), off.y());
+}
+
+// Whether each passes from one side of the other to the other.
+bool Cross(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
+{
+    return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
+}
+
+// The pairs of leaders too near: crossing, or from points farther apart
+// than the crowded nearer than kApart.
+int PairsTooNear(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
+                 const std::vector<std::optional<size_t>>& assigned)
+{
+    int near = 0;
+    for (size_t i = 0; i < wishes.size(); ++i)
+        for (size_t k = i + 1; k < wishes.size(); ++k) {
+            if (!assigned[i] || !assigned[k])
+                continue;
+            const QPointF a = wishes[i].from, b = EndOf(rows[*assigned[i]]);
+            const QPointF c = wishes[k].from, d = EndOf(rows[*assigned[k]]);
+            const QPointF starts = a - c;
+            const double distance = Cross(a, b, c, d) ? 0
+                                                      : std::min({PointToSegment(a, c, d), PointToSegment(b, c, d),
+                                                                  PointToSegment(c, a, b), PointToSegment(d, a, b)});
+            if (std::hypot(starts.x(), starts.y()) < kCrowded ? Cross(a, b, c, d) : distance < kApart)
+                ++near;
+        }
+    return near;
+}
+
+// Rows every two units, as a column's clear rows are, some among other
+// items; the labels' points in a cluster far from the column, so that
+// their leaders fan out side by side.
+struct Fan {
+    std::vector<CalloutRow> rows;
+    std::vector<RowWish> wishes;
+};
+
+Fan RandomFan(QRandomGenerator& random)
+{
+    Fan fan;
+    const int half = kPitch * random.bounded(2, 12);
+    for (int baseline = half; baseline >= -half; baseline -= 2)
+        fan.rows.push_back({baseline, random.bounded(0, 8) == 0});
+    const int labels = random.bounded(2, 2 * half / kPitch);
+    const int spread = random.bounded(10, 120);
+    for (int i = 0; i < labels; ++i)
+        fan.wishes.push_back({QPoint(random.bounded(0, spread), random.bounded(-spread, spread)),
+                              random.bounded(0, 4) != 0});
+    return fan;
+}
+
+TEST(CalloutLeaders, MoveApartWhereTheShortestRunTooNear)
+{
+    QRandomGenerator random(11);
+    int nearBefore = 0;
+    int nearAfter = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Fan fan = RandomFan(random);
+        std::vector<std::optional<size_t>> assigned = AssignRows(fan.wishes, fan.rows, kPitch, kEnd);
+        const std::vector<std::optional<size_t>> shortest = assigned;
+        const int before = PairsTooNear(fan.wishes, fan.rows, assigned);
+        const size_t left = KeepLeadersApart(fan.wishes, fan.rows, kPitch, kEnd, kApart, kCrowded, assigned);
+        const int after = PairsTooNear(fan.wishes, fan.rows, assigned);
+        EXPECT_EQ(int(left), after) << "trial " << trial;
+        EXPECT_LE(after, before) << "trial " << trial;
+        nearBefore += before;
+        nearAfter += after;
+        for (size_t i = 0; i < assigned.size(); ++i) {
+            ASSERT_EQ(assigned[i].has_value(), shortest[i].has_value()) << "trial " << trial << ": label " << i;
+            if (!assigned[i])
+                continue;
+            EXPECT_TRUE(fan.wishes[i].mayStandAmongOthers || !fan.rows[*assigned[i]].amongOthers) << "trial " << trial;
+            for (size_t k = i + 1; k < assigned.size(); ++k) {
+                if (assigned[k]) {
+                    EXPECT_GE(std::abs(fan.rows[*assigned[i]].baseline - fan.rows[*assigned[k]].baseline), kPitch)
+                        << "trial " << trial << ": labels " << i << " and " << k;
+                }
+            }
+        }
+    }
+    std::cout << nearBefore << " -> " << nearAfter << "\n";
 }
 
 }  // namespace
