@@ -439,8 +439,9 @@ double SegmentsDistance(const QLine& a, const QLine& b)
     if (SegmentsMeet(a, b))
         return 0;
     // Apart, the nearest points are an end of one and a point of the other.
-    return std::min({QLineF(a.p1(), NearestOn(b, a.p1())).length(), QLineF(a.p2(), NearestOn(b, a.p2())).length(),
-                     QLineF(b.p1(), NearestOn(a, b.p1())).length(), QLineF(b.p2(), NearestOn(a, b.p2())).length()});
+    const auto squared = [](const QPointF& p, const QPointF& q) { return QPointF::dotProduct(p - q, p - q); };
+    return std::sqrt(std::min({squared(a.p1(), NearestOn(b, a.p1())), squared(a.p2(), NearestOn(b, a.p2())),
+                               squared(b.p1(), NearestOn(a, b.p1())), squared(b.p2(), NearestOn(a, b.p2()))}));
 }
 
 bool CalloutLeadersMeet(const QLine& a, const QLine& b, double apart, int crowded)

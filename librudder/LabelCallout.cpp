@@ -19,9 +19,13 @@ namespace {
 // The rows of a column, by quarters of a text's height.
 constexpr int kRowsPerHeight = 4;
 
+// The leader drawn to the row: from as far beyond the point as it starts.
 QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end)
 {
-    return QLine(wish.from, QPoint(end.x(), row.baseline + end.y()));
+    const QLineF line(wish.from, QPoint(end.x(), row.baseline + end.y()));
+    if (line.length() <= wish.start)
+        return line.toLine();
+    return QLineF(line.pointAt(wish.start / line.length()), line.p2()).toLine();
 }
 
 }  // namespace
@@ -153,11 +157,16 @@ public:
             if (rowOf_[k])
                 byRow_.push_back(k);
         SortByRow();
+        // Each leader worked out once: the moves weigh them many times over.
+        leaders_.resize(rowOf_.size() * rows_.size());
+        for (const size_t label : byRow_)
+            for (size_t row = 0; row < rows_.size(); ++row)
+                leaders_[label * rows_.size() + row] = LeaderOf(wishes_[label], rows_[row], end_);
     }
 
-    // Moves labels while a move leaves fewer pairs too near, or as many
-    // falling less short, a few times a label at the most; the pairs still
-    // too near.
+    // Moves labels while a move leaves fewer pairs crossing or too near, or
+    // as many falling less short, a few times a label at the most; the
+    // pairs still too near.
     size_t Spread()
     {
         Nearness now = Now();
@@ -175,7 +184,7 @@ public:
             Apply(*best);
             now = best->after;
         }
-        return now.pairs;
+        return size_t(now.pairs);
     }
 
 private:
@@ -183,20 +192,33 @@ private:
     // The least a move lessens the shortfall by.
     static constexpr double kLeast = 1e-3;
 
-    // The pairs of leaders too near, and how far they fall short in all:
-    // fewer pairs first.
+    // How near two leaders run: whether they cross, and how far they fall
+    // short of running apart.
+    struct PairNearness {
+        bool cross = false;
+        double shortOf = 0;
+
+        bool TooNear() const { return cross || shortOf > 0; }
+    };
+
+    // The pairs of leaders that cross, those too near, and how far they
+    // fall short in all: fewer crossings first, then fewer pairs too near.
     struct Nearness {
-        size_t pairs = 0;
+        qint64 crossings = 0;
+        qint64 pairs = 0;
         double shortfall = 0;
 
         bool Below(const Nearness& other) const
         {
+            if (crossings != other.crossings)
+                return crossings < other.crossings;
             return pairs < other.pairs || (pairs == other.pairs && shortfall < other.shortfall - kLeast);
         }
-        void Add(double shortOf, int sign)
+        void Add(const PairNearness& pair, int sign)
         {
-            pairs = size_t(qint64(pairs) + (shortOf > 0 ? sign : 0));
-            shortfall += sign * shortOf;
+            crossings += pair.cross ? sign : 0;
+            pairs += pair.TooNear() ? sign : 0;
+            shortfall += sign * pair.shortOf;
         }
     };
 
@@ -205,27 +227,29 @@ private:
         Nearness after;
     };
 
-    QLine LeaderAt(size_t label, size_t row) const { return LeaderOf(wishes_[label], rows_[row], end_); }
+    const QLine& LeaderAt(size_t label, size_t row) const { return leaders_[label * rows_.size() + row]; }
 
-    // How far the two leaders fall short of running apart: leaders from
-    // crowded points start side by side and only may not cross.
-    double ShortOf(size_t one, size_t oneRow, size_t other, size_t otherRow) const
+    // Leaders from crowded points start side by side and only may not
+    // cross, nor meet within the unit a leader drawn may stand off its
+    // line.
+    PairNearness Near(size_t one, size_t oneRow, size_t other, size_t otherRow) const
     {
-        const QLine its = LeaderAt(one, oneRow);
-        const QLine theirs = LeaderAt(other, otherRow);
+        const QLine& its = LeaderAt(one, oneRow);
+        const QLine& theirs = LeaderAt(other, otherRow);
+        const double distance = SegmentsDistance(its, theirs);
         if (SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_)
-            return SegmentsCross(its, theirs) ? apart_ : 0;
-        return std::max(0.0, apart_ - SegmentsDistance(its, theirs));
+            return {distance < 1, 0};
+        return {SegmentsCross(its, theirs), std::max(0.0, apart_ - distance)};
     }
 
-    double ShortOf(size_t one, size_t other) const { return ShortOf(one, *rowOf_[one], other, *rowOf_[other]); }
+    PairNearness Near(size_t one, size_t other) const { return Near(one, *rowOf_[one], other, *rowOf_[other]); }
 
     Nearness Now() const
     {
         Nearness now;
         for (size_t a = 0; a < byRow_.size(); ++a)
             for (size_t b = a + 1; b < byRow_.size(); ++b)
-                now.Add(ShortOf(byRow_[a], byRow_[b]), 1);
+                now.Add(Near(byRow_[a], byRow_[b]), 1);
         return now;
     }
 
@@ -234,10 +258,12 @@ private:
         std::vector<size_t> labels;
         for (size_t a = 0; a < byRow_.size(); ++a)
             for (size_t b = a + 1; b < byRow_.size(); ++b)
-                if (ShortOf(byRow_[a], byRow_[b]) > 0) {
+                if (Near(byRow_[a], byRow_[b]).TooNear()) {
                     labels.push_back(byRow_[a]);
                     labels.push_back(byRow_[b]);
                 }
+        std::sort(labels.begin(), labels.end());
+        labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
         return labels;
     }
 
@@ -306,8 +332,8 @@ private:
         for (const auto& [label, row] : move.labelsToRows)
             for (const size_t other : byRow_)
                 if (other != label && !(moved[other] && other < label)) {
-                    now.Add(ShortOf(label, other), -1);
-                    now.Add(ShortOf(label, rowAfter[label], other, rowAfter[other]), 1);
+                    now.Add(Near(label, other), -1);
+                    now.Add(Near(label, rowAfter[label], other, rowAfter[other]), 1);
                 }
         return now;
     }
@@ -341,6 +367,8 @@ private:
     std::vector<std::optional<size_t>>& rowOf_;
     // The labels with rows, from the top.
     std::vector<size_t> byRow_;
+    // The leader of each label with a row to each row, label by label.
+    std::vector<QLine> leaders_;
 };
 
 }  // namespace

@@ -62,6 +62,8 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
 struct RowWish {
     QPoint from;
     bool mayStandAmongOthers = true;
+    // How far beyond the point its leader starts.
+    int start = 0;
 };
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end);

@@ -294,12 +294,12 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
     std::vector<RowWish> wishes;
     for (const size_t label : labels)
-        wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr});
+        wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
     const int pitch = widest.height() + 2 * gap + 1;
     std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
     ColumnPlan plan;
     plan.tooNear =
-        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), clearance.line, widest.height(), rowOf);
+        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), clearance.line, ink.height(), rowOf);
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
         if (!rowOf[k]) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -125,8 +124,8 @@ bool Cross(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& 
     return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
 }
 
-// The pairs of leaders too near: crossing, or from points farther apart
-// than the crowded nearer than kApart.
+// The pairs of leaders too near: from points farther apart than the
+// crowded, nearer than kApart; from crowded points, meeting within a unit.
 int PairsTooNear(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                  const std::vector<std::optional<size_t>>& assigned)
 {
@@ -141,7 +140,7 @@ int PairsTooNear(const std::vector<RowWish>& wishes, const std::vector<CalloutRo
             const double distance = Cross(a, b, c, d) ? 0
                                                       : std::min({PointToSegment(a, c, d), PointToSegment(b, c, d),
                                                                   PointToSegment(c, a, b), PointToSegment(d, a, b)});
-            if (std::hypot(starts.x(), starts.y()) < kCrowded ? Cross(a, b, c, d) : distance < kApart)
+            if (distance < (std::hypot(starts.x(), starts.y()) < kCrowded ? 1 : kApart))
                 ++near;
         }
     return near;
@@ -198,7 +197,26 @@ TEST(CalloutLeaders, MoveApartWhereTheShortestRunTooNear)
             }
         }
     }
-    std::cout << nearBefore << " -> " << nearAfter << "\n";
+    // Most fans drawn have labels for most rows: pairs too near remain
+    // where a column has no row to spare.
+    EXPECT_LT(nearAfter, nearBefore);
+}
+
+// One point behind another on the way to the column: the leader of the one
+// behind runs by the other's point on the shortest rows, and clear of it
+// a few rows away.
+TEST(CalloutLeaders, TheLeaderOfAPointBehindAnotherPassesItClear)
+{
+    std::vector<CalloutRow> rows;
+    for (int baseline = 110; baseline >= -110; baseline -= 2)
+        rows.push_back({baseline, false});
+    const std::vector<RowWish> wishes = {{QPoint(15, 46)}, {QPoint(51, 46)}};
+    std::vector<std::optional<size_t>> assigned = AssignRows(wishes, rows, kPitch, kEnd);
+    ASSERT_EQ(PairsTooNear(wishes, rows, assigned), 1);
+    EXPECT_EQ(KeepLeadersApart(wishes, rows, kPitch, kEnd, kApart, kCrowded, assigned), 0u);
+    EXPECT_EQ(PairsTooNear(wishes, rows, assigned), 0);
+    ASSERT_TRUE(assigned[0] && assigned[1]);
+    EXPECT_GE(std::abs(rows[*assigned[0]].baseline - rows[*assigned[1]].baseline), kPitch);
 }
 
 }  // namespace
