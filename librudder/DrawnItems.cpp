@@ -232,7 +232,7 @@ std::optional<DrawnWitness> DrawnItems::NearerItem(const QRect& box, double dist
 std::optional<DrawnWitness> DrawnItems::MarkOrTextAlong(const QLine& segment, double distance, const QRect& own) const
 {
     const int reach = int(std::ceil(distance));
-    FileNewItems(QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach));
+    FileNewItems(BoxThrough(segment.p1(), segment.p2()).adjusted(-reach, -reach, reach, reach));
     std::optional<DrawnWitness> met;
     drawnFiled_->grid.AnyAlong(segment, reach, [&](int item) {
         const size_t k = size_t(item / kKinds);
