@@ -225,7 +225,8 @@ void BM_EditCommit(benchmark::State& state, QString path)
 }
 
 // The first stiffener moved by a few centimetres in the Stiffening form:
-// only the zones beside it change, and only their numbers are placed again.
+// only the zones beside it change, so a placement in proportion places
+// only their numbers again.
 void BM_StiffenerCommit(benchmark::State& state, QString path)
 {
     FormWindow window(state, path, kStiffeningObject);

@@ -1,5 +1,7 @@
 #include "DeviceContext.h"
 
+#include "DrawnGrid.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
@@ -182,12 +184,9 @@ void DeviceContext::Rectangle(int x1, int y1, int x2, int y2)
     painter_.drawRect(box);
     AddInk(box);
     if (rectangles_.size() < kMostKeptSegments) {
-        // From corner to corner whichever way round they come: a QRect
-        // normalized drops a unit at each end it swaps, which kept a mark
-        // drawn from its upper corner (a section's mirror images) a unit
-        // short of its ink at the top and bottom.
-        rectangles_.emplace_back(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                                 QPoint(std::max(x1, x2), std::max(y1, y2)));
+        // Whichever way round the corners come (a section's mirror images
+        // are drawn from their upper corner).
+        rectangles_.push_back(BoxThrough(QPoint(x1, y1), QPoint(x2, y2)));
         KeepPenWidth();
     }
 }

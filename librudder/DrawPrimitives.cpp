@@ -1,5 +1,6 @@
 #include "DrawPrimitives.h"
 
+#include "DrawnGrid.h"
 #include "LabelPlacement.h"
 
 #include <algorithm>
@@ -61,11 +62,11 @@ public:
     {
         if (inks_.isNull())
             return std::nullopt;
-        const QRect axis = alongX_ ? QRect(QPoint(from_, axis_), QPoint(to_, axis_))
-                                   : QRect(QPoint(axis_, from_), QPoint(axis_, to_));
+        const QRect axis = alongX_ ? BoxThrough(QPoint(from_, axis_), QPoint(to_, axis_))
+                                   : BoxThrough(QPoint(axis_, from_), QPoint(axis_, to_));
         const QRect row = alongX_ ? inks_.adjusted(-step_, -across_, step_, across_)
                                   : inks_.adjusted(-across_, -step_, across_, step_);
-        return (row | axis.normalized()).normalized();
+        return (row | axis).normalized();
     }
 
 private:

@@ -9,10 +9,20 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace rudder {
+
+// The box from one point to the other, both within it, whichever way round
+// they come: a QRect normalized from corners the wrong way round drops a
+// unit at each end it swaps.
+inline QRect BoxThrough(const QPoint& a, const QPoint& b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 
 class DrawnGrid {
 public:
@@ -59,7 +69,7 @@ public:
     template <class Meets>
     bool AnyAlong(const QLine& segment, int reach, const Meets& meets) const
     {
-        const QRect box = QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        const QRect box = BoxThrough(segment.p1(), segment.p2()).adjusted(-reach, -reach, reach, reach);
         if (!Inside(box.left(), box.top(), box.right(), box.bottom()))
             for (int item : outside_)
                 if (meets(item))

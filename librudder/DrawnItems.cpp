@@ -456,7 +456,7 @@ void DrawnItems::AlongSegment(const QLine& segment, double distance, const QRect
                               const Blocks& blocks) const
 {
     const int reach = int(std::ceil(kLeaderTextApart * distance));
-    FileNewItems(QRect(segment.p1(), segment.p2()).normalized().adjusted(-reach, -reach, reach, reach));
+    FileNewItems(BoxThrough(segment.p1(), segment.p2()).adjusted(-reach, -reach, reach, reach));
     drawnFiled_->grid.AnyAlong(segment, reach, [&](int item) {
         const size_t k = size_t(item / kKinds);
         if (Gone(item))
