@@ -150,6 +150,34 @@ TEST(LabelPlacement, ACrowdedNumberNearerAnotherNodeHasALeaderToItsOwn)
         }
 }
 
+// A wide blade whose bottom edge holds, a little right of its middle, 28
+// nodes a millimetre apart, five on a logical unit: no number reads as its
+// node's near them, and the callouts take them all, the leaders to the
+// far rows fanning out from one point a degree or two apart, where whole
+// units of a start hold two of them. Each number reads as its own node's
+// and no two leaders meet (ReadableTexts.h), on screen and on paper.
+TEST(LabelPlacement, LeadersFromOnePointToTheCalloutNeverMeet)
+{
+    std::vector<TY_PointUV> outline;
+    for (int k = 0; k < 28; ++k)
+        outline.push_back({2.3f + 0.001f * Single(k), 0});
+    outline.insert(outline.end(), {{5.5f, 0}, {5.5f, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}, {2.3f, 0}});
+    const TY_RudderData rudder = RudderOutlined(outline);
+    for (const bool printer : {false, true}) {
+        SCOPED_TRACE(printer ? "on paper" : "on screen");
+        TY_TraceInfo options = NodeOptions();
+        options.Style.ForPrinter = printer ? kTrue : kFalse;
+        PlacementCanvas canvas;
+        canvas.Draw(rudder, options);
+        // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
+        NumberedItems items;
+        items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+        for (size_t k = 0; k + 1 < outline.size(); ++k)
+            items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(outline[k].u, outline[k].v)));
+        EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
+    }
+}
+
 // A zone of the plates too low for a number of its size: the number stands
 // within it at a smaller size, clear of its sides; one too low even at
 // 6 pt stands beside it at its own size, with a leader in its colour from
