@@ -341,8 +341,10 @@ private:
 // within it clear of the labels written and the lines drawn so far: moved
 // within it where it reads clear. None when it reads clear nowhere within
 // it: within another zone a number reads as that zone's, and a leader to
-// it from the callout names the zone then.
-std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
+// it from the callout names the zone then. A search made again once the
+// callout's leaders are planned (`again`) is remembered apart from the
+// first, which asked of a drawing without them.
+std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone, bool again)
 {
     const QString text = QString::number(zone.number);
     const QSize extent = view.dc.TextExtent(text);
@@ -362,7 +364,7 @@ std::optional<FoundPlace> ZoneNumberPlace(View& view, const ZoneNumber& zone)
                                Reach::kNear);
     };
     LabelKey key(view.dc);
-    key << qint64('z') << text << zone.centre << zone.outline;
+    key << qint64(again ? 'Z' : 'z') << text << zone.centre << zone.outline;
     return FoundOrRemembered(view, key, {within}, find);
 }
 
@@ -375,12 +377,14 @@ void WriteZoneNumbers(View& view, const std::vector<ZoneNumber>& zones)
                                                          view.dc.TextExtent(QStringLiteral("0")).height(), zones);
     const auto elsewhere = std::make_shared<const Suits>([areas](const QRect& box) { return areas->Within(box); });
     const QRect bounds = areas->Bounds();
-    // The numbers that find no place within their zones go to the callout.
+    // The numbers that find no place within their zones go to the callout;
+    // one that a leader of the callout runs into searches its zone again.
     for (const ZoneNumber& zone : zones) {
         const QString text = QString::number(zone.number);
-        PlaceOrCallout(view, text, ZoneNumberPlace(view, zone),
+        PlaceOrCallout(view, text, ZoneNumberPlace(view, zone, false),
                        Named{ZoneLeaderEnds(zone.centre, view.dc.TextExtent(text), zone.outline), 0,
-                             QRect(zone.centre, QSize(1, 1)), bounds, elsewhere});
+                             QRect(zone.centre, QSize(1, 1)), bounds, elsewhere,
+                             [zone](View& again) { return ZoneNumberPlace(again, zone, true); }});
     }
     view.labels.PlaceCallouts(view);
 }

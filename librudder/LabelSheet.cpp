@@ -86,10 +86,7 @@ size_t LabelSheet::Place(View& view, const QString& text, const QFont& own, cons
     labels_.push_back({.text = text, .own = own, .colour = view.dc.TextColour(), .named = std::move(named)});
     const size_t label = labels_.size() - 1;
     WritingTools tools(view.dc);
-    view.dc.Painter().setFont(own);
-    view.dc.SetFontPoints(found.points);
-    Keep(view, label, found.place, view.dc.Painter().font(),
-         found.leader ? std::vector<QLine>{*found.leader} : std::vector<QLine>{});
+    KeepFound(view, label, found);
     return label;
 }
 
@@ -142,7 +139,33 @@ void LabelSheet::Keep(View& view, size_t label, const QPoint& place, const QFont
             view.drawn.KeepLeader(leader[k], k + 1 == leader.size() ? std::optional<QRect>(ink) : std::nullopt));
 }
 
+void LabelSheet::KeepFound(View& view, size_t label, const FoundPlace& found)
+{
+    view.dc.Painter().setFont(labels_[label].own);
+    view.dc.SetFontPoints(found.points);
+    Keep(view, label, found.place, view.dc.Painter().font(),
+         found.leader ? std::vector<QLine>{*found.leader} : std::vector<QLine>{});
+}
+
+void LabelSheet::KeepInCallout(View& view, const std::vector<InCallout>& planned)
+{
+    for (const InCallout& in : planned) {
+        Label& l = labels_[in.label];
+        view.dc.Painter().setFont(l.own);
+        view.dc.SetFontPoints(in.points);
+        l.inCallout = true;
+        Keep(view, in.label, in.place, view.dc.Painter().font(), {in.leader});
+    }
+}
+
 void LabelSheet::TakeBack(View& view, size_t label)
+{
+    Unkeep(view, label);
+    if (!labels_[label].yields)
+        waiting_.push_back(label);
+}
+
+void LabelSheet::Unkeep(View& view, size_t label)
 {
     Label& l = labels_[label];
     view.drawn.TakeBack(l.box, l.ink, l.leaderKept);
@@ -150,8 +173,6 @@ void LabelSheet::TakeBack(View& view, size_t label)
     l.inCallout = false;
     l.leader.clear();
     l.leaderKept.clear();
-    if (!l.yields)
-        waiting_.push_back(label);
 }
 
 std::optional<size_t> LabelSheet::Movable(const LeaderBlock& block) const
@@ -436,10 +457,17 @@ void LabelSheet::PlaceCallouts(View& view)
         return;
     WritingTools tools(view.dc);
     // Planned again, every label of the callout with those waiting, each
-    // time a leader runs into labels placed near what they name, which go
-    // to the callout too: each round takes one at least, so that the
-    // callout holds every label of the view at the most.
+    // time a leader runs into labels placed near what they name. Each of
+    // those searches again near what it names, clear of the callout as
+    // planned, where it may (a zone's number within a zone wider than the
+    // leaders' way through it), once for each set of labels the callout is
+    // planned for, so that the leaders of a few labels do not drive every
+    // label of a crowded view into columns that cannot hold them all;
+    // those that find no place go to the callout too. Each round takes one
+    // to the callout or spends a label's search for the set, so that the
+    // rounds end, the callout holding every label of the view at the most.
     std::vector<size_t> waiting = Waiting(view);
+    ++calloutSets_;
     while (true) {
         view.drawn.FileAgain();
         view.dc.Painter().setFont(labels_[waiting.front()].own);
@@ -447,22 +475,41 @@ void LabelSheet::PlaceCallouts(View& view)
         const std::vector<InCallout> planned = PlanSides(view, waiting);
         const std::vector<size_t> inTheWay = InTheWay(view, planned);
         if (inTheWay.empty()) {
-            for (const InCallout& in : planned) {
-                Label& l = labels_[in.label];
-                view.dc.Painter().setFont(l.own);
-                view.dc.SetFontPoints(in.points);
-                l.inCallout = true;
-                Keep(view, in.label, in.place, view.dc.Painter().font(), {in.leader});
-            }
+            KeepInCallout(view, planned);
             LeaveOutLoneScaleNumbers(view);
             return;
         }
         for (const size_t label : inTheWay)
             TakeBack(view, label);
+        SearchAgainBeside(view, planned, inTheWay);
+        const size_t before = waiting.size();
         for (const size_t label : std::exchange(waiting_, {}))
             if (!labels_[label].named.points.empty())
                 waiting.push_back(label);
+        if (waiting.size() > before)
+            ++calloutSets_;
     }
+}
+
+void LabelSheet::SearchAgainBeside(View& view, const std::vector<InCallout>& planned,
+                                   const std::vector<size_t>& inTheWay)
+{
+    KeepInCallout(view, planned);
+    // The places the labels taken back held are free again.
+    view.drawn.FileAgain();
+    for (const size_t label : inTheWay) {
+        Label& l = labels_[label];
+        if (!l.named.again || l.searchedBeside == calloutSets_)
+            continue;
+        l.searchedBeside = calloutSets_;
+        view.dc.Painter().setFont(l.own);
+        if (const std::optional<FoundPlace> found = l.named.again(view)) {
+            KeepFound(view, label, *found);
+            waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), label), waiting_.end());
+        }
+    }
+    for (const InCallout& in : planned)
+        Unkeep(view, in.label);
 }
 
 void LabelSheet::LeaveOutLoneScaleNumbers(View& view)

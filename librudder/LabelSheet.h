@@ -6,12 +6,14 @@
 // for the view's callout: a column of numbers on each side of the drawing,
 // each joined to what it names by a straight leader (LabelCallout.h). The
 // rows of a column are assigned by the least total length of their
-// leaders, so that no two of them cross; a label placed near what it names
-// that a leader runs into goes to the callout too, and the callout is
-// planned again, until no leader runs into any: at the most every label of
-// the view stands in the callout. A scale's number in the way of a leader
-// is left out. The labels are written when the view ends, each in its
-// colour, with its leader.
+// leaders, so that no two of them cross. A label placed near what it names
+// that a leader runs into searches again for a place near what it names,
+// clear of the callout as planned, where it may (once for each set of
+// labels the callout is planned for); one that finds none goes to the
+// callout too, and the callout is planned again, until no leader runs into
+// any: at the most every label of the view stands in the callout. A
+// scale's number in the way of a leader is left out. The labels are
+// written when the view ends, each in its colour, with its leader.
 #pragma once
 
 #include <QColor>
@@ -35,18 +37,25 @@ struct LeaderBlock;
 // A question about a label's box: whether a place suits it.
 using Suits = std::function<bool(const QRect& box)>;
 
+// The search for a label's place near what it names, made again on the
+// view as it then stands: none where it reads clear nowhere there.
+using SearchAgain = std::function<std::optional<FoundPlace>(View& view)>;
+
 // What a label names, for a leader drawn to it: the points the leader may
 // start from, the first preferred (a node, or points within a zone), how far
 // from them it starts (beyond a node's mark), the box whose marks it may
 // cross (those at what it names), the box of what the view numbers with
-// it, which the callout stands beside, and where the callout may not put it
-// (within a zone, for a zone's number; nowhere when null).
+// it, which the callout stands beside, where the callout may not put it
+// (within a zone, for a zone's number; nowhere when null), and how it
+// searches again for a place near what it names once a leader of the
+// callout runs into it (none for a label that goes to the callout then).
 struct Named {
     std::vector<QPoint> points;
     int start = 0;
     QRect own;
     QRect drawing;
     std::shared_ptr<const Suits> elsewhere;
+    SearchAgain again{};
 };
 
 class LabelSheet {
@@ -84,6 +93,9 @@ private:
         // font there, its leader, and what the view keeps of it.
         bool placed = false;
         bool inCallout = false;
+        // The set of labels of the callout it last searched again beside
+        // (counted by calloutSets_; 0 for none): it searches once for each.
+        size_t searchedBeside = 0;
         QPoint place{};
         QRect area{};
         QFont font{};
@@ -110,7 +122,15 @@ private:
     };
 
     void Keep(View& view, size_t label, const QPoint& place, const QFont& font, const std::vector<QLine>& leader);
+    // The label kept at the place found, at the size found there.
+    void KeepFound(View& view, size_t label, const FoundPlace& found);
+    // The labels kept where the callout is planned.
+    void KeepInCallout(View& view, const std::vector<InCallout>& planned);
+    // The label no longer kept; it waits for the callout unless it
+    // yields its room.
     void TakeBack(View& view, size_t label);
+    // The label no longer kept, nor waiting.
+    void Unkeep(View& view, size_t label);
     // The labels waiting for the callout, with those it holds taken back.
     std::vector<size_t> Waiting(View& view);
     // The box of what a view numbers, with the labels placed near it: the
@@ -164,12 +184,19 @@ private:
     // The labels placed near what they name, and the scale numbers, that
     // the planned leaders run into.
     std::vector<size_t> InTheWay(View& view, const std::vector<InCallout>& planned) const;
+    // The labels taken back from the planned leaders' way that have not
+    // searched again placed where they read clear near what they name,
+    // clear of the callout as planned; the others keep waiting.
+    void SearchAgainBeside(View& view, const std::vector<InCallout>& planned, const std::vector<size_t>& inTheWay);
     // The label of the sheet placed outside the callout whose ink or
     // leader the view kept as the item.
     std::optional<size_t> Movable(const LeaderBlock& block) const;
 
     std::vector<Label> labels_;
     std::vector<size_t> waiting_;
+    // The sets of labels the callout has been planned for: a new one each
+    // time the callout is placed and each time a label joins it.
+    size_t calloutSets_ = 0;
 };
 
 }  // namespace rudder

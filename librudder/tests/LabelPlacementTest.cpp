@@ -252,6 +252,40 @@ TEST(LabelPlacement, ACalloutColumnTooFullPassesItsNumbersToTheOtherSide)
     EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }
 
+// Rows of plating, each of wide zones and, between them, two strips too
+// narrow for their numbers: the strips' leaders to the callout run across
+// the outer zones' numbers, most of which move aside within their zones
+// rather than join the callout, whose columns cannot hold every number of
+// the view. Every zone shows one number, reading as its own
+// (ReadableTexts.h).
+TEST(LabelPlacement, EveryZoneKeepsANumberWhenLeadersRunIntoMoreThanTheCalloutHolds)
+{
+    const int rows = 14;
+    const Single tall = 0.55f;
+    const Single sides[] = {0, 0.8f, 1.6f, 1.62f, 3.38f, 3.4f, 4.2f, 5};
+    const int across = int(std::size(sides)) - 1;
+    TY_RudderData rudder;
+    rudder.Blade.Plates.ReDim(1, across * rows);
+    NumberedItems items;
+    // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
+    items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+    for (int k = 0; k < rows; ++k) {
+        const Single bottom = 0.5f + tall * Single(k);
+        for (int z = 0; z < across; ++z) {
+            const Single left = sides[z];
+            const Single right = sides[z + 1];
+            rudder.Blade.Plates(across * k + z + 1).Polygon = List<TY_PointUV>(
+                {{left, bottom}, {right, bottom}, {right, bottom + tall}, {left, bottom + tall}, {left, bottom}});
+            items.zones.push_back(items.worldToDevice.map(QPolygonF(QRectF(left, bottom, right - left, tall))));
+        }
+    }
+    TY_TraceInfo options = MakeOptions();
+    options.ShowPlates = options.ShowPlateNumbers = kTrue;
+    PlacementCanvas canvas;
+    canvas.Draw(rudder, options);
+    EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
+}
+
 // A printed view's texts at the fraction of their size its options ask
 // for, never below 6 pt.
 TEST(LabelPlacement, TheTextsFollowTheTextScaleDownToSixPoints)
