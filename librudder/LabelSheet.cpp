@@ -320,7 +320,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
     ColumnPlan plan;
     plan.tooNear =
-        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), clearance.line, ink.height(), rowOf);
+        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), kCalloutLeadersApart * clearance.line, ink.height(), rowOf);
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
         if (!rowOf[k]) {
