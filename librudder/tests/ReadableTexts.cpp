@@ -59,6 +59,8 @@ struct Ink {
     QRectF box;
     double height = 0;
     double blank = 0;
+    // A leader is drawn in its number's colour.
+    QColor colour;
     QPointF Centre() const { return box.center(); }
 };
 
@@ -235,8 +237,10 @@ public:
             const double half = std::max(1.0, p.pen.widthF()) / 2;
             for (const QLineF& segment : DeviceSegments(p)) {
                 strokes_.push_back({segment, half});
-                if (p.kind == Primitive::Line)
+                if (p.kind == Primitive::Line) {
                     lines_.push_back(segment);
+                    lineColours_.push_back(p.pen.color());
+                }
             }
             // A fill of the paper's white (a circular flange) inks nothing.
             const bool filled = p.brush.style() != Qt::NoBrush && p.brush.color() != QColor(Qt::white);
@@ -246,7 +250,7 @@ public:
         for (const Primitive& text : device.Of(Primitive::Text)) {
             const QFontMetricsF metrics(text.font, &device);
             const Ink ink{text.text, metrics.tightBoundingRect(text.text).translated(text.points[0]), metrics.height(),
-                          metrics.horizontalAdvance(QLatin1Char(' '))};
+                          metrics.horizontalAdvance(QLatin1Char(' ')), text.pen.color()};
             // A current item's label is written again over itself.
             if (std::none_of(inks_.begin(), inks_.end(),
                              [&](const Ink& other) { return other.text == ink.text && other.box == ink.box; }))
@@ -398,18 +402,22 @@ private:
     std::optional<Leader> LeaderOf(size_t i, const std::function<bool(const QPointF&, const QLineF&)>& names)
     {
         const Ink& ink = inks_[i];
-        for (const QLineF& line : lines_)
+        for (size_t l = 0; l < lines_.size(); ++l) {
+            const QLineF& line = lines_[l];
+            if (lineColours_[l] != ink.colour)
+                continue;
             for (const QLineF& way : {line, QLineF(line.p2(), line.p1())}) {
                 if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way) || IsTick(way))
                     continue;
                 if (names(way.p1(), way))
                     return Leader{{way}, way.p1(), i};
-                for (const QLineF& before : lines_)
-                    for (const QLineF& first : {before, QLineF(before.p2(), before.p1())})
-                        if (before != line && QLineF(first.p2(), way.p1()).length() < 0.01
-                            && names(first.p1(), first))
+                for (size_t b = 0; b < lines_.size(); ++b)
+                    for (const QLineF& first : {lines_[b], QLineF(lines_[b].p2(), lines_[b].p1())})
+                        if (lines_[b] != line && lineColours_[b] == ink.colour
+                            && QLineF(first.p2(), way.p1()).length() < 0.01 && names(first.p1(), first))
                             return Leader{{first, way}, first.p1(), i};
             }
+        }
         return std::nullopt;
     }
 
@@ -559,6 +567,7 @@ private:
     const NumberedItems& items_;
     std::vector<Stroke> strokes_;
     std::vector<QLineF> lines_;
+    std::vector<QColor> lineColours_;
     std::vector<QLineF> axes_;
     std::vector<FilledArea> filled_;
     double outline_ = kOutlineUnits;
