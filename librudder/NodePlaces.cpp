@@ -19,8 +19,10 @@ NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int si
       scaleX_(view.dc.DeviceUnitsPerLogicalX()),
       scaleY_(view.dc.DeviceUnitsPerLogicalY())
 {
-    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k)
+    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
         places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
+        lying_.emplace_back(double(view.S) * nodes(k).u, double(view.S) * nodes(k).v);
+    }
     // Item k is node k, item n + k its image.
     const size_t n = places_.size();
     for (size_t k = 0; k < n; ++k) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QtGlobal>
 
@@ -31,8 +32,11 @@ public:
     // node or image.
     NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach, bool mirrored);
 
-    // The place of node k, counted from 0.
+    // The place of node k, counted from 0, where its mark is drawn: where
+    // the node lies, rounded down to whole logical units.
     const QPoint& At(size_t k) const { return places_[k]; }
+    // The whole point nearest where node k lies.
+    QPoint Nearest(size_t k) const { return lying_[k].toPoint(); }
     // The box of every node.
     QRect Bounds() const;
 
@@ -71,6 +75,7 @@ private:
     double scaleX_;
     double scaleY_;
     std::vector<QPoint> places_;
+    std::vector<QPointF> lying_;
     mutable std::vector<std::optional<Neighbours>> neighbours_;
 };
 
