@@ -185,6 +185,13 @@ QPoint InkMiddle(const DeviceContext& dc, const QString& text, const QRect& box)
     return box.center() + dc.TextInk(0, 0, text).center() - LabelBox(QPoint(), extent).center();
 }
 
+// The same, not rounded to logical units.
+QPointF InkMiddleSeen(const DeviceContext& dc, const QString& text, const QRect& box)
+{
+    // The box of a text reaches a quarter of its height below its baseline.
+    return dc.TextInkMiddle(box.left(), box.top() + dc.TextExtent(text).height() / 4, text);
+}
+
 // A leader to a node's number starts beyond the node's mark, and may cross
 // the marks within a number's height of the node: nodes so close that their
 // marks run into one, which leave a crowded node's number no way out else.
@@ -233,7 +240,9 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     };
     LabelKey key(dc);
     key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
-    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(dc, text, box)); }};
+    const BoxQuestions questions{[&](const QRect& box) {
+        return nodes.NoneNearer(k, InkMiddle(dc, text, box), InkMiddleSeen(dc, text, box));
+    }};
     return FoundOrRemembered(view, key, questions, find);
 }
 
