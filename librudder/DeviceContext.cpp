@@ -407,6 +407,12 @@ QRect DeviceContext::TextInk(int x, int y, const QString& text) const
     return OutwardRect(painter_.combinedTransform().inverted().mapRect(glyphs));
 }
 
+QPointF DeviceContext::TextInkMiddle(int x, int y, const QString& text) const
+{
+    const QRectF glyphs = Measure(text).glyphs.translated(TextOrigin(x, y, text));
+    return painter_.combinedTransform().inverted().map(glyphs.center());
+}
+
 QSize DeviceContext::TextExtent(const QString& text) const
 {
     return QSize(int(Measure(text).advance / DeviceUnitsPerLogicalX()),

@@ -13,6 +13,7 @@
 #include <QLine>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QStaticText>
@@ -134,6 +135,9 @@ public:
     // The box (logical units) that the glyphs of the text written at (x, y)
     // ink, rounded outward: for digits, from their foot to their top.
     QRect TextInk(int x, int y, const QString& text) const;
+    // The middle of that box, not rounded: where a reader sees the text
+    // stand.
+    QPointF TextInkMiddle(int x, int y, const QString& text) const;
 
     // The box (logical units) around everything drawn since the last
     // ResetInkedBox: lines, shapes, pixels and texts. With y growing

@@ -46,6 +46,11 @@ private:
 // nodes than a drawing of the program would: each is still placed clear.
 constexpr int kMostNodeNumbers = 1000;
 
+// A node's mark stands where the node lies rounded down, up to a logical
+// unit each way from it: a share of a number fewer than this many units tall
+// that a reader sees in where a leader points.
+constexpr int kFinestRoundingShows = 20;
+
 // The question a search asks about a place's box: whether it suits the
 // label.
 struct BoxQuestions {
@@ -180,6 +185,13 @@ QPoint InkMiddle(const DeviceContext& dc, const QString& text, const QRect& box)
     return box.center() + dc.TextInk(0, 0, text).center() - LabelBox(QPoint(), extent).center();
 }
 
+// The same, not rounded to logical units.
+QPointF InkMiddleSeen(const DeviceContext& dc, const QString& text, const QRect& box)
+{
+    // The box of a text reaches a quarter of its height below its baseline.
+    return dc.TextInkMiddle(box.left(), box.top() + dc.TextExtent(text).height() / 4, text);
+}
+
 // A leader to a node's number starts beyond the node's mark, and may cross
 // the marks within a number's height of the node: nodes so close that their
 // marks run into one, which leave a crowded node's number no way out else.
@@ -228,7 +240,9 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     };
     LabelKey key(dc);
     key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
-    const BoxQuestions questions{[&](const QRect& box) { return nodes.NoneNearer(k, InkMiddle(dc, text, box)); }};
+    const BoxQuestions questions{[&](const QRect& box) {
+        return nodes.NoneNearer(k, InkMiddle(dc, text, box), InkMiddleSeen(dc, text, box));
+    }};
     return FoundOrRemembered(view, key, questions, find);
 }
 
@@ -281,8 +295,14 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     // node, for the places of every ring beyond the offset.
     const NodePlaces places(view, nodes, side, 2 * (offset + kLabelRings * side), MarksMirrorImages(view));
     const QRect bounds = places.Bounds();
+    // A callout's leader points at the node it names: on a view where a
+    // number is so few units tall that the rounding of a mark's place
+    // shows, at the whole point nearest where the node lies, as a leader
+    // drawn to the mark could point beside it, nearer another.
+    const bool coarse = side < kFinestRoundingShows;
     const auto named = [&](size_t k, const QString& text) {
-        const LeaderAnchor anchor = NodeLeaderAnchor(view, places.At(k), dc.TextExtent(text));
+        const QPoint aim = coarse ? places.Nearest(k) : places.At(k);
+        const LeaderAnchor anchor = NodeLeaderAnchor(view, aim, dc.TextExtent(text));
         return Named{{anchor.point}, anchor.start, anchor.own, bounds, nullptr};
     };
     // The numbers that find no place near their nodes go to the callout,

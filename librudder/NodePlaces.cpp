@@ -19,8 +19,10 @@ NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int si
       scaleX_(view.dc.DeviceUnitsPerLogicalX()),
       scaleY_(view.dc.DeviceUnitsPerLogicalY())
 {
-    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k)
+    for (int k = nodes.LBound(); k <= nodes.UBound(); ++k) {
         places_.emplace_back(view.L(nodes(k).u), view.L(nodes(k).v));
+        lying_.emplace_back(WithinLogical(double(view.S) * nodes(k).u), WithinLogical(double(view.S) * nodes(k).v));
+    }
     // Item k is node k, item n + k its image.
     const size_t n = places_.size();
     for (size_t k = 0; k < n; ++k) {
@@ -31,10 +33,10 @@ NodePlaces::NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int si
     neighbours_.resize(n);
 }
 
-double NodePlaces::Squared(const QPoint& a, const QPoint& b) const
+double NodePlaces::Squared(const QPointF& a, const QPointF& b) const
 {
-    const double dx = (double(a.x()) - b.x()) * scaleX_;
-    const double dy = (double(a.y()) - b.y()) * scaleY_;
+    const double dx = (a.x() - b.x()) * scaleX_;
+    const double dy = (a.y() - b.y()) * scaleY_;
     return dx * dx + dy * dy;
 }
 
@@ -42,6 +44,12 @@ double NodePlaces::OwnDistance(size_t k, const QPoint& point) const
 {
     const double upper = Squared(point, places_[k]);
     return mirrored_ ? std::min(upper, Squared(point, Mirror(k))) : upper;
+}
+
+double NodePlaces::OwnLyingDistance(size_t k, const QPointF& point) const
+{
+    const double upper = Squared(point, lying_[k]);
+    return mirrored_ ? std::min(upper, Squared(point, MirrorLying(k))) : upper;
 }
 
 QRect NodePlaces::Bounds() const
@@ -52,18 +60,26 @@ QRect NodePlaces::Bounds() const
     return bounds;
 }
 
-bool NodePlaces::NoneNearer(size_t k, const QPoint& point) const
+bool NodePlaces::NoneNearer(size_t k, const QPoint& point, const QPointF& seen) const
 {
     const double own = OwnDistance(k, point);
+    const double rounding = std::hypot(scaleX_, scaleY_);
+    const double ownLying = std::sqrt(OwnLyingDistance(k, seen)) - rounding;
     // A node nearer the point stands nearer node k than the point's
-    // distance from its own node or image and from node k together.
+    // distance from its own node or image and from node k together; one
+    // that lies nearer by more than the rounding, within two roundings more
+    // (the point and where it is seen, like each node and its mark, stand
+    // a rounding apart at the most).
     const double farthest = std::sqrt(own) + std::sqrt(Squared(point, places_[k]));
     const double bound = farthest * farthest;
+    const double lyingBound = (farthest + 2 * rounding) * (farthest + 2 * rounding);
     const Neighbours& near = NeighboursOf(k);
-    for (const auto& [squared, other] : near.nodes) {
-        if (squared >= bound)
+    for (const Neighbour& other : near.nodes) {
+        if (other.squared >= lyingBound)
             return true;
-        if (Squared(point, other) < own)
+        if (other.squared < bound && Squared(point, other.mark) < own)
+            return false;
+        if (ownLying > 0 && Squared(seen, other.lying) < ownLying * ownLying)
             return false;
     }
     return near.all || bound <= near.reached;
@@ -75,9 +91,9 @@ const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
     if (kept)
         return *kept;
     kept.emplace();
-    std::vector<std::pair<double, QPoint>>& found = kept->nodes;
+    std::vector<Neighbour>& found = kept->nodes;
     const QPoint& node = places_[k];
-    const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto nearer = [](const Neighbour& a, const Neighbour& b) { return a.squared < b.squared; };
     // The square searched holds the disk as wide on the device.
     const double shorter = std::min(scaleX_, scaleY_);
     for (int half = side_;; half *= 2) {
@@ -87,16 +103,17 @@ const NodePlaces::Neighbours& NodePlaces::NeighboursOf(size_t k) const
         const size_t n = places_.size();
         grid_.AnyNear(QRect(node - QPoint(h, h), node + QPoint(h, h)), [&](int item) {
             const size_t owner = size_t(item) % n;
-            const QPoint other = size_t(item) < n ? places_[owner] : Mirror(owner);
+            const bool image = size_t(item) >= n;
+            const QPoint other = image ? Mirror(owner) : places_[owner];
             const double squared = Squared(node, other);
             if (owner != k && OwnDistance(k, other) > 0 && squared <= within)
-                found.emplace_back(squared, other);
+                found.push_back({squared, other, image ? MirrorLying(owner) : lying_[owner]});
             return false;
         });
         std::sort(found.begin(), found.end(), nearer);
         if (found.size() > kMostNeighbours) {
             found.resize(kMostNeighbours);
-            kept->reached = found.back().first;
+            kept->reached = found.back().squared;
             break;
         }
         if (h == reach_) {

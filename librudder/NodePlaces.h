@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QtGlobal>
 
@@ -31,24 +32,38 @@ public:
     // node or image.
     NodePlaces(const View& view, const ZArray<TY_PointUV>& nodes, int side, int reach, bool mirrored);
 
-    // The place of node k, counted from 0.
+    // The place of node k, counted from 0, where its mark is drawn: where
+    // the node lies, rounded down to whole logical units.
     const QPoint& At(size_t k) const { return places_[k]; }
+    // The whole point nearest where node k lies.
+    QPoint Nearest(size_t k) const { return lying_[k].toPoint(); }
     // The box of every node.
     QRect Bounds() const;
 
     // Whether no node at another place than node k (nor its image) stands
-    // nearer the point than it (or its image). A node nearer the point
-    // stands nearer node k than the point's distances from its own and from
-    // node k together: among the neighbours, when they reach that far.
-    bool NoneNearer(size_t k, const QPoint& point) const;
+    // nearer the point (whole logical units) than it (or its image), told
+    // from their marks; nor lies nearer the point where it is seen (not
+    // rounded) by more than the rounding of a mark's place, a unit's
+    // diagonal: by less, a number there may read as either node's, but by
+    // more it reads as the other's, whichever way the marks were rounded.
+    // A node nearer the point stands nearer node k than the point's
+    // distances from its own and from node k together: among the
+    // neighbours, when they reach that far.
+    bool NoneNearer(size_t k, const QPoint& point, const QPointF& seen) const;
 
 private:
     // The nodes at other places nearest node k, with the squares of their
     // distances on the device, nearest first: all those within reach (all), or at most
     // kMostNeighbours of the nearest, every node nearer than the square
-    // `reached` among them.
+    // `reached` among them. Each with where its mark stands and where it
+    // lies.
+    struct Neighbour {
+        double squared = 0;
+        QPoint mark;
+        QPointF lying;
+    };
     struct Neighbours {
-        std::vector<std::pair<double, QPoint>> nodes;
+        std::vector<Neighbour> nodes;
         bool all = false;
         double reached = 0;
     };
@@ -57,12 +72,16 @@ private:
     // holds enough of them or the reach.
     const Neighbours& NeighboursOf(size_t k) const;
 
-    // The places of node k and of its mirror image, if the view marks it.
+    // The places of node k and of its mirror image, if the view marks it:
+    // where the image's mark stands, and where it lies.
     QPoint Mirror(size_t k) const { return {places_[k].x(), -places_[k].y()}; }
+    QPointF MirrorLying(size_t k) const { return {lying_[k].x(), -lying_[k].y()}; }
     // The square of the distance between two points on the device.
-    double Squared(const QPoint& a, const QPoint& b) const;
-    // The square of the distance from the point to node k or its image.
+    double Squared(const QPointF& a, const QPointF& b) const;
+    // The square of the distance from the point to the mark of node k or
+    // of its image, and to where the nearer of the two lies.
     double OwnDistance(size_t k, const QPoint& point) const;
+    double OwnLyingDistance(size_t k, const QPointF& point) const;
 
     DrawnGrid grid_;
     int side_;
@@ -71,6 +90,7 @@ private:
     double scaleX_;
     double scaleY_;
     std::vector<QPoint> places_;
+    std::vector<QPointF> lying_;
     mutable std::vector<std::optional<Neighbours>> neighbours_;
 };
 

@@ -16,11 +16,16 @@ double ThinnestPrintedLine(const QPaintDevice& device)
     return kThinnestPrintedLineMm * device.logicalDpiX() / kMillimetresPerInch;
 }
 
-int Trunc(double value)
+double WithinLogical(double value)
 {
     if (std::isnan(value))
         return 0;
-    return int(std::clamp(value, -kLargestLogical, kLargestLogical));
+    return std::clamp(value, -kLargestLogical, kLargestLogical);
+}
+
+int Trunc(double value)
+{
+    return int(WithinLogical(value));
 }
 
 View::View(DeviceContext& context, const TY_TraceInfo& drawOptions)

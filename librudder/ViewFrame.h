@@ -33,6 +33,8 @@ double ThinnestPrintedLine(const QPaintDevice& device);
 // the difference of two such coordinates still fits an int.
 constexpr double kLargestLogical = 1 << 30;
 
+// A real kept within kLargestLogical either way; 0 for NaN.
+double WithinLogical(double value);
 // A real truncated toward zero to a logical coordinate, kept within
 // kLargestLogical either way.
 int Trunc(double value);

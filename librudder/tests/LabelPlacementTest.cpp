@@ -355,4 +355,73 @@ TEST(LabelPlacement, FlangeNodeNumbersKeepClearOfTheBoltsAndTheAxes)
     EXPECT_EQ(canvas.device.TextsTouched(), std::vector<std::string>());
 }
 
+// A section's half contour of 15 nodes over the chord (m), as thick as a
+// tenth of it, its nose the most crowded, moved by the shift (m).
+TY_BladeSection CrowdedSection(double chord, const TY_PointUV& shift)
+{
+    const int nodes = 15;
+    TY_BladeSection section;
+    section.Nodes.ReDim(1, nodes);
+    section.Thick.ReDim(1, nodes - 1);
+    section.Sym.ReDim(1, nodes - 1);
+    section.ArcCoef.ReDim(1, nodes - 1);
+    for (int k = 0; k < nodes; ++k) {
+        const double t = double(k) / (nodes - 1);
+        const double v = k == 0 || k == nodes - 1 ? 0 : 0.12 * std::sqrt(t) * (1 - t);
+        section.Nodes(k + 1) = {Single(chord * t) + shift.u, Single(chord * v) + shift.v};
+    }
+    for (int k = 1; k < nodes; ++k) {
+        section.Thick(k) = 5;
+        section.Sym(k) = kTrue;
+        section.ArcCoef(k) = 0;
+    }
+    return section;
+}
+
+// The nodes of the section drawn, each where it lies and at its mirror
+// image, in device units: where the world's metres stand on the recording.
+NumberedItems SectionNodes(const RecordingDevice& device, const TY_BladeSection& section)
+{
+    NumberedItems items;
+    for (const Primitive& p : device.Primitives())
+        if (p.window.width() != 0 && p.window.height() != 0) {
+            items.worldToDevice = QTransform::fromScale(200, 200) * DeviceMapping(p);
+            break;
+        }
+    for (int i = section.Nodes.LBound(); i <= section.Nodes.UBound(); ++i) {
+        const TY_PointUV& node = section.Nodes(i);
+        items.nodes.emplace_back(i, items.worldToDevice.map(QPointF(node.u, node.v)));
+        items.nodes.emplace_back(i, items.worldToDevice.map(QPointF(node.u, -node.v)));
+    }
+    return items;
+}
+
+// Small sections crowded with nodes on coarse views, where a logical unit
+// (1/200 m) spans 2 and 4 device units and a node's mark stands up to a
+// unit each way from where the node lies, shifted by quarters of a unit:
+// every number reads as its own node's (ReadableTexts.h), judged from where
+// the nodes lie, whichever way their marks were rounded.
+TEST(LabelPlacement, ANodeNumberReadsAsItsNodeWhereverTheNodesMarksWereRounded)
+{
+    for (const double chord : {0.15, 0.2, 0.3})
+        for (const Single shown : {0.75f, 1.5f})
+            for (int shiftU = 0; shiftU < 4; ++shiftU)
+                for (int shiftV = 0; shiftV < 4; ++shiftV) {
+                    SCOPED_TRACE(std::to_string(chord) + " m on " + std::to_string(shown) + " m shifted by "
+                                 + std::to_string(shiftU) + ", " + std::to_string(shiftV));
+                    TY_RudderData rudder;
+                    const double unit = 1.0 / 200;
+                    rudder.Blade.Sections = List<TY_BladeSection>(
+                        {CrowdedSection(chord, {Single(shiftU * unit / 4), Single(shiftV * unit / 4)})});
+                    rudder.Blade.CurSection = 1;
+                    TY_TraceInfo options = MakeOptions();
+                    options.ShowSectionNodes = options.ShowSectionNodeNumbers = kTrue;
+                    Canvas canvas(600, 400, -shown / 3, -shown / 3, 2 * shown / 3, shown / 3);
+                    TraceBladeSect(canvas.painter.get(), &rudder, shown, 2 * shown / 3, &options);
+                    canvas.Finish();
+                    EXPECT_EQ(UnreadableTexts(canvas.device, SectionNodes(canvas.device, rudder.Blade.Sections(1))),
+                              std::vector<std::string>());
+                }
+}
+
 }  // namespace
