@@ -53,8 +53,7 @@ size_t EntryBytes(const Entry& entry)
         sizeof(Entry) + 2 * sizeof(void*) + sizeof(QByteArray) + sizeof(std::list<Entry>::iterator);
     size_t bytes = kNodes + size_t(entry.key.capacity());
     if (const auto* label = std::get_if<RememberedLabel>(&entry.kept))
-        bytes += VectorBytes(label->drawn.noes) + VectorBytes(label->drawn.yeses) + VectorBytes(label->suited)
-                 + VectorBytes(label->amongOthers);
+        bytes += VectorBytes(label->drawn.noes) + VectorBytes(label->drawn.yeses) + VectorBytes(label->suited);
     return bytes;
 }
 
@@ -172,7 +171,6 @@ void Remember(const LabelKey& key, RememberedLabel label)
     yeses.shrink_to_fit();
     label.drawn.noes.shrink_to_fit();
     label.suited.shrink_to_fit();
-    label.amongOthers.shrink_to_fit();
     Keep({key.Bytes(), std::move(label)});
 }
 

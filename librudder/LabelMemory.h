@@ -56,7 +56,6 @@ struct BoxAnswer {
 struct RememberedLabel {
     DrawnLog drawn;
     std::vector<BoxAnswer> suited;
-    std::vector<BoxAnswer> amongOthers;
     std::optional<FoundPlace> found;
 };
 
