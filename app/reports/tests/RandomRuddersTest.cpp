@@ -44,9 +44,10 @@ namespace {
 
 // The tests of the suite, and the rudders they draw together unless
 // ZODOZE_RANDOM_RUDDERS says otherwise: about half a second of one core a
-// rudder, two and a half minutes in all (three times that sanitized).
+// rudder, a minute and a quarter in all (three times that sanitized), as
+// many as keep the whole test run within its hour on two cores.
 constexpr int kTests = 20;
-constexpr int kRudders = 300;
+constexpr int kRudders = 150;
 
 int RuddersPerTest()
 {
