@@ -126,6 +126,23 @@ TEST(LabelPlacement, CrowdedNumbersReadClearAtSixPointsOrMore)
         }
 }
 
+// What of the node numbers of a blade with the outline, drawn on screen or
+// on paper, does not read as its node's (ReadableTexts.h).
+std::vector<std::string> UnreadableOutlineNumbers(const std::vector<TY_PointUV>& outline, bool printer)
+{
+    const TY_RudderData rudder = RudderOutlined(outline);
+    TY_TraceInfo options = NodeOptions();
+    options.Style.ForPrinter = printer ? kTrue : kFalse;
+    PlacementCanvas canvas;
+    canvas.Draw(rudder, options);
+    // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
+    NumberedItems items;
+    items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+    for (size_t k = 0; k + 1 < outline.size(); ++k)
+        items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(outline[k].u, outline[k].v)));
+    return UnreadableTexts(canvas.device, items);
+}
+
 // The crowded outlines above, and tighter: every number reads as its own
 // node's (ReadableTexts.h): nearer its node than any other unless a leader
 // runs from its node to it, in the callout where nothing near is clear, no
@@ -136,17 +153,7 @@ TEST(LabelPlacement, ACrowdedNumberNearerAnotherNodeHasALeaderToItsOwn)
         for (const bool printer : {false, true}) {
             SCOPED_TRACE(std::to_string(spacing) + (printer ? " on paper" : " on screen"));
             const std::vector<TY_PointUV> outline = CrowdedOutline(spacing);
-            const TY_RudderData rudder = RudderOutlined(outline);
-            TY_TraceInfo options = NodeOptions();
-            options.Style.ForPrinter = printer ? kTrue : kFalse;
-            PlacementCanvas canvas;
-            canvas.Draw(rudder, options);
-            // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
-            NumberedItems items;
-            items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
-            for (size_t k = 0; k + 1 < outline.size(); ++k)
-                items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(outline[k].u, outline[k].v)));
-            EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
+            EXPECT_EQ(UnreadableOutlineNumbers(outline, printer), std::vector<std::string>());
         }
 }
 
@@ -162,19 +169,9 @@ TEST(LabelPlacement, LeadersFromOnePointToTheCalloutNeverMeet)
     for (int k = 0; k < 28; ++k)
         outline.push_back({2.3f + 0.001f * Single(k), 0});
     outline.insert(outline.end(), {{5.5f, 0}, {5.5f, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}, {2.3f, 0}});
-    const TY_RudderData rudder = RudderOutlined(outline);
     for (const bool printer : {false, true}) {
         SCOPED_TRACE(printer ? "on paper" : "on screen");
-        TY_TraceInfo options = NodeOptions();
-        options.Style.ForPrinter = printer ? kTrue : kFalse;
-        PlacementCanvas canvas;
-        canvas.Draw(rudder, options);
-        // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
-        NumberedItems items;
-        items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
-        for (size_t k = 0; k + 1 < outline.size(); ++k)
-            items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(outline[k].u, outline[k].v)));
-        EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
+        EXPECT_EQ(UnreadableOutlineNumbers(outline, printer), std::vector<std::string>());
     }
 }
 
