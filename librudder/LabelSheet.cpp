@@ -238,7 +238,7 @@ bool LabelSheet::OnRight(size_t label) const
     return Anchor(label).x() >= labels_[label].named.drawing.center().x();
 }
 
-LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right)
+LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right, Rows rows)
 {
     ColumnPlan best{{}, labels, 0};
     if (labels.empty())
@@ -247,7 +247,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t
     // them so, or as many with fewer leaders too near each other.
     view.dc.Painter().setFont(labels_[labels.front()].own);
     for (const double points : SizesToTry(view.dc.FontPoints())) {
-        ColumnPlan tried = PlanColumn(view, labels, right, points);
+        ColumnPlan tried = PlanColumn(view, labels, right, points, rows);
         if (tried.Better(best) || best.planned.empty())
             best = std::move(tried);
         if (best.over.empty() && best.tooNear == 0)
@@ -257,7 +257,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t
 }
 
 LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size_t>& labels, bool right,
-                                              double points) const
+                                              double points, Rows spacing) const
 {
     DeviceContext& dc = view.dc;
     // The widest and tallest of the labels, and the ink of all, at the
@@ -297,7 +297,10 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     // clearance and a blank from the texts, so that leaders as short as
     // they can be together do not cross: of two that cross, the two to each
     // other's rows are shorter together. Rows a gap more than a text apart
-    // leave every leader's end nearer its own text than another.
+    // leave every leader's end nearer its own text than another. Dense rows
+    // keep the texts' inks only the blank a text keeps from another text
+    // above and below it, which still leaves each leader's end, a gap
+    // beside its own text, farther from the others.
     const Clearance clearance = ClearanceOf(dc);
     const int gap = int(std::ceil(clearance.line)) + clearance.text.height();
     const int endX = right ? *column + std::min(0, ink.left()) - gap : *column + std::max(widest.width(), ink.right()) + gap;
@@ -316,7 +319,8 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     std::vector<RowWish> wishes;
     for (const size_t label : labels)
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
-    const int pitch = widest.height() + 2 * gap + 1;
+    const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
+                                               : ink.height() + clearance.text.height() + 1;
     std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
     ColumnPlan plan;
     plan.tooNear =
@@ -372,10 +376,10 @@ std::vector<size_t> LabelSheet::SplitsToTry(const std::vector<size_t>& byX, cons
     return splits;
 }
 
-LabelSheet::SidesPlan LabelSheet::PlanSplit(View& view, const std::vector<size_t>& byX, size_t split)
+LabelSheet::SidesPlan LabelSheet::PlanSplit(View& view, const std::vector<size_t>& byX, size_t split, Rows rows)
 {
-    return {PlanSide(view, std::vector<size_t>(byX.begin() + std::ptrdiff_t(split), byX.end()), true),
-            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false), split};
+    return {PlanSide(view, std::vector<size_t>(byX.begin() + std::ptrdiff_t(split), byX.end()), true, rows),
+            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false, rows), split};
 }
 
 std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::vector<size_t>& labels)
@@ -383,17 +387,31 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::
     // The labels from left to right by the points their leaders are drawn
     // from: the right column takes those right of a split, the left one the
     // others, so that the leaders of one side keep to their side of it and
-    // never cross the other's. The split stands at the middle of what the
-    // view numbers, and moves away from a side whose column cannot hold its
-    // labels, as far as the other's holds them.
+    // never cross the other's.
     std::vector<size_t> byX = labels;
     std::stable_sort(byX.begin(), byX.end(),
                      [&](size_t a, size_t b) { return Anchor(a).x() < Anchor(b).x(); });
+    SidesPlan best = PlanSplits(view, byX, Rows::kSpaced);
+    // Columns that cannot hold the labels with their rows spaced hold them
+    // denser rather than leave numbers out.
+    if (!best.right.over.empty() || !best.left.over.empty())
+        if (SidesPlan dense = PlanSplits(view, byX, Rows::kDense); dense.Better(best))
+            best = std::move(dense);
+    std::vector<InCallout> planned = std::move(best.right.planned);
+    planned.insert(planned.end(), best.left.planned.begin(), best.left.planned.end());
+    return planned;
+}
+
+LabelSheet::SidesPlan LabelSheet::PlanSplits(View& view, const std::vector<size_t>& byX, Rows rows)
+{
+    // The split stands at the middle of what the view numbers, and moves
+    // away from a side whose column cannot hold its labels, as far as the
+    // other's holds them.
     size_t split = size_t(std::count_if(byX.begin(), byX.end(), [&](size_t label) { return !OnRight(label); }));
     std::optional<SidesPlan> best;
     std::optional<bool> leftGives;
     while (true) {
-        SidesPlan tried = PlanSplit(view, byX, split);
+        SidesPlan tried = PlanSplit(view, byX, split, rows);
         const size_t overRight = tried.right.over.size();
         const size_t overLeft = tried.left.over.size();
         if (!best || tried.Better(*best))
@@ -413,11 +431,9 @@ std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::
     // split between them, the one behind goes to the other side.
     if (best->right.tooNear + best->left.tooNear > 0)
         for (const size_t at : SplitsToTry(byX, *best))
-            if (SidesPlan tried = PlanSplit(view, byX, at); tried.Better(*best))
+            if (SidesPlan tried = PlanSplit(view, byX, at, rows); tried.Better(*best))
                 best = std::move(tried);
-    std::vector<InCallout> planned = std::move(best->right.planned);
-    planned.insert(planned.end(), best->left.planned.begin(), best->left.planned.end());
-    return planned;
+    return std::move(*best);
 }
 
 std::vector<size_t> LabelSheet::InTheWay(View& view, const std::vector<InCallout>& planned) const

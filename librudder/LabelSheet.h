@@ -167,17 +167,24 @@ private:
         size_t TooNear() const { return right.tooNear + left.tooNear; }
         bool Better(const SidesPlan& other) const;
     };
-    SidesPlan PlanSplit(View& view, const std::vector<size_t>& byX, size_t split);
+    // How far apart a column's rows stand: a gap above and below each
+    // text, or, where the columns cannot hold their labels so, dense.
+    enum class Rows { kSpaced, kDense };
+    SidesPlan PlanSplit(View& view, const std::vector<size_t>& byX, size_t split, Rows rows);
+    // Both columns planned with their rows so for the labels (from left to
+    // right), split where they hold the most.
+    SidesPlan PlanSplits(View& view, const std::vector<size_t>& byX, Rows rows);
     // Where else to split the labels (from left to right) whose plan has
     // leaders too near.
     std::vector<size_t> SplitsToTry(const std::vector<size_t>& byX, const SidesPlan& plan) const;
     // The side's column planned for the labels, at their own size or
     // smaller where it holds more of them so.
-    ColumnPlan PlanSide(View& view, const std::vector<size_t>& labels, bool right);
+    ColumnPlan PlanSide(View& view, const std::vector<size_t>& labels, bool right, Rows rows);
     // The side's column for the labels written at the size: each in a row,
     // the rows assigned by the least total length of their leaders, moved
     // where leaders run too near.
-    ColumnPlan PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points) const;
+    ColumnPlan PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points,
+                          Rows spacing) const;
     // The numbers of the scales the callout left one number of, left out
     // too.
     void LeaveOutLoneScaleNumbers(View& view);

@@ -283,6 +283,33 @@ TEST(LabelPlacement, EveryZoneKeepsANumberWhenLeadersRunIntoMoreThanTheCalloutHo
     EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
 }
 
+// Strips of plating too low for their numbers, one above another, more
+// than two columns of rows spaced a gap apart hold even at 6 pt: the
+// columns hold them in denser rows rather than leave any out. Every strip
+// shows one number, reading as its own (ReadableTexts.h).
+TEST(LabelPlacement, ColumnsTooFullForSpacedRowsHoldEveryNumberInDenserRows)
+{
+    const int strips = 80;
+    const Single low = 0.08f;
+    TY_RudderData rudder;
+    rudder.Blade.Plates.ReDim(1, strips);
+    NumberedItems items;
+    // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
+    items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+    for (int k = 0; k < strips; ++k) {
+        const Single bottom = 0.5f + 0.1f * Single(k);
+        const Single top = bottom + low;
+        rudder.Blade.Plates(k + 1).Polygon =
+            List<TY_PointUV>({{1.5f, bottom}, {2.5f, bottom}, {2.5f, top}, {1.5f, top}, {1.5f, bottom}});
+        items.zones.push_back(items.worldToDevice.map(QPolygonF(QRectF(1.5, bottom, 1, low))));
+    }
+    TY_TraceInfo options = MakeOptions();
+    options.ShowPlates = options.ShowPlateNumbers = kTrue;
+    PlacementCanvas canvas;
+    canvas.Draw(rudder, options);
+    EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
+}
+
 // A printed view's texts at the fraction of their size its options ask
 // for, never below 6 pt.
 TEST(LabelPlacement, TheTextsFollowTheTextScaleDownToSixPoints)
