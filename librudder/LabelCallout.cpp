@@ -19,13 +19,12 @@ namespace {
 // The rows of a column, by quarters of a text's height.
 constexpr int kRowsPerHeight = 4;
 
-// The leader drawn to the row: from as far beyond the point as it starts.
-QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end)
+// The leader drawn to the row, from where its start is put; from the point
+// where the row lies too near for a start.
+QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end, int height)
 {
-    const QLineF line(wish.from, QPoint(end.x(), row.baseline + end.y()));
-    if (line.length() <= wish.start)
-        return line.toLine();
-    return QLineF(line.pointAt(wish.start / line.length()), line.p2()).toLine();
+    const QPoint to(end.x(), row.baseline + end.y());
+    return QLine(LeaderStart(wish.from, to, wish.start, height).value_or(wish.from), to);
 }
 
 }  // namespace
@@ -95,6 +94,34 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
     return rows;
 }
 
+std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height)
+{
+    const QLineF line(point, end);
+    const double length = line.length();
+    if (length <= start + height / 2)
+        return std::nullopt;
+    const int farthest = start + std::max(1, height / 4);
+    const QPointF along = (QPointF(end) - QPointF(point)) / length;
+    std::optional<QPoint> best;
+    double nearest = std::numeric_limits<double>::max();
+    for (int d = start; d <= farthest; ++d) {
+        const QPointF at = QPointF(point) + d * along;
+        for (const QPoint& tried : {QPoint(int(std::floor(at.x())), int(std::floor(at.y()))),
+                                    QPoint(int(std::ceil(at.x())), int(std::floor(at.y()))),
+                                    QPoint(int(std::floor(at.x())), int(std::ceil(at.y()))),
+                                    QPoint(int(std::ceil(at.x())), int(std::ceil(at.y())))}) {
+            const QPointF off = QPointF(tried) - QPointF(point);
+            const double across = std::fabs(off.x() * along.y() - off.y() * along.x());
+            const double from = QPointF::dotProduct(off, along);
+            if (across < nearest && from >= start && from <= farthest) {
+                nearest = across;
+                best = tried;
+            }
+        }
+    }
+    return best;
+}
+
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end)
 {
@@ -149,7 +176,7 @@ namespace {
 class LeaderFan {
 public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
-              double apart, int crowded, std::vector<std::optional<size_t>>& assigned)
+              double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
           crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned)
     {
@@ -161,7 +188,7 @@ public:
         leaders_.resize(rowOf_.size() * rows_.size());
         for (const size_t label : byRow_)
             for (size_t row = 0; row < rows_.size(); ++row)
-                leaders_[label * rows_.size() + row] = LeaderOf(wishes_[label], rows_[row], end_);
+                leaders_[label * rows_.size() + row] = LeaderOf(wishes_[label], rows_[row], end_, height);
     }
 
     // Moves labels while a move leaves fewer pairs crossing or too near, or
@@ -231,15 +258,15 @@ private:
 
     // Leaders from crowded points start side by side and only may not
     // cross, nor meet within the unit a leader drawn may stand off its
-    // line.
+    // line; a pair that crosses weighs more than one that meets, which
+    // whole units of their starts may leave no row to part.
     PairNearness Near(size_t one, size_t oneRow, size_t other, size_t otherRow) const
     {
         const QLine& its = LeaderAt(one, oneRow);
         const QLine& theirs = LeaderAt(other, otherRow);
         const double distance = SegmentsDistance(its, theirs);
-        if (SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_)
-            return {distance < 1, 0};
-        return {SegmentsCross(its, theirs), std::max(0.0, apart_ - distance)};
+        const bool crowded = SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_;
+        return {SegmentsCross(its, theirs), std::max(0.0, (crowded ? 1 : apart_) - distance)};
     }
 
     PairNearness Near(size_t one, size_t other) const { return Near(one, *rowOf_[one], other, *rowOf_[other]); }
@@ -374,9 +401,10 @@ private:
 }  // namespace
 
 size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
-                        const QPoint& end, double apart, int crowded, std::vector<std::optional<size_t>>& assigned)
+                        const QPoint& end, double apart, int crowded, int height,
+                        std::vector<std::optional<size_t>>& assigned)
 {
-    return LeaderFan(wishes, rows, pitch, end, apart, crowded, assigned).Spread();
+    return LeaderFan(wishes, rows, pitch, end, apart, crowded, height, assigned).Spread();
 }
 
 std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)
