@@ -116,6 +116,9 @@ std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int st
             if (across < nearest && from >= start && from <= farthest) {
                 nearest = across;
                 best = tried;
+                // None lies nearer than on the line.
+                if (across == 0)
+                    return best;
             }
         }
     }
@@ -178,17 +181,13 @@ public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
               double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
-          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned)
+          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned), height_(height)
     {
         for (size_t k = 0; k < rowOf_.size(); ++k)
             if (rowOf_[k])
                 byRow_.push_back(k);
         SortByRow();
-        // Each leader worked out once: the moves weigh them many times over.
         leaders_.resize(rowOf_.size() * rows_.size());
-        for (const size_t label : byRow_)
-            for (size_t row = 0; row < rows_.size(); ++row)
-                leaders_[label * rows_.size() + row] = LeaderOf(wishes_[label], rows_[row], end_, height);
     }
 
     // Moves labels while a move leaves fewer pairs crossing or too near, or
@@ -254,7 +253,16 @@ private:
         Nearness after;
     };
 
-    const QLine& LeaderAt(size_t label, size_t row) const { return leaders_[label * rows_.size() + row]; }
+    // Each leader worked out once, when first weighed: the moves weigh a
+    // label's leaders to the rows near its own many times over, and to the
+    // others seldom or never.
+    const QLine& LeaderAt(size_t label, size_t row) const
+    {
+        std::optional<QLine>& leader = leaders_[label * rows_.size() + row];
+        if (!leader)
+            leader = LeaderOf(wishes_[label], rows_[row], end_, height_);
+        return *leader;
+    }
 
     // Leaders from crowded points start side by side and only may not
     // cross, nor meet within the unit a leader drawn may stand off its
@@ -394,8 +402,10 @@ private:
     std::vector<std::optional<size_t>>& rowOf_;
     // The labels with rows, from the top.
     std::vector<size_t> byRow_;
-    // The leader of each label with a row to each row, label by label.
-    std::vector<QLine> leaders_;
+    int height_;
+    // The leader of each label with a row to each row, label by label, once
+    // worked out.
+    mutable std::vector<std::optional<QLine>> leaders_;
 };
 
 }  // namespace
