@@ -19,13 +19,12 @@ namespace {
 // The rows of a column, by quarters of a text's height.
 constexpr int kRowsPerHeight = 4;
 
-// The leader drawn to the row: from as far beyond the point as it starts.
-QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end)
+// The leader drawn to the row, from where its start is put; from the point
+// where the row lies too near for a start.
+QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end, int height)
 {
-    const QLineF line(wish.from, QPoint(end.x(), row.baseline + end.y()));
-    if (line.length() <= wish.start)
-        return line.toLine();
-    return QLineF(line.pointAt(wish.start / line.length()), line.p2()).toLine();
+    const QPoint to(end.x(), row.baseline + end.y());
+    return QLine(LeaderStart(wish.from, to, wish.start, height).value_or(wish.from), to);
 }
 
 }  // namespace
@@ -95,6 +94,37 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
     return rows;
 }
 
+std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height)
+{
+    const QLineF line(point, end);
+    const double length = line.length();
+    if (length <= start + height / 2)
+        return std::nullopt;
+    const int farthest = start + std::max(1, height / 4);
+    const QPointF along = (QPointF(end) - QPointF(point)) / length;
+    std::optional<QPoint> best;
+    double nearest = std::numeric_limits<double>::max();
+    for (int d = start; d <= farthest; ++d) {
+        const QPointF at = QPointF(point) + d * along;
+        for (const QPoint& tried : {QPoint(int(std::floor(at.x())), int(std::floor(at.y()))),
+                                    QPoint(int(std::ceil(at.x())), int(std::floor(at.y()))),
+                                    QPoint(int(std::floor(at.x())), int(std::ceil(at.y()))),
+                                    QPoint(int(std::ceil(at.x())), int(std::ceil(at.y())))}) {
+            const QPointF off = QPointF(tried) - QPointF(point);
+            const double across = std::fabs(off.x() * along.y() - off.y() * along.x());
+            const double from = QPointF::dotProduct(off, along);
+            if (across < nearest && from >= start && from <= farthest) {
+                nearest = across;
+                best = tried;
+                // None lies nearer than on the line.
+                if (across == 0)
+                    return best;
+            }
+        }
+    }
+    return best;
+}
+
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end)
 {
@@ -149,19 +179,15 @@ namespace {
 class LeaderFan {
 public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
-              double apart, int crowded, std::vector<std::optional<size_t>>& assigned)
+              double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
-          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned)
+          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned), height_(height)
     {
         for (size_t k = 0; k < rowOf_.size(); ++k)
             if (rowOf_[k])
                 byRow_.push_back(k);
         SortByRow();
-        // Each leader worked out once: the moves weigh them many times over.
         leaders_.resize(rowOf_.size() * rows_.size());
-        for (const size_t label : byRow_)
-            for (size_t row = 0; row < rows_.size(); ++row)
-                leaders_[label * rows_.size() + row] = LeaderOf(wishes_[label], rows_[row], end_);
     }
 
     // Moves labels while a move leaves fewer pairs crossing or too near, or
@@ -227,19 +253,28 @@ private:
         Nearness after;
     };
 
-    const QLine& LeaderAt(size_t label, size_t row) const { return leaders_[label * rows_.size() + row]; }
+    // Each leader worked out once, when first weighed: the moves weigh a
+    // label's leaders to the rows near its own many times over, and to the
+    // others seldom or never.
+    const QLine& LeaderAt(size_t label, size_t row) const
+    {
+        std::optional<QLine>& leader = leaders_[label * rows_.size() + row];
+        if (!leader)
+            leader = LeaderOf(wishes_[label], rows_[row], end_, height_);
+        return *leader;
+    }
 
     // Leaders from crowded points start side by side and only may not
     // cross, nor meet within the unit a leader drawn may stand off its
-    // line.
+    // line; a pair that crosses weighs more than one that meets, which
+    // whole units of their starts may leave no row to part.
     PairNearness Near(size_t one, size_t oneRow, size_t other, size_t otherRow) const
     {
         const QLine& its = LeaderAt(one, oneRow);
         const QLine& theirs = LeaderAt(other, otherRow);
         const double distance = SegmentsDistance(its, theirs);
-        if (SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_)
-            return {distance < 1, 0};
-        return {SegmentsCross(its, theirs), std::max(0.0, apart_ - distance)};
+        const bool crowded = SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_;
+        return {SegmentsCross(its, theirs), std::max(0.0, (crowded ? 1 : apart_) - distance)};
     }
 
     PairNearness Near(size_t one, size_t other) const { return Near(one, *rowOf_[one], other, *rowOf_[other]); }
@@ -367,16 +402,19 @@ private:
     std::vector<std::optional<size_t>>& rowOf_;
     // The labels with rows, from the top.
     std::vector<size_t> byRow_;
-    // The leader of each label with a row to each row, label by label.
-    std::vector<QLine> leaders_;
+    int height_;
+    // The leader of each label with a row to each row, label by label, once
+    // worked out.
+    mutable std::vector<std::optional<QLine>> leaders_;
 };
 
 }  // namespace
 
 size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
-                        const QPoint& end, double apart, int crowded, std::vector<std::optional<size_t>>& assigned)
+                        const QPoint& end, double apart, int crowded, int height,
+                        std::vector<std::optional<size_t>>& assigned)
 {
-    return LeaderFan(wishes, rows, pitch, end, apart, crowded, assigned).Spread();
+    return LeaderFan(wishes, rows, pitch, end, apart, crowded, height, assigned).Spread();
 }
 
 std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)

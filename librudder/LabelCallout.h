@@ -68,14 +68,23 @@ struct RowWish {
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end);
 
+// Where a leader from the point to the end starts: the whole point of
+// logical units nearest the line between them, from `start` beyond the
+// point to a quarter of a text's `height` farther, so that the leader points
+// at what it names; none where the end lies nearer than that.
+std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height);
+
 // Leaders to rows far off from points almost in line with them pass each
 // other within a hair, whichever of the two rows each takes. Where two
 // assigned leaders run nearer each other than `apart`, from points at least
 // `crowded` apart, one of them moves to the free row nearest to it from which
 // its leader keeps `apart` from every other (and crosses none); where no row
-// does, they stay.
+// does, they stay. The leaders are weighed as drawn, each from where
+// LeaderStart puts its start for texts `height` tall: from crowded points,
+// whole units of a start turn the order of leaders almost in line.
 size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
-                        const QPoint& end, double apart, int crowded, std::vector<std::optional<size_t>>& assigned);
+                        const QPoint& end, double apart, int crowded, int height,
+                        std::vector<std::optional<size_t>>& assigned);
 
 // The cost of each row at each column, row by row: each worked out once,
 // since the least cost assignment reads them many times over.

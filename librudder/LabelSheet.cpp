@@ -47,38 +47,6 @@ int AnchorsApart(const DeviceContext& dc)
     return (3 * dc.TextExtent(QStringLiteral("0")).height()) / 2 + 1;
 }
 
-// Where a leader from the point to the end starts: the whole point of
-// logical units nearest the line between them, from `start` beyond the
-// point to a quarter of a text's height farther, so that the leader points at what
-// it names; none where the end lies nearer than that.
-std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height)
-{
-    const QLineF line(point, end);
-    const double length = line.length();
-    if (length <= start + height / 2)
-        return std::nullopt;
-    const int farthest = start + std::max(1, height / 4);
-    const QPointF along = (QPointF(end) - QPointF(point)) / length;
-    std::optional<QPoint> best;
-    double nearest = std::numeric_limits<double>::max();
-    for (int d = start; d <= farthest; ++d) {
-        const QPointF at = QPointF(point) + d * along;
-        for (const QPoint& tried : {QPoint(int(std::floor(at.x())), int(std::floor(at.y()))),
-                                    QPoint(int(std::ceil(at.x())), int(std::floor(at.y()))),
-                                    QPoint(int(std::floor(at.x())), int(std::ceil(at.y()))),
-                                    QPoint(int(std::ceil(at.x())), int(std::ceil(at.y())))}) {
-            const QPointF off = QPointF(tried) - QPointF(point);
-            const double across = std::fabs(off.x() * along.y() - off.y() * along.x());
-            const double from = QPointF::dotProduct(off, along);
-            if (across < nearest && from >= start && from <= farthest) {
-                nearest = across;
-                best = tried;
-            }
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 size_t LabelSheet::Place(View& view, const QString& text, const QFont& own, const FoundPlace& found, Named named)
@@ -323,8 +291,8 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
                                                : ink.height() + clearance.text.height() + 1;
     std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
     ColumnPlan plan;
-    plan.tooNear =
-        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), kCalloutLeadersApart * clearance.line, ink.height(), rowOf);
+    plan.tooNear = KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()),
+                                    kCalloutLeadersApart * clearance.line, ink.height(), widest.height(), rowOf);
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
         if (!rowOf[k]) {

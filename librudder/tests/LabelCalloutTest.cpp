@@ -96,9 +96,13 @@ TEST(CalloutRows, PlaceTheMostLabelsWithTheShortestLeaders)
 namespace {
 
 using rudder::KeepLeadersApart;
+using rudder::LeaderStart;
 
 constexpr double kApart = 3;
 constexpr int kCrowded = 8;
+// The texts' height, a quarter of which a leader's start may move along it
+// to a whole point.
+constexpr int kHeight = 8;
 
 QPointF EndOf(const CalloutRow& row)
 {
@@ -124,8 +128,16 @@ bool Cross(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& 
     return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
 }
 
-// The pairs of leaders too near: from points farther apart than the
-// crowded, nearer than kApart; from crowded points, meeting within a unit.
+// Where the leader to the row is drawn from: where the drawing puts its
+// start beyond the point.
+QPointF StartOf(const RowWish& wish, const CalloutRow& row)
+{
+    return LeaderStart(wish.from, EndOf(row).toPoint(), wish.start, kHeight).value_or(wish.from);
+}
+
+// The pairs of leaders, as drawn from their starts, too near: from points
+// farther apart than the crowded, nearer than kApart; from crowded points,
+// meeting within a unit.
 int PairsTooNear(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                  const std::vector<std::optional<size_t>>& assigned)
 {
@@ -134,9 +146,9 @@ int PairsTooNear(const std::vector<RowWish>& wishes, const std::vector<CalloutRo
         for (size_t k = i + 1; k < wishes.size(); ++k) {
             if (!assigned[i] || !assigned[k])
                 continue;
-            const QPointF a = wishes[i].from, b = EndOf(rows[*assigned[i]]);
-            const QPointF c = wishes[k].from, d = EndOf(rows[*assigned[k]]);
-            const QPointF starts = a - c;
+            const QPointF a = StartOf(wishes[i], rows[*assigned[i]]), b = EndOf(rows[*assigned[i]]);
+            const QPointF c = StartOf(wishes[k], rows[*assigned[k]]), d = EndOf(rows[*assigned[k]]);
+            const QPointF starts = wishes[i].from - wishes[k].from;
             const double distance = Cross(a, b, c, d) ? 0
                                                       : std::min({PointToSegment(a, c, d), PointToSegment(b, c, d),
                                                                   PointToSegment(c, a, b), PointToSegment(d, a, b)});
@@ -154,17 +166,17 @@ struct Fan {
     std::vector<RowWish> wishes;
 };
 
-Fan RandomFan(QRandomGenerator& random)
+Fan RandomFan(QRandomGenerator& random, int leastSpread = 10, int start = 0)
 {
     Fan fan;
     const int half = kPitch * random.bounded(2, 12);
     for (int baseline = half; baseline >= -half; baseline -= 2)
         fan.rows.push_back({baseline, random.bounded(0, 8) == 0});
     const int labels = random.bounded(2, 2 * half / kPitch);
-    const int spread = random.bounded(10, 120);
+    const int spread = random.bounded(leastSpread, 120);
     for (int i = 0; i < labels; ++i)
         fan.wishes.push_back({QPoint(random.bounded(0, spread), random.bounded(-spread, spread)),
-                              random.bounded(0, 4) != 0});
+                              random.bounded(0, 4) != 0, start});
     return fan;
 }
 
@@ -178,7 +190,7 @@ TEST(CalloutLeaders, MoveApartWhereTheShortestRunTooNear)
         std::vector<std::optional<size_t>> assigned = AssignRows(fan.wishes, fan.rows, kPitch, kEnd);
         const std::vector<std::optional<size_t>> shortest = assigned;
         const int before = PairsTooNear(fan.wishes, fan.rows, assigned);
-        const size_t left = KeepLeadersApart(fan.wishes, fan.rows, kPitch, kEnd, kApart, kCrowded, assigned);
+        const size_t left = KeepLeadersApart(fan.wishes, fan.rows, kPitch, kEnd, kApart, kCrowded, kHeight, assigned);
         const int after = PairsTooNear(fan.wishes, fan.rows, assigned);
         EXPECT_EQ(int(left), after) << "trial " << trial;
         EXPECT_LE(after, before) << "trial " << trial;
@@ -202,6 +214,21 @@ TEST(CalloutLeaders, MoveApartWhereTheShortestRunTooNear)
     EXPECT_LT(nearAfter, nearBefore);
 }
 
+// Nodes a unit or two apart, whose leaders start beyond their marks: the
+// whole points their starts are drawn from turn the order of leaders almost
+// in line, so that two leaders fanning apart from the points cross as
+// drawn. The pairs left too near are those of the leaders as drawn.
+TEST(CalloutLeaders, WeighTheLeadersAsDrawnFromTheirStarts)
+{
+    QRandomGenerator random(5);
+    for (int trial = 0; trial < 300; ++trial) {
+        const Fan fan = RandomFan(random, 2, random.bounded(3, 8));
+        std::vector<std::optional<size_t>> assigned = AssignRows(fan.wishes, fan.rows, kPitch, kEnd);
+        const size_t left = KeepLeadersApart(fan.wishes, fan.rows, kPitch, kEnd, kApart, kCrowded, kHeight, assigned);
+        EXPECT_EQ(int(left), PairsTooNear(fan.wishes, fan.rows, assigned)) << "trial " << trial;
+    }
+}
+
 // One point behind another on the way to the column: the leader of the one
 // behind runs by the other's point on the shortest rows, and clear of it
 // a few rows away.
@@ -213,7 +240,7 @@ TEST(CalloutLeaders, TheLeaderOfAPointBehindAnotherPassesItClear)
     const std::vector<RowWish> wishes = {{QPoint(15, 46)}, {QPoint(51, 46)}};
     std::vector<std::optional<size_t>> assigned = AssignRows(wishes, rows, kPitch, kEnd);
     ASSERT_EQ(PairsTooNear(wishes, rows, assigned), 1);
-    EXPECT_EQ(KeepLeadersApart(wishes, rows, kPitch, kEnd, kApart, kCrowded, assigned), 0u);
+    EXPECT_EQ(KeepLeadersApart(wishes, rows, kPitch, kEnd, kApart, kCrowded, kHeight, assigned), 0u);
     EXPECT_EQ(PairsTooNear(wishes, rows, assigned), 0);
     ASSERT_TRUE(assigned[0] && assigned[1]);
     EXPECT_GE(std::abs(rows[*assigned[0]].baseline - rows[*assigned[1]].baseline), kPitch);

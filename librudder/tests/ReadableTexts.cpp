@@ -225,6 +225,10 @@ struct Leader {
     std::vector<QLineF> pieces;
     QPointF anchor;
     size_t ink = 0;
+    // A zone's number's: zones too small to tell apart in the logical
+    // units the drawing is drawn in meet at one point, where their leaders
+    // start together.
+    bool ofZone = false;
 };
 
 class Judge {
@@ -373,13 +377,14 @@ private:
         return false;
     }
 
-    // Whether the line goes on from its end: where one line ends and
-    // another begins, a leader turns.
+    // Whether the line goes on from its end, or ends on another line: where
+    // one line ends and another begins, a leader turns; a line that ends on
+    // another (a web's end on the outline) is part of the drawing, where a
+    // leader ends clear of every line, at its number.
     bool GoesOn(const QLineF& line) const
     {
         return std::any_of(lines_.begin(), lines_.end(), [&](const QLineF& other) {
-            return other != line && (QLineF(other.p1(), line.p2()).length() < 0.01
-                                     || QLineF(other.p2(), line.p2()).length() < 0.01);
+            return other != line && PointToSegment(line.p2(), other) < kOnLine;
         });
     }
 
@@ -509,9 +514,10 @@ private:
                     return false;
             return true;
         });
-        if (leader)
+        if (leader) {
             leaders_.push_back(*leader);
-        else if (OutsideBy(own, ink.Centre()) > outline_)
+            leaders_.back().ofZone = true;
+        } else if (OutsideBy(own, ink.Centre()) > outline_)
             Say(i, "outside its zone");
     }
 
@@ -549,11 +555,16 @@ private:
                 // side by side.
                 const double near = kLeaderStart * std::min(inks_[one.ink].height, inks_[two.ink].height);
                 const bool fromCrowdedNodes = QLineF(one.anchor, two.anchor).length() < 2 * near;
+                // The leaders of zones drawn from one point fan out from
+                // it: they meet there and cross nowhere.
+                const bool fromOnePoint =
+                    one.ofZone && two.ofZone && QLineF(one.anchor, two.anchor).length() < kOnLine;
                 bool cross = false;
                 bool touch = false;
                 for (const QLineF& p : one.pieces)
                     for (const QLineF& q : two.pieces) {
-                        cross = cross || Crosses(p, q);
+                        const bool bothFromThere = fromOnePoint && p.p1() == one.anchor && q.p1() == two.anchor;
+                        cross = cross || (Crosses(p, q) && !bothFromThere);
                         touch = touch || (SegmentToSegment(p, q) < apart && !fromCrowdedNodes);
                     }
                 if (cross)

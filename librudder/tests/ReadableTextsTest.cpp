@@ -1,0 +1,112 @@
+// The judge of a drawing's texts (ReadableTexts.h) on small drawings made
+// by hand, line by line: where it reads leaders that cross, and where what
+// looks like a leader is part of the drawing.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ReadableTexts.h"
+
+namespace {
+
+// Numbers of 20 pixels on a screen's device, in black as their leaders.
+constexpr int kPixels = 20;
+
+struct Row {
+    QString text;
+    QPoint baseline;
+};
+
+// Writes the numbers and draws the lines, all in black.
+void Draw(RecordingDevice& device, const std::vector<Row>& numbers, const std::vector<QLineF>& lines)
+{
+    QPainter painter(&device);
+    QFont font = painter.font();
+    font.setPixelSize(kPixels);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0));
+    for (const Row& number : numbers)
+        painter.drawText(number.baseline, number.text);
+    for (const QLineF& line : lines)
+        painter.drawLine(line);
+}
+
+bool SaysCross(const std::vector<std::string>& verdicts)
+{
+    return std::any_of(verdicts.begin(), verdicts.end(),
+                       [](const std::string& verdict) { return verdict.find("cross") != std::string::npos; });
+}
+
+// Three zones too small to tell apart, each within a logical unit of the
+// point where they meet, numbered in a column on the left: their leaders
+// start together there and fan out, which is no crossing; three zones a
+// little apart whose leaders run to each other's rows cross.
+TEST(ReadableTexts, LeadersOfZonesFanningFromOnePointDoNotCross)
+{
+    struct Case {
+        const char* name;
+        QPointF starts[3];
+        bool cross;
+    };
+    const QPointF meet(250, 150);
+    const Case cases[] = {
+        {"from the point the zones meet at", {meet, meet, meet}, false},
+        {"zone 1 above zone 2, to the rows below it", {{250, 110}, {250, 190}, meet}, true},
+    };
+    const std::vector<Row> column = {{"2", {60, 100}}, {"3", {60, 140}}, {"1", {60, 180}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberedItems items;
+        std::vector<QLineF> leaders;
+        for (int k = 0; k < 3; ++k) {
+            const QPointF& start = c.starts[k];
+            items.zones.push_back(QPolygonF(QRectF(start + QPointF(0.4 * (k - 1), 0), QSizeF(0.4, 0.4))));
+            const Row& row = *std::find_if(column.begin(), column.end(),
+                                           [&](const Row& r) { return r.text == QString::number(k + 1); });
+            leaders.emplace_back(start, QPointF(80, row.baseline.y() - 7));
+        }
+        RecordingDevice device(400, 300);
+        Draw(device, column, leaders);
+        const std::vector<std::string> verdicts = UnreadableTexts(device, items);
+        EXPECT_EQ(SaysCross(verdicts), c.cross) << ::testing::PrintToString(verdicts);
+        if (!c.cross) {
+            EXPECT_EQ(verdicts, std::vector<std::string>());
+        }
+    }
+}
+
+// Node 1's number stands above its node at the blade's top edge; a web
+// drawn up from beside the node ends on that edge, under the number, and
+// node 2's leader to the callout crosses it. A line ending on another is
+// part of the drawing, not a leader; ending free, in the clear under the
+// number, it reads as node 1's leader, which node 2's crosses.
+TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
+{
+    struct Case {
+        const char* name;
+        bool edge;
+        bool cross;
+    };
+    const Case cases[] = {{"the web ends on the edge", true, false}, {"it ends in the clear", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberedItems items;
+        items.nodes = {{1, QPointF(200, 160)}, {2, QPointF(330, 154)}};
+        std::vector<QLineF> lines = {{200, 158, 200, 150}, {326, 154, 80, 152}};
+        if (c.edge)
+            lines.emplace_back(120, 150, 350, 150);
+        RecordingDevice device(400, 300);
+        Draw(device, {{"1", {190, 144}}, {"2", {60, 160}}}, lines);
+        const std::vector<std::string> verdicts = UnreadableTexts(device, items);
+        EXPECT_EQ(SaysCross(verdicts), c.cross) << ::testing::PrintToString(verdicts);
+        if (!c.cross) {
+            EXPECT_EQ(verdicts, std::vector<std::string>());
+        }
+    }
+}
+
+}  // namespace
