@@ -146,20 +146,37 @@ bool IsNumber(const QString& text, bool negative)
 
 // The numbers of a scale among the texts, and the row (or column) they
 // stand in: the texts of whole metres each near the place of its metre
-// along the axis, most of them on one line, one of each value, at a step
-// of the scale.
+// along the axis, on one line, one of each value, at a step of the scale.
+// Of the rows such texts make, the scale is the one that reads most as a
+// scale: each of its values counts the more, the nearer its number stands
+// to its metre, as a scale writes its numbers there (moving one aside only
+// where something is in its way), whereas a node's or a callout's number
+// stands at a metre only by chance, as "2" beside node 2 and "3" at a
+// leader's end happen to over the metres 2 and 3 of a section whose scale
+// reads "0 2".
 struct Scale {
     std::set<size_t> numbers;
     QRectF band;
 };
+
+// Whether two texts stand level with each other across the axis their
+// numbers count along: their inks share some of their height (some of
+// their width, for a scale up the view). A number wholly under a row reads
+// as under it, not in it.
+bool Level(const Ink& a, const Ink& b, bool alongX)
+{
+    return alongX ? a.box.top() < b.box.bottom() && b.box.top() < a.box.bottom()
+                  : a.box.left() < b.box.right() && b.box.left() < a.box.right();
+}
 
 std::optional<Scale> FindScale(const std::vector<Ink>& inks, const QTransform& world, bool alongX)
 {
     struct Candidate {
         size_t ink;
         int value;
-        double off;  // from its metre's place along the axis
-        double line; // where it stands across the axis
+        double off;   // from its metre's place along the axis
+        double reach; // the farthest off a scale's number stands
+        double line;  // where it stands across the axis
     };
     std::vector<Candidate> candidates;
     for (size_t i = 0; i < inks.size(); ++i) {
@@ -171,22 +188,29 @@ std::optional<Scale> FindScale(const std::vector<Ink>& inks, const QTransform& w
         const double off = alongX ? std::fabs(ink.Centre().x() - metre.x()) : std::fabs(ink.Centre().y() - metre.y());
         const double reach = alongX ? 2.5 * ink.box.width() + 0.5 * ink.height : 2.5 * ink.height;
         if (off <= reach)
-            candidates.push_back({i, value, off, alongX ? ink.box.bottom() : ink.box.right()});
+            candidates.push_back({i, value, off, reach, alongX ? ink.box.bottom() : ink.box.right()});
     }
-    // The line most of them share.
+    // How much a row reads as a scale: each value by how near its nearest
+    // number stands to its metre; a lone number is no scale.
+    const auto asScale = [](const std::vector<Candidate>& row) {
+        std::map<int, double> nearness;
+        for (const Candidate& member : row)
+            nearness[member.value] = std::max(nearness[member.value], 1 - member.off / member.reach);
+        if (nearness.size() < 2)
+            return 0.0;
+        double sum = 0;
+        for (const auto& [value, near] : nearness)
+            sum += near;
+        return sum;
+    };
     std::vector<Candidate> best;
     for (const Candidate& c : candidates) {
         std::vector<Candidate> row;
         for (const Candidate& other : candidates)
-            if (std::fabs(other.line - c.line) < inks[c.ink].height / 2)
+            if (std::fabs(other.line - c.line) < inks[c.ink].height / 2
+                && Level(inks[other.ink], inks[c.ink], alongX))
                 row.push_back(other);
-        std::set<int> values;
-        for (const Candidate& member : row)
-            values.insert(member.value);
-        std::set<int> bestValues;
-        for (const Candidate& member : best)
-            bestValues.insert(member.value);
-        if (values.size() > bestValues.size())
+        if (asScale(row) > asScale(best))
             best = row;
     }
     std::set<int> values;

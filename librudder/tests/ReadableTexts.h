@@ -5,7 +5,9 @@
 //   widths counted), of every other text (two texts side by side less than
 //   most of a blank apart read as one) and of the device's sides;
 // - no text in the row of a scale's numbers, but those numbers, and no two
-//   numbers of one value there;
+//   numbers of one value there (the scale: of the rows of numbers level
+//   with each other, each near its metre, the one whose numbers stand
+//   nearest their metres);
 // - a node's number nearer its node than any other node's mark, within a
 //   few text heights of it, unless a leader joins them; a zone's number
 //   inside its zone unless a leader joins them, and never inside another
