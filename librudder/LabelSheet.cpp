@@ -317,10 +317,11 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     for (const size_t label : labels)
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
     const int pitch = widest.height() + 2 * gap + 1;
-    std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
+    const RememberedRows assigned =
+        PlanRows(wishes, rows, pitch, QPoint(endX, ink.center().y()), kCalloutLeadersApart * clearance.line, ink.height());
+    const std::vector<std::optional<size_t>>& rowOf = assigned.rowOf;
     ColumnPlan plan;
-    plan.tooNear =
-        KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()), kCalloutLeadersApart * clearance.line, ink.height(), rowOf);
+    plan.tooNear = assigned.tooNear;
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
         if (!rowOf[k]) {
