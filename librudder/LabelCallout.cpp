@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "LabelPlaces.h"
@@ -264,11 +265,24 @@ private:
         return *leader;
     }
 
+    // How near the leader of one label to a row runs to another's at its
+    // row, each worked out once for the row the other label stands at: the
+    // moves weigh the same leaders against the others' round after round,
+    // and only a few labels move in a round.
+    PairNearness Near(size_t one, size_t oneRow, size_t other, size_t otherRow) const
+    {
+        const size_t key = (one * rows_.size() + oneRow) * rowOf_.size() + other;
+        auto [known, first] = near_.try_emplace(key);
+        if (first || known->second.otherRow != otherRow)
+            known->second = {otherRow, Worked(one, oneRow, other, otherRow)};
+        return known->second.nearness;
+    }
+
     // Leaders from crowded points start side by side and only may not
     // cross, nor meet within the unit a leader drawn may stand off its
     // line; a pair that crosses weighs more than one that meets, which
     // whole units of their starts may leave no row to part.
-    PairNearness Near(size_t one, size_t oneRow, size_t other, size_t otherRow) const
+    PairNearness Worked(size_t one, size_t oneRow, size_t other, size_t otherRow) const
     {
         const QLine& its = LeaderAt(one, oneRow);
         const QLine& theirs = LeaderAt(other, otherRow);
@@ -406,6 +420,14 @@ private:
     // The leader of each label with a row to each row, label by label, once
     // worked out.
     mutable std::vector<std::optional<QLine>> leaders_;
+    // How near a leader of a label to a row runs to another label's
+    // leader, by the label, the row and the other label, for the row the
+    // other last stood at when asked.
+    struct KnownNearness {
+        size_t otherRow = 0;
+        PairNearness nearness;
+    };
+    mutable std::unordered_map<size_t, KnownNearness> near_;
 };
 
 }  // namespace
@@ -415,6 +437,24 @@ size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<Ca
                         std::vector<std::optional<size_t>>& assigned)
 {
     return LeaderFan(wishes, rows, pitch, end, apart, crowded, height, assigned).Spread();
+}
+
+RememberedRows PlanRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
+                        const QPoint& end, double apart, int crowded, int height)
+{
+    LabelKey key;
+    key << qint64(wishes.size()) << qint64(rows.size()) << qint64(pitch) << end << apart << qint64(crowded)
+        << qint64(height);
+    for (const RowWish& wish : wishes)
+        key << wish.from << qint64(wish.mayStandAmongOthers) << qint64(wish.start);
+    for (const CalloutRow& row : rows)
+        key << qint64(row.baseline) << qint64(row.amongOthers);
+    if (const RememberedRows* remembered = RememberedColumn(key))
+        return *remembered;
+    RememberedRows planned{AssignRows(wishes, rows, pitch, end), 0};
+    planned.tooNear = KeepLeadersApart(wishes, rows, pitch, end, apart, crowded, height, planned.rowOf);
+    RememberColumn(key, planned);
+    return planned;
 }
 
 std::vector<size_t> LeastCostAssignment(const CostMatrix& costs)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DrawnItems.h"
+#include "LabelMemory.h"
 #include "LabelSheet.h"
 
 namespace rudder {
@@ -85,6 +86,14 @@ std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int st
 size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
                         const QPoint& end, double apart, int crowded, int height,
                         std::vector<std::optional<size_t>>& assigned);
+
+// The rows assigned to the labels and moved to keep their leaders apart
+// (AssignRows, KeepLeadersApart), and the pairs still too near: worked
+// out once for the same wishes, rows and bounds while they are remembered
+// (RememberedColumn in LabelMemory.h), since a view's callout is planned
+// again for each set of its labels, and at each paint.
+RememberedRows PlanRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
+                        const QPoint& end, double apart, int crowded, int height);
 
 // The cost of each row at each column, row by row: each worked out once,
 // since the least cost assignment reads them many times over.

@@ -19,7 +19,7 @@ namespace {
 // A label's search or its place at any scale, with the bytes it holds.
 struct Entry {
     QByteArray key;
-    std::variant<RememberedLabel, ScaledPlace> kept;
+    std::variant<RememberedLabel, ScaledPlace, RememberedRows> kept;
     size_t bytes = 0;
 };
 
@@ -27,6 +27,9 @@ struct Entry {
 // used longest ago are forgotten. Never destroyed: the views are drawn
 // until the program ends.
 struct Memory {
+    explicit Memory(size_t most) : bound(most) {}
+
+    const size_t bound;
     std::list<Entry> entries;
     QHash<QByteArray, std::list<Entry>::iterator> byKey;
     size_t bytes = 0;
@@ -34,7 +37,15 @@ struct Memory {
 
 Memory& TheMemory()
 {
-    static auto* memory = new Memory;
+    static auto* memory = new Memory(kLabelMemoryBytes);
+    return *memory;
+}
+
+// The callouts' columns, apart from the labels, so that they never crowd
+// out a label's search or its place at another scale.
+Memory& TheColumns()
+{
+    static auto* memory = new Memory(kColumnMemoryBytes);
     return *memory;
 }
 
@@ -54,6 +65,8 @@ size_t EntryBytes(const Entry& entry)
     size_t bytes = kNodes + size_t(entry.key.capacity());
     if (const auto* label = std::get_if<RememberedLabel>(&entry.kept))
         bytes += VectorBytes(label->drawn.noes) + VectorBytes(label->drawn.yeses) + VectorBytes(label->suited);
+    if (const auto* rows = std::get_if<RememberedRows>(&entry.kept))
+        bytes += VectorBytes(rows->rowOf);
     return bytes;
 }
 
@@ -65,9 +78,8 @@ void Forget(Memory& memory, std::list<Entry>::iterator entry)
 }
 
 // The entry under the key, made the one used last; null when none is.
-Entry* Used(const LabelKey& key)
+Entry* Used(Memory& memory, const LabelKey& key)
 {
-    Memory& memory = TheMemory();
     const auto found = memory.byKey.constFind(key.Bytes());
     if (found == memory.byKey.constEnd())
         return nullptr;
@@ -77,9 +89,8 @@ Entry* Used(const LabelKey& key)
 
 // Keeps the entry in place of any other under its key, and forgets those
 // used longest ago past the bound (the entry itself when it alone is more).
-void Keep(Entry entry)
+void Keep(Memory& memory, Entry entry)
 {
-    Memory& memory = TheMemory();
     if (const auto old = memory.byKey.constFind(entry.key); old != memory.byKey.constEnd())
         Forget(memory, *old);
     entry.key.squeeze();
@@ -87,7 +98,7 @@ void Keep(Entry entry)
     memory.bytes += entry.bytes;
     memory.entries.push_front(std::move(entry));
     memory.byKey.insert(memory.entries.front().key, memory.entries.begin());
-    while (memory.bytes > kLabelMemoryBytes)
+    while (memory.bytes > memory.bound)
         Forget(memory, std::prev(memory.entries.end()));
 }
 
@@ -147,19 +158,19 @@ LabelKey& LabelKey::operator<<(const QPolygon& polygon)
 
 const RememberedLabel* Remembered(const LabelKey& key)
 {
-    Entry* entry = Used(key);
+    Entry* entry = Used(TheMemory(), key);
     return entry ? std::get_if<RememberedLabel>(&entry->kept) : nullptr;
 }
 
 const ScaledPlace* RememberedAtAnyScale(const LabelKey& key)
 {
-    Entry* entry = Used(key);
+    Entry* entry = Used(TheMemory(), key);
     return entry ? std::get_if<ScaledPlace>(&entry->kept) : nullptr;
 }
 
 void RememberAtAnyScale(const LabelKey& key, const ScaledPlace& place)
 {
-    Keep({key.Bytes(), place});
+    Keep(TheMemory(), {key.Bytes(), place});
 }
 
 void Remember(const LabelKey& key, RememberedLabel label)
@@ -171,7 +182,19 @@ void Remember(const LabelKey& key, RememberedLabel label)
     yeses.shrink_to_fit();
     label.drawn.noes.shrink_to_fit();
     label.suited.shrink_to_fit();
-    Keep({key.Bytes(), std::move(label)});
+    Keep(TheMemory(), {key.Bytes(), std::move(label)});
+}
+
+const RememberedRows* RememberedColumn(const LabelKey& key)
+{
+    Entry* entry = Used(TheColumns(), key);
+    return entry ? std::get_if<RememberedRows>(&entry->kept) : nullptr;
+}
+
+void RememberColumn(const LabelKey& key, RememberedRows rows)
+{
+    rows.rowOf.shrink_to_fit();
+    Keep(TheColumns(), {key.Bytes(), std::move(rows)});
 }
 
 size_t LabelMemoryBytes()
@@ -181,10 +204,11 @@ size_t LabelMemoryBytes()
 
 void ForgetLabels()
 {
-    Memory& memory = TheMemory();
-    memory.byKey.clear();
-    memory.entries.clear();
-    memory.bytes = 0;
+    for (Memory* memory : {&TheMemory(), &TheColumns()}) {
+        memory->byKey.clear();
+        memory->entries.clear();
+        memory->bytes = 0;
+    }
 }
 
 }  // namespace rudder

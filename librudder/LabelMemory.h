@@ -68,6 +68,9 @@ class LabelKey {
 public:
     enum class Scale { kThis, kAny };
     explicit LabelKey(const DeviceContext& dc, Scale scale = Scale::kThis);
+    // A key of what is put in alone: what a callout's column was planned
+    // from.
+    LabelKey() = default;
 
     LabelKey& operator<<(qint64 value);
     LabelKey& operator<<(double value);
@@ -101,10 +104,28 @@ struct ScaledPlace {
 const ScaledPlace* RememberedAtAnyScale(const LabelKey& key);
 void RememberAtAnyScale(const LabelKey& key, const ScaledPlace& place);
 
+// The most the remembered rows of the callouts' columns hold, apart from
+// the labels: the columns of a few views' paints.
+constexpr size_t kColumnMemoryBytes = size_t(1) << 20;
+
+// The rows a callout's column gave its labels, and the pairs of their
+// leaders left too near (LabelCallout.h), remembered under what they were
+// worked out from: a column planned again as it was (the same labels at
+// the same points, the same rows) is not worked out again.
+struct RememberedRows {
+    std::vector<std::optional<size_t>> rowOf;
+    size_t tooNear = 0;
+};
+
+// The rows remembered under the key; null when none are.
+const RememberedRows* RememberedColumn(const LabelKey& key);
+void RememberColumn(const LabelKey& key, RememberedRows rows);
+
 // The bytes the remembered labels hold, as counted against the bound.
 size_t LabelMemoryBytes();
 
-// Forgets every label remembered: the next paints search them afresh.
+// Forgets every label and column remembered: the next paints search and
+// plan them afresh.
 void ForgetLabels();
 
 }  // namespace rudder

@@ -289,10 +289,11 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
     const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
                                                : ink.height() + clearance.text.height() + 1;
-    std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
+    const RememberedRows assigned = PlanRows(wishes, rows, pitch, QPoint(endX, ink.center().y()),
+                                             kCalloutLeadersApart * clearance.line, ink.height(), widest.height());
+    const std::vector<std::optional<size_t>>& rowOf = assigned.rowOf;
     ColumnPlan plan;
-    plan.tooNear = KeepLeadersApart(wishes, rows, pitch, QPoint(endX, ink.center().y()),
-                                    kCalloutLeadersApart * clearance.line, ink.height(), widest.height(), rowOf);
+    plan.tooNear = assigned.tooNear;
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label& l = labels_[labels[k]];
         if (!rowOf[k]) {

@@ -246,4 +246,57 @@ TEST(CalloutLeaders, TheLeaderOfAPointBehindAnotherPassesItClear)
     EXPECT_GE(std::abs(rows[*assigned[0]].baseline - rows[*assigned[1]].baseline), kPitch);
 }
 
+// A column planned again is given the rows worked out for it afresh,
+// whatever columns were planned between and however little another
+// differs from it: without the row a label took, one point a unit away,
+// that row among other items or not for a label that may stand there or
+// not, another pitch.
+TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
+{
+    rudder::ForgetLabels();
+    QRandomGenerator random(23);
+    struct Planned {
+        Fan fan;
+        int pitch = kPitch;
+        rudder::RememberedRows rows;
+    };
+    std::vector<Planned> columns;
+    for (int trial = 0; trial < 40; ++trial) {
+        const Fan fan = RandomFan(random);
+        const std::vector<std::optional<size_t>> rowOf = AssignRows(fan.wishes, fan.rows, kPitch, kEnd);
+        const auto placed = std::find_if(rowOf.begin(), rowOf.end(), [](const auto& row) { return row.has_value(); });
+        if (placed == rowOf.end())
+            continue;
+        const size_t label = size_t(placed - rowOf.begin());
+        const size_t row = **placed;
+        const auto among = [&](bool rowAmongOthers, bool mayStandAmongOthers) {
+            Fan alike = fan;
+            alike.rows[row].amongOthers = rowAmongOthers;
+            alike.wishes[label].mayStandAmongOthers = mayStandAmongOthers;
+            return alike;
+        };
+        Fan withoutRow = fan;
+        withoutRow.rows.erase(withoutRow.rows.begin() + std::ptrdiff_t(row));
+        Fan moved = fan;
+        moved.wishes[label].from += QPoint(0, 1);
+        for (const Fan& alike : {withoutRow, moved, among(true, false), among(true, true), among(false, false)})
+            columns.push_back({alike, kPitch, {}});
+        columns.push_back({fan, kPitch + 2, {}});
+    }
+    for (Planned& column : columns) {
+        column.rows.rowOf = AssignRows(column.fan.wishes, column.fan.rows, column.pitch, kEnd);
+        column.rows.tooNear = KeepLeadersApart(column.fan.wishes, column.fan.rows, column.pitch, kEnd, kApart,
+                                               kCrowded, kHeight, column.rows.rowOf);
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t k = 0; k < columns.size(); ++k) {
+            const Planned& column = columns[k];
+            const rudder::RememberedRows planned =
+                rudder::PlanRows(column.fan.wishes, column.fan.rows, column.pitch, kEnd, kApart, kCrowded, kHeight);
+            EXPECT_EQ(planned.rowOf, column.rows.rowOf) << "pass " << pass << ": column " << k;
+            EXPECT_EQ(planned.tooNear, column.rows.tooNear) << "pass " << pass << ": column " << k;
+        }
+    rudder::ForgetLabels();
+}
+
 }  // namespace
