@@ -284,23 +284,36 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
             std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()), inks[k].translated(textX(k), 0)));
     const QSize endClear = ReachOnDevice(dc, endReach);
     const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
+    ColumnPlan plan;
+    // Where the room leaves the column no place beside the drawing, it
+    // stands over the drawing's side: a label whose point lies beyond the
+    // line the leaders end on would have its leader run back across the
+    // column's texts, and the column does not hold it.
+    std::vector<size_t> held;
     std::vector<RowWish> wishes;
-    for (const size_t label : labels)
+    for (size_t k = 0; k < labels.size(); ++k) {
+        const size_t label = labels[k];
+        if (right ? Anchor(label).x() > endX : Anchor(label).x() < endX) {
+            plan.over.push_back(label);
+            continue;
+        }
+        held.push_back(k);
         wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
+    }
     const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
                                                : ink.height() + clearance.text.height() + 1;
     const RememberedRows assigned = PlanRows(wishes, rows, pitch, QPoint(endX, ink.center().y()),
                                              kCalloutLeadersApart * clearance.line, ink.height(), widest.height());
     const std::vector<std::optional<size_t>>& rowOf = assigned.rowOf;
-    ColumnPlan plan;
     plan.tooNear = assigned.tooNear;
-    for (size_t k = 0; k < labels.size(); ++k) {
+    for (size_t h = 0; h < held.size(); ++h) {
+        const size_t k = held[h];
         const Label& l = labels_[labels[k]];
-        if (!rowOf[k]) {
+        if (!rowOf[h]) {
             plan.over.push_back(labels[k]);
             continue;
         }
-        const int baseline = rows[*rowOf[k]].baseline;
+        const int baseline = rows[*rowOf[h]].baseline;
         const QPoint place(textX(k), baseline);
         const QPoint end(endX, baseline + ink.center().y());
         const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height());

@@ -182,7 +182,8 @@ private:
     ColumnPlan PlanSide(View& view, const std::vector<size_t>& labels, bool right, Rows rows);
     // The side's column for the labels written at the size: each in a row,
     // the rows assigned by the least total length of their leaders, moved
-    // where leaders run too near.
+    // where leaders run too near; none for a label whose point lies beyond
+    // the line the leaders end on.
     ColumnPlan PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points,
                           Rows spacing) const;
     // The numbers of the scales the callout left one number of, left out

@@ -175,6 +175,25 @@ TEST(LabelPlacement, LeadersFromOnePointToTheCalloutNeverMeet)
     }
 }
 
+// A blade with a tab reaching almost to the window's right side, whose end
+// holds 20 nodes 2 cm apart: the right column finds no room beside the
+// drawing and stands over its side, above and below the tab, beyond the
+// line its leaders end on. The leaders from the tab's nodes would run back
+// across the column's numbers; the other column takes them. Every number
+// reads as its own node's, none crossed by a leader (ReadableTexts.h), on
+// screen and on paper.
+TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
+{
+    std::vector<TY_PointUV> outline = {{-1.5f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
+    for (int k = 0; k < 20; ++k)
+        outline.push_back({5.8f, 4 + 0.02f * Single(k)});
+    outline.insert(outline.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}});
+    for (const bool printer : {false, true}) {
+        SCOPED_TRACE(printer ? "on paper" : "on screen");
+        EXPECT_EQ(UnreadableOutlineNumbers(outline, printer), std::vector<std::string>());
+    }
+}
+
 // A zone of the plates too low for a number of its size: the number stands
 // within it at a smaller size, clear of its sides; one too low even at
 // 6 pt stands beside it at its own size, with a leader in its colour from
