@@ -44,8 +44,9 @@ namespace {
 
 // The tests of the suite, and the rudders they draw together unless
 // ZODOZE_RANDOM_RUDDERS says otherwise: about half a second of one core a
-// rudder, a minute and a quarter in all (three times that sanitized), as
-// many as keep the whole test run within its hour on two cores.
+// rudder, a minute and a quarter in all, as many as keep the whole test
+// run within its hour on two cores (the sanitized build, three times the
+// cost a rudder, draws fewer: tools/build-and-test.sh).
 constexpr int kTests = 20;
 constexpr int kRudders = 150;
 
