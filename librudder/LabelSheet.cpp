@@ -285,8 +285,10 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     const QSize endClear = ReachOnDevice(dc, endReach);
     const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
     std::vector<RowWish> wishes;
-    for (const size_t label : labels)
-        wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
+    for (const size_t label : labels) {
+        const Named& named = labels_[label].named;
+        wishes.push_back({Anchor(label), named.elsewhere == nullptr, named.start, named.lying});
+    }
     const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
                                                : ink.height() + clearance.text.height() + 1;
     std::vector<std::optional<size_t>> rowOf = AssignRows(wishes, rows, pitch, QPoint(endX, ink.center().y()));
@@ -302,7 +304,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
         const int baseline = rows[*rowOf[k]].baseline;
         const QPoint place(textX(k), baseline);
         const QPoint end(endX, baseline + ink.center().y());
-        const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height());
+        const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height(), l.named.lying);
         if (!start) {
             plan.over.push_back(labels[k]);
             continue;
