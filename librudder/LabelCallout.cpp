@@ -20,12 +20,16 @@ namespace {
 // The rows of a column, by quarters of a text's height.
 constexpr int kRowsPerHeight = 4;
 
+// A leader reads as pointing at a point its line passes within this share
+// of a text's height.
+constexpr double kLeaderAimShare = 0.1;
+
 // The leader drawn to the row, from where its start is put; from the point
 // where the row lies too near for a start.
 QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end, int height)
 {
     const QPoint to(end.x(), row.baseline + end.y());
-    return QLine(LeaderStart(wish.from, to, wish.start, height).value_or(wish.from), to);
+    return QLine(LeaderStart(wish.from, to, wish.start, height, wish.lying).value_or(wish.from), to);
 }
 
 }  // namespace
@@ -95,7 +99,8 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
     return rows;
 }
 
-std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height)
+std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height,
+                                  const std::optional<QPointF>& lying)
 {
     const QLineF line(point, end);
     const double length = line.length();
@@ -103,27 +108,39 @@ std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int st
         return std::nullopt;
     const int farthest = start + std::max(1, height / 4);
     const QPointF along = (QPointF(end) - QPointF(point)) / length;
-    std::optional<QPoint> best;
-    double nearest = std::numeric_limits<double>::max();
+    std::vector<QPoint> starts;
     for (int d = start; d <= farthest; ++d) {
         const QPointF at = QPointF(point) + d * along;
         for (const QPoint& tried : {QPoint(int(std::floor(at.x())), int(std::floor(at.y()))),
                                     QPoint(int(std::ceil(at.x())), int(std::floor(at.y()))),
                                     QPoint(int(std::floor(at.x())), int(std::ceil(at.y()))),
                                     QPoint(int(std::ceil(at.x())), int(std::ceil(at.y())))}) {
-            const QPointF off = QPointF(tried) - QPointF(point);
-            const double across = std::fabs(off.x() * along.y() - off.y() * along.x());
-            const double from = QPointF::dotProduct(off, along);
-            if (across < nearest && from >= start && from <= farthest) {
-                nearest = across;
-                best = tried;
-                // None lies nearer than on the line.
-                if (across == 0)
-                    return best;
-            }
+            const double from = QPointF::dotProduct(QPointF(tried - point), along);
+            if (from >= start && from <= farthest)
+                starts.push_back(tried);
         }
     }
-    return best;
+    if (starts.empty())
+        return std::nullopt;
+    // How far a whole point lies off the line, and how far the line from a
+    // start to the end passes from where the point lies.
+    const auto off = [&](const QPoint& tried) {
+        const QPointF o = QPointF(tried - point);
+        return std::fabs(o.x() * along.y() - o.y() * along.x());
+    };
+    const auto passes = [&](const QPoint& tried) {
+        const QPointF o = *lying - QPointF(tried);
+        const QPointF way = QPointF(end - tried);
+        return std::fabs(o.x() * way.y() - o.y() * way.x()) / std::hypot(way.x(), way.y());
+    };
+    const auto nearest = [&](const auto& distance) {
+        return *std::min_element(starts.begin(), starts.end(),
+                                 [&](const QPoint& a, const QPoint& b) { return distance(a) < distance(b); });
+    };
+    const QPoint best = nearest(off);
+    if (!lying || passes(best) <= kLeaderAimShare * height)
+        return best;
+    return nearest(passes);
 }
 
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
@@ -445,8 +462,11 @@ RememberedRows PlanRows(const std::vector<RowWish>& wishes, const std::vector<Ca
     LabelKey key;
     key << qint64(wishes.size()) << qint64(rows.size()) << qint64(pitch) << end << apart << qint64(crowded)
         << qint64(height);
-    for (const RowWish& wish : wishes)
-        key << wish.from << qint64(wish.mayStandAmongOthers) << qint64(wish.start);
+    for (const RowWish& wish : wishes) {
+        key << wish.from << qint64(wish.mayStandAmongOthers) << qint64(wish.start) << qint64(wish.lying.has_value());
+        if (wish.lying)
+            key << wish.lying->x() << wish.lying->y();
+    }
     for (const CalloutRow& row : rows)
         key << qint64(row.baseline) << qint64(row.amongOthers);
     if (const RememberedRows* remembered = RememberedColumn(key))

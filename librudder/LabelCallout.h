@@ -11,6 +11,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -65,6 +66,9 @@ struct RowWish {
     bool mayStandAmongOthers = true;
     // How far beyond the point its leader starts.
     int start = 0;
+    // Where what the point names lies, where the point is rounded from it:
+    // its leader's line passes near enough it to point at it.
+    std::optional<QPointF> lying{};
 };
 std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
                                               int pitch, const QPoint& end);
@@ -72,8 +76,13 @@ std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes
 // Where a leader from the point to the end starts: the whole point of
 // logical units nearest the line between them, from `start` beyond the
 // point to a quarter of a text's `height` farther, so that the leader points
-// at what it names; none where the end lies nearer than that.
-std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height);
+// at what it names; none where the end lies nearer than that. Where the
+// point is rounded from where what it names lies (`lying`), and the line
+// from that start would pass that farther than a tenth of the height, where
+// a leader no longer reads as pointing at it, the start whose line passes
+// nearest it instead.
+std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int start, int height,
+                                  const std::optional<QPointF>& lying = std::nullopt);
 
 // Leaders to rows far off from points almost in line with them pass each
 // other within a hair, whichever of the two rows each takes. Where two

@@ -298,12 +298,15 @@ void WriteNodeNumbers(View& view, const ZArray<TY_PointUV>& nodes, int last, QCo
     // A callout's leader points at the node it names: on a view where a
     // number is so few units tall that the rounding of a mark's place
     // shows, at the whole point nearest where the node lies, as a leader
-    // drawn to the mark could point beside it, nearer another.
+    // drawn to the mark could point beside it, nearer another. Its line
+    // passes where the node lies, not only near the point it is drawn to.
     const bool coarse = side < kFinestRoundingShows;
     const auto named = [&](size_t k, const QString& text) {
         const QPoint aim = coarse ? places.Nearest(k) : places.At(k);
         const LeaderAnchor anchor = NodeLeaderAnchor(view, aim, dc.TextExtent(text));
-        return Named{{anchor.point}, anchor.start, anchor.own, bounds, nullptr};
+        Named named{{anchor.point}, anchor.start, anchor.own, bounds, nullptr};
+        named.lying = places.Lying(k);
+        return named;
     };
     // The numbers that find no place near their nodes go to the callout,
     // after all the others.

@@ -298,7 +298,8 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
             continue;
         }
         held.push_back(k);
-        wishes.push_back({Anchor(label), labels_[label].named.elsewhere == nullptr, labels_[label].named.start});
+        const Named& named = labels_[label].named;
+        wishes.push_back({Anchor(label), named.elsewhere == nullptr, named.start, named.lying});
     }
     const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
                                                : ink.height() + clearance.text.height() + 1;
@@ -316,7 +317,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
         const int baseline = rows[*rowOf[h]].baseline;
         const QPoint place(textX(k), baseline);
         const QPoint end(endX, baseline + ink.center().y());
-        const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height());
+        const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height(), l.named.lying);
         if (!start) {
             plan.over.push_back(labels[k]);
             continue;

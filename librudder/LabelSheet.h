@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QLine>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -49,6 +50,9 @@ using SearchAgain = std::function<std::optional<FoundPlace>(View& view)>;
 // (within a zone, for a zone's number; nowhere when null), and how it
 // searches again for a place near what it names once a leader of the
 // callout runs into it (none for a label that goes to the callout then).
+// Where a single point named is a whole point rounded from where what it
+// names lies, `lying` is where that lies: a leader's line passes near
+// enough it to point at it.
 struct Named {
     std::vector<QPoint> points;
     int start = 0;
@@ -56,6 +60,7 @@ struct Named {
     QRect drawing;
     std::shared_ptr<const Suits> elsewhere;
     SearchAgain again{};
+    std::optional<QPointF> lying{};
 };
 
 class LabelSheet {

@@ -37,6 +37,8 @@ public:
     const QPoint& At(size_t k) const { return places_[k]; }
     // The whole point nearest where node k lies.
     QPoint Nearest(size_t k) const { return lying_[k].toPoint(); }
+    // Where node k lies, in logical units.
+    const QPointF& Lying(size_t k) const { return lying_[k]; }
     // The box of every node.
     QRect Bounds() const;
 

@@ -4,6 +4,7 @@
 // or more. Judged against every placing tried by brute force.
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -250,7 +251,7 @@ TEST(CalloutLeaders, TheLeaderOfAPointBehindAnotherPassesItClear)
 // whatever columns were planned between and however little another
 // differs from it: without the row a label took, one point a unit away,
 // that row among other items or not for a label that may stand there or
-// not, another pitch.
+// not, the points lying almost a unit off their marks, another pitch.
 TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
 {
     rudder::ForgetLabels();
@@ -279,7 +280,11 @@ TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
         withoutRow.rows.erase(withoutRow.rows.begin() + std::ptrdiff_t(row));
         Fan moved = fan;
         moved.wishes[label].from += QPoint(0, 1);
-        for (const Fan& alike : {withoutRow, moved, among(true, false), among(true, true), among(false, false)})
+        Fan offTheirMarks = fan;
+        for (RowWish& wish : offTheirMarks.wishes)
+            wish.lying = QPointF(wish.from) + QPointF(0.99, 0.99);
+        for (const Fan& alike :
+             {withoutRow, moved, offTheirMarks, among(true, false), among(true, true), among(false, false)})
             columns.push_back({alike, kPitch, {}});
         columns.push_back({fan, kPitch + 2, {}});
     }
@@ -299,4 +304,30 @@ TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
     rudder::ForgetLabels();
 }
 
+
+// A node lying between whole units, its leader drawn from its mark, where
+// the node lies rounded down: the leader starts from a whole point at least
+// its start beyond the mark, and its line passes where the node lies within
+// a tenth of a text's height, where it reads as pointing at the node. Texts
+// at least 16 units tall leave a start four units to move along.
+TEST(CalloutLeaders, PassWhereThePointLiesBetweenWholeUnits)
+{
+    QRandomGenerator random(17);
+    for (int trial = 0; trial < 2000; ++trial) {
+        // Most often far from its mark, up to a unit each way.
+        const QPointF lying(random.bounded(0, 200) + 1 - random.generateDouble() * random.generateDouble(),
+                            random.bounded(-200, 200) + 1 - random.generateDouble() * random.generateDouble());
+        const QPoint point(int(std::floor(lying.x())), int(std::floor(lying.y())));
+        const QPoint end(random.bounded(300, 600), random.bounded(-400, 400));
+        const int start = random.bounded(3, 12);
+        const int height = random.bounded(16, 24);
+        const std::optional<QPoint> from = LeaderStart(point, end, start, height, lying);
+        ASSERT_TRUE(from) << "trial " << trial;
+        const QLineF way(*from, end);
+        const QPointF off = lying - way.p1();
+        const double across = std::fabs(off.x() * way.dy() - off.y() * way.dx()) / way.length();
+        EXPECT_LE(across, 0.1 * height) << "trial " << trial;
+        EXPECT_GE(QLineF(point, *from).length(), start) << "trial " << trial;
+    }
+}
 }  // namespace
