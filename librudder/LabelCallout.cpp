@@ -182,7 +182,8 @@ public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
               double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
-          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned), height_(height)
+          crowdedSquared_(qint64(crowded) * crowded), reach_(int(std::ceil(std::max(apart, 1.0)))), rowOf_(assigned),
+          height_(height)
     {
         for (size_t k = 0; k < rowOf_.size(); ++k)
             if (rowOf_[k])
@@ -314,9 +315,8 @@ private:
     // around them stand a whole reach apart, as most of a column's do.
     bool MayComeNear(const QLine& one, const QLine& other) const
     {
-        const int reach = int(std::ceil(std::max(apart_, 1.0)));
-        const auto apart = [reach](int oneLow, int oneHigh, int otherLow, int otherHigh) {
-            return std::max(oneLow, otherLow) - std::min(oneHigh, otherHigh) >= reach;
+        const auto apart = [this](int oneLow, int oneHigh, int otherLow, int otherHigh) {
+            return std::max(oneLow, otherLow) - std::min(oneHigh, otherHigh) >= reach_;
         };
         return !apart(std::min(one.x1(), one.x2()), std::max(one.x1(), one.x2()), std::min(other.x1(), other.x2()),
                       std::max(other.x1(), other.x2()))
@@ -498,6 +498,8 @@ private:
     QPoint end_;
     double apart_;
     qint64 crowdedSquared_;
+    // How far apart two leaders' boxes stand that cannot be too near.
+    int reach_;
     std::vector<std::optional<size_t>>& rowOf_;
     // The labels with rows, from the top.
     std::vector<size_t> byRow_;
