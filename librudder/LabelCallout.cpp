@@ -193,42 +193,36 @@ public:
         leaders_.resize(rowOf_.size() * rows_.size());
     }
 
-    // Passes down the column a few times, moving each label too near
-    // another the way that leaves fewest pairs crossing or too near, or as
-    // many falling least short, if any does; the pairs still too near.
-    // Each move is weighed against the labels a few places either way,
-    // whose leaders are the ones it may bring near or part, so that a pass
-    // costs in proportion to the labels; the nearness so weighed only
+    // Moves labels while a move leaves fewer pairs crossing or too near, or
+    // as many falling less short, a few times a label too near at the
+    // first at the most; the pairs still too near. Each move is weighed
+    // against the labels a few places either way, whose leaders are the
+    // ones it may bring near or part, so that a round costs about in
+    // proportion to the labels too near; the nearness so weighed only
     // tells one move from another.
     size_t Spread()
     {
         Nearness now = Now();
-        for (size_t pass = 0; pass < kPasses; ++pass) {
-            bool moved = false;
-            for (const size_t label : LabelsTooNear()) {
-                if (!TooNearAny(label))
-                    continue;
-                std::optional<Move> best;
+        const size_t rounds = kMovesPerLabel * LabelsTooNear().size();
+        for (size_t round = 0; round < rounds; ++round) {
+            std::optional<Move> best;
+            for (const size_t label : LabelsTooNear())
                 for (Move& move : MovesOf(label)) {
                     move.after = After(move, now);
                     if (move.after.Below(now) && (!best || move.after.Below(best->after)
                                                   || (!best->after.Below(move.after) && Length(move) < Length(*best))))
                         best = std::move(move);
                 }
-                if (best) {
-                    Apply(*best);
-                    now = best->after;
-                    moved = true;
-                }
-            }
-            if (!moved)
+            if (!best)
                 break;
+            Apply(*best);
+            now = best->after;
         }
         return PairsTooNear();
     }
 
 private:
-    static constexpr size_t kPasses = 4;
+    static constexpr size_t kMovesPerLabel = 4;
     // How many places away in the order of rows a label swaps with, and
     // the labels a move is weighed against: leaders assigned by their
     // least total length run in about the order of their rows, so that a
