@@ -199,22 +199,29 @@ public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
               double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
-          crowdedSquared_(qint64(crowded) * crowded), rowOf_(assigned), height_(height)
+          crowdedSquared_(qint64(crowded) * crowded), reach_(int(std::ceil(std::max(apart, 1.0)))), rowOf_(assigned),
+          height_(height)
     {
         for (size_t k = 0; k < rowOf_.size(); ++k)
             if (rowOf_[k])
                 byRow_.push_back(k);
+        placeOf_.resize(rowOf_.size());
         SortByRow();
         leaders_.resize(rowOf_.size() * rows_.size());
     }
 
     // Moves labels while a move leaves fewer pairs crossing or too near, or
-    // as many falling less short, a few times a label at the most; the
-    // pairs still too near.
+    // as many falling less short, a few times a label too near at the
+    // first at the most; the pairs still too near. Each move is weighed
+    // against the labels a few places either way, whose leaders are the
+    // ones it may bring near or part, so that a round costs about in
+    // proportion to the labels too near; the nearness so weighed only
+    // tells one move from another.
     size_t Spread()
     {
         Nearness now = Now();
-        for (size_t round = 0; now.pairs > 0 && round < kMovesPerLabel * byRow_.size(); ++round) {
+        const size_t rounds = kMovesPerLabel * LabelsTooNear().size();
+        for (size_t round = 0; round < rounds; ++round) {
             std::optional<Move> best;
             for (const size_t label : LabelsTooNear())
                 for (Move& move : MovesOf(label)) {
@@ -228,11 +235,16 @@ public:
             Apply(*best);
             now = best->after;
         }
-        return size_t(now.pairs);
+        return PairsTooNear();
     }
 
 private:
     static constexpr size_t kMovesPerLabel = 4;
+    // How many places away in the order of rows a label swaps with, and
+    // the labels a move is weighed against: leaders assigned by their
+    // least total length run in about the order of their rows, so that a
+    // leader farther off seldom comes near one moved a few rows.
+    static constexpr size_t kReach = 8;
     // The least a move lessens the shortfall by.
     static constexpr double kLeast = 1e-3;
 
@@ -310,47 +322,93 @@ private:
 
     PairNearness Near(size_t one, size_t other) const { return Near(one, *rowOf_[one], other, *rowOf_[other]); }
 
+    // Whether two leaders may cross or run too near: not where the boxes
+    // around them stand a whole reach apart, as most of a column's do.
+    bool MayComeNear(const QLine& one, const QLine& other) const
+    {
+        const auto apart = [this](int oneLow, int oneHigh, int otherLow, int otherHigh) {
+            return std::max(oneLow, otherLow) - std::min(oneHigh, otherHigh) >= reach_;
+        };
+        return !apart(std::min(one.x1(), one.x2()), std::max(one.x1(), one.x2()), std::min(other.x1(), other.x2()),
+                      std::max(other.x1(), other.x2()))
+            && !apart(std::min(one.y1(), one.y2()), std::max(one.y1(), one.y2()), std::min(other.y1(), other.y2()),
+                      std::max(other.y1(), other.y2()));
+    }
+
+    bool MayComeNear(size_t one, size_t other) const
+    {
+        return MayComeNear(LeaderAt(one, *rowOf_[one]), LeaderAt(other, *rowOf_[other]));
+    }
+
+    // The places in the order of rows within reach of `place`: from the
+    // first up to but not including the second.
+    std::pair<size_t, size_t> WithinReach(size_t place) const
+    {
+        return {place > kReach ? place - kReach : 0, std::min(place + kReach + 1, byRow_.size())};
+    }
+
+    // The nearness of the pairs within reach of each other, which the
+    // moves weigh.
     Nearness Now() const
     {
         Nearness now;
         for (size_t a = 0; a < byRow_.size(); ++a)
-            for (size_t b = a + 1; b < byRow_.size(); ++b)
-                now.Add(Near(byRow_[a], byRow_[b]), 1);
+            for (size_t b = a + 1; b < WithinReach(a).second; ++b)
+                if (MayComeNear(byRow_[a], byRow_[b]))
+                    now.Add(Near(byRow_[a], byRow_[b]), 1);
         return now;
+    }
+
+    bool TooNearAny(size_t label) const
+    {
+        const auto [first, end] = WithinReach(placeOf_[label]);
+        for (size_t k = first; k < end; ++k)
+            if (byRow_[k] != label && MayComeNear(label, byRow_[k]) && Near(label, byRow_[k]).TooNear())
+                return true;
+        return false;
     }
 
     std::vector<size_t> LabelsTooNear() const
     {
         std::vector<size_t> labels;
+        for (const size_t label : byRow_)
+            if (TooNearAny(label))
+                labels.push_back(label);
+        return labels;
+    }
+
+    // Every pair too near, however far apart their rows.
+    size_t PairsTooNear() const
+    {
+        size_t pairs = 0;
         for (size_t a = 0; a < byRow_.size(); ++a)
             for (size_t b = a + 1; b < byRow_.size(); ++b)
-                if (Near(byRow_[a], byRow_[b]).TooNear()) {
-                    labels.push_back(byRow_[a]);
-                    labels.push_back(byRow_[b]);
-                }
-        std::sort(labels.begin(), labels.end());
-        labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
-        return labels;
+                if (MayComeNear(byRow_[a], byRow_[b]) && Near(byRow_[a], byRow_[b]).TooNear())
+                    ++pairs;
+        return pairs;
     }
 
     bool MayTake(size_t label, size_t row) const { return wishes_[label].mayStandAmongOthers || !rows_[row].amongOthers; }
 
     // The label to each row a few pitches up and down, the labels on its
-    // way pushed on; and its swap with every other label.
+    // way pushed on; and its swap with each label a few places away.
     std::vector<Move> MovesOf(size_t label) const
     {
         std::vector<Move> moves;
         const size_t own = *rowOf_[label];
-        const size_t place = size_t(std::find(byRow_.begin(), byRow_.end(), label) - byRow_.begin());
+        const size_t place = placeOf_[label];
         for (const int way : {-1, 1})
             for (size_t row = own; Beyond(row, way) && std::abs(rows_[row + way].baseline - rows_[own].baseline) <= 2 * pitch_;) {
                 row = size_t(int(row) + way);
                 if (std::optional<Move> pushed = Pushed(place, row, way))
                     moves.push_back(std::move(*pushed));
             }
-        for (const size_t other : byRow_)
+        const auto [first, end] = WithinReach(place);
+        for (size_t k = first; k < end; ++k) {
+            const size_t other = byRow_[k];
             if (other != label && MayTake(label, *rowOf_[other]) && MayTake(other, own))
                 moves.push_back({{{label, *rowOf_[other]}, {other, own}}, {}});
+        }
         return moves;
     }
 
@@ -384,24 +442,43 @@ private:
         return move;
     }
 
-    // The nearness once the move is made, from that now.
+    // The nearness once the move is made, from that now: the pairs of a
+    // moved leader with each other within reach of its place or of the
+    // place of its new row whose leader runs near it before or after.
     Nearness After(const Move& move, Nearness now) const
     {
-        std::vector<size_t> rowAfter(rowOf_.size(), rows_.size());
-        std::vector<char> moved(rowOf_.size(), false);
-        for (const size_t label : byRow_)
-            rowAfter[label] = *rowOf_[label];
-        for (const auto& [label, row] : move.labelsToRows) {
-            rowAfter[label] = row;
-            moved[label] = true;
-        }
+        std::unordered_map<size_t, size_t> rowAfter;
         for (const auto& [label, row] : move.labelsToRows)
-            for (const size_t other : byRow_)
-                if (other != label && !(moved[other] && other < label)) {
-                    now.Add(Near(label, other), -1);
-                    now.Add(Near(label, rowAfter[label], other, rowAfter[other]), 1);
+            rowAfter[label] = row;
+        const auto after = [&](size_t label) {
+            const auto moved = rowAfter.find(label);
+            return moved == rowAfter.end() ? *rowOf_[label] : moved->second;
+        };
+        for (const auto& [label, row] : move.labelsToRows)
+            for (const size_t other : WithinReachOf(label, row))
+                if (other != label && !(rowAfter.count(other) && other < label)) {
+                    if (MayComeNear(label, other))
+                        now.Add(Near(label, other), -1);
+                    if (MayComeNear(LeaderAt(label, row), LeaderAt(other, after(other))))
+                        now.Add(Near(label, row, other, after(other)), 1);
                 }
         return now;
+    }
+
+    // The labels within reach of the label's place and of the place its
+    // new row would take.
+    std::vector<size_t> WithinReachOf(size_t label, size_t row) const
+    {
+        const size_t to = size_t(std::lower_bound(byRow_.begin(), byRow_.end(), row,
+                                                  [&](size_t other, size_t at) { return *rowOf_[other] < at; })
+                                 - byRow_.begin());
+        const auto [first, end] = WithinReach(placeOf_[label]);
+        const auto [toFirst, toEnd] = WithinReach(to);
+        std::vector<size_t> labels(byRow_.begin() + std::ptrdiff_t(first), byRow_.begin() + std::ptrdiff_t(end));
+        for (size_t place = toFirst; place < toEnd; ++place)
+            if (place < first || place >= end)
+                labels.push_back(byRow_[place]);
+        return labels;
     }
 
     double Length(const Move& move) const
@@ -422,6 +499,8 @@ private:
     void SortByRow()
     {
         std::sort(byRow_.begin(), byRow_.end(), [&](size_t a, size_t b) { return *rowOf_[a] < *rowOf_[b]; });
+        for (size_t place = 0; place < byRow_.size(); ++place)
+            placeOf_[byRow_[place]] = place;
     }
 
     const std::vector<RowWish>& wishes_;
@@ -430,9 +509,13 @@ private:
     QPoint end_;
     double apart_;
     qint64 crowdedSquared_;
+    // How far apart two leaders' boxes stand that cannot be too near.
+    int reach_;
     std::vector<std::optional<size_t>>& rowOf_;
     // The labels with rows, from the top.
     std::vector<size_t> byRow_;
+    // The place of each label with a row in that order.
+    std::vector<size_t> placeOf_;
     int height_;
     // The leader of each label with a row to each row, label by label, once
     // worked out.

@@ -247,6 +247,26 @@ TEST(CalloutLeaders, TheLeaderOfAPointBehindAnotherPassesItClear)
     EXPECT_GE(std::abs(rows[*assigned[0]].baseline - rows[*assigned[1]].baseline), kPitch);
 }
 
+// One point far behind a row of others on its way to the column: its
+// leader runs by their starts whatever row it takes, and most of them
+// stand many rows from its own. The pairs left too near are counted over
+// the whole column, not only among the rows a move is weighed against.
+TEST(CalloutLeaders, CountThePairsLeftTooNearOverTheWholeColumn)
+{
+    std::vector<CalloutRow> rows;
+    for (int baseline = 200; baseline >= -200; baseline -= kPitch)
+        rows.push_back({baseline, false});
+    std::vector<RowWish> wishes = {{QPoint(-300, 0)}};
+    for (int x = -280; x <= 100; x += 12)
+        wishes.push_back({QPoint(x, 0)});
+    std::vector<std::optional<size_t>> assigned = AssignRows(wishes, rows, kPitch, kEnd);
+    const size_t left = KeepLeadersApart(wishes, rows, kPitch, kEnd, kApart, kCrowded, kHeight, assigned);
+    EXPECT_GT(left, 0u);
+    EXPECT_EQ(int(left), PairsTooNear(wishes, rows, assigned));
+    for (const std::optional<size_t>& row : assigned)
+        EXPECT_TRUE(row.has_value());
+}
+
 // A column planned again is given the rows worked out for it afresh,
 // whatever columns were planned between and however little another
 // differs from it: without the row a label took, one point a unit away,
