@@ -539,6 +539,34 @@ size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<Ca
     return LeaderFan(wishes, rows, pitch, end, apart, crowded, height, assigned).Spread();
 }
 
+std::vector<size_t> LeadersTakenForOthers(const std::vector<QLine>& leaders, const std::vector<QPoint>& points,
+                                          double apart, int crowded)
+{
+    // Leaders whose boxes stand `apart` or more from each other, as most
+    // of a column's do, neither cross nor run near.
+    const auto boxesApart = [apart](const QLine& one, const QLine& other) {
+        const QRectF oneBox = QRectF(one.p1(), one.p2()).normalized();
+        const QRectF otherBox = QRectF(other.p1(), other.p2()).normalized();
+        return std::max(oneBox.left(), otherBox.left()) - std::min(oneBox.right(), otherBox.right()) >= apart
+            || std::max(oneBox.top(), otherBox.top()) - std::min(oneBox.bottom(), otherBox.bottom()) >= apart;
+    };
+    std::vector<bool> mistaken(leaders.size(), false);
+    for (size_t a = 0; a < leaders.size(); ++a)
+        for (size_t b = a + 1; b < leaders.size(); ++b) {
+            if (boxesApart(leaders[a], leaders[b]))
+                continue;
+            const bool fromCrowded = SquaredDistance(points[a], points[b]) < qint64(crowded) * crowded;
+            if (SegmentsCross(leaders[a], leaders[b])
+                || (!fromCrowded && SegmentsDistance(leaders[a], leaders[b]) < apart))
+                mistaken[a] = mistaken[b] = true;
+        }
+    std::vector<size_t> taken;
+    for (size_t k = 0; k < leaders.size(); ++k)
+        if (mistaken[k])
+            taken.push_back(k);
+    return taken;
+}
+
 RememberedRows PlanRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
                         const QPoint& end, double apart, int crowded, int height)
 {

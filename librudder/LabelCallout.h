@@ -96,6 +96,13 @@ size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<Ca
                         const QPoint& end, double apart, int crowded, int height,
                         std::vector<std::optional<size_t>>& assigned);
 
+// The leaders, each drawn from its point, that a reader may take for
+// another's: those that cross another, and those that run nearer than
+// `apart` to another from a point at least `crowded` away (from crowded
+// points, leaders start side by side). Their places in the list.
+std::vector<size_t> LeadersTakenForOthers(const std::vector<QLine>& leaders, const std::vector<QPoint>& points,
+                                          double apart, int crowded);
+
 // The rows assigned to the labels and moved to keep their leaders apart
 // (AssignRows, KeepLeadersApart), and the pairs still too near: worked
 // out once for the same wishes, rows and bounds while they are remembered

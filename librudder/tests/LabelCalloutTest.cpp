@@ -351,3 +351,64 @@ TEST(CalloutLeaders, PassWhereThePointLiesBetweenWholeUnits)
     }
 }
 }  // namespace
+
+namespace {
+
+using rudder::LeadersTakenForOthers;
+
+// Leaders a reader may take for another's: crossing another, or nearer
+// than kApart to another from points farther apart than the crowded.
+// Judged on random leaders in a small room, most of them near another,
+// against the distances worked out here.
+TEST(CalloutLeaders, TakenForOthersWhereTheyCrossOrRunNearFromPointsApart)
+{
+    QRandomGenerator random(23);
+    int taken = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<QLine> leaders;
+        std::vector<QPoint> points;
+        const int count = random.bounded(2, 7);
+        for (int i = 0; i < count; ++i) {
+            const QPoint from(random.bounded(0, 40), random.bounded(0, 40));
+            points.push_back(from);
+            leaders.push_back({from + QPoint(random.bounded(0, 3), random.bounded(0, 3)),
+                               QPoint(100, random.bounded(0, 40))});
+        }
+        std::vector<size_t> expected;
+        for (size_t a = 0; a < leaders.size(); ++a)
+            for (size_t b = 0; b < leaders.size(); ++b) {
+                if (a == b)
+                    continue;
+                const QPointF p = leaders[a].p1(), q = leaders[a].p2(), r = leaders[b].p1(), s = leaders[b].p2();
+                const bool cross = Cross(p, q, r, s);
+                const double distance = cross ? 0
+                                              : std::min({PointToSegment(p, r, s), PointToSegment(q, r, s),
+                                                          PointToSegment(r, p, q), PointToSegment(s, p, q)});
+                const QPointF apart = points[a] - points[b];
+                const bool crowded = std::hypot(apart.x(), apart.y()) < kCrowded;
+                if (cross || (!crowded && distance < kApart)) {
+                    expected.push_back(a);
+                    break;
+                }
+            }
+        EXPECT_EQ(LeadersTakenForOthers(leaders, points, kApart, kCrowded), expected) << "trial " << trial;
+        taken += int(expected.size());
+    }
+    EXPECT_GT(taken, 0);
+}
+
+// From crowded points, leaders start side by side: running near is no
+// fault, crossing is.
+TEST(CalloutLeaders, FromCrowdedPointsOnlyCrossingIsTakenForAnother)
+{
+    const std::vector<QPoint> crowded = {QPoint(0, 0), QPoint(0, 2)};
+    EXPECT_TRUE(LeadersTakenForOthers({QLine(0, 0, 100, 0), QLine(0, 2, 100, 3)}, crowded, kApart, kCrowded).empty());
+    EXPECT_EQ(LeadersTakenForOthers({QLine(0, 0, 100, 4), QLine(0, 2, 100, 0)}, crowded, kApart, kCrowded),
+              (std::vector<size_t>{0, 1}));
+    const std::vector<QPoint> apart = {QPoint(0, 0), QPoint(20, 1)};
+    EXPECT_EQ(LeadersTakenForOthers({QLine(0, 0, 100, 0), QLine(20, 1, 100, 2)}, apart, kApart, kCrowded),
+              (std::vector<size_t>{0, 1}));
+    EXPECT_TRUE(LeadersTakenForOthers({QLine(0, 0, 100, 0), QLine(20, 5, 100, 6)}, apart, kApart, kCrowded).empty());
+}
+
+}  // namespace
