@@ -39,6 +39,13 @@ private:
 // Splits tried between the points of a side whose leaders run too near.
 constexpr size_t kSplitsTried = 4;
 
+// The points, nearest what it names first, a label whose leader a reader
+// may take for another's has its leader drawn from in turn.
+constexpr size_t kPointsTried = 5;
+// The most columns planned again from other points for one plan: a
+// crowded view has many such labels, each try costs a column's plan.
+constexpr size_t kColumnsPlannedClearer = 8;
+
 // The leaders of the callout are drawn from points this far apart where
 // what they name lets them: more than a fan of leaders from crowded nodes
 // starts within.
@@ -201,6 +208,12 @@ void LabelSheet::ChooseAnchors(const std::vector<size_t>& labels, int apart)
     }
 }
 
+std::vector<size_t> LabelSheet::FromLeftToRight(std::vector<size_t> labels) const
+{
+    std::stable_sort(labels.begin(), labels.end(), [&](size_t a, size_t b) { return Anchor(a).x() < Anchor(b).x(); });
+    return labels;
+}
+
 bool LabelSheet::OnRight(size_t label) const
 {
     return Anchor(label).x() >= labels_[label].named.drawing.center().x();
@@ -285,6 +298,8 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     const QSize endClear = ReachOnDevice(dc, endReach);
     const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
     ColumnPlan plan;
+    plan.apart = kCalloutLeadersApart * clearance.line;
+    plan.crowded = ink.height();
     // Where the room leaves the column no place beside the drawing, it
     // stands over the drawing's side: a label whose point lies beyond the
     // line the leaders end on would have its leader run back across the
@@ -303,8 +318,8 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     }
     const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
                                                : ink.height() + clearance.text.height() + 1;
-    const RememberedRows assigned = PlanRows(wishes, rows, pitch, QPoint(endX, ink.center().y()),
-                                             kCalloutLeadersApart * clearance.line, ink.height(), widest.height());
+    const RememberedRows assigned =
+        PlanRows(wishes, rows, pitch, QPoint(endX, ink.center().y()), plan.apart, plan.crowded, widest.height());
     const std::vector<std::optional<size_t>>& rowOf = assigned.rowOf;
     plan.tooNear = assigned.tooNear;
     for (size_t h = 0; h < held.size(); ++h) {
@@ -339,6 +354,29 @@ bool LabelSheet::SidesPlan::Better(const SidesPlan& other) const
     return placed > otherPlaced || (placed == otherPlaced && TooNear() < other.TooNear());
 }
 
+bool LabelSheet::SidesPlan::Clearer(const SidesPlan& other) const
+{
+    const size_t placed = right.planned.size() + left.planned.size();
+    const size_t otherPlaced = other.right.planned.size() + other.left.planned.size();
+    return placed >= otherPlaced && takenForOthers.size() < other.takenForOthers.size();
+}
+
+std::vector<size_t> LabelSheet::TakenForOthers(const SidesPlan& plan) const
+{
+    std::vector<size_t> taken;
+    for (const ColumnPlan* side : {&plan.right, &plan.left}) {
+        std::vector<QLine> leaders;
+        std::vector<QPoint> points;
+        for (const InCallout& in : side->planned) {
+            leaders.push_back(in.leader);
+            points.push_back(Anchor(in.label));
+        }
+        for (const size_t k : LeadersTakenForOthers(leaders, points, side->apart, side->crowded))
+            taken.push_back(side->planned[k].label);
+    }
+    return taken;
+}
+
 std::vector<size_t> LabelSheet::SplitsToTry(const std::vector<size_t>& byX, const SidesPlan& plan) const
 {
     // The widest gaps between the points of the side, or sides, whose
@@ -362,27 +400,82 @@ std::vector<size_t> LabelSheet::SplitsToTry(const std::vector<size_t>& byX, cons
 LabelSheet::SidesPlan LabelSheet::PlanSplit(View& view, const std::vector<size_t>& byX, size_t split, Rows rows)
 {
     return {PlanSide(view, std::vector<size_t>(byX.begin() + std::ptrdiff_t(split), byX.end()), true, rows),
-            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false, rows), split};
+            PlanSide(view, std::vector<size_t>(byX.begin(), byX.begin() + std::ptrdiff_t(split)), false, rows), split,
+            rows};
 }
 
 std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::vector<size_t>& labels)
+{
+    SidesPlan best = PlanBothSides(view, labels, Rows::kSpaced);
+    if (!best.takenForOthers.empty())
+        best = PlanClearer(view, labels, std::move(best));
+    std::vector<InCallout> planned = std::move(best.right.planned);
+    planned.insert(planned.end(), best.left.planned.begin(), best.left.planned.end());
+    return planned;
+}
+
+LabelSheet::SidesPlan LabelSheet::PlanBothSides(View& view, const std::vector<size_t>& labels, Rows rows)
 {
     // The labels from left to right by the points their leaders are drawn
     // from: the right column takes those right of a split, the left one the
     // others, so that the leaders of one side keep to their side of it and
     // never cross the other's.
-    std::vector<size_t> byX = labels;
-    std::stable_sort(byX.begin(), byX.end(),
-                     [&](size_t a, size_t b) { return Anchor(a).x() < Anchor(b).x(); });
-    SidesPlan best = PlanSplits(view, byX, Rows::kSpaced);
+    const std::vector<size_t> byX = FromLeftToRight(labels);
+    SidesPlan best = PlanSplits(view, byX, rows);
     // Columns that cannot hold the labels with their rows spaced hold them
     // denser rather than leave numbers out.
-    if (!best.right.over.empty() || !best.left.over.empty())
+    if (rows == Rows::kSpaced && (!best.right.over.empty() || !best.left.over.empty()))
         if (SidesPlan dense = PlanSplits(view, byX, Rows::kDense); dense.Better(best))
             best = std::move(dense);
-    std::vector<InCallout> planned = std::move(best.right.planned);
-    planned.insert(planned.end(), best.left.planned.begin(), best.left.planned.end());
-    return planned;
+    best.takenForOthers = TakenForOthers(best);
+    return best;
+}
+
+LabelSheet::SidesPlan LabelSheet::PlanClearer(View& view, const std::vector<size_t>& labels, SidesPlan plan)
+{
+    // Leaders the moves of their rows could not part mostly start from
+    // points in line with their way to the column: from another point of
+    // what it names (a zone names many), a label's leader takes another
+    // way. Only the label's column is planned again, for the labels it
+    // was planned for; the plan stands for the anchors as they are after
+    // each try.
+    const auto taken = [](const SidesPlan& of, size_t label) {
+        return std::find(of.takenForOthers.begin(), of.takenForOthers.end(), label) != of.takenForOthers.end();
+    };
+    const auto inColumn = [](const ColumnPlan& column, size_t label) {
+        return std::any_of(column.planned.begin(), column.planned.end(),
+                           [&](const InCallout& in) { return in.label == label; });
+    };
+    size_t tries = 0;
+    for (const size_t label : std::vector<size_t>(plan.takenForOthers)) {
+        Label& l = labels_[label];
+        const bool right = inColumn(plan.right, label);
+        for (size_t k = 0; k < std::min(l.named.points.size(), kPointsTried) && taken(plan, label)
+                           && tries < kColumnsPlannedClearer;
+             ++k) {
+            const size_t before = l.anchor;
+            if (k == before)
+                continue;
+            ++tries;
+            l.anchor = k;
+            SidesPlan tried = plan;
+            ColumnPlan& column = right ? tried.right : tried.left;
+            std::vector<size_t> again = column.over;
+            for (const InCallout& in : column.planned)
+                again.push_back(in.label);
+            column = PlanSide(view, FromLeftToRight(again), right, plan.rows);
+            tried.takenForOthers = TakenForOthers(tried);
+            if (tried.Clearer(plan))
+                plan = std::move(tried);
+            else
+                l.anchor = before;
+        }
+    }
+    // Denser rows give the leaders more ways to part.
+    if (!plan.takenForOthers.empty() && plan.rows == Rows::kSpaced)
+        if (SidesPlan dense = PlanBothSides(view, labels, Rows::kDense); dense.Clearer(plan))
+            plan = std::move(dense);
+    return plan;
 }
 
 LabelSheet::SidesPlan LabelSheet::PlanSplits(View& view, const std::vector<size_t>& byX, Rows rows)

@@ -149,15 +149,25 @@ private:
     void ChooseAnchors(const std::vector<size_t>& labels, int apart);
     // Whether the label's callout is on the right of what the view numbers.
     bool OnRight(size_t label) const;
+    // The labels from left to right by the points their leaders are drawn
+    // from.
+    std::vector<size_t> FromLeftToRight(std::vector<size_t> labels) const;
     // Both columns planned for the labels, each taking those on its side of
     // a split between their points; the labels neither can hold left out.
     std::vector<InCallout> PlanSides(View& view, const std::vector<size_t>& labels);
+    // How far apart a column's rows stand: a gap above and below each
+    // text, or, where the columns cannot hold their labels so, dense.
+    enum class Rows { kSpaced, kDense };
     // A column planned: the labels in it, those it cannot hold, and the
     // pairs of its leaders that run too near each other.
     struct ColumnPlan {
         std::vector<InCallout> planned;
         std::vector<size_t> over;
         size_t tooNear = 0;
+        // How near leaders may run, and from how near points they may
+        // start side by side, at the size the column is planned for.
+        double apart = 0;
+        int crowded = 0;
 
         // Holds more labels, or as many with fewer leaders too near.
         bool Better(const ColumnPlan& other) const;
@@ -168,13 +178,27 @@ private:
         ColumnPlan right;
         ColumnPlan left;
         size_t split = 0;
+        Rows rows = Rows::kSpaced;
+
+        // The labels whose leaders a reader may take for another's
+        // (LeadersTakenForOthers in LabelCallout.h).
+        std::vector<size_t> takenForOthers{};
 
         size_t TooNear() const { return right.tooNear + left.tooNear; }
         bool Better(const SidesPlan& other) const;
+        // Holds as many labels at least, with fewer leaders a reader may
+        // take for another's.
+        bool Clearer(const SidesPlan& other) const;
     };
-    // How far apart a column's rows stand: a gap above and below each
-    // text, or, where the columns cannot hold their labels so, dense.
-    enum class Rows { kSpaced, kDense };
+    // Both columns planned for the labels, with their rows so or, where
+    // spaced rows cannot hold them, dense.
+    SidesPlan PlanBothSides(View& view, const std::vector<size_t>& labels, Rows rows);
+    // The labels of the plan whose leaders a reader may take for another's.
+    std::vector<size_t> TakenForOthers(const SidesPlan& plan) const;
+    // A plan whose leaders a reader may take for another's planned again:
+    // the column of each of their labels from the other points the label
+    // names, then both with dense rows, each kept where it is clearer.
+    SidesPlan PlanClearer(View& view, const std::vector<size_t>& labels, SidesPlan plan);
     SidesPlan PlanSplit(View& view, const std::vector<size_t>& byX, size_t split, Rows rows);
     // Both columns planned with their rows so for the labels (from left to
     // right), split where they hold the most.

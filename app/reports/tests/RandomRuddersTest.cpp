@@ -298,6 +298,25 @@ TEST(RandomRudderSeeds, MakeTheSameRudderInEveryBuild)
     }
 }
 
+// Rudders among the first 2 000 seeds whose crowded plates or geometry
+// views once left two leaders of a column within a hair of each other,
+// from points in line with their way to the column: seeds the run above
+// does not reach.
+TEST(RandomRudderSeeds, NumberTheRuddersOnceLeftWithLeadersTouchingReadably)
+{
+    EnsureGuiApplication();
+    FakeUi ui;
+    std::vector<std::string> unreadable;
+    for (const unsigned seed : {345u, 550u, 739u, 984u, 1601u, 1671u, 1750u, 1917u}) {
+        TY_Rudder project;
+        std::string summary;
+        ASSERT_TRUE(MakeRandomRudder(seed, project, summary)) << "seed " << seed;
+        const std::vector<std::string> drawings = UnreadableDrawings(project, summary);
+        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
+    }
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
+}
+
 // The rudders made from the fixtures (GeneratedRudders.h), those the
 // drawings were seen to fail on among them, judged so too.
 class MadeRudders : public testing::TestWithParam<const GeneratedRudder*> {};
