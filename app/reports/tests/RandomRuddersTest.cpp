@@ -250,6 +250,17 @@ std::vector<std::string> UnreadableDrawings(TY_Rudder& project, const std::strin
     return verdicts.All();
 }
 
+// Every drawing of the seed's random rudder that does not read as what it
+// names; a seed the generator makes no rudder of is named as such.
+std::vector<std::string> UnreadableDrawingsOfSeed(unsigned seed)
+{
+    TY_Rudder project;
+    std::string summary;
+    if (!MakeRandomRudder(seed, project, summary))
+        return {"seed " + std::to_string(seed) + ": no rudder made"};
+    return UnreadableDrawings(project, summary);
+}
+
 std::string Listed(const std::vector<std::string>& unreadable)
 {
     std::string listed;
@@ -267,11 +278,7 @@ TEST_P(RandomRudders, NumberEveryDrawingReadably)
     const int count = RuddersPerTest();
     std::vector<std::string> unreadable;
     for (int k = 0; k < count; ++k) {
-        const unsigned seed = unsigned(GetParam() * count + k);
-        TY_Rudder project;
-        std::string summary;
-        ASSERT_TRUE(MakeRandomRudder(seed, project, summary)) << "seed " << seed;
-        const std::vector<std::string> drawings = UnreadableDrawings(project, summary);
+        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(unsigned(GetParam() * count + k));
         unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
     }
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
@@ -308,10 +315,7 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceLeftWithLeadersTouchingReadably)
     FakeUi ui;
     std::vector<std::string> unreadable;
     for (const unsigned seed : {345u, 550u, 739u, 984u, 1601u, 1671u, 1750u, 1917u}) {
-        TY_Rudder project;
-        std::string summary;
-        ASSERT_TRUE(MakeRandomRudder(seed, project, summary)) << "seed " << seed;
-        const std::vector<std::string> drawings = UnreadableDrawings(project, summary);
+        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
         unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
     }
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
