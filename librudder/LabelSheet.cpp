@@ -43,8 +43,9 @@ constexpr size_t kSplitsTried = 4;
 // may take for another's has its leader drawn from in turn.
 constexpr size_t kPointsTried = 5;
 // The most columns planned again from other points for one plan: a
-// crowded view has many such labels, each try costs a column's plan.
-constexpr size_t kColumnsPlannedClearer = 8;
+// crowded view has many such labels, each try costs a column's plan at
+// one size.
+constexpr size_t kColumnsPlannedClearer = 32;
 
 // The leaders of the callout are drawn from points this far apart where
 // what they name lets them: more than a fan of leaders from crowded nodes
@@ -437,8 +438,8 @@ LabelSheet::SidesPlan LabelSheet::PlanClearer(View& view, const std::vector<size
     // points in line with their way to the column: from another point of
     // what it names (a zone names many), a label's leader takes another
     // way. Only the label's column is planned again, for the labels it
-    // was planned for; the plan stands for the anchors as they are after
-    // each try.
+    // was planned for and at the size it has; the plan stands for the
+    // anchors as they are after each try.
     const auto taken = [](const SidesPlan& of, size_t label) {
         return std::find(of.takenForOthers.begin(), of.takenForOthers.end(), label) != of.takenForOthers.end();
     };
@@ -463,7 +464,7 @@ LabelSheet::SidesPlan LabelSheet::PlanClearer(View& view, const std::vector<size
             std::vector<size_t> again = column.over;
             for (const InCallout& in : column.planned)
                 again.push_back(in.label);
-            column = PlanSide(view, FromLeftToRight(again), right, plan.rows);
+            column = PlanColumn(view, FromLeftToRight(again), right, column.planned.front().points, plan.rows);
             tried.takenForOthers = TakenForOthers(tried);
             if (tried.Clearer(plan))
                 plan = std::move(tried);
