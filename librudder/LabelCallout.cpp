@@ -24,6 +24,27 @@ constexpr int kRowsPerHeight = 4;
 // of a text's height.
 constexpr double kLeaderAimShare = 0.1;
 
+// Whether the boxes around two leaders stand `reach` or more apart, across
+// or up: such leaders neither cross nor run nearer than `reach`, as most of
+// a column's do.
+bool LeaderBoxesApart(const QLine& one, const QLine& other, double reach)
+{
+    const auto apart = [reach](int oneLow, int oneHigh, int otherLow, int otherHigh) {
+        return std::max(oneLow, otherLow) - std::min(oneHigh, otherHigh) >= reach;
+    };
+    return apart(std::min(one.x1(), one.x2()), std::max(one.x1(), one.x2()), std::min(other.x1(), other.x2()),
+                 std::max(other.x1(), other.x2()))
+        || apart(std::min(one.y1(), one.y2()), std::max(one.y1(), one.y2()), std::min(other.y1(), other.y2()),
+                 std::max(other.y1(), other.y2()));
+}
+
+// Whether two leaders' points stand nearer than `crowded`: their leaders
+// start side by side.
+bool LeaderPointsCrowded(const QPoint& one, const QPoint& other, int crowded)
+{
+    return SquaredDistance(one, other) < qint64(crowded) * crowded;
+}
+
 // The leader drawn to the row, from where its start is put; from the point
 // where the row lies too near for a start.
 QLine LeaderOf(const RowWish& wish, const CalloutRow& row, const QPoint& end, int height)
@@ -199,7 +220,7 @@ public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
               double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
-          crowdedSquared_(qint64(crowded) * crowded), reach_(int(std::ceil(std::max(apart, 1.0)))), rowOf_(assigned),
+          crowded_(crowded), reach_(int(std::ceil(std::max(apart, 1.0)))), rowOf_(assigned),
           height_(height)
     {
         for (size_t k = 0; k < rowOf_.size(); ++k)
@@ -316,7 +337,7 @@ private:
         const QLine& its = LeaderAt(one, oneRow);
         const QLine& theirs = LeaderAt(other, otherRow);
         const double distance = SegmentsDistance(its, theirs);
-        const bool crowded = SquaredDistance(wishes_[one].from, wishes_[other].from) < crowdedSquared_;
+        const bool crowded = LeaderPointsCrowded(wishes_[one].from, wishes_[other].from, crowded_);
         return {SegmentsCross(its, theirs), std::max(0.0, (crowded ? 1 : apart_) - distance)};
     }
 
@@ -324,16 +345,7 @@ private:
 
     // Whether two leaders may cross or run too near: not where the boxes
     // around them stand a whole reach apart, as most of a column's do.
-    bool MayComeNear(const QLine& one, const QLine& other) const
-    {
-        const auto apart = [this](int oneLow, int oneHigh, int otherLow, int otherHigh) {
-            return std::max(oneLow, otherLow) - std::min(oneHigh, otherHigh) >= reach_;
-        };
-        return !apart(std::min(one.x1(), one.x2()), std::max(one.x1(), one.x2()), std::min(other.x1(), other.x2()),
-                      std::max(other.x1(), other.x2()))
-            && !apart(std::min(one.y1(), one.y2()), std::max(one.y1(), one.y2()), std::min(other.y1(), other.y2()),
-                      std::max(other.y1(), other.y2()));
-    }
+    bool MayComeNear(const QLine& one, const QLine& other) const { return !LeaderBoxesApart(one, other, reach_); }
 
     bool MayComeNear(size_t one, size_t other) const
     {
@@ -508,7 +520,7 @@ private:
     int pitch_;
     QPoint end_;
     double apart_;
-    qint64 crowdedSquared_;
+    int crowded_;
     // How far apart two leaders' boxes stand that cannot be too near.
     int reach_;
     std::vector<std::optional<size_t>>& rowOf_;
@@ -542,20 +554,12 @@ size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<Ca
 std::vector<size_t> LeadersTakenForOthers(const std::vector<QLine>& leaders, const std::vector<QPoint>& points,
                                           double apart, int crowded)
 {
-    // Leaders whose boxes stand `apart` or more from each other, as most
-    // of a column's do, neither cross nor run near.
-    const auto boxesApart = [apart](const QLine& one, const QLine& other) {
-        const QRectF oneBox = QRectF(one.p1(), one.p2()).normalized();
-        const QRectF otherBox = QRectF(other.p1(), other.p2()).normalized();
-        return std::max(oneBox.left(), otherBox.left()) - std::min(oneBox.right(), otherBox.right()) >= apart
-            || std::max(oneBox.top(), otherBox.top()) - std::min(oneBox.bottom(), otherBox.bottom()) >= apart;
-    };
     std::vector<bool> mistaken(leaders.size(), false);
     for (size_t a = 0; a < leaders.size(); ++a)
         for (size_t b = a + 1; b < leaders.size(); ++b) {
-            if (boxesApart(leaders[a], leaders[b]))
+            if (LeaderBoxesApart(leaders[a], leaders[b], apart))
                 continue;
-            const bool fromCrowded = SquaredDistance(points[a], points[b]) < qint64(crowded) * crowded;
+            const bool fromCrowded = LeaderPointsCrowded(points[a], points[b], crowded);
             if (SegmentsCross(leaders[a], leaders[b])
                 || (!fromCrowded && SegmentsDistance(leaders[a], leaders[b]) < apart))
                 mistaken[a] = mistaken[b] = true;

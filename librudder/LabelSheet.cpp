@@ -350,16 +350,12 @@ bool LabelSheet::ColumnPlan::Better(const ColumnPlan& other) const
 
 bool LabelSheet::SidesPlan::Better(const SidesPlan& other) const
 {
-    const size_t placed = right.planned.size() + left.planned.size();
-    const size_t otherPlaced = other.right.planned.size() + other.left.planned.size();
-    return placed > otherPlaced || (placed == otherPlaced && TooNear() < other.TooNear());
+    return Placed() > other.Placed() || (Placed() == other.Placed() && TooNear() < other.TooNear());
 }
 
 bool LabelSheet::SidesPlan::Clearer(const SidesPlan& other) const
 {
-    const size_t placed = right.planned.size() + left.planned.size();
-    const size_t otherPlaced = other.right.planned.size() + other.left.planned.size();
-    return placed >= otherPlaced && takenForOthers.size() < other.takenForOthers.size();
+    return Placed() >= other.Placed() && takenForOthers.size() < other.takenForOthers.size();
 }
 
 std::vector<size_t> LabelSheet::TakenForOthers(const SidesPlan& plan) const

@@ -184,6 +184,7 @@ private:
         // (LeadersTakenForOthers in LabelCallout.h).
         std::vector<size_t> takenForOthers{};
 
+        size_t Placed() const { return right.planned.size() + left.planned.size(); }
         size_t TooNear() const { return right.tooNear + left.tooNear; }
         bool Better(const SidesPlan& other) const;
         // Holds as many labels at least, with fewer leaders a reader may
