@@ -164,15 +164,19 @@ std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int st
     return nearest(passes);
 }
 
-std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
-                                              int pitch, const QPoint& end)
+std::vector<size_t> SpacedRows(const std::vector<CalloutRow>& rows, int pitch)
 {
-    // The rows a label may take: from the top, each the first a pitch
-    // below the one before.
     std::vector<size_t> spaced;
     for (size_t j = 0; j < rows.size(); ++j)
         if (spaced.empty() || rows[spaced.back()].baseline - rows[j].baseline >= pitch)
             spaced.push_back(j);
+    return spaced;
+}
+
+std::vector<std::optional<size_t>> AssignRows(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows,
+                                              int pitch, const QPoint& end)
+{
+    const std::vector<size_t> spaced = SpacedRows(rows, pitch);
     // A label left out costs more than any leader, so that the column
     // holds as many as it can; a row a label may not take, more still.
     const size_t n = wishes.size();
@@ -218,10 +222,10 @@ namespace {
 class LeaderFan {
 public:
     LeaderFan(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch, const QPoint& end,
-              double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned)
+              double apart, int crowded, int height, std::vector<std::optional<size_t>>& assigned, Reweigh reweigh)
         : wishes_(wishes), rows_(rows), pitch_(pitch), end_(end), apart_(apart),
           crowded_(crowded), reach_(int(std::ceil(std::max(apart, 1.0)))), rowOf_(assigned),
-          height_(height)
+          height_(height), reweigh_(reweigh)
     {
         for (size_t k = 0; k < rowOf_.size(); ++k)
             if (rowOf_[k])
@@ -235,26 +239,30 @@ public:
     // as many falling less short, a few times a label too near at the
     // first at the most; the pairs still too near. Each move is weighed
     // against the labels a few places either way, whose leaders are the
-    // ones it may bring near or part, so that a round costs about in
-    // proportion to the labels too near; the nearness so weighed only
-    // tells one move from another.
+    // ones it may bring near or part; a label's best move is weighed again
+    // only once a move changed a row among the places it read, so that a
+    // round costs about in proportion to the labels a move reaches, not to
+    // the column.
     size_t Spread()
     {
-        Nearness now = Now();
-        const size_t rounds = kMovesPerLabel * LabelsTooNear().size();
+        std::vector<Weighed> weighed(rowOf_.size());
+        size_t tooNear = 0;
+        for (const size_t label : byRow_)
+            tooNear += Weigh(label, weighed[label]) ? 1 : 0;
+        const size_t rounds = kMovesPerLabel * tooNear;
         for (size_t round = 0; round < rounds; ++round) {
-            std::optional<Move> best;
-            for (const size_t label : LabelsTooNear())
-                for (Move& move : MovesOf(label)) {
-                    move.after = After(move, now);
-                    if (move.after.Below(now) && (!best || move.after.Below(best->after)
-                                                  || (!best->after.Below(move.after) && Length(move) < Length(*best))))
-                        best = std::move(move);
-                }
+            const Move* best = nullptr;
+            for (const size_t label : byRow_) {
+                Weighed& its = weighed[label];
+                if (!its.fresh)
+                    Weigh(label, its);
+                if (its.best && (!best || Preferred(*its.best, *best)))
+                    best = &*its.best;
+            }
             if (!best)
                 break;
-            Apply(*best);
-            now = best->after;
+            const Move move = *best;
+            Apply(move, weighed);
         }
         return PairsTooNear();
     }
@@ -299,10 +307,64 @@ private:
         }
     };
 
+    // A move, and how it changes the nearness of the pairs it is weighed
+    // against.
     struct Move {
         std::vector<std::pair<size_t, size_t>> labelsToRows;
-        Nearness after;
+        Nearness change;
     };
+
+    // A label's best move as last weighed, none where it is not too near
+    // or no move lessens the nearness, and the places in the order of rows
+    // whose rows the weighing read: it holds until a move changes one.
+    struct Places {
+        size_t first = 0;
+        size_t last = 0;
+
+        void Read(size_t place)
+        {
+            first = std::min(first, place);
+            last = std::max(last, place);
+        }
+    };
+    struct Weighed {
+        bool fresh = false;
+        std::optional<Move> best;
+        Places read;
+    };
+
+    // Of two moves that lessen the nearness, the one that lessens it more,
+    // or as much with shorter leaders.
+    bool Preferred(const Move& move, const Move& other) const
+    {
+        return move.change.Below(other.change)
+            || (!other.change.Below(move.change) && Length(move) < Length(other));
+    }
+
+    // The label's best move weighed, and the places read; whether the
+    // label is too near another.
+    bool Weigh(size_t label, Weighed& its) const
+    {
+        its = {true, std::nullopt, {placeOf_[label], placeOf_[label]}};
+        const auto readWithinReach = [&](size_t place) {
+            const auto [first, end] = WithinReach(place);
+            its.read.Read(first);
+            its.read.Read(end - 1);
+        };
+        readWithinReach(placeOf_[label]);
+        if (!TooNearAny(label))
+            return false;
+        for (Move& move : MovesOf(label, its.read)) {
+            for (const auto& [moved, row] : move.labelsToRows) {
+                readWithinReach(placeOf_[moved]);
+                readWithinReach(PlaceOfRow(row));
+            }
+            move.change = Change(move);
+            if (move.change.Below(Nearness{}) && (!its.best || Preferred(move, *its.best)))
+                its.best = std::move(move);
+        }
+        return true;
+    }
 
     // Each leader worked out once, when first weighed: the moves weigh a
     // label's leaders to the rows near its own many times over, and to the
@@ -359,18 +421,6 @@ private:
         return {place > kReach ? place - kReach : 0, std::min(place + kReach + 1, byRow_.size())};
     }
 
-    // The nearness of the pairs within reach of each other, which the
-    // moves weigh.
-    Nearness Now() const
-    {
-        Nearness now;
-        for (size_t a = 0; a < byRow_.size(); ++a)
-            for (size_t b = a + 1; b < WithinReach(a).second; ++b)
-                if (MayComeNear(byRow_[a], byRow_[b]))
-                    now.Add(Near(byRow_[a], byRow_[b]), 1);
-        return now;
-    }
-
     bool TooNearAny(size_t label) const
     {
         const auto [first, end] = WithinReach(placeOf_[label]);
@@ -378,15 +428,6 @@ private:
             if (byRow_[k] != label && MayComeNear(label, byRow_[k]) && Near(label, byRow_[k]).TooNear())
                 return true;
         return false;
-    }
-
-    std::vector<size_t> LabelsTooNear() const
-    {
-        std::vector<size_t> labels;
-        for (const size_t label : byRow_)
-            if (TooNearAny(label))
-                labels.push_back(label);
-        return labels;
     }
 
     // Every pair too near, however far apart their rows.
@@ -403,8 +444,9 @@ private:
     bool MayTake(size_t label, size_t row) const { return wishes_[label].mayStandAmongOthers || !rows_[row].amongOthers; }
 
     // The label to each row a few pitches up and down, the labels on its
-    // way pushed on; and its swap with each label a few places away.
-    std::vector<Move> MovesOf(size_t label) const
+    // way pushed on; and its swap with each label a few places away. The
+    // places of the labels pushed are read.
+    std::vector<Move> MovesOf(size_t label, Places& read) const
     {
         std::vector<Move> moves;
         const size_t own = *rowOf_[label];
@@ -412,7 +454,7 @@ private:
         for (const int way : {-1, 1})
             for (size_t row = own; Beyond(row, way) && std::abs(rows_[row + way].baseline - rows_[own].baseline) <= 2 * pitch_;) {
                 row = size_t(int(row) + way);
-                if (std::optional<Move> pushed = Pushed(place, row, way))
+                if (std::optional<Move> pushed = Pushed(place, row, way, read))
                     moves.push_back(std::move(*pushed));
             }
         const auto [first, end] = WithinReach(place);
@@ -429,8 +471,9 @@ private:
 
     // The label at `place` (in the order of rows) moved to `row`, the
     // labels beyond it that way each to the first row keeping the pitch;
-    // none where the rows run out.
-    std::optional<Move> Pushed(size_t place, size_t row, int way) const
+    // none where the rows run out. The places of the labels on its way
+    // are read.
+    std::optional<Move> Pushed(size_t place, size_t row, int way, Places& read) const
     {
         if (!MayTake(byRow_[place], row))
             return std::nullopt;
@@ -438,6 +481,7 @@ private:
         size_t before = row;
         for (size_t next = place; way > 0 ? next + 1 < byRow_.size() : next > 0;) {
             next = size_t(int(next) + way);
+            read.Read(next);
             const size_t label = byRow_[next];
             size_t at = *rowOf_[label];
             if (std::abs(rows_[before].baseline - rows_[at].baseline) >= pitch_ && (way > 0) == (at > before))
@@ -454,11 +498,12 @@ private:
         return move;
     }
 
-    // The nearness once the move is made, from that now: the pairs of a
-    // moved leader with each other within reach of its place or of the
-    // place of its new row whose leader runs near it before or after.
-    Nearness After(const Move& move, Nearness now) const
+    // How the move changes the nearness: the pairs of a moved leader with
+    // each other within reach of its place or of the place of its new row
+    // whose leader runs near it before or after.
+    Nearness Change(const Move& move) const
     {
+        Nearness change;
         std::unordered_map<size_t, size_t> rowAfter;
         for (const auto& [label, row] : move.labelsToRows)
             rowAfter[label] = row;
@@ -470,22 +515,27 @@ private:
             for (const size_t other : WithinReachOf(label, row))
                 if (other != label && !(rowAfter.count(other) && other < label)) {
                     if (MayComeNear(label, other))
-                        now.Add(Near(label, other), -1);
+                        change.Add(Near(label, other), -1);
                     if (MayComeNear(LeaderAt(label, row), LeaderAt(other, after(other))))
-                        now.Add(Near(label, row, other, after(other)), 1);
+                        change.Add(Near(label, row, other, after(other)), 1);
                 }
-        return now;
+        return change;
+    }
+
+    // The place in the order of rows a label at the row would take.
+    size_t PlaceOfRow(size_t row) const
+    {
+        return size_t(std::lower_bound(byRow_.begin(), byRow_.end(), row,
+                                       [&](size_t other, size_t at) { return *rowOf_[other] < at; })
+                      - byRow_.begin());
     }
 
     // The labels within reach of the label's place and of the place its
     // new row would take.
     std::vector<size_t> WithinReachOf(size_t label, size_t row) const
     {
-        const size_t to = size_t(std::lower_bound(byRow_.begin(), byRow_.end(), row,
-                                                  [&](size_t other, size_t at) { return *rowOf_[other] < at; })
-                                 - byRow_.begin());
         const auto [first, end] = WithinReach(placeOf_[label]);
-        const auto [toFirst, toEnd] = WithinReach(to);
+        const auto [toFirst, toEnd] = WithinReach(PlaceOfRow(row));
         std::vector<size_t> labels(byRow_.begin() + std::ptrdiff_t(first), byRow_.begin() + std::ptrdiff_t(end));
         for (size_t place = toFirst; place < toEnd; ++place)
             if (place < first || place >= end)
@@ -501,11 +551,26 @@ private:
         return length;
     }
 
-    void Apply(const Move& move)
+    // The move made; the labels whose weighing read a place it changed are
+    // weighed again. The rows keep their order but for a swap's two
+    // labels, so that the places of the labels it did not move stand.
+    void Apply(const Move& move, std::vector<Weighed>& weighed)
     {
-        for (const auto& [label, row] : move.labelsToRows)
+        size_t first = byRow_.size();
+        size_t last = 0;
+        for (const auto& [label, row] : move.labelsToRows) {
+            first = std::min(first, placeOf_[label]);
+            last = std::max(last, placeOf_[label]);
             rowOf_[label] = row;
+        }
         SortByRow();
+        for (const auto& [label, row] : move.labelsToRows) {
+            first = std::min(first, placeOf_[label]);
+            last = std::max(last, placeOf_[label]);
+        }
+        for (Weighed& its : weighed)
+            if (reweigh_ == Reweigh::kEveryRound || (its.fresh && its.read.first <= last && first <= its.read.last))
+                its.fresh = false;
     }
 
     void SortByRow()
@@ -529,6 +594,7 @@ private:
     // The place of each label with a row in that order.
     std::vector<size_t> placeOf_;
     int height_;
+    Reweigh reweigh_;
     // The leader of each label with a row to each row, label by label, once
     // worked out.
     mutable std::vector<std::optional<QLine>> leaders_;
@@ -546,9 +612,9 @@ private:
 
 size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
                         const QPoint& end, double apart, int crowded, int height,
-                        std::vector<std::optional<size_t>>& assigned)
+                        std::vector<std::optional<size_t>>& assigned, Reweigh reweigh)
 {
-    return LeaderFan(wishes, rows, pitch, end, apart, crowded, height, assigned).Spread();
+    return LeaderFan(wishes, rows, pitch, end, apart, crowded, height, assigned, reweigh).Spread();
 }
 
 std::vector<size_t> LeadersTakenForOthers(const std::vector<QLine>& leaders, const std::vector<QPoint>& points,

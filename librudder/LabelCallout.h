@@ -56,6 +56,10 @@ struct CalloutRow {
 std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& widest, const QRect& ink,
                                     const QRect& room, const Suits* elsewhere, int end, const QSize& endClear);
 
+// The rows labels are assigned to: from the top, each the first a pitch
+// below the one before.
+std::vector<size_t> SpacedRows(const std::vector<CalloutRow>& rows, int pitch);
+
 // The row for each label (none for those the column cannot hold), given
 // the point its leader starts from and whether it may stand among other
 // items: rows at least the pitch apart, as many labels as the column
@@ -91,10 +95,14 @@ std::optional<QPoint> LeaderStart(const QPoint& point, const QPoint& end, int st
 // its leader keeps `apart` from every other (and crosses none); where no row
 // does, they stay. The leaders are weighed as drawn, each from where
 // LeaderStart puts its start for texts `height` tall: from crowded points,
-// whole units of a start turn the order of leaders almost in line.
+// whole units of a start turn the order of leaders almost in line. A
+// label's moves are weighed again once a move changed a row they read
+// (`kWhereMoved`), or, to check that, each round (`kEveryRound`): the
+// rows come out the same.
+enum class Reweigh { kWhereMoved, kEveryRound };
 size_t KeepLeadersApart(const std::vector<RowWish>& wishes, const std::vector<CalloutRow>& rows, int pitch,
                         const QPoint& end, double apart, int crowded, int height,
-                        std::vector<std::optional<size_t>>& assigned);
+                        std::vector<std::optional<size_t>>& assigned, Reweigh reweigh = Reweigh::kWhereMoved);
 
 // The leaders, each drawn from its point, that a reader may take for
 // another's: those that cross another, and those that run nearer than

@@ -230,6 +230,38 @@ TEST(CalloutLeaders, WeighTheLeadersAsDrawnFromTheirStarts)
     }
 }
 
+// A label's moves are weighed again only once a move changed a row they
+// read: the rows come out as where every label's moves are weighed again
+// each round, on fans packed full, whose moves push long runs of labels,
+// and on sparse ones, from points crowded or apart.
+TEST(CalloutLeaders, MovesWeighedAgainWhereMovedComeOutAsWeighedEveryRound)
+{
+    QRandomGenerator random(31);
+    for (int trial = 0; trial < 300; ++trial) {
+        Fan fan = RandomFan(random, random.bounded(2, 40), random.bounded(0, 6));
+        // Long columns: a move reaches a few places, a push down a packed
+        // run many.
+        if (trial % 10 == 0) {
+            const int half = kPitch * random.bounded(20, 60);
+            fan.rows.clear();
+            for (int baseline = half; baseline >= -half; baseline -= 2)
+                fan.rows.push_back({baseline, random.bounded(0, 8) == 0});
+            const int spread = random.bounded(20, 400);
+            fan.wishes.clear();
+            for (int i = random.bounded(half / kPitch, 2 * half / kPitch); i > 0; --i)
+                fan.wishes.push_back({QPoint(random.bounded(0, spread), random.bounded(-spread, spread)),
+                                      random.bounded(0, 4) != 0, random.bounded(0, 6)});
+        }
+        std::vector<std::optional<size_t>> whereMoved = AssignRows(fan.wishes, fan.rows, kPitch, kEnd);
+        std::vector<std::optional<size_t>> everyRound = whereMoved;
+        const size_t left = KeepLeadersApart(fan.wishes, fan.rows, kPitch, kEnd, kApart, kCrowded, kHeight, whereMoved);
+        const size_t leftEveryRound = KeepLeadersApart(fan.wishes, fan.rows, kPitch, kEnd, kApart, kCrowded, kHeight,
+                                                       everyRound, rudder::Reweigh::kEveryRound);
+        EXPECT_EQ(whereMoved, everyRound) << "trial " << trial;
+        EXPECT_EQ(left, leftEveryRound) << "trial " << trial;
+    }
+}
+
 // One point behind another on the way to the column: the leader of the one
 // behind runs by the other's point on the shortest rows, and clear of it
 // a few rows away.
