@@ -226,12 +226,31 @@ LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t
     if (labels.empty())
         return best;
     // At the labels' own size, or smaller where the column holds more of
-    // them so, or as many with fewer leaders too near each other.
+    // them so, or as many with fewer leaders too near each other. A column
+    // too full for its labels at a size holds the most at the smallest:
+    // once it is planned, a size whose rows cannot hold as many is not.
     view.dc.Painter().setFont(labels_[labels.front()].own);
-    for (const double points : SizesToTry(view.dc.FontPoints())) {
-        ColumnPlan tried = PlanColumn(view, labels, right, points, rows);
-        if (tried.Better(best) || best.planned.empty())
-            best = std::move(tried);
+    const std::vector<double> sizes = SizesToTry(view.dc.FontPoints());
+    std::optional<ColumnPlan> smallest;
+    // None for a size skipped.
+    const auto planAt = [&](size_t s) -> std::optional<ColumnPlan> {
+        if (s + 1 == sizes.size() && smallest)
+            return std::move(*smallest);
+        const std::optional<ColumnLayout> layout = LayOutColumn(view, labels, right, sizes[s], rows);
+        if (!layout)
+            return ColumnPlan{{}, labels, 0};
+        if (!smallest && s + 1 < sizes.size() && layout->MostHeld() < labels.size())
+            smallest = PlanColumn(view, labels, right, sizes.back(), rows);
+        if (smallest && layout->MostHeld() < smallest->planned.size())
+            return std::nullopt;
+        return PlanLaidOut(*layout, labels);
+    };
+    for (size_t s = 0; s < sizes.size(); ++s) {
+        std::optional<ColumnPlan> tried = planAt(s);
+        if (!tried)
+            continue;
+        if (tried->Better(best) || best.planned.empty())
+            best = std::move(*tried);
         if (best.over.empty() && best.tooNear == 0)
             break;
     }
@@ -240,6 +259,18 @@ LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t
 
 LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size_t>& labels, bool right,
                                               double points, Rows spacing) const
+{
+    const std::optional<ColumnLayout> layout = LayOutColumn(view, labels, right, points, spacing);
+    return layout ? PlanLaidOut(*layout, labels) : ColumnPlan{{}, labels, 0};
+}
+
+size_t LabelSheet::ColumnLayout::MostHeld() const
+{
+    return std::min(held.size(), SpacedRows(rows, pitch).size());
+}
+
+std::optional<LabelSheet::ColumnLayout> LabelSheet::LayOutColumn(View& view, const std::vector<size_t>& labels,
+                                                                 bool right, double points, Rows spacing) const
 {
     DeviceContext& dc = view.dc;
     // The widest and tallest of the labels, and the ink of all, at the
@@ -274,7 +305,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     const std::optional<int> column = CalloutColumn(dc, drawing, room, std::max(widest.width(), ink.right()),
                                                     right ? CalloutSide::kRight : CalloutSide::kLeft);
     if (!column)
-        return {{}, labels, 0};
+        return std::nullopt;
     // Every leader ends on one upright line beside the column, a line's
     // clearance and a blank from the texts, so that leaders as short as
     // they can be together do not cross: of two that cross, the two to each
@@ -288,57 +319,67 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
     const int endX = right ? *column + std::min(0, ink.left()) - gap : *column + std::max(widest.width(), ink.right()) + gap;
     // A right column's texts begin at the column, a left one's end where
     // its widest ends.
-    const auto textX = [&](size_t k) { return right ? *column : *column + widest.width() - extents[k].width(); };
+    ColumnLayout layout;
+    for (const QSize& extent : extents)
+        layout.textX.push_back(right ? *column : *column + widest.width() - extent.width());
     // No other text stands as near a leader's end as the farthest of the
     // labels' inks stands from it, so that each leader reads as coming into
     // its own label.
     double endReach = 0;
     for (size_t k = 0; k < labels.size(); ++k)
         endReach =
-            std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()), inks[k].translated(textX(k), 0)));
+            std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()), inks[k].translated(layout.textX[k], 0)));
     const QSize endClear = ReachOnDevice(dc, endReach);
-    const std::vector<CalloutRow> rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
-    ColumnPlan plan;
+    layout.rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
+    ColumnPlan& plan = layout.plan;
     plan.apart = kCalloutLeadersApart * clearance.line;
     plan.crowded = ink.height();
     // Where the room leaves the column no place beside the drawing, it
     // stands over the drawing's side: a label whose point lies beyond the
     // line the leaders end on would have its leader run back across the
     // column's texts, and the column does not hold it.
-    std::vector<size_t> held;
-    std::vector<RowWish> wishes;
     for (size_t k = 0; k < labels.size(); ++k) {
         const size_t label = labels[k];
         if (right ? Anchor(label).x() > endX : Anchor(label).x() < endX) {
             plan.over.push_back(label);
             continue;
         }
-        held.push_back(k);
+        layout.held.push_back(k);
         const Named& named = labels_[label].named;
-        wishes.push_back({Anchor(label), named.elsewhere == nullptr, named.start, named.lying});
+        layout.wishes.push_back({Anchor(label), named.elsewhere == nullptr, named.start, named.lying});
     }
-    const int pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
+    layout.pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
                                                : ink.height() + clearance.text.height() + 1;
-    const RememberedRows assigned =
-        PlanRows(wishes, rows, pitch, QPoint(endX, ink.center().y()), plan.apart, plan.crowded, widest.height());
+    layout.end = QPoint(endX, ink.center().y());
+    layout.height = widest.height();
+    layout.points = points;
+    return layout;
+}
+
+LabelSheet::ColumnPlan LabelSheet::PlanLaidOut(const ColumnLayout& layout, const std::vector<size_t>& labels) const
+{
+    ColumnPlan plan = layout.plan;
+    const RememberedRows assigned = PlanRows(layout.wishes, layout.rows, layout.pitch, layout.end, plan.apart,
+                                             plan.crowded, layout.height);
     const std::vector<std::optional<size_t>>& rowOf = assigned.rowOf;
     plan.tooNear = assigned.tooNear;
-    for (size_t h = 0; h < held.size(); ++h) {
-        const size_t k = held[h];
+    for (size_t h = 0; h < layout.held.size(); ++h) {
+        const size_t k = layout.held[h];
         const Label& l = labels_[labels[k]];
         if (!rowOf[h]) {
             plan.over.push_back(labels[k]);
             continue;
         }
-        const int baseline = rows[*rowOf[h]].baseline;
-        const QPoint place(textX(k), baseline);
-        const QPoint end(endX, baseline + ink.center().y());
-        const std::optional<QPoint> start = LeaderStart(Anchor(labels[k]), end, l.named.start, widest.height(), l.named.lying);
+        const int baseline = layout.rows[*rowOf[h]].baseline;
+        const QPoint place(layout.textX[k], baseline);
+        const QPoint end = layout.end + QPoint(0, baseline);
+        const std::optional<QPoint> start =
+            LeaderStart(Anchor(labels[k]), end, l.named.start, layout.height, l.named.lying);
         if (!start) {
             plan.over.push_back(labels[k]);
             continue;
         }
-        plan.planned.push_back({labels[k], place, points, QLine(*start, end)});
+        plan.planned.push_back({labels[k], place, layout.points, QLine(*start, end)});
     }
     return plan;
 }

@@ -34,6 +34,8 @@ namespace rudder {
 struct View;
 struct FoundPlace;
 struct LeaderBlock;
+struct CalloutRow;
+struct RowWish;
 
 // A question about a label's box: whether a place suits it.
 using Suits = std::function<bool(const QRect& box)>;
@@ -216,6 +218,32 @@ private:
     // the line the leaders end on.
     ColumnPlan PlanColumn(View& view, const std::vector<size_t>& labels, bool right, double points,
                           Rows spacing) const;
+    // A side's column laid out for labels at a size, before its rows are
+    // assigned: the rows where a text reads clear, the labels it may hold
+    // (their places in the labels) with what each wishes of a row, where
+    // each text begins, where the leaders end (the end's height from a
+    // row's baseline), the rows' pitch, and the plan so far (the labels
+    // beyond the leaders' end line over).
+    struct ColumnLayout {
+        ColumnPlan plan;
+        std::vector<CalloutRow> rows;
+        std::vector<size_t> held;
+        std::vector<RowWish> wishes;
+        std::vector<int> textX;
+        QPoint end;
+        int pitch = 0;
+        int height = 0;
+        double points = 0;
+
+        // The most labels the column can hold: one in each row a pitch
+        // below the one above.
+        size_t MostHeld() const;
+    };
+    // None where the view's room has no place for the column.
+    std::optional<ColumnLayout> LayOutColumn(View& view, const std::vector<size_t>& labels, bool right,
+                                             double points, Rows spacing) const;
+    // The column laid out for the labels, its rows assigned.
+    ColumnPlan PlanLaidOut(const ColumnLayout& layout, const std::vector<size_t>& labels) const;
     // The numbers of the scales the callout left one number of, left out
     // too.
     void LeaveOutLoneScaleNumbers(View& view);
