@@ -231,6 +231,7 @@ public:
             if (rowOf_[k])
                 byRow_.push_back(k);
         placeOf_.resize(rowOf_.size());
+        movedTo_.resize(rowOf_.size());
         SortByRow();
         leaders_.resize(rowOf_.size() * rows_.size());
     }
@@ -503,22 +504,32 @@ private:
     // whose leader runs near it before or after.
     Nearness Change(const Move& move) const
     {
+        for (const auto& [label, row] : move.labelsToRows)
+            movedTo_[label] = row;
+        const auto after = [&](size_t label) { return movedTo_[label].value_or(*rowOf_[label]); };
         Nearness change;
-        std::unordered_map<size_t, size_t> rowAfter;
+        for (const auto& [label, row] : move.labelsToRows) {
+            const auto weigh = [&](size_t place) {
+                const size_t other = byRow_[place];
+                if (other == label || (movedTo_[other] && other < label))
+                    return;
+                if (MayComeNear(label, other))
+                    change.Add(Near(label, other), -1);
+                if (MayComeNear(LeaderAt(label, row), LeaderAt(other, after(other))))
+                    change.Add(Near(label, row, other, after(other)), 1);
+            };
+            // Within reach of the label's place, and of the place its new
+            // row would take.
+            const auto [first, end] = WithinReach(placeOf_[label]);
+            const auto [toFirst, toEnd] = WithinReach(PlaceOfRow(row));
+            for (size_t place = first; place < end; ++place)
+                weigh(place);
+            for (size_t place = toFirst; place < toEnd; ++place)
+                if (place < first || place >= end)
+                    weigh(place);
+        }
         for (const auto& [label, row] : move.labelsToRows)
-            rowAfter[label] = row;
-        const auto after = [&](size_t label) {
-            const auto moved = rowAfter.find(label);
-            return moved == rowAfter.end() ? *rowOf_[label] : moved->second;
-        };
-        for (const auto& [label, row] : move.labelsToRows)
-            for (const size_t other : WithinReachOf(label, row))
-                if (other != label && !(rowAfter.count(other) && other < label)) {
-                    if (MayComeNear(label, other))
-                        change.Add(Near(label, other), -1);
-                    if (MayComeNear(LeaderAt(label, row), LeaderAt(other, after(other))))
-                        change.Add(Near(label, row, other, after(other)), 1);
-                }
+            movedTo_[label].reset();
         return change;
     }
 
@@ -528,19 +539,6 @@ private:
         return size_t(std::lower_bound(byRow_.begin(), byRow_.end(), row,
                                        [&](size_t other, size_t at) { return *rowOf_[other] < at; })
                       - byRow_.begin());
-    }
-
-    // The labels within reach of the label's place and of the place its
-    // new row would take.
-    std::vector<size_t> WithinReachOf(size_t label, size_t row) const
-    {
-        const auto [first, end] = WithinReach(placeOf_[label]);
-        const auto [toFirst, toEnd] = WithinReach(PlaceOfRow(row));
-        std::vector<size_t> labels(byRow_.begin() + std::ptrdiff_t(first), byRow_.begin() + std::ptrdiff_t(end));
-        for (size_t place = toFirst; place < toEnd; ++place)
-            if (place < first || place >= end)
-                labels.push_back(byRow_[place]);
-        return labels;
     }
 
     double Length(const Move& move) const
@@ -593,6 +591,8 @@ private:
     std::vector<size_t> byRow_;
     // The place of each label with a row in that order.
     std::vector<size_t> placeOf_;
+    // The row each label a move weighed takes, while it is weighed.
+    mutable std::vector<std::optional<size_t>> movedTo_;
     int height_;
     Reweigh reweigh_;
     // The leader of each label with a row to each row, label by label, once
