@@ -303,7 +303,8 @@ TEST(CalloutLeaders, CountThePairsLeftTooNearOverTheWholeColumn)
 // whatever columns were planned between and however little another
 // differs from it: without the row a label took, one point a unit away,
 // that row among other items or not for a label that may stand there or
-// not, the points lying almost a unit off their marks, another pitch.
+// not, the points lying almost a unit off their marks, or off them
+// another way, another pitch.
 TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
 {
     rudder::ForgetLabels();
@@ -339,6 +340,15 @@ TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
              {withoutRow, moved, offTheirMarks, among(true, false), among(true, true), among(false, false)})
             columns.push_back({alike, kPitch, {}});
         columns.push_back({fan, kPitch + 2, {}});
+        // Crowded points whose leaders start beyond their marks: where the
+        // nodes lie within their units turns the leaders' starts.
+        const Fan crowded = RandomFan(random, 2, random.bounded(3, 8));
+        for (const QPointF& off : {QPointF(0.99, 0.01), QPointF(0.01, 0.99)}) {
+            Fan lying = crowded;
+            for (RowWish& wish : lying.wishes)
+                wish.lying = QPointF(wish.from) + off;
+            columns.push_back({lying, kPitch, {}});
+        }
     }
     for (Planned& column : columns) {
         column.rows.rowOf = AssignRows(column.fan.wishes, column.fan.rows, column.pitch, kEnd);
