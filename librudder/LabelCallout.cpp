@@ -262,8 +262,7 @@ public:
             }
             if (!best)
                 break;
-            const Move move = *best;
-            Apply(move, weighed);
+            Apply(*best, weighed);
         }
         return PairsTooNear();
     }
@@ -315,9 +314,8 @@ private:
         Nearness change;
     };
 
-    // A label's best move as last weighed, none where it is not too near
-    // or no move lessens the nearness, and the places in the order of rows
-    // whose rows the weighing read: it holds until a move changes one.
+    // The first and the last of the places in the order of rows whose
+    // rows a weighing read.
     struct Places {
         size_t first = 0;
         size_t last = 0;
@@ -328,6 +326,9 @@ private:
             last = std::max(last, place);
         }
     };
+    // A label's best move as last weighed, none where it is not too near
+    // or no move lessens the nearness, and the places its weighing read:
+    // it holds until a move changes the row of one of them.
     struct Weighed {
         bool fresh = false;
         std::optional<Move> best;

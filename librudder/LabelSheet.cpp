@@ -327,8 +327,8 @@ std::optional<LabelSheet::ColumnLayout> LabelSheet::LayOutColumn(View& view, con
     // its own label.
     double endReach = 0;
     for (size_t k = 0; k < labels.size(); ++k)
-        endReach =
-            std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()), inks[k].translated(layout.textX[k], 0)));
+        endReach = std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()),
+                                                     inks[k].translated(layout.textX[k], 0)));
     const QSize endClear = ReachOnDevice(dc, endReach);
     layout.rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
     ColumnPlan& plan = layout.plan;
@@ -349,7 +349,7 @@ std::optional<LabelSheet::ColumnLayout> LabelSheet::LayOutColumn(View& view, con
         layout.wishes.push_back({Anchor(label), named.elsewhere == nullptr, named.start, named.lying});
     }
     layout.pitch = spacing == Rows::kSpaced ? widest.height() + 2 * gap + 1
-                                               : ink.height() + clearance.text.height() + 1;
+                                            : ink.height() + clearance.text.height() + 1;
     layout.end = QPoint(endX, ink.center().y());
     layout.height = widest.height();
     layout.points = points;
