@@ -509,7 +509,9 @@ private:
             movedTo_[label] = row;
         const auto after = [&](size_t label) { return movedTo_[label].value_or(*rowOf_[label]); };
         Nearness change;
-        for (const auto& [label, row] : move.labelsToRows) {
+        for (const auto& labelToRow : move.labelsToRows) {
+            const size_t label = labelToRow.first;
+            const size_t row = labelToRow.second;
             const auto weigh = [&](size_t place) {
                 const size_t other = byRow_[place];
                 if (other == label || (movedTo_[other] && other < label))
