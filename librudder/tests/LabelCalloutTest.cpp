@@ -98,6 +98,7 @@ namespace {
 
 using rudder::KeepLeadersApart;
 using rudder::LeaderStart;
+using rudder::LeadersTakenForOthers;
 
 constexpr double kApart = 3;
 constexpr int kCrowded = 8;
@@ -129,6 +130,21 @@ bool Cross(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& 
     return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
 }
 
+// How near two segments come: none where they cross.
+double SegmentsApart(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d)
+{
+    return Cross(a, b, c, d) ? 0
+                             : std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                                         PointToSegment(d, a, b)});
+}
+
+// Whether two points stand as near as leaders from them start side by side.
+bool Crowded(const QPointF& one, const QPointF& other)
+{
+    const QPointF apart = one - other;
+    return std::hypot(apart.x(), apart.y()) < kCrowded;
+}
+
 // Where the leader to the row is drawn from: where the drawing puts its
 // start beyond the point.
 QPointF StartOf(const RowWish& wish, const CalloutRow& row)
@@ -149,11 +165,7 @@ int PairsTooNear(const std::vector<RowWish>& wishes, const std::vector<CalloutRo
                 continue;
             const QPointF a = StartOf(wishes[i], rows[*assigned[i]]), b = EndOf(rows[*assigned[i]]);
             const QPointF c = StartOf(wishes[k], rows[*assigned[k]]), d = EndOf(rows[*assigned[k]]);
-            const QPointF starts = wishes[i].from - wishes[k].from;
-            const double distance = Cross(a, b, c, d) ? 0
-                                                      : std::min({PointToSegment(a, c, d), PointToSegment(b, c, d),
-                                                                  PointToSegment(c, a, b), PointToSegment(d, a, b)});
-            if (distance < (std::hypot(starts.x(), starts.y()) < kCrowded ? 1 : kApart))
+            if (SegmentsApart(a, b, c, d) < (Crowded(wishes[i].from, wishes[k].from) ? 1 : kApart))
                 ++near;
         }
     return near;
@@ -392,11 +404,6 @@ TEST(CalloutLeaders, PassWhereThePointLiesBetweenWholeUnits)
         EXPECT_GE(QLineF(point, *from).length(), start) << "trial " << trial;
     }
 }
-}  // namespace
-
-namespace {
-
-using rudder::LeadersTakenForOthers;
 
 // Leaders a reader may take for another's: crossing another, or nearer
 // than kApart to another from points farther apart than the crowded.
@@ -422,13 +429,7 @@ TEST(CalloutLeaders, TakenForOthersWhereTheyCrossOrRunNearFromPointsApart)
                 if (a == b)
                     continue;
                 const QPointF p = leaders[a].p1(), q = leaders[a].p2(), r = leaders[b].p1(), s = leaders[b].p2();
-                const bool cross = Cross(p, q, r, s);
-                const double distance = cross ? 0
-                                              : std::min({PointToSegment(p, r, s), PointToSegment(q, r, s),
-                                                          PointToSegment(r, p, q), PointToSegment(s, p, q)});
-                const QPointF apart = points[a] - points[b];
-                const bool crowded = std::hypot(apart.x(), apart.y()) < kCrowded;
-                if (cross || (!crowded && distance < kApart)) {
+                if (Cross(p, q, r, s) || (!Crowded(points[a], points[b]) && SegmentsApart(p, q, r, s) < kApart)) {
                     expected.push_back(a);
                     break;
                 }
