@@ -222,7 +222,7 @@ bool LabelSheet::OnRight(size_t label) const
 
 LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t>& labels, bool right, Rows rows)
 {
-    ColumnPlan best{{}, labels, 0};
+    ColumnPlan best = ColumnPlan::HoldingNone(labels);
     if (labels.empty())
         return best;
     // At the labels' own size, or smaller where the column holds more of
@@ -238,7 +238,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanSide(View& view, const std::vector<size_t
             return std::move(*smallest);
         const std::optional<ColumnLayout> layout = LayOutColumn(view, labels, right, sizes[s], rows);
         if (!layout)
-            return ColumnPlan{{}, labels, 0};
+            return ColumnPlan::HoldingNone(labels);
         if (!smallest && s + 1 < sizes.size() && layout->MostHeld() < labels.size())
             smallest = PlanColumn(view, labels, right, sizes.back(), rows);
         if (smallest && layout->MostHeld() < smallest->planned.size())
@@ -261,7 +261,7 @@ LabelSheet::ColumnPlan LabelSheet::PlanColumn(View& view, const std::vector<size
                                               double points, Rows spacing) const
 {
     const std::optional<ColumnLayout> layout = LayOutColumn(view, labels, right, points, spacing);
-    return layout ? PlanLaidOut(*layout, labels) : ColumnPlan{{}, labels, 0};
+    return layout ? PlanLaidOut(*layout, labels) : ColumnPlan::HoldingNone(labels);
 }
 
 size_t LabelSheet::ColumnLayout::MostHeld() const

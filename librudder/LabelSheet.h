@@ -173,6 +173,9 @@ private:
 
         // Holds more labels, or as many with fewer leaders too near.
         bool Better(const ColumnPlan& other) const;
+        // A column that holds none of the labels, all of them over: where
+        // the room has no place for it, or before any size is planned.
+        static ColumnPlan HoldingNone(const std::vector<size_t>& labels) { return {{}, labels, 0}; }
     };
     // Both columns planned, the left one for the labels before the split
     // (from left to right).
