@@ -383,24 +383,32 @@ TEST(CalloutLeaders, AColumnPlannedAgainTakesTheRowsWorkedOutForItAlone)
 // the node lies rounded down: the leader starts from a whole point at least
 // its start beyond the mark, and its line passes where the node lies within
 // a tenth of a text's height, where it reads as pointing at the node. Texts
-// at least 16 units tall leave a start four units to move along.
+// at least 16 units tall leave a start four units to move along. Every
+// other trial the node lies near the corner of its unit across the way to
+// the end, 1.4 units off the line from its mark, with texts 12 units tall:
+// only a start on the node's side passes within their tenth.
 TEST(CalloutLeaders, PassWhereThePointLiesBetweenWholeUnits)
 {
     QRandomGenerator random(17);
     for (int trial = 0; trial < 2000; ++trial) {
-        // Most often far from its mark, up to a unit each way.
-        const QPointF lying(random.bounded(0, 200) + 1 - random.generateDouble() * random.generateDouble(),
-                            random.bounded(-200, 200) + 1 - random.generateDouble() * random.generateDouble());
+        const QPoint mark(random.bounded(0, 200), random.bounded(-200, 200));
+        const bool across = trial % 2 == 1;
+        // Otherwise most often far from its mark, up to a unit each way.
+        const QPointF lying = across ? QPointF(mark) + QPointF(0.99, 0.99)
+                                     : QPointF(mark.x() + 1 - random.generateDouble() * random.generateDouble(),
+                                               mark.y() + 1 - random.generateDouble() * random.generateDouble());
         const QPoint point(int(std::floor(lying.x())), int(std::floor(lying.y())));
-        const QPoint end(random.bounded(300, 600), random.bounded(-400, 400));
+        const int reach = random.bounded(300, 500);
+        const QPoint end = across ? mark + QPoint(reach, -reach) + QPoint(random.bounded(-9, 9), random.bounded(-9, 9))
+                                  : QPoint(random.bounded(300, 600), random.bounded(-400, 400));
         const int start = random.bounded(3, 12);
-        const int height = random.bounded(16, 24);
+        const int height = across ? 12 : random.bounded(16, 24);
         const std::optional<QPoint> from = LeaderStart(point, end, start, height, lying);
         ASSERT_TRUE(from) << "trial " << trial;
         const QLineF way(*from, end);
         const QPointF off = lying - way.p1();
-        const double across = std::fabs(off.x() * way.dy() - off.y() * way.dx()) / way.length();
-        EXPECT_LE(across, 0.1 * height) << "trial " << trial;
+        const double passes = std::fabs(off.x() * way.dy() - off.y() * way.dx()) / way.length();
+        EXPECT_LE(passes, 0.1 * height) << "trial " << trial;
         EXPECT_GE(QLineF(point, *from).length(), start) << "trial " << trial;
     }
 }
