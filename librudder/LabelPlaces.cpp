@@ -160,15 +160,25 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
     // Off the outline by a clearance of the finest line, so that the
     // leader is seen to end within the zone.
     const int margin = std::max(1, extent.height() / 8);
-    std::vector<std::pair<qint64, QPoint>> byDistance;
-    for (const QPoint& point : RingsAround(centre, std::max(1, extent.height() / 2), kZoneRings / 2, 0))
-        if (WellWithin(zone, point, margin))
-            byDistance.emplace_back(SquaredDistance(point, centre), point);
-    SortNearestFirst(byDistance, 0);
-    std::vector<QPoint> ends;
-    for (const auto& [distance, point] : byDistance)
-        if (ends.size() < kZoneLeaderEnds)
-            ends.push_back(point);
+    const auto endsWithin = [&](int step) {
+        std::vector<std::pair<qint64, QPoint>> byDistance;
+        for (const QPoint& point : RingsAround(centre, step, kZoneRings / 2, 0))
+            if (WellWithin(zone, point, margin))
+                byDistance.emplace_back(SquaredDistance(point, centre), point);
+        SortNearestFirst(byDistance, 0);
+        std::vector<QPoint> ends;
+        for (const auto& [distance, point] : byDistance)
+            if (ends.size() < kZoneLeaderEnds)
+                ends.push_back(point);
+        return ends;
+    };
+    std::vector<QPoint> ends = endsWithin(std::max(1, extent.height() / 2));
+    // A zone about a number's size holds a single point of those rings:
+    // rings as fine as the margin give its leader others to start from,
+    // where one from that point runs too near another leader.
+    if (ends.size() == 1)
+        if (std::vector<QPoint> finer = endsWithin(margin); finer.size() > 1)
+            ends = std::move(finer);
     if (!ends.empty() || zone.size() < 2)
         return ends.empty() ? std::vector<QPoint>{centre} : ends;
     // A zone too thin to hold a point off its outline: the centre where it
@@ -182,7 +192,7 @@ std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, co
     for (int k = 0; k < zone.size(); ++k)
         perimeter += QLineF(zone[k], zone[(k + 1) % zone.size()]).length();
     const double step = std::max(extent.height() / 2.0, perimeter / kThinZoneEnds);
-    byDistance.clear();
+    std::vector<std::pair<qint64, QPoint>> byDistance;
     double along = step / 2;
     for (int k = 0; k < zone.size(); ++k) {
         const QLineF edge(zone[k], zone[(k + 1) % zone.size()]);

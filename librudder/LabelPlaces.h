@@ -61,12 +61,14 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
 std::vector<QPoint> ZoneLabelPlaces(const QPoint& centre, const QSize& extent, const QPolygon& zone);
 
 // The points within a zone a leader to its number may end at: its centre,
-// then those of rings around it half a number's height apart, each within
-// the zone an eighth of a number's height from its outline, nearest first,
-// at most kZoneLeaderEnds. Where none lies so (a zone thinner than a
-// line), its centre where it lies within it and points along its outline,
-// at most kThinZoneEnds of them from end to end, nearest the centre first,
-// then its corners, nearest first: a leader is seen to end on it there.
+// then those of rings around it half a number's height apart (an eighth
+// apart where those rings hold a single point within it, as in a zone
+// about a number's size), each within the zone an eighth of a number's
+// height from its outline, nearest first, at most kZoneLeaderEnds. Where
+// none lies so (a zone thinner than a line), its centre where it lies
+// within it and points along its outline, at most kThinZoneEnds of them
+// from end to end, nearest the centre first, then its corners, nearest
+// first: a leader is seen to end on it there.
 constexpr size_t kZoneLeaderEnds = 12;
 constexpr int kThinZoneEnds = 48;
 std::vector<QPoint> ZoneLeaderEnds(const QPoint& centre, const QSize& extent, const QPolygon& zone);
