@@ -41,21 +41,25 @@ bool SaysCross(const std::vector<std::string>& verdicts)
                        [](const std::string& verdict) { return verdict.find("cross") != std::string::npos; });
 }
 
-// Three zones too small to tell apart, each within a logical unit of the
-// point where they meet, numbered in a column on the left: their leaders
-// start together there and fan out, which is no crossing; three zones a
-// little apart whose leaders run to each other's rows cross.
-TEST(ReadableTexts, LeadersOfZonesFanningFromOnePointDoNotCross)
+// Three zones, or nodes, too near to tell apart on the device, each
+// within a logical unit of the point they meet at, numbered in a column on
+// the left: their leaders start together there and fan out, which is no
+// crossing; three a little apart whose leaders run to each other's rows
+// cross.
+TEST(ReadableTexts, LeadersFanningFromOnePointDoNotCross)
 {
     struct Case {
         const char* name;
+        bool zones;
         QPointF starts[3];
         bool cross;
     };
     const QPointF meet(250, 150);
     const Case cases[] = {
-        {"from the point the zones meet at", {meet, meet, meet}, false},
-        {"zone 1 above zone 2, to the rows below it", {{250, 110}, {250, 190}, meet}, true},
+        {"zones, from the point they meet at", true, {meet, meet, meet}, false},
+        {"zone 1 above zone 2, to the rows below it", true, {{250, 110}, {250, 190}, meet}, true},
+        {"nodes, from the point they meet at", false, {meet, meet, meet}, false},
+        {"node 1 above node 2, to the rows below it", false, {{250, 110}, {250, 190}, meet}, true},
     };
     const std::vector<Row> column = {{"2", {60, 100}}, {"3", {60, 140}}, {"1", {60, 180}}};
     for (const Case& c : cases) {
@@ -64,7 +68,11 @@ TEST(ReadableTexts, LeadersOfZonesFanningFromOnePointDoNotCross)
         std::vector<QLineF> leaders;
         for (int k = 0; k < 3; ++k) {
             const QPointF& start = c.starts[k];
-            items.zones.push_back(QPolygonF(QRectF(start + QPointF(0.4 * (k - 1), 0), QSizeF(0.4, 0.4))));
+            const QPointF apart(0.4 * (k - 1), 0);
+            if (c.zones)
+                items.zones.push_back(QPolygonF(QRectF(start + apart, QSizeF(0.4, 0.4))));
+            else
+                items.nodes.push_back({k + 1, start + apart});
             const Row& row = *std::find_if(column.begin(), column.end(),
                                            [&](const Row& r) { return r.text == QString::number(k + 1); });
             leaders.emplace_back(start, QPointF(80, row.baseline.y() - 7));

@@ -249,10 +249,6 @@ struct Leader {
     std::vector<QLineF> pieces;
     QPointF anchor;
     size_t ink = 0;
-    // A zone's number's: zones too small to tell apart in the logical
-    // units the drawing is drawn in meet at one point, where their leaders
-    // start together.
-    bool ofZone = false;
 };
 
 class Judge {
@@ -540,7 +536,6 @@ private:
         });
         if (leader) {
             leaders_.push_back(*leader);
-            leaders_.back().ofZone = true;
         } else if (OutsideBy(own, ink.Centre()) > outline_)
             Say(i, "outside its zone");
     }
@@ -579,10 +574,10 @@ private:
                 // side by side.
                 const double near = kLeaderStart * std::min(inks_[one.ink].height, inks_[two.ink].height);
                 const bool fromCrowdedNodes = QLineF(one.anchor, two.anchor).length() < 2 * near;
-                // The leaders of zones drawn from one point fan out from
-                // it: they meet there and cross nowhere.
-                const bool fromOnePoint =
-                    one.ofZone && two.ofZone && QLineF(one.anchor, two.anchor).length() < kOnLine;
+                // Leaders drawn from one point, of zones or nodes the
+                // device cannot tell apart, fan out from it: they meet
+                // there and cross nowhere.
+                const bool fromOnePoint = QLineF(one.anchor, two.anchor).length() < kOnLine;
                 bool cross = false;
                 bool touch = false;
                 for (const QLineF& p : one.pieces)
