@@ -67,6 +67,23 @@ void DrawPlateZones(View& view, const TY_Blade& blade)
     }
 }
 
+// The centroid of a zone's polygon (logical units), worked out from its
+// first corner: the products of coordinates metres from the origin lose, in
+// single precision, the whole area of a zone a fraction of a millimetre
+// wide. None for a zone without area.
+std::optional<QPoint> ZoneCentroid(const View& view, const ZArray<TY_PointUV>& polygon)
+{
+    const TY_PointUV first = polygon(polygon.LBound());
+    std::vector<TY_PointUV> fromFirst;
+    for (int i = polygon.LBound(); i <= polygon.UBound(); ++i)
+        fromFirst.push_back({polygon(i).u - first.u, polygon(i).v - first.v});
+    TY_PointUV centre;
+    Single area = 0;
+    if (!ComputeGravityCenter(fromFirst.data(), Long(fromFirst.size()), centre, area))
+        return std::nullopt;
+    return QPoint(view.L(first.u + centre.u), view.L(first.v + centre.v));
+}
+
 // Each zone's number at its centroid, or as near as the zone allows clear
 // of the webs and stiffeners drawn across it, or with a leader; a zone
 // without area has no centroid, so no number.
@@ -79,11 +96,10 @@ void WritePlateNumbers(View& view, const ZArray<TY_Plate>& plates)
     std::vector<ZoneNumber> numbers;
     for (int z = plates.LBound(); z <= plates.UBound(); ++z) {
         QPolygon zone = PlateZoneCorners(view, plates, z);
-        const ZArray<TY_PointUV>& polygon = plates(z).Polygon;
-        TY_PointUV centre;
-        Single area = 0;
-        if (zone.size() >= 3 && ComputeGravityCenter(polygon.begin(), polygon.Count(), centre, area))
-            numbers.push_back({QPoint(view.L(centre.u), view.L(centre.v)), z, std::move(zone)});
+        if (zone.size() < 3)
+            continue;
+        if (const std::optional<QPoint> centre = ZoneCentroid(view, plates(z).Polygon))
+            numbers.push_back({*centre, z, std::move(zone)});
     }
     WriteZoneNumbers(view, numbers);
 }

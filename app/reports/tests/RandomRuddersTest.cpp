@@ -321,6 +321,17 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceLeftWithLeadersTouchingReadably)
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
+// A rudder whose first plating zone is a sliver 0.15 mm wide, metres from
+// the blade's origin, whose area single precision lost where the drawing
+// worked out its centroid from the origin: it is numbered on every view.
+TEST(RandomRudderSeeds, NumberAZoneAFractionOfAMillimetreWide)
+{
+    EnsureGuiApplication();
+    FakeUi ui;
+    const std::vector<std::string> unreadable = UnreadableDrawingsOfSeed(6686);
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
+}
+
 // The rudders made from the fixtures (GeneratedRudders.h), those the
 // drawings were seen to fail on among them, judged so too.
 class MadeRudders : public testing::TestWithParam<const GeneratedRudder*> {};
