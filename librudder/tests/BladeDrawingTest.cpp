@@ -1,6 +1,7 @@
 // The blade view and the primitives it shares with the other views.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -116,6 +117,32 @@ TEST(BladeView, PlateNumbersStandAtTheZoneCentroids)
     BladeCanvas canvas;
     canvas.Draw(project.RudderData, options);
     EXPECT_EQ(canvas.device.Texts(), (std::vector<QString>{"1", "2", "3", "4"}));
+}
+
+// A zone a fraction of a millimetre wide, metres from the blade's origin,
+// has an area however small: it gets its number wherever it lies. (Worked
+// out in single precision from the origin, the area of many of these is
+// lost.)
+TEST(BladeView, SliverZonesFarFromTheOriginAreNumbered)
+{
+    QRandomGenerator random(31);
+    for (int trial = 0; trial < 200; ++trial) {
+        const Single u = Single(3 + 2.5 * random.generateDouble());
+        const Single v = Single(4 + 4 * random.generateDouble());
+        const Single wide = Single(0.00005 + 0.00025 * random.generateDouble());
+        const Single tall = Single(0.002 + 0.008 * random.generateDouble());
+        TY_RudderData rudder;
+        TY_Plate plate;
+        plate.Polygon = List<TY_PointUV>({{u, v}, {u + wide, v + tall}, {u, v + tall}, {u, v}});
+        rudder.Blade.Plates = List<TY_Plate>({plate});
+        TY_TraceInfo options = MakeOptions();
+        options.ShowPlates = kTrue;
+        options.ShowPlateNumbers = kTrue;
+        BladeCanvas canvas;
+        canvas.Draw(rudder, options);
+        EXPECT_EQ(canvas.device.Texts(), (std::vector<QString>{"1"}))
+            << "trial " << trial << ": at (" << u << ", " << v << "), " << wide << " by " << tall << " m";
+    }
 }
 
 TEST(BladeView, StiffenerDrawsOnlyItsFlaggedSegmentsAndNumbersTheFirst)
