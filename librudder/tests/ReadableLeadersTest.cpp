@@ -117,4 +117,37 @@ TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
     }
 }
 
+// A scale's tick stands on the x axis where a section's node 1 lies, its
+// number written under it; node 2's leader to the callout crosses the
+// tick as it crosses any line. A reader takes the tick for a tick, not for
+// node 1's leader. Leaders of a column, as long as each other, that start
+// on the blade's edge where it lies on the y axis are leaders all the
+// same, though they stand upright on that line as ticks do.
+TEST(ReadableTexts, ATickIsNoLeaderButLeadersOnAnAxisAre)
+{
+    const QTransform world(50, 0, 0, -50, 100, 250);
+    {
+        SCOPED_TRACE("a tick by node 1's number");
+        NumberedItems items;
+        items.worldToDevice = world;
+        items.nodes = {{1, QPointF(150, 250)}, {2, QPointF(300, 247)}};
+        std::vector<QLineF> lines = {{20, 250, 380, 250}, {296, 247, 80, 238}};
+        for (int x = 100; x <= 350; x += 50)
+            lines.emplace_back(x, 250, x, 240);
+        RecordingDevice device(400, 300);
+        Draw(device, {{"1", {145, 272}}, {"2", {60, 244}}}, lines);
+        EXPECT_EQ(UnreadableTexts(device, items), std::vector<std::string>());
+    }
+    {
+        SCOPED_TRACE("a column's leaders from the edge on the y axis");
+        NumberedItems items;
+        items.worldToDevice = world;
+        items.zones = {QPolygonF(QRectF(100, 100, 0.6, 50)), QPolygonF(QRectF(100, 150, 0.6, 50))};
+        RecordingDevice device(400, 300);
+        Draw(device, {{"1", {20, 132}}, {"2", {20, 182}}},
+             {{100, 100, 100, 200}, {100.6, 100, 100.6, 200}, {100, 125, 40, 125}, {100, 175, 40, 175}});
+        EXPECT_EQ(UnreadableTexts(device, items), std::vector<std::string>());
+    }
+}
+
 }  // namespace

@@ -169,7 +169,10 @@ bool Level(const Ink& a, const Ink& b, bool alongX)
                   : a.box.left() < b.box.right() && b.box.left() < a.box.right();
 }
 
-std::optional<Scale> FindScale(const std::vector<Ink>& inks, const QTransform& world, bool alongX)
+// Of the inks, those not of the scale (whatever the metres they stand at)
+// are left out.
+std::optional<Scale> FindScale(const std::vector<Ink>& inks, const std::set<size_t>& notScale, const QTransform& world,
+                               bool alongX)
 {
     struct Candidate {
         size_t ink;
@@ -181,7 +184,7 @@ std::optional<Scale> FindScale(const std::vector<Ink>& inks, const QTransform& w
     std::vector<Candidate> candidates;
     for (size_t i = 0; i < inks.size(); ++i) {
         const Ink& ink = inks[i];
-        if (!IsNumber(ink.text, true))
+        if (!IsNumber(ink.text, true) || notScale.contains(i))
             continue;
         const int value = ink.text.toInt();
         const QPointF metre = world.map(alongX ? QPointF(value, 0) : QPointF(0, value));
@@ -299,11 +302,20 @@ private:
     void Say(const QString& what) { verdicts_.push_back(what.toStdString()); }
     void Say(size_t i, const char* why) { Say(QStringLiteral("%1 (%2)").arg(inks_[i].text, QLatin1String(why))); }
 
+    // A zone's number well inside its zone reads as the zone's, never as a
+    // scale's, though zones a metre wide may set their numbers right at
+    // the metres they name, as a scale does.
     void FindScales()
     {
+        std::set<size_t> inTheirZones;
+        for (size_t i = 0; i < inks_.size(); ++i)
+            if (const std::optional<int> zone = ZoneNumber(i);
+                zone && InsideBy(items_.zones[size_t(*zone - 1)], inks_[i].Centre()) > outline_)
+                inTheirZones.insert(i);
         for (const bool alongX : {true, false})
-            if (const std::optional<Scale> scale =
-                    alongX || items_.scaleUp ? FindScale(inks_, items_.worldToDevice, alongX) : std::nullopt) {
+            if (const std::optional<Scale> scale = alongX || items_.scaleUp
+                                                       ? FindScale(inks_, inTheirZones, items_.worldToDevice, alongX)
+                                                       : std::nullopt) {
                 scaleNumbers_.insert(scale->numbers.begin(), scale->numbers.end());
                 bands_.push_back(scale->band);
             }
@@ -346,8 +358,19 @@ private:
         const int number = ink.text.toInt();
         if (nodes_.contains(number))
             JudgeNodeNumber(i, number);
-        else if (number >= 1 && number <= int(items_.zones.size()))
+        else if (ZoneNumber(i))
             JudgeZoneNumber(i, number);
+    }
+
+    // The zone the text numbers, if it is a number of no node but of a zone.
+    std::optional<int> ZoneNumber(size_t i) const
+    {
+        if (!IsNumber(inks_[i].text, false))
+            return std::nullopt;
+        const int number = inks_[i].text.toInt();
+        if (nodes_.contains(number) || number < 1 || number > int(items_.zones.size()))
+            return std::nullopt;
+        return number;
     }
 
     // The drawn lines through the world's origin along x or y: the axes
@@ -378,11 +401,15 @@ private:
     }
 
     // Whether the line is a tick of a scale: upright on an axis, as long
-    // as another upright on it elsewhere, ticks coming in rows. A reader
+    // as another upright on it elsewhere, ticks coming in rows, and short
+    // beside a text (a tick is a fraction of a character wide). A reader
     // does not take a tick for a leader even where a node lies at its
-    // foot.
-    bool IsTick(const QLineF& line) const
+    // foot; but a column's leaders, as long as each other, that start on
+    // an outline lying on an axis are leaders.
+    bool IsTick(const QLineF& line, double textHeight) const
     {
+        if (line.length() >= 2 * textHeight)
+            return false;
         for (const QLineF& axis : axes_) {
             const std::optional<QPointF> foot = FootOn(line, axis);
             if (!foot)
@@ -432,7 +459,7 @@ private:
             if (lineColours_[l] != ink.colour)
                 continue;
             for (const QLineF& way : {line, QLineF(line.p2(), line.p1())}) {
-                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way) || IsTick(way))
+                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way) || IsTick(way, ink.height))
                     continue;
                 if (names(way.p1(), way))
                     return Leader{{way}, way.p1(), i};

@@ -20,7 +20,7 @@ namespace {
 const QTransform kWorld(40, 0, 0, -40, 40, 250);
 // The sides of a row of plating (m), its zones 0.8 to 1.8 m wide, their
 // middles 0.1 to 0.5 m from a whole metre: 0.6, 1.7, 3.2, 4.5, 5.3, 6.2, 7.1.
-const double kSides[] = {0.1, 1.1, 2.3, 4.1, 4.9, 5.7, 6.7, 7.5};
+const std::vector<double> kSides = {0.1, 1.1, 2.3, 4.1, 4.9, 5.7, 6.7, 7.5};
 const double kZoneBottom = 0.25;
 const double kZoneTop = 1.25;
 // The base lines of the zones' numbers and of the scale's, in device units.
@@ -38,10 +38,19 @@ void WriteCentred(QPainter& painter, const QPointF& baseMiddle, const QString& t
     painter.drawText(baseMiddle - QPointF(width / 2, 0), text);
 }
 
-// The row of plating above the x axis, its ticks every metre and its scale
-// "0 2 4 6 8"; each zone's number in the middle of its zone but the moved
-// one's (zone number; 0 none), which stands at the point instead.
-void DrawPlatingRow(PlatingRecording& recording, int moved, const QPointF& movedTo)
+// A scale's number: its metre, and how far it is set aside along the axis
+// (device units), as where something stands in its way.
+struct ScaleNumber {
+    int metre;
+    double aside = 0;
+};
+
+// The row of plating between the sides (m) above the x axis, its ticks
+// every metre and its scale's numbers; each zone's number in the middle of
+// its zone but the moved one's (zone number; 0 none), which stands at the
+// point instead.
+void DrawPlatingRow(PlatingRecording& recording, const std::vector<double>& sides,
+                    const std::vector<ScaleNumber>& scale, int moved, const QPointF& movedTo)
 {
     QPainter painter(&recording.device);
     QFont font;
@@ -51,12 +60,13 @@ void DrawPlatingRow(PlatingRecording& recording, int moved, const QPointF& moved
     painter.drawLine(QPointF(20, 250), QPointF(380, 250));
     for (int metre = 0; metre <= 8; ++metre)
         painter.drawLine(kWorld.map(QPointF(metre, 0)), kWorld.map(QPointF(metre, 0)) - QPointF(0, 3));
-    for (int metre = 0; metre <= 8; metre += 2)
-        WriteCentred(painter, QPointF(kWorld.map(QPointF(metre, 0)).x(), kScaleBaseLine), QString::number(metre));
-    for (size_t z = 0; z + 1 < std::size(kSides); ++z) {
+    for (const ScaleNumber& n : scale)
+        WriteCentred(painter, QPointF(kWorld.map(QPointF(n.metre, 0)).x() + n.aside, kScaleBaseLine),
+                     QString::number(n.metre));
+    for (size_t z = 0; z + 1 < sides.size(); ++z) {
         const int number = int(z) + 1;
         const QPolygonF zone = kWorld.map(
-            QPolygonF(QRectF(QPointF(kSides[z], kZoneBottom), QPointF(kSides[z + 1], kZoneTop)).normalized()));
+            QPolygonF(QRectF(QPointF(sides[z], kZoneBottom), QPointF(sides[z + 1], kZoneTop)).normalized()));
         recording.items.zones.push_back(zone);
         painter.setPen(QPen(Qt::blue, 1));
         painter.drawPolygon(zone);
@@ -90,9 +100,20 @@ TEST(ReadableTexts, TheScaleIsTheRowWhoseNumbersStandAlikeAtTheirMetres)
     };
     for (const ZoneRowCase& c : cases) {
         PlatingRecording recording;
-        DrawPlatingRow(recording, c.moved, c.movedTo);
+        DrawPlatingRow(recording, kSides, {{0}, {2}, {4}, {6}, {8}}, c.moved, c.movedTo);
         EXPECT_EQ(UnreadableTexts(recording.device, recording.items), c.unreadable) << c.what;
     }
+}
+
+// Two zones a metre wide whose numbers stand right at the metres 1 and 2,
+// above a scale that shows only "0 2", its 2 set a little aside: the
+// zones' row stands nearer its metres than the scale's. A number inside
+// its own zone reads as the zone's, and both zones read as numbered.
+TEST(ReadableTexts, ZoneNumbersAtTheirMetresAreNoScale)
+{
+    PlatingRecording recording;
+    DrawPlatingRow(recording, {0.5, 1.5, 2.5}, {{0}, {2, 6}}, 0, {});
+    EXPECT_EQ(UnreadableTexts(recording.device, recording.items), std::vector<std::string>());
 }
 
 }  // namespace
