@@ -241,7 +241,7 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
     LabelKey key(dc);
     key << qint64('n') << text << node << qint64(offset) << qint64(anchor.start);
     const BoxQuestions questions{[&](const QRect& box) {
-        return nodes.NoneNearer(k, InkMiddle(dc, text, box), InkMiddleSeen(dc, text, box));
+        return nodes.NoneNearer(k, InkMiddle(dc, text, box), InkMiddleSeen(dc, text, box), box.height());
     }};
     return FoundOrRemembered(view, key, questions, find);
 }

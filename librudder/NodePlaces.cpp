@@ -60,11 +60,12 @@ QRect NodePlaces::Bounds() const
     return bounds;
 }
 
-bool NodePlaces::NoneNearer(size_t k, const QPoint& point, const QPointF& seen) const
+bool NodePlaces::NoneNearer(size_t k, const QPoint& point, const QPointF& seen, int textHeight) const
 {
     const double own = OwnDistance(k, point);
     const double rounding = std::hypot(scaleX_, scaleY_);
-    const double ownLying = std::sqrt(OwnLyingDistance(k, seen)) - rounding;
+    const double told = std::min(rounding, textHeight * scaleY_ / 7);
+    const double ownLying = std::sqrt(OwnLyingDistance(k, seen)) - told;
     // A node nearer the point stands nearer node k than the point's
     // distance from its own node or image and from node k together; one
     // that lies nearer by more than the rounding, within two roundings more

@@ -48,10 +48,12 @@ public:
     // rounded) by more than the rounding of a mark's place, a unit's
     // diagonal: by less, a number there may read as either node's, but by
     // more it reads as the other's, whichever way the marks were rounded.
+    // Against a number of the height given (logical units) smaller than
+    // seven such diagonals, a seventh of its height is told already.
     // A node nearer the point stands nearer node k than the point's
     // distances from its own and from node k together: among the
     // neighbours, when they reach that far.
-    bool NoneNearer(size_t k, const QPoint& point, const QPointF& seen) const;
+    bool NoneNearer(size_t k, const QPoint& point, const QPointF& seen, int textHeight) const;
 
 private:
     // The nodes at other places nearest node k, with the squares of their
