@@ -90,25 +90,39 @@ TEST(ReadableTexts, LeadersFanningFromOnePointDoNotCross)
 // Node 1's number stands above its node at the blade's top edge; a web
 // drawn up from beside the node ends on that edge, under the number, and
 // node 2's leader to the callout crosses it. A line ending on another is
-// part of the drawing, not a leader; ending free, in the clear under the
-// number, it reads as node 1's leader, which node 2's crosses.
+// part of the drawing, not a leader: on a line drawn alone, or, where the
+// blade is a strip drawn as one polygon, on both its sides a fraction of a
+// logical unit off, as where the web and the outline are both rounded to
+// whole units. Ending free, in the clear under the number or beyond the
+// strip, it reads as node 1's leader, which node 2's crosses.
 TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
 {
     struct Case {
         const char* name;
-        bool edge;
+        QLineF web;
+        bool edgeLine;
+        bool strip;
         bool cross;
     };
-    const Case cases[] = {{"the web ends on the edge", true, false}, {"it ends in the clear", false, true}};
+    const Case cases[] = {
+        {"the web ends on the edge", {200, 158, 200, 150}, true, false, false},
+        {"it spans the strip, within the rounding", {200, 159.6, 200, 150.6}, false, true, false},
+        {"it ends in the clear", {200, 158, 200, 150}, false, false, true},
+        {"it ends beyond the strip by more than the rounding", {200, 159.6, 200, 148}, false, true, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NumberedItems items;
         items.nodes = {{1, QPointF(200, 160)}, {2, QPointF(330, 154)}};
-        std::vector<QLineF> lines = {{200, 158, 200, 150}, {326, 154, 80, 152}};
-        if (c.edge)
+        std::vector<QLineF> lines = {c.web, {326, 154, 80, 152}};
+        if (c.edgeLine)
             lines.emplace_back(120, 150, 350, 150);
         RecordingDevice device(400, 300);
         Draw(device, {{"1", {190, 144}}, {"2", {60, 160}}}, lines);
+        if (c.strip) {
+            QPainter painter(&device);
+            painter.drawPolygon(QPolygonF({{120, 150}, {350, 150}, {350, 160}, {120, 160}}));
+        }
         const std::vector<std::string> verdicts = UnreadableTexts(device, items);
         EXPECT_EQ(SaysCross(verdicts), c.cross) << ::testing::PrintToString(verdicts);
         if (!c.cross) {
@@ -122,7 +136,8 @@ TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
 // tick as it crosses any line. A reader takes the tick for a tick, not for
 // node 1's leader. Leaders of a column, as long as each other, that start
 // on the blade's edge where it lies on the y axis are leaders all the
-// same, though they stand upright on that line as ticks do.
+// same, though they stand upright on that line as ticks do; so is a
+// leader whose end, at its number, stands a pixel beside a tick's end.
 TEST(ReadableTexts, ATickIsNoLeaderButLeadersOnAnAxisAre)
 {
     const QTransform world(50, 0, 0, -50, 100, 250);
@@ -146,6 +161,18 @@ TEST(ReadableTexts, ATickIsNoLeaderButLeadersOnAnAxisAre)
         RecordingDevice device(400, 300);
         Draw(device, {{"1", {20, 132}}, {"2", {20, 182}}},
              {{100, 100, 100, 200}, {100.6, 100, 100.6, 200}, {100, 125, 40, 125}, {100, 175, 40, 175}});
+        EXPECT_EQ(UnreadableTexts(device, items), std::vector<std::string>());
+    }
+    {
+        SCOPED_TRACE("a leader ending beside a tick's end");
+        NumberedItems items;
+        items.worldToDevice = world;
+        items.nodes = {{3, QPointF(120, 200)}};
+        std::vector<QLineF> lines = {{20, 250, 380, 250}, {123, 203, 150.8, 239.2}};
+        for (int x = 100; x <= 350; x += 50)
+            lines.emplace_back(x, 250, x, 240);
+        RecordingDevice device(400, 300);
+        Draw(device, {{"3", {153, 247}}}, lines);
         EXPECT_EQ(UnreadableTexts(device, items), std::vector<std::string>());
     }
 }

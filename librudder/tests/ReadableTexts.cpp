@@ -435,6 +435,24 @@ private:
         });
     }
 
+    // Whether each end of the line lies on another stroke, within the
+    // rounding of logical units and between that stroke's ends: a web
+    // across the blade from one side of its outline (drawn as one polygon)
+    // to another, both rounded to whole units. A leader's end lies clear,
+    // at its number, even where the number stands beside a line's end.
+    bool Spans(const QLineF& line) const
+    {
+        const auto onAStroke = [&](const QPointF& end) {
+            return std::any_of(strokes_.begin(), strokes_.end(), [&](const Stroke& other) {
+                const QLineF& s = other.segment;
+                const QPointF d = s.p2() - s.p1();
+                const double along = QPointF::dotProduct(end - s.p1(), d);
+                return s != line && along > 0 && along < QPointF::dotProduct(d, d) && PointToLine(end, s) <= outline_;
+            });
+        };
+        return onAStroke(line.p1()) && onAStroke(line.p2());
+    }
+
     // Whether the point lies nearer the ink of text i than that of any
     // other text, within a text's height of it: where a leader ends.
     bool EndsAt(const QPointF& point, size_t i) const
@@ -459,7 +477,7 @@ private:
             if (lineColours_[l] != ink.colour)
                 continue;
             for (const QLineF& way : {line, QLineF(line.p2(), line.p1())}) {
-                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way) || IsTick(way, ink.height))
+                if (!EndsAt(way.p2(), i) || ink.box.contains(way.p1()) || GoesOn(way) || Spans(way) || IsTick(way, ink.height))
                     continue;
                 if (names(way.p1(), way))
                     return Leader{{way}, way.p1(), i};
