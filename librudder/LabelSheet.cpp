@@ -484,29 +484,37 @@ LabelSheet::SidesPlan LabelSheet::PlanClearer(View& view, const std::vector<size
         return std::any_of(column.planned.begin(), column.planned.end(),
                            [&](const InCallout& in) { return in.label == label; });
     };
+    // Where a label's other point parted it from one leader, the labels
+    // still taken are tried again: one whose points all failed beside the
+    // other's old start may part from it now.
     size_t tries = 0;
-    for (const size_t label : std::vector<size_t>(plan.takenForOthers)) {
-        Label& l = labels_[label];
-        const bool right = inColumn(plan.right, label);
-        for (size_t k = 0; k < std::min(l.named.points.size(), kPointsTried) && taken(plan, label)
-                           && tries < kColumnsPlannedClearer;
-             ++k) {
-            const size_t before = l.anchor;
-            if (k == before)
-                continue;
-            ++tries;
-            l.anchor = k;
-            SidesPlan tried = plan;
-            ColumnPlan& column = right ? tried.right : tried.left;
-            std::vector<size_t> again = column.over;
-            for (const InCallout& in : column.planned)
-                again.push_back(in.label);
-            column = PlanColumn(view, FromLeftToRight(again), right, column.planned.front().points, plan.rows);
-            tried.takenForOthers = TakenForOthers(tried);
-            if (tried.Clearer(plan))
-                plan = std::move(tried);
-            else
-                l.anchor = before;
+    for (bool parted = true; parted && tries < kColumnsPlannedClearer;) {
+        parted = false;
+        for (const size_t label : std::vector<size_t>(plan.takenForOthers)) {
+            Label& l = labels_[label];
+            const bool right = inColumn(plan.right, label);
+            for (size_t k = 0; k < std::min(l.named.points.size(), kPointsTried) && taken(plan, label)
+                               && tries < kColumnsPlannedClearer;
+                 ++k) {
+                const size_t before = l.anchor;
+                if (k == before)
+                    continue;
+                ++tries;
+                l.anchor = k;
+                SidesPlan tried = plan;
+                ColumnPlan& column = right ? tried.right : tried.left;
+                std::vector<size_t> again = column.over;
+                for (const InCallout& in : column.planned)
+                    again.push_back(in.label);
+                column = PlanColumn(view, FromLeftToRight(again), right, column.planned.front().points, plan.rows);
+                tried.takenForOthers = TakenForOthers(tried);
+                if (tried.Clearer(plan)) {
+                    plan = std::move(tried);
+                    parted = true;
+                } else {
+                    l.anchor = before;
+                }
+            }
         }
     }
     // Denser rows give the leaders more ways to part.

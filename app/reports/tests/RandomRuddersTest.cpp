@@ -305,16 +305,17 @@ TEST(RandomRudderSeeds, MakeTheSameRudderInEveryBuild)
     }
 }
 
-// Rudders among the first 2 000 seeds whose crowded plates or geometry
-// views once left two leaders of a column within a hair of each other,
-// from points in line with their way to the column: seeds the run above
-// does not reach.
+// Rudders whose crowded plates or geometry views once left two leaders of
+// a column within a hair of each other, from points in line with their
+// way to the column: seeds the run above does not reach. Those of the
+// first 2 000, and 7487, whose zone 3 starts its leader on zone 32's until
+// zone 32 takes another point and zone 3's points are tried again.
 TEST(RandomRudderSeeds, NumberTheRuddersOnceLeftWithLeadersTouchingReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
     std::vector<std::string> unreadable;
-    for (const unsigned seed : {345u, 550u, 739u, 984u, 1601u, 1671u, 1750u, 1917u}) {
+    for (const unsigned seed : {345u, 550u, 739u, 984u, 1601u, 1671u, 1750u, 1917u, 7487u}) {
         const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
         unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
     }
