@@ -164,9 +164,42 @@ void DeviceContext::KeepOutline(const QPolygon& corners)
         KeepSegment(corners[i], corners[(i + 1) % corners.size()]);
 }
 
+template <typename Stroke>
+void DeviceContext::Paint(const Stroke& stroke)
+{
+    if (later_)
+        later_->Keep(painter_, stroke);
+    else
+        stroke(painter_);
+}
+
+void LaterPainting::Keep(const QPainter& painter, std::function<void(QPainter&)> stroke)
+{
+    strokes_.push_back({painter.pen(), painter.brush(), painter.font(), painter.compositionMode(),
+                        painter.worldMatrixEnabled(), painter.viewTransformEnabled(), painter.window(),
+                        painter.viewport(), std::move(stroke)});
+}
+
+void LaterPainting::Paint(QPainter& painter) const
+{
+    painter.save();
+    for (const Stroke& stroke : strokes_) {
+        painter.setPen(stroke.pen);
+        painter.setBrush(stroke.brush);
+        painter.setFont(stroke.font);
+        painter.setCompositionMode(stroke.mode);
+        painter.setWindow(stroke.window);
+        painter.setViewport(stroke.viewport);
+        painter.setWorldMatrixEnabled(stroke.worldMatrix);
+        painter.setViewTransformEnabled(stroke.viewTransform);
+        stroke.paint(painter);
+    }
+    painter.restore();
+}
+
 void DeviceContext::LineTo(int x, int y)
 {
-    painter_.drawLine(QLineF(position_, QPointF(x, y)));
+    Paint([line = QLineF(position_, QPointF(x, y))](QPainter& painter) { painter.drawLine(line); });
     AddInk(QRectF(position_, QPointF(x, y)));
     KeepSegment(position_, QPoint(x, y));
     position_ = QPoint(x, y);
@@ -181,7 +214,7 @@ void DeviceContext::Line(int x1, int y1, int x2, int y2)
 void DeviceContext::Rectangle(int x1, int y1, int x2, int y2)
 {
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    painter_.drawRect(box);
+    Paint([box](QPainter& painter) { painter.drawRect(box); });
     AddInk(box);
     if (rectangles_.size() < kMostKeptSegments) {
         // Whichever way round the corners come (a section's mirror images
@@ -194,7 +227,7 @@ void DeviceContext::Rectangle(int x1, int y1, int x2, int y2)
 void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
 {
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    painter_.drawEllipse(box);
+    Paint([box](QPainter& painter) { painter.drawEllipse(box); });
     AddInk(box);
     // Kept as the polygon around it, whose sides touch it: what keeps clear
     // of the polygon keeps clear of the ellipse.
@@ -211,7 +244,7 @@ void DeviceContext::Ellipse(double x1, double y1, double x2, double y2)
 
 void DeviceContext::Polygon(const QPolygon& points)
 {
-    painter_.drawPolygon(points);
+    Paint([points](QPainter& painter) { painter.drawPolygon(points); });
     AddInk(QRectF(points.boundingRect()));
     KeepOutline(points);
 }
@@ -220,7 +253,7 @@ void DeviceContext::SetPixels(const QPolygon& points, QColor colour)
 {
     const QPen pen = painter_.pen();
     painter_.setPen(QPen(colour, 0));
-    painter_.drawPoints(points);
+    Paint([points](QPainter& painter) { painter.drawPoints(points); });
     painter_.setPen(pen);
     if (!points.isEmpty())
         AddInk(QRectF(points.boundingRect()));
@@ -380,7 +413,9 @@ void DeviceContext::DrawText(int x, int y, const QString& text)
     painter_.setWorldMatrixEnabled(false);
     painter_.setViewTransformEnabled(false);
     painter_.setPen(QPen(textColour_));
-    painter_.drawStaticText(origin - QPointF(0, lines.ascent), StaticText(text));
+    Paint([at = origin - QPointF(0, lines.ascent), laidOut = StaticText(text)](QPainter& painter) {
+        painter.drawStaticText(at, laidOut);
+    });
     painter_.setWorldMatrixEnabled(world);
     painter_.setViewTransformEnabled(view);
     painter_.setPen(pen);

@@ -19,6 +19,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,29 @@ constexpr int kWeightDontCare = 0;
 constexpr int kWeightNormal = 400;
 constexpr int kWeightBold = 700;
 
+// What a view paints, kept to be painted later on the same painter: each
+// stroke with the state of the painter it was to be painted in.
+class LaterPainting {
+public:
+    void Keep(const QPainter& painter, std::function<void(QPainter&)> stroke);
+    // Every stroke kept painted in its state, the painter's put back.
+    void Paint(QPainter& painter) const;
+
+private:
+    struct Stroke {
+        QPen pen;
+        QBrush brush;
+        QFont font;
+        QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+        bool worldMatrix = true;
+        bool viewTransform = true;
+        QRect window;
+        QRect viewport;
+        std::function<void(QPainter&)> paint;
+    };
+    std::vector<Stroke> strokes_;
+};
+
 class DeviceContext {
 public:
     explicit DeviceContext(QPainter& painter);
@@ -104,6 +128,12 @@ public:
     void SetTextAlign(int align) { textAlign_ = align; }
 
     void SetRasterOp(RasterOp op);
+
+    // Where set, what is drawn is kept there to be painted later instead
+    // of painted now (none at the start): a view worked out to learn where
+    // its numbers go keeps, measures and places all it draws as it does
+    // painting it.
+    void PaintLater(LaterPainting* later) { later_ = later; }
 
     void MoveTo(int x, int y) { position_ = QPoint(x, y); }
     void LineTo(int x, int y);
@@ -176,6 +206,9 @@ public:
     };
 
 private:
+    // The stroke painted on the painter, or kept to be painted later.
+    template <typename Stroke>
+    void Paint(const Stroke& stroke);
     // The measures of the painter's font on its device.
     FontMeasures& CurrentMeasures() const;
     const FontLines& Lines() const;
@@ -198,6 +231,7 @@ private:
     double widestLine_ = 0;
     std::vector<QRect> texts_;
     double thinnest_ = 0;
+    LaterPainting* later_ = nullptr;
     double textPoints_ = kDefaultTextPoints;
     QColor textColour_ = Qt::black;
     int textAlign_ = kAlignLeft | kAlignTop;
