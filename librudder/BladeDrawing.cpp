@@ -356,9 +356,9 @@ void DrawBlade(View& view, const TY_RudderData& rudder, Single viewWidth, Single
 }  // namespace
 
 Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
-                    TY_TraceInfo* options)
+                    TY_TraceInfo* options, ViewPass* pass)
 {
-    return DrawView(painter, options, 2, [&](View& view) { DrawBlade(view, rudder, viewWidth, viewHeight); });
+    return DrawView(painter, options, 2, [&](View& view) { DrawBlade(view, rudder, viewWidth, viewHeight); }, pass);
 }
 
 }  // namespace rudder

@@ -17,7 +17,7 @@ namespace rudder {
 // view shares. viewWidth and viewHeight (metres) choose the graduation step;
 // viewHeight also sets the margin of the horn levels and the sketch.
 Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
-                    TY_TraceInfo* options);
+                    TY_TraceInfo* options, ViewPass* pass = nullptr);
 
 // A label of the horn sketch: its text centred on its base line at a point
 // (logical units), in its colour.

@@ -120,6 +120,8 @@ public:
     size_t KeepLeader(const QLine& leader, const std::optional<QRect>& label);
     // Keeps the band a scale's numbers stand in: no text stands in it.
     void KeepBand(const QRect& band);
+    // The bands kept.
+    const std::vector<QRect>& Bands() const { return bands_; }
     // Takes back a label's box, the ink of its text (its place among the
     // device context's texts) and its leader: what is placed from now on
     // no longer keeps clear of them.

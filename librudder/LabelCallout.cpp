@@ -68,8 +68,8 @@ QRect CalloutRoom(const View& view)
                  QPoint(std::max(window.right(), clip.right()), window.bottom()));
 }
 
-std::optional<int> CalloutColumn(const DeviceContext& dc, const QRect& drawing, const QRect& room, int width,
-                                 CalloutSide side)
+std::optional<CalloutPlace> CalloutColumn(const DeviceContext& dc, const QRect& drawing, const QRect& room,
+                                          int width, CalloutSide side)
 {
     const int blank = dc.TextExtent(QStringLiteral(" ")).width();
     const int h = dc.TextExtent(QStringLiteral("0")).height();
@@ -86,15 +86,15 @@ std::optional<int> CalloutColumn(const DeviceContext& dc, const QRect& drawing, 
     if (side == CalloutSide::kRight) {
         const int beside = std::max(drawing.right() + gap, room.left() + edge);
         if (beside + width <= room.right() - edge)
-            return beside;
+            return CalloutPlace{beside};
         if (room.right() - edge - width > drawing.center().x())
-            return room.right() - edge - width;
+            return CalloutPlace{room.right() - edge - width, false};
     } else {
         const int beside = std::min(drawing.left() - gap, room.right() - edge);
         if (beside - width >= room.left() + edge)
-            return beside - width;
+            return CalloutPlace{beside - width};
         if (room.left() + edge + width < drawing.center().x())
-            return room.left() + edge;
+            return CalloutPlace{room.left() + edge, false};
     }
     return std::nullopt;
 }
@@ -106,6 +106,15 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
     const int h = widest.height();
     const int step = std::max(1, h / kRowsPerHeight);
     std::vector<CalloutRow> rows;
+    // A number level with the numbers of a scale along the view, though
+    // beyond its band, reads as one of them, the more where it stands at
+    // the place of its value.
+    const auto levelWithAScale = [&](const QRect& placed) {
+        const std::vector<QRect>& bands = view.drawn.Bands();
+        return std::any_of(bands.begin(), bands.end(), [&](const QRect& band) {
+            return band.width() > band.height() && placed.top() <= band.bottom() && band.top() <= placed.bottom();
+        });
+    };
     // From the top: the box of a text written at a baseline reaches a
     // quarter of its height below it and the rest above.
     for (int y = room.bottom() - (3 * h) / 4; y - h / 4 >= room.top(); y -= step) {
@@ -114,7 +123,8 @@ std::vector<CalloutRow> CalloutRows(const View& view, int left, const QSize& wid
         const QRect way(QPoint(std::min(end, placed.left()), placed.top()),
                         QPoint(std::max(end, placed.right()), placed.bottom()));
         const QRect leaderEnd(QPoint(end, placed.center().y()), QSize(1, 1));
-        if (ReadsClearWithin(view, way, clearance, room) && !view.drawn.AnyNearer(leaderEnd, 0, endClear))
+        if (ReadsClearWithin(view, way, clearance, room) && !view.drawn.AnyNearer(leaderEnd, 0, endClear)
+            && !levelWithAScale(placed))
             rows.push_back({y, elsewhere && (*elsewhere)(LabelBox(place, widest))});
     }
     return rows;

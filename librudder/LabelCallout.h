@@ -35,10 +35,14 @@ enum class CalloutSide { kRight, kLeft };
 // where they begin, begin:
 // beside the drawing two texts' height (at least four blanks), or a text's
 // height more than a fan of leaders to every row of the room needs to run
-// apart; where the drawing leaves no room on the side, at the room's side;
-// none where the room has none.
-std::optional<int> CalloutColumn(const DeviceContext& dc, const QRect& drawing, const QRect& room, int width,
-                                 CalloutSide side);
+// apart; where the drawing leaves no room on the side, at the room's side,
+// not beside it; none where the room has none.
+struct CalloutPlace {
+    int left = 0;
+    bool beside = true;
+};
+std::optional<CalloutPlace> CalloutColumn(const DeviceContext& dc, const QRect& drawing, const QRect& room, int width,
+                                          CalloutSide side);
 
 // A row of a column where a text of the widest extent reads clear: its
 // baseline, and whether its box stands within another item (a zone),

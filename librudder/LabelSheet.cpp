@@ -302,10 +302,12 @@ std::optional<LabelSheet::ColumnLayout> LabelSheet::LayOutColumn(View& view, con
     dc.Painter().setFont(labels_[labels.front()].own);
     dc.SetFontPoints(points);
     const QRect room = CalloutRoom(view);
-    const std::optional<int> column = CalloutColumn(dc, drawing, room, std::max(widest.width(), ink.right()),
-                                                    right ? CalloutSide::kRight : CalloutSide::kLeft);
-    if (!column)
+    const int width = std::max(widest.width(), ink.right());
+    const std::optional<CalloutPlace> place =
+        CalloutColumn(dc, drawing, room, width, right ? CalloutSide::kRight : CalloutSide::kLeft);
+    if (!place)
         return std::nullopt;
+    const int column = place->left;
     // Every leader ends on one upright line beside the column, a line's
     // clearance and a blank from the texts, so that leaders as short as
     // they can be together do not cross: of two that cross, the two to each
@@ -316,12 +318,12 @@ std::optional<LabelSheet::ColumnLayout> LabelSheet::LayOutColumn(View& view, con
     // beside its own text, farther from the others.
     const Clearance clearance = ClearanceOf(dc);
     const int gap = int(std::ceil(clearance.line)) + clearance.text.height();
-    const int endX = right ? *column + std::min(0, ink.left()) - gap : *column + std::max(widest.width(), ink.right()) + gap;
+    const int endX = right ? column + std::min(0, ink.left()) - gap : column + width + gap;
     // A right column's texts begin at the column, a left one's end where
     // its widest ends.
     ColumnLayout layout;
     for (const QSize& extent : extents)
-        layout.textX.push_back(right ? *column : *column + widest.width() - extent.width());
+        layout.textX.push_back(right ? column : column + widest.width() - extent.width());
     // No other text stands as near a leader's end as the farthest of the
     // labels' inks stands from it, so that each leader reads as coming into
     // its own label.
@@ -330,10 +332,11 @@ std::optional<LabelSheet::ColumnLayout> LabelSheet::LayOutColumn(View& view, con
         endReach = std::max(endReach, LeaderEndReach(dc, QPoint(endX, ink.center().y()),
                                                      inks[k].translated(layout.textX[k], 0)));
     const QSize endClear = ReachOnDevice(dc, endReach);
-    layout.rows = CalloutRows(view, *column, widest, ink, room, elsewhere, endX, endClear);
+    layout.rows = CalloutRows(view, column, widest, ink, room, elsewhere, endX, endClear);
     ColumnPlan& plan = layout.plan;
     plan.apart = kCalloutLeadersApart * clearance.line;
     plan.crowded = ink.height();
+    plan.beside = place->beside;
     // Where the room leaves the column no place beside the drawing, it
     // stands over the drawing's side: a label whose point lies beyond the
     // line the leaders end on would have its leader run back across the
@@ -442,13 +445,24 @@ LabelSheet::SidesPlan LabelSheet::PlanSplit(View& view, const std::vector<size_t
             rows};
 }
 
-std::vector<LabelSheet::InCallout> LabelSheet::PlanSides(View& view, const std::vector<size_t>& labels)
+LabelSheet::SidesPlan LabelSheet::PlanSides(View& view, const std::vector<size_t>& labels)
 {
     SidesPlan best = PlanBothSides(view, labels, Rows::kSpaced);
     if (!best.takenForOthers.empty())
         best = PlanClearer(view, labels, std::move(best));
-    std::vector<InCallout> planned = std::move(best.right.planned);
-    planned.insert(planned.end(), best.left.planned.begin(), best.left.planned.end());
+    return best;
+}
+
+bool LabelSheet::SidesPlan::Clear(size_t labels) const
+{
+    const auto beside = [](const ColumnPlan& column) { return column.planned.empty() || column.beside; };
+    return Placed() == labels && takenForOthers.empty() && beside(right) && beside(left);
+}
+
+std::vector<LabelSheet::InCallout> LabelSheet::SidesPlan::Planned() const
+{
+    std::vector<InCallout> planned = right.planned;
+    planned.insert(planned.end(), left.planned.begin(), left.planned.end());
     return planned;
 }
 
@@ -610,9 +624,11 @@ void LabelSheet::PlaceCallouts(View& view)
         view.drawn.FileAgain();
         view.dc.Painter().setFont(labels_[waiting.front()].own);
         ChooseAnchors(waiting, AnchorsApart(view.dc));
-        const std::vector<InCallout> planned = PlanSides(view, waiting);
+        const SidesPlan sides = PlanSides(view, waiting);
+        const std::vector<InCallout> planned = sides.Planned();
         const std::vector<size_t> inTheWay = InTheWay(view, planned);
         if (inTheWay.empty()) {
+            calloutClear_ = sides.Clear(waiting.size());
             KeepInCallout(view, planned);
             LeaveOutLoneScaleNumbers(view);
             return;

@@ -88,6 +88,10 @@ public:
     // Every label placed written, with its leader; the pen, font, text
     // colour and alignment put back.
     void Write(View& view);
+    // Whether the callout, as last placed, holds every label sent there
+    // beside what the view numbers, with no leader a reader may take for
+    // another's (true where none was sent).
+    bool CalloutClear() const { return calloutClear_; }
 
 private:
     struct Label {
@@ -154,9 +158,6 @@ private:
     // The labels from left to right by the points their leaders are drawn
     // from.
     std::vector<size_t> FromLeftToRight(std::vector<size_t> labels) const;
-    // Both columns planned for the labels, each taking those on its side of
-    // a split between their points; the labels neither can hold left out.
-    std::vector<InCallout> PlanSides(View& view, const std::vector<size_t>& labels);
     // How far apart a column's rows stand: a gap above and below each
     // text, or, where the columns cannot hold their labels so, dense.
     enum class Rows { kSpaced, kDense };
@@ -170,6 +171,9 @@ private:
         // start side by side, at the size the column is planned for.
         double apart = 0;
         int crowded = 0;
+        // Whether it stands beside what the view numbers: where the room
+        // leaves it no place beside, it stands over its side.
+        bool beside = true;
 
         // Holds more labels, or as many with fewer leaders too near.
         bool Better(const ColumnPlan& other) const;
@@ -190,12 +194,19 @@ private:
         std::vector<size_t> takenForOthers{};
 
         size_t Placed() const { return right.planned.size() + left.planned.size(); }
+        std::vector<InCallout> Planned() const;
+        // Holds every one of so many labels beside what the view numbers,
+        // with no leader a reader may take for another's.
+        bool Clear(size_t labels) const;
         size_t TooNear() const { return right.tooNear + left.tooNear; }
         bool Better(const SidesPlan& other) const;
         // Holds as many labels at least, with fewer leaders a reader may
         // take for another's.
         bool Clearer(const SidesPlan& other) const;
     };
+    // Both columns planned for the labels, each taking those on its side of
+    // a split between their points; the labels neither can hold left out.
+    SidesPlan PlanSides(View& view, const std::vector<size_t>& labels);
     // Both columns planned for the labels, with their rows so or, where
     // spaced rows cannot hold them, dense.
     SidesPlan PlanBothSides(View& view, const std::vector<size_t>& labels, Rows rows);
@@ -266,6 +277,7 @@ private:
     // The sets of labels the callout has been planned for: a new one each
     // time the callout is placed and each time a label joins it.
     size_t calloutSets_ = 0;
+    bool calloutClear_ = true;
 };
 
 }  // namespace rudder

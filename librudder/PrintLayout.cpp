@@ -28,6 +28,11 @@ struct Box {
 // the scale runs below the blade and its node numbers, as on screen.
 constexpr double kBladeClearanceAboveAxis = 0.05;
 
+// A view whose callout the area leaves no room to hold its numbers clear
+// takes this share of the area's width, and leaves the rest of the page's
+// room beside it to the callout.
+constexpr double kNarrowedShare = 0.8;
+
 // The room (m) to leave under the blade's lowest level for the axis and the
 // clearance, given the height the view shows above that level.
 Single RoomUnderBlade(Single heightAbove)
@@ -158,6 +163,31 @@ private:
     QPainter::CompositionMode mode_;
 };
 
+// The view laid out on the area and drawn; a blade view worked out to be
+// painted later where a pass is given.
+void TraceLaidOut(QPainter& painter, const TY_RudderData& rudder, TY_TraceInfo& options, Long pageX, Long pageY,
+                  Single size1, Single size2, Long areaWidth, Long areaHeight, Long type, ViewPass* pass)
+{
+    const std::optional<Single> laidOut =
+        SetPrintLayout(painter, type, pageX, pageY, size1, size2, areaWidth, areaHeight, rudder, options);
+    if (!laidOut)
+        return;
+    switch (type) {
+    case kBladeDrawing:
+        TraceBladeView(&painter, rudder, size1, size2, &options, pass);
+        break;
+    case kBladeSectionDrawing:
+    case kHornSectionDrawing:
+        TraceSectionView(&painter, rudder, size1, *laidOut, &options);
+        break;
+    case kCouplingDrawing:
+        TraceCouplingView(&painter, rudder, size1, size1, &options);
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace
 
 bool ScaleWindow(const QPaintDevice& window, QPainter& painter, Single x1, Single y1, Single x2, Single y2,
@@ -179,25 +209,25 @@ Long PrintDrawingData(QPainter& painter, const TY_RudderData& rudder, TY_TraceIn
     KeepMapping keep(painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBackground(QBrush(kWhite));
-    const std::optional<Single> laidOut =
-        SetPrintLayout(painter, type, pageX, pageY, size1, size2, areaWidth, areaHeight, rudder, options);
-    if (!laidOut)
-        return 1;
-    const Single h = *laidOut;
-    switch (type) {
-    case kBladeDrawing:
-        TraceBladeView(&painter, rudder, size1, size2, &options);
-        break;
-    case kBladeSectionDrawing:
-    case kHornSectionDrawing:
-        TraceSectionView(&painter, rudder, size1, h, &options);
-        break;
-    case kCouplingDrawing:
-        TraceCouplingView(&painter, rudder, size1, size1, &options);
-        break;
-    default:
-        break;
+    // On paper the page's room right of the view takes a callout the view
+    // leaves no room for: a blade view whose callout cannot hold its
+    // numbers clear is drawn narrower; another is painted as worked out.
+    // (A section's box is laid out on its width: a narrower area would not
+    // leave it room.)
+    if (options.Style.ForPrinter && type == kBladeDrawing && areaWidth > 0 && areaHeight > 0) {
+        LaterPainting later;
+        ViewPass pass{&later};
+        {
+            KeepMapping worked(painter);
+            TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type, &pass);
+        }
+        if (pass.calloutClear) {
+            later.Paint(painter);
+            return 1;
+        }
+        areaWidth = Long(areaWidth * kNarrowedShare);
     }
+    TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type, nullptr);
     return 1;
 }
 

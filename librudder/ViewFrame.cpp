@@ -67,11 +67,12 @@ void SetTraceOptions(TY_TraceInfo& options)
 }
 
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
-              const std::function<void(View&)>& draw)
+              const std::function<void(View&)>& draw, ViewPass* pass)
 {
     if (!painter || !painter->isActive() || !options)
         return 0;
     DeviceContext dc(*painter);
+    dc.PaintLater(pass ? pass->later : nullptr);
     if (options->Style.ForPrinter)
         dc.SetThinnestLine(ThinnestPrintedLine(*painter->device()));
     painter->setBackgroundMode(Qt::TransparentMode);
@@ -92,6 +93,8 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
             draw(view);
             view.labels.PlaceCallouts(view);
             view.labels.Write(view);
+            if (pass)
+                pass->calloutClear = view.labels.CalloutClear();
         } catch (...) {
             result = 0;
         }

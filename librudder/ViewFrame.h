@@ -71,6 +71,15 @@ QString RecordText(const ZText& text);
 // input object.
 void SetTraceOptions(TY_TraceInfo& options);
 
+// A view worked out to learn where its numbers go: what it paints kept to
+// be painted later (DeviceContext.h), and whether its callout held every
+// number sent there beside what the view numbers, with no leader a reader
+// may take for another's.
+struct ViewPass {
+    LaterPainting* later = nullptr;
+    bool calloutClear = true;
+};
+
 // Draws a view inside the common frame: transparent text background, copy
 // raster operation, the scale, the text size (TextScale) and the text unit
 // (at least minTextUnit) taken from the options, and for the printer (the
@@ -78,8 +87,9 @@ void SetTraceOptions(TY_TraceInfo& options);
 // view placed, those that wait for the callout placed there first;
 // afterwards the raster operation, pen, brush and font are put back. Nothing is drawn for a scale
 // of 0 or below. Returns 0 when there is no target or the drawing failed,
-// else 1.
+// else 1. With a pass, painted later, and what the drawing tells kept
+// there.
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
-              const std::function<void(View&)>& draw);
+              const std::function<void(View&)>& draw, ViewPass* pass = nullptr);
 
 }  // namespace rudder

@@ -1,18 +1,23 @@
 // The rows of a callout's column: as many labels placed as the rows they
 // may take allow, and of those placings the one whose leaders are together
 // the shortest, whether the column is sent fewer labels than it has rows
-// or more. Judged against every placing tried by brute force.
+// or more, judged against every placing tried by brute force; the leaders
+// kept apart; where the column stands, and which rows it has.
 #include <gtest/gtest.h>
 
 #include <QLineF>
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "LabelCallout.h"
+#include "RecordingDevice.h"
+#include "ViewFrame.h"
 
 namespace {
 
@@ -460,6 +465,99 @@ TEST(CalloutLeaders, FromCrowdedPointsOnlyCrossingIsTakenForAnother)
     EXPECT_EQ(LeadersTakenForOthers({QLine(0, 0, 100, 0), QLine(20, 1, 100, 2)}, apart, kApart, kCrowded),
               (std::vector<size_t>{0, 1}));
     EXPECT_TRUE(LeadersTakenForOthers({QLine(0, 0, 100, 0), QLine(20, 5, 100, 6)}, apart, kApart, kCrowded).empty());
+}
+
+}  // namespace
+
+namespace {
+
+using rudder::CalloutColumn;
+using rudder::CalloutPlace;
+using rudder::CalloutRows;
+using rudder::CalloutSide;
+
+// A screen view a logical unit a pixel across, y growing upward as the
+// views draw it, with the view's frame: the callout's room.
+void OnAScreenView(const std::function<void(rudder::View& view)>& draw)
+{
+    RecordingDevice device(1000, 800);
+    QPainter painter(&device);
+    painter.setWindow(QRect(0, 800, 1000, -800));
+    painter.setViewport(QRect(0, 0, 1000, 800));
+    TY_TraceInfo options;
+    options.Style.DrawingScale = 100;
+    rudder::DrawView(&painter, &options, 2, draw);
+}
+
+// A right column stands beside the drawing where the room leaves it a place
+// there; else at the room's side, over the drawing's right half or a
+// little beside it; and nowhere where the room's side lies left of that.
+TEST(CalloutColumn, StandsBesideTheDrawingOrAtTheRoomsSideWhereItLeavesNone)
+{
+    struct Case {
+        const char* name;
+        int drawingLeft;
+        int drawingRight;
+        bool placed;
+        bool beside;
+    };
+    const Case cases[] = {{"room beside", 100, 500, true, true},
+                          {"a little room beside", 100, 960, true, false},
+                          {"over the drawing", 100, 1000, true, false},
+                          {"no room at all", 960, 1000, false, false}};
+    OnAScreenView([&](rudder::View& view) {
+        const QRect room(0, 0, 1000, 800);
+        const int width = view.dc.TextExtent(QStringLiteral("88")).width();
+        int atTheSide = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QRect drawing(QPoint(c.drawingLeft, 100), QPoint(c.drawingRight, 700));
+            const std::optional<CalloutPlace> place =
+                CalloutColumn(view.dc, drawing, room, width, CalloutSide::kRight);
+            ASSERT_EQ(place.has_value(), c.placed);
+            if (!place)
+                continue;
+            EXPECT_EQ(place->beside, c.beside);
+            EXPECT_GT(place->left, drawing.center().x());
+            EXPECT_LE(place->left + width, room.right());
+            if (c.beside)
+                EXPECT_GT(place->left, drawing.right() + width);
+            else if (atTheSide == 0)
+                atTheSide = place->left;
+            else
+                EXPECT_EQ(place->left, atTheSide);
+        }
+    });
+}
+
+// The numbers of a scale along the view stand in a band under the drawing.
+// A column beyond the band's end takes no row level with it, where its
+// number would read as the scale's, and the rows above and below it; a
+// band up the view takes no row from a column beside it.
+TEST(CalloutRows, NoneLevelWithTheNumbersOfAScaleAlongTheView)
+{
+    OnAScreenView([](rudder::View& view) {
+        const QRect band(QPoint(100, 180), QPoint(700, 210));
+        view.drawn.KeepBand(band);
+        view.drawn.KeepBand(QRect(QPoint(90, 250), QPoint(110, 750)));
+        view.drawn.FileAgain();
+        const QString text = QStringLiteral("88");
+        const QSize widest = view.dc.TextExtent(text);
+        const QRect ink = view.dc.TextInk(0, 0, text);
+        const int left = 850;
+        const std::vector<CalloutRow> rows =
+            CalloutRows(view, left, widest, ink, QRect(0, 0, 1000, 800), nullptr, left - 10, QSize(0, 0));
+        int above = 0;
+        int below = 0;
+        for (const CalloutRow& row : rows) {
+            const QRect placed = ink.translated(left, row.baseline);
+            EXPECT_TRUE(placed.bottom() < band.top() || placed.top() > band.bottom()) << "row at " << row.baseline;
+            above += placed.top() > band.bottom() ? 1 : 0;
+            below += placed.bottom() < band.top() ? 1 : 0;
+        }
+        EXPECT_GT(above, 10);
+        EXPECT_GT(below, 10);
+    });
 }
 
 }  // namespace

@@ -352,6 +352,27 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
+// Rudders whose printed blade or plates view left its callout no room
+// beside the drawing, its columns standing over the blade's side or too
+// full to part their leaders: two leaders within a tenth of a millimetre
+// on A5 (7088, 6486), node 21 left without a number (9965), leaders from
+// a corner to a column at the page's edge almost on top of each other on
+// A4 (11064). Such a view is drawn narrower, and the page's room beside it
+// takes the callout; and where a column's row stands level with the
+// scale's numbers beyond the scale's end, a number there reads as the
+// scale's (4584, 6688), so the column takes no such row.
+TEST(RandomRudderSeeds, NumberTheRuddersWhoseCalloutHadNoRoomBesideReadably)
+{
+    EnsureGuiApplication();
+    FakeUi ui;
+    std::vector<std::string> unreadable;
+    for (const unsigned seed : {4584u, 6486u, 6688u, 7088u, 9965u, 11064u}) {
+        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
+        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
+    }
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
+}
+
 // The rudders made from the fixtures (GeneratedRudders.h), those the
 // drawings were seen to fail on among them, judged so too.
 class MadeRudders : public testing::TestWithParam<const GeneratedRudder*> {};
