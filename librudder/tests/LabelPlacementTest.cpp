@@ -194,6 +194,57 @@ TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
     }
 }
 
+// The outline of the tab test above printed on a page at 1 200 dots an
+// inch, the blade laid out to reach both sides of the room the page gives
+// it, or a plain one. The tab's numbers find no room beside the blade on
+// either side: the view is drawn narrower and the room right of it takes
+// the callout, where every number reads as its node's. A blade whose
+// numbers all stand near their nodes keeps its whole area.
+TEST(LabelPlacement, APrintedViewNarrowsWhereItsCalloutHasNoRoomBesideIt)
+{
+    std::vector<TY_PointUV> tab = {{-1.55f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
+    for (int k = 0; k < 20; ++k)
+        tab.push_back({5.8f, 4 + 0.02f * Single(k)});
+    tab.insert(tab.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {-1.55f, 8.5f}, {-1.55f, 0}});
+    const std::vector<TY_PointUV> plain = {{-1.55f, 0}, {5.8f, 0}, {5.8f, 8.5f}, {-1.55f, 8.5f}, {-1.55f, 0}};
+    struct Case {
+        const char* name;
+        const std::vector<TY_PointUV>& outline;
+        bool narrowed;
+    };
+    const Case cases[] = {{"crowded tab", tab, true}, {"plain blade", plain, false}};
+    // The room and the area: 7.5 m across from 1.6 m left of the stock
+    // axis, laid out to the area's full width (an area taller than the
+    // blade's box keeps its width).
+    const QRect room(0, 0, 8000, 14000);
+    const Single breadth = 7.5f / 1.2f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TY_RudderData rudder = RudderOutlined(c.outline);
+        rudder.X = 5.9f - 0.2f * 7.5f;
+        rudder.Blade.Contour.ZMin = 0;
+        rudder.Blade.Contour.ZMax = 8.5f;
+        TY_TraceInfo options = NodeOptions();
+        options.Style.ForPrinter = kTrue;
+        options.Style.DrawingUnit = 1e-4f;
+        RecordingDevice device(10000, 14000, 1200);
+        QPainter painter(&device);
+        painter.setClipRect(room);
+        PrintDrawingData(&painter, &rudder, &options, nullptr, 0, 0, breadth, 0, room.width(), room.height(), 2);
+        painter.end();
+        ASSERT_FALSE(device.Primitives().empty());
+        const Primitive& drawn = device.Primitives().front();
+        EXPECT_EQ(drawn.viewport.width() < room.width() * 0.9, c.narrowed) << "viewport " << drawn.viewport.width();
+        NumberedItems items;
+        items.worldToDevice = QTransform::fromScale(options.Style.DrawingScale, options.Style.DrawingScale)
+                              * DeviceMapping(drawn);
+        for (size_t k = 0; k + 1 < c.outline.size(); ++k)
+            items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(c.outline[k].u, c.outline[k].v)));
+        items.frame = room;
+        EXPECT_EQ(UnreadableTexts(device, items), std::vector<std::string>());
+    }
+}
+
 // A zone of the plates too low for a number of its size: the number stands
 // within it at a smaller size, clear of its sides; one too low even at
 // 6 pt stands beside it at its own size, with a leader in its colour from
