@@ -95,6 +95,19 @@ void SectionNose(Sheet& s)
     s.WriteScale({0, 2});
 }
 
+// A blade's corner: node 2's number under its node right at the metre 2,
+// node 3's at a leader's end right at the metre 3, level with it, as near
+// their metres as the scale's "0 2" below them.
+void BladeCornerAtTheMetres(Sheet& s)
+{
+    s.Node(2, {s.Metre(2), 1300});
+    s.Node(3, {2300, 1280});
+    s.Write("2", s.Metre(2), 1450);
+    s.Write("3", s.Metre(3), 1450);
+    s.Line({2300, 1280}, {s.Metre(3) - 80, 1400});
+    s.WriteScale({0, 2});
+}
+
 // The numbers of the stiffeners at their feet, five of them near the metres
 // 1 to 5, and "6" among them; the scale below reads "0 2 4 6".
 void StiffenerFeet(Sheet& s)
@@ -140,6 +153,7 @@ TEST(ReadableTexts, TheScaleIsTheRowOfNumbersThatReadsAsOne)
 {
     const Drawing drawings[] = {
         {"section nose", SectionNose, {}},
+        {"blade corner at the metres", BladeCornerAtTheMetres, {}},
         {"stiffener feet", StiffenerFeet, {}},
         {"callout under the scale", [](Sheet& s) { CalloutBesideTheScale(s, 12); }, {}},
         {"callout in the scale's row", [](Sheet& s) { CalloutBesideTheScale(s, -30); }, {"node 6 (no number)"}},

@@ -153,7 +153,10 @@ bool IsNumber(const QString& text, bool negative)
 // where something is in its way), whereas a node's or a callout's number
 // stands at a metre only by chance, as "2" beside node 2 and "3" at a
 // leader's end happen to over the metres 2 and 3 of a section whose scale
-// reads "0 2".
+// reads "0 2". A scale along the view hangs under all the view draws, so
+// of two rows that read as a scale the lower is it, though node numbers
+// above it stand as near their metres: "2" under node 2 and "3" at a
+// leader's end, over a blade's scale of "0 2".
 struct Scale {
     std::set<size_t> numbers;
     QRectF band;
@@ -207,14 +210,20 @@ std::optional<Scale> FindScale(const std::vector<Ink>& inks, const std::set<size
         return sum;
     };
     std::vector<Candidate> best;
+    double bestLine = 0;
     for (const Candidate& c : candidates) {
         std::vector<Candidate> row;
         for (const Candidate& other : candidates)
             if (std::fabs(other.line - c.line) < inks[c.ink].height / 2
                 && Level(inks[other.ink], inks[c.ink], alongX))
                 row.push_back(other);
-        if (asScale(row) > asScale(best))
+        const double apart = c.line - bestLine;
+        const bool lower = alongX && !best.empty() && apart > inks[c.ink].height / 2;
+        const bool level = !alongX || best.empty() || std::fabs(apart) <= inks[c.ink].height / 2;
+        if (asScale(row) > 0 && (lower || (level && asScale(row) > asScale(best)))) {
             best = row;
+            bestLine = c.line;
+        }
     }
     std::set<int> values;
     for (const Candidate& member : best)
