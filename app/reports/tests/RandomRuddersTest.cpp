@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,6 +270,18 @@ std::string Listed(const std::vector<std::string>& unreadable)
     return listed;
 }
 
+// Every drawing of the seeds' random rudders that does not read as what it
+// names.
+std::vector<std::string> UnreadableDrawingsOfSeeds(std::initializer_list<unsigned> seeds)
+{
+    std::vector<std::string> unreadable;
+    for (const unsigned seed : seeds) {
+        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
+        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
+    }
+    return unreadable;
+}
+
 class RandomRudders : public testing::TestWithParam<int> {};
 
 TEST_P(RandomRudders, NumberEveryDrawingReadably)
@@ -314,11 +327,8 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceLeftWithLeadersTouchingReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
-    std::vector<std::string> unreadable;
-    for (const unsigned seed : {345u, 550u, 739u, 984u, 1601u, 1671u, 1750u, 1917u, 7487u}) {
-        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
-        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
-    }
+    const std::vector<std::string> unreadable =
+        UnreadableDrawingsOfSeeds({345u, 550u, 739u, 984u, 1601u, 1671u, 1750u, 1917u, 7487u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
@@ -345,11 +355,7 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
-    std::vector<std::string> unreadable;
-    for (const unsigned seed : {4332u, 5502u, 6020u, 7178u, 8922u}) {
-        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
-        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
-    }
+    const std::vector<std::string> unreadable = UnreadableDrawingsOfSeeds({4332u, 5502u, 6020u, 7178u, 8922u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
@@ -366,11 +372,7 @@ TEST(RandomRudderSeeds, NumberTheRuddersWhoseCalloutHadNoRoomBesideReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
-    std::vector<std::string> unreadable;
-    for (const unsigned seed : {4584u, 6486u, 6688u, 7088u, 9965u, 11064u}) {
-        const std::vector<std::string> drawings = UnreadableDrawingsOfSeed(seed);
-        unreadable.insert(unreadable.end(), drawings.begin(), drawings.end());
-    }
+    const std::vector<std::string> unreadable = UnreadableDrawingsOfSeeds({4584u, 6486u, 6688u, 7088u, 9965u, 11064u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
