@@ -93,8 +93,10 @@ TEST(ReadableTexts, LeadersFanningFromOnePointDoNotCross)
 // part of the drawing, not a leader: on a line drawn alone, or, where the
 // blade is a strip drawn as one polygon, on both its sides a fraction of a
 // logical unit off, as where the web and the outline are both rounded to
-// whole units. Ending free, in the clear under the number or beyond the
-// strip, it reads as node 1's leader, which node 2's crosses.
+// whole units. The strip's outline may have a corner where the web starts,
+// as a blade's contour has a node there. Ending free, in the clear under the
+// number or beyond the strip, it reads as node 1's leader, which node 2's
+// crosses.
 TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
 {
     struct Case {
@@ -102,13 +104,15 @@ TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
         QLineF web;
         bool edgeLine;
         bool strip;
+        bool cornerAtFoot;
         bool cross;
     };
     const Case cases[] = {
-        {"the web ends on the edge", {200, 158, 200, 150}, true, false, false},
-        {"it spans the strip, within the rounding", {200, 159.6, 200, 150.6}, false, true, false},
-        {"it ends in the clear", {200, 158, 200, 150}, false, false, true},
-        {"it ends beyond the strip by more than the rounding", {200, 159.6, 200, 148}, false, true, true},
+        {"the web ends on the edge", {200, 158, 200, 150}, true, false, false, false},
+        {"it spans the strip, within the rounding", {200, 159.6, 200, 150.6}, false, true, false, false},
+        {"it spans the strip from a corner of its outline", {200, 160, 200, 150.2}, false, true, true, false},
+        {"it ends in the clear", {200, 158, 200, 150}, false, false, false, true},
+        {"it ends beyond the strip by more than the rounding", {200, 159.6, 200, 148}, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +125,10 @@ TEST(ReadableTexts, ALineEndingOnAnotherIsNoLeader)
         Draw(device, {{"1", {190, 144}}, {"2", {60, 160}}}, lines);
         if (c.strip) {
             QPainter painter(&device);
-            painter.drawPolygon(QPolygonF({{120, 150}, {350, 150}, {350, 160}, {120, 160}}));
+            QPolygonF outline({{120, 150}, {350, 150}, {350, 160}, {120, 160}});
+            if (c.cornerAtFoot)
+                outline.insert(3, c.web.p1());
+            painter.drawPolygon(outline);
         }
         const std::vector<std::string> verdicts = UnreadableTexts(device, items);
         EXPECT_EQ(SaysCross(verdicts), c.cross) << ::testing::PrintToString(verdicts);

@@ -445,19 +445,27 @@ private:
     }
 
     // Whether each end of the line lies on another stroke, within the
-    // rounding of logical units and between that stroke's ends: a web
-    // across the blade from one side of its outline (drawn as one polygon)
-    // to another, both rounded to whole units. A leader's end lies clear,
+    // rounding of logical units: between that stroke's ends, or at a corner
+    // where two strokes meet. A web across the blade from one side of its
+    // outline (drawn as one polygon) to another, both rounded to whole
+    // units, maybe from a corner of the outline. A leader's end lies clear,
     // at its number, even where the number stands beside a line's end.
     bool Spans(const QLineF& line) const
     {
         const auto onAStroke = [&](const QPointF& end) {
-            return std::any_of(strokes_.begin(), strokes_.end(), [&](const Stroke& other) {
+            int corners = 0;
+            for (const Stroke& other : strokes_) {
                 const QLineF& s = other.segment;
+                if (s == line)
+                    continue;
                 const QPointF d = s.p2() - s.p1();
                 const double along = QPointF::dotProduct(end - s.p1(), d);
-                return s != line && along > 0 && along < QPointF::dotProduct(d, d) && PointToLine(end, s) <= outline_;
-            });
+                if (along > 0 && along < QPointF::dotProduct(d, d) && PointToLine(end, s) <= outline_)
+                    return true;
+                if (std::min(QLineF(end, s.p1()).length(), QLineF(end, s.p2()).length()) <= outline_)
+                    ++corners;
+            }
+            return corners >= 2;
         };
         return onAStroke(line.p1()) && onAStroke(line.p2());
     }
