@@ -436,10 +436,15 @@ std::optional<size_t> DeviceContext::KeepText(int x, int y, const QString& text)
     return texts_.size() - 1;
 }
 
-QRect DeviceContext::TextInk(int x, int y, const QString& text) const
+QRectF DeviceContext::TextGlyphs(int x, int y, const QString& text) const
 {
     const QRectF glyphs = Measure(text).glyphs.translated(TextOrigin(x, y, text));
-    return OutwardRect(painter_.combinedTransform().inverted().mapRect(glyphs));
+    return painter_.combinedTransform().inverted().mapRect(glyphs);
+}
+
+QRect DeviceContext::TextInk(int x, int y, const QString& text) const
+{
+    return OutwardRect(TextGlyphs(x, y, text));
 }
 
 QPointF DeviceContext::TextInkMiddle(int x, int y, const QString& text) const

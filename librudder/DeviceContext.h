@@ -163,7 +163,9 @@ public:
     // alignment (logical).
     QPoint BaselineLeft(int x, int y, const QString& text) const;
     // The box (logical units) that the glyphs of the text written at (x, y)
-    // ink, rounded outward: for digits, from their foot to their top.
+    // ink: for digits, from their foot to their top.
+    QRectF TextGlyphs(int x, int y, const QString& text) const;
+    // That box rounded outward.
     QRect TextInk(int x, int y, const QString& text) const;
     // The middle of that box, not rounded: where a reader sees the text
     // stand.

@@ -225,9 +225,9 @@ std::optional<FoundPlace> NodeNumberPlace(View& view, const NodePlaces& nodes, s
         const auto placesFor = [&](const QSize& e) {
             // The search asks at the size it tries.
             if (e != extent)
-                return NodeLabelPlaces(node, offset, e, dc.TextInk(0, 0, text), devicePerLogical);
+                return NodeLabelPlaces(node, offset, e, dc.TextGlyphs(0, 0, text), devicePerLogical);
             if (!places)
-                places = NodeLabelPlaces(node, offset, extent, dc.TextInk(0, 0, text), devicePerLogical);
+                places = NodeLabelPlaces(node, offset, extent, dc.TextGlyphs(0, 0, text), devicePerLogical);
             return *places;
         };
         const LabelSearch search{placesFor, questions.suits, anchor};

@@ -79,7 +79,7 @@ qint64 SquaredDistance(const QPoint& a, const QPoint& b)
 }
 
 
-std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink,
+std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRectF& ink,
                                     const QPointF& devicePerLogical)
 {
     const int w = extent.width();
@@ -103,9 +103,9 @@ std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize&
     std::vector<std::pair<qint64, QPoint>> byDistance;
     byDistance.reserve(places.size());
     for (const QPoint& place : places) {
-        const QRect at = ink.translated(place).normalized();
-        const double dx = std::max({at.left() - node.x(), 0, node.x() - at.right()}) * devicePerLogical.x();
-        const double dy = std::max({at.top() - node.y(), 0, node.y() - at.bottom()}) * devicePerLogical.y();
+        const QRectF at = ink.translated(place).normalized();
+        const double dx = std::max({at.left() - node.x(), 0.0, node.x() - at.right()}) * devicePerLogical.x();
+        const double dy = std::max({at.top() - node.y(), 0.0, node.y() - at.bottom()}) * devicePerLogical.y();
         if (dx * dx + dy * dy <= height * height)
             byDistance.emplace_back(SquaredDistance(LabelBox(place, extent).center(), node), place);
     }

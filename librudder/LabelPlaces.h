@@ -49,10 +49,11 @@ QPoint CentredLabelPlace(const QPoint& middle, const QSize& extent);
 // The places tried for the number of the node: up and right first, the
 // usual place, then those of the rings around the node, half a number's
 // height apart, by the distance of their boxes' middles from the node,
-// nearest first; the ink of each (`ink`, written from the origin) within a
-// number's height of the node on the device, whose units a logical unit
-// across and up spans `devicePerLogical`.
-std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRect& ink,
+// nearest first; the ink of each (`ink`, the glyphs written from the
+// origin, not rounded to whole units) within a number's height of the node
+// on the device, whose units a logical unit across and up spans
+// `devicePerLogical`.
+std::vector<QPoint> NodeLabelPlaces(const QPoint& node, int offset, const QSize& extent, const QRectF& ink,
                                     const QPointF& devicePerLogical);
 
 // The places tried for a number centred on (x, y) within a zone: there,

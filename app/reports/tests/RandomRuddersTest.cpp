@@ -344,19 +344,22 @@ TEST(RandomRudderSeeds, NumberAZoneAFractionOfAMillimetreWide)
 }
 
 // Rudders among seeds 4 000 to 19 999 that read once the judge read them
-// as a reader does, or once a small node number stood where no other node
-// is plainly nearer: zone numbers a metre apart at the metres 1 and 2
-// above a scale of 0 and 2 (4332), callout leaders from the blade's edge
-// on the y axis (5502), a web at the blade's corner from beside a node to
-// the outline (7178), a section's node number shrunk to 9 pixels (6020),
-// two node numbers right at the metres 2 and 3 above a blade's scale of 0
-// and 2 (8922), and a web from a corner of the blade's outline up to its
-// slanted side (19135).
+// as a reader does, once a small node number stood where no other node is
+// plainly nearer, or once its glyphs, not the whole units around them,
+// stood within reach of its node: zone numbers a metre apart at the metres
+// 1 and 2 above a scale of 0 and 2 (4332), callout leaders from the
+// blade's edge on the y axis (5502), a web at the blade's corner from
+// beside a node to the outline (7178), a section's node number shrunk to 9
+// pixels (6020), two node numbers right at the metres 2 and 3 above a
+// blade's scale of 0 and 2 (8922), a web from a corner of the blade's
+// outline up to its slanted side (19135), and a section's node number
+// shrunk to 7 pixels, where a logical unit spans 1.4 (16273).
 TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
-    const std::vector<std::string> unreadable = UnreadableDrawingsOfSeeds({4332u, 5502u, 6020u, 7178u, 8922u, 19135u});
+    const std::vector<std::string> unreadable =
+        UnreadableDrawingsOfSeeds({4332u, 5502u, 6020u, 7178u, 8922u, 16273u, 19135u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
