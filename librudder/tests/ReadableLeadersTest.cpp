@@ -44,8 +44,10 @@ bool SaysCross(const std::vector<std::string>& verdicts)
 // Three zones, or nodes, too near to tell apart on the device, each
 // within a logical unit of the point they meet at, numbered in a column on
 // the left: their leaders start together there and fan out, which is no
-// crossing; three a little apart whose leaders run to each other's rows
-// cross.
+// crossing, nor where whole units set their starts a unit apart, so that
+// two of them cross where they run within that unit of each other. Three
+// a little apart whose leaders run to each other's rows cross, as do
+// leaders from starts a few units apart.
 TEST(ReadableTexts, LeadersFanningFromOnePointDoNotCross)
 {
     struct Case {
@@ -57,6 +59,8 @@ TEST(ReadableTexts, LeadersFanningFromOnePointDoNotCross)
     const QPointF meet(250, 150);
     const Case cases[] = {
         {"zones, from the point they meet at", true, {meet, meet, meet}, false},
+        {"zones, from whole units a unit apart", true, {{249, 150}, meet, {251, 150}}, false},
+        {"zones, from starts a few units apart", true, {{247, 150}, meet, {253, 150}}, true},
         {"zone 1 above zone 2, to the rows below it", true, {{250, 110}, {250, 190}, meet}, true},
         {"nodes, from the point they meet at", false, {meet, meet, meet}, false},
         {"node 1 above node 2, to the rows below it", false, {{250, 110}, {250, 190}, meet}, true},

@@ -638,8 +638,11 @@ private:
                 const bool fromCrowdedNodes = QLineF(one.anchor, two.anchor).length() < 2 * near;
                 // Leaders drawn from one point, of zones or nodes the
                 // device cannot tell apart, fan out from it: they meet
-                // there and cross nowhere.
-                const bool fromOnePoint = QLineF(one.anchor, two.anchor).length() < kOnLine;
+                // there and cross nowhere. Points whole units of a start
+                // set apart by less than the rounding are one point: two
+                // straight leaders from them cross, if at all, while they
+                // run that near each other, where no reader sees it.
+                const bool fromOnePoint = QLineF(one.anchor, two.anchor).length() <= outline_;
                 bool cross = false;
                 bool touch = false;
                 for (const QLineF& p : one.pieces)

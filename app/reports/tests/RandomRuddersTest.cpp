@@ -352,14 +352,15 @@ TEST(RandomRudderSeeds, NumberAZoneAFractionOfAMillimetreWide)
 // beside a node to the outline (7178), a section's node number shrunk to 9
 // pixels (6020), two node numbers right at the metres 2 and 3 above a
 // blade's scale of 0 and 2 (8922), a web from a corner of the blade's
-// outline up to its slanted side (19135), and a section's node number
-// shrunk to 7 pixels, where a logical unit spans 1.4 (16273).
+// outline up to its slanted side (19135), a section's node number shrunk
+// to 7 pixels, where a logical unit spans 1.4 (16273), and two leaders
+// whose starts whole units set less than a pixel apart (20950).
 TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
     const std::vector<std::string> unreadable =
-        UnreadableDrawingsOfSeeds({4332u, 5502u, 6020u, 7178u, 8922u, 16273u, 19135u});
+        UnreadableDrawingsOfSeeds({4332u, 5502u, 6020u, 7178u, 8922u, 16273u, 19135u, 20950u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
