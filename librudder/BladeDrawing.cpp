@@ -361,4 +361,21 @@ Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewW
     return DrawView(painter, options, 2, [&](View& view) { DrawBlade(view, rudder, viewWidth, viewHeight); }, pass);
 }
 
+Long TraceBladeLeavingCalloutRoom(QPainter* painter, const TY_RudderData& rudder, Single viewWidth,
+                                  Single viewHeight, TY_TraceInfo* options)
+{
+    if (!painter || !painter->isActive() || !options || options->Style.ForPrinter)
+        return TraceBladeView(painter, rudder, viewWidth, viewHeight, options);
+    Long drawn = 0;
+    if (PaintedWhereCalloutClear(*painter, [&](ViewPass& pass) {
+            drawn = TraceBladeView(painter, rudder, viewWidth, viewHeight, options, &pass);
+        }))
+        return drawn;
+    const QRect window = painter->window();
+    const int width = Trunc(window.width() / kNarrowedShare);
+    const int height = Trunc(window.height() / kNarrowedShare);
+    painter->setWindow(QRect(window.left(), window.top() + window.height() / 2 - height / 2, width, height));
+    return TraceBladeView(painter, rudder, viewWidth, viewHeight, options);
+}
+
 }  // namespace rudder

@@ -19,6 +19,15 @@ namespace rudder {
 Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewWidth, Single viewHeight,
                     TY_TraceInfo* options, ViewPass* pass = nullptr);
 
+// The blade view as TraceBladeView draws it; on screen (no printer flag),
+// where its callout then finds no room beside it to hold its numbers clear,
+// drawn again on the painter's window widened by 1 / kNarrowedShare from its
+// left side and about its middle height, which leaves the callout room right
+// of the blade: a window has no page beside it. The painter keeps the window
+// drawn on, so that the caller maps the pointer as drawn.
+Long TraceBladeLeavingCalloutRoom(QPainter* painter, const TY_RudderData& rudder, Single viewWidth,
+                                  Single viewHeight, TY_TraceInfo* options);
+
 // A label of the horn sketch: its text centred on its base line at a point
 // (logical units), in its colour.
 struct SketchLabel {

@@ -28,11 +28,6 @@ struct Box {
 // the scale runs below the blade and its node numbers, as on screen.
 constexpr double kBladeClearanceAboveAxis = 0.05;
 
-// A view whose callout the area leaves no room to hold its numbers clear
-// takes this share of the area's width, and leaves the rest of the page's
-// room beside it to the callout.
-constexpr double kNarrowedShare = 0.8;
-
 // The room (m) to leave under the blade's lowest level for the axis and the
 // clearance, given the height the view shows above that level.
 Single RoomUnderBlade(Single heightAbove)
@@ -134,35 +129,6 @@ std::optional<Single> SetPrintLayout(QPainter& painter, Long type, Long pageX, L
     return h;
 }
 
-// The painter's mapping and raster operation, put back when this goes.
-class KeepMapping {
-public:
-    explicit KeepMapping(QPainter& painter)
-        : painter_(painter),
-          mapped_(painter.viewTransformEnabled()),
-          window_(painter.window()),
-          viewport_(painter.viewport()),
-          mode_(painter.compositionMode())
-    {
-    }
-    ~KeepMapping()
-    {
-        painter_.setWindow(window_);
-        painter_.setViewport(viewport_);
-        painter_.setViewTransformEnabled(mapped_);
-        painter_.setCompositionMode(mode_);
-    }
-    KeepMapping(const KeepMapping&) = delete;
-    KeepMapping& operator=(const KeepMapping&) = delete;
-
-private:
-    QPainter& painter_;
-    bool mapped_;
-    QRect window_;
-    QRect viewport_;
-    QPainter::CompositionMode mode_;
-};
-
 // The view laid out on the area and drawn; a blade view worked out to be
 // painted later where a pass is given.
 void TraceLaidOut(QPainter& painter, const TY_RudderData& rudder, TY_TraceInfo& options, Long pageX, Long pageY,
@@ -215,16 +181,11 @@ Long PrintDrawingData(QPainter& painter, const TY_RudderData& rudder, TY_TraceIn
     // (A section's box is laid out on its width: a narrower area would not
     // leave it room.)
     if (options.Style.ForPrinter && type == kBladeDrawing && areaWidth > 0 && areaHeight > 0) {
-        LaterPainting later;
-        ViewPass pass{&later};
-        {
-            KeepMapping worked(painter);
-            TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type, &pass);
-        }
-        if (pass.calloutClear) {
-            later.Paint(painter);
+        if (PaintedWhereCalloutClear(painter, [&](ViewPass& pass) {
+                TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type,
+                             &pass);
+            }))
             return 1;
-        }
         areaWidth = Long(areaWidth * kNarrowedShare);
     }
     TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type, nullptr);

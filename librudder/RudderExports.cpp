@@ -42,7 +42,7 @@ Long TraceBlade(QPainter* Hdc, const TY_RudderData* RudderData, Single ViewWidth
 {
     if (!RudderData)
         return 0;
-    return rudder::TraceBladeView(Hdc, *RudderData, ViewWidth, ViewHeight, DrawOptions);
+    return rudder::TraceBladeLeavingCalloutRoom(Hdc, *RudderData, ViewWidth, ViewHeight, DrawOptions);
 }
 
 Long TraceBladeSect(QPainter* Hdc, const TY_RudderData* RudderData, Single ViewWidth, Single ViewHeight,

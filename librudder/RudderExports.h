@@ -34,7 +34,10 @@ ZODOZE_EXPORT Integer ComputeGravityCenter(const TY_PointUV* Points, Long Count,
 
 // The side view of the blade: axes, plate zones, stiffeners, outline and
 // nodes, section and horn levels, horn sketch. ViewWidth and ViewHeight are
-// the world size shown (metres). Returns 1 when drawn, 0 without a target.
+// the world size shown (metres). On screen, a view whose callout finds no
+// room beside it is drawn on the painter's window widened to leave it room,
+// and the painter keeps that window (TraceBladeLeavingCalloutRoom). Returns
+// 1 when drawn, 0 without a target.
 ZODOZE_EXPORT Long TraceBlade(QPainter* Hdc, const TY_RudderData* RudderData, Single ViewWidth,
                               Single ViewHeight, TY_TraceInfo* DrawOptions);
 

@@ -103,4 +103,35 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
     return result;
 }
 
+KeepMapping::KeepMapping(QPainter& painter)
+    : painter_(painter),
+      mapped_(painter.viewTransformEnabled()),
+      window_(painter.window()),
+      viewport_(painter.viewport()),
+      mode_(painter.compositionMode())
+{
+}
+
+KeepMapping::~KeepMapping()
+{
+    painter_.setWindow(window_);
+    painter_.setViewport(viewport_);
+    painter_.setViewTransformEnabled(mapped_);
+    painter_.setCompositionMode(mode_);
+}
+
+bool PaintedWhereCalloutClear(QPainter& painter, const std::function<void(ViewPass&)>& draw)
+{
+    LaterPainting later;
+    ViewPass pass{&later};
+    {
+        KeepMapping worked(painter);
+        draw(pass);
+    }
+    if (!pass.calloutClear)
+        return false;
+    later.Paint(painter);
+    return true;
+}
+
 }  // namespace rudder

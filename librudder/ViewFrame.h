@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPaintDevice>
 #include <QPoint>
 #include <QRect>
@@ -91,5 +92,32 @@ struct ViewPass {
 // there.
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
               const std::function<void(View&)>& draw, ViewPass* pass = nullptr);
+
+// A blade view whose callout finds no room beside it to hold its numbers
+// clear is drawn on this share of its room's width, and leaves the rest
+// beside it to the callout.
+constexpr double kNarrowedShare = 0.8;
+
+// The painter's mapping and raster operation, put back when this goes.
+class KeepMapping {
+public:
+    explicit KeepMapping(QPainter& painter);
+    ~KeepMapping();
+    KeepMapping(const KeepMapping&) = delete;
+    KeepMapping& operator=(const KeepMapping&) = delete;
+
+private:
+    QPainter& painter_;
+    bool mapped_;
+    QRect window_;
+    QRect viewport_;
+    QPainter::CompositionMode mode_;
+};
+
+// A view worked out through draw with a pass, without painting, the
+// painter's mapping and raster operation put back afterwards; painted as
+// worked out where its callout reads clear (true). Else nothing is painted
+// (false), for the caller to draw it again with more room for its callout.
+bool PaintedWhereCalloutClear(QPainter& painter, const std::function<void(ViewPass&)>& draw);
 
 }  // namespace rudder

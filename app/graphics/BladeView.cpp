@@ -50,7 +50,7 @@ QString DrawBlade(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& 
     }
     options.ShowBearingMarks = ToBoolean(PointCount(nodes) >= 4);
     options.ShowConeMark = ToBoolean(ship.RuleSet == codes::kCsrBulk);
-    return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");
+    return TraceBladeInto(picture, project.RudderData, width, height, options);
 }
 
 QString DrawStiffening(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options, Integer page)
@@ -78,7 +78,7 @@ QString DrawStiffening(ViewPicture& picture, const TY_Rudder& project, TY_TraceI
     FitDrawingToPicture(picture, options, project, ship.GrBreadth, DrawingHeight(ship), width, height);
     if (ExtentTooLarge(project) || PointCount(blade.Contour.Nodes) < 3)
         return {};
-    return Traced(dll::TraceBlade(picture.Painter(), &project.RudderData, width, height, &options), "TraceBlade");
+    return TraceBladeInto(picture, project.RudderData, width, height, options);
 }
 
 QString DrawCoupling(ViewPicture& picture, const TY_RudderData& rudder, TY_TraceInfo& options)

@@ -1,6 +1,7 @@
 #include "graphics/DrawingFit.h"
 
 #include "graphics/TraceOptions.h"
+#include "graphics/ViewPainting.h"
 #include "graphics/ViewPicture.h"
 
 #include "core/CodeTables.h"
@@ -141,6 +142,22 @@ void SyncScaleWindow(ViewPicture& picture)
     if (QPainter* painter = picture.Painter())
         dll::ScaleWindow(nullptr, painter, scale.ScaleLeft, scale.ScaleTop + scale.ScaleHeight,
                          scale.ScaleLeft + scale.ScaleWidth, scale.ScaleTop, kScreenScale);
+}
+
+QString TraceBladeInto(ViewPicture& picture, const TY_RudderData& rudder, Single width, Single height,
+                       TY_TraceInfo& options)
+{
+    QPainter* painter = picture.Painter();
+    const QRect before = painter ? painter->window() : QRect();
+    const Long result = dll::TraceBlade(painter, &rudder, width, height, &options);
+    if (painter && painter->window() != before) {
+        const QRect window = painter->window();
+        const Single scale = Single(kScreenScale);
+        picture.SetScale(Single(window.left()) / scale, Single(window.top()) / scale,
+                         Single(window.left() + window.width()) / scale,
+                         Single(window.top() + window.height()) / scale);
+    }
+    return Traced(result, "TraceBlade");
 }
 
 void FlangeViewExtent(const TY_RudderData& rudder, const TY_TraceInfo& options, Single& extent)

@@ -57,6 +57,13 @@ bool FitWindowToPicture(ViewPicture& picture, Single left, Single top, Single ri
 // picture's present user coordinate system: the first step of every drawing.
 void SyncScaleWindow(ViewPicture& picture);
 
+// The blade traced into the picture by the rudder library (TraceBlade),
+// reported as Traced reports it. Where the library drew it on a wider
+// window, to leave its callout room, the picture takes that window, so that
+// the pointer maps onto the blade as drawn.
+QString TraceBladeInto(ViewPicture& picture, const TY_RudderData& rudder, Single width, Single height,
+                       TY_TraceInfo& options);
+
 // The side of the flange-coupling view (m): from the flange (its diameter,
 // or its contour) and the bolts (the bolt circle, or the bolt centres),
 // 2 when neither gives one. Only while the coupling is the current object

@@ -149,7 +149,7 @@ QString DrawBladeSectionMini(ViewPicture& picture, const TY_Rudder& project, TY_
     options.ShowBladeLevelLabels = levels;
     if (PointCount(rudder.Blade.Contour.Nodes) < 2)
         return {};
-    return Traced(dll::TraceBlade(picture.Painter(), &rudder, width, height, &options), "TraceBlade");
+    return TraceBladeInto(picture, rudder, width, height, options);
 }
 
 // The horn sketch's flags are cleared after the drawing, whatever happens:
@@ -177,10 +177,10 @@ QString TraceHornSketch(ViewPicture& picture, const TY_RudderData& rudder, Singl
                         TY_TraceInfo& options)
 {
     if (!codes::RudderTypeHasUpperHornBearingAtStock(rudder.eRudderType))
-        return Traced(dll::TraceBlade(picture.Painter(), &rudder, width, height, &options), "TraceBlade");
+        return TraceBladeInto(picture, rudder, width, height, options);
     TY_RudderData shown = rudder;
     shown.Horn.ZMidHornUp = codes::UpperHornBearingLevel(rudder);
-    return Traced(dll::TraceBlade(picture.Painter(), &shown, width, height, &options), "TraceBlade");
+    return TraceBladeInto(picture, shown, width, height, options);
 }
 
 QString DrawHornSketch(ViewPicture& picture, const TY_Rudder& project, TY_TraceInfo& options)

@@ -169,7 +169,7 @@ void FM_Cartouche::DrawPreview()
     Single height = 0;
     FitDrawingToPicture(picture, PrintTraceInfo, project_, ship.GrBreadth, DrawingHeight(ship), width, height);
     if (!ExtentTooLarge(project_))
-        dll::TraceBlade(picture.Painter(), &project_.RudderData, width, height, &PrintTraceInfo);
+        TraceBladeInto(picture, project_.RudderData, width, height, PrintTraceInfo);
     picture.EndDrawing();
     preview_->setPixmap(QPixmap::fromImage(picture.Image()));
 }

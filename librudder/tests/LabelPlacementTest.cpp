@@ -20,14 +20,19 @@
 namespace {
 
 // A blade view on a 400 x 500 area showing (-2, -1) to (6, 9): 200 logical
-// units a metre, a quarter of a device unit each.
+// units a metre, a quarter of a device unit each. A screen view whose
+// callout finds no room beside the blade shows more, to leave it room: the
+// world's metres map onto the device as the view was drawn.
 struct PlacementCanvas : Canvas {
     PlacementCanvas() : Canvas(400, 500, -2, -1, 6, 9) {}
     void Draw(const TY_RudderData& rudder, TY_TraceInfo& options)
     {
         TraceBlade(painter.get(), &rudder, 8, 10, &options);
+        worldToDevice = QTransform::fromScale(200, 200) * painter->combinedTransform();
         Finish();
     }
+
+    QTransform worldToDevice;
 };
 
 // The device's pixels of a text of the points (96 dots an inch).
@@ -135,12 +140,21 @@ std::vector<std::string> UnreadableOutlineNumbers(const std::vector<TY_PointUV>&
     options.Style.ForPrinter = printer ? kTrue : kFalse;
     PlacementCanvas canvas;
     canvas.Draw(rudder, options);
-    // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
     NumberedItems items;
-    items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+    items.worldToDevice = canvas.worldToDevice;
     for (size_t k = 0; k + 1 < outline.size(); ++k)
         items.nodes.emplace_back(int(k) + 1, items.worldToDevice.map(QPointF(outline[k].u, outline[k].v)));
     return UnreadableTexts(canvas.device, items);
+}
+
+// The zones (world rectangles) where the view drew them.
+NumberedItems ZonesDrawn(const std::vector<QRectF>& zones, const QTransform& worldToDevice)
+{
+    NumberedItems items;
+    items.worldToDevice = worldToDevice;
+    for (const QRectF& zone : zones)
+        items.zones.push_back(worldToDevice.map(QPolygonF(zone)));
+    return items;
 }
 
 // The crowded outlines above, and tighter: every number reads as its own
@@ -176,12 +190,14 @@ TEST(LabelPlacement, LeadersFromOnePointToTheCalloutNeverMeet)
 }
 
 // A blade with a tab reaching almost to the window's right side, whose end
-// holds 20 nodes 2 cm apart: the right column finds no room beside the
-// drawing and stands over its side, above and below the tab, beyond the
-// line its leaders end on. The leaders from the tab's nodes would run back
-// across the column's numbers; the other column takes them. Every number
-// reads as its own node's, none crossed by a leader (ReadableTexts.h), on
-// screen and on paper.
+// holds 20 nodes 2 cm apart: on paper, laid out as the caller gives it, the
+// right column finds no room beside the drawing and stands over its side,
+// above and below the tab, beyond the line its leaders end on. The leaders
+// from the tab's nodes would run back across the column's numbers; the
+// other column takes them. On screen the view is drawn on a wider window,
+// where the column stands beside the tab. Every number reads as its own
+// node's, none crossed by a leader (ReadableTexts.h), on screen and on
+// paper.
 TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
 {
     std::vector<TY_PointUV> outline = {{-1.5f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
@@ -191,6 +207,41 @@ TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
     for (const bool printer : {false, true}) {
         SCOPED_TRACE(printer ? "on paper" : "on screen");
         EXPECT_EQ(UnreadableOutlineNumbers(outline, printer), std::vector<std::string>());
+    }
+}
+
+// The outline of the tab test above on screen, or a plain one. The tab's
+// numbers find no room beside the blade: the view is drawn on a window a
+// quarter wider and taller, from its left side and about its middle height,
+// which leaves the callout room right of the blade; the painter keeps that
+// window for the caller to map the pointer. A blade whose numbers all stand
+// near their nodes keeps the window it was given.
+TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
+{
+    std::vector<TY_PointUV> tab = {{-1.5f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
+    for (int k = 0; k < 20; ++k)
+        tab.push_back({5.8f, 4 + 0.02f * Single(k)});
+    tab.insert(tab.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}});
+    const std::vector<TY_PointUV> plain = {{-1.5f, 0}, {5.8f, 0}, {5.8f, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}};
+    struct Case {
+        const char* name;
+        const std::vector<TY_PointUV>& outline;
+        double devicePerMetre;
+    };
+    // The area shows 8 m across on 400 device units; a quarter more on it.
+    const Case cases[] = {{"crowded tab", tab, 40}, {"plain blade", plain, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TY_RudderData rudder = RudderOutlined(c.outline);
+        TY_TraceInfo options = NodeOptions();
+        PlacementCanvas canvas;
+        canvas.Draw(rudder, options);
+        const QTransform& mapping = canvas.worldToDevice;
+        EXPECT_NEAR(mapping.m11(), c.devicePerMetre, 0.01);
+        EXPECT_NEAR(mapping.m22(), -c.devicePerMetre, 0.01);
+        // The left side (-2 m) and the middle height (4 m) stay where they were.
+        EXPECT_NEAR(mapping.map(QPointF(-2, 4)).x(), 0, 0.5);
+        EXPECT_NEAR(mapping.map(QPointF(-2, 4)).y(), 250, 0.5);
     }
 }
 
@@ -333,9 +384,7 @@ TEST(LabelPlacement, EveryZoneKeepsANumberWhenLeadersRunIntoMoreThanTheCalloutHo
     const int across = int(std::size(sides)) - 1;
     TY_RudderData rudder;
     rudder.Blade.Plates.ReDim(1, across * rows);
-    NumberedItems items;
-    // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
-    items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+    std::vector<QRectF> zones;
     for (int k = 0; k < rows; ++k) {
         const Single bottom = 0.5f + tall * Single(k);
         for (int z = 0; z < across; ++z) {
@@ -343,13 +392,14 @@ TEST(LabelPlacement, EveryZoneKeepsANumberWhenLeadersRunIntoMoreThanTheCalloutHo
             const Single right = sides[z + 1];
             rudder.Blade.Plates(across * k + z + 1).Polygon = List<TY_PointUV>(
                 {{left, bottom}, {right, bottom}, {right, bottom + tall}, {left, bottom + tall}, {left, bottom}});
-            items.zones.push_back(items.worldToDevice.map(QPolygonF(QRectF(left, bottom, right - left, tall))));
+            zones.emplace_back(left, bottom, right - left, tall);
         }
     }
     TY_TraceInfo options = MakeOptions();
     options.ShowPlates = options.ShowPlateNumbers = kTrue;
     PlacementCanvas canvas;
     canvas.Draw(rudder, options);
+    const NumberedItems items = ZonesDrawn(zones, canvas.worldToDevice);
     EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
 }
 
@@ -363,20 +413,19 @@ TEST(LabelPlacement, ColumnsTooFullForSpacedRowsHoldEveryNumberInDenserRows)
     const Single low = 0.08f;
     TY_RudderData rudder;
     rudder.Blade.Plates.ReDim(1, strips);
-    NumberedItems items;
-    // Device units: x = (u + 2) * 50, y = (9 - v) * 50.
-    items.worldToDevice = QTransform(50, 0, 0, -50, 100, 450);
+    std::vector<QRectF> zones;
     for (int k = 0; k < strips; ++k) {
         const Single bottom = 0.5f + 0.1f * Single(k);
         const Single top = bottom + low;
         rudder.Blade.Plates(k + 1).Polygon =
             List<TY_PointUV>({{1.5f, bottom}, {2.5f, bottom}, {2.5f, top}, {1.5f, top}, {1.5f, bottom}});
-        items.zones.push_back(items.worldToDevice.map(QPolygonF(QRectF(1.5, bottom, 1, low))));
+        zones.emplace_back(1.5, bottom, 1, low);
     }
     TY_TraceInfo options = MakeOptions();
     options.ShowPlates = options.ShowPlateNumbers = kTrue;
     PlacementCanvas canvas;
     canvas.Draw(rudder, options);
+    const NumberedItems items = ZonesDrawn(zones, canvas.worldToDevice);
     EXPECT_EQ(UnreadableTexts(canvas.device, items), std::vector<std::string>());
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/ViewPicture.h"
 
 #include "core/CodeTables.h"
+#include "core/DisplayState.h"
 #include "core/DrawingDefaults.h"
 #include "core/Globals.h"
 #include "core/RudderFile.h"
@@ -146,6 +147,65 @@ TEST_F(BladeViewTest, ThePointerNamesTheNodeUnderIt)
     EXPECT_EQ(ui.pointerPosition, "2.50, 4.00");
     BladeViewPointerMoved(project.RudderData, -0.001f, -12.346f, 0);
     EXPECT_EQ(ui.pointerPosition, "0.00, -12.35");
+}
+
+// The column of the image with the most grey pixels (the stock axis's dashes
+// are grey, the outline near black, the nodes and their numbers blue).
+int GreyestColumn(const QImage& image)
+{
+    int greyest = -1;
+    int most = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int grey = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            grey += qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qGray(pixel) > 80
+                        && qGray(pixel) < 230
+                    ? 1
+                    : 0;
+        }
+        if (grey > most) {
+            most = grey;
+            greyest = x;
+        }
+    }
+    return greyest;
+}
+
+// A blade reaching the window's right side whose right edge holds 20 nodes
+// 2 cm apart: their numbers go to the callout, which finds no room beside
+// the blade, and the view is drawn on a wider window to leave it room. The
+// pointer reads the blade where it is drawn: the stock axis under it reads
+// at the stock's abscissa. A plain blade keeps the window it is fitted to.
+TEST_F(BladeViewTest, AViewWidenedForItsCalloutReadsThePointerWhereItIsDrawn)
+{
+    for (const bool crowded : {true, false}) {
+        SCOPED_TRACE(crowded ? "crowded edge" : "plain blade");
+        Open("spade_container_200m.rud");
+        const Single x = project.RudderData.X;
+        picture.SetSize({250, 700});
+        std::vector<TY_PointUV> outline = {{0, 0}, {5.4f, 0}};
+        for (int k = 0; crowded && k < 20; ++k)
+            outline.push_back({5.4f, 4 + 0.02f * Single(k)});
+        outline.insert(outline.end(), {{5.4f, 8.2f}, {0, 8.2f}, {0, 0}});
+        project.RudderData.Blade.Contour.Nodes = ArrayOf(outline);
+        ViewPicture fitted(picture.Name(), picture.Size());
+        Single width = 0;
+        Single height = 0;
+        ASSERT_TRUE(FitDrawingToPicture(fitted, TraceInfo, project, project.ShipData.GrBreadth,
+                                        DrawingHeight(project.ShipData), width, height));
+        Paint(3);
+        const UserScale fit = fitted.Scale();
+        const UserScale drawn = picture.Scale();
+        if (crowded)
+            EXPECT_GT(drawn.ScaleWidth, 1.2f * fit.ScaleWidth);
+        else
+            EXPECT_EQ(drawn.ScaleWidth, fit.ScaleWidth);
+        const int axis = GreyestColumn(picture.Image());
+        ASSERT_GE(axis, 0);
+        const double metresAPixel = drawn.ScaleWidth / picture.Size().width();
+        EXPECT_NEAR(picture.ToUser(QPointF(axis + 0.5, 350)).x(), x, 2 * metresAPixel);
+    }
 }
 
 TEST_F(BladeViewTest, APickMakesTheItemCurrentAndTellsTheForm)

@@ -372,12 +372,16 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
 // A4 (11064). Such a view is drawn narrower, and the page's room beside it
 // takes the callout; and where a column's row stands level with the
 // scale's numbers beyond the scale's end, a number there reads as the
-// scale's (4584, 6688), so the column takes no such row.
+// scale's (4584, 6688), so the column takes no such row. On screen at
+// 1024 x 768, columns at the window's side right above or below the nodes
+// they number, whose leaders ran up or down along one line or the blade's
+// edge (13277, 22127, 28438): such a view is drawn on a wider window.
 TEST(RandomRudderSeeds, NumberTheRuddersWhoseCalloutHadNoRoomBesideReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
-    const std::vector<std::string> unreadable = UnreadableDrawingsOfSeeds({4584u, 6486u, 6688u, 7088u, 9965u, 11064u});
+    const std::vector<std::string> unreadable =
+        UnreadableDrawingsOfSeeds({4584u, 6486u, 6688u, 7088u, 9965u, 11064u, 13277u, 22127u, 28438u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
