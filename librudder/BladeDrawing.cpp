@@ -366,16 +366,18 @@ Long TraceBladeLeavingCalloutRoom(QPainter* painter, const TY_RudderData& rudder
 {
     if (!painter || !painter->isActive() || !options || options->Style.ForPrinter)
         return TraceBladeView(painter, rudder, viewWidth, viewHeight, options);
-    Long drawn = 0;
-    if (PaintedWhereCalloutClear(*painter, [&](ViewPass& pass) {
-            drawn = TraceBladeView(painter, rudder, viewWidth, viewHeight, options, &pass);
-        }))
-        return drawn;
     const QRect window = painter->window();
-    const int width = Trunc(window.width() / kNarrowedShare);
-    const int height = Trunc(window.height() / kNarrowedShare);
-    painter->setWindow(QRect(window.left(), window.top() + window.height() / 2 - height / 2, width, height));
-    return TraceBladeView(painter, rudder, viewWidth, viewHeight, options);
+    const auto widened = [&window](double share) {
+        const int width = Trunc(window.width() / share);
+        const int height = Trunc(window.height() / share);
+        return QRect(window.left(), window.top() + window.height() / 2 - height / 2, width, height);
+    };
+    const PaintedShare painted = PaintWithCalloutRoom(*painter, [&](ViewPass& pass, double share) {
+        painter->setWindow(widened(share));
+        return TraceBladeView(painter, rudder, viewWidth, viewHeight, options, &pass);
+    });
+    painter->setWindow(widened(painted.share));
+    return painted.drawn;
 }
 
 }  // namespace rudder

@@ -181,12 +181,12 @@ Long PrintDrawingData(QPainter& painter, const TY_RudderData& rudder, TY_TraceIn
     // (A section's box is laid out on its width: a narrower area would not
     // leave it room.)
     if (options.Style.ForPrinter && type == kBladeDrawing && areaWidth > 0 && areaHeight > 0) {
-        if (PaintedWhereCalloutClear(painter, [&](ViewPass& pass) {
-                TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type,
-                             &pass);
-            }))
-            return 1;
-        areaWidth = Long(areaWidth * kNarrowedShare);
+        PaintWithCalloutRoom(painter, [&](ViewPass& pass, double share) {
+            TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, Long(areaWidth * share), areaHeight,
+                         type, &pass);
+            return Long(1);
+        });
+        return 1;
     }
     TraceLaidOut(painter, rudder, options, pageX, pageY, size1, size2, areaWidth, areaHeight, type, nullptr);
     return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace rudder {
 
@@ -120,18 +121,29 @@ KeepMapping::~KeepMapping()
     painter_.setCompositionMode(mode_);
 }
 
-bool PaintedWhereCalloutClear(QPainter& painter, const std::function<void(ViewPass&)>& draw)
+PaintedShare PaintWithCalloutRoom(QPainter& painter, const std::function<Long(ViewPass&, double share)>& draw)
 {
-    LaterPainting later;
-    ViewPass pass{&later};
-    {
-        KeepMapping worked(painter);
-        draw(pass);
+    std::optional<LaterPainting> firstNarrowed;
+    PaintedShare painted;
+    for (const double share : {1.0, kNarrowedShares[0], kNarrowedShares[1]}) {
+        LaterPainting later;
+        ViewPass pass{&later};
+        Long drawn = 0;
+        {
+            KeepMapping worked(painter);
+            drawn = draw(pass, share);
+        }
+        if (pass.calloutClear) {
+            later.Paint(painter);
+            return {share, drawn};
+        }
+        if (share < 1 && !firstNarrowed) {
+            firstNarrowed = std::move(later);
+            painted = {share, drawn};
+        }
     }
-    if (!pass.calloutClear)
-        return false;
-    later.Paint(painter);
-    return true;
+    firstNarrowed->Paint(painter);
+    return painted;
 }
 
 }  // namespace rudder

@@ -93,10 +93,10 @@ struct ViewPass {
 Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
               const std::function<void(View&)>& draw, ViewPass* pass = nullptr);
 
-// A blade view whose callout finds no room beside it to hold its numbers
-// clear is drawn on this share of its room's width, and leaves the rest
-// beside it to the callout.
-constexpr double kNarrowedShare = 0.8;
+// The shares of its room's width a blade view is worked out at in turn
+// while its callout finds no room beside it to hold its numbers clear: the
+// rest beside it is left to the callout.
+constexpr double kNarrowedShares[] = {0.8, 0.6};
 
 // The painter's mapping and raster operation, put back when this goes.
 class KeepMapping {
@@ -115,9 +115,15 @@ private:
 };
 
 // A view worked out through draw with a pass, without painting, the
-// painter's mapping and raster operation put back afterwards; painted as
-// worked out where its callout reads clear (true). Else nothing is painted
-// (false), for the caller to draw it again with more room for its callout.
-bool PaintedWhereCalloutClear(QPainter& painter, const std::function<void(ViewPass&)>& draw);
+// painter's mapping and raster operation put back afterwards: at its room's
+// whole width (a share of 1), then at each of kNarrowedShares while its
+// callout does not read clear. The first whose callout reads clear is
+// painted as worked out; where none does, the first narrowed one. The share
+// painted, and what draw returned for it.
+struct PaintedShare {
+    double share = 1;
+    Long drawn = 0;
+};
+PaintedShare PaintWithCalloutRoom(QPainter& painter, const std::function<Long(ViewPass&, double share)>& draw);
 
 }  // namespace rudder

@@ -211,11 +211,12 @@ TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
 }
 
 // The outline of the tab test above on screen, or a plain one. The tab's
-// numbers find no room beside the blade: the view is drawn on a window a
-// quarter wider and taller, from its left side and about its middle height,
-// which leaves the callout room right of the blade; the painter keeps that
-// window for the caller to map the pointer. A blade whose numbers all stand
-// near their nodes keeps the window it was given.
+// numbers find no room beside the blade, nor on a window a quarter wider:
+// the view is drawn on a window two thirds wider and taller, from its left
+// side and about its middle height, which leaves the callout room right of
+// the blade; the painter keeps that window for the caller to map the
+// pointer. A blade whose numbers all stand near their nodes keeps the
+// window it was given.
 TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
 {
     std::vector<TY_PointUV> tab = {{-1.5f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
@@ -228,8 +229,8 @@ TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
         const std::vector<TY_PointUV>& outline;
         double devicePerMetre;
     };
-    // The area shows 8 m across on 400 device units; a quarter more on it.
-    const Case cases[] = {{"crowded tab", tab, 40}, {"plain blade", plain, 50}};
+    // The area shows 8 m across on 400 device units; two thirds more on it.
+    const Case cases[] = {{"crowded tab", tab, 30}, {"plain blade", plain, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TY_RudderData rudder = RudderOutlined(c.outline);
