@@ -21,11 +21,11 @@ Long TraceBladeView(QPainter* painter, const TY_RudderData& rudder, Single viewW
 
 // The blade view as TraceBladeView draws it; on screen (no printer flag),
 // where its callout then finds no room beside it to hold its numbers clear,
-// on the painter's window widened from its left side and about its middle
-// height to the whole of it from each of kNarrowedShares in turn (as
-// PaintWithCalloutRoom chooses), which leaves the callout room right of the
-// blade: a window has no page beside it. The painter keeps the window drawn
-// on, so that the caller maps the pointer as drawn.
+// on the painter's window widened, from its left side and about its middle
+// height, until the window given is each of kNarrowedShares of it in turn
+// (as PaintWithCalloutRoom chooses), which leaves the callout room right of
+// the blade: a window has no page beside it. The painter keeps the window
+// drawn on, so that the caller maps the pointer as drawn.
 Long TraceBladeLeavingCalloutRoom(QPainter* painter, const TY_RudderData& rudder, Single viewWidth,
                                   Single viewHeight, TY_TraceInfo* options);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace rudder {
 
@@ -123,9 +125,11 @@ KeepMapping::~KeepMapping()
 
 PaintedShare PaintWithCalloutRoom(QPainter& painter, const std::function<Long(ViewPass&, double share)>& draw)
 {
+    std::vector<double> shares = {1.0};
+    shares.insert(shares.end(), std::begin(kNarrowedShares), std::end(kNarrowedShares));
     std::optional<LaterPainting> firstNarrowed;
     PaintedShare painted;
-    for (const double share : {1.0, kNarrowedShares[0], kNarrowedShares[1]}) {
+    for (const double share : shares) {
         LaterPainting later;
         ViewPass pass{&later};
         Long drawn = 0;
