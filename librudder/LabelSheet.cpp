@@ -453,10 +453,10 @@ LabelSheet::SidesPlan LabelSheet::PlanSides(View& view, const std::vector<size_t
     return best;
 }
 
-bool LabelSheet::SidesPlan::Clear(size_t labels) const
+CalloutReading LabelSheet::SidesPlan::Reading(size_t labels) const
 {
-    const auto beside = [](const ColumnPlan& column) { return column.planned.empty() || column.beside; };
-    return Placed() == labels && takenForOthers.empty() && beside(right) && beside(left);
+    const auto over = [](const ColumnPlan& column) { return column.planned.empty() || column.beside ? 0 : 1; };
+    return {labels - Placed(), takenForOthers.size(), size_t(over(right) + over(left))};
 }
 
 std::vector<LabelSheet::InCallout> LabelSheet::SidesPlan::Planned() const
@@ -628,7 +628,7 @@ void LabelSheet::PlaceCallouts(View& view)
         const std::vector<InCallout> planned = sides.Planned();
         const std::vector<size_t> inTheWay = InTheWay(view, planned);
         if (inTheWay.empty()) {
-            calloutClear_ = sides.Clear(waiting.size());
+            reading_ = sides.Reading(waiting.size());
             KeepInCallout(view, planned);
             LeaveOutLoneScaleNumbers(view);
             return;

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace rudder {
@@ -65,6 +66,24 @@ struct Named {
     std::optional<QPointF> lying{};
 };
 
+// How a view's callout reads: the labels sent there that it does not hold,
+// those whose leader a reader may take for another's, and the columns that
+// stand over the side of what the view numbers, for want of room beside
+// it. Clear where all are none; of two, the one with fewer labels left out
+// reads better, then fewer taken for others, then fewer columns over.
+struct CalloutReading {
+    size_t leftOut = 0;
+    size_t takenForOthers = 0;
+    size_t columnsOver = 0;
+
+    bool Clear() const { return leftOut == 0 && takenForOthers == 0 && columnsOver == 0; }
+    bool Better(const CalloutReading& other) const
+    {
+        return std::tie(leftOut, takenForOthers, columnsOver)
+            < std::tie(other.leftOut, other.takenForOthers, other.columnsOver);
+    }
+};
+
 class LabelSheet {
 public:
     // The label at the place found, in the current font at the size found
@@ -88,10 +107,9 @@ public:
     // Every label placed written, with its leader; the pen, font, text
     // colour and alignment put back.
     void Write(View& view);
-    // Whether the callout, as last placed, holds every label sent there
-    // beside what the view numbers, with no leader a reader may take for
-    // another's (true where none was sent).
-    bool CalloutClear() const { return calloutClear_; }
+    // How the callout, as last placed, reads (clear where no label was
+    // sent there).
+    CalloutReading Reading() const { return reading_; }
 
 private:
     struct Label {
@@ -195,9 +213,8 @@ private:
 
         size_t Placed() const { return right.planned.size() + left.planned.size(); }
         std::vector<InCallout> Planned() const;
-        // Holds every one of so many labels beside what the view numbers,
-        // with no leader a reader may take for another's.
-        bool Clear(size_t labels) const;
+        // How the columns read, sent so many labels.
+        CalloutReading Reading(size_t labels) const;
         size_t TooNear() const { return right.tooNear + left.tooNear; }
         bool Better(const SidesPlan& other) const;
         // Holds as many labels at least, with fewer leaders a reader may
@@ -277,7 +294,7 @@ private:
     // The sets of labels the callout has been planned for: a new one each
     // time the callout is placed and each time a label joins it.
     size_t calloutSets_ = 0;
-    bool calloutClear_ = true;
+    CalloutReading reading_;
 };
 
 }  // namespace rudder

@@ -97,7 +97,7 @@ Long DrawView(QPainter* painter, TY_TraceInfo* options, int minTextUnit,
             view.labels.PlaceCallouts(view);
             view.labels.Write(view);
             if (pass)
-                pass->calloutClear = view.labels.CalloutClear();
+                pass->callout = view.labels.Reading();
         } catch (...) {
             result = 0;
         }
@@ -127,26 +127,32 @@ PaintedShare PaintWithCalloutRoom(QPainter& painter, const std::function<Long(Vi
 {
     std::vector<double> shares = {1.0};
     shares.insert(shares.end(), std::begin(kNarrowedShares), std::end(kNarrowedShares));
-    std::optional<LaterPainting> firstNarrowed;
+    std::optional<LaterPainting> best;
+    CalloutReading bestReading;
     PaintedShare painted;
     for (const double share : shares) {
         LaterPainting later;
-        ViewPass pass{&later};
+        ViewPass pass{&later, {}};
         Long drawn = 0;
         {
             KeepMapping worked(painter);
             drawn = draw(pass, share);
         }
-        if (pass.calloutClear) {
+        if (pass.callout.Clear()) {
             later.Paint(painter);
             return {share, drawn};
         }
-        if (share < 1 && !firstNarrowed) {
-            firstNarrowed = std::move(later);
+        if (share == 1)
+            continue;
+        if (!best || pass.callout.Better(bestReading)) {
+            best = std::move(later);
+            bestReading = pass.callout;
             painted = {share, drawn};
         }
+        if (pass.callout.columnsOver == 0)
+            break;
     }
-    firstNarrowed->Paint(painter);
+    best->Paint(painter);
     return painted;
 }
 

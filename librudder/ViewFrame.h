@@ -73,12 +73,10 @@ QString RecordText(const ZText& text);
 void SetTraceOptions(TY_TraceInfo& options);
 
 // A view worked out to learn where its numbers go: what it paints kept to
-// be painted later (DeviceContext.h), and whether its callout held every
-// number sent there beside what the view numbers, with no leader a reader
-// may take for another's.
+// be painted later (DeviceContext.h), and how its callout reads.
 struct ViewPass {
     LaterPainting* later = nullptr;
-    bool calloutClear = true;
+    CalloutReading callout;
 };
 
 // Draws a view inside the common frame: transparent text background, copy
@@ -116,10 +114,12 @@ private:
 
 // A view worked out through draw with a pass, without painting, the
 // painter's mapping and raster operation put back afterwards: at its room's
-// whole width (a share of 1), then at each of kNarrowedShares while its
-// callout does not read clear. The first whose callout reads clear is
-// painted as worked out; where none does, the first narrowed one. The share
-// painted, and what draw returned for it.
+// whole width (a share of 1); where its callout does not read clear, at the
+// first of kNarrowedShares, and at each next one while a column stands over
+// the view's side (a narrower view leaves it more room beside). The first
+// whose callout reads clear is painted as worked out; where none does, the
+// narrowed one whose callout reads best, the wider of two that read alike.
+// The share painted, and what draw returned for it.
 struct PaintedShare {
     double share = 1;
     Long drawn = 0;

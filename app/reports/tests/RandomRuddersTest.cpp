@@ -375,13 +375,16 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
 // scale's (4584, 6688), so the column takes no such row. On screen at
 // 1024 x 768, columns at the window's side right above or below the nodes
 // they number, whose leaders ran up or down along one line or the blade's
-// edge (13277, 22127, 28438): such a view is drawn on a wider window.
+// edge (13277, 22127, 28438), or a leader within a pixel of another's
+// start (30757): such a view is drawn on a wider window. An A4 plates page
+// whose narrowed view still left a column over the drawing and a leader
+// within 0.1 mm of another's start (17463) is narrowed further.
 TEST(RandomRudderSeeds, NumberTheRuddersWhoseCalloutHadNoRoomBesideReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
-    const std::vector<std::string> unreadable =
-        UnreadableDrawingsOfSeeds({4584u, 6486u, 6688u, 7088u, 9965u, 11064u, 13277u, 22127u, 28438u});
+    const std::vector<std::string> unreadable = UnreadableDrawingsOfSeeds(
+        {4584u, 6486u, 6688u, 7088u, 9965u, 11064u, 13277u, 17463u, 22127u, 28438u, 30757u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
