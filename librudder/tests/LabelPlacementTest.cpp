@@ -189,6 +189,23 @@ TEST(LabelPlacement, LeadersFromOnePointToTheCalloutNeverMeet)
     }
 }
 
+// A blade from `left` to 4 m across, 8.5 m tall, with a tab from 3.9 to
+// 4.5 m up reaching to 5.8 m, whose end holds 20 nodes 2 cm apart.
+std::vector<TY_PointUV> TabOutline(Single left)
+{
+    std::vector<TY_PointUV> tab = {{left, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
+    for (int k = 0; k < 20; ++k)
+        tab.push_back({5.8f, 4 + 0.02f * Single(k)});
+    tab.insert(tab.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {left, 8.5f}, {left, 0}});
+    return tab;
+}
+
+// A plain blade from `left` to 5.8 m across, 8.5 m tall.
+std::vector<TY_PointUV> PlainOutline(Single left)
+{
+    return {{left, 0}, {5.8f, 0}, {5.8f, 8.5f}, {left, 8.5f}, {left, 0}};
+}
+
 // A blade with a tab reaching almost to the window's right side, whose end
 // holds 20 nodes 2 cm apart: on paper, laid out as the caller gives it, the
 // right column finds no room beside the drawing and stands over its side,
@@ -200,10 +217,7 @@ TEST(LabelPlacement, LeadersFromOnePointToTheCalloutNeverMeet)
 // paper.
 TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
 {
-    std::vector<TY_PointUV> outline = {{-1.5f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
-    for (int k = 0; k < 20; ++k)
-        outline.push_back({5.8f, 4 + 0.02f * Single(k)});
-    outline.insert(outline.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}});
+    const std::vector<TY_PointUV> outline = TabOutline(-1.5f);
     for (const bool printer : {false, true}) {
         SCOPED_TRACE(printer ? "on paper" : "on screen");
         EXPECT_EQ(UnreadableOutlineNumbers(outline, printer), std::vector<std::string>());
@@ -219,11 +233,8 @@ TEST(LabelPlacement, NoLeaderRunsBackAcrossItsColumn)
 // window it was given.
 TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
 {
-    std::vector<TY_PointUV> tab = {{-1.5f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
-    for (int k = 0; k < 20; ++k)
-        tab.push_back({5.8f, 4 + 0.02f * Single(k)});
-    tab.insert(tab.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}});
-    const std::vector<TY_PointUV> plain = {{-1.5f, 0}, {5.8f, 0}, {5.8f, 8.5f}, {-1.5f, 8.5f}, {-1.5f, 0}};
+    const std::vector<TY_PointUV> tab = TabOutline(-1.5f);
+    const std::vector<TY_PointUV> plain = PlainOutline(-1.5f);
     struct Case {
         const char* name;
         const std::vector<TY_PointUV>& outline;
@@ -254,11 +265,8 @@ TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
 // numbers all stand near their nodes keeps its whole area.
 TEST(LabelPlacement, APrintedViewNarrowsWhereItsCalloutHasNoRoomBesideIt)
 {
-    std::vector<TY_PointUV> tab = {{-1.55f, 0}, {4, 0}, {4, 3.9f}, {5.8f, 3.9f}};
-    for (int k = 0; k < 20; ++k)
-        tab.push_back({5.8f, 4 + 0.02f * Single(k)});
-    tab.insert(tab.end(), {{5.8f, 4.5f}, {4, 4.5f}, {4, 8.5f}, {-1.55f, 8.5f}, {-1.55f, 0}});
-    const std::vector<TY_PointUV> plain = {{-1.55f, 0}, {5.8f, 0}, {5.8f, 8.5f}, {-1.55f, 8.5f}, {-1.55f, 0}};
+    const std::vector<TY_PointUV> tab = TabOutline(-1.55f);
+    const std::vector<TY_PointUV> plain = PlainOutline(-1.55f);
     struct Case {
         const char* name;
         const std::vector<TY_PointUV>& outline;
