@@ -142,14 +142,12 @@ PaintedShare PaintWithCalloutRoom(QPainter& painter, const std::function<Long(Vi
             later.Paint(painter);
             return {share, drawn};
         }
-        if (share == 1)
-            continue;
         if (!best || pass.callout.Better(bestReading)) {
             best = std::move(later);
             bestReading = pass.callout;
             painted = {share, drawn};
         }
-        if (pass.callout.columnsOver == 0)
+        if (share < 1 && pass.callout.columnsOver == 0)
             break;
     }
     best->Paint(painter);

@@ -118,8 +118,9 @@ private:
 // first of kNarrowedShares, and at each next one while a column stands over
 // the view's side (a narrower view leaves it more room beside). The first
 // whose callout reads clear is painted as worked out; where none does, the
-// narrowed one whose callout reads best, the wider of two that read alike.
-// The share painted, and what draw returned for it.
+// one whose callout reads best, the wider of two that read alike: a view is
+// drawn smaller only where that reads better. The share painted, and what
+// draw returned for it.
 struct PaintedShare {
     double share = 1;
     Long drawn = 0;

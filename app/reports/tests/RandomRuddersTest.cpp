@@ -378,13 +378,15 @@ TEST(RandomRudderSeeds, NumberTheRuddersOnceMisreadReadably)
 // edge (13277, 22127, 28438), or a leader within a pixel of another's
 // start (30757): such a view is drawn on a wider window. An A4 plates page
 // whose narrowed view still left a column over the drawing and a leader
-// within 0.1 mm of another's start (17463) is narrowed further.
+// within 0.1 mm of another's start (17463) is narrowed further. A view at
+// 1067 x 654 whose callout, beside the blade, reads no better on a wider
+// window keeps its own (8856): there two leaders touched.
 TEST(RandomRudderSeeds, NumberTheRuddersWhoseCalloutHadNoRoomBesideReadably)
 {
     EnsureGuiApplication();
     FakeUi ui;
     const std::vector<std::string> unreadable = UnreadableDrawingsOfSeeds(
-        {4584u, 6486u, 6688u, 7088u, 9965u, 11064u, 13277u, 17463u, 22127u, 28438u, 30757u});
+        {4584u, 6486u, 6688u, 7088u, 8856u, 9965u, 11064u, 13277u, 17463u, 22127u, 28438u, 30757u});
     EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts do not read as what they name:" << Listed(unreadable);
 }
 
