@@ -183,7 +183,7 @@ TEST_F(BladeViewTest, AViewWidenedForItsCalloutReadsThePointerWhereItIsDrawn)
         SCOPED_TRACE(crowded ? "crowded edge" : "plain blade");
         Open("spade_container_200m.rud");
         const Single x = project.RudderData.X;
-        picture.SetSize({250, 700});
+        picture.SetSize({320, 700});
         std::vector<TY_PointUV> outline = {{0, 0}, {5.4f, 0}};
         for (int k = 0; crowded && k < 20; ++k)
             outline.push_back({5.4f, 4 + 0.02f * Single(k)});
