@@ -238,10 +238,13 @@ TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
     struct Case {
         const char* name;
         const std::vector<TY_PointUV>& outline;
-        double devicePerMetre;
+        // The share of the window drawn on that the window given takes:
+        // three fifths where it shows two thirds more.
+        double share;
     };
-    // The area shows 8 m across on 400 device units; two thirds more on it.
-    const Case cases[] = {{"crowded tab", tab, 30}, {"plain blade", plain, 50}};
+    const Case cases[] = {{"crowded tab", tab, 0.6}, {"plain blade", plain, 1}};
+    // The window given shows 8 m across on 400 device units.
+    const double givenPerMetre = 400.0 / 8;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TY_RudderData rudder = RudderOutlined(c.outline);
@@ -249,8 +252,8 @@ TEST(LabelPlacement, AScreenViewShowsMoreWhereItsCalloutHasNoRoomBesideIt)
         PlacementCanvas canvas;
         canvas.Draw(rudder, options);
         const QTransform& mapping = canvas.worldToDevice;
-        EXPECT_NEAR(mapping.m11(), c.devicePerMetre, 0.01);
-        EXPECT_NEAR(mapping.m22(), -c.devicePerMetre, 0.01);
+        EXPECT_NEAR(mapping.m11(), givenPerMetre * c.share, 0.01);
+        EXPECT_NEAR(mapping.m22(), -givenPerMetre * c.share, 0.01);
         // The left side (-2 m) and the middle height (4 m) stay where they were.
         EXPECT_NEAR(mapping.map(QPointF(-2, 4)).x(), 0, 0.5);
         EXPECT_NEAR(mapping.map(QPointF(-2, 4)).y(), 250, 0.5);

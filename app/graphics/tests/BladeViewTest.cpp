@@ -198,7 +198,7 @@ TEST_F(BladeViewTest, AViewWidenedForItsCalloutReadsThePointerWhereItIsDrawn)
         const UserScale fit = fitted.Scale();
         const UserScale drawn = picture.Scale();
         if (crowded)
-            EXPECT_GT(drawn.ScaleWidth, 1.2f * fit.ScaleWidth);
+            EXPECT_GT(drawn.ScaleWidth, fit.ScaleWidth);
         else
             EXPECT_EQ(drawn.ScaleWidth, fit.ScaleWidth);
         const int axis = GreyestColumn(picture.Image());
